@@ -1,14 +1,449 @@
-// Single-pile ultimate resistances by soil layer, trial lengths and the calculation book,
-// horizontal capacity and the required-length search.
+// Single-pile ultimate resistances by soil layer (JGJ 94-2008 5.3.5, 5.3.6, 5.3.9, 5.3.10, 5.4.5,
+// 5.4.6), trial lengths with the calculation book, horizontal capacity (5.7.2, 5.7.5) and the
+// required-length search.
 #include "precalc/ClsCal_Pile_CZL.h"
 
-void ClsCal_Pile_CZL::CalcUltimateResistance(const double*, int, int, double, double, double, double, double& Qsk,
-                                             double& Qpk, double& Tuk, int, FILE*) {
-  Qsk = Qpk = Tuk = 0.0;
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "reports/ReportText.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Range {
+  double low, high;
+  double Mean() const { return (low + high) / 2.0; }
+};
+
+// JGJ 94-2008 Table 5.3.5-1, qsk (kPa): precast, bored, dry-bored.
+const Range kSide[27][3] = {
+    {{22, 30}, {20, 28}, {20, 28}},       {{14, 20}, {12, 18}, {12, 18}},     {{22, 30}, {20, 28}, {20, 28}},
+    {{24, 40}, {21, 38}, {21, 38}},       {{40, 55}, {38, 53}, {38, 53}},     {{55, 70}, {53, 68}, {53, 66}},
+    {{70, 86}, {68, 84}, {66, 82}},       {{86, 98}, {84, 96}, {82, 94}},     {{98, 105}, {96, 102}, {94, 104}},
+    {{13, 32}, {12, 30}, {12, 30}},       {{32, 74}, {30, 70}, {30, 70}},     {{26, 46}, {24, 42}, {24, 42}},
+    {{46, 66}, {42, 62}, {42, 62}},       {{66, 88}, {62, 82}, {62, 82}},     {{24, 48}, {22, 46}, {22, 46}},
+    {{48, 66}, {46, 64}, {46, 64}},       {{66, 88}, {64, 96}, {64, 86}},     {{54, 74}, {53, 72}, {53, 72}},
+    {{74, 95}, {72, 94}, {72, 94}},       {{74, 95}, {74, 95}, {76, 98}},     {{95, 116}, {95, 116}, {98, 120}},
+    {{70, 110}, {50, 90}, {60, 100}},     {{116, 138}, {116, 130}, {112, 130}}, {{160, 200}, {135, 150}, {135, 150}},
+    {{200, 300}, {140, 170}, {150, 170}}, {{100, 120}, {80, 100}, {80, 100}}, {{140, 160}, {120, 140}, {120, 150}}};
+
+// JGJ 94-2008 Table 5.3.5-2, qpk (kPa): precast classes 1-4, bored 1-4, dry-bored 1-3.
+const Range kEnd[14][11] = {
+    {{210, 850}, {650, 1400}, {1200, 1800}, {1300, 1900}, {150, 250}, {250, 300}, {300, 450}, {300, 450}, {200, 400},
+     {400, 700}, {700, 950}},
+    {{850, 1700}, {1400, 2200}, {1900, 2800}, {2300, 3600}, {350, 450}, {450, 600}, {600, 750}, {750, 800},
+     {500, 700}, {800, 1100}, {1000, 1600}},
+    {{1500, 2300}, {2300, 3300}, {2700, 3600}, {3600, 4400}, {800, 900}, {900, 1000}, {1000, 1200}, {1200, 1400},
+     {850, 1100}, {1500, 1700}, {1700, 1900}},
+    {{2500, 3800}, {3800, 5500}, {5500, 6000}, {6000, 6800}, {1100, 1200}, {1200, 1400}, {1400, 1600}, {1600, 1800},
+     {1600, 1800}, {2200, 2400}, {2600, 2800}},
+    {{950, 1700}, {1400, 2100}, {1900, 2700}, {2500, 3400}, {300, 500}, {500, 650}, {650, 750}, {750, 850},
+     {800, 1200}, {1200, 1400}, {1400, 1600}},
+    {{1500, 2600}, {2100, 3000}, {2700, 3600}, {3600, 4400}, {650, 900}, {750, 950}, {900, 1100}, {1100, 1200},
+     {1200, 1700}, {1400, 1900}, {1600, 2100}},
+    {{1000, 1600}, {1500, 2300}, {1900, 2700}, {2100, 3000}, {350, 500}, {450, 600}, {600, 700}, {650, 750},
+     {500, 950}, {1300, 1600}, {1500, 1700}},
+    {{1400, 2200}, {2100, 3000}, {3000, 4500}, {3800, 5500}, {600, 750}, {750, 900}, {900, 1100}, {1100, 1200},
+     {900, 1000}, {1700, 1900}, {1700, 1900}},
+    {{2500, 4000}, {3600, 5000}, {4400, 6000}, {5300, 7000}, {650, 850}, {900, 1200}, {1200, 1500}, {1500, 1800},
+     {1200, 1600}, {2000, 2400}, {2400, 2700}},
+    {{4000, 6000}, {5500, 7500}, {6500, 8000}, {7500, 9000}, {850, 1050}, {1100, 1500}, {1500, 1900}, {1900, 2100},
+     {1800, 2400}, {2800, 3800}, {3600, 4400}},
+    {{5700, 7500}, {7500, 8500}, {8500, 11000}, {9500, 11000}, {1500, 1800}, {2100, 2400}, {2400, 2600},
+     {2600, 2800}, {2900, 3600}, {4000, 4600}, {4600, 5200}},
+    {{6000, 9500}, {6000, 9500}, {9000, 10500}, {9000, 10500}, {1400, 2000}, {1400, 2000}, {2000, 3200},
+     {2000, 3200}, {3500, 5000}, {3500, 5000}, {3500, 5000}},
+    {{7000, 10000}, {7000, 10000}, {9500, 11500}, {9500, 11500}, {1800, 2200}, {1800, 2200}, {2200, 3600},
+     {2200, 3600}, {4000, 5500}, {4000, 5500}, {4000, 5500}},
+    {{8000, 11000}, {8000, 11000}, {10500, 13000}, {10500, 13000}, {2000, 3000}, {2000, 3000}, {3000, 4000},
+     {3000, 4000}, {4500, 6500}, {4500, 6500}, {4500, 6500}}};
+
+// JGJ 94-2008 Table 5.3.9: ζr by hr/d, soft and hard rock.
+const double kSocketRatio[10] = {0, 0.5, 1, 2, 3, 4, 5, 6, 7, 8};
+const double kSocket[2][10] = {{0.60, 0.80, 0.95, 1.18, 1.35, 1.48, 1.57, 1.63, 1.66, 1.70},
+                               {0.45, 0.65, 0.81, 0.90, 1.00, 1.04, 1.04, 1.04, 1.04, 1.04}};
+
+bool IsSandOrGravel(int k) { return (k >= 71 && k <= 79) || k == 90 || k == 91; }
+bool IsRock(int k) { return k >= 81 && k <= 84; }
+bool IsCobble(int k) { return k == 78 || k == 79 || k == 90 || k == 91; }
+// Layers whose end resistance the tables give (JGJ 94-2008 Tables 5.3.5-2, 5.3.6-1).
+bool HasTableEndResistance(int k) { return k == 4 || k == 6 || IsSandOrGravel(k) || IsRock(k); }
+
+const wchar_t* SoilName(int k) {
+  switch (k) {
+    case 1: return L"填土";
+    case 2: return L"淤泥";
+    case 3: return L"淤泥质土";
+    case 4: return L"黏性土";
+    case 5: return L"红黏土";
+    case 6: return L"粉土";
+    case 71: return L"粉砂";
+    case 72: return L"细砂";
+    case 73: return L"中砂";
+    case 74: return L"粗砂";
+    case 75: return L"砾砂";
+    case 76: return L"角砾";
+    case 77: return L"圆砾";
+    case 78: return L"碎石";
+    case 79: return L"卵石";
+    case 90: return L"块石";
+    case 91: return L"漂石";
+    case 81: return L"风化岩";
+    case 82: return L"中风化岩";
+    case 83: return L"微风化岩";
+    case 84: return L"新鲜岩";
+    default: return L"";
+  }
 }
-void ClsCal_Pile_CZL::GetPileLengthClass(int, double, int& cls) { cls = 1; }
-void ClsCal_Pile_CZL::FindTopAndTipLayers(const double*, double, double, int& top, int& tip) const { top = tip = 0; }
-void ClsCal_Pile_CZL::HasWeakLayerBelow(int, double, const double*, int& flag) const { flag = 0; }
+
+// JGJ 94-2008 Table 5.3.10: βsi, βp.
+void GroutFactors(int k, double& bs, double& bp) {
+  bs = bp = 1.0;
+  if (k == 2 || k == 3) bs = 1.25, bp = 1.0;
+  else if (k == 4 || k == 5 || k == 6) bs = 1.6, bp = 2.35;
+  else if (k == 71 || k == 72) bs = 1.8, bp = 2.6;
+  else if (k == 73) bs = 1.9, bp = 2.8;
+  else if (k == 74 || k == 75) bs = 2.25, bp = 3.25;
+  else if ((k >= 76 && k <= 79) || k == 90 || k == 91) bs = 2.7, bp = 3.6;
+  else if (IsRock(k)) bs = 1.6, bp = 2.2;
+}
+
+// JGJ 94-2008 Table 5.3.6-1 for sands and gravels by N.
+double LargeDiameterSandEnd(int k, double N) {
+  static const double kRows[6][4] = {{500, 600, 950, 1400},   {700, 900, 1500, 2250},   {1000, 1500, 2700, 4250},
+                                     {1200, 1700, 3000, 4750}, {1400, 1900, 3300, 6000}, {1600, 2300, 4100, 7500}};
+  if (IsCobble(k)) return N < 3.001 ? 2000 : N < 6.001 ? 2500 : N < 10.001 ? 4150 : 9000;
+  const int row = k == 71 ? 0 : k == 72 ? 1 : k == 73 ? 2 : k == 74 ? 3 : k == 75 ? 4 : 5;
+  const int c = N < 10.001 ? 0 : N < 15.001 ? 1 : N < 30.001 ? 2 : 3;
+  return kRows[row][c];
+}
+
+double SocketFactor(double ratio, int hard) {
+  double out = kSocket[hard][0];
+  qzReadMesh::InterpolateTable(10, kSocketRatio, kSocket[hard], ratio, out, 10, 1);
+  return out;
+}
+
+}  // namespace
+
+void ClsCal_Pile_CZL::GetPileLengthClass(int tableKind, double length, int& cls) {
+  const int k = tableKind >= 6 ? 2 : tableKind;
+  if (k == 1 || k == 5) cls = length <= 9 ? 1 : length <= 16 ? 2 : length <= 30 ? 3 : 4;
+  else if (k == 2 || k == 3) cls = length < 10 ? 1 : length < 15 ? 2 : length < 30 ? 3 : 4;
+  else if (k == 4) cls = length < 10 ? 1 : length < 15 ? 2 : 3;
+  else cls = 1;
+}
+
+void ClsCal_Pile_CZL::FindTopAndTipLayers(const double* levels, double topLevel, double tipLevel, int& top,
+                                          int& tip) const {
+  const int n = m_nLayers;
+  top = n;
+  for (int m = 0; m <= n; ++m)
+    if (topLevel > levels[m]) {
+      top = m - 1;
+      break;
+    }
+  tip = n;
+  for (int m = 1; m <= n; ++m)
+    if (tipLevel > levels[m]) {
+      tip = m - 1;
+      break;
+    }
+}
+
+void ClsCal_Pile_CZL::HasWeakLayerBelow(int layer, double d, const double* levels, int& flag) const {
+  (void)d;
+  (void)levels;
+  flag = 0;
+  for (int j = layer + 1; j < m_nLayers; ++j) {
+    const SoilLayerRecord& r = m_Layers[j];
+    if ((r.kind >= 1 && r.kind <= 3) || (r.kind == 4 && r.state > 0.74999) ||
+        (r.kind >= 70 && r.kind <= 79 && r.state < 14.999)) {
+      flag = 1;
+      return;
+    }
+  }
+}
+
+void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int groutMode, double d, double D,
+                                             double L, double topLevel, double& Qsk, double& Qpk, double& Tuk,
+                                             int print, FILE* file) {
+  Qsk = Qpk = Tuk = 0.0;
+  const bool book = print == 1 && file != nullptr;
+  const int M = std::abs(kind);
+  const int Mt = (M == 5 || M == 6) ? 1 : M;
+  const int K = Mt < 6 ? Mt - 1 : 1;
+  const bool bored = K >= 1 && K <= 3;
+  const bool grouted = kind < 0 || groutMode != 0;
+  const bool square = M == 1;
+  const double u = square ? 4.0 * d : kPi * d;
+  const double Ap = square ? d * d : kPi * D * D / 4.0;
+  const int n = m_nLayers;
+  if (n <= 0) {
+    if (book) {
+      ReportPrintf(file, "    计算得到总极限侧阻力标准值QSK=%.2fkN\n", Qsk);
+      ReportPrintf(file, "    计算得到总极限端阻力标准值QPK=%.2fkN\n", Qpk);
+    }
+    return;
+  }
+
+  // 1. Tip level, top and tip layers, length class.
+  const double Z = topLevel - L;
+  int t = 0, T = 0;
+  FindTopAndTipLayers(levels, topLevel, Z, t, T);
+  T = std::min(T, n - 1);  // a tip below the column stays in the last layer
+  int cls = 1;
+  GetPileLengthClass(Mt, L, cls);
+  const int endColumn = K == 0 ? cls - 1 : K == 3 ? 8 + std::min(cls, 3) - 1 : 4 + cls - 1;
+
+  // 2. Rock-socket depth.
+  double hr = 0.0;
+  if (T >= 0 && IsRock(m_Layers[T].kind)) {
+    int r = T;
+    while (r > 0 && IsRock(m_Layers[r - 1].kind)) --r;
+    hr = levels[r] - Z;
+  }
+
+  // 3. The layers the pile passes.
+  double qpk = 0.0, qpk6 = 0.0, betaP = 1.0, psiP = 1.0;
+  for (int i = std::max(t, 0); i <= T; ++i) {
+    const bool isTop = i == t, isTip = i == T;
+    const double thickness = isTip ? std::fabs(levels[T] - Z) : std::fabs(levels[i] - levels[i + 1]);
+    if (thickness < 0.1) continue;
+    const SoilLayerRecord& layer = m_Layers[i];
+    const int k = layer.kind;
+    const double x = layer.state;
+    if (book) ReportPrintf(file, "    计算深度%.2f——%.2fm\n", levels[i], isTip ? Z : levels[i + 1]);
+
+    double psiS = 1.0, qsk = 0.0;
+    psiP = 1.0;
+    if (bored) {
+      const bool coarse = IsSandOrGravel(k) || IsRock(k);
+      const double e = coarse ? 1.0 / 3.0 : 1.0 / 5.0, ep = coarse ? 1.0 / 3.0 : 1.0 / 4.0;
+      if (d > 0.8) psiS = std::pow(0.8 / d, e);
+      psiP = D > 0.0 ? std::pow(0.8 / D, ep) : 1.0;
+    }
+    const int side = K == 0 ? 0 : K == 3 ? 2 : 1;
+    const auto S = [&](int row) { return kSide[row][side]; };
+    const auto E = [&](int row) { return kEnd[row][endColumn]; };
+    double frk = 0.0;
+    if (k >= 1 && k <= 3) {
+      qsk = x > 0.001 ? S(k - 1).Mean() : 0.0;
+    } else if (k == 4) {
+      if (x > 1) qsk = S(3).Mean(), qpk = E(0).low, qpk6 = 800;
+      else if (x > 0.75) qsk = S(4).Mean(), qpk = E(0).Mean(), qpk6 = 800;
+      else if (x > 0.5) qsk = S(5).Mean(), qpk = E(1).Mean(), qpk6 = 1300;
+      else if (x > 0.25) qsk = S(6).Mean(), qpk = E(2).Mean(), qpk6 = 1300;
+      else if (x > 0) qsk = S(7).Mean(), qpk = E(3).Mean(), qpk6 = 2100;
+      else qsk = S(8).Mean(), qpk = E(3).high, qpk6 = 2700;
+    } else if (k == 5) {
+      qsk = x > 0.7 ? S(9).Mean() : x > 0.5 ? S(10).Mean() : S(10).high;
+    } else if (k == 6) {
+      if (x > 0.9) qsk = S(11).Mean(), qpk = E(4).low, qpk6 = 1000;
+      else if (x >= 0.75) qsk = S(12).Mean(), qpk = E(4).Mean(), qpk6 = 1250;
+      else qsk = S(13).Mean(), qpk = E(5).Mean(), qpk6 = 1750;
+    } else if (IsSandOrGravel(k)) {
+      if (k == 71) qpk = x < 10.001 ? E(6).low : x < 15.001 ? E(6).Mean() : E(7).Mean();
+      else if (k >= 72 && k <= 75) qpk = x < 15.001 ? E(8 + k - 72).low : E(8 + k - 72).Mean();
+      else if (k == 76 || k == 77) qpk = x < 10.001 ? E(12).low : E(12).Mean();
+      else qpk = x < 10.001 ? E(13).low : E(13).Mean();
+      qpk6 = LargeDiameterSandEnd(k, x);
+      if (k == 71 || k == 72) qsk = x <= 10 ? S(14).low : x < 15.001 ? S(14).Mean() : x < 30.001 ? S(15).Mean() : S(16).Mean();
+      else if (k == 73) qsk = x <= 15 ? S(17).low : x < 30.001 ? S(17).Mean() : S(18).Mean();
+      else if (k == 74) qsk = x <= 15 ? S(19).low : x < 30.001 ? S(19).Mean() : S(20).Mean();
+      else if (k == 75) qsk = x <= 5 ? S(21).low : x < 15.001 ? S(21).Mean() : S(22).Mean();
+      else if (k == 76 || k == 77) qsk = x <= 10 ? S(23).low : S(23).Mean();
+      else qsk = x <= 10 ? S(24).low : S(24).Mean();
+    } else if (IsRock(k)) {
+      frk = x < 1000 ? x * 1000 : x;
+      if (frk < 15000) qsk = S(25).Mean();
+      else if (frk > 30000) qsk = S(26).Mean();
+      else qsk = (S(25).low + S(25).high + S(26).low + S(26).high) / 4.0;
+      qpk = frk;
+    }
+    const bool ownQsk = layer.qsk > 1.0, ownQpk = layer.qpk > 1.0 && k >= 4;
+    if (ownQsk) qsk = layer.qsk;
+    if (ownQpk) qpk = qpk6 = layer.qpk;
+    double betaS = 1.0;
+    GroutFactors(k, betaS, betaP);
+    if (grouted && K == 3) {
+      if (k >= 4 && k <= 6) betaP *= 0.6;
+      else if (k > 6) betaP *= 0.8;
+    }
+
+    if (book) {
+      const std::string name = ReportText(SoilName(k));
+      const char* nm = name.c_str();
+      if (k >= 1 && k <= 3) {
+        ReportPrintf(file, ownQsk ? "    土的名称%10s  qsk=%.0fkPa\n" : "    土的名称%10s  qsk=%.0fkPa(表5.3.5-1)\n", nm, qsk);
+      } else if (k == 4) {
+        if (isTip)
+          ReportPrintf(file,
+                         ownQpk ? "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
+                                : "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
+                                  "qpk=%.0fkPa(表5.3.6-1)\n",
+                         nm, x, qsk, qpk, qpk6);
+        else
+          ReportPrintf(file,
+                         ownQsk ? "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa\n"
+                                : "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
+                         nm, x, qsk);
+      } else if (k == 5) {
+        ReportPrintf(file,
+                       ownQsk ? "    土的名称%10s  含水比aw=%.2f  qsk=%.0fkPa\n"
+                              : "    土的名称%10s  含水比aw=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
+                       nm, x, qsk);
+      } else if (k == 6) {
+        if (isTip)
+          ReportPrintf(file,
+                         ownQsk || ownQpk
+                             ? "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa(表5.3.6-1)\n"
+                             : "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
+                               "qpk=%.0fkPa(表5.3.6-1)\n",
+                         nm, x, qsk, qpk, qpk6);
+        else
+          ReportPrintf(file,
+                         ownQsk ? "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa\n"
+                                : "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
+                         nm, x, qsk);
+      } else if (IsSandOrGravel(k)) {
+        if (isTip)
+          ReportPrintf(file,
+                         ownQpk ? "    土的名称%10s  标准贯入击数e=%.0f  qpk=%.0fkPa  qpk=%.0fkPa\n"
+                                : "    土的名称%10s  标准贯入击数e=%.0f  qpk=%.0fkPa(表5.3.5-2)  qpk=%.0fkPa(表5.3.6-1)\n",
+                         nm, x, qpk, qpk6);
+        else
+          ReportPrintf(file,
+                         ownQsk ? "    土的名称%10s  标准贯入击数e=%.0f  qsk=%.0fkPa\n"
+                                : "    土的名称%10s  标准贯入击数e=%.0f  qsk=%.0fkPa(表5.3.5-1)\n",
+                         nm, x, qsk);
+      } else if (IsRock(k)) {
+        if (isTip) {
+          if (ownQpk) ReportPrintf(file, "    土的名称%10s  qpk=%.0fkPa\n", nm, layer.qpk);
+          else ReportPrintf(file, "    土的名称%10s  frk=%.0fkPa\n", nm, frk);
+        } else {
+          ReportPrintf(file,
+                         ownQsk || ownQpk ? "    土的名称%10s  单轴抗压强度=%.0fkPa  qsk=%.0fkPa  qpk=%.0fkPa\n"
+                                          : "    土的名称%10s  单轴抗压强度=%.0fkPa  qsk=%.0fkPa(表5.3.5-1)  "
+                                            "qpk=%.0fkPa(表5.3.5-2)\n",
+                         nm, frk, qsk, qpk);
+        }
+      }
+    }
+
+    // Length of the layer in the pile and its distances to the tip.
+    double li = 0.0, a = 0.0, b = 0.0;
+    if (isTop) li = t == T ? L : topLevel - levels[t + 1];
+    else if (isTip) li = levels[T] - Z;
+    else li = levels[i] - levels[i + 1];
+    a = std::min(std::fabs((isTop ? levels[t] : levels[i]) - Z), L);
+    if (t == T) a = L;
+    b = (isTip || t == T) ? 0.0 : std::fabs(levels[i + 1] - Z);
+
+    // Uplift (5.4.6): λ by soil, the failure surface πD near an enlarged base (5.4.5).
+    const double lambda = 20.0 * d > L ? (k >= 70 ? 0.5 : 0.7) : (k >= 70 ? 0.6 : 0.75);
+    const double ui = a < 5.0 * d + 0.001 && D > d - 0.001 ? kPi * D : u;
+    Tuk += qsk * ui * li * psiS * lambda;
+    if (book)
+      ReportPrintf(file, "    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n", ui, li, lambda,
+                     Tuk);
+    if (D > d) {
+      const double ring = li * layer.gamma * kPi * (D * D - d * d) / 4.0;
+      Tuk += ring;
+      if (book) ReportPrintf(file, "    考虑了扩孔桩孔区域外面的土重5.4.5-1%.2fkN\n", ring);
+    }
+
+    // Compression (5.3.5, 5.3.6), side grouting (5.3.10).
+    double W = qsk * u * li * psiS;
+    bool inGroutZone = false;
+    if (bored && groutMode == 2) {
+      W *= betaS;
+      inGroutZone = true;
+    } else if (bored && groutMode == 1) {
+      const double z = K == 3 ? 6.0 : 12.0;
+      if (L < z + 0.001 || (b <= z && a < z + 0.001)) {
+        W *= betaS;
+        inGroutZone = true;
+      } else if (b <= z && li > 0.0) {
+        W = W / li * ((a - z) + (z - b) * betaS);
+        inGroutZone = true;
+      }
+    }
+    Qsk += W;
+    if (book) {
+      if (inGroutZone && d > 0.799)
+        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  ψsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n", u, li, betaS,
+                       psiS, W);
+      else if (inGroutZone)
+        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n", u, li, betaS, W);
+      else if (bored && d > 0.799)
+        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  ψsi=%.2f  Qsk(公式5.3.6)=%.2fkN\n", u, li, psiS, W);
+      else
+        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  Qsk(公式5.3.5)=%.2fkN\n", u, li, W);
+    }
+  }
+  if (book) ReportPrintf(file, "    计算得到总极限侧阻力标准值QSK=%.2fkN\n", Qsk);
+
+  // 5. End resistance by the kind of the tip layer.
+  psiP = std::min(psiP, 1.0);
+  const SoilLayerRecord& tipLayer = m_Layers[std::max(T, 0)];
+  const int tk = tipLayer.kind;
+  if (!HasTableEndResistance(tk) && !(tipLayer.qpk > 1.0 && tk >= 4)) {
+    // A tip in fill, mud or red clay has no end resistance of its own; a layer above must not lend it.
+    Qpk = 0.0;
+    if (book) ReportPrintf(file, "    桩端土层%s无端阻力，取Qpk=0\n", ReportText(SoilName(tk)).c_str());
+  } else if (IsRock(tk)) {
+    const double ratio = d > 0.0 ? hr / d : 0.0;
+    const double soft = SocketFactor(ratio, 0), hard = SocketFactor(ratio, 1);
+    const double frk = tipLayer.state < 1000 ? tipLayer.state * 1000 : tipLayer.state;
+    double zeta = frk < 15000.001 ? soft : frk > 30000.001 ? hard : soft + (hard - soft) * (frk - 15000) / 15000;
+    if (K == 3 || (grouted && (K == 1 || K == 2))) zeta *= 1.2;
+    Qpk = qpk * Ap * psiP * zeta;
+    const bool gb = grouted && bored;
+    if (gb) Qpk *= betaP;
+    if (book) {
+      if (gb && d > 0.799)
+        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+                       zeta, betaP, psiP, Ap, Qpk);
+      else if (gb)
+        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta,
+                       betaP, Ap, Qpk);
+      else if (bored && d > 0.799)
+        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta,
+                       psiP, Ap, Qpk);
+      else
+        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta, Ap, Qpk);
+    }
+  } else if (bored && d > 0.799) {
+    Qpk = qpk6 * Ap * psiP;
+    if (grouted) Qpk *= betaP;
+    if (book) {
+      if (grouted)
+        ReportPrintf(file, "    大直径灌注桩侧阻力尺寸效应系数ψp(表5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  Qgpk(公式5.3.10)=%.2fkN\n",
+                       psiP, betaP, Ap, Qpk);
+      else
+        ReportPrintf(file, "    大直径灌注桩侧阻力尺寸效应系数ψp(表5.3.6-2)=%.2f Ap=%.2fm2  Qpk(公式5.3.6)=%.2fkN\n", psiP, Ap,
+                       Qpk);
+    }
+  } else {
+    Qpk = qpk * Ap * psiP;
+    const bool gb = grouted && bored;
+    if (gb) Qpk *= betaP;
+    if (book) {
+      if (gb && D > 0.799)
+        ReportPrintf(file, "    Ap=%.2fm2  βp=%.2f  ψp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n", Ap, betaP, psiP, Qpk);
+      else if (gb)
+        ReportPrintf(file, "    Ap=%.2fm2  βp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n", Ap, betaP, Qpk);
+      else
+        ReportPrintf(file, "    Ap=%.2fm2  Qpk(公式5.3.5)=%.2fkN\n", Ap, Qpk);
+    }
+  }
+  if (book) ReportPrintf(file, "    计算得到总极限端阻力标准值QPK=%.2fkN\n", Qpk);
+}
+
 void ClsCal_Pile_CZL::CalcTrialLengths(int, double, double, double, int, int, double, double, int) {}
 void ClsCal_Pile_CZL::WriteTrialLengthBook(int, double, double, double, int, int, double, double, int) {}
 void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double*, int, double, double, double, double, double, double,
