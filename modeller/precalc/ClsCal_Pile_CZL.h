@@ -28,6 +28,7 @@ struct PlacedPile {
 /// Piles of the last accepted LayoutPilesUnderRaft, in grid order; the raft pile command makes
 /// one pile entity per element with the current pile definition.
 extern std::list<PlacedPile> PlacedPileList;
+inline const std::list<PlacedPile>& GetPlacedPileList() { return PlacedPileList; }
 
 class ClsCal_Pile_CZL : public qzReadMesh, public ClassJCCom, public ClsRaftSlab {
  public:
