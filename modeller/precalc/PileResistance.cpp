@@ -7,7 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "entities/PluginGlobals.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/PileHelpers.h"
 #include "reports/ReportText.h"
+#include "winapi/WinCrt.h"
+#include "winapi/WinUser.h"
 
 namespace {
 
@@ -125,6 +130,13 @@ double SocketFactor(double ratio, int hard) {
   double out = kSocket[hard][0];
   qzReadMesh::InterpolateTable(10, kSocketRatio, kSocket[hard], ratio, out, 10, 1);
   return out;
+}
+
+// The work folder with its backslash.
+CString TrialBookFolder() {
+  SetWorkPathBuffer();
+  if (!g_CalWorkPathBuffer.IsEmpty()) return g_CalWorkPathBuffer;
+  return GetProjectWorkPath() + L"\\";
 }
 
 }  // namespace
@@ -444,13 +456,227 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
   if (book) ReportPrintf(file, "    计算得到总极限端阻力标准值QPK=%.2fkN\n", Qpk);
 }
 
-void ClsCal_Pile_CZL::CalcTrialLengths(int, double, double, double, int, int, double, double, int) {}
-void ClsCal_Pile_CZL::WriteTrialLengthBook(int, double, double, double, int, int, double, double, int) {}
-void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double*, int, double, double, double, double, double, double,
-                                             double, double, double, double& Rha) {
-  Rha = 0.0;
+void ClsCal_Pile_CZL::CalcTrialLengths(int kind, double d, double D, double topLevel, int concreteGrade,
+                                       int rebarCode, double x, double y, int groutMode) {
+  if (m_pTrialRows == nullptr) return;
+  WriteTrialLengthBook(kind, d / 1000.0, D / 1000.0, topLevel, concreteGrade, rebarCode, x, y, groutMode);
+  int kept = 0;
+  for (int r = 0; r < m_nTrialRows; ++r)
+    if (!(m_pTrialRows[r].lengthTop < 0.001 && m_pTrialRows[r].lengthBottom < 0.001)) m_pTrialRows[kept++] = m_pTrialRows[r];
+  m_nTrialRows = kept;
 }
-void ClsCal_Pile_CZL::FindRequiredLength(int, int, double, double, double& length, double, double, double,
-                                         const double*) {
-  length = 0.0;
+
+void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double topLevel, int concreteGrade,
+                                           int rebarCode, double x, double y, int groutMode) {
+  if (m_pTrialRows == nullptr) return;
+  m_nTrialRows = 0;
+  // Materials: ft and Ec of the concrete grade, Es of the reinforcement (186300 N/mm² by default).
+  double fc = 0, ft = 0, fck = 0, ftk = 0, Ec = 0, fy = 0, fyc = 0, Es = 186300;
+  const double fcu = concreteGrade;
+  GetConcreteStrengths(fcu, fc, ft, fck, ftk, Ec);
+  GetRebarStrengths(rebarCode, fy, fyc, Es);
+  ReadSoilSourceFlag();
+  if (m_dUseZivLibrary < 0.001) {
+    ReadBoreholeFile();
+    ScaleFirstLayerProperty();
+  }
+  double levels[kMaxLayers + 1] = {};
+  double water = 0.0;
+  GetSoilColumn(x, y, levels, water);
+
+  const CString path = ConcatStringW(TrialBookFolder(), L"桩承载力计算书.TXT");
+  FILE* file = _wfopen(path.GetString(), L"w");
+  if (file == nullptr) return;
+  ReportPrintf(file, "\n    以下过程计算极限侧阻力标准值、极限端阻力标准值，对话框内为特征值!\n");
+  const double De = std::max(d, D);
+  int number = 0;
+  auto block = [&](double length, double& Ra, double& Tua) {
+    ReportPrintf(file, "\n%d.试算桩长%.2fm位置\n", ++number, length);
+    double Qsk = 0, Qpk = 0, Tuk = 0;
+    CalcUltimateResistance(levels, kind, groutMode, d, De, length, topLevel, Qsk, Qpk, Tuk, 1, file);
+    Ra = Qsk / 2 + Qpk / 2;
+    Tua = Tuk / 2;
+    ReportPrintf(file, "    按照规范5.2.2得到Ra=(%.2f+%.2f)/2=%.2fkN\n", Qsk, Qpk, Ra);
+    ReportPrintf(file, "                     Tuk=%.2f/2=%.2fkN\n", Tuk, Tua);
+  };
+  auto quiet = [&](double length, double& Ra, double& Tua) {
+    double Qsk = 0, Qpk = 0, Tuk = 0;
+    CalcUltimateResistance(levels, kind, groutMode, d, De, length, topLevel, Qsk, Qpk, Tuk, 0, nullptr);
+    Ra = Qsk / 2 + Qpk / 2;
+    Tua = Tuk / 2;
+  };
+  auto horizontal = [&](double length, double N) {
+    double Rha = 0.0;
+    CalcHorizontalCapacity(levels, kind, d, length, Es, Ec, 0.004, ft, topLevel, 0.025, N, Rha);
+    return std::max(Rha, 0.0);
+  };
+  const int n = m_nLayers;
+  for (int i = 0; i < n && m_nTrialRows < kMaxTrialRows; ++i) {
+    const bool last = i == n - 1;
+    const int k = m_Layers[i].kind;
+    if (!last && k >= 1 && k <= 3) continue;
+    const double top = std::max(topLevel - levels[i], 0.0), bottom = topLevel - levels[i + 1];
+    if (bottom < 0.0 || top > bottom) continue;
+    int weak = 0;
+    HasWeakLayerBelow(i, d, levels, weak);
+    const double lengthBottom = weak ? bottom : bottom - 0.001;
+    TrialLengthRow& row = m_pTrialRows[m_nTrialRows];
+    if (top + 0.001 > lengthBottom) {
+      if (!last) continue;
+      double Ra = 0, Tua = 0;
+      block(lengthBottom, Ra, Tua);
+      const double Rha = horizontal(lengthBottom, Ra);
+      row = {lengthBottom, lengthBottom, Ra, Ra, Tua, Tua, Rha, Rha};
+    } else {
+      double RaTop = 0, TuaTop = 0, RaBottom = 0, TuaBottom = 0;
+      block(top, RaTop, TuaTop);
+      if (last) block(lengthBottom, RaBottom, TuaBottom);
+      else quiet(lengthBottom, RaBottom, TuaBottom);
+      row = {top, lengthBottom, RaTop, RaBottom, TuaTop, TuaBottom, horizontal(top, RaTop), horizontal(lengthBottom, RaBottom)};
+    }
+    ++m_nTrialRows;
+  }
+  std::fclose(file);
+  ShellExecuteW(nullptr, L"open", L"notepad.exe", path.GetString(), nullptr, SW_SHOWNORMAL);
+}
+
+void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, double d, double L, double Es, double Ec,
+                                             double rhoG, double ft, double topLevel, double cover, double N,
+                                             double& Rha) {
+  Rha = 0.0;
+  const int M = std::abs(kind);
+  const bool square = M == 1;
+  // 1. Equivalent diameter; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
+  const double bq = square ? 2.0 * std::fabs(d) / std::sqrt(kPi) : std::fabs(d);
+  const double hm = 2.0 * (bq + 1.0);
+  if (L < hm || m_nLayers <= 0) return;
+  const double d0 = d - 2.0 * cover;
+  const double alphaE = Ec > 0.0 ? Es / Ec : 0.0;
+  const double gammaM = square ? 1.75 : 2.0;
+  // 3. m by the layers within hm below the pile top (JGJ 94-2008 5.7.5 commentary).
+  const int Mt = (M == 5 || M == 6) ? 1 : M;
+  const int pileFlag = Mt == 1 ? 1 : 0;
+  int topLayer = 0, firstLayer = 0, lastLayer = 0, lowLayer = 0;
+  double startLevel = topLevel;
+  FindHorizontalLayerRange(levels, topLevel, topLevel - L, pileFlag, bq, topLayer, firstLayer, startLevel, lastLayer,
+                           lowLayer);
+  const double ref = std::min(startLevel, levels[0] > topLevel - 0.001 ? topLevel : levels[0]);
+  const double zoneBottom = ref - hm;
+  double m = 0.0;
+  for (int i = std::max(firstLayer, 0); i <= lastLayer && i < m_nLayers; ++i) {
+    const double layerTop = std::min(levels[i], ref);
+    double hi = 0.0;
+    if (i == lastLayer) hi = layerTop - std::max(zoneBottom, levels[i + 1]);
+    else if (i == firstLayer) hi = layerTop - levels[i + 1];
+    else hi = levels[i] - levels[i + 1];
+    hi = std::max(hi, 0.0);
+    const double zi = std::max(ref - layerTop, 0.0);
+    double low = 0, high = 0;
+    GetHorizontalCoefRange(i, pileFlag, low, high);
+    m += (low + high) / 2.0 * (2.0 * zi + hi) * hi;
+  }
+  m /= hm * hm;
+  // 4-6. Section, stiffness, calculation width, deformation factor α (5.7.5).
+  const double W0 = kPi * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
+  const double EI = 0.85 * Ec * W0 * bq / 2.0;
+  const double b0 = d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
+  if (EI <= 0.0 || m <= 0.0) return;
+  const double alpha = std::pow(m * b0 / EI, 0.2);
+  const double ah = alpha * L;
+  // Table 5.7.2, pinned top.
+  static const double kAh[6] = {4.0, 3.5, 3.0, 2.8, 2.6, 2.4};
+  static const double kNuM[6] = {0.768, 0.75, 0.703, 0.675, 0.639, 0.601};
+  static const double kNuX[6] = {2.441, 2.502, 2.727, 2.905, 3.163, 3.526};
+  if (square || rhoG >= 0.0065) {
+    double nuX = kNuX[0];
+    InterpolateTable(6, kAh, kNuX, ah, nuX, 6, 1);
+    Rha = alpha * alpha * alpha * EI * 0.01 / nuX * 1000.0;  // 5.7.2-2, displacement 10 mm
+  } else {
+    double nuM = kNuM[0];
+    InterpolateTable(6, kAh, kNuM, ah, nuM, 6, 1);
+    const double An = kPi * bq * bq / 4.0 * (1.0 + (alphaE - 1.0) * rhoG);
+    const double zetaN = N > -0.001 ? 0.5 : 1.0;
+    Rha = alpha * gammaM * ft * W0 / nuM * (1.25 + 22.0 * rhoG) *
+          (1.0 + zetaN * std::fabs(N) / (gammaM * ft * An) / 1000.0) * 1000.0;  // 5.7.2-1
+  }
+}
+
+void ClsCal_Pile_CZL::FindRequiredLength(int kind, int groutMode, double d, double D, double& length,
+                                         double topLevel, double RaTarget, double upliftTarget, const double* levels) {
+  const bool anchor = std::abs(kind) == 8;
+  const double T = anchor ? upliftTarget : RaTarget;
+  const double De = std::max(d, D);
+  if (topLevel > 999) topLevel = levels[0];
+  auto C = [&](double L) {
+    double Qsk = 0, Qpk = 0, Tuk = 0;
+    CalcUltimateResistance(levels, kind, groutMode, d, De, L, topLevel, Qsk, Qpk, Tuk, 0, nullptr);
+    return anchor ? Tuk / 2 : Qsk / 2 + Qpk / 2;
+  };
+  if (T <= 0.0) return;
+  // Depths where the end-resistance length class changes.
+  const int M = std::abs(kind);
+  const int Mt = (M == 5 || M == 6) ? 1 : M;
+  std::vector<double> bounds;
+  if (Mt == 1) bounds = {9, 16, 30};
+  else if (Mt == 4) bounds = {10, 15};
+  else bounds = {10, 15, 30};
+  const int n = m_nLayers;
+  double t = 0.0;
+  bool found = false;
+  for (int i = 0; i < n && !found; ++i) {
+    const bool last = i == n - 1;
+    const int k = m_Layers[i].kind;
+    if (!last && ((k >= 1 && k <= 3) || (k == 4 && m_Layers[i].state >= 0.75))) continue;
+    double a = topLevel - levels[i];
+    const double b = topLevel - levels[i + 1];
+    int weak = 0;
+    HasWeakLayerBelow(i, d, levels, weak);
+    const double bq = weak ? b : b - 0.001;
+    if (a > b) continue;
+    if (a + 0.001 > bq && !last) continue;
+    a = std::max(a, 0.0);
+    std::vector<double> depths{a};
+    for (double B : bounds) {
+      // Precast classes end at the bound itself (l ≤ 9), the others just below it (l < 10).
+      const double before = Mt == 1 ? B : B - 0.0001, after = Mt == 1 ? B + 0.0001 : B;
+      if (before > a && after < bq) {
+        depths.push_back(before);
+        depths.push_back(after);
+      }
+    }
+    depths.push_back(bq);
+    for (std::size_t j = 0; j + 1 < depths.size(); ++j) {
+      const double p = depths[j], q = depths[j + 1];
+      if (q <= p) continue;
+      const double Cp = C(p), Cq = C(q);
+      const double linear = Cq != Cp ? p + (T - Cp) * (q - p) / (Cq - Cp) : q;
+      if (C(p + 0.0001) > T) {
+        t = p;
+        found = true;
+      } else if (Cq > T - 0.001) {
+        t = linear;
+        found = true;
+      } else if (last && j + 2 == depths.size()) {
+        length = std::max(linear, 0.0);  // beyond the column: the extrapolation is the result
+        return;
+      }
+      if (found) break;
+    }
+  }
+  // 3. Refinement in steps of 0.01 m.
+  double c = C(t);
+  int previous = 0;
+  for (int step = 0; step < 100000 && std::fabs(c - T) / T >= 0.001 && t > 0.01 && c >= 0.01; ++step) {
+    if (T > c) {
+      if (previous < 0) break;
+      t += 0.01;
+      previous = 1;
+    } else {
+      if (previous > 0) break;
+      t -= 0.01;
+      previous = -1;
+    }
+    c = C(t);
+  }
+  length = t;
 }

@@ -7,6 +7,7 @@
 #include "classlib/CFile.h"
 #include "data/clsJcModelDb.h"
 #include "geometry/Ziv.h"
+#include "precalc/CalcModel.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/WinUser.h"
@@ -33,14 +34,16 @@ bool ScanToken(int& pos, const CString& line, bool real, std::wstring& token) {
   return true;
 }
 
-// The geological data file of the current model database ("Ver".strPath); a bare name lies
-// beside the database.
+// The geological data file of the loaded model, else the one named by the current model database
+// ("Ver".strPath); a bare name lies beside the database.
 CString CurrentSoilFilePath() {
-  CString path;
-  clsJcModelDb db;
-  if (g_CurDbName.IsEmpty() || db.Open(g_CurDbName, 1) == 0) return path;
-  path = db.ReadPathFromVer();
-  db.Close();
+  CString path = g_CalZivFilePath;
+  if (path.IsEmpty()) {
+    clsJcModelDb db;
+    if (g_CurDbName.IsEmpty() || db.Open(g_CurDbName, 1) == 0) return path;
+    path = db.ReadPathFromVer();
+    db.Close();
+  }
   if (!path.IsEmpty() && path.Find(L'\\') < 0 && path.Find(L'/') < 0) {
     const int slash = std::max(g_CurDbName.ReverseFind(L'\\'), g_CurDbName.ReverseFind(L'/'));
     if (slash >= 0) path = g_CurDbName.Left(slash + 1) + path;
