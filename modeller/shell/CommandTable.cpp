@@ -15,6 +15,7 @@
 #include "ops/clsAppGrid.h"
 #include "ops/clsAppPile.h"
 #include "ops/clsAppRaft.h"
+#include "ops/DJDefinitionMerge.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -164,7 +165,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dj_wall", 0, [] { PlaceFenceFootingsEntry(3); }, nullptr},
     {L"dravo_dj_onefbeam", 0, [] { PlaceColumnFootingsEntry(5); }, nullptr},
     {L"dravo_dj_doufbeam", 0, [] { PlaceColumnFootingsEntry(6); }, nullptr},
-    {L"dravo_dj_meger", 4, &NotYetProvided, nullptr},
+    {L"dravo_dj_meger", 4, &MergeFootingDefsCommand, nullptr},
     {L"dravo_dj_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dj_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_dais_app", 0, &DaisAppCommand, nullptr},
