@@ -58,10 +58,16 @@ namespace {
 int g_editNesting = 0;
 }  // namespace
 
-void BeginEditEntityNested() { ++g_editNesting; }
+// The outermost bracket is one undo step named after the running command.
+void BeginEditEntityNested() {
+  if (g_editNesting++ == 0) w3nDbAdministrator::BeginReadyUndo(CommandFunc::GetCurrentCommandName().GetString());
+}
 
 void EndEditEntityNested() {
-  if (g_editNesting > 0 && --g_editNesting == 0) w3nInterfaceMgr::Regen();
+  if (g_editNesting > 0 && --g_editNesting == 0) {
+    w3nDbAdministrator::EndReadyUndo();
+    w3nInterfaceMgr::Regen();
+  }
 }
 
 int EditEntityNesting() { return g_editNesting; }

@@ -20,7 +20,8 @@ int CheckRaftExists();
 /// entities there. Returns how many went.
 int DeleteLayerEntities(int kind);
 
-/// An edit bracket of member entities; brackets nest, the outermost one regenerates the view.
+/// An edit bracket of member entities; brackets nest, the outermost one is one undo step (named
+/// after the running command) and regenerates the view at its end.
 void BeginEditEntityNested();
 void EndEditEntityNested();
 int EditEntityNesting();

@@ -4,6 +4,7 @@
 #include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
+#include "edit/clsDelete.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
 #include "entities/TmpGrid.h"
@@ -198,7 +199,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_zd_app", 0, &NotYetProvided, nullptr},
     {L"dravo_zd_auto", 0, &PierAutoEntry, nullptr},
     {L"dravo_ll_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_del_obj", 0, &NotYetProvided, nullptr},
+    {L"dravo_del_obj", 0, &DelObjCommand, nullptr},
     {L"dravo_raft_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_linkpt", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_parallel", 0, &NotYetProvided, nullptr},
@@ -243,7 +244,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_redo", 16, &RedoEntry, nullptr},
     {L"dravo_test_layer", 20, &TestLayerEntry, nullptr},
     {L"dravo_grid2ps", 0, &Grid2PsCommand, nullptr},
-    {L"dravo_delnodegrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_delnodegrid", 0, &DelNodeGridCommand, nullptr},
     {L"dravo_delgrid2ps", 0, &DelGrid2PsCommand, nullptr},
     {L"dravo_formnode", 0, &FormNodeCommand, nullptr},
     {L"dravo_cleargrid", 0, [] { ClearTmpGrid(); w3nInterfaceMgr::Regen(); }, nullptr},
