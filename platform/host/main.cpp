@@ -90,7 +90,12 @@ script (one item per line; "#" starts a comment line):
                             a placement window (modeless panel) takes the next dialog
                             answer when it opens, its values only, no button pressed;
                             "dialog -" (or no answer left) keeps the values it remembered,
-                            and a later dialog of the command takes the answer after it
+                            and a later dialog of the command takes the answer after it;
+                            "ID[R,C]=TEXT" edits cell R,C of grid control ID (0-based, the
+                            fixed header row and column counted) as a user types it,
+                            "ID[R1,C1:R2,C2]=TEXT" selects the range first and edits its
+                            top-left cell ("#select" only selects, "paste:A\tB\nC" pastes
+                            tab-separated rows there)
   msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.
                             "label DRAVO_RESULT"

@@ -1,6 +1,7 @@
 #include "ui/CDialog.h"
 
 #include "classlib/CString.h"
+#include "ui/CGridCtrl.h"
 #include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "ui/WndState.h"
@@ -47,6 +48,7 @@ const wchar_t* ClassNameOf(CtlKind kind) {
     case CtlKind::TabCtrl: return L"SysTabControl32";
     case CtlKind::Spin: return L"msctls_updown32";
     case CtlKind::Progress: return L"msctls_progress32";
+    case CtlKind::Grid: return GRIDCTRL_CLASSNAME;
     default: return L"";
   }
 }
@@ -381,6 +383,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
   else if (dynamic_cast<CTabCtrl*>(&rControl)) kind = CtlKind::TabCtrl;
   else if (dynamic_cast<CStatic*>(&rControl)) kind = CtlKind::Static;
   else if (dynamic_cast<CSpinButtonCtrl*>(&rControl)) kind = CtlKind::Spin;
+  else if (dynamic_cast<CGridCtrl*>(&rControl)) kind = CtlKind::Grid;
   else if (dynamic_cast<CProgressCtrl*>(&rControl)) kind = CtlKind::Progress;
   ui::SetKindIfUnknown(s, kind, kind == CtlKind::ComboBox ? CBS_DROPDOWNLIST : 0);
   if (s.permanent && s.permanent != &rControl) s.permanent->m_hWnd = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/DialogDriver.h"
 
+#include "ui/CGridCtrl.h"
 #include "ui/Controls.h"
 #include "ui/HelpInfo.h"
 #include "ui/WndState.h"
@@ -190,6 +191,42 @@ WndState* ControlForAnswer(CWnd* pWnd, int id) {
   return EnsureChild(pWnd->m_hWnd, id);
 }
 
+// "[R,C]" or "[R1,C1:R2,C2]" into the step's cell range.
+bool ParseCellRange(const std::wstring& text, AnswerStep& step) {
+  int v[4] = {-1, -1, -1, -1};
+  std::size_t i = 1;
+  int k = 0;
+  if (text.empty() || text[0] != L'[' || text.back() != L']') return false;
+  for (; k < 4; ++k) {
+    wchar_t* end = nullptr;
+    const long x = std::wcstol(text.c_str() + i, &end, 10);
+    const std::size_t used = static_cast<std::size_t>(end - (text.c_str() + i));
+    if (used == 0 || x < 0 || !std::iswdigit(text[i])) return false;
+    v[k] = static_cast<int>(x);
+    i += used;
+    const wchar_t sep = text[i++];
+    if (sep == L']') break;
+    if (sep != (k % 2 == 0 ? L',' : L':')) return false;
+  }
+  if (i != text.size() || (k != 1 && k != 3)) return false;
+  step.row1 = v[0], step.col1 = v[1];
+  step.row2 = k == 3 ? v[2] : v[0], step.col2 = k == 3 ? v[3] : v[1];
+  return step.row2 >= step.row1 && step.col2 >= step.col1;
+}
+
+// "\t" and "\n" of a paste answer as tab and new line.
+std::wstring PasteRows(const std::wstring& v) {
+  std::wstring out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == L'\\' && i + 1 < v.size() && (v[i + 1] == L't' || v[i + 1] == L'n')) {
+      out += v[++i] == L't' ? L'\t' : L'\n';
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error) {
@@ -202,6 +239,20 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
     while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') ++i;
     std::wstring head = answer.substr(start, i - start);
     AnswerStep step;
+    // "ID[R,C]" or "ID[R1,C1:R2,C2]": a cell range of a grid control.
+    std::wstring cellPart;
+    if (std::size_t bracket = head.find(L'['); bracket != std::wstring::npos) {
+      cellPart = head.substr(bracket);
+      head = head.substr(0, bracket);
+      if (!ParseCellRange(cellPart, step)) {
+        error = L"cell expected as [R,C] or [R1,C1:R2,C2]: " + cellPart;
+        return false;
+      }
+      if (i >= n || answer[i] != L'=') {
+        error = L"'=' expected after the cell " + cellPart;
+        return false;
+      }
+    }
     // "PAGE:ID": a control of the page of that caption.
     if (std::size_t colon = head.rfind(L':'); colon != std::wstring::npos && colon > 0 && head.rfind(L"F1:", 0) != 0) {
       step.page = head.substr(0, colon);
@@ -357,6 +408,48 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   return ok;
 }
 
+bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
+  WndState* s = ControlForAnswer(pWnd, step.id);
+  CGridCtrl* grid = s ? dynamic_cast<CGridCtrl*>(s->permanent) : nullptr;
+  const std::wstring what = L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(step.row1) + L"," +
+                            std::to_wstring(step.col1) + L"]";
+  if (!grid) {
+    Log(L"[dialog] no grid control " + std::to_wstring(step.id) + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  if (!s->enabled) {
+    Log(what + L" is disabled; value " + step.value + L" refused");
+    return false;
+  }
+  const CCellRange range(step.row1, step.col1, step.row2, step.col2);
+  if (!grid->IsValid(range)) {
+    Log(what + L" lies outside the grid of " + std::to_wstring(grid->GetRowCount()) + L" rows and " +
+        std::to_wstring(grid->GetColumnCount()) + L" columns" + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  HWND h = s->hwnd;
+  grid->SelectRange(range);
+  if (!Lookup(h)) return true;
+  if (step.value == L"#select") return true;
+  if (step.value.starts_with(L"paste:")) {
+    grid->PasteTextToGrid(CCellID(step.row1, step.col1), CString(PasteRows(step.value.substr(6)).c_str()));
+    return true;
+  }
+  if (!grid->IsCellEditable(step.row1, step.col1)) {
+    Log(what + L" is fixed or read-only; value " + step.value + L" refused" + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
+    Log(what + L" has no value " + step.value + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  return true;
+}
+
 bool PressButton(CWnd* pWnd, int id) {
   if (!pWnd || !Lookup(pWnd->m_hWnd)) return false;
   WndState* s = FindChild(pWnd->m_hWnd, id);
@@ -496,6 +589,8 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       }
       if (step.press)
         PressButton(page, step.id);
+      else if (step.row1 >= 0)
+        SetGridCellValue(page, step);
       else
         SetControlValue(page, step.id, step.value);
       continue;
@@ -506,6 +601,8 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       PressKey(pWnd, static_cast<UINT>(step.id));
     else if (step.press)
       PressButton(pWnd, step.id);
+    else if (step.row1 >= 0)
+      SetGridCellValue(pWnd, step);
     else
       SetControlValue(pWnd, step.id, step.value);
   }

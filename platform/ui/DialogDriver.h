@@ -19,6 +19,13 @@
 //                                   own left-button handler, if any, runs as for a mouse click)
 //                tab control        #N or a tab's text (TCN_SELCHANGE)
 //                spin button        the position (its buddy shows it)
+//   ID[R,C]=TEXT a cell of a grid control (row R, column C, 0-based, fixed rows and columns
+//              counted): the cell is clicked (GVN_SELCHANGING, GVN_SELCHANGED), then edited in
+//              place to TEXT (GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT); a combo cell picks the entry
+//              TEXT from its list (message WM_GRID_COMBOSELECT first). A fixed or read-only cell
+//              refuses the value. ID[R1,C1:R2,C2]=TEXT drags the selection over the range first
+//              and edits its top-left cell; TEXT #select only selects. TEXT paste:ROWS pastes
+//              tab-separated rows at the cell as Ctrl+V does, with \t a tab and \n a new row.
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
 //              (or ok, cancel, yes ...), or a control id in decimal
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
@@ -53,12 +60,15 @@ struct AnswerStep {
   std::wstring value;
   bool key = false;
   std::wstring page;  // caption of the page that holds the control ("" the window itself)
+  int row1 = -1, col1 = -1, row2 = -1, col2 = -1;  // a grid cell range ID[R1,C1:R2,C2] (-1 none)
 };
 
 /// Splits an answer into steps; false (and a message) on a syntax error.
 bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error);
 /// Sets one control of an open window as a user would; false when the control refuses the value.
 bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value);
+/// Sets a cell range of a grid control as a user would (the ID[R1,C1:R2,C2]=TEXT form).
+bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step);
 /// Presses a button of an open window; false when the control is disabled or hidden.
 bool PressButton(CWnd* pWnd, int id);
 /// A key pressed in an open window (VK_RETURN or VK_ESCAPE), as the message loop handles it.

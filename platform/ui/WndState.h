@@ -14,7 +14,7 @@ namespace ui {
 
 /// What a window is; a control created on first use stays Unknown until a typed call fixes it.
 enum class CtlKind { Unknown, Window, Dialog, Edit, Button, Static, ComboBox, ListBox, ListCtrl, TreeCtrl, TabCtrl,
-                     Spin, Progress, Header, Bar };
+                     Spin, Progress, Header, Bar, Grid };
 
 struct ListColumn {
   std::wstring text;
