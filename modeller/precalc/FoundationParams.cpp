@@ -1,5 +1,7 @@
 #include "precalc/FoundationParams.h"
 
+#include "precalc/ClassJCCom.h"
+
 #include "classlib/COleVariant.h"
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
@@ -253,10 +255,64 @@ CString Text(zorDAORecordset& rs, const wchar_t* column) {
 
 void SetDefaultCalParameters() { SetFoundationParamDefaults(g_CalPara); }
 
-void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block, CalParaMatch /*match*/) {
+namespace {
+
+// Keys the calculations match in any case: the ones stored in either spelling.
+bool MatchesAnyCase(const wchar_t* name) {
+  static const wchar_t* const kNames[] = {L"nSquareCut",
+                                          L"m_nNolinearIteration",
+                                          L"m_nEquivalentNode",
+                                          L"m_nFBeamSteelSpace",
+                                          L"nDaisPileFixedBearing",
+                                          L"dWaterVolumeWeight",
+                                          L"dBetonVolumeWeight",
+                                          L"nBaseLoadTopWaterMerge",
+                                          L"nColumnWallLoadMode",
+                                          L"m_dNonlinearTol",
+                                          // written "MINGJn" by the import, read as "MinGJn"
+                                          L"MINGJ0", L"MINGJ1", L"MINGJ3", L"MINGJ4", L"MINGJ6", L"MINGJ7"};
+  for (const wchar_t* n : kNames)
+    if (std::wcscmp(n, name) == 0) return true;
+  return false;
+}
+
+// The calculations' conversions: a pair by the integer list ("25" both, "25,*,40" (25, 40),
+// three values the first twice), a flag 1 for any nonzero integer.
+void ParseCalculationParam(const FoundationParamKey& key, const CString& text, FoundationParams& block) {
+  void* at = key.field(block);
+  if (key.mark == ParamMark::Pair) {
+    int values[64] = {};
+    int count = 0;
+    ClassGeometory::ParseIntList(text, count, values, 64);
+    int* pair = static_cast<int*>(at);
+    pair[0] = count > 0 ? values[0] : 0;
+    pair[1] = count == 2 ? values[1] : pair[0];
+    return;
+  }
+  if (key.mark == ParamMark::Flag) {
+    *static_cast<std::uint8_t*>(at) = std::wcstol(static_cast<const wchar_t*>(text), nullptr, 10) != 0 ? 1 : 0;
+    return;
+  }
+  ParseFoundationParam(key, text, block);
+}
+
+}  // namespace
+
+void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block, CalParaMatch match) {
   if (!rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) return;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     const CString section = Text(rs, L"strSecName"), name = Text(rs, L"strName"), value = Text(rs, L"strValue");
+    if (match == CalParaMatch::Calculation) {
+      if (section == L"RaftCalPara" && name == L"m_nAverage_JDWJ") {
+        block.raft.m_nAverage_JDWJ = static_cast<int>(std::wcstol(static_cast<const wchar_t*>(value), nullptr, 10));
+        continue;
+      }
+      const FoundationParamKey* key = FindFoundationParam(section, name);
+      if (key == nullptr || (name != key->name && !MatchesAnyCase(key->name))) continue;
+      ParseCalculationParam(*key, value, block);
+      if (key->field(block) == &block.tj.nTJType) ++block.tj.nTJType;
+      continue;
+    }
     const FoundationParamKey* key = FindFoundationParam(section, name);
     if (key == nullptr) {
       block.carried.push_back({section, name, value});

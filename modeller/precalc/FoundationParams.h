@@ -102,6 +102,7 @@ struct FoundationRaftCalPara {
   float dBetonVolumeWeight = 0, dWaterVolumeWeight = 0;  // kN/m3
   int nBaseLoadTopWaterMerge = 0, nColumnWallLoadMode = 0;
   float m_dNonlinearTol = 0;
+  int m_nAverage_JDWJ = 0;  // read by the calculations; the import carries its row
 };
 
 /// One member group of section "MaterialPara" (0 isolated footings ... 7 strip footings).
@@ -122,7 +123,8 @@ struct FoundationLoadXiShu {
 
 /// Section "PileSetPara".
 struct FoundationPileSetPara {
-  int nPileNumsType = 0, nSect_Pile = 0;
+  int nPileNumsType = 0;
+  int nSect_Pile = 0;  // as stored: the current pile definition's number, -1 none
   float GBZC = 0;  // merge length of pile lengths, m
 };
 
@@ -215,8 +217,8 @@ enum class CalParaMatch : std::uint8_t {
 };
 
 /// Reads every "CalPara" row, ordered by ID, over the block (rs: a record set on the model
-/// database, opened here); nTJType is held as stored + 1; rows of other sections and keys are
-/// appended to the block's carried rows.
+/// database, opened here); nTJType is held as stored + 1. AnyCase appends rows of
+/// other sections and keys to the block's carried rows; Calculation skips them.
 void ReadCalParameters(zorDAORecordset& rs, FoundationParams& block = g_CalPara,
                        CalParaMatch match = CalParaMatch::AnyCase);
 /// Reads table "Ver": CreateVer, strPath, projflag and, with more than five columns, LoadFlag.

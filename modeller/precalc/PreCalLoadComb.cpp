@@ -147,6 +147,10 @@ bool ReadCalParaNums(zorDAORecordset& rs, ParaNumsCounts* counts) {
       counts->gridArcs = IntField(rs, L"Nums_Grid_Arc");
       counts->njan = IntField(rs, L"njan");
       counts->naxis = IntField(rs, L"naxis");
+      counts->columns = IntField(rs, L"Nums_Col");
+      counts->columnSections = IntField(rs, L"Nums_Col_Sec");
+      counts->walls = IntField(rs, L"Nums_Wall_UP");
+      counts->wallSections = IntField(rs, L"Nums_Wall_Sec");
     }
   }
   rs.Close();

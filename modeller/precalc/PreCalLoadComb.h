@@ -107,6 +107,8 @@ struct ParaNumsCounts {
   int gridLines = 0;  // Nums_Grid_Line
   int gridArcs = 0;   // Nums_Grid_Arc
   int njan = 0, naxis = 0;
+  int columns = 0, columnSections = 0;  // Nums_Col, Nums_Col_Sec: columns and braces together
+  int walls = 0, wallSections = 0;      // Nums_Wall_UP, Nums_Wall_Sec
   int gridTotal() const { return gridLines + gridArcs; }
 };
 
