@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <new>
+#include <vector>
 
 using Point = ClassGeometory::Point;
 
@@ -424,7 +426,8 @@ int ClassGeometory::RoundUpToMultiple(double x, double step) {
 }
 
 void ClassGeometory::TruncateWithTolerance(double& x) {
-  x = x > -0.001 ? std::trunc((1000 * x + 0.5)) / 1000 : std::trunc((1000 * x - 0.5)) / 1000;
+  // To an integer, toward zero, with 0.0005 of tolerance (0.9996 gives 1).
+  x = x > -0.001 ? std::trunc((1000 * x + 0.5) / 1000) : std::trunc((1000 * x - 0.5) / 1000);
 }
 
 int ClassGeometory::ParseIntList(const wchar_t* text, int& count, int* values, int capacity) {
@@ -453,23 +456,499 @@ void ClassGeometory::FormatIntList(int n, const int* values, CString& out) {
   }
 }
 
-void ClassGeometory::ClearGraph() {}
-int ClassGeometory::AllocateGraph(int /*nodeCapacity*/, int /*arcCapacity*/, int /*lineCapacity*/) { return 0; }
-int ClassGeometory::FreeGraph(int /*freeNodes*/, int /*freeArcs*/, int /*freeLines*/) { return 0; }
-int ClassGeometory::FindOrAddNode(const Point& /*p*/) { return 0; }
-int ClassGeometory::FindOrAddNodeTol(const Point& /*p*/, float /*tol*/) { return 0; }
-void ClassGeometory::AddLine(const Point& /*p1*/, const Point& /*p2*/, int /*value*/) {}
-void ClassGeometory::AddLineSnapped(const Point& /*p1*/, const Point& /*p2*/, int /*value*/, float /*tol*/) {}
-void ClassGeometory::AddArc(const GraphArc& /*arc*/) {}
-void ClassGeometory::BuildNodeAdjacency() {}
-void ClassGeometory::PruneDanglingElements() {}
-void ClassGeometory::FindLargestLoop() {}
-void ClassGeometory::KeepLargestLoop(int /*count*/, const int* /*elements*/, const int* /*nodes*/) {}
-void ClassGeometory::NextElementAtNode(int /*cameBy*/, int /*node*/, int /*element*/, int& /*isLine*/, int& /*isArc*/, int& /*index*/) {}
-int ClassGeometory::MergeOverlappingElements() { return 0; }
-void ClassGeometory::TraceOutline(int& /*found*/) {}
-void ClassGeometory::LabelConnectedGroups(int& /*groupCount*/) {}
-int ClassGeometory::IsPointInGraphRegion(const Point& /*p*/) { return 0; }
+void ClassGeometory::ClearGraph() {
+  m_pGraphNodes = nullptr;
+  m_pGraphArcs = nullptr;
+  m_pGraphLines = nullptr;
+  m_nGraphNodes = m_nGraphArcs = m_nGraphLines = 0;
+  m_nLoopStored = 0;
+  m_largestLoop = GraphLoop{};
+  m_nOutline = 0;
+  m_nOutlineValid = 0;
+  m_nodeRoom = m_arcRoom = m_lineRoom = 0;
+}
+
+int ClassGeometory::AllocateGraph(int nodeCapacity, int arcCapacity, int lineCapacity) {
+  try {
+    if (nodeCapacity > 0) {
+      m_pGraphNodes = new GraphNode[static_cast<std::size_t>(nodeCapacity)];
+      m_nodeRoom = nodeCapacity;
+    }
+    if (arcCapacity > 0) {
+      m_pGraphArcs = new GraphArc[static_cast<std::size_t>(arcCapacity)];
+      m_arcRoom = arcCapacity;
+    }
+    if (lineCapacity > 0) {
+      m_pGraphLines = new GraphLine[static_cast<std::size_t>(lineCapacity)];
+      m_lineRoom = lineCapacity;
+    }
+  } catch (const std::bad_alloc&) {
+    return kGeomFailure;
+  }
+  return kGeomSuccess;
+}
+
+int ClassGeometory::FreeGraph(int freeNodes, int freeArcs, int freeLines) {
+  if (freeNodes > 0) {
+    delete[] m_pGraphNodes;
+    m_pGraphNodes = nullptr;
+    m_nodeRoom = 0;
+  }
+  if (freeArcs > 0) {
+    delete[] m_pGraphArcs;
+    m_pGraphArcs = nullptr;
+    m_arcRoom = 0;
+  }
+  if (freeLines > 0) {
+    delete[] m_pGraphLines;
+    m_pGraphLines = nullptr;
+    m_lineRoom = 0;
+  }
+  return kGeomSuccess;
+}
+
+int ClassGeometory::FindOrAddNode(const Point& p) { return FindOrAddNodeWithin(p, 1.0); }
+
+int ClassGeometory::FindOrAddNodeTol(const Point& p, float tol) { return FindOrAddNodeWithin(p, tol + 0.001); }
+
+int ClassGeometory::FindOrAddNodeWithin(const Point& p, double limit) {
+  for (int i = 0; i < m_nGraphNodes; ++i) {
+    const GraphNode& n = m_pGraphNodes[i];
+    if (GetManhattanDistance(Point(n.x, n.y, n.z), p) < limit) return i;
+  }
+  // Past the room the caller gave: the last node is shared rather than written out of bounds.
+  if (m_nGraphNodes >= m_nodeRoom) return m_nGraphNodes > 0 ? m_nGraphNodes - 1 : 0;
+  GraphNode& n = m_pGraphNodes[m_nGraphNodes];
+  n = GraphNode{};
+  n.x = p.x;
+  n.y = p.y;
+  n.z = p.z;
+  return m_nGraphNodes++;
+}
+
+void ClassGeometory::AddLine(const Point& p1, const Point& p2, int value) {
+  if (m_nGraphLines >= m_lineRoom || m_nodeRoom == 0) return;
+  GraphLine& l = m_pGraphLines[m_nGraphLines++];
+  l = GraphLine{};
+  l.p1 = p1;
+  l.p2 = p2;
+  l.node1 = FindOrAddNode(p1);
+  l.node2 = FindOrAddNode(p2);
+  l.value = value;
+}
+
+void ClassGeometory::AddLineSnapped(const Point& p1, const Point& p2, int value, float tol) {
+  if (m_nGraphLines >= m_lineRoom || m_nodeRoom == 0) return;
+  GraphLine& l = m_pGraphLines[m_nGraphLines++];
+  l = GraphLine{};
+  l.node1 = FindOrAddNodeTol(p1, tol);
+  l.node2 = FindOrAddNodeTol(p2, tol);
+  const GraphNode& a = m_pGraphNodes[l.node1];
+  const GraphNode& b = m_pGraphNodes[l.node2];
+  l.p1 = Point(a.x, a.y, a.z);
+  l.p2 = Point(b.x, b.y, b.z);
+  l.value = value;
+}
+
+void ClassGeometory::AddArc(const GraphArc& arc) {
+  if (m_nGraphArcs >= m_arcRoom) return;
+  m_pGraphArcs[m_nGraphArcs++] = arc;
+}
+
+void ClassGeometory::BuildNodeAdjacency() {
+  for (int i = 0; i < m_nGraphNodes; ++i) m_pGraphNodes[i].arcCount = m_pGraphNodes[i].lineCount = 0;
+  auto addArc = [&](int node, int arc) {
+    if (node < 0 || node >= m_nGraphNodes) return;
+    GraphNode& n = m_pGraphNodes[node];
+    if (n.arcCount < 2) n.arcs[n.arcCount++] = arc;
+  };
+  auto addLine = [&](int node, int line) {
+    if (node < 0 || node >= m_nGraphNodes) return;
+    GraphNode& n = m_pGraphNodes[node];
+    if (n.lineCount < 12) n.lines[n.lineCount++] = line;
+  };
+  for (int i = 0; i < m_nGraphArcs; ++i) {
+    addArc(m_pGraphArcs[i].node1, i);
+    addArc(m_pGraphArcs[i].node2, i);
+  }
+  for (int i = 0; i < m_nGraphLines; ++i) {
+    addLine(m_pGraphLines[i].node1, i);
+    addLine(m_pGraphLines[i].node2, i);
+  }
+}
+
+void ClassGeometory::PruneDanglingElements() {
+  for (int i = 0; i < m_nGraphArcs; ++i) m_pGraphArcs[i].state = 1;
+  for (int i = 0; i < m_nGraphLines; ++i) m_pGraphLines[i].state = 1;
+  auto degree = [&](int node) { return m_pGraphNodes[node].arcCount + m_pGraphNodes[node].lineCount; };
+  auto drop = [](int* list, int& count, int element) {
+    for (int k = 0; k < count; ++k)
+      if (list[k] == element) {
+        list[k] = list[count - 1];
+        --count;
+        return;
+      }
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < m_nGraphArcs; ++i) {
+      GraphArc& a = m_pGraphArcs[i];
+      if (a.state != 1 || (degree(a.node1) >= 2 && degree(a.node2) >= 2)) continue;
+      a.state = 0;
+      drop(m_pGraphNodes[a.node1].arcs, m_pGraphNodes[a.node1].arcCount, i);
+      drop(m_pGraphNodes[a.node2].arcs, m_pGraphNodes[a.node2].arcCount, i);
+      changed = true;
+    }
+    for (int i = 0; i < m_nGraphLines; ++i) {
+      GraphLine& l = m_pGraphLines[i];
+      if (l.state != 1 || (degree(l.node1) >= 2 && degree(l.node2) >= 2)) continue;
+      l.state = 0;
+      drop(m_pGraphNodes[l.node1].lines, m_pGraphNodes[l.node1].lineCount, i);
+      drop(m_pGraphNodes[l.node2].lines, m_pGraphNodes[l.node2].lineCount, i);
+      changed = true;
+    }
+  }
+}
+
+void ClassGeometory::KeepLargestLoop(int count, const int* elements, const int* nodes) {
+  std::vector<Point> poly(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const GraphNode& n = m_pGraphNodes[nodes[i]];
+    poly[static_cast<std::size_t>(i)] = Point(n.x, n.y, n.z);
+  }
+  const double area = std::fabs(TrapezoidSum(count, poly.data()));
+  if (m_nLoopStored != 0 && area <= m_largestLoop.area) return;
+  m_largestLoop.count = count;
+  m_largestLoop.elements.assign(elements, elements + count);
+  m_largestLoop.nodes.assign(nodes, nodes + count);
+  m_largestLoop.area = area;
+  m_nLoopStored = 1;
+}
+
+void ClassGeometory::NextElementAtNode(int cameBy, int node, int element, int& isLine, int& isArc, int& index) {
+  const GraphNode& n = m_pGraphNodes[node];
+  auto direction = [&](bool arc, int e) {
+    if (arc) {
+      const GraphArc& a = m_pGraphArcs[e];
+      return a.node1 == node ? a.tangent1 : a.tangent2;
+    }
+    const GraphLine& l = m_pGraphLines[e];
+    const int other = OtherEnd(l, node);
+    const GraphNode& o = m_pGraphNodes[other < 0 ? node : other];
+    return GetLineAngle(Point(n.x, n.y, n.z), Point(o.x, o.y, o.z));
+  };
+  const double from = direction(cameBy == 1, element);
+  double best = 2 * kPi;
+  auto consider = [&](bool arc, int e) {
+    double turn = std::fmod(direction(arc, e) - from, 2 * kPi);
+    if (turn < 0) turn += 2 * kPi;
+    if (turn < best) {
+      best = turn;
+      isArc = arc ? 1 : 0;
+      isLine = arc ? 0 : 1;
+      index = e;
+    }
+  };
+  for (int k = 0; k < n.arcCount; ++k)
+    if (!(cameBy == 1 && n.arcs[k] == element)) consider(true, n.arcs[k]);
+  for (int k = 0; k < n.lineCount; ++k)
+    if (!(cameBy == 2 && n.lines[k] == element)) consider(false, n.lines[k]);
+}
+
+void ClassGeometory::FindLargestLoop() {
+  std::vector<int> elements(kGraphLoopRoom), nodes(kGraphLoopRoom);
+  auto degree = [&](int node) { return m_pGraphNodes[node].arcCount + m_pGraphNodes[node].lineCount; };
+  // From one end of the element round to its other end; the element closes the loop.
+  auto walk = [&](bool startArc, int start, int from, int to) {
+    int count = 0;
+    elements[count] = startArc ? start : m_nGraphArcs + start;
+    nodes[count++] = from;
+    int node = from, cameBy = startArc ? 1 : 2, element = start;
+    for (int step = 0; step < kGraphLoopRoom - 1; ++step) {
+      int isLine = 0, isArc = 0, index = -1;
+      NextElementAtNode(cameBy, node, element, isLine, isArc, index);
+      if (index < 0) return;
+      const int other = isArc != 0 ? (m_pGraphArcs[index].node1 == node ? m_pGraphArcs[index].node2 : m_pGraphArcs[index].node1)
+                                   : OtherEnd(m_pGraphLines[index], node);
+      if (other < 0) return;
+      cameBy = isArc != 0 ? 1 : 2;
+      element = index;
+      node = other;
+      elements[count] = isArc != 0 ? index : m_nGraphArcs + index;
+      nodes[count++] = node;
+      if (node == to) {
+        if (!startArc)
+          for (int i = 0; i < count; ++i)
+            for (int j = i + 1; j < count; ++j)
+              if (nodes[i] == nodes[j]) return;
+        // The element list runs from the start element; each element ends at its node.
+        std::vector<int> loopElements(elements.begin() + 1, elements.begin() + count);
+        loopElements.push_back(elements[0]);
+        KeepLargestLoop(count, loopElements.data(), nodes.data());
+        return;
+      }
+    }
+  };
+  for (int i = 0; i < m_nGraphArcs; ++i) {
+    const GraphArc& a = m_pGraphArcs[i];
+    if (a.state == 0 || degree(a.node1) < 1 || degree(a.node2) < 1) continue;
+    walk(true, i, a.node1, a.node2);
+    walk(true, i, a.node2, a.node1);
+  }
+  for (int i = 0; i < m_nGraphLines; ++i) {
+    const GraphLine& l = m_pGraphLines[i];
+    if (l.state == 0 || degree(l.node1) < 1 || degree(l.node2) < 1) continue;
+    walk(false, i, l.node1, l.node2);
+    walk(false, i, l.node2, l.node1);
+  }
+}
+
+int ClassGeometory::MergeOverlappingElements() {
+  std::vector<int> gathered;
+  try {
+    gathered.reserve(static_cast<std::size_t>(m_nGraphLines + m_nGraphArcs + 1));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  for (int i = 0; i < m_nGraphLines; ++i) {
+    GraphLine& l = m_pGraphLines[i];
+    if (l.state != 0) continue;
+    const bool horizontal = std::fabs(l.p2.y - l.p1.y) < 0.001, vertical = std::fabs(l.p2.x - l.p1.x) < 0.001;
+    gathered.clear();
+    gathered.push_back(i);
+    for (int j = 0; j < m_nGraphLines; ++j) {
+      if (j == i || m_pGraphLines[j].state != 0) continue;
+      const GraphLine& o = m_pGraphLines[j];
+      bool same = false;
+      if (horizontal)
+        same = std::fabs(o.p2.y - o.p1.y) < 0.001 && std::fabs(o.p1.y - l.p1.y) < 0.001;
+      else if (vertical)
+        same = std::fabs(o.p2.x - o.p1.x) < 0.001 && std::fabs(o.p1.x - l.p1.x) < 0.001;
+      else
+        same = AreCollinear(l.p1, l.p2, o.p1, o.p2) != 0;
+      if (same) gathered.push_back(j);
+    }
+    const bool byY = std::fabs(m_pGraphLines[gathered[0]].p2.x - m_pGraphLines[gathered[0]].p1.x) <= 0.001;
+    std::stable_sort(gathered.begin(), gathered.end(), [&](int a, int b) {
+      const GraphLine& la = m_pGraphLines[a];
+      const GraphLine& lb = m_pGraphLines[b];
+      return byY ? la.p1.y + la.p2.y < lb.p1.y + lb.p2.y : la.p1.x + la.p2.x < lb.p1.x + lb.p2.x;
+    });
+    Point m1 = l.p1, m2 = l.p2;
+    bool absorbed = false;
+    for (int j : gathered) {
+      if (j == i) continue;
+      GraphLine& o = m_pGraphLines[j];
+      if (o.state != 0) continue;
+      if (!(IsInBoxTol(o.p1, m1, m2, 1) || IsInBoxTol(o.p2, m1, m2, 1) || IsInBoxTol(m1, o.p1, o.p2, 1) ||
+            IsInBoxTol(m2, o.p1, o.p2, 1)))
+        continue;
+      // The farthest pair of the merged ends and the line's ends; on a tie the merged segment
+      // stays (FarthestPair would drop an end shared with the line).
+      auto widen = [](Point& e1, Point& e2, const Point& p) {
+        const double l = GetManhattanDistance(e1, e2), m = GetManhattanDistance(e1, p), o = GetManhattanDistance(e2, p);
+        if (l >= m && l >= o) return;
+        if (m >= o)
+          e2 = p;
+        else
+          e1 = p;
+      };
+      widen(m1, m2, o.p1);
+      widen(m1, m2, o.p2);
+      o.state = 1;
+      absorbed = true;
+    }
+    if (absorbed) {
+      l.p1 = m1;
+      l.p2 = m2;
+    }
+    l.state = 2;
+  }
+  for (int i = 0; i < m_nGraphArcs; ++i) {
+    GraphArc& a = m_pGraphArcs[i];
+    if (a.state != 0) continue;
+    gathered.clear();
+    for (int j = 0; j < m_nGraphArcs; ++j) {
+      if (j == i || m_pGraphArcs[j].state != 0) continue;
+      const GraphArc& o = m_pGraphArcs[j];
+      if (GetDistance3D(o.centre, a.centre) < 0.001 && std::fabs(o.radius - a.radius) < 0.001) gathered.push_back(j);
+    }
+    double s = a.startAngle, e = a.endAngle;
+    for (bool again = true; again;) {
+      again = false;
+      for (int j : gathered) {
+        GraphArc& o = m_pGraphArcs[j];
+        if (o.state != 0) continue;
+        if (!(IsInRange(o.startAngle, s, e) || IsInRange(o.endAngle, s, e) || IsInRange(s, o.startAngle, o.endAngle) ||
+              IsInRange(e, o.startAngle, o.endAngle)))
+          continue;
+        double ns = s, ne = e;
+        UniteAngleRanges(o.startAngle, o.endAngle, s, e, ns, ne);
+        s = ns;
+        e = ne;
+        o.state = 1;
+        again = true;
+        break;
+      }
+    }
+    a.startAngle = s;
+    a.endAngle = e;
+    a.state = 2;
+  }
+  return 1;
+}
+
+void ClassGeometory::TraceOutline(int& found) {
+  found = 0;
+  struct Piece {
+    Point a, b;
+    int arc;  // -1 a line
+    bool used;
+  };
+  std::vector<Piece> pieces;
+  auto snap = [&](Point& p) {
+    for (const Piece& q : pieces) {
+      if (GetManhattanDistance(p, q.a) < 1.001) {
+        p = q.a;
+        return;
+      }
+      if (GetManhattanDistance(p, q.b) < 1.001) {
+        p = q.b;
+        return;
+      }
+    }
+  };
+  for (int i = 0; i < m_nGraphLines; ++i)
+    if (m_pGraphLines[i].state != 1) pieces.push_back({m_pGraphLines[i].p1, m_pGraphLines[i].p2, -1, false});
+  for (int i = 0; i < m_nGraphArcs; ++i) {
+    const GraphArc& a = m_pGraphArcs[i];
+    if (a.state == 1) continue;
+    Point s = PolarPoint(a.centre, a.startAngle, a.radius), e = PolarPoint(a.centre, a.endAngle, a.radius);
+    snap(s);
+    snap(e);
+    pieces.push_back({s, e, i, false});
+  }
+  if (pieces.empty()) return;
+  Point start = pieces[0].a;
+  for (const Piece& q : pieces)
+    for (const Point& p : {q.a, q.b})
+      if (p.x < start.x - 0.001 || (std::fabs(p.x - start.x) <= 0.001 && p.y < start.y)) start = p;
+  std::vector<Point> vertices;
+  std::vector<int> owner;  // piece index of the element starting at each vertex
+  Point current = start;
+  while (static_cast<int>(vertices.size()) < kGraphLoopRoom) {
+    int next = -1;
+    bool forward = true;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (pieces[k].used) continue;
+      if (GetDistance3D(pieces[k].a, current) < 0.001) {
+        next = static_cast<int>(k);
+        forward = true;
+        break;
+      }
+      if (GetDistance3D(pieces[k].b, current) < 0.001) {
+        next = static_cast<int>(k);
+        forward = false;
+        break;
+      }
+    }
+    if (next < 0) return;  // open chain
+    pieces[static_cast<std::size_t>(next)].used = true;
+    vertices.push_back(current);
+    owner.push_back(next);
+    current = forward ? pieces[static_cast<std::size_t>(next)].b : pieces[static_cast<std::size_t>(next)].a;
+    if (GetDistance3D(current, start) < 0.001) break;
+  }
+  const int n = static_cast<int>(vertices.size());
+  // Element k runs from vertex k to k + 1; a clockwise outline is reversed with its first
+  // vertex kept, and then the element stored with vertex k joins it to vertex k - 1.
+  if (TrapezoidSum(n, vertices.data()) > 0)
+    for (int k = 0; k < n / 2; ++k) {
+      std::swap(vertices[static_cast<std::size_t>(k + 1)], vertices[static_cast<std::size_t>(n - 1 - k)]);
+      std::swap(owner[static_cast<std::size_t>(k + 1)], owner[static_cast<std::size_t>(n - 1 - k)]);
+    }
+  const std::vector<int>& stored = owner;
+  if (m_pOutline != nullptr) {
+    for (int k = 0; k < n; ++k) {
+      GraphOutlineVertex& v = m_pOutline[k];
+      v = GraphOutlineVertex{};
+      v.point = vertices[static_cast<std::size_t>(k)];
+      const Piece& q = pieces[static_cast<std::size_t>(stored[static_cast<std::size_t>(k)])];
+      if (q.arc >= 0) {
+        const GraphArc& a = m_pGraphArcs[q.arc];
+        v.centre = a.centre;
+        const Point first = PolarPoint(a.centre, a.startAngle, a.radius);
+        v.radius = GetDistance3D(first, v.point) < 0.001 ? a.radius : -a.radius;
+      }
+      v.tag = 200;
+    }
+  }
+  m_nOutline = n;
+  m_nOutlineValid = n > 0 ? 1 : 0;
+  found = 1;
+}
+
+void ClassGeometory::LabelConnectedGroups(int& groupCount) {
+  groupCount = 0;
+  for (int i = 0; i < m_nGraphLines; ++i) m_pGraphLines[i].value = -1;
+  for (int i = 0; i < m_nGraphLines; ++i) {
+    if (m_pGraphLines[i].state != 0) continue;
+    m_pGraphLines[i].state = 1;
+    for (bool added = true; added;) {
+      added = false;
+      for (int j = 0; j < m_nGraphLines; ++j) {
+        if (m_pGraphLines[j].state != 1) continue;
+        for (int node : {m_pGraphLines[j].node1, m_pGraphLines[j].node2}) {
+          const GraphNode& n = m_pGraphNodes[node];
+          for (int k = 0; k < n.lineCount; ++k)
+            if (m_pGraphLines[n.lines[k]].state == 0) {
+              m_pGraphLines[n.lines[k]].state = 1;
+              added = true;
+            }
+          for (int k = 0; k < n.arcCount; ++k)
+            if (m_pGraphArcs[n.arcs[k]].state == 0) m_pGraphArcs[n.arcs[k]].state = 1;
+        }
+      }
+    }
+    for (int j = 0; j < m_nGraphLines; ++j)
+      if (m_pGraphLines[j].state == 1) {
+        m_pGraphLines[j].state = 2;
+        m_pGraphLines[j].value = groupCount;
+      }
+    for (int j = 0; j < m_nGraphArcs; ++j)
+      if (m_pGraphArcs[j].state == 1) {
+        m_pGraphArcs[j].state = 2;
+        m_pGraphArcs[j].group = groupCount;
+      }
+    ++groupCount;
+  }
+}
+
+int ClassGeometory::IsPointInGraphRegion(const Point& p) {
+  const Point q(p.x + 1414, p.y + 1732, 0);
+  int sum = 0;
+  auto edge = [&](const Point& a, const Point& b) {
+    Point out;
+    const int r = RayCrossing(p, q, a, b, out);
+    if (r == 2) return false;
+    sum += r;
+    return true;
+  };
+  for (int i = 0; i < m_nGraphLines; ++i)
+    if (!edge(m_pGraphLines[i].p1, m_pGraphLines[i].p2)) return 2;
+  for (int i = 0; i < m_nGraphArcs; ++i) {
+    const GraphArc& a = m_pGraphArcs[i];
+    double s = a.startAngle, e = a.endAngle;
+    if (s > e) e += 2 * kPi;
+    if (std::fabs(e - 2 * kPi) < 0.001) e -= 0.001;
+    for (int k = 0; k < 10; ++k) {
+      const Point c1 = PolarPoint(a.centre, s + (e - s) * k / 10, a.radius);
+      const Point c2 = PolarPoint(a.centre, s + (e - s) * (k + 1) / 10, a.radius);
+      if (!edge(c1, c2)) return 2;
+    }
+  }
+  return sum % 2 == 1 ? 1 : 0;
+}
 
 void InterpolateClamped(const float* x0, const float* y0, const float* x1, const float* y1, const float* x,
                         const float* tol, float* out) {

@@ -169,6 +169,7 @@ class ClassGeometory : public ADS_Class {
   int m_nOutlineValid = 0;
 
  private:
+  int FindOrAddNodeWithin(const Point& p, double limit);
   int m_nodeRoom = 0, m_arcRoom = 0, m_lineRoom = 0;
 };
 

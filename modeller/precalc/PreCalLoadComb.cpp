@@ -4,10 +4,13 @@
 #include "hostapi/VezaHost.h"
 #include "import/ClassUpperImport.h"
 #include "loads/LoadCombGenerators.h"
+#include "loads/LoadCombinations.h"
+#include "precalc/CalcModel.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "shell/ModellerGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <vector>
 
@@ -173,14 +176,167 @@ int& g_nPreCalLoadCombs = g_PreCalLoadComb.count;
 UserCaseRegister& g_CalCustomLoadCases = g_UserCases;
 ClassPreCalComb g_PreCalComb;
 
-void PreCalLoadCombTable::Clear() {}
-int ClassPreCalComb::GeneratePreCalLoadCombinations() { return 0; }
-void ClassPreCalComb::GetPreCalCombTitle(int /*row*/, wchar_t* text, int room) {
-  if (text != nullptr && room > 0) text[0] = L'\0';
+void PreCalLoadCombTable::Clear() {
+  for (PreCalLoadCombRow& row : rows) {
+    std::fill(std::begin(row.XiShu1), std::end(row.XiShu1), 0.0f);
+    std::fill(std::begin(row.XiShu2), std::end(row.XiShu2), 0.0f);
+    std::fill(std::begin(row.nFuHao), std::end(row.nFuHao), 1);
+    row.nType = row.nEarthQuk = row.nWaterGK = row.Mark_PM_SATE = 0;
+  }
+  count = 0;
 }
-void ClassPreCalComb::GetPreCalCombKind(int /*row*/, int /*what*/, int& out) { out = 0; }
-void ClassPreCalComb::EvaluatePreCalComb(int /*row*/, const float* /*values*/, float& out) { out = 0; }
-void ClassPreCalComb::PreCalCombHasCivilDefence(int /*row*/, int& out) { out = 0; }
-void ClassPreCalComb::AllocCalLoadArrays() {}
-void ClassPreCalComb::FreeCalLoadArrays() {}
-void ClassPreCalComb::SpreadLineLoadsToNodes() {}
+
+int ClassPreCalComb::GeneratePreCalLoadCombinations() {
+  PreCalLoadCombTable& table = g_PreCalLoadComb;
+  table.Clear();
+  auto on = [](int i) { return g_CalLoadChoice[i] == 1; };
+  // The generator's families with the calculation's fixed factors; the combination governed by
+  // permanent load is always written (dBlp13 < 0), no buoyancy, no anti-floating rows.
+  LoadCombFactors f;
+  const float fixed[LoadCombFactors::kCount] = {1.35f, 1.2f, 1.4f, 0.7f, 0.5f, 0.6f, 0.2f,
+                                                0.5f,  1.3f, 0.5f, 0.7f, 0.0f, 1.2f, -1.0f};
+  for (int i = 0; i < LoadCombFactors::kCount; ++i) f[i] = fixed[i];
+  LoadCombSwitches sw;
+  const bool upper = on(1) || on(2) || on(3);
+  sw[0] = upper ? 1 : 0;  // none of dead-live, wind, earthquake: the plan-load rows
+  for (int i = 1; i <= 5; ++i) sw[i] = on(i) ? 1 : 0;
+  std::vector<LoadZhuHeItem> made(kLoadZhuHeRows);
+  int n = 0;
+  f.GenerateLoadCombinations(sw, made.data(), n, 0, 0, 1.0, 1.0, 0);
+  n = std::clamp(n, 0, kPreCalCombRows);
+  for (int r = 0; r < n; ++r) {
+    const LoadZhuHeItem& in = made[static_cast<std::size_t>(r)];
+    PreCalLoadCombRow& out = table.rows[r];
+    for (int j = 0; j < kPreCalSlots; ++j) {
+      out.XiShu1[j] = static_cast<float>(in.XiShu1[j]);
+      out.XiShu2[j] = static_cast<float>(in.XiShu2[j]);
+      out.nFuHao[j] = in.nFuHao[j];
+    }
+    out.nType = in.nType;
+    out.nWaterGK = 0;
+    out.Mark_PM_SATE = upper ? 1 : 0;
+    float e = 0;
+    for (int j = 4; j <= 6; ++j) e += std::fabs(out.XiShu1[j]) * std::fabs(out.XiShu2[j]);
+    out.nEarthQuk = e > 0.001f ? 1 : 0;
+  }
+  if (upper)
+    for (int r = n; r < kPreCalCombRows; ++r) table.rows[r].Mark_PM_SATE = 1;
+  table.count = n;
+  return n;
+}
+
+namespace {
+
+const wchar_t* const kSlotNames[18] = {L"恒载",  L"活载",  L"风x",   L"风y",   L"震x",     L"震y",
+                                       L"竖向震", L"人防", L"平面恒载", L"平面活载", L"吊车1", L"吊车2",
+                                       L"吊车3", L"吊车4", L"吊车震1", L"吊车震2", L"吊车震3", L"吊车震4"};
+
+// Name of a custom slot 18 + k: the custom types 0-9 in order, each covering its counter's slots.
+std::wstring CustomSlotName(int k) {
+  const UserCaseRegister& c = g_CalCustomLoadCases;
+  for (int t = 0; t < UserCaseRegister::kKinds; ++t) {
+    if (k < c.counts[t]) {
+      if (t == 8) return L"侧土压力";
+      if (t == 9) return L"侧水压力";
+      return k < UserCaseRegister::kCasesPerKind ? c.names[t][k] : std::wstring();
+    }
+    k -= c.counts[t];
+  }
+  return {};
+}
+
+}  // namespace
+
+void ClassPreCalComb::GetPreCalCombTitle(int row, wchar_t* text, int room) {
+  if (text == nullptr || room <= 0) return;
+  text[0] = L'\0';
+  if (row < 0 || row >= kPreCalCombRows) return;
+  const PreCalLoadCombRow& r = g_PreCalLoadComb.rows[row];
+  wchar_t buf[64];
+  std::swprintf(buf, 64, L"%d、", r.nRow + 1);
+  std::wstring title = buf;
+  static const wchar_t* const kKinds[] = {L"准永久组合：", L"标准组合：", L"基本组合：", L"永久组合："};
+  if (r.nType >= 0 && r.nType <= 3) title += kKinds[r.nType];
+  bool first = true;
+  for (int i = 0; i < kPreCalSlots; ++i) {
+    const float p = r.XiShu1[i] * r.XiShu2[i];
+    if (std::fabs(p) < 0.001f) continue;
+    const float signed_ = static_cast<float>(r.nFuHao[i]) * p;
+    if (!first)
+      title += signed_ > 0 ? L"+" : L"-";
+    else if (signed_ < 0)
+      title += L"-";
+    first = false;
+    const std::wstring name = i < 18 ? std::wstring(kSlotNames[i]) : CustomSlotName(i - 18);
+    if (std::fabs(1.0f - std::fabs(p)) < 0.001f) {
+      title += name;
+    } else {
+      std::swprintf(buf, 64, L"%4.2f×", static_cast<double>(std::fabs(p)));
+      title += buf;
+      title += name;
+    }
+  }
+  const std::size_t n = std::min(title.size(), static_cast<std::size_t>(room - 1));
+  std::wmemcpy(text, title.c_str(), n);
+  text[n] = L'\0';
+}
+
+void ClassPreCalComb::GetPreCalCombKind(int row, int what, int& out) {
+  out = 0;
+  if (row < 0 || row >= kPreCalCombRows) return;
+  const PreCalLoadCombRow& r = g_PreCalLoadComb.rows[row];
+  if (what == 2) out = r.nType;
+  else if (what == 3) out = r.nEarthQuk;
+  else if (what == 4) out = r.nType == 2 ? 2 : r.nType == 1 ? 3 : 0;
+}
+
+void ClassPreCalComb::EvaluatePreCalComb(int row, const float* values, float& out) {
+  out = 0;
+  if (row < 0 || row >= kPreCalCombRows || values == nullptr) return;
+  const PreCalLoadCombRow& r = g_PreCalLoadComb.rows[row];
+  for (int i = 0; i < kPreCalSlots; ++i) out += r.XiShu2[i] * r.XiShu1[i] * static_cast<float>(r.nFuHao[i]) * values[i];
+}
+
+void ClassPreCalComb::PreCalCombHasCivilDefence(int row, int& out) {
+  out = 0;
+  if (row < 0 || row >= kPreCalCombRows) return;
+  const PreCalLoadCombRow& r = g_PreCalLoadComb.rows[row];
+  out = std::fabs(r.XiShu1[7] * r.XiShu2[7]) > 0.001f ? 1 : 0;
+}
+
+void ClassPreCalComb::AllocCalLoadArrays() {
+  g_CalNodeLoads.assign(static_cast<std::size_t>(std::max(g_nCalNodes, 0)), CalNodeLoad{});
+  g_CalLineLoads.assign(static_cast<std::size_t>(std::max(g_nCalGridLines, 0)), CalLineLoad{});
+}
+
+void ClassPreCalComb::FreeCalLoadArrays() {
+  std::vector<CalNodeLoad>().swap(g_CalNodeLoads);
+  std::vector<CalLineLoad>().swap(g_CalLineLoads);
+}
+
+void ClassPreCalComb::SpreadLineLoadsToNodes() {
+  const int lines = std::min({g_nCalGridLines, static_cast<int>(g_CalGridLines.size()), static_cast<int>(g_CalLineLoads.size())});
+  const int nodes = std::min(static_cast<int>(g_CalNodeXY.size()), static_cast<int>(g_CalNodeLoads.size()));
+  for (int l = 0; l < lines; ++l) {
+    const CalGridLine& g = g_CalGridLines[static_cast<std::size_t>(l)];
+    if (g.nbg < 0 || g.ned < 0 || g.nbg >= nodes || g.ned >= nodes) continue;
+    const Point a(g_CalNodeXY[static_cast<std::size_t>(g.nbg)].x, g_CalNodeXY[static_cast<std::size_t>(g.nbg)].y, 0);
+    const Point b(g_CalNodeXY[static_cast<std::size_t>(g.ned)].x, g_CalNodeXY[static_cast<std::size_t>(g.ned)].y, 0);
+    const double Lm = GetDistance3D(a, b) / 1000;
+    if (Lm <= 0) continue;  // a line of coincident nodes carries nothing to them
+    const double theta = GetLineAngle(a, b), c = std::cos(theta), s = std::sin(theta);
+    const CalLineLoad& load = g_CalLineLoads[static_cast<std::size_t>(l)];
+    CalNodeLoad& na = g_CalNodeLoads[static_cast<std::size_t>(g.nbg)];
+    CalNodeLoad& nb = g_CalNodeLoads[static_cast<std::size_t>(g.ned)];
+    for (int k = 0; k < kCalCases; ++k) {
+      const double N = load.comp[0][k], Mx = load.comp[1][k], Qx = load.comp[2][k], Qy = load.comp[3][k];
+      const double qx = (Qy * Lm / 2) * c + (Qx * Lm / 2) * s, qy = (Qy * Lm / 2) * s - (Qx * Lm / 2) * c;
+      na.comp[0][k] = static_cast<float>(na.comp[0][k] + N * Lm / 2 - Mx / Lm);
+      nb.comp[0][k] = static_cast<float>(nb.comp[0][k] + N * Lm / 2 + Mx / Lm);
+      na.comp[3][k] = static_cast<float>(na.comp[3][k] + qx);
+      nb.comp[3][k] = static_cast<float>(nb.comp[3][k] + qx);
+      na.comp[4][k] = static_cast<float>(na.comp[4][k] + qy);
+      nb.comp[4][k] = static_cast<float>(nb.comp[4][k] + qy);
+    }
+  }
+}
