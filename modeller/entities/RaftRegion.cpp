@@ -358,7 +358,8 @@ void V_qelAppRaft::OffsetEdgeFromLine(const zorPoint2D& s, const zorPoint2D& t, 
     const zorLine2D l0(pt(p), pt(a)), l2(pt(q), pt(r));
     zorLine2D l1(pt(a), pt(q));
     const zorVector2D d1(l1.end.x - l1.start.x, l1.end.y - l1.start.y), dr(t.x - s.x, t.y - s.y);
-    const double off = d1.RadianTo(dr);
+    // The angle between the two lines, whichever way either runs.
+    const double off = std::fmod(d1.RadianTo(dr), kPi);
     if (off > kPi / 4 && off < 3 * kPi / 4) {
       MessageBoxW(QGetMainhWnd(), L"筏板边与参考网格线度差太大，请重新选择板边或参考网格线!", L"外挑长度", MB_ICONEXCLAMATION);
       return;

@@ -17,6 +17,7 @@
 #include "ops/clsAppPile.h"
 #include "ops/clsAppRaft.h"
 #include "ops/DJDefinitionMerge.h"
+#include "ops/clsAppRaftEdit.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -133,10 +134,23 @@ void AutoStretchEntry() {
 // "dravo_test_layer": the platform's layer command.
 void TestLayerEntry() { w3nInterfaceMgr::RunCmdFromName(L"layer"); }
 
-// The argument entries of the raft edits record their undo steps.
-void RaftEditEx(std::uint64_t, std::int64_t) {
+// The argument entries of the raft edits record their undo steps; the edit panel starts them.
+void RaftLinkPointsEx(std::uint64_t, std::int64_t) {
   g_RaftEditUndo = 1;
-  NotYetProvided();
+  RaftLinkPointsCommand();
+}
+void RaftStretchLinesEx(std::uint64_t, std::int64_t) {
+  g_RaftEditUndo = 1;
+  RaftStretchLinesCommand();
+}
+// The panel passes its window.
+void RaftOverhangEx(std::uint64_t wParam, std::int64_t) {
+  g_RaftEditUndo = 1;
+  RaftOverhangPanelCommand(reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(wParam)));
+}
+void RaftEditRegionEx(std::uint64_t, std::int64_t) {
+  g_RaftEditUndo = 1;
+  RaftEditRegionNewCommand();
 }
 
 struct Registration {
@@ -203,16 +217,16 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_raft_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_linkpt", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_parallel", 0, &NotYetProvided, nullptr},
-    {L"dravo_raft_edit_region", 0, &NotYetProvided, nullptr},
-    {L"dravo_raft_del_hole", 0, &RaftGuarded, nullptr},
+    {L"dravo_raft_edit_region", 0, &RaftEditRegionCommand, nullptr},
+    {L"dravo_raft_del_hole", 0, &RaftDeleteHoleCommand, nullptr},
     {L"dravo_raft_edit", 16, &RaftEditBarEntry, nullptr},
     {L"dravo_raft_app", 0, &RaftAppCommand, nullptr},
     {L"dravo_raft_app_thick", 0, &RaftThickCommand, nullptr},
     {L"dravo_raft_app_elevator", 0, &RaftElevatorCommand, nullptr},
     {L"dravo_raft_app_thin", 0, &RaftThinCommand, nullptr},
     {L"dravo_raft_app_hole", 0, &RaftHoleCommand, nullptr},
-    {L"dravo_raft_addy", 0, &NotYetProvided, nullptr},
-    {L"dravo_raft_dely", 0, &NotYetProvided, nullptr},
+    {L"dravo_raft_addy", 0, &RaftAddHaunchCommand, nullptr},
+    {L"dravo_raft_dely", 0, &RaftDeleteHaunchCommand, nullptr},
     {L"dravo_transvesk", 0, &NotYetProvided, nullptr},
     {L"dravo_transvesk2", 0, &NotYetProvided, nullptr},
     {L"dravo_null", 20, &NoOp, nullptr},
@@ -251,11 +265,11 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
     {L"dravo_repeatnode", 0, [] { CheckDuplicateNodes(); }, nullptr},
     {L"dravo_repeatgrid", 0, [] { CheckDuplicateGridLines(); }, nullptr},
-    {L"dravo_raft_edit_linkptnew", 5, &NotYetProvided, &RaftEditEx},
-    {L"dravo_raft_edit_tretchlinenew", 5, &NotYetProvided, &RaftEditEx},
-    {L"dravo_raft_edit_outlennew", 5, &NotYetProvided, &RaftEditEx},
-    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, &RaftEditEx},
-    {L"dravo_raft_edit_regionnew", 5, &NotYetProvided, &RaftEditEx},
+    {L"dravo_raft_edit_linkptnew", 5, &RaftLinkPointsCommand, &RaftLinkPointsEx},
+    {L"dravo_raft_edit_tretchlinenew", 5, &RaftStretchLinesCommand, &RaftStretchLinesEx},
+    {L"dravo_raft_edit_outlennew", 5, &RaftOverhangCommand, &RaftOverhangEx},
+    {L"dravo_raft_edit_regionnew", 5, &RaftEditRegionNewCommand, &RaftEditRegionEx},
+    {L"dravo_raft_edit_regionnew", 5, &RaftEditRegionNewCommand, &RaftEditRegionEx},
 }};
 
 }  // namespace

@@ -1,0 +1,1062 @@
+#include "ops/clsAppRaftEdit.h"
+
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/V_Dlg_AppProperty.h"
+#include "entities/CapPolygonGeometry.h"
+#include "entities/EntityServices.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppNet.h"
+#include "entities/V_qelAppWall.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModuleState.h"
+#include "shell/jcPolyGonBoxCmd.h"
+#include "ui/Controls.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/WinCrt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <memory>
+#include <numbers>
+#include <set>
+
+int g_RaftEditRegionKind = 0;
+int g_RaftEditPickKind = 0;
+int g_RaftEditOperation = 3;
+int g_RaftEditDistance = 2000;
+
+namespace {
+
+constexpr double kArcStep = 0.62831852;
+
+std::vector<V_qelAppRaft*> RaftGroup() {
+  std::vector<V_qelAppRaft*> out;
+  if (const w3nDbGroup* g = GetMemberGroup(kKindRaft))
+    for (const w3nUniqueID& id : g->Members())
+      if (auto* r = BlockAs<V_qelAppRaft>(id)) out.push_back(r);
+  return out;
+}
+
+bool KindMatches(int kind, const V_qelAppRaft& r) { return kind == 7 || r.rec.GetRegionType() == kind; }
+
+void Say(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
+
+void RunNull() { w3nInterfaceMgr::RunCmdFromName(L"dravo_null"); }
+
+struct EditBracketScope {
+  EditBracketScope() { BeginEditEntityNested(); }
+  ~EditBracketScope() { EndEditEntityNested(); }
+};
+
+struct UndoStep {
+  explicit UndoStep(const wchar_t* name) { w3nDbAdministrator::BeginReadyUndo(name); }
+  ~UndoStep() { w3nDbAdministrator::EndReadyUndo(); }
+};
+
+// A point input with the drawing aids off: 1 a click (the point), 2 a right click, Enter or
+// Space, 27 Esc, 0 another word, 64 cancelled.
+int AskPoint(w3nCallBack* callback, const wchar_t* prompt, zorPoint2D& point) {
+  SetSnapSwitches(0, 0, 0);
+  double x = 0, y = 0;
+  const int rc = w3nInterfaceMgr::GetSCPoint(x, y, callback, prompt, 32);
+  RestoreSnapSwitches();
+  if (rc == W3N_RT_NORMAL) {
+    point = {x, y};
+    return 1;
+  }
+  if (rc != W3N_RT_KEYWORD) return 64;
+  const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+  if (key == 27) return 27;
+  if (key == 13 || key == 32) return 2;
+  return 0;
+}
+
+// Region elevation for the markers: the bottom of its range.
+double Bottom(V_qelAppRaft* r) {
+  r->CalcuZRange();
+  double top = 0, bottom = 0;
+  r->GetZRange(top, bottom);
+  return bottom;
+}
+
+// Removes vertices whose edges turn by less than 5°.
+std::vector<zorPoint3D> RemoveCollinearVertices(const std::vector<zorPoint2D>& in) {
+  std::vector<zorPoint2D> pts = in;
+  bool removed = true;
+  const double limit = 5.0 * std::numbers::pi / 180.0;
+  while (removed && pts.size() > 3) {
+    removed = false;
+    for (std::size_t i = 0; i < pts.size() && pts.size() > 3; ++i) {
+      const zorPoint2D& a = pts[(i + pts.size() - 1) % pts.size()];
+      const zorPoint2D& b = pts[i];
+      const zorPoint2D& c = pts[(i + 1) % pts.size()];
+      const double t1 = std::atan2(b.y - a.y, b.x - a.x), t2 = std::atan2(c.y - b.y, c.x - b.x);
+      double turn = std::fabs(t2 - t1);
+      if (turn > std::numbers::pi) turn = 2 * std::numbers::pi - turn;
+      if (turn < limit) {
+        pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+        break;
+      }
+    }
+  }
+  std::vector<zorPoint3D> out;
+  for (const zorPoint2D& p : pts) out.push_back({p.x, p.y, 0.0});
+  return out;
+}
+
+double SignedArea(const std::vector<zorPoint2D>& p) {
+  return p.size() < 3 ? 0.0 : zorMath::PolygonArea(p.data(), static_cast<int>(p.size()));
+}
+
+// The outline stored only when its signed area is positive.
+void StoreIfPositive(V_qelAppRaft* raft, const std::vector<zorPoint3D>& pts) {
+  std::vector<zorPoint2D> plan;
+  for (const zorPoint3D& p : pts) plan.push_back({p.x, p.y});
+  if (plan.size() >= 3 && SignedArea(plan) > 0) raft->SetOutlinePoints(plan);
+}
+
+// The polygon input of the region edits: nodes, grid lines, raft slabs and waterproof slabs
+// pickable, the three aids on. 0 cancelled (status in g_PolygonInputStatus).
+int AskRegionPolygon(std::vector<zorPoint2D>& points) {
+  SetPickableLayers(16451, 1);
+  SetSnapSwitches(1, 1, 1);
+  w3nPoint3d* input = nullptr;
+  std::size_t n = 0;
+  const int rc = jcPolyGonBoxCmd::GetPolyGonPointsArrary(input, n);
+  RestoreSnapSwitches();
+  RestorePickableLayers();
+  std::unique_ptr<w3nPoint3d[]> owned(input);
+  points.clear();
+  if (rc == 0) return 0;
+  for (std::size_t i = 0; i < n; ++i) points.push_back({input[i].x, input[i].y});
+  return 1;
+}
+
+void RegionEditMessage(int op) {
+  Say(op == 0 ? L"输入区域不能和现有筏板相减，（要求：输入区域和筏板要相交且不能与筏板中的厚区或洞口相交），请重新输入区域"
+              : L"输入区域不能和现有筏板相交，请重新输入区域！");
+}
+
+bool TooManyVertices(const std::vector<zorPoint2D>& points) {
+  if (points.size() <= static_cast<std::size_t>(kMaxRaftPolygonVertices)) return false;
+  CString line;
+  line.Format(L"多边形顶点数不能超过%d个!", kMaxRaftPolygonVertices);
+  Say(line);
+  return true;
+}
+
+// The old command's union and cut: every visible region for kind 0, the outlines at elevation 0,
+// the 3-D permission test, collinear vertices removed, only a positive area stored.
+int ApplyRegionToRafts3D(int kind, int op, std::vector<zorPoint2D>& points) {
+  if (kind != 0 || points.size() < 3) return 0;
+  std::vector<V_qelAppRaft*> rafts;
+  for (V_qelAppRaft* r : RaftGroup()) {
+    std::vector<zorPoint2D> outline = r->DiscretizeOutline();
+    if (outline.size() < 3) continue;
+    if (outline.back().DistanceTo(outline.front()) > 1.0) outline.push_back(outline.front());
+    int n = 0;
+    const int rel = zorMath::PolygonPLIns(points.data(), static_cast<int>(points.size()), outline.data(),
+                                          static_cast<int>(outline.size()), nullptr, n, nullptr, 0.001);
+    if (!((op == 3 && (rel == 1 || rel == 3)) || (op == 0 && rel == 3))) continue;
+    if (!rafts.empty() && !V_qelAppRaft::IsSameRegion(*rafts.front(), *r)) continue;
+    rafts.push_back(r);
+  }
+  if (rafts.empty()) return 0;
+  const std::vector<zorPoint2D> input = points;
+  std::vector<zorPoint2D> kept;
+  int result = 0;
+  for (std::size_t i = 0; i < rafts.size(); ++i) {
+    V_qelAppRaft* raft = rafts[i];
+    const std::vector<zorPoint2D> outline = raft->DiscretizeOutline();
+    std::vector<zorPoint2D> a = outline, second = input;
+    if (i > 0 && op == 3) a = kept, second = outline;
+    const auto pieces = zorMath::PolygonOp(a, second, op, 0.00001);
+    int best = -1;
+    double bestArea = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const double area = std::fabs(SignedArea(pieces[k]));
+      if (area > bestArea) best = static_cast<int>(k), bestArea = area;
+    }
+    std::vector<zorPoint2D> piece = best >= 0 ? pieces[static_cast<std::size_t>(best)] : std::vector<zorPoint2D>{};
+    int n = static_cast<int>(piece.size());
+    if (n <= 3 || !SimplifyPolygon(piece.data(), n)) return result;
+    piece.resize(static_cast<std::size_t>(n));
+    kept = piece;
+    std::vector<w3nPoint3d> line;
+    for (const zorPoint2D& p : piece) line.push_back({p.x, p.y, 0.0});
+    if (n < 3 || !raft->IsOutlineEditAllowed3D(op, line.data(), n)) continue;
+    V_qelAppRaft* changed = op == 3 ? rafts.front() : raft;
+    const std::vector<zorPoint3D> cleaned = RemoveCollinearVertices(piece);
+    changed->OpenforWrite(true, true);
+    std::vector<zorPoint2D> plan;
+    for (const zorPoint3D& p : cleaned) plan.push_back({p.x, p.y});
+    StoreIfPositive(changed, RemoveCollinearVertices(plan));
+    changed->Close();
+    if (op == 3 && raft != rafts.front()) {
+      V_qelAppRaft::TransferDependents(raft, rafts.front());
+      if (raft->GetDataBase() != nullptr) raft->GetDataBase()->EraseBlock(raft->Getid());
+    }
+    changed->RebuildPlanOutline();
+    changed->CalcuZRange();
+    changed->UpdateLinkedWalls();
+    changed->UpdateLinkedPiles(changed);
+    result = 1;
+  }
+  return result;
+}
+
+template <typename Fill>
+void Register(UINT id, const wchar_t* caption, Fill fill) {
+  if (ui::FindDialogTemplate(id) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = id;
+  t.caption = caption;
+  fill(t);
+  ui::RegisterDialogTemplate(t);
+}
+
+void AddRadios(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions) {
+  int id = first;
+  for (const wchar_t* c : captions) {
+    t.items.push_back({id, ui::CtlKind::Button, c, static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == first ? WS_GROUP : 0))});
+    ++id;
+  }
+}
+
+}  // namespace
+
+// ---- nearest corner and edge ----
+
+V_qelAppRaft* FindNearestRaftVertex(int kind, const zorPoint2D& point, zorPoint2D& corner, int& index, int excluded) {
+  V_qelAppRaft* best = nullptr;
+  double bestDistance = 0;
+  index = -1;
+  for (V_qelAppRaft* r : RaftGroup()) {
+    if (!KindMatches(kind, *r)) continue;
+    zorPoint2D c;
+    int i = -1;
+    const double d = r->FindNearestCorner(point, c, i, excluded);
+    if (i < 0) continue;
+    if (best == nullptr || (d < bestDistance && i != excluded)) best = r, bestDistance = d, corner = c, index = i;
+  }
+  return best;
+}
+
+V_qelAppRaft* FindNearestRaftEdge(int kind, const zorPoint2D& point, zorPoint2D& start, zorPoint2D& end, int& index) {
+  V_qelAppRaft* best = nullptr;
+  double bestDistance = 0;
+  index = -1;
+  for (V_qelAppRaft* r : RaftGroup()) {
+    if (!KindMatches(kind, *r)) continue;
+    zorPoint2D s, e;
+    int i = -1;
+    const double d = r->FindNearestEdge(point, s, e, i, nullptr, 0);
+    if (i < 0) continue;
+    if (best == nullptr || d < bestDistance) best = r, bestDistance = d, start = s, end = e, index = i;
+  }
+  return best;
+}
+
+// ---- region add and cut ----
+
+V_Dlg_Raft_Edit_Region::V_Dlg_Raft_Edit_Region() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"区域编辑", [](ui::DialogTemplate& t) {
+    AddRadios(t, kCut, {L"切割", L"增补"});
+    AddRadios(t, kSlab, {L"筏(防水)板", L"加厚区", L"洞口"});
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"*只能编辑筏板与防水板", 0});
+  });
+}
+
+BOOL V_Dlg_Raft_Edit_Region::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  for (int id : {kSlab, kThick, kHole})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_Raft_Edit_Region::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kCut, m_nOperation);
+  DDX_Radio(pDX, kSlab, m_nKind);
+}
+
+namespace {
+// The old panel's choice is kept from one run to the next.
+int g_regionPanelOperation = 1;
+int g_regionPanelKind = 0;
+}  // namespace
+
+void EditRaftRegion(clsEditRaft& op) {
+  auto* panel = new V_Dlg_Raft_Edit_Region;
+  panel->m_nOperation = g_regionPanelOperation;
+  panel->m_nKind = g_regionPanelKind;
+  if (panel->Create(V_Dlg_Raft_Edit_Region::IDD, nullptr)) panel->ShowWindow(SW_SHOW);
+  op.m_pRegionPanel = panel;
+  std::vector<zorPoint2D> points;
+  if (AskRegionPolygon(points) != 0 && points.size() > 2 && !TooManyVertices(points)) {
+    if (panel->GetSafeHwnd() != nullptr) panel->UpdateData(TRUE);
+    const int kind = std::max(panel->m_nKind, 0);
+    const int operation = panel->m_nOperation == 0 ? 0 : 3;
+    EditBracketScope bracket;
+    if (ApplyRegionToRafts3D(kind, operation, points) == 0) RegionEditMessage(operation);
+  }
+  if (panel->GetSafeHwnd() != nullptr) {
+    panel->UpdateData(TRUE);
+    panel->DestroyWindow();
+  }
+  g_regionPanelOperation = panel->m_nOperation < 0 ? 1 : panel->m_nOperation;
+  g_regionPanelKind = std::max(panel->m_nKind, 0);
+  delete panel;
+  op.m_pRegionPanel = nullptr;
+}
+
+void clsEditRaft_Region::RunRegionEdit() {
+  for (;;) {
+    std::vector<zorPoint2D> points;
+    AskRegionPolygon(points);
+    if (g_PolygonInputStatus < 0) break;
+    if (points.size() > 2 && !TooManyVertices(points)) {
+      int count = static_cast<int>(points.size());
+      EditBracketScope bracket;
+      UndoStep undo(L"DRAVO_RAFEDIT_REGION");
+      if (ApplyRegionToRafts(g_RaftEditRegionKind, g_RaftEditOperation, points, count, nullptr) == 1)
+        w3nInterfaceMgr::Regen();
+      else
+        RegionEditMessage(g_RaftEditOperation);
+    }
+  }
+  if (g_PolygonInputStatus == -1 || g_PolygonInputStatus == -3) RunNull();
+}
+
+// ---- corner linking ----
+
+int clsEditRaft_LinkPt::BeginPick() {
+  SetPickableLayers(16448, 1);
+  return 1;
+}
+
+void clsEditRaft_LinkPt::EndPick() {
+  RestorePickableLayers();
+  w3nInterfaceMgr::ClearTempData();
+}
+
+void clsEditRaft_LinkPt::ApplyLinkPoints() {
+  if (m_pPickedRaft == nullptr) return;
+  UndoStep undo(L"DRAVO_RAFEDIT_LINKPT");
+  m_pPickedRaft->OpenforWrite(true, true);
+  m_pPickedRaft->CutOutline(m_nFirst, m_nSecond);
+  m_pPickedRaft->Close();
+  m_pPickedRaft->RebuildPlanOutline();
+}
+
+int clsEditRaft_LinkPt::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
+  if (BeginPick() == 0) return 0;
+  const wchar_t* first = L"请选择第一点 不必精确选取！【右键】【Ecs键】退出";
+  const wchar_t* second = L"请选择第二点 不必精确选取！【右键】返回上一步，【Ecs键】退出";
+  const wchar_t* prompt = first;
+  m_nPickStep = 0;
+  auto reset = [&] {
+    m_nPickStep = 0;
+    m_pPickedRaft = nullptr;
+    prompt = first;
+  };
+  for (;;) {
+    zorPoint2D p;
+    const int code = AskPoint(this, prompt, p);
+    if (code == 64) break;
+    if (code == 1) {
+      zorPoint2D corner;
+      if (m_nPickStep == 0) {
+        if (V_qelAppRaft* raft = FindNearestRaftVertex(g_RaftEditPickKind, p, corner, m_nFirst, -1)) {
+          m_pPickedRaft = raft;
+          m_pt[0] = {corner.x, corner.y, Bottom(raft)};
+          m_nPickStep = 1;
+          prompt = second;
+        }
+      } else if (m_pPickedRaft != nullptr) {
+        m_pPickedRaft->FindNearestCorner(p, corner, m_nSecond, m_nFirst);
+        if (m_nSecond >= 0 && m_nSecond != m_nFirst) {
+          m_pt[1] = {corner.x, corner.y, Bottom(m_pPickedRaft)};
+          ++m_nPickStep;
+          {
+            EditBracketScope bracket;
+            ApplyLinkPoints();
+          }
+          reset();
+        }
+      }
+    } else if (code == 27) {
+      RunNull();
+      break;
+    } else if (code == 2 && m_nPickStep == 0) {
+      RunNull();
+      break;
+    } else {
+      reset();
+    }
+  }
+  EndPick();
+  return 0;
+}
+
+void clsEditRaft_LinkPt::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
+  if (view == nullptr) return;
+  const zorPoint2D p{point.x, point.y};
+  const double r = 6.0;
+  zorPoint2D corner;
+  if (m_nPickStep == 0) {
+    int i = -1;
+    if (FindNearestRaftVertex(g_RaftEditPickKind, p, corner, i, -1) != nullptr) {
+      view->SetColor(255, 0, 255);
+      view->Circle(corner.x, corner.y, r);
+    }
+    return;
+  }
+  if (m_pPickedRaft == nullptr) return;
+  int j = -1;
+  m_pPickedRaft->FindNearestCorner(p, corner, j, m_nFirst);
+  if (j < 0) {
+    m_nPickStep = 0;  // no second corner can qualify: the first pick is dropped
+    return;
+  }
+  view->SetColor(0, 0, 255);
+  view->Circle(m_pt[0].x, m_pt[0].y, r);
+  view->Line(m_pt[0].x, m_pt[0].y, corner.x, corner.y);
+  view->Circle(corner.x, corner.y, r);
+}
+
+// ---- two-edge extension ----
+
+int clsEditRaft_StretchLine::FindSecondEdge(const zorPoint2D& point) {
+  if (m_pPickedRaft == nullptr) return -1;
+  const int n = static_cast<int>(m_pPickedRaft->rec.corners.size());
+  m_nExcluded = 0;
+  m_excluded[m_nExcluded++] = m_nFirst;
+  while (m_nExcluded < std::min(n, 100)) {
+    zorPoint2D s, e;
+    int i = -1;
+    m_pPickedRaft->FindNearestEdge(point, s, e, i, m_excluded, m_nExcluded);
+    if (i < 0) return -1;
+    const bool neighbours = std::abs(i - m_nFirst) <= 1 || (std::min(i, m_nFirst) == 0 && std::max(i, m_nFirst) == n - 1);
+    if (!neighbours) {
+      m_edge[2] = {s.x, s.y, m_edge[0].z};
+      m_edge[3] = {e.x, e.y, m_edge[0].z};
+      return i;
+    }
+    m_excluded[m_nExcluded++] = i;
+  }
+  return -1;
+}
+
+int clsEditRaft_StretchLine::ApplyStretchLines() {
+  if (m_pPickedRaft == nullptr) return 0;
+  UndoStep undo(L"DRAVO_RAFEDIT_STRETCHLINE");
+  const auto& c = m_pPickedRaft->rec.corners;
+  const int n = static_cast<int>(c.size());
+  auto edge = [&](int i) {
+    const auto& a = c[static_cast<std::size_t>(i)];
+    const auto& b = c[static_cast<std::size_t>((i + 1) % n)];
+    return zorLine2D({a.ptx, a.pty}, {b.ptx, b.pty});
+  };
+  zorPoint2D meet;
+  // Edges whose lines do not meet change nothing and say so.
+  if (m_nFirst < 0 || m_nSecond < 0 || m_nFirst >= n || m_nSecond >= n ||
+      !edge(m_nFirst).IntersectLine(edge(m_nSecond), meet, 0.1)) {
+    Say(L"两条边线平行或夹角太小!");
+    return 0;
+  }
+  m_pPickedRaft->OpenforWrite(true, true);
+  const int changed = m_pPickedRaft->StretchEdgesToMeet(m_nFirst, m_nSecond);
+  if (changed == 0) Say(L"两条边线平行或夹角太小!");
+  m_pPickedRaft->Close();
+  m_pPickedRaft->RebuildPlanOutline();
+  return changed;
+}
+
+int clsEditRaft_StretchLine::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
+  if (BeginPick() == 0) return 0;
+  const wchar_t* first = L"请选择的第一条边 不必精确选取！【右键】【Ecs键】退出";
+  const wchar_t* second = L"请选择第二条边 【右键】返加上一步，【Ecs键】退出";
+  const wchar_t* prompt = first;
+  m_nPickStep = 0;
+  auto reset = [&] {
+    m_nPickStep = 0;
+    m_pPickedRaft = nullptr;
+    prompt = first;
+  };
+  for (;;) {
+    zorPoint2D p;
+    SetPickableLayers(16448, 1);
+    const int code = AskPoint(this, prompt, p);
+    RestorePickableLayers();
+    if (code == 64) break;
+    if (code == 1) {
+      if (m_nPickStep == 0) {
+        zorPoint2D s, e;
+        V_qelAppRaft* raft = FindNearestRaftEdge(g_RaftEditPickKind, p, s, e, m_nFirst);
+        if (raft != nullptr && raft->rec.corners.size() < 4) break;
+        if (raft != nullptr) {
+          m_pPickedRaft = raft;
+          const double z = Bottom(raft);
+          m_edge[0] = {s.x, s.y, z};
+          m_edge[1] = {e.x, e.y, z};
+          m_nPickStep = 1;
+          prompt = second;
+        }
+      } else {
+        m_nSecond = FindSecondEdge(p);
+        if (m_nSecond >= 0 && m_nSecond != m_nFirst) {
+          ++m_nPickStep;
+          {
+            EditBracketScope bracket;
+            ApplyStretchLines();
+          }
+          reset();
+        }
+      }
+    } else if (code == 27 || (code == 2 && m_nPickStep == 0)) {
+      RunNull();
+      break;
+    } else {
+      reset();
+    }
+  }
+  EndPick();
+  return 0;
+}
+
+void clsEditRaft_StretchLine::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
+  if (view == nullptr) return;
+  const zorPoint2D p{point.x, point.y};
+  if (m_nPickStep == 0) {
+    zorPoint2D s, e;
+    int i = -1;
+    V_qelAppRaft* raft = FindNearestRaftEdge(g_RaftEditPickKind, p, s, e, i);
+    m_nExcluded = 0;
+    if (raft == nullptr) return;
+    m_excluded[m_nExcluded++] = i;
+    if (raft->rec.corners.size() > 3) {
+      view->SetColor(255, 0, 255);
+      view->Line(s.x, s.y, e.x, e.y);
+    }
+    return;
+  }
+  if (m_pPickedRaft == nullptr) return;
+  view->Line(m_edge[0].x, m_edge[0].y, m_edge[1].x, m_edge[1].y);
+  m_nSecond = FindSecondEdge(p);
+  if (m_nSecond >= 0) {
+    view->SetColor(255, 0, 255);
+    view->Line(m_edge[2].x, m_edge[2].y, m_edge[3].x, m_edge[3].y);
+  }
+}
+
+// ---- overhang to a reference grid line ----
+
+int clsEditRaft_OutLen::PickEdge(const wchar_t* prompt) {
+  w3nInterfaceMgr::RecoverPrimPickState();
+  SetPickableLayers(16448, 1);
+  zorPoint2D p;
+  const int code = AskPoint(this, prompt, p);
+  RestorePickableLayers();
+  if (code != 1) return code;
+  zorPoint2D s, e;
+  int i = -1;
+  V_qelAppRaft* raft = FindNearestRaftEdge(g_RaftEditPickKind, p, s, e, i);
+  if (raft == nullptr) return 0;
+  m_pPickedRaft = raft;
+  m_nFirst = i;
+  const double z = Bottom(raft);
+  m_edgeStart = {s.x, s.y, z};
+  m_edgeEnd = {e.x, e.y, z};
+  m_nPickStep = 3;
+  return 1;
+}
+
+int clsEditRaft_OutLen::PickReferenceGridLine(V_qelAppNet*& line, const wchar_t* prompt) {
+  line = nullptr;
+  w3nInterfaceMgr::RecoverPrimPickState();
+  SetPickableLayers(2, 1);
+  w3nInterfaceMgr::SetPickState(1, 1);
+  int result = -4;
+  for (;;) {
+    m_nHover = 1;
+    int code = 0;
+    std::vector<w3nDbBlock*> blocks;
+    w3nPoint3d point;
+    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this, prompt);
+    m_nHover = 0;
+    if (rc == W3N_PICK_CANCEL) {
+      result = code == 27 ? 0 : -4;
+      break;
+    }
+    if (code == 1) {
+      for (w3nDbBlock* b : blocks)
+        if ((line = V_qelAppNet::AsAppNet(b)) != nullptr) break;
+      if (line != nullptr) {
+        result = 1;
+        break;
+      }
+    } else if (code == 2) {
+      result = -1;
+      break;
+    }
+  }
+  w3nInterfaceMgr::SetPickState(1, 0);
+  RestorePickableLayers();
+  return result;
+}
+
+int clsEditRaft_OutLen::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
+  for (;;) {
+    CString prompt;
+    prompt.Format(L"请输入筏板边线与网格线的距离(【右键】【空格】【回车】确认)<%d默认>(mm)：", g_RaftEditDistance);
+    std::wstring text;
+    const int rc = w3nInterfaceMgr::GetSCString(text, prompt, 32);
+    if (rc != W3N_RT_KEYWORD) return 0;
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == 27) {
+      RunNull();
+      return 0;
+    }
+    if (key != 13 && key != 32) {
+      long value = 0;
+      if (!ParseWholeNumber(CString(text.c_str()), value)) return 0;
+      g_RaftEditDistance = static_cast<int>(value);
+    }
+    for (;;) {
+      const int code = PickEdge(L"请选择筏板的一条边 【右键】返加上一步，【Ecs键】退出");
+      if (code == 64) return 0;
+      if (code == 27) {
+        RunNull();
+        return 0;
+      }
+      if (code == 0) continue;
+      if (code == 2) break;  // back to the distance
+      V_qelAppNet* line = nullptr;
+      if (PickReferenceGridLine(line, L"请选择参考网格线 【右键】【Ecs键】退出") != 1) {
+        RunNull();
+        return 0;
+      }
+      ApplyOverhang(line, g_RaftEditDistance);
+      m_nPickStep = 0;
+    }
+  }
+}
+
+void clsEditRaft_OutLen::RunWithPanelDistance() {
+  bool rightClick = false;
+  for (;;) {
+    const int code = PickEdge(L"请选择筏板的一条边 【右键】【Ecs键】退出");
+    w3nInterfaceMgr::Regen();
+    if (code == 64) return;
+    if (code == 27) {
+      RunNull();
+      return;
+    }
+    if (code != 1) {
+      if (code == 2) rightClick = true;
+      if (rightClick) {
+        RunNull();
+        return;
+      }
+      continue;
+    }
+    V_qelAppNet* line = nullptr;
+    const int r = PickReferenceGridLine(line, L"请选择参考网格线 【右键】返回上一步【Ecs键】退出");
+    if (r == -1) {
+      m_nPickStep = 0;
+      continue;
+    }
+    if (r == 0) {
+      RunNull();
+      return;
+    }
+    if (r == -4) return;
+    int distance = 2000;
+    if (m_pEditPanel != nullptr) {
+      CString text;
+      m_pEditPanel->GetDlgItemText(3001, text);
+      distance = static_cast<int>(_wtol(text));
+    }
+    ApplyOverhang(line, distance);
+    rightClick = false;
+  }
+}
+
+int clsEditRaft_OutLen::BuildArcOverhangOutline(V_qelAppNet* line, int distance, std::vector<zorPoint2D>& points,
+                                                int form) {
+  points.clear();
+  double cx = 0, cy = 0;
+  const double r = line->GetArcRadius(cx, cy);
+  const zorPoint2D c{cx, cy};
+  w3nPoint3d a3, b3;
+  line->GetEndPoints(a3, b3);
+  const double a = std::atan2(a3.y - cy, a3.x - cx), b = std::atan2(b3.y - cy, b3.x - cx);
+  auto arc = [&](double radius) {
+    std::vector<zorPoint2D> out;
+    double sweep = b - a;
+    while (sweep <= 0) sweep += 2 * std::numbers::pi;
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / kArcStep - 1e-9)));
+    for (int k = 0; k <= steps; ++k) {
+      const double t = a + sweep * k / steps;
+      out.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t)});
+    }
+    return out;
+  };
+  const double R = r + distance;
+  points = arc(R);
+  if (form == 3) {
+    points.push_back(c);
+    return 1;
+  }
+  const double v = std::max(c.DistanceTo({m_edgeStart.x, m_edgeStart.y}), c.DistanceTo({m_edgeEnd.x, m_edgeEnd.y})) + 10.0;
+  std::vector<zorPoint2D> outer = arc(v);
+  points.insert(points.end(), outer.rbegin(), outer.rend());
+  return 1;
+}
+
+void clsEditRaft_OutLen::ApplyOverhang(V_qelAppNet* line, int distance) {
+  if (line == nullptr || m_pPickedRaft == nullptr) return;
+  EditBracketScope bracket;
+  UndoStep undo(L"DRAVO_RAFEDIT_OUTLEN");
+  V_qelAppRaft* raft = m_pPickedRaft;
+  raft->OpenforWrite(true, true);
+  w3nPoint3d p1, p2;
+  line->GetEndPoints(p1, p2);
+  bool straight = !line->HasLinkedId();
+  if (!straight) {
+    double cx = 0, cy = 0;
+    const double r = line->GetArcRadius(cx, cy);
+    const zorPoint2D c{cx, cy};
+    const double g = std::max(c.DistanceTo({m_edgeStart.x, m_edgeStart.y}), c.DistanceTo({m_edgeEnd.x, m_edgeEnd.y}));
+    const int form = g < r + distance + 0.01 ? 3 : 0;
+    std::vector<zorPoint2D> polygon;
+    BuildArcOverhangOutline(line, distance, polygon, form);
+    if ((form == 3 && polygon.size() > 3) || (form == 0 && polygon.size() > 4)) raft->ClipOutline(polygon, form);
+    else straight = true;
+  }
+  if (straight) raft->OffsetEdgeFromLine({p1.x, p1.y}, {p2.x, p2.y}, m_nFirst, distance);
+  raft->Close();
+  raft->RebuildPlanOutline();
+}
+
+// ---- hole deletion ----
+
+int clsEditRaftHole::BeginPick() {
+  w3nInterfaceMgr::SetPickState(4, 1);
+  SetPickableLayers(64, 0);
+  return 1;
+}
+
+void clsEditRaftHole::EndPick() {
+  w3nInterfaceMgr::SetPickState(4, 0);
+  RestorePickableLayers();
+  EditBracketScope bracket;
+  DeleteLayerEntities(990);
+}
+
+void clsEditRaftHole::PickHoleAt(const zorPoint2D& point) {
+  V_qelAppRaft* hole = nullptr;
+  for (V_qelAppRaft* r : RaftGroup())
+    if (r->rec.GetRegionType() == 3 && r->IsPointInOutline(point, 0.001) != 0) {
+      hole = r;
+      break;
+    }
+  if (hole == nullptr) return;
+  {
+    EditBracketScope bracket;
+    drawing::Database& d = drawing::Current();
+    drawing::Entity e;
+    e.id = d.NewId();
+    e.kind = huxEntityKind::Hatch;
+    e.layer = SetCurrentLayerByKind(990);
+    for (const zorPoint2D& p : hole->DiscretizeOutline()) e.pts.push_back({p.x, p.y});
+    e.pattern = L"SOLID";
+    e.color = huxColor(0, 0, 255);
+    d.entities.push_back(std::move(e));
+  }
+  if (std::find(m_holes.begin(), m_holes.end(), hole) == m_holes.end()) m_holes.push_back(hole);
+}
+
+void clsEditRaftHole::DeletePickedHoles() {
+  EditBracketScope bracket;
+  for (V_qelAppRaft* hole : m_holes) {
+    if (hole->rec.nCeng != 1) continue;
+    V_qelAppRaft* slab = hole->FindParentRegion();
+    if (hole->GetDataBase() != nullptr) hole->GetDataBase()->EraseBlock(hole->Getid());
+    if (slab != nullptr) {
+      slab->OpenforWrite(true, true);
+      slab->Close();
+    }
+  }
+  DeleteLayerEntities(990);
+  m_holes.clear();
+}
+
+void clsEditRaftHole::RunHoleDeletion() {
+  BeginPick();
+  const wchar_t* prompt = L"请点击要删除筏板洞中的内部(【右键】【Ecs键】退出):";
+  m_holes.clear();
+  for (;;) {
+    zorPoint2D p;
+    const int code = AskPoint(nullptr, prompt, p);
+    if (code == 64 || code == 27) break;
+    if (code == 1) {
+      PickHoleAt(p);
+      if (!m_holes.empty()) prompt = L"请继续选取 (【右键】删除 【Ecs键】退出)";
+    } else if (code == 2) {
+      if (m_holes.empty()) break;
+      DeletePickedHoles();
+    }
+  }
+  EndPick();
+}
+
+// ---- haunches ----
+
+V_Dlg_SetAppPara_RaftY::V_Dlg_SetAppPara_RaftY() : V_Dlg_Base(IDD, nullptr) {
+  Register(IDD, L"加腋布置", [](ui::DialogTemplate& t) {
+    AddRadios(t, kBoth, {L"两侧都加", L"左(上)", L"右(下)"});
+    AddRadios(t, kCursor, {L"光标", L"轴线"});
+  });
+  m_nPos = std::clamp(_wtoi(ReadSetting(L"Dlg_SetAppPara_RaftY", L"m_nPos", L"0")), 0, 2);
+}
+
+BOOL V_Dlg_SetAppPara_RaftY::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetAppPara_RaftY::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kBoth, m_nPos);
+  DDX_Radio(pDX, kCursor, m_nPickMode);
+}
+
+bool V_Dlg_SetAppPara_RaftY::GetValues(int& side, int& pickMode) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  side = std::max(m_nPos, 0);
+  pickMode = std::max(m_nPickMode, 0);
+  return true;
+}
+
+void V_Dlg_SetAppPara_RaftY::CloseWindow() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (UpdateData(TRUE)) {
+    CString text;
+    text.Format(L"%d", std::max(m_nPos, 0));
+    WriteSetting(L"Dlg_SetAppPara_RaftY", L"m_nPos", text);
+  }
+  DestroyWindow();
+}
+
+V_qelAppNet* HaunchTargetOf(w3nDbBlock* object, int requireMember) {
+  if (auto* beam = dynamic_cast<V_qelAppFBeam*>(object)) return BlockAs<V_qelAppNet>(beam->rec.idGrid);
+  if (auto* wall = dynamic_cast<V_qelAppWall*>(object)) return BlockAs<V_qelAppNet>(wall->rec.idGrid);
+  if (auto* line = V_qelAppNet::AsAppNet(object)) {
+    if (requireMember == 0) return line;
+    return line->FindLinkedMember(128) != nullptr || line->FindLinkedMember(256) != nullptr ? line : nullptr;
+  }
+  return nullptr;
+}
+
+void CollectHaunchTargets(const std::vector<w3nDbBlock*>& objects, std::vector<V_qelAppNet*>& targets, int mode) {
+  targets.clear();
+  auto insert = [&](V_qelAppNet* line) {
+    if (line != nullptr && std::find(targets.begin(), targets.end(), line) == targets.end()) targets.push_back(line);
+  };
+  if (mode == 0) {
+    for (w3nDbBlock* o : objects) insert(HaunchTargetOf(o, 1));
+    return;
+  }
+  if (objects.empty()) return;
+  V_qelAppNet* line = HaunchTargetOf(objects.front(), 0);
+  if (line == nullptr) return;
+  // The axis: every grid line of the same axis number, or the line alone without one.
+  if (line->rec.nAxis < 0) {
+    insert(HaunchTargetOf(line, 1));
+    return;
+  }
+  if (const w3nDbGroup* g = GetMemberGroup(kKindGrid))
+    for (const w3nUniqueID& id : g->Members())
+      if (auto* segment = BlockAs<V_qelAppNet>(id); segment != nullptr && segment->rec.nAxis == line->rec.nAxis)
+        insert(HaunchTargetOf(segment, 1));
+}
+
+void DeleteHaunchNearPoint(V_qelAppNet& line, const zorPoint2D& point, double bothWithin) {
+  w3nPoint3d a, b;
+  if (!line.GetEndPoints(a, b)) return;
+  const zorLine2D axis({a.x, a.y}, {b.x, b.y});
+  const double along = axis.DisToEX(point);
+  if (along <= bothWithin) {
+    line.ClearHaunchIds();
+    return;
+  }
+  // The side of the point: left of the start-to-end direction is the first side.
+  const double cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+  const bool left = cross > 0;
+  if (left ? !line.GetLeftHaunchId().IsErr() : !line.GetRightHaunchId().IsErr()) line.SetHaunchId(left ? 1 : 2, w3nUniqueID::ERR);
+  else if (left ? !line.GetRightHaunchId().IsErr() : !line.GetLeftHaunchId().IsErr()) line.SetHaunchId(left ? 2 : 1, w3nUniqueID::ERR);
+}
+
+clsAppRaft_Y::~clsAppRaft_Y() {
+  if (m_pPanel != nullptr) {
+    if (m_pPanel->GetSafeHwnd() != nullptr) m_pPanel->DestroyWindow();
+    delete m_pPanel;
+  }
+}
+
+int clsAppRaft_Y::BeginPick() {
+  SetPickableLayers(450, 1);
+  if (m_pPanel == nullptr) {
+    m_pPanel = new V_Dlg_SetAppPara_RaftY;
+    if (m_pPanel->Create(V_Dlg_SetAppPara_RaftY::IDD, nullptr)) {
+      if (V_Dlg_AppProperty* panel = V_Dlg_AppProperty::Current()) {
+        CRect own, list;
+        m_pPanel->GetWindowRect(&own);
+        panel->GetWindowRect(&list);
+        m_pPanel->MoveWindow(list.right + 30, own.top, own.Width(), list.Height());
+      }
+      m_pPanel->ShowWindow(SW_SHOW);
+    }
+  }
+  return 1;
+}
+
+void clsAppRaft_Y::EndPick() {
+  clsAppBase::EndPick();
+  RestorePickableLayers();
+  w3nInterfaceMgr::SetPickState(1, 0);
+  if (m_pPanel != nullptr) {
+    m_pPanel->CloseWindow();
+    delete m_pPanel;
+    m_pPanel = nullptr;
+  }
+}
+
+void clsAppRaft_Y::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
+  int side = 0, mode = 0;
+  if (m_nMode == 91 && (!HasSelectedDefinition() || m_pPanel == nullptr || !m_pPanel->GetValues(side, mode))) return;
+  std::vector<V_qelAppNet*> targets;
+  CollectHaunchTargets(objects, targets, mode);
+  if (targets.empty()) return;
+  const w3nUniqueID def = GetDefId();
+  EditBracketScope bracket;
+  for (V_qelAppNet* line : targets) {
+    line->OpenforWrite(true, true);
+    if (m_nMode == 91) {
+      line->SetHaunchId(side, def);
+      line->FindOwnerRaft(nullptr);
+    }
+    line->Close();
+  }
+}
+
+void clsAppRaft_Y::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d&) {
+  int side = 0, mode = 0;
+  w3nDbBlock* block = nullptr;
+  if (view == nullptr || m_nMode != 91 || !HasSelectedDefinition() || GetPickedBlock(object, block) == 0 ||
+      m_pPanel == nullptr || !m_pPanel->GetValues(side, mode))
+    return;
+  std::vector<V_qelAppNet*> targets;
+  CollectHaunchTargets({block}, targets, mode);
+  view->SetColor(255, 0, 255);
+  for (V_qelAppNet* line : targets) {
+    w3nPoint3d a, b;
+    if (line->GetEndPoints(a, b)) view->Line(a.x, a.y, b.x, b.y);
+  }
+}
+
+int clsAppDelRaftY::BeginPick() {
+  SetPickableLayers(66, 1);
+  return 1;
+}
+
+void clsAppDelRaftY::EndPick() { RestorePickableLayers(); }
+
+void clsAppDelRaftY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
+  EditBracketScope bracket;
+  if (objects.size() == 1) {
+    if (V_qelAppNet* line = V_qelAppNet::AsAppNet(objects.front())) {
+      line->OpenforWrite(true, true);
+      // Six screen pixels at the plan's scale of one millimetre a pixel.
+      DeleteHaunchNearPoint(*line, {point.x, point.y}, 6.0);
+      line->Close();
+    }
+    return;
+  }
+  for (w3nDbBlock* o : objects)
+    if (V_qelAppNet* line = V_qelAppNet::AsAppNet(o)) {
+      line->OpenforWrite(true, true);
+      line->ClearHaunchIds();
+      line->Close();
+    }
+}
+
+// ---- commands ----
+
+void RaftEditRegionCommand() {
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
+  clsEditRaft op;
+  EditRaftRegion(op);
+}
+
+void RaftEditRegionNewCommand() {
+  clsEditRaft_Region op;
+  op.RunRegionEdit();
+}
+
+void RaftLinkPointsCommand() {
+  clsEditRaft_LinkPt op;
+  op.PickObjectsLoop(L"请选择的第一个顶点", nullptr);
+}
+
+void RaftStretchLinesCommand() {
+  clsEditRaft_StretchLine op;
+  op.PickObjectsLoop(L"请选择的第一条边", nullptr);
+}
+
+void RaftOverhangCommand() {
+  clsEditRaft_OutLen op;
+  op.PickObjectsLoop(L"", nullptr);
+}
+
+void RaftOverhangPanelCommand(CWnd* panel) {
+  clsEditRaft_OutLen op;
+  op.SetEditPanel(panel);
+  op.RunWithPanelDistance();
+}
+
+void RaftDeleteHoleCommand() {
+  if (CheckRaftExists() == 0) {
+    CommandFunc::FailCommand(L"");
+    return;
+  }
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
+  clsEditRaftHole op;
+  op.RunHoleDeletion();
+}
+
+void RaftAddHaunchCommand() {
+  ShowDefinitionList(kKindRaftY);
+  ShowDefinitionPanel();
+  clsAppRaft_Y op;
+  op.SetMode(91);
+  op.PickObjectsLoop(L"请选择要布置地基梁或墙", &op);
+}
+
+void RaftDeleteHaunchCommand() {
+  clsAppDelRaftY op;
+  op.PickObjectsLoop(L"请选择要删除的加腋", nullptr);
+}
