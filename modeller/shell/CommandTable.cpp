@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
+#include "edit/clsModify.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
 #include "entities/TmpGrid.h"
@@ -231,12 +232,12 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_transvesk2", 0, &NotYetProvided, nullptr},
     {L"dravo_null", 20, &NoOp, nullptr},
     {L"dravo_xiaohe_raft", 16, &RaftGuarded, nullptr},
-    {L"dravo_modify_botelevate", 0, &NotYetProvided, nullptr},
-    {L"dravo_modify_step1h", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_botelevate", 0, &ModifyBotElevateCommand, nullptr},
+    {L"dravo_modify_step1h", 0, &ModifyStep1HCommand, nullptr},
     {L"dravo_clear_all", 0, &NotYetProvided, nullptr},
     {L"dravo_modify_load", 0, &NotYetProvided, nullptr},
-    {L"dravo_modify_eccentric", 0, &NotYetProvided, nullptr},
-    {L"dravo_modify_hinge", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_eccentric", 0, &ModifyEccentricCommand, nullptr},
+    {L"dravo_modify_hinge", 0, &ModifyHingeCommand, nullptr},
     {L"dravo_bookout_style", 20, [] { RunCalcBookViewer(L"\\*0"); }, nullptr},
     {L"dravo_bookout_partdrang_col", 20, &NotYetProvided, nullptr},
     {L"dravo_bookout_partdrang_pile", 20, &NotYetProvided, nullptr},
