@@ -118,6 +118,9 @@ class clsAppTJ : public clsAppBase {
   void CreateDesignedStripFootings(int code, const std::vector<V_qelAppNet*>& lines);
   /// Called by the design run: the two result lists read; 0 when no placement was read.
   int ReadDesignedStripFootings();
+  /// The automatic window with the model database's "TJAutoPara" bg and isBGAbs; none when the
+  /// database cannot be opened.
+  void OpenAutoWindow();
 
   std::vector<std::unique_ptr<V_ClsData_Def_TJ>>& ComputedDefinitions() { return m_defs; }
   std::vector<std::unique_ptr<V_ClsData_App_TJ>>& ComputedPlacements() { return m_apps; }

@@ -15,6 +15,8 @@
 #include "ops/clsAppDJAuto.h"
 #include "ops/clsAppDais.h"
 #include "ops/clsAppGrid.h"
+#include "ops/clsAppLine.h"
+#include "ops/clsAppZD.h"
 #include "ops/clsAppPile.h"
 #include "ops/clsAppRaft.h"
 #include "ops/DJDefinitionMerge.h"
@@ -112,7 +114,7 @@ void PierAutoEntry() {
     CommandFunc::FailCommand(L"");
     return;
   }
-  NotYetProvided();
+  ZDAutoCommand();
 }
 
 // "dravo_clear_tempobj": the delayed temporary objects go.
@@ -205,15 +207,15 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_modifypilelen", 0, &NotYetProvided, nullptr},
     {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
     {L"dravo_clear_tempobj", 4, &ClearTempObjectsEntry, nullptr},
-    {L"dravo_fbeam_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_app", 0, &FBeamAppCommand, nullptr},
     {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
     {L"dravo_fbeam_edit_delstretch", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_haunched", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_del_haunched", 0, &NotYetProvided, nullptr},
-    {L"dravo_zd_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_zd_app", 0, &ZDAppCommand, nullptr},
     {L"dravo_zd_auto", 0, &PierAutoEntry, nullptr},
-    {L"dravo_ll_app", 0, &NotYetProvided, nullptr},
+    {L"dravo_ll_app", 0, &LLAppCommand, nullptr},
     {L"dravo_del_obj", 0, &DelObjCommand, nullptr},
     {L"dravo_raft_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_raft_edit_linkpt", 0, &NotYetProvided, nullptr},
@@ -247,9 +249,9 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_def_manager", 0, &NotYetProvided, nullptr},
     {L"dravo_save", 20, &SaveEntry, nullptr},
     {L"dravo_saveas", 20, &SaveEntry, nullptr},
-    {L"dravo_tj_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_tj_auto_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_tj_auto_app_double", 0, &NotYetProvided, nullptr},
+    {L"dravo_tj_app", 0, &TJAppCommand, nullptr},
+    {L"dravo_tj_auto_app", 0, &TJAutoAppCommand, nullptr},
+    {L"dravo_tj_auto_app_double", 0, &TJAutoAppDoubleCommand, nullptr},
     {L"dravo_tj_auto_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_tj_auto_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_tj_autodlg", 20, &StripAutoParaEntry, nullptr},

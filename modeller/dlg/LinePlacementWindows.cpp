@@ -1,0 +1,346 @@
+#include "dlg/LinePlacementWindows.h"
+
+#include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/V_Dlg_AppProperty.h"
+#include "ui/Controls.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr int kFBeam = 0, kStrip = 1, kTie = 2;
+constexpr const wchar_t* kFBeamSection = L"Dlg_SetAppPara_FBEAM";
+constexpr const wchar_t* kTieSection = L"Dlg_SetAppPara_LL";
+constexpr const wchar_t* kPierSection = L"Dlg_AutoAppZD_One";
+
+void AddEdit(ui::DialogTemplate& t, const wchar_t* caption, int id, int labelId = IDC_STATIC) {
+  t.items.push_back({labelId, ui::CtlKind::Static, caption, 0});
+  t.items.push_back({id, ui::CtlKind::Edit, L"", 0});
+}
+
+void AddRadios(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions) {
+  int id = first;
+  for (const wchar_t* c : captions) {
+    t.items.push_back({id, ui::CtlKind::Button, c, static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == first ? WS_GROUP : 0))});
+    ++id;
+  }
+}
+
+void Register(UINT id, const wchar_t* caption, int kind) {
+  if (ui::FindDialogTemplate(id) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = id;
+  t.caption = caption;
+  if (kind == kTie) {
+    AddEdit(t, L"附加恒载(kN/m)：", kLineDeadEdit);
+    AddEdit(t, L"附加活载(kN/m)：", kLineLiveEdit);
+  }
+  AddEdit(t, L"偏轴距(mm)：", kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
+  AddEdit(t, L"基底标高(m)：", kLineBottomEdit);
+  AddRadios(t, kLineRefColumn, {L"相对于柱底", L"相对于结构正负0"});
+  AddRadios(t, kLinePickCursor, {L"光标", L"轴线"});
+  if (kind == kFBeam) AddRadios(t, kLineRangeAny, {L"任意", L"墙下"});
+  ui::RegisterDialogTemplate(t);
+}
+
+double Real(const CString& text) { return std::wcstod(text, nullptr); }
+long Whole(const CString& text) { return std::wcstol(text, nullptr, 10); }
+double RealSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
+  return Real(ReadSetting(section, key, fallback));
+}
+long WholeSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
+  return Whole(ReadSetting(section, key, fallback));
+}
+
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
+}
+
+// Left edge 30 pixels beyond the definition panel's width, own top and size kept.
+void PlaceBesideList(CWnd& wnd) {
+  V_Dlg_AppProperty* panel = V_Dlg_AppProperty::Current();
+  if (panel == nullptr) return;
+  CRect own, list;
+  wnd.GetWindowRect(&own);
+  panel->GetWindowRect(&list);
+  wnd.MoveWindow(list.Width() + 30, own.top, own.Width(), own.Height());
+}
+
+CString Text(const wchar_t* format, double v) {
+  CString s;
+  s.Format(format, v);
+  return s;
+}
+CString Text(const wchar_t* format, long v) {
+  CString s;
+  s.Format(format, v);
+  return s;
+}
+
+template <class W>
+void CreateShown(W*& slot) {
+  if (slot != nullptr) return;
+  slot = new W;
+  if (!slot->Create(W::IDD, nullptr)) {
+    delete slot;
+    slot = nullptr;
+    return;
+  }
+  PlaceBesideList(*slot);
+  slot->ShowWindow(SW_SHOW);
+}
+
+template <class W>
+bool CloseSlot(W*& slot) {
+  if (slot == nullptr) return false;
+  const bool valid = slot->GetSafeHwnd() != nullptr && slot->UpdateData(TRUE);
+  return valid;
+}
+
+template <class W>
+void DestroySlot(W*& slot) {
+  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
+  delete slot;
+  slot = nullptr;
+}
+
+LineMemberValues g_stripMemory;
+
+}  // namespace
+
+LineMemberValues& StripPlacementMemory() { return g_stripMemory; }
+
+// ---- the three line-member windows ----
+
+V_Dlg_SetAppPara_LineBase::V_Dlg_SetAppPara_LineBase(UINT id, int kind) : V_Dlg_Base(id, nullptr), m_kind(kind) {}
+
+BOOL V_Dlg_SetAppPara_LineBase::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_SetAppPara_LineBase::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  if (m_kind == kTie) {
+    DDX_Text(pDX, kLineDeadEdit, m_values.addedDead);
+    CheckRange(pDX, this, m_values.addedDead, 0, 9999999, 5);
+    DDX_Text(pDX, kLineLiveEdit, m_values.addedLive);
+    CheckRange(pDX, this, m_values.addedLive, 0, 999999, 5);
+  }
+  DDX_Text(pDX, kLineEcEdit, m_values.ec);
+  if (m_kind != kTie) CheckRange(pDX, this, m_values.ec, -10000, 10000, 2);
+  DDX_Text(pDX, kLineBottomEdit, m_values.bottomElevation);
+  CheckRange(pDX, this, m_values.bottomElevation, -100, 100, 5);
+  DDX_Radio(pDX, kLineRefColumn, m_values.reference);
+  DDX_Radio(pDX, kLinePickCursor, m_values.pickStyle);
+  if (m_kind == kFBeam) DDX_Radio(pDX, kLineRangeAny, m_values.range);
+}
+
+void V_Dlg_SetAppPara_LineBase::ReadControls(LineMemberValues& values) {
+  values = m_values;
+  if (GetSafeHwnd() == nullptr) return;
+  CString text;
+  GetDlgItemText(kLineEcEdit, text);
+  values.ec = static_cast<int>(Whole(text));
+  GetDlgItemText(kLineBottomEdit, text);
+  values.bottomElevation = Real(text);
+  if (m_kind == kTie) {
+    GetDlgItemText(kLineDeadEdit, text);
+    values.addedDead = Real(text);
+    GetDlgItemText(kLineLiveEdit, text);
+    values.addedLive = Real(text);
+  }
+  values.reference = GetCheckedRadioButton(kLineRefColumn, kLineRefZero) == kLineRefColumn ? 0 : 1;
+  values.pickStyle = GetCheckedRadioButton(kLinePickCursor, kLinePickAxis) == kLinePickAxis ? 1 : 0;
+  if (m_kind == kFBeam) values.range = GetCheckedRadioButton(kLineRangeAny, kLineRangeWalls) == kLineRangeWalls ? 1 : 0;
+}
+
+bool V_Dlg_SetAppPara_LineBase::ReadValidated(LineMemberValues& values) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  values = m_values;
+  return true;
+}
+
+V_Dlg_SetAppPara_FBeam::V_Dlg_SetAppPara_FBeam() : V_Dlg_SetAppPara_LineBase(IDD, kFBeam) {
+  Register(IDD, L"地基梁布置参数", kFBeam);
+  m_values.ec = static_cast<int>(WholeSetting(kFBeamSection, L"m_lEc", L"0"));
+  m_values.bottomElevation = RealSetting(kFBeamSection, L"m_dBotElevat", L"-1.5");
+  m_values.reference = WholeSetting(kFBeamSection, L"m_nIsBGAbs", L"1") == 0 ? 0 : 1;
+  m_values.pickStyle = WholeSetting(kFBeamSection, L"m_nAppStyle", L"0") == 1 ? 1 : 0;
+  m_values.range = WholeSetting(kFBeamSection, L"m_nAppField", L"0") == 1 ? 1 : 0;
+  w3nInterfaceMgr::RecoverPrimPickState();
+}
+
+BOOL V_Dlg_SetAppPara_FBeam::OnInitDialog() {
+  V_Dlg_SetAppPara_LineBase::OnInitDialog();
+  const BOOL enable = m_values.range == 0 ? TRUE : FALSE;
+  if (CWnd* e = GetDlgItem(kLineEcEdit)) e->EnableWindow(enable);
+  if (CWnd* l = GetDlgItem(kLineEcLabel)) l->EnableWindow(enable);
+  return TRUE;
+}
+
+BOOL V_Dlg_SetAppPara_FBeam::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (id == kLineRangeAny || id == kLineRangeWalls) {
+    const BOOL enable = id == kLineRangeAny ? TRUE : FALSE;
+    if (CWnd* e = GetDlgItem(kLineEcEdit)) e->EnableWindow(enable);
+    if (CWnd* l = GetDlgItem(kLineEcLabel)) l->EnableWindow(enable);
+  }
+  return V_Dlg_SetAppPara_LineBase::OnCommand(wParam, lParam);
+}
+
+V_Dlg_SetAppPara_Line::V_Dlg_SetAppPara_Line() : V_Dlg_SetAppPara_LineBase(IDD, kStrip) {
+  Register(IDD, L"条基布置参数", kStrip);
+  m_values = g_stripMemory;
+  w3nInterfaceMgr::RecoverPrimPickState();
+}
+
+V_Dlg_SetAppPara_LL::V_Dlg_SetAppPara_LL() : V_Dlg_SetAppPara_LineBase(IDD, kTie) {
+  Register(IDD, L"拉梁布置参数", kTie);
+  m_values.addedDead = RealSetting(kTieSection, L"m_dMD", L"0");
+  m_values.addedLive = RealSetting(kTieSection, L"m_dML", L"0");
+  m_values.ec = static_cast<int>(WholeSetting(kTieSection, L"m_lEc", L"0"));
+  m_values.bottomElevation = RealSetting(kTieSection, L"m_dBotElevat", L"0");
+  m_values.reference = WholeSetting(kTieSection, L"m_isBGAbs", L"1") == 0 ? 0 : 1;
+  m_values.pickStyle = WholeSetting(kTieSection, L"m_nAppStyle", L"0") == 1 ? 1 : 0;
+}
+
+void CreateFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) { CreateShown(slot); }
+
+bool GetFBeamParaValues(V_Dlg_SetAppPara_FBeam* slot, LineMemberValues& values, int validate) {
+  if (slot == nullptr) return false;
+  if (validate != 0) return slot->ReadValidated(values);
+  slot->ReadControls(values);
+  return true;
+}
+
+void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) {
+  if (slot == nullptr) return;
+  if (CloseSlot(slot)) {
+    const LineMemberValues& v = slot->m_values;
+    WriteSetting(kFBeamSection, L"m_lEc", Text(L"%ld", static_cast<long>(v.ec)));
+    WriteSetting(kFBeamSection, L"m_dBotElevat", Text(L"%f", v.bottomElevation));
+    WriteSetting(kFBeamSection, L"m_nIsBGAbs", Text(L"%ld", static_cast<long>(v.reference)));
+    WriteSetting(kFBeamSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
+    WriteSetting(kFBeamSection, L"m_nAppField", Text(L"%ld", static_cast<long>(v.range)));
+  }
+  DestroySlot(slot);
+}
+
+void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot) { CreateShown(slot); }
+
+bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values) {
+  if (slot == nullptr) return false;
+  slot->ReadControls(values);
+  return true;
+}
+
+void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot) {
+  if (slot == nullptr) return;
+  if (CloseSlot(slot)) g_stripMemory = slot->m_values;
+  DestroySlot(slot);
+}
+
+void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot) { CreateShown(slot); }
+
+bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate) {
+  if (slot == nullptr) return false;
+  if (validate != 0) return slot->ReadValidated(values);
+  slot->ReadControls(values);
+  return true;
+}
+
+void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {
+  if (slot == nullptr) return;
+  if (CloseSlot(slot)) {
+    const LineMemberValues& v = slot->m_values;
+    WriteSetting(kTieSection, L"m_dMD", Text(L"%.1f", v.addedDead));
+    WriteSetting(kTieSection, L"m_dML", Text(L"%.1f", v.addedLive));
+    WriteSetting(kTieSection, L"m_lEc", Text(L"%ld", static_cast<long>(v.ec)));
+    WriteSetting(kTieSection, L"m_dBotElevat", Text(L"%f", v.bottomElevation));
+    WriteSetting(kTieSection, L"m_isBGAbs", Text(L"%ld", static_cast<long>(v.reference)));
+    WriteSetting(kTieSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
+  }
+  DestroySlot(slot);
+}
+
+// ---- automatic piers ----
+
+PierAutoValues ParsePierAutoValues(const wchar_t* text) {
+  PierAutoValues v;
+  std::wstring s = text != nullptr ? text : L"";
+  double* reals[4] = {&v.rs, &v.maxLength, &v.maxWidth, &v.maxHeight};
+  std::size_t at = 0;
+  for (int item = 0; item < 5 && at <= s.size(); ++item) {
+    const std::size_t comma = s.find(L',', at);
+    const std::wstring part = s.substr(at, comma == std::wstring::npos ? std::wstring::npos : comma - at);
+    if (!part.empty()) {
+      if (item == 0) v.type = std::wcstol(part.c_str(), nullptr, 10) == 1 ? 1 : 0;
+      else *reals[item - 1] = std::wcstod(part.c_str(), nullptr);
+    }
+    if (comma == std::wstring::npos) break;
+    at = comma + 1;
+  }
+  return v;
+}
+
+V_Dlg_AutoAppZD_One::V_Dlg_AutoAppZD_One() : V_Dlg_Base(IDD, nullptr) {
+  if (ui::FindDialogTemplate(IDD) == nullptr) {
+    ui::DialogTemplate t;
+    t.id = IDD;
+    t.caption = L"自动布置柱墩";
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"柱墩类型：", 0});
+    t.items.push_back({kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});
+    AddEdit(t, L"R/S 控制值：", kRs);
+    AddEdit(t, L"长(m)：", kLength);
+    AddEdit(t, L"宽(m)：", kWidth);
+    AddEdit(t, L"高(m)：", kHeight);
+    ui::RegisterDialogTemplate(t);
+  }
+  m_values = ParsePierAutoValues(ReadSetting(kPierSection, L"nZdStyle", L"0,1.05,2.0,2.0,2.0").GetString());
+}
+
+BOOL V_Dlg_AutoAppZD_One::OnInitDialog() {
+  V_Dlg_Base::OnInitDialog();
+  if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kType))) {
+    combo->AddString(L"上柱墩");
+    combo->AddString(L"下柱墩");
+  }
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void V_Dlg_AutoAppZD_One::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_CBIndex(pDX, kType, m_values.type);
+  DDX_Text(pDX, kRs, m_values.rs);
+  CheckRange(pDX, this, m_values.rs, 0.1, 10, 5);
+  DDX_Text(pDX, kLength, m_values.maxLength);
+  CheckRange(pDX, this, m_values.maxLength, 0.1, 100, 5);
+  DDX_Text(pDX, kWidth, m_values.maxWidth);
+  CheckRange(pDX, this, m_values.maxWidth, 0.1, 100, 5);
+  DDX_Text(pDX, kHeight, m_values.maxHeight);
+  CheckRange(pDX, this, m_values.maxHeight, 0.1, 100, 5);
+}
+
+bool V_Dlg_AutoAppZD_One::ReadValues(PierAutoValues& values) {
+  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
+  values = m_values;
+  return true;
+}
+
+void V_Dlg_AutoAppZD_One::CloseWindow() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (UpdateData(TRUE)) {
+    CString text;
+    text.Format(L"%d,%.2f,%.3f,%.3f,%.3f", m_values.type == 1 ? 1 : 0, m_values.rs, m_values.maxLength,
+                m_values.maxWidth, m_values.maxHeight);
+    WriteSetting(kPierSection, L"nZdStyle", text);
+  }
+  DestroyWindow();
+}

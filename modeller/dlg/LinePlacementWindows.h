@@ -1,0 +1,85 @@
+#pragma once
+// Modeless windows of the line-member placements and of the automatic column piers: foundation
+// beams (3098, section "Dlg_SetAppPara_FBEAM"), strip footings (3055, values kept in the plug-in
+// while it is loaded), tie beams (3095, section "Dlg_SetAppPara_LL") and automatic piers (3300,
+// section "Dlg_AutoAppZD_One"). Creation reads the stored values, closing stores them when they
+// validate; a validated read fails after the range message.
+#include "dlg/V_Dlg_Base.h"
+#include "ops/clsAppLine.h"
+#include "ops/clsAppZD.h"
+
+/// Control ids shared by the placement windows.
+enum : int {
+  kLineEcEdit = 3091, kLineBottomEdit = 3093, kLineDeadEdit = 3176, kLineLiveEdit = 3177, kLineEcLabel = 3180,
+  kLineRefColumn = 13031, kLineRefZero = 13032, kLinePickCursor = 13033, kLinePickAxis = 13034,
+  kLineRangeAny = 13035, kLineRangeWalls = 13036
+};
+
+/// Values of a line-member window; mode 0 foundation beam, 1 strip footing, 2 tie beam.
+class V_Dlg_SetAppPara_LineBase : public V_Dlg_Base {
+ public:
+  V_Dlg_SetAppPara_LineBase(UINT id, int kind);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  /// The control texts as they stand (no range check; a text that is no number gives 0).
+  void ReadControls(LineMemberValues& values);
+  /// The data exchange with its ranges: false after the range message.
+  bool ReadValidated(LineMemberValues& values);
+  LineMemberValues m_values;
+
+ protected:
+  int m_kind;
+};
+
+class V_Dlg_SetAppPara_FBeam : public V_Dlg_SetAppPara_LineBase {
+ public:
+  static constexpr UINT IDD = 3098;
+  V_Dlg_SetAppPara_FBeam();
+  BOOL OnInitDialog() override;
+  /// The range radios enable (any line) or disable (under walls) the eccentricity.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+};
+
+class V_Dlg_SetAppPara_Line : public V_Dlg_SetAppPara_LineBase {
+ public:
+  static constexpr UINT IDD = 3055;
+  V_Dlg_SetAppPara_Line();
+};
+
+class V_Dlg_SetAppPara_LL : public V_Dlg_SetAppPara_LineBase {
+ public:
+  static constexpr UINT IDD = 3095;
+  V_Dlg_SetAppPara_LL();
+};
+
+/// Create (beside the definition panel), read, and close (store, destroy, clear the slot).
+void CreateFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot);
+bool GetFBeamParaValues(V_Dlg_SetAppPara_FBeam* slot, LineMemberValues& values, int validate);
+void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot);
+void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot);
+bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values);
+void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot);
+void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot);
+bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate);
+void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot);
+/// The strip-footing values the plug-in keeps while loaded (ec 0, bottom −1.5, reference 1,
+/// pick style 0 at load).
+LineMemberValues& StripPlacementMemory();
+
+/// "dravo_zd_auto": pier type (list 3347), R/S value (3355), upper bounds of length, width and
+/// height in m (3356-3358); key "nZdStyle" as "%d,%.2f,%.3f,%.3f,%.3f", default "0,1.05,2.0,2.0,2.0".
+class V_Dlg_AutoAppZD_One : public V_Dlg_Base {
+ public:
+  static constexpr UINT IDD = 3300;
+  enum : int { kType = 3347, kRs = 3355, kLength, kWidth, kHeight };
+  V_Dlg_AutoAppZD_One();
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  /// False after the range message (R/S 0.1 to 10, bounds 0.1 to 100 m).
+  bool ReadValues(PierAutoValues& values);
+  /// Stores the values when they validate and destroys the window.
+  void CloseWindow();
+  PierAutoValues m_values;
+};
+/// The stored text split at ","; missing or unreadable items keep their defaults.
+PierAutoValues ParsePierAutoValues(const wchar_t* text);

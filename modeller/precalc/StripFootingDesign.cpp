@@ -1,0 +1,27 @@
+#include "precalc/StripFootingDesign.h"
+
+#include "ops/clsAppLine.h"
+
+namespace {
+
+StripDesignHandOver g_handOver;
+StripDesignResults g_results;
+StripFootingDesignFunction g_design = nullptr;
+
+}  // namespace
+
+StripDesignHandOver& GetStripDesignHandOver() { return g_handOver; }
+
+StripDesignResults& GetStripDesignResults() { return g_results; }
+
+StripFootingDesignFunction SetStripFootingDesign(StripFootingDesignFunction design) {
+  const StripFootingDesignFunction before = g_design;
+  g_design = design;
+  return before;
+}
+
+int RunStripFootingDesign(int code, const std::vector<long>& gridNumbers, clsAppTJ& operation) {
+  if (g_design != nullptr) return g_design(code, gridNumbers, operation);
+  g_results.Clear();
+  return operation.ReadDesignedStripFootings();
+}
