@@ -768,7 +768,7 @@ TEST(ModellerHost, PierSizingNeedsTheAnalysedModel) {
   EXPECT_NE(out.find("Command failed: dravo_zd_auto"), std::string::npos);
   out = RunVeza("--project " + folder + " --script " + folder + "/after.txt", status);
   EXPECT_EQ(out.find("请先到"), std::string::npos) << out;
-  EXPECT_NE(out.find("dravo_zd_auto尚未提供"), std::string::npos) << out;
+  EXPECT_NE(out.find("请选择要自动布置柱墩的柱！"), std::string::npos) << out;
 }
 
 }  // namespace

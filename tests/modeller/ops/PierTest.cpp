@@ -31,6 +31,7 @@
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/modeller/ModelDbQuery.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
@@ -236,6 +237,30 @@ TEST(PierHost, TheRealBuilderNeedsTheAnalysisData) {
   int status = -1;
   const std::string out = RunVeza("--project " + folder + " --script " + folder + "/pier.txt", status);
   EXPECT_NE(out.find("执行生成数据、计算分析！"), std::string::npos) << out;
+}
+
+// After the analysis, R/S 1.5 asks the middle column (node 4) for a pier that reaches it: an upper
+// pier within the 2 m bounds, wider than the 600 mm column; the edge column at node 3 keeps none.
+TEST(PierHost, TheRealBuilderSizesAPierAfterTheAnalysis) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/raft";
+  CopyExample("raft", folder);
+  std::ofstream(folder + "/pier.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nlabel DRAVO_BUILDING\n"
+                                         "dravo_read\ndravo_zd_auto\ndialog 3355=1.5 IDOK\npick at 6000,6000\n"
+                                         "pick at 0,6000\npick esc\ndravo_save\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder + " --script " + folder + "/pier.txt", status);
+  ASSERT_EQ(status, 0) << out;
+  ModelDbQuery q(folder + "/Dravo_0.MDB");
+  EXPECT_EQ(q.Number(L"select count(*) from DEF_ZD"), 1);
+  EXPECT_EQ(q.Number(L"select kind from DEF_ZD"), 0);
+  const double x = q.Number(L"select x from DEF_ZD"), h = q.Number(L"select h from DEF_ZD");
+  EXPECT_GT(x, 600.0);
+  EXPECT_LE(x, 2000.0);
+  EXPECT_GT(h, 0.0);
+  EXPECT_LE(h, 2000.0);
+  EXPECT_EQ(q.Number(L"select lZDKind from app_column where nj = 4"), q.Number(L"select lID from DEF_ZD"));
+  EXPECT_EQ(q.Number(L"select lZDKind from app_column where nj = 3"), -1);
 }
 
 }  // namespace pier_test
