@@ -6,5 +6,6 @@
 #include <vector>
 
 extern std::vector<CObject*> g_CalObjectArray;
-/// Deletes every object of the array, last first, and empties it.
+/// Deletes every object of the array, last first, and empties it; the raft records of the
+/// calculation model (g_CalRaftSlabArray) go with them.
 void ClearCalObjectArray();

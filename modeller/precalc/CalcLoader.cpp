@@ -54,24 +54,22 @@ T& Slot(std::vector<T>& v, int i) {
   return v[static_cast<std::size_t>(i)];
 }
 
-bool IsUnassigned(float v) { return v > 99998.999f && v < 99999.001f; }
+// fk, amb, amd, fk_dd and HSoil_dd of 99999 (tested on the stored double) take the project's
+// values (JcPara; Elev_InRoom for HSoil_dd).
+float Bearing(zorDAORecordset& rs, const wchar_t* column, float project) {
+  const double v = DbDouble(rs, column);
+  return v > 99998.999 && v < 99999.001 ? project : static_cast<float>(v);
+}
 
-// fk, amb, amd, fk_dd and HSoil_dd of 99999 take the project's values (JcPara; Elev_InRoom for
-// HSoil_dd).
 template <class M>
 void ReadBearing(zorDAORecordset& rs, M& m) {
-  m.padd = Single(rs, L"padd");
-  m.fk = Single(rs, L"fk");
-  m.amb = Single(rs, L"amb");
-  m.amd = Single(rs, L"amd");
-  m.fk_dd = Single(rs, L"fk_dd");
-  m.HSoil_dd = Single(rs, L"HSoil_dd");
   const FoundationJcPara& jc = g_CalPara.jc;
-  if (IsUnassigned(m.fk)) m.fk = jc.fk;
-  if (IsUnassigned(m.amb)) m.amb = jc.amb;
-  if (IsUnassigned(m.amd)) m.amd = jc.amd;
-  if (IsUnassigned(m.fk_dd)) m.fk_dd = jc.fk_dd;
-  if (IsUnassigned(m.HSoil_dd)) m.HSoil_dd = jc.Elev_InRoom;
+  m.padd = Single(rs, L"padd");
+  m.fk = Bearing(rs, L"fk", jc.fk);
+  m.amb = Bearing(rs, L"amb", jc.amb);
+  m.amd = Bearing(rs, L"amd", jc.amd);
+  m.fk_dd = Bearing(rs, L"fk_dd", jc.fk_dd);
+  m.HSoil_dd = Bearing(rs, L"HSoil_dd", jc.Elev_InRoom);
 }
 
 CalPile ReadPileRow(zorDAORecordset& rs) {
@@ -141,6 +139,9 @@ void ClassCalData::ReadCalVer(zorDAORecordset& rs) {
     g_CalDbVersion = static_cast<float>(std::wcstod(Text(rs, L"CreateVer").c_str(), nullptr));
     std::wstring path = Text(rs, L"strPath");
     if (path.size() >= static_cast<std::size_t>(kCalZivPathRoom)) path.resize(kCalZivPathRoom - 1);
+    // A bare file name lies beside the model database.
+    if (!path.empty() && path.find_first_of(L"\\/:") == std::wstring::npos)
+      path = std::wstring(static_cast<const wchar_t*>(g_CalWorkPathBuffer)) + path;
     g_CalZivFilePath = path.c_str();
     g_nCalProjFlag = Int(rs, L"projflag");
     g_nCalLoadFlag = rs.GetFieldCount() > 5 ? Int(rs, L"LoadFlag") : 0;

@@ -5,6 +5,7 @@
 #include "precalc/PreCalLoadComb.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -129,12 +130,13 @@ void WriteCombinations(FILE* file, int kind, ClassPreCalComb& titles) {
   const int n = std::min(g_nPreCalLoadCombs, kPreCalCombRows);
   int count = 0;
   for (int r = 0; r < n; ++r) count += selected(r) ? 1 : 0;
-  std::fwprintf(file, L"%12d\n", count);
+  // Narrow output in the book's encoding, so that the caller's own writes may go before and after.
+  std::fprintf(file, "%12d\n", count);
   wchar_t title[304];
   for (int r = 0; r < n; ++r) {
     if (!selected(r)) continue;
     titles.GetPreCalCombTitle(r, title, 304);
-    std::fwprintf(file, L"%ls\n", title);
+    std::fputs((WideToUtf8(title) + "\n").c_str(), file);
   }
 }
 
