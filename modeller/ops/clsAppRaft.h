@@ -37,6 +37,21 @@ class clsEditRaft : public clsAppBase {
   /// point to the cursor, at the first raft's bottom.
   void OnDraw(w3nDrawContext* view, const w3nPoint3d& point) override;
 
+  /// Command-line edits (modes 44, 45, 47), each until cancelled: two corners joined by a
+  /// straight line, two edges extended to meet, an edge moved parallel to a grid line at the
+  /// remembered distance.
+  void LinkRaftCorners();
+  void StretchRaftEdges();
+  void OffsetEdgeToGridLine();
+  /// 0 with "电梯井不支持此项操作！" for a pit or thinned zone, or "洞口不支持此项操作！" when the pick
+  /// on a main raft hit the outline of one of its holes; else 1.
+  int CheckRaftEditable(V_qelAppRaft* raft, const zorPoint2D& point);
+  /// The raft takes the record of its edited calculation copy; its outline is stored without
+  /// vertices turning by less than 5° and only with a positive area; the copies go.
+  void ReplaceOutlineFromCalcCopy(V_qelAppRaft* raft, int copy);
+  /// One grid line picked; false on Esc, a right click or a cancel.
+  bool PickGridLine(class V_qelAppNet*& line);
+
   int m_nPicked = 0;
   V_qelAppRaft* m_pRaft[2] = {nullptr, nullptr};
   int m_nCorner[2] = {-1, -1};

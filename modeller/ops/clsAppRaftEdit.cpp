@@ -13,6 +13,7 @@
 #include "entities/V_qelAppWall.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "precalc/ClsRaftSlab.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModuleState.h"
 #include "shell/jcPolyGonBoxCmd.h"
@@ -1004,6 +1005,263 @@ void clsAppDelRaftY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nP
     }
 }
 
+// ---- command-line corner and edge edits ----
+
+namespace {
+
+// Pick distance of the line picks in plan (mm).
+constexpr double kPickAperture = 100.0;
+
+V_qelAppRaft* PickedRegion(V_qelAppRaft* r) {
+  // An opening's outline belongs to the mesh of its main raft.
+  if (r != nullptr && r->rec.GetRegionType() == 3)
+    if (V_qelAppRaft* slab = r->FindParentRegion()) return slab;
+  return r;
+}
+
+// The raft region with a corner within 1 mm in x and y of the point; its corner number.
+V_qelAppRaft* RaftCornerAt(const zorPoint2D& p, int& corner) {
+  for (V_qelAppRaft* r : RaftGroup()) {
+    const auto& c = r->rec.corners;
+    for (std::size_t i = 0; i < c.size(); ++i)
+      if (std::fabs(c[i].ptx - p.x) <= 1.0 && std::fabs(c[i].pty - p.y) <= 1.0) {
+        corner = static_cast<int>(i);
+        return PickedRegion(r);
+      }
+  }
+  return nullptr;
+}
+
+// The raft edge within the pick distance of the point: its raft (an opening's main raft) and ends.
+V_qelAppRaft* RaftEdgeAt(const zorPoint2D& p, zorPoint2D& start, zorPoint2D& end) {
+  V_qelAppRaft* best = nullptr;
+  double bestDistance = kPickAperture;
+  for (V_qelAppRaft* r : RaftGroup()) {
+    zorPoint2D s, e;
+    int i = -1;
+    const double d = r->FindNearestEdge(p, s, e, i, nullptr, 0);
+    if (i >= 0 && d <= bestDistance) best = r, bestDistance = d, start = s, end = e;
+  }
+  return PickedRegion(best);
+}
+
+// Position of the raft's calculation copy: the copies follow the raft group's order.
+int CalcCopyOf(const V_qelAppRaft* raft) {
+  ClearCalRaftSlabArray();
+  FillCalRaftSlabArray();
+  int index = 0;
+  for (V_qelAppRaft* r : RaftGroup()) {
+    if (r == raft) return index < static_cast<int>(g_CalRaftSlabArray.size()) ? index : -1;
+    ++index;
+  }
+  return -1;
+}
+
+void RecordFromCalcCopy(const ClsData_RaftSlab& c, V_ClsData_RaftSlab& r) {
+  r.nFirst = c.nFirst, r.nCeng = c.nCeng, r.lID = c.lID, r.nMainRaftId = c.nMainRaftId, r.b_h = c.b_h;
+  r.thick = c.thick, r.BotElevat = c.BotElevat, r.nDire = c.nDire, r.EndH = c.EndH, r.isBGAbs = c.isBGAbs;
+  r.fk = c.fk, r.amb = c.amb, r.amd = c.amd, r.padd = c.padd, r.padd_os = c.padd_os, r.FLD = c.FLD, r.FLL = c.FLL;
+  r.RfGrade = c.RfGrade, r.RfLoad = c.RfLoad, r.bRfPara = c.bRfPara, r.RebarAngle = c.RebarAngle;
+  r.lOutB = c.lOutB, r.lBotH = c.lBotH, r.idUp = c.idUp;
+  r.corners.clear();
+  for (const ClsData_CornerPoint& k : c.outline) {
+    V_ClsData_CornerPoint p;
+    p.ec1 = k.ec1, p.ec2 = k.ec2, p.ptx = k.ptx, p.pty = k.pty, p.rad = k.rad, p.cx = k.cx, p.cy = k.cy;
+    r.corners.push_back(p);
+  }
+}
+
+}  // namespace
+
+int clsEditRaft::CheckRaftEditable(V_qelAppRaft* raft, const zorPoint2D& point) {
+  if (raft == nullptr) return 0;
+  const int type = raft->rec.GetRegionType();
+  if (type == 4) {
+    Say(L"电梯井不支持此项操作！");
+    return 0;
+  }
+  std::vector<V_qelAppRaft*> children;
+  if (type == 0 && raft->GetChildRegions(children) &&
+      std::any_of(children.begin(), children.end(), [](const V_qelAppRaft* c) { return c->rec.GetRegionType() == 3; })) {
+    raft->RebuildPlanOutline();
+    const std::vector<zorPoint2D>& outline = raft->GetPlanOutline();
+    if (outline.size() >= 3 &&
+        zorMath::PolygonPtIn(point, outline.data(), static_cast<int>(outline.size()), kPickAperture, 0.01) == 1) {
+      Say(L"洞口不支持此项操作！");
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void clsEditRaft::ReplaceOutlineFromCalcCopy(V_qelAppRaft* raft, int copy) {
+  if (raft != nullptr && copy >= 0 && copy < static_cast<int>(g_CalRaftSlabArray.size())) {
+    EditBracketScope bracket;
+    raft->OpenforWrite(true, true);
+    RecordFromCalcCopy(*g_CalRaftSlabArray[static_cast<std::size_t>(copy)], raft->rec);
+    const std::vector<zorPoint2D> outline = raft->DiscretizeOutline();
+    StoreIfPositive(raft, RemoveCollinearVertices(outline));
+    raft->Close();
+    raft->RebuildPlanOutline();
+  }
+  ClearCalRaftSlabArray();
+}
+
+void clsEditRaft::LinkRaftCorners() {
+  for (;;) {
+    m_nPicked = 0;
+    while (m_nPicked < 2) {
+      CString prompt;
+      prompt.Format(L"请选择筏板底边的第%d个顶点", m_nPicked + 1);
+      zorPoint2D p;
+      if (AskPoint(this, prompt, p) != 1) return;
+      int corner = -1;
+      V_qelAppRaft* raft = RaftCornerAt(p, corner);
+      if (raft == nullptr || CheckRaftEditable(raft, p) == 0) continue;
+      if (raft->rec.corners.size() <= static_cast<std::size_t>(corner) ||
+          std::fabs(raft->rec.corners[static_cast<std::size_t>(corner)].ptx - p.x) > 1.0 ||
+          std::fabs(raft->rec.corners[static_cast<std::size_t>(corner)].pty - p.y) > 1.0)
+        continue;  // the corner of an opening: not one of the raft's own
+      m_pRaft[m_nPicked] = raft;
+      m_nCorner[m_nPicked] = corner;
+      m_ptPick[m_nPicked] = {p.x, p.y, 0};
+      ++m_nPicked;
+    }
+    if (m_pRaft[0] != m_pRaft[1] || m_nCorner[0] == m_nCorner[1]) continue;
+    int index = CalcCopyOf(m_pRaft[0]);
+    if (index < 0) continue;
+    ClsRaftSlab tool;
+    tool.CutRaftOutline(m_nCorner[0], m_nCorner[1], index);
+    ReplaceOutlineFromCalcCopy(m_pRaft[0], index);
+  }
+}
+
+void clsEditRaft::StretchRaftEdges() {
+  for (;;) {
+    m_nPicked = 0;
+    while (m_nPicked < 2) {
+      CString prompt;
+      prompt.Format(L"请选择筏板底边的第%d边条", m_nPicked + 1);
+      zorPoint2D p;
+      if (AskPoint(this, prompt, p) != 1) return;
+      zorPoint2D s, e;
+      V_qelAppRaft* raft = RaftEdgeAt(p, s, e);
+      if (raft == nullptr || CheckRaftEditable(raft, p) == 0) continue;
+      const zorPoint2D foot = zorMath::PtToLineFoot(p, zorLine2D(s, e));
+      m_ptPick[m_nPicked] = {foot.x, foot.y, 0};
+      m_pRaft[m_nPicked] = raft;
+      m_ptEdge[2 * m_nPicked] = {s.x, s.y, 0};
+      m_ptEdge[2 * m_nPicked + 1] = {e.x, e.y, 0};
+      ++m_nPicked;
+    }
+    if (m_pRaft[0] != m_pRaft[1] || m_ptPick[0].QEqual(m_ptPick[1], 0.001)) continue;
+    int e1 = -1, e2 = -1;
+    if (!m_pRaft[0]->FindEdgeByEndPoints(m_ptEdge[0].x, m_ptEdge[0].y, m_ptEdge[1].x, m_ptEdge[1].y, e1)) continue;
+    if (!m_pRaft[0]->FindEdgeByEndPoints(m_ptEdge[2].x, m_ptEdge[2].y, m_ptEdge[3].x, m_ptEdge[3].y, e2) || e1 == e2)
+      continue;
+    int index = CalcCopyOf(m_pRaft[0]);
+    if (index < 0) continue;
+    ClsRaftSlab tool;
+    if (tool.JoinRaftEdges(e1, e2, index) == 0) {
+      ClearCalRaftSlabArray();
+      return;
+    }
+    ReplaceOutlineFromCalcCopy(m_pRaft[0], index);
+  }
+}
+
+bool clsEditRaft::PickGridLine(V_qelAppNet*& line) {
+  line = nullptr;
+  w3nInterfaceMgr::RecoverPrimPickState();
+  SetPickableLayers(2, 1);
+  w3nInterfaceMgr::SetPickState(1, 1);
+  bool found = false;
+  for (;;) {
+    int code = 0;
+    std::vector<w3nDbBlock*> blocks;
+    w3nPoint3d point;
+    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this, L"请选择一条网格线");
+    if (rc == W3N_PICK_CANCEL || code == 27 || code == 2) break;
+    if (code == 1) {
+      for (w3nDbBlock* b : blocks)
+        if ((line = V_qelAppNet::AsAppNet(b)) != nullptr) break;
+      found = line != nullptr;
+      break;
+    }
+  }
+  w3nInterfaceMgr::SetPickState(1, 0);
+  RestorePickableLayers();
+  return found;
+}
+
+void clsEditRaft::OffsetEdgeToGridLine() {
+  CString prompt;
+  prompt.Format(L"请输入筏板边线与网格线的距离<%d>(mm)：", g_RaftEditDistance);
+  std::wstring text;
+  if (w3nInterfaceMgr::GetSCString(text, prompt, 0) != W3N_RT_KEYWORD) return;
+  const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+  if (key == 27) return;
+  if (key != 13 && key != 32) {
+    long value = 0;
+    if (!ParseWholeNumber(CString(text.c_str()), value)) return;
+    g_RaftEditDistance = static_cast<int>(value);
+  }
+  for (;;) {
+    m_nPicked = 0;
+    V_qelAppRaft* raft = nullptr;
+    zorPoint2D s, e;
+    while (raft == nullptr) {
+      zorPoint2D p;
+      if (AskPoint(this, L"请选择筏板的一条边", p) != 1) return;
+      raft = RaftEdgeAt(p, s, e);
+      if (raft != nullptr && CheckRaftEditable(raft, p) == 0) raft = nullptr;
+      if (raft != nullptr) {
+        const zorPoint2D foot = zorMath::PtToLineFoot(p, zorLine2D(s, e));
+        m_ptPick[0] = {foot.x, foot.y, 0};
+      }
+    }
+    m_pRaft[0] = raft;
+    m_nPicked = 1;
+    V_qelAppNet* line = nullptr;
+    if (!PickGridLine(line)) return;
+    std::vector<w3nPoint3d> outline;
+    int count = 0;
+    raft->GetOutline3D(outline, count, 0.0);
+    std::vector<zorPoint3D> pts;
+    for (const w3nPoint3d& q : outline) pts.push_back({q.x, q.y, 0.0});
+    int edge = -1;
+    for (int i = 0; i < count && edge < 0; ++i) {
+      const zorPoint3D& a = pts[static_cast<std::size_t>(i)];
+      const zorPoint3D& b = pts[static_cast<std::size_t>((i + 1) % count)];
+      if ((a.QEqual({s.x, s.y, 0}, 0.001) && b.QEqual({e.x, e.y, 0}, 0.001)) ||
+          (a.QEqual({e.x, e.y, 0}, 0.001) && b.QEqual({s.x, s.y, 0}, 0.001)))
+        edge = i;
+    }
+    if (edge < 0) continue;
+    w3nUniqueID startNode, endNode;
+    line->GetEndIds(startNode, endNode);
+    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    GetNodePosition(startNode, x1, y1, z1, 1);
+    GetNodePosition(endNode, x2, y2, z2, 1);
+    std::vector<double> xs(static_cast<std::size_t>(count) + 8), ys(xs.size());
+    int n = 0;
+    ClsRaftSlab tool;
+    if (tool.MoveRaftEdge(x1, y1, x2, y2, edge, pts, g_RaftEditDistance, xs.data(), ys.data(), n) == 0 || n < 3) continue;
+    EditBracketScope bracket;
+    raft->OpenforWrite(true, true);
+    raft->rec.corners.clear();
+    for (int i = 0; i < n && i < static_cast<int>(xs.size()); ++i) {
+      V_ClsData_CornerPoint c;
+      c.ptx = xs[static_cast<std::size_t>(i)];
+      c.pty = ys[static_cast<std::size_t>(i)];
+      raft->rec.corners.push_back(c);
+    }
+    StoreIfPositive(raft, RemoveCollinearVertices(raft->DiscretizeOutline()));
+    raft->Close();
+    raft->RebuildPlanOutline();
+  }
+}
+
 // ---- commands ----
 
 void RaftEditRegionCommand() {
@@ -1059,4 +1317,25 @@ void RaftAddHaunchCommand() {
 void RaftDeleteHaunchCommand() {
   clsAppDelRaftY op;
   op.PickObjectsLoop(L"请选择要删除的加腋", nullptr);
+}
+
+void RaftLinkCornersCommand() {
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
+  clsEditRaft op;
+  op.SetMode(kModeRaftLinkCorners);
+  op.LinkRaftCorners();
+}
+
+void RaftStretchEdgesCommand() {
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
+  clsEditRaft op;
+  op.SetMode(kModeRaftStretch);
+  op.StretchRaftEdges();
+}
+
+void RaftParallelEdgeCommand() {
+  w3nInterfaceMgr::RunCmdFromName(L"TopView");
+  clsEditRaft op;
+  op.SetMode(kModeRaftParallel);
+  op.OffsetEdgeToGridLine();
 }

@@ -165,6 +165,9 @@ void CollectHaunchTargets(const std::vector<w3nDbBlock*>& objects, std::vector<V
 /// Removes the haunch of the side nearer the point, or both within the distance of the line.
 void DeleteHaunchNearPoint(V_qelAppNet& line, const zorPoint2D& point, double bothWithin);
 
+void RaftLinkCornersCommand();
+void RaftStretchEdgesCommand();
+void RaftParallelEdgeCommand();
 void RaftEditRegionCommand();
 void RaftEditRegionNewCommand();
 void RaftLinkPointsCommand();

@@ -135,6 +135,23 @@ TEST_F(RaftEdit, LinkingOppositeCornersOfAnLShapeCutsOffTheSmallerPart) {
   EXPECT_NEAR(Area(*Rafts()[0]), 8.0, 1e-6);
 }
 
+TEST_F(RaftEdit, CommandLineCornerLinkKeepsTheLargerPartAndRefusesHolesAndPits) {
+  V_qelAppRaft* slab = Region({{0, 0}, {10000, 0}, {10000, 4000}, {4000, 4000}, {4000, 10000}, {0, 10000}});
+  Region({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}, slab);
+  // A hole's corner: the hole is not editable; then the raft's own corners.
+  Answers({L"1000,1000", L"10000,4000", L"4000,10000", L"esc"});
+  RaftLinkCornersCommand();
+  EXPECT_TRUE(Logged(L"洞口不支持此项操作！"));
+  EXPECT_NEAR(Area(*slab), 82.0, 1e-6);
+  // A pit is not editable either.
+  V_qelAppRaft* pit = Region({{6000, 1000}, {7000, 1000}, {7000, 2000}, {6000, 2000}}, slab);
+  pit->rec.nCeng = 3;
+  pit->rec.thick = 1000;
+  Answers({L"6000,1000", L"esc"});
+  RaftLinkCornersCommand();
+  EXPECT_TRUE(Logged(L"电梯井不支持此项操作！"));
+}
+
 TEST_F(RaftEdit, TwoEdgesExtendedToMeetOrReportedWhenParallel) {
   // A chamfered square: edges 1 (x = 10000) and 3 (y = 10000) meet at (10000, 10000).
   Region({{0, 0}, {10000, 0}, {10000, 8000}, {8000, 10000}, {0, 10000}});
