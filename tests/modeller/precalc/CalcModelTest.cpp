@@ -5,6 +5,7 @@
 // loads; the support reactions of the waterproof slab, whole and damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcSupport.h"
@@ -368,6 +370,108 @@ TEST(FsbSupport, DamagedFilesAreSaidAndLeaveTheTableEmpty) {
   }
   EXPECT_TRUE(ReadFsbSupportFile(CString(dir.win(L"missing.txt").c_str())));
   EXPECT_EQ(g_nFsbSupports, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- write-back and the command parameter rows, on a copy of the caps example
+
+class CalcWriteBack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/caps/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+    saved = g_WorkPath;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    SetWorkPathBuffer();
+    ASSERT_TRUE(data.LoadCalModel(db));
+  }
+  void TearDown() override {
+    data.FreeCalCaps();
+    data.FreeCalPiles();
+    data.ReleaseCalModel(db);
+    g_WorkPath = saved;
+    SetWorkPathBuffer();
+  }
+  long Count(const wchar_t* sql) {
+    zorDAORecordset rs(&db);
+    if (!rs.Open(dbOpenDynaset, sql)) return -1;
+    long n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) ++n;
+    return n;
+  }
+  double Value(const wchar_t* sql, const wchar_t* column) {
+    zorDAORecordset rs(&db);
+    if (!rs.Open(dbOpenDynaset, sql) || rs.IsEOF()) return -1;
+    return DbDouble(rs, column);
+  }
+  TempDir dir;
+  CString saved;
+  ClassCalData data;
+  zorDAODatabase db;
+};
+
+TEST_F(CalcWriteBack, CapDefinitionsWithTheirStepsPilesAndOutlines) {
+  data.AllocCalCaps(2, 2);
+  data.AllocCalPiles(2, 1);
+  zorDAORecordset rs(&db);
+  data.ReadCalDefPile(rs);
+  data.ReadCalDefDais(rs, db);
+  data.ReadCalAppDais(rs);
+  data.ResolveCalCapPiles();
+  data.ResolveCalCaps();
+  ASSERT_EQ(g_nCalCapDefs, 5);
+  ASSERT_EQ(g_nCalCaps, 5);
+  EXPECT_EQ(g_CalCapDefs[2].nstep, 2);
+  EXPECT_EQ(g_CalCapDefs[1].npile, 3);
+  EXPECT_EQ(g_CalCapDefs[1].pile[0].kind, 1);  // resolved to the first pile definition
+  EXPECT_FLOAT_EQ(g_CalCapPileLengths[0], 12.0f);
+  // Definition 3 as a six-sided cap of two steps: 2 × 6 outline points.
+  g_CalCapDefs[3].ns = -6;
+  g_CalCapDefs[3].nstep = 2;
+  const long defs = Count(L"select * from DEF_dais"), points = Count(L"select * from dais_pt"),
+             piles = Count(L"select * from app_Pile");
+  data.WriteCalDefDais(db, 3, 5);
+  EXPECT_EQ(Count(L"select * from DEF_dais"), defs + 2);
+  EXPECT_EQ(Count(L"select * from DEF_dais where DaisFlag = 3 and lNewFlag = 1"), 1);
+  EXPECT_EQ(Count(L"select * from DEF_dais where DaisFlag = 4 and lNewFlag = 1"), 1);
+  EXPECT_EQ(Count(L"select * from dais_pt") - points, 12 + 4 * g_CalCapDefs[4].nstep);
+  EXPECT_EQ(Count(L"select * from app_Pile") - piles, g_CalCapDefs[3].npile + g_CalCapDefs[4].npile);
+  EXPECT_EQ(Value(L"select * from app_Pile order by ID desc", L"kind"), g_CalPileDefs[0].lid);
+  // The caps' pile lengths go back row by row.
+  for (int i = 0; i < g_nCalCaps; ++i) g_CalCapPileLengths[static_cast<std::size_t>(i)] = 20.0f + static_cast<float>(i);
+  data.WriteCalCapPileLengths(1, g_nCalCaps, db);
+  EXPECT_DOUBLE_EQ(Value(L"select * from app_dais order by ID", L"idaispilelen"), 12.0);
+  EXPECT_DOUBLE_EQ(Value(L"select * from app_dais where ID = 5", L"idaispilelen"), 24.0);
+}
+
+TEST_F(CalcWriteBack, CommandParameterRowsByMode) {
+  ASSERT_TRUE(db.Execute(L"delete from TmpData"));
+  ASSERT_TRUE(db.Execute(L"insert into TmpData (xx, yy, zz, nn) values (1, 2, 3, 7)"));
+  float xs[201], ys[201], value = -1;
+  int id = -1, count = -1;
+  std::fill(std::begin(xs), std::end(xs), -9.0f);
+  data.ReadCalTmpData('<', &id, &count, xs, ys, &value, db);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(id, 7);
+  EXPECT_FLOAT_EQ(value, 1);
+  EXPECT_FLOAT_EQ(xs[0], -9);  // one row: no point
+  ASSERT_TRUE(db.Execute(L"insert into TmpData (xx, yy, zz, nn) values (10, 20, 30, 8)"));
+  ASSERT_TRUE(db.Execute(L"insert into TmpData (xx, yy, zz, nn) values (11, 21, 31, 9)"));
+  data.ReadCalTmpData('=', &id, &count, xs, ys, &value, db);
+  EXPECT_EQ(count, 3);
+  EXPECT_FLOAT_EQ(xs[0], -9);
+  EXPECT_FLOAT_EQ(xs[1], 10);
+  EXPECT_FLOAT_EQ(ys[2], 21);
+  data.ReadCalTmpData('F', &id, &count, xs, ys, &value, db);
+  EXPECT_EQ(count, 3);
+  EXPECT_FLOAT_EQ(value, 3);
+  EXPECT_FLOAT_EQ(xs[0], 1);
+  int ids[8];
+  data.ReadCalTmpDataIds(&count, ids, db, 8);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(ids[2], 10);
 }
 
 }  // namespace
