@@ -88,8 +88,9 @@ bool BuildAuditExample(const std::wstring& projectFolder, const std::wstring& qe
 
 /// Writes beside the example in projectFolder the superstructure it was built from, "<name>.qel"
 /// (one storey: nodes, axes, grid lines, columns and walls with their sections) and
-/// "中间数据\dsnjc.data" (the dead, live and wind X base loads of its columns and walls), read from its
-/// model database. False when the database cannot be read or a file cannot be written.
+/// "中间数据\dsnjc.data" (cases dead, live, wind X/Y, earthquake X/Y; the dead, live and wind X base
+/// loads of its columns and walls), read from its model database. False when the database cannot
+/// be read or a file cannot be written.
 bool WriteExampleSuperstructure(const std::wstring& projectFolder, const std::wstring& name);
 
 }  // namespace fixtures

@@ -81,6 +81,10 @@ bool WriteExampleSuperstructure(const std::wstring& project, const std::wstring&
   SuperstructureBuilder qel;
   UpperResultsBuilder results;
   results.AddStandardCases();
+  // Wind Y and the horizontal earthquakes are cases of the superstructure without base loads here.
+  results.AddCase({3, 4, 51, 0, "Y向风"});
+  results.AddCase({4, 5, 1, 0, "X向地震"});
+  results.AddCase({4, 6, 21, 0, "Y向地震"});
 
   // Sections: columns by their definition, walls by theirs.
   for (TableRows r(db, L"DEF_column"); !r.Eof(); r.Next()) {
