@@ -1,0 +1,194 @@
+// Single-pile ultimate resistances by JGJ 94-2008 against hand calculations, the trial-length
+// book, the required length and the edge cases of the layer walk.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "PileSoilFixture.h"
+#include "platform/winapi/TempDir.h"
+#include "precalc/CalcModel.h"
+#include "precalc/ClsCal_Pile_CZL.h"
+#include "shell/ProjectPaths.h"
+#include "winapi/WinCrt.h"
+
+namespace pile_resistance_test {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The book is written into the project folder; the soil file is the one the model names.
+struct BookFolder {
+  explicit BookFolder(const TempDir& dir) {
+    SetWorkFolder(CString(dir.win().c_str()));
+    g_CalZivFilePath = CString(dir.win(L"geology.txt").c_str());
+  }
+  ~BookFolder() {
+    ClearProjectPaths();
+    g_CalZivFilePath.Empty();
+  }
+};
+
+// The test soil on a calculation object: clay IL 0.4 to −10 m, medium sand N 20 to −30 m.
+struct TestSoil {
+  TestSoil() {
+    const CString path(dir.win(L"geology.txt").c_str());
+    dir.write("geology.txt", PileTestGeologyText());
+    EXPECT_TRUE(calc.ReadBoreholeFile(path));
+    calc.GetSoilColumn(6.0, 6.0, levels, water);
+  }
+  // Ra, Qsk, Qpk, Tuk of a pile; the book lines into `book` when asked.
+  void Resist(int kind, double d, double D, double L, double top, std::string* book = nullptr) {
+    FILE* f = nullptr;
+    const std::wstring name = dir.win(L"book.txt");
+    if (book != nullptr) f = _wfopen(name.c_str(), L"w");
+    calc.CalcUltimateResistance(levels, kind, 0, d, D, L, top, Qsk, Qpk, Tuk, book ? 1 : 0, f);
+    if (f != nullptr) {
+      std::fclose(f);
+      std::ifstream in(dir.native() + "/book.txt", std::ios::binary);
+      std::stringstream s;
+      s << in.rdbuf();
+      *book = s.str();
+    }
+  }
+  TempDir dir;
+  ClsCal_Pile_CZL calc;
+  double levels[101] = {}, water = 0;
+  double Qsk = 0, Qpk = 0, Tuk = 0;
+};
+
+TEST(PileResistance, BoredPileInTheTestSoilMatchesTheHandValues) {
+  TestSoil s;
+  std::string book;
+  s.Resist(2, 0.6, 0.6, 15.0, -1.5, &book);
+  // qsk 76 (clay 0.25 < IL ≤ 0.5, bored 68-84) over 8.5 m, 62.5 (medium sand N 20, 53-72) over 6.5 m.
+  const double Qsk = kPi * 0.6 * (76 * 8.5 + 62.5 * 6.5);
+  const double Qpk = 1700 * kPi * 0.36 / 4;  // medium sand, bored, 15 ≤ l < 30: 1500-1900
+  const double Tuk = kPi * 0.6 * (76 * 8.5 * 0.75 + 62.5 * 6.5 * 0.6);
+  EXPECT_NEAR(Qsk, 1983.44, 0.01);
+  EXPECT_NEAR(s.Qsk, Qsk, Qsk * 1e-6);
+  EXPECT_NEAR(s.Qpk, Qpk, Qpk * 1e-6);
+  EXPECT_NEAR(s.Tuk, Tuk, Tuk * 1e-6);
+  EXPECT_NEAR(s.Qsk / 2 + s.Qpk / 2, 1232.05, 0.01);
+  EXPECT_NE(book.find("计算得到总极限侧阻力标准值QSK=1983.44kN"), std::string::npos);
+  EXPECT_NE(book.find("计算得到总极限端阻力标准值QPK=480.66kN"), std::string::npos);
+  EXPECT_NE(book.find("    计算深度0.00——-10.00m\r\n"), std::string::npos);  // text mode: CR LF
+  EXPECT_NE(book.find("土的名称    黏性土  液压指数IL=0.40  qsk=76kPa(表5.3.5-1)"), std::string::npos);
+  EXPECT_NE(book.find("土的名称      中砂  标准贯入击数e=20  qpk=1700kPa(表5.3.5-2)  qpk=2700kPa(表5.3.6-1)"),
+            std::string::npos);
+  // Without book lines the results are the same.
+  const double qsk = s.Qsk;
+  s.Resist(2, 0.6, 0.6, 15.0, -1.5);
+  EXPECT_DOUBLE_EQ(s.Qsk, qsk);
+}
+
+TEST(PileResistance, LengthClassesAndLayersAtTheirBounds) {
+  struct Case {
+    int kind;
+    double length;
+    int cls;
+  };
+  const Case cases[] = {{1, 9, 1}, {1, 9.01, 2}, {5, 16, 2}, {1, 30.5, 4}, {2, 9.99, 1}, {2, 10, 2},
+                        {3, 15, 3}, {2, 30, 4}, {4, 14.9, 2}, {4, 40, 3}, {7, 10, 2}, {0, 50, 1}};
+  for (const Case& c : cases) {
+    int cls = 0;
+    ClsCal_Pile_CZL::GetPileLengthClass(c.kind, c.length, cls);
+    EXPECT_EQ(cls, c.cls) << c.kind << " " << c.length;
+  }
+  TestSoil s;
+  int top = 0, tip = 0;
+  s.calc.FindTopAndTipLayers(s.levels, -1.5, -10.0, top, tip);  // a tip on a boundary is in the lower layer
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(tip, 1);
+  s.calc.FindTopAndTipLayers(s.levels, 2.0, -5.0, top, tip);  // a top above the column
+  EXPECT_EQ(top, -1);
+  EXPECT_EQ(tip, 0);
+}
+
+TEST(PileResistance, PileInOneLayerAndTipJustIntoTheLayerBelow) {
+  TestSoil s;
+  // Entirely in the clay: li = L, end 0.25 < IL ≤ 0.5 bored class 1: 800-900.
+  s.Resist(2, 0.6, 0.6, 5.0, -1.5);
+  EXPECT_NEAR(s.Qsk, kPi * 0.6 * 76 * 5.0, 1e-6);
+  EXPECT_NEAR(s.Qpk, 850 * kPi * 0.09, 1e-6);
+  // Tip 0.05 m into the sand: the sand adds nothing, the clay's end values stay.
+  s.Resist(2, 0.6, 0.6, 8.55, -1.5);
+  EXPECT_NEAR(s.Qsk, kPi * 0.6 * 76 * 8.5, 1e-6);
+  EXPECT_NEAR(s.Qpk, 850 * kPi * 0.09, 1e-6);
+}
+
+TEST(PileResistance, PrecastSquareAndTubePiles) {
+  TestSoil s;
+  // Precast square 400: u = 1.6, Ap = 0.16; clay qsk 78 (70-86), sand 64 (54-74), end class 2
+  // (9 < l ≤ 16) of medium sand 5500-7500.
+  s.Resist(1, 0.4, 0.4, 12.0, -1.5);
+  EXPECT_NEAR(s.Qsk, 1.6 * (78 * 8.5 + 64 * 3.5), 1e-6);
+  EXPECT_NEAR(s.Qpk, 6500 * 0.16, 1e-6);
+  // Tube pile: precast columns, circular section.
+  s.Resist(5, 0.4, 0.4, 12.0, -1.5);
+  EXPECT_NEAR(s.Qsk, kPi * 0.4 * (78 * 8.5 + 64 * 3.5), 1e-6);
+  EXPECT_NEAR(s.Qpk, 6500 * kPi * 0.04, 1e-6);
+}
+
+TEST(PileResistance, TipInALayerWithoutEndResistanceHasNone) {
+  // Medium sand over mud: a tip in the mud must not borrow the sand's end resistance.
+  TempDir dir;
+  dir.write("geology.txt",
+            "1 0 2 0.0\n73 2\n1 0 0 0 0\n1 -10 0 20 20 0 0\n2 -30 0 16 1 0 0\n");
+  ClsCal_Pile_CZL calc;
+  ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
+  double levels[101] = {}, water = 0;
+  calc.GetSoilColumn(0, 0, levels, water);
+  const std::wstring name = dir.win(L"book.txt");
+  FILE* f = _wfopen(name.c_str(), L"w");
+  double Qsk = 0, Qpk = -1, Tuk = 0;
+  calc.CalcUltimateResistance(levels, 2, 0, 0.6, 0.6, 12.0, 0.0, Qsk, Qpk, Tuk, 1, f);
+  std::fclose(f);
+  EXPECT_EQ(Qpk, 0.0);
+  // Side: sand 62.5 over 10 m, mud 15 (12-18) over 2 m.
+  EXPECT_NEAR(Qsk, kPi * 0.6 * (62.5 * 10 + 15 * 2), 1e-6);
+  std::ifstream in(dir.native() + "/book.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("桩端土层淤泥无端阻力，取Qpk=0"), std::string::npos);
+}
+
+TEST(PileResistance, RequiredLengthReachesTheTargetWithinTheLengthClass) {
+  TestSoil s;
+  s.calc.ExtendBottomLayers();
+  s.calc.GetSoilColumn(6.0, 6.0, s.levels, s.water);
+  double length = 0;
+  s.calc.FindRequiredLength(2, 0, 0.6, 0.6, length, -1.5, 1000.0, 0.0, s.levels);
+  // In the sand, class 2 (1100-1500): π·0.6·(646 + 62.5(L − 8.5))/2 + 1300·π·0.09/2 = 1000.
+  const double hand = 8.5 + ((2000 - 1300 * kPi * 0.09) / (kPi * 0.6) - 646) / 62.5;
+  EXPECT_NEAR(hand, 12.02, 0.005);
+  EXPECT_NEAR(length, hand, 0.011);
+  EXPECT_NEAR(static_cast<int>(length * 10 + 0.499) / 10.0, 12.0, 1e-9);
+  // An anchor rod is sized by its uplift target.
+  length = 0;
+  s.calc.FindRequiredLength(8, 0, 0.6, 0.6, length, -1.5, 0.0, 300.0, s.levels);
+  double Qsk = 0, Qpk = 0, Tuk = 0;
+  s.calc.CalcUltimateResistance(s.levels, 8, 0, 0.6, 0.6, length, -1.5, Qsk, Qpk, Tuk, 0, nullptr);
+  EXPECT_NEAR(Tuk / 2, 300.0, 300.0 * 0.002);
+}
+
+TEST(PileResistance, TrialBookRowsPerCandidateLayer) {
+  TestSoil s;
+  BookFolder folder(s.dir);
+  s.calc.AllocTrialTable();
+  s.calc.CalcTrialLengths(2, 600, 600, -1.5, 30, 3, 6.0, 6.0, 0);
+  ASSERT_EQ(s.calc.m_nTrialRows, 2);
+  EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthTop, 0.0, 1e-9);
+  EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthBottom, 8.499, 1e-9);
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthTop, 8.5, 1e-9);
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthBottom, 28.499, 1e-9);
+  EXPECT_NEAR(s.calc.m_pTrialRows[0].RaTop, 850 * kPi * 0.09 / 2, 1e-6);  // no side yet, the clay's end
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].TuaTop, kPi * 0.6 * 76 * 8.5 * 0.7 / 2, 1e-6);
+  EXPECT_GT(s.calc.m_pTrialRows[1].RhaBottom, 0.0);
+  s.calc.FreeTrialTable();
+  EXPECT_EQ(s.calc.m_pTrialRows, nullptr);
+}
+
+}  // namespace pile_resistance_test
