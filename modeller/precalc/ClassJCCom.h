@@ -237,6 +237,24 @@ class ClassJCCom : public ClassGeometory {
   void WriteCombinationList(FILE* file, int kind);
   void WriteCombinationListOwnTitles(FILE* file, int kind);
 
+  // ---- soil bearing capacity and check factors (BearingFactors.cpp; kN, m, kPa, degrees)
+  /// fa by the method of "istander": 0, 5 GB 50007-2011 5.2.4 (p1, p3 the unit weights below and
+  /// above the base, p2, p4 the width and depth factors), 4 the same with depth − 1.5, 1 the shear
+  /// indices (p1 γ, p2 ck, p3 γm, p4 φk; sides raised to 3 m when factor is 1), 2 fak, 3 Hansen;
+  /// the seismic factor ζa of GB 50011-2010 4.2.3 ("dKZCZLXS" when set) multiplies methods 0, 1,
+  /// 4, 5 (and leaves methods 2, 3, which divide by factor, alone). Another method leaves out.
+  void CalcuFa(double& out, int seismic, double fak, double depth, int method, double factor, double p1, double p2,
+               double p3, double p4, double side1, double side2);
+  /// GB 50007-2011 5.2.5 (Mb of Table 5.2.5, as the analysis).
+  static void CalcuFaByShearIndex(double side2, double side1, double gamma, double gammaM, double depth, double ck,
+                                  double phi, double& out);
+  static void CalcuFaHansen(double side2, double side1, double gamma, double gammaM, double depth, double ck,
+                            double phi, double& out);
+  /// βhp of GB 50010-2010 6.5.1 for a section height h (mm).
+  static double GetPunchHeightFactor(double h);
+  /// 0.75, 0.85 for seismic 1, else 1.0, 1.0.
+  static void GetSeismicFactors(int seismic, double& first, double& second);
+
   // ---- the member's outline and wall groups
   int m_nOutlinePoints = 0;
   float m_outlineX[kOutlineRoom] = {};
