@@ -69,11 +69,6 @@ void CleanOutline(V_qelAppRaft* r) {
   r->SetOutlinePoints(pts);
 }
 
-struct EditBracketScope {
-  EditBracketScope() { BeginEditEntityNested(); }
-  ~EditBracketScope() { EndEditEntityNested(); }
-};
-
 }  // namespace
 
 // ---- clsEditRaft ----
@@ -258,7 +253,7 @@ void clsAppRaft::OnPolygonPoints(w3nPoint3d* points, int count) {
       entity->SetOutlinePoints(plan);
     }
     plan.resize(static_cast<std::size_t>(n));
-    EditBracketScope bracket;
+    EditBracket bracket;
     ApplyRaftRegion(entity.release(), plan, n, 1, 1);
   }
   ClearCalRaftSlabArray();
@@ -277,7 +272,7 @@ void clsAppRaft::CreateRaftFromPolygon(std::vector<zorPoint2D>& points, int& cou
   points.resize(static_cast<std::size_t>(count));
   zorMath::PolygonSort(points.data(), count, 1, 4);
   entity->SetOutlinePoints(points);
-  EditBracketScope bracket;
+  EditBracket bracket;
   ApplyRaftRegion(entity.release(), points, count, 1, 1);
 }
 

@@ -4,7 +4,7 @@
 // and the rules that accept, merge, clip or refuse a new region by its kind.
 #include "data/V_ClsData_RaftSlab.h"
 #include "geometry/zorZiv.h"
-#include "ops/clsAppBase.h"
+#include "edit/clsEditBase.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ constexpr int kMaxRaftPolygonVertices = 500;
 
 /// Base of the raft edit operations: the picks of a two-pick edit and the rubber band from the
 /// first pick to the cursor.
-class clsEditRaft : public clsAppBase {
+class clsEditRaft : public clsEditBase {
  public:
   /// Modes 44, 45, 47: the rubber band; nothing in the others.
   void OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) override;

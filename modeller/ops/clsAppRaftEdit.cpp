@@ -52,11 +52,6 @@ void Say(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
 
 void RunNull() { w3nInterfaceMgr::RunCmdFromName(L"dravo_null"); }
 
-struct EditBracketScope {
-  EditBracketScope() { BeginEditEntityNested(); }
-  ~EditBracketScope() { EndEditEntityNested(); }
-};
-
 struct UndoStep {
   explicit UndoStep(const wchar_t* name) { w3nDbAdministrator::BeginReadyUndo(name); }
   ~UndoStep() { w3nDbAdministrator::EndReadyUndo(); }
@@ -308,7 +303,7 @@ void EditRaftRegion(clsEditRaft& op) {
     if (panel->GetSafeHwnd() != nullptr) panel->UpdateData(TRUE);
     const int kind = std::max(panel->m_nKind, 0);
     const int operation = panel->m_nOperation == 0 ? 0 : 3;
-    EditBracketScope bracket;
+    EditBracket bracket;
     if (ApplyRegionToRafts3D(kind, operation, points) == 0) RegionEditMessage(operation);
   }
   if (panel->GetSafeHwnd() != nullptr) {
@@ -328,7 +323,7 @@ void clsEditRaft_Region::RunRegionEdit() {
     if (g_PolygonInputStatus < 0) break;
     if (points.size() > 2 && !TooManyVertices(points)) {
       int count = static_cast<int>(points.size());
-      EditBracketScope bracket;
+      EditBracket bracket;
       UndoStep undo(L"DRAVO_RAFEDIT_REGION");
       if (ApplyRegionToRafts(g_RaftEditRegionKind, g_RaftEditOperation, points, count, nullptr) == 1)
         w3nInterfaceMgr::Regen();
@@ -390,7 +385,7 @@ int clsEditRaft_LinkPt::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
           m_pt[1] = {corner.x, corner.y, Bottom(m_pPickedRaft)};
           ++m_nPickStep;
           {
-            EditBracketScope bracket;
+            EditBracket bracket;
             ApplyLinkPoints();
           }
           reset();
@@ -519,7 +514,7 @@ int clsEditRaft_StretchLine::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
         if (m_nSecond >= 0 && m_nSecond != m_nFirst) {
           ++m_nPickStep;
           {
-            EditBracketScope bracket;
+            EditBracket bracket;
             ApplyStretchLines();
           }
           reset();
@@ -728,7 +723,7 @@ int clsEditRaft_OutLen::BuildArcOverhangOutline(V_qelAppNet* line, int distance,
 
 void clsEditRaft_OutLen::ApplyOverhang(V_qelAppNet* line, int distance) {
   if (line == nullptr || m_pPickedRaft == nullptr) return;
-  EditBracketScope bracket;
+  EditBracket bracket;
   UndoStep undo(L"DRAVO_RAFEDIT_OUTLEN");
   V_qelAppRaft* raft = m_pPickedRaft;
   raft->OpenforWrite(true, true);
@@ -762,7 +757,7 @@ int clsEditRaftHole::BeginPick() {
 void clsEditRaftHole::EndPick() {
   w3nInterfaceMgr::SetPickState(4, 0);
   RestorePickableLayers();
-  EditBracketScope bracket;
+  EditBracket bracket;
   DeleteLayerEntities(990);
 }
 
@@ -775,7 +770,7 @@ void clsEditRaftHole::PickHoleAt(const zorPoint2D& point) {
     }
   if (hole == nullptr) return;
   {
-    EditBracketScope bracket;
+    EditBracket bracket;
     drawing::Database& d = drawing::Current();
     drawing::Entity e;
     e.id = d.NewId();
@@ -790,7 +785,7 @@ void clsEditRaftHole::PickHoleAt(const zorPoint2D& point) {
 }
 
 void clsEditRaftHole::DeletePickedHoles() {
-  EditBracketScope bracket;
+  EditBracket bracket;
   for (V_qelAppRaft* hole : m_holes) {
     if (hole->rec.nCeng != 1) continue;
     V_qelAppRaft* slab = hole->FindParentRegion();
@@ -936,7 +931,7 @@ int clsAppRaft_Y::BeginPick() {
 }
 
 void clsAppRaft_Y::EndPick() {
-  clsAppBase::EndPick();
+  clsEditBase::EndPick();
   RestorePickableLayers();
   w3nInterfaceMgr::SetPickState(1, 0);
   if (m_pPanel != nullptr) {
@@ -953,7 +948,7 @@ void clsAppRaft_Y::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoi
   CollectHaunchTargets(objects, targets, mode);
   if (targets.empty()) return;
   const w3nUniqueID def = GetDefId();
-  EditBracketScope bracket;
+  EditBracket bracket;
   for (V_qelAppNet* line : targets) {
     line->OpenforWrite(true, true);
     if (m_nMode == 91) {
@@ -987,7 +982,7 @@ int clsAppDelRaftY::BeginPick() {
 void clsAppDelRaftY::EndPick() { RestorePickableLayers(); }
 
 void clsAppDelRaftY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
-  EditBracketScope bracket;
+  EditBracket bracket;
   if (objects.size() == 1) {
     if (V_qelAppNet* line = V_qelAppNet::AsAppNet(objects.front())) {
       line->OpenforWrite(true, true);
@@ -1096,7 +1091,7 @@ int clsEditRaft::CheckRaftEditable(V_qelAppRaft* raft, const zorPoint2D& point) 
 
 void clsEditRaft::ReplaceOutlineFromCalcCopy(V_qelAppRaft* raft, int copy) {
   if (raft != nullptr && copy >= 0 && copy < static_cast<int>(g_CalRaftSlabArray.size())) {
-    EditBracketScope bracket;
+    EditBracket bracket;
     raft->OpenforWrite(true, true);
     RecordFromCalcCopy(*g_CalRaftSlabArray[static_cast<std::size_t>(copy)], raft->rec);
     const std::vector<zorPoint2D> outline = raft->DiscretizeOutline();
@@ -1247,7 +1242,7 @@ void clsEditRaft::OffsetEdgeToGridLine() {
     int n = 0;
     ClsRaftSlab tool;
     if (tool.MoveRaftEdge(x1, y1, x2, y2, edge, pts, g_RaftEditDistance, xs.data(), ys.data(), n) == 0 || n < 3) continue;
-    EditBracketScope bracket;
+    EditBracket bracket;
     raft->OpenforWrite(true, true);
     raft->rec.corners.clear();
     for (int i = 0; i < n && i < static_cast<int>(xs.size()); ++i) {

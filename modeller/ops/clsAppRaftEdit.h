@@ -138,19 +138,19 @@ class V_Dlg_SetAppPara_RaftY : public V_Dlg_Base {
 };
 
 /// "dravo_raft_addy": the selected haunch definition on the picked beams, walls or grid lines.
-class clsAppRaft_Y : public clsAppBase {
+class clsAppRaft_Y : public clsEditBase {
  public:
   ~clsAppRaft_Y() override;
   int BeginPick() override;
   void EndPick() override;
   void OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
   void OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) override;
-  using clsAppBase::OnDraw;
+  using clsEditBase::OnDraw;
   V_Dlg_SetAppPara_RaftY* m_pPanel = nullptr;
 };
 
 /// "dravo_raft_dely": haunches removed, a side by a click beside the line, both by a click on it.
-class clsAppDelRaftY : public clsAppBase {
+class clsAppDelRaftY : public clsEditBase {
  public:
   int BeginPick() override;
   void EndPick() override;

@@ -12,6 +12,9 @@
 #include "data/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
+#include "data/V_ClsData_Def_RaftY.h"
+#include "dlg/V_Dlg_AppProperty.h"
+#include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppNet.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
@@ -236,6 +239,40 @@ TEST_F(RaftEdit, HaunchSidesSetAndRemoved) {
   CollectHaunchTargets({line}, targets, 0);
   EXPECT_TRUE(targets.empty());
   EXPECT_EQ(HaunchTargetOf(line, 0), line);
+}
+
+TEST_F(RaftEdit, HaunchOnOneSideThenTheOtherKeepsTheFirst) {
+  V_qelAppNet* line = Line(0, 0, 6000, 0);
+  auto* beam = new V_qelAppFBeam;
+  beam->rec.idGrid = line->Getid();
+  w3nUniqueID beamId;
+  AddEntityByKind(kKindFBeam, beam, beamId, 0);
+  GetDefinitionGroup(kKindRaftY, true);
+  ASSERT_NE(clsAppBase::NewDefRaftY(300, 200), nullptr);
+  headless::PushAnswer(headless::Kind::Dialog, L"-");  // the definition list: its first row
+  ShowDefinitionList(kKindRaftY);
+  const w3nUniqueID def = V_Dlg_AppProperty::Current()->GetSelectedDefId();
+  ASSERT_FALSE(def.IsErr());
+  for (const wchar_t* side : {L"13032=1", L"13033=1"}) {
+    headless::PushAnswer(headless::Kind::Dialog, side);
+    clsAppRaft_Y op;
+    op.SetMode(91);
+    op.BeginPick();
+    std::vector<w3nDbBlock*> picked{beam};
+    op.OnPickObjects(picked, w3nPoint3d{3000, 0, 0});
+    op.EndPick();
+    if (side[5] == L'2') {
+      EXPECT_EQ(line->GetLeftHaunchId(), def);
+      EXPECT_TRUE(line->GetRightHaunchId().IsErr());
+    }
+  }
+  EXPECT_EQ(line->GetLeftHaunchId(), def);
+  EXPECT_EQ(line->GetRightHaunchId(), def);
+  // A window selection in the delete command clears both sides of every line in it.
+  clsAppDelRaftY del;
+  std::vector<w3nDbBlock*> window{line, beam};
+  del.OnPickObjects(window, w3nPoint3d{});
+  EXPECT_FALSE(line->HasHaunch());
 }
 
 }  // namespace raft_edit_test
