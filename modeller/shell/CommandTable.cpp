@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
+#include "edit/clsHaunch.h"
 #include "edit/clsModify.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
@@ -211,8 +212,8 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
     {L"dravo_fbeam_edit_delstretch", 0, &NotYetProvided, nullptr},
-    {L"dravo_fbeam_haunched", 0, &NotYetProvided, nullptr},
-    {L"dravo_fbeam_del_haunched", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_haunched", 0, &FBeamHaunchCommand, nullptr},
+    {L"dravo_fbeam_del_haunched", 0, &FBeamDelHaunchCommand, nullptr},
     {L"dravo_zd_app", 0, &ZDAppCommand, nullptr},
     {L"dravo_zd_auto", 0, &PierAutoEntry, nullptr},
     {L"dravo_ll_app", 0, &LLAppCommand, nullptr},
