@@ -12,6 +12,9 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/V_Dlg_AppRaft.h"
+#include "platform/winapi/TempDir.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNode.h"
@@ -219,6 +222,76 @@ TEST_F(RaftPlacement, PolygonOfMoreThan500VerticesIsRefused) {
   pts.pop_back();
   PlaceRaft(pts);
   EXPECT_EQ(Rafts().size(), 1u);
+}
+
+TEST_F(RaftPlacement, RaftDialogDefaultsStoredOnOkOnly) {
+  TempDir dir;
+  SetWorkFolder(CString(dir.win(L"").c_str()));
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");  // no model database yet
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  V_ClsData_RaftSlab rec;
+  int out = 300, layout = -1, kind = -1, shape = -1;
+  ASSERT_TRUE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+  // An empty settings file: to 0.0, 500 mm, base 0, out width 600, enclosed area, raft, polygon.
+  EXPECT_EQ(rec.isBGAbs, 1);
+  EXPECT_EQ(rec.thick, 500);
+  EXPECT_EQ(rec.BotElevat, 0.0);
+  EXPECT_EQ(out, 600);
+  EXPECT_EQ(layout, 0);
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(shape, 0);
+  EXPECT_TRUE(rec.bRfPara);
+  EXPECT_EQ(ReadSetting(L"AppRaft_Waterproof", L"thick", L"-"), CString(L"500"));
+
+  // Cancelled: nothing written, nothing handed back.
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"3063=800 IDCANCEL");
+  out = 1;
+  EXPECT_FALSE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+  EXPECT_EQ(out, 1);
+  EXPECT_EQ(ReadSetting(L"AppRaft_Waterproof", L"thick", L"-"), CString(L"500"));
+
+  // Free outline and circle: the layout is stored, the shape is not.
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"13036=1 13034=1 13038=1 IDOK");
+  ASSERT_TRUE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+  EXPECT_EQ(layout, 1);
+  EXPECT_EQ(shape, 1);
+  EXPECT_EQ(kind, 1);
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_TRUE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+  EXPECT_EQ(layout, 1);
+  EXPECT_EQ(shape, 0);
+  // An out width beyond 999999 keeps the dialog open; cancelled then.
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"13035=1 IDOK");
+  ASSERT_TRUE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+  EXPECT_EQ(layout, 0);
+  headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"3061=1000000 IDOK");
+  EXPECT_FALSE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+}
+
+TEST_F(RaftPlacement, ThinnedZoneFlushAtTheTopNoThickerThanItsRaft) {
+  PlaceRaft(Box(0, 0, 10000, 10000), 500, -2.0);
+  // "顶平" with a remaining thickness 600 of a 500 raft: thick -1, lBotH 499.
+  headless::PushAnswer(headless::Kind::Dialog, L"13032=1 13033=1 13039=1 3062=600 IDOK");
+  Points(Box(2000, 2000, 4000, 4000));
+  RaftThinCommand();
+  ASSERT_EQ(Rafts().size(), 2u);
+  const V_qelAppRaft& zone = *Rafts()[1];
+  EXPECT_EQ(zone.rec.nCeng, 3);
+  EXPECT_EQ(zone.rec.thick, -1);
+  EXPECT_EQ(zone.rec.lBotH, 499);
+  EXPECT_EQ(zone.rec.nDire, 1);
+  EXPECT_NEAR(zone.rec.BotElevat, -2.0 + 0.001, 1e-9);
+  // A pit must lie wholly inside its raft.
+  headless::PushAnswer(headless::Kind::Dialog, L"13032=1 13033=1 3064=1000 IDOK");
+  Points(Box(9000, 5000, 11000, 6000));
+  RaftElevatorCommand();
+  EXPECT_EQ(Rafts().size(), 2u);
+  EXPECT_TRUE(Logged(L"电梯井/减薄区\u3000必须全在筏板内"));
 }
 
 }  // namespace raft_placement_test
