@@ -11,18 +11,20 @@ int g_RaftEditUndo = 1;
 
 // The builder lives in the analysis plug-in, found by name; a missing library or export is a
 // builder that is not ready.
-int IsJcModelBuilderReady() {
-  HMODULE lib = LoadLibraryW(L"qelZoroZari.dll");
-  if (lib == nullptr) return 0;
+JcModelBuilderBinding::JcModelBuilderBinding() {
+  m_lib = LoadLibraryW(L"qelZoroZari.dll");
+  if (m_lib == nullptr) return;
   using GetBuilder = kovJcModelInterface* (*)(kovJcModelInterface**);
-  int ready = 0;
-  if (auto get = ProcAs<GetBuilder>(GetProcAddress(lib, "GetJcModelBuilder"))) {
-    kovJcModelInterface* builder = nullptr;
-    get(&builder);
-    ready = builder != nullptr && builder->OpenModel() == 1 ? 1 : 0;
-  }
-  FreeLibrary(lib);
-  return ready;
+  if (auto get = ProcAs<GetBuilder>(GetProcAddress(m_lib, "GetJcModelBuilder"))) get(&m_builder);
+}
+
+JcModelBuilderBinding::~JcModelBuilderBinding() {
+  if (m_lib != nullptr) FreeLibrary(m_lib);
+}
+
+int IsJcModelBuilderReady() {
+  JcModelBuilderBinding binding;
+  return binding.get() != nullptr && binding.get()->OpenModel() == 1 ? 1 : 0;
 }
 
 void InitRaftCalPara(RaftCalParaRec& rec) { rec = RaftCalParaRec(); }

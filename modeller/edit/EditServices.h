@@ -1,6 +1,25 @@
 #pragma once
 // Services of the placement and edit operations that the command entries use.
 
+class kovJcModelInterface;
+struct HMODULE__;
+
+/// The analysis plug-in's model builder, bound by file name ("qelZoroZari.dll", its export
+/// "GetJcModelBuilder") for one use; the library is freed with the binding. Null when the library,
+/// the export or the builder is missing.
+class JcModelBuilderBinding {
+ public:
+  JcModelBuilderBinding();
+  ~JcModelBuilderBinding();
+  JcModelBuilderBinding(const JcModelBuilderBinding&) = delete;
+  JcModelBuilderBinding& operator=(const JcModelBuilderBinding&) = delete;
+  kovJcModelInterface* get() const { return m_builder; }
+
+ private:
+  HMODULE__* m_lib = nullptr;
+  kovJcModelInterface* m_builder = nullptr;
+};
+
 /// 1 when the analysis plug-in's model builder can be obtained and opens the model, else 0.
 int IsJcModelBuilderReady();
 

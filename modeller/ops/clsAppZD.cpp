@@ -4,6 +4,7 @@
 #include "data/V_ClsData_Def_ZD.h"
 #include "dlg/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
+#include "edit/EditServices.h"
 #include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/V_qelAppColumn.h"
@@ -11,7 +12,6 @@
 #include "framework/kovJcModelInterface.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
-#include "winapi/Module.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,27 +31,6 @@ w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
 const V_qelAppNode* NodeOf(const V_qelAppColumn* column) {
   return column != nullptr ? dynamic_cast<const V_qelAppNode*>(Db()->GetBlock(column->rec.idNode)) : nullptr;
 }
-
-// The analysis plug-in's model builder, bound by file name for one use and freed afterwards.
-class JcModelBuilder {
- public:
-  JcModelBuilder() {
-    m_lib = LoadLibraryW(L"qelZoroZari.dll");
-    if (m_lib == nullptr) return;
-    using GetBuilder = kovJcModelInterface* (*)(kovJcModelInterface**);
-    if (auto get = ProcAs<GetBuilder>(GetProcAddress(m_lib, "GetJcModelBuilder"))) get(&m_builder);
-  }
-  ~JcModelBuilder() {
-    if (m_lib != nullptr) FreeLibrary(m_lib);
-  }
-  JcModelBuilder(const JcModelBuilder&) = delete;
-  JcModelBuilder& operator=(const JcModelBuilder&) = delete;
-  kovJcModelInterface* get() const { return m_builder; }
-
- private:
-  HMODULE m_lib = nullptr;
-  kovJcModelInterface* m_builder = nullptr;
-};
 
 // Each preview replaces the previous one in the platform's temporary drawing.
 class TempPreview {
@@ -119,7 +98,7 @@ void clsAppZD::CollectAutoPierColumns(const std::vector<w3nDbBlock*>& objects,
 }
 
 int clsAppZD::AutoCalcuPierSize() {
-  JcModelBuilder builder;
+  JcModelBuilderBinding builder;
   kovJcModelInterface* model = builder.get();
   if (model == nullptr) return 0;
   m_piers.clear();
