@@ -10,6 +10,15 @@
 
 #include <memory>
 
+TempPreview::TempPreview() {
+  w3nInterfaceMgr::ClearTempData();
+  m_open = w3nInterfaceMgr::BeginCreateTempData(0) != 0;
+}
+
+TempPreview::~TempPreview() {
+  if (m_open) w3nInterfaceMgr::EndCreateTempData();
+}
+
 void clsAppBase::EndPick() { CloseParaPanels(); }
 
 int clsAppBase::PickObjectsLoop(const wchar_t* prompt, w3nCallBack* callback) {

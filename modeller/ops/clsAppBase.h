@@ -17,6 +17,19 @@ class V_ClsData_Def_RaftY;
 /// Mode of the pick-then-act family: place or apply a copy of a member picked as a model.
 constexpr int kModeFromModel = 888;
 
+/// A preview in the platform's temporary drawing: it replaces the previous one when made and
+/// stays drawn when it goes.
+class TempPreview {
+ public:
+  TempPreview();
+  ~TempPreview();
+  TempPreview(const TempPreview&) = delete;
+  TempPreview& operator=(const TempPreview&) = delete;
+
+ private:
+  bool m_open = false;
+};
+
 /// The platform's pick callback and the geometry base; adds nothing.
 class clsOpBase : public w3nCallBack, public clsCommandBase {};
 

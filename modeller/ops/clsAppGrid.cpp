@@ -19,21 +19,6 @@ constexpr const wchar_t* kDeletePrompt = L"选择基础中增加的要删除的�
 // Marker radius of a node under the cursor (mm); the view has no screen scale headless.
 constexpr double kNodeMarkRadius = 150.0;
 
-// Each preview replaces the previous one in the platform's temporary drawing.
-class TempPreview {
- public:
-  TempPreview() {
-    w3nInterfaceMgr::ClearTempData();
-    m_open = w3nInterfaceMgr::BeginCreateTempData(0) != 0;
-  }
-  ~TempPreview() {
-    if (m_open) w3nInterfaceMgr::EndCreateTempData();
-  }
-
- private:
-  bool m_open = false;
-};
-
 }  // namespace
 
 // ---- a grid line between two nodes ----

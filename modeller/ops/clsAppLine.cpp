@@ -49,21 +49,6 @@ void SetNotGiven(double& padd, double& fk, double& amb, double& amd, double& fkd
   padd = fk = amb = amd = fkdd = hsoil = kProjectValue;
 }
 
-// Each preview replaces the previous one in the platform's temporary drawing.
-class TempPreview {
- public:
-  TempPreview() {
-    w3nInterfaceMgr::ClearTempData();
-    m_open = w3nInterfaceMgr::BeginCreateTempData(0) != 0;
-  }
-  ~TempPreview() {
-    if (m_open) w3nInterfaceMgr::EndCreateTempData();
-  }
-
- private:
-  bool m_open = false;
-};
-
 void DrawTemporary(v_AppEntityBase& member, w3nDrawContext& view) {
   member.ReDraw();
   for (const w3nDbMeshPart& part : member.Parts()) part.DrawPlan(view);

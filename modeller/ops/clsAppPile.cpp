@@ -28,21 +28,6 @@ constexpr int kCentreOfGravityLayer = 17;
 // Marker radius of a node under the cursor (mm); the view has no screen scale headless.
 constexpr double kNodeMarkRadius = 150.0;
 
-// Each preview replaces the previous one in the platform's temporary drawing.
-class TempPreview {
- public:
-  TempPreview() {
-    w3nInterfaceMgr::ClearTempData();
-    m_open = w3nInterfaceMgr::BeginCreateTempData(0) != 0;
-  }
-  ~TempPreview() {
-    if (m_open) w3nInterfaceMgr::EndCreateTempData();
-  }
-
- private:
-  bool m_open = false;
-};
-
 }  // namespace
 
 V_qelAppPile* NewPlacedPile(const w3nUniqueID& def, double x, double y, double zMm, double angle, double length) {

@@ -32,21 +32,6 @@ const V_qelAppNode* NodeOf(const V_qelAppColumn* column) {
   return column != nullptr ? dynamic_cast<const V_qelAppNode*>(Db()->GetBlock(column->rec.idNode)) : nullptr;
 }
 
-// Each preview replaces the previous one in the platform's temporary drawing.
-class TempPreview {
- public:
-  TempPreview() {
-    w3nInterfaceMgr::ClearTempData();
-    m_open = w3nInterfaceMgr::BeginCreateTempData(0) != 0;
-  }
-  ~TempPreview() {
-    if (m_open) w3nInterfaceMgr::EndCreateTempData();
-  }
-
- private:
-  bool m_open = false;
-};
-
 }  // namespace
 
 clsAppZD::clsAppZD() { m_nMode = kModeApp; }

@@ -393,6 +393,55 @@ TEST_F(LinePlacement, DesignedStripsComeFromTheHandOverRows) {
   EXPECT_EQ(designed->rec.hsoil_dd, 99999.0);
 }
 
+// Two walls for one strip: the wall of y = 0 and a copy on a new line at y = 4200 (6000 long); the
+// wall of y = 6000 is refused first (6.00 m apart).
+TEST_F(LinePlacement, TwoParallelWallsGiveOneDesignedStrip) {
+  ReadExample("strips");
+  V_qelAppNet* line0 = LineAt(3000, 0);
+  auto addWallCopy = [&](V_qelAppNet* line) {
+    auto* copy = dynamic_cast<V_qelAppWall*>(line0->FindLinkedMember(256)->Clone());
+    copy->rec.idGrid = line->Getid();
+    copy->rec.idStart = line->rec.idStart;
+    copy->rec.idEnd = line->rec.idEnd;
+    const w3nUniqueID layer(static_cast<std::int64_t>(SetCurrentLayerByKind(kKindWall)), kKindWall);
+    const w3nUniqueID id = GetMemberGroup(kKindWall, true)->Append(InsertBlockEntity(copy, layer));
+    line->AddLinkedId(id);
+    copy->OpenforWrite(true, false);
+    copy->Close();
+  };
+  auto addNode = [](double x, double y) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = x;
+    node->rec.y = y;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, node, id, 0);
+    return node;
+  };
+  V_qelAppNet* near = clsAppGrid_LJ::AddGridLine(addNode(0, 4200), addNode(6000, 4200));
+  V_qelAppNet* far = LineAt(3000, 6000);
+  ASSERT_TRUE(near && far);
+  addWallCopy(near);
+  addWallCopy(far);
+  w3nInterfaceMgr::Regen();
+  g_seen = SeenByDesign();
+  const StripFootingDesignFunction before = SetStripFootingDesign(&DesignDouble);
+  const int strips = GetGroupCount(kKindTJ);
+  Dialog(L"IDOK");
+  Pick(WallPick(line0).c_str());
+  Pick(WallPick(far).c_str());
+  Pick(WallPick(near).c_str());
+  Pick(L"esc");
+  TJAutoAppDoubleCommand();
+  SetStripFootingDesign(before);
+  EXPECT_TRUE(Logged(L"两墙间距6.00米,不能大于5米！"));
+  ASSERT_EQ(g_seen.runs, 1);
+  EXPECT_EQ(g_seen.code, -1);
+  const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+  EXPECT_EQ(g_seen.gridNumbers, (std::vector<long>{grids->IndexOf(line0->Getid()), grids->IndexOf(near->Getid())}));
+  EXPECT_EQ(g_seen.tmpRows, g_seen.gridNumbers);
+  EXPECT_EQ(GetGroupCount(kKindTJ), strips + 1);
+}
+
 TEST_F(LinePlacement, WithoutADesignNothingIsPlaced) {
   ReadExample("strips");
   const StripFootingDesignFunction before = SetStripFootingDesign(nullptr);
