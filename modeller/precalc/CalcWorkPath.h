@@ -4,12 +4,12 @@
 // drawing and the calculation model.
 #include "classlib/CString.h"
 
+#include "data/V_ClsData_App.h"
+#include "data/V_ClsData_Def_DJ.h"
+#include "data/V_ClsData_Def_TJ.h"
+
 #include <list>
 
-class V_ClsData_App_DJ;
-class V_ClsData_App_TJ;
-class V_ClsData_Def_DJ;
-class V_ClsData_Def_TJ;
 
 /// The project work folder followed by a backslash.
 extern CString g_CalWorkPathBuffer;
@@ -39,3 +39,5 @@ int CollectNewFootings(std::list<V_ClsData_App_DJ>& out);
 int CollectNewStrips(std::list<V_ClsData_App_TJ>& out);
 int CollectNewFootingDefs(std::list<V_ClsData_Def_DJ>& out);
 int CollectNewStripDefs(std::list<V_ClsData_Def_TJ>& out);
+/// The three widths (mm) of a strip definition's width code (CalStripDef::widthCode).
+void DecodeStripWidths(int code, int& bw1, int& wSpace, int& bw2);
