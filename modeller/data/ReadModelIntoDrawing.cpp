@@ -168,6 +168,7 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
     db.ReadLoadV2LineCal();
   else
     db.ReadLoadsLineV1();
+  db.ReadLoadsFuJia();
   CollectNodeElevations(1, 0);
   OnLayer(kKindPier, kKindColumn, [&] { db.ReadColumnPiers(); });
   db.ReadDefDJ(L"select * from DEF_DJ order by ID");

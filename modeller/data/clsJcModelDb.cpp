@@ -120,7 +120,8 @@ bool clsJcModelDb::WriteAll() {
                    &clsJcModelDb::WriteDefZD, &clsJcModelDb::WriteAppColumn, &clsJcModelDb::WriteDefTJ,
                    &clsJcModelDb::WriteAppTJ, &clsJcModelDb::WriteAppWall, &clsJcModelDb::WriteDefColumn,
                    &clsJcModelDb::WriteLoadRecords, &clsJcModelDb::WriteAssistLine, &clsJcModelDb::WritePointsLoad,
-                   &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteRaftYInfo, &clsJcModelDb::WriteParameters});
+                   &clsJcModelDb::WriteDefRaftY, &clsJcModelDb::WriteRaftYInfo, &clsJcModelDb::WriteParameters,
+                   &clsJcModelDb::WriteLoadsFuJiaPoint, &clsJcModelDb::WriteLoadsFuJiaLine});
 }
 
 bool clsJcModelDb::WritePileCapModel() {
@@ -136,7 +137,8 @@ bool clsJcModelDb::WritePileCapStripDefs() {
 
 bool clsJcModelDb::WriteGridAndLoads() {
   return RunSteps({&clsJcModelDb::WriteNode, &clsJcModelDb::WriteIwag, &clsJcModelDb::WriteParaNumsCounts,
-                   &clsJcModelDb::WritePointsLoad, &clsJcModelDb::WriteLoadRecords});
+                   &clsJcModelDb::WritePointsLoad, &clsJcModelDb::WriteLoadRecords,
+                   &clsJcModelDb::WriteLoadsFuJiaPoint, &clsJcModelDb::WriteLoadsFuJiaLine});
 }
 
 void clsJcModelDb::WriteNode() {

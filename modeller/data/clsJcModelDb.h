@@ -54,6 +54,13 @@ class clsJcModelDb {
   /// "Loads": five rows per node in group order (components 0-4, load cases 0-9).
   void WriteLoads();
   void ReadLoads();
+  /// "LoadsFuJia_Point": one row per node that carries additional loads ("lID" its index in the
+  /// node group, "data0" ... "data9" dead N, Mx, My, Vx, Vy then live); "LoadsFuJia_Line": one
+  /// row per grid line ("lID" its index, "data0" ... "data5"). The tables are rewritten whole.
+  void WriteLoadsFuJiaPoint();
+  void WriteLoadsFuJiaLine();
+  /// The rows back onto the nodes and grid lines of those indices (others skipped).
+  void ReadLoadsFuJia();
   /// "LoadsLine": five rows per grid line, "lFlag" 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My.
   void WriteLoadsLineV1();
   void ReadLoadsLineV1();

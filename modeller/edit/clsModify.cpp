@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "dlg/AdditionalLoadPanels.h"
 #include "dlg/ModifyPanels.h"
 #include "edit/clsEditBase.h"
 #include "entities/EntityServices.h"
@@ -337,9 +338,59 @@ void clsSetBotElevat::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w
   w3nInterfaceMgr::Regen();
 }
 
+// Additional line loads of tie beams.
+
+clsModifyLoad::~clsModifyLoad() { CloseModifyLoadPanel(m_pDlg); }
+
+int clsModifyLoad::BeginPick() {
+  OpenBracket();
+  DrawLabels();
+  OpenModifyLoadPanel(m_pDlg);
+  if (m_pDlg != nullptr) SetPickableLayers(m_pDlg->m_nMask, 0);
+  return 0;
+}
+
+void clsModifyLoad::EndPick() {
+  CloseModifyLoadPanel(m_pDlg);
+  RestorePickableLayers();
+  DeleteLayerEntities(kLabelKind);
+  CloseBracket();
+}
+
+void clsModifyLoad::DrawLabels() {
+  const std::uint64_t layer = SetCurrentLayerByKind(kLabelKind);
+  if (GetVisibleKinds() & 0x400)
+    ForEach<V_qelAppLL>(kKindLL, [&](V_qelAppLL& t) {
+      CString text;
+      text.Format(L"{\\H1.0x;%.2f}", t.rec.fMD);
+      LabelAt(layer, t, text, 240, kWhite);
+      text.Format(L"{\\P\\H1.0x;%.2f}", t.rec.fML);
+      LabelAt(layer, t, text, 240, kWhite);
+    });
+  w3nInterfaceMgr::Regen();
+}
+
+void clsModifyLoad::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
+  double dead = 0, live = 0;
+  int mask = 0;
+  if (!GetModifyLoadValues(m_pDlg, dead, live, mask) || (mask & 0x400) != 0) return;
+  for (w3nDbBlock* block : Blocks(objects))
+    if (auto* tie = V_qelAppLL::AsAppLL(block))
+      Change(*tie, [&](V_qelAppLL& t) {
+        t.rec.fMD = dead;
+        t.rec.fML = live;
+      });
+  RedrawLabels();
+}
+
 void ModifyEccentricCommand() {
   clsModifyEccentric op;
   op.SelectObjectsLoop(L"请选择要修改偏心距的构件！");
+}
+
+void ModifyLoadCommand() {
+  clsModifyLoad op;
+  op.SelectObjectsLoop(L"请选择要修改荷载的构件！");
 }
 
 void ModifyHingeCommand() {

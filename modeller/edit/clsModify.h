@@ -11,6 +11,7 @@ class V_Dlg_ModifyEccentric;
 class V_Dlg_ModifyHinge;
 class V_Dlg_ModifyStep1H;
 class V_Dlg_SetBotElevate;
+class V_Dlg_ModifyLoad;
 
 /// Label texts of the attribute edits: "{\H1.0x;%1d}" eccentricity (height 240), the hinge word
 /// ("两端刚接", "起点铰接", "终点铰接", "两端铰接"), "{\H0.8x;%ld}" first-step height and
@@ -92,8 +93,22 @@ class clsSetBotElevat : public clsModifyBase {
   void DrawLabels() override;
 };
 
+/// "dravo_modify_load": additional dead and live line loads of tie beams (kN/m).
+class clsModifyLoad : public clsModifyBase {
+ public:
+  ~clsModifyLoad() override;
+  int BeginPick() override;
+  void EndPick() override;
+  void OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
+  V_Dlg_ModifyLoad* m_pDlg = nullptr;
+
+ protected:
+  void DrawLabels() override;
+};
+
 /// Command entries.
 void ModifyEccentricCommand();
 void ModifyHingeCommand();
 void ModifyStep1HCommand();
 void ModifyBotElevateCommand();
+void ModifyLoadCommand();

@@ -465,3 +465,25 @@ void V_qelAppNet::CopyMembersTo(V_qelAppNet& target) const {
     if (!id.IsErr()) target.AddLinkedId(id);
   }
 }
+
+bool V_qelAppNet::IsEndFree(int end) const {
+  V_qelAppNode* start = nullptr;
+  V_qelAppNode* finish = nullptr;
+  GetEndNodes(start, finish);
+  if (start == nullptr || finish == nullptr || std::fabs(start->rec.z - finish->rec.z) > 10.0) return false;
+  const V_qelAppNode* at = end == 0 ? start : finish;
+  const V_qelAppNode* far = end == 0 ? finish : start;
+  const double length = std::hypot(finish->rec.x - start->rec.x, finish->rec.y - start->rec.y);
+  for (const w3nUniqueID& id : at->links.GetLinkedIds()) {
+    const auto* other = BlockAs<V_qelAppNet>(id);
+    if (other == nullptr || other == this || other->IsArc()) continue;
+    V_qelAppNode *a = nullptr, *b = nullptr;
+    other->GetEndNodes(a, b);
+    if (a == nullptr || b == nullptr) continue;
+    const V_qelAppNode* beyond = a == at ? b : a;
+    const double own = std::hypot(beyond->rec.x - at->rec.x, beyond->rec.y - at->rec.y);
+    const double whole = std::hypot(beyond->rec.x - far->rec.x, beyond->rec.y - far->rec.y);
+    if (std::fabs(whole - (length + own)) < 0.01) return false;  // continued straight on
+  }
+  return true;
+}

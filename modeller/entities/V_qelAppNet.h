@@ -59,6 +59,9 @@ class V_qelAppNet : public v_AppEntityBase {
   /// x, y, z of the start then the end node; false when a node is missing.
   bool GetEndCoordinates(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2) const;
   bool GetEndPoints(w3nPoint3d& start, w3nPoint3d& end) const;
+  /// An end (0 start, 1 end) that can be extended: false when the two end nodes' elevations differ
+  /// by more than 10 mm or another grid line at that end's node continues this one straight on.
+  bool IsEndFree(int end) const;
   /// Plan angle from the start to the end node (radians).
   double GetDirection() const;
   bool IsArc() const { return rec.HasGridNode(); }

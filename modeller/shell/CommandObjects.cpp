@@ -4,6 +4,7 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "edit/clsModifyProperty.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -170,7 +171,8 @@ const w3nRegistCommand g_regTest(L"t", &g_test);
 // Objects whose classes are not in this build yet, each under its name and option: a class
 // that lands replaces its line here by its own object's registration.
 cmdNotYetProvided g_pending[17];
-const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_pending[5]);
+cmdModifyProperty g_modifyProperty;
+const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_modifyProperty);
 const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_pending[6], 20);
 const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
 const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);

@@ -5,8 +5,10 @@
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
+#include "edit/clsEditLoad.h"
 #include "edit/clsHaunch.h"
 #include "edit/clsModify.h"
+#include "edit/clsStretch.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
 #include "entities/TmpGrid.h"
@@ -170,9 +172,9 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dzzl_showbar", 16, &ZivDataBarEntry, nullptr},
     {L"dravo_dzzl_showbar_old", 16, &ZivDataBarOldEntry, nullptr},
     {L"dravo_show_top_load", 0, &NotYetProvided, nullptr},
-    {L"dravo_pt_load_edit", 0, &NotYetProvided, nullptr},
-    {L"dravo_line_load_edit", 0, &NotYetProvided, nullptr},
-    {L"dravo_load_del", 0, &NotYetProvided, nullptr},
+    {L"dravo_pt_load_edit", 0, &PointLoadEditCommand, nullptr},
+    {L"dravo_line_load_edit", 0, &LineLoadEditCommand, nullptr},
+    {L"dravo_load_del", 0, &LoadDeleteCommand, nullptr},
     {L"dravo_setpara", 20, &SetParaEntry, nullptr},
     {L"dravo_setparaex", 20, &SetParaExEntry, nullptr},
     {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
@@ -211,7 +213,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_fbeam_app", 0, &FBeamAppCommand, nullptr},
     {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
     {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
-    {L"dravo_fbeam_edit_delstretch", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_edit_delstretch", 0, &FBeamDelStretchCommand, nullptr},
     {L"dravo_fbeam_haunched", 0, &FBeamHaunchCommand, nullptr},
     {L"dravo_fbeam_del_haunched", 0, &FBeamDelHaunchCommand, nullptr},
     {L"dravo_zd_app", 0, &ZDAppCommand, nullptr},
@@ -238,7 +240,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_modify_botelevate", 0, &ModifyBotElevateCommand, nullptr},
     {L"dravo_modify_step1h", 0, &ModifyStep1HCommand, nullptr},
     {L"dravo_clear_all", 0, &NotYetProvided, nullptr},
-    {L"dravo_modify_load", 0, &NotYetProvided, nullptr},
+    {L"dravo_modify_load", 0, &ModifyLoadCommand, nullptr},
     {L"dravo_modify_eccentric", 0, &ModifyEccentricCommand, nullptr},
     {L"dravo_modify_hinge", 0, &ModifyHingeCommand, nullptr},
     {L"dravo_bookout_style", 20, [] { RunCalcBookViewer(L"\\*0"); }, nullptr},
@@ -266,7 +268,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_delgrid2ps", 0, &DelGrid2PsCommand, nullptr},
     {L"dravo_formnode", 0, &FormNodeCommand, nullptr},
     {L"dravo_cleargrid", 0, [] { ClearTmpGrid(); w3nInterfaceMgr::Regen(); }, nullptr},
-    {L"dravo_stretchnewgrid", 0, &NotYetProvided, nullptr},
+    {L"dravo_stretchnewgrid", 0, &StretchNewGridCommand, nullptr},
     {L"dravo_repeatnode", 0, [] { CheckDuplicateNodes(); }, nullptr},
     {L"dravo_repeatgrid", 0, [] { CheckDuplicateGridLines(); }, nullptr},
     {L"dravo_raft_edit_linkptnew", 5, &RaftLinkPointsCommand, &RaftLinkPointsEx},

@@ -1,0 +1,191 @@
+#include "edit/clsStretch.h"
+
+#include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/V_Dlg_Base.h"
+#include "entities/EntityServices.h"
+#include "entities/MemberKinds.h"
+#include "entities/TmpGrid.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppNet.h"
+#include "entities/V_qelAppNode.h"
+#include "hostapi/VezaHost.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <cmath>
+
+class V_Dlg_Fbeam_Stretch : public V_Dlg_Base {
+ public:
+  static constexpr UINT IDD = 3014;
+  static constexpr int kLength = 3001;
+  explicit V_Dlg_Fbeam_Stretch(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
+    ui::DialogTemplate t;
+    t.id = IDD;
+    t.caption = L"延伸";
+    t.items = {{IDC_STATIC, ui::CtlKind::Static, L"延伸长度(mm)：", 0},
+               {kLength, ui::CtlKind::Edit, L"", 0},
+               {IDC_STATIC, ui::CtlKind::Static, L"规则：梁端部没有地基梁才会被延伸。", 0}};
+    ui::RegisterDialogTemplate(t);
+  }
+  BOOL OnInitDialog() override {
+    V_Dlg_Base::OnInitDialog();
+    SetDlgItemText(kLength, ReadSetting(L"Dlg_FBamStretch", L"m_lStretch", L"0"));
+    return TRUE;
+  }
+  bool Read(long& length, bool message) {
+    CString text;
+    GetDlgItemText(kLength, text);
+    const double v = WholeOrNaN(text);
+    if (message ? !CheckInputRange(this, v, 0, 10000, 2, 0) : !Within(v, 0, 10000)) return false;
+    length = static_cast<long>(v);
+    return true;
+  }
+};
+
+V_Dlg_Fbeam_Stretch* OpenStretchPanel() {
+  auto* panel = new V_Dlg_Fbeam_Stretch(CWnd::FromHandle(QGetActiveViewhWnd()));
+  if (!panel->Create(V_Dlg_Fbeam_Stretch::IDD, panel->m_pParentWnd)) {
+    delete panel;
+    return nullptr;
+  }
+  panel->ShowWindow(SW_SHOW);
+  return panel;
+}
+
+int GetStretchLength(V_Dlg_Fbeam_Stretch* panel, long& length) {
+  if (panel == nullptr || panel->GetSafeHwnd() == nullptr) return 0;
+  return panel->Read(length, true) ? 1 : 0;
+}
+
+void CloseStretchPanel(V_Dlg_Fbeam_Stretch*& panel) {
+  if (panel == nullptr) return;
+  if (panel->GetSafeHwnd() != nullptr) {
+    long length = 0;
+    if (panel->Read(length, false)) {
+      CString text;
+      text.Format(L"%ld", length);
+      WriteSetting(L"Dlg_FBamStretch", L"m_lStretch", text);
+    }
+    panel->DestroyWindow();
+  }
+  delete panel;
+  panel = nullptr;
+}
+
+void ComputeGridExtension(const V_qelAppNet& grid, double length, const w3nPoint3d& cursor, w3nPoint3d points[2],
+                          bool flags[2]) {
+  flags[0] = flags[1] = false;
+  if (grid.HasLinkedId()) return;
+  w3nPoint3d a{}, b{};
+  if (!grid.GetEndPoints(a, b)) return;
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  if (len < 1e-9) return;
+  const double ux = dx / len, uy = dy / len, l = std::fabs(length);
+  const double toStart = std::hypot(cursor.x - a.x, cursor.y - a.y), toEnd = std::hypot(cursor.x - b.x, cursor.y - b.y);
+  if (grid.IsEndFree(0) && toStart < toEnd) {
+    points[0] = {a.x - ux * l, a.y - uy * l, a.z};
+    flags[0] = true;
+    return;
+  }
+  if (grid.IsEndFree(1) && toEnd < toStart) {
+    points[1] = {b.x + ux * l, b.y + uy * l, b.z};
+    flags[1] = true;
+  }
+}
+
+CStretchGrid::CStretchGrid() = default;
+CStretchGrid::~CStretchGrid() { CloseStretchPanel(m_pDlg); }
+
+int CStretchGrid::BeginPick() {
+  SetPickableLayers(2, 1);
+  m_pDlg = OpenStretchPanel();
+  w3nInterfaceMgr::SetPickState(1, 1);
+  return 0;
+}
+
+void CStretchGrid::EndPick() {
+  m_lines.clear();
+  w3nInterfaceMgr::SetPickState(1, 0);
+  RestorePickableLayers();
+  CloseStretchPanel(m_pDlg);
+}
+
+void CStretchGrid::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
+  long length = 0;
+  if (GetStretchLength(m_pDlg, length) == 0 || length <= 0) return;
+  bool any = false;
+  for (w3nDbBlock* object : objects) {
+    w3nDbBlock* block = nullptr;
+    if (GetPickedBlock(object, block) == 0) continue;
+    const V_qelAppNet* grid = V_qelAppNet::AsAppNet(block);
+    if (grid == nullptr) continue;
+    w3nPoint3d ends[2]{}, a{}, b{};
+    bool flags[2] = {false, false};
+    ComputeGridExtension(*grid, static_cast<double>(length), point, ends, flags);
+    if (!grid->GetEndPoints(a, b)) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (!flags[i]) continue;
+      auto line = std::make_unique<w3nDbLine>();
+      line->SetStartVertex(i == 0 ? a : b);
+      line->SetEndVertex(ends[i]);
+      ConvertLineToGrid(*line);
+      m_lines.push_back(std::move(line));
+      any = true;
+    }
+  }
+  if (!any) return;
+  EditBracket bracket;
+  ConvertTmpGridToNet();
+}
+
+void CStretchGrid::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) {
+  if (view == nullptr || m_pDlg == nullptr) return;
+  w3nDbBlock* block = nullptr;
+  if (GetPickedBlock(object, block) == 0) return;
+  const V_qelAppNet* grid = V_qelAppNet::AsAppNet(block);
+  long length = 0;
+  if (grid == nullptr || !m_pDlg->Read(length, false) || length <= 0) return;
+  w3nPoint3d ends[2]{}, a{}, b{};
+  bool flags[2] = {false, false};
+  ComputeGridExtension(*grid, static_cast<double>(length), point, ends, flags);
+  if (!grid->GetEndPoints(a, b)) return;
+  view->SetColor(255, 0, 255);
+  if (flags[0]) view->Line(a.x, a.y, ends[0].x, ends[0].y);
+  if (flags[1]) view->Line(b.x, b.y, ends[1].x, ends[1].y);
+}
+
+void clsEditFBeam::RemoveBeamExtensions(const wchar_t* prompt) {
+  SetPickableLayers(128, 1);
+  std::vector<w3nDbBlock*> blocks;
+  w3nPoint3d point;
+  int code = 0;
+  for (;;) {
+    blocks.clear();
+    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, nullptr, prompt);
+    if (rc == W3N_PICK_CANCEL || code == 27) break;
+    if (code == 2 && blocks.empty()) break;
+    if ((code == 1 || code == 2) && !blocks.empty()) {
+      EditBracket bracket;
+      for (w3nDbBlock* object : blocks) {
+        w3nDbBlock* block = nullptr;
+        if (GetPickedBlock(object, block) == 0) continue;
+        V_qelAppFBeam* beam = V_qelAppFBeam::AsAppFBeam(block);
+        if (beam == nullptr || (std::fabs(beam->rec.fl_njl) <= 0.001 && std::fabs(beam->rec.fl_njr) <= 0.001)) continue;
+        beam->OpenforWrite(true, true);
+        beam->rec.fl_njl = beam->rec.fl_njr = 0.0;
+        beam->Close();
+      }
+    }
+  }
+  RestorePickableLayers();
+}
+
+void StretchNewGridCommand() {
+  CStretchGrid op;
+  op.PickObjectsLoop(L"延伸网格一端生成新网格", &op);
+}
+
+void FBeamDelStretchCommand() {
+  clsEditFBeam op;
+  op.RemoveBeamExtensions(L"请选择要删除的延伸的地基梁！");
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Extending grid lines and foundation beams: "dravo_stretchnewgrid" lays a new grid line beyond
+// the free end nearer the cursor, "dravo_fbeam_edit_delstretch" clears the beams' end extensions.
+#include "edit/clsEditBase.h"
+
+#include <memory>
+#include <vector>
+
+class V_qelAppNet;
+class V_Dlg_Fbeam_Stretch;
+class w3nDbLine;
+
+/// The panel of the extension length (mm, 0 to 10000), section "Dlg_FBamStretch", key
+/// "m_lStretch".
+V_Dlg_Fbeam_Stretch* OpenStretchPanel();
+/// 0 without a panel or for a length that is no whole number from 0 to 10000 (the range message).
+int GetStretchLength(V_Dlg_Fbeam_Stretch* panel, long& length);
+/// Stores the length, destroys the panel; the pointer becomes null.
+void CloseStretchPanel(V_Dlg_Fbeam_Stretch*& panel);
+
+/// End points of the extension of a straight grid line by |length| at the free end nearer the
+/// cursor (start first); flags tell which end is extended. Nothing for an arc.
+void ComputeGridExtension(const V_qelAppNet& grid, double length, const w3nPoint3d& cursor, w3nPoint3d points[2],
+                          bool flags[2]);
+
+class CStretchGrid : public clsEditBase {
+ public:
+  CStretchGrid();
+  ~CStretchGrid() override;
+  void OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) override;
+  int BeginPick() override;
+  void EndPick() override;
+  void OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
+
+  V_Dlg_Fbeam_Stretch* m_pDlg = nullptr;
+  std::vector<std::unique_ptr<w3nDbLine>> m_lines;
+};
+
+class clsEditFBeam : public clsEditBase {
+ public:
+  /// Beams picked get both end extensions cleared (those already within 0.001 are left).
+  void RemoveBeamExtensions(const wchar_t* prompt);
+  w3nPoint3d m_pt1{}, m_pt2{};
+  V_Dlg_Fbeam_Stretch* m_pDlg = nullptr;
+};
+
+void StretchNewGridCommand();
+void FBeamDelStretchCommand();

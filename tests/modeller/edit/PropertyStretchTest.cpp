@@ -1,0 +1,131 @@
+// Bearing parameters of members by the project's bearing method, their labels with the project's
+// values, grid lines extended at their free end and the foundation beams' end extensions cleared.
+#include "EditFixture.h"
+
+#include "data/CalParaRecords.h"
+#include "edit/clsModifyProperty.h"
+#include "edit/clsStretch.h"
+#include "entities/V_qelAppDJ.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppNet.h"
+
+namespace property_stretch_test {
+
+class PropertyStretch : public EditFixture {
+ protected:
+  void TearDown() override {
+    g_JcPara.istander = 0;
+    EditFixture::TearDown();
+  }
+  static V_qelAppDJ* FootingAt(double x, double y) {
+    for (V_qelAppDJ* f : All<V_qelAppDJ>(kKindDJ))
+      if (f->rec.idNode == NodeAt(x, y)->Getid()) return f;
+    return nullptr;
+  }
+  static V_qelAppNet* GridBetween(const V_qelAppNode* a, const V_qelAppNode* b) {
+    for (V_qelAppNet* g : All<V_qelAppNet>(kKindGrid))
+      if ((g->rec.idStart == a->Getid() && g->rec.idEnd == b->Getid()) ||
+          (g->rec.idStart == b->Getid() && g->rec.idEnd == a->Getid()))
+        return g;
+    return nullptr;
+  }
+};
+
+// The footings example: footings of node 0 (pick at 900, −900) with every soil field unset.
+TEST_F(PropertyStretch, FirstValueAndWidthFactorByTheBearingMethod) {
+  struct Case {
+    int method;
+    double fk, amb, amd;
+  };
+  // Method 0: fk takes the first value and amb ηb; method 1: the first value is ck, written to amb,
+  // and the factors are left.
+  for (const Case& c : {Case{0, 200, 0.3, 99999}, Case{1, 99999, 25, 99999}}) {
+    SCOPED_TRACE(c.method);
+    ReadExample("footings");
+    g_JcPara.istander = c.method;
+    V_qelAppDJ* f = FootingAt(0, 0);
+    ASSERT_GT(f->rec.fk, 99998);
+    Panel(c.method == 0 ? L"3216=1 3001=200 3218=1 3334=0.3 3217=0" : L"3216=1 3001=25 3218=1 3334=0.3");
+    Pick(L"at 900,-900");
+    Pick(L"enter");
+    cmdModifyProperty().Do();
+    EXPECT_DOUBLE_EQ(f->rec.fk, c.fk);
+    EXPECT_DOUBLE_EQ(f->rec.amb, c.amb);
+    EXPECT_DOUBLE_EQ(f->rec.amd, c.amd);
+    EXPECT_GT(FootingAt(12000, 0)->rec.fk, 99998);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(PropertyStretch, NoParameterTickedChangesNothingUnsetValuesShowTheProjects) {
+  ReadExample("footings");
+  g_JcPara.istander = 0;
+  V_qelAppDJ* f = FootingAt(0, 0);
+  Panel(L"3001=300");
+  Pick(L"at 900,-900");
+  Pick(L"enter");
+  cmdModifyProperty().Do();
+  EXPECT_GT(f->rec.fk, 99998);
+
+  // Labels while the command runs: the project's fk, depth, Elev_InRoom, ηd, ηb.
+  clsModifyProperty op;
+  headless::ClearAnswers();
+  op.BeginPick();
+  CString want;
+  want.Format(L"{\\H0.8x;%.1f ; %.1f ; %.2f; %.2f; %.2f}", g_JcPara.fk, g_JcPara.fk_dd, g_JcPara.Elev_InRoom,
+              g_JcPara.amd, g_JcPara.amb);
+  int found = 0;
+  for (const drawing::Entity& e : drawing::Current().entities) found += e.text == want.GetString() ? 1 : 0;
+  EXPECT_EQ(found, 9);  // the four footings and five caps
+  op.EndPick();
+}
+
+// The footings grid: nodes 6 m apart, (0, 0) to (12000, 12000).
+TEST_F(PropertyStretch, GridLineExtendsAtItsFreeEndOnly) {
+  ReadExample("footings");
+  const V_qelAppNode *n0 = NodeAt(0, 0), *n1 = NodeAt(6000, 0), *n2 = NodeAt(12000, 0);
+  const V_qelAppNet* first = GridBetween(n0, n1);
+  const V_qelAppNet* second = GridBetween(n1, n2);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  w3nPoint3d ends[2]{};
+  bool flags[2] = {};
+  // Near node 0, a free end: 2 m beyond it.
+  ComputeGridExtension(*first, 2000, {500, 0, 0}, ends, flags);
+  EXPECT_TRUE(flags[0]);
+  EXPECT_FALSE(flags[1]);
+  EXPECT_NEAR(std::fabs(ends[0].x - (first->rec.idStart == n0->Getid() ? -2000 : 8000)), 0, 1e-6);
+  // Near node 1, where the second line goes on straight: nothing.
+  ComputeGridExtension(*first, 2000, {5500, 0, 0}, ends, flags);
+  EXPECT_FALSE(flags[0] || flags[1]);
+
+  const int grids = GetGroupCount(kKindGrid), nodes = GetGroupCount(kKindNode);
+  Panel(L"3001=2000");
+  Pick(L"at 500,0");
+  StretchNewGridCommand();
+  EXPECT_EQ(GetGroupCount(kKindGrid), grids + 1);
+  EXPECT_EQ(GetGroupCount(kKindNode), nodes + 1);
+  EXPECT_NE(NodeAt(-2000, 0), nullptr);
+  EXPECT_NE(SettingsText().find("m_lStretch=2000"), std::string::npos);
+}
+
+// The beams example: the beam on grid line 0 overhangs its start by 1 m.
+TEST_F(PropertyStretch, BeamExtensionsAreCleared) {
+  ReadExample("beams");
+  V_qelAppFBeam* overhanging = nullptr;
+  for (V_qelAppFBeam* b : All<V_qelAppFBeam>(kKindFBeam))
+    if (std::fabs(b->rec.fl_njl) > 0.001) overhanging = b;
+  ASSERT_NE(overhanging, nullptr);
+  EXPECT_DOUBLE_EQ(overhanging->rec.fl_njl, 1000.0);
+  const auto* a = BlockAs<V_qelAppNode>(overhanging->rec.idStart);
+  const auto* b = BlockAs<V_qelAppNode>(overhanging->rec.idEnd);
+  const std::wstring at = L"at " + std::to_wstring(static_cast<int>((a->rec.x * 3 + b->rec.x) / 4)) + L"," +
+                          std::to_wstring(static_cast<int>((a->rec.y * 3 + b->rec.y) / 4));
+  Pick(at.c_str());
+  FBeamDelStretchCommand();
+  EXPECT_DOUBLE_EQ(overhanging->rec.fl_njl, 0.0);
+  EXPECT_DOUBLE_EQ(overhanging->rec.fl_njr, 0.0);
+}
+
+}  // namespace property_stretch_test
