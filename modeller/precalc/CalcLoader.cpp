@@ -3,6 +3,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "precalc/CalcRowFields.h"
 #include "winapi/WinUser.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
@@ -74,14 +75,7 @@ void ReadBearing(zorDAORecordset& rs, M& m) {
 
 CalPile ReadPileRow(zorDAORecordset& rs) {
   CalPile p;
-  p.kind = Int(rs, L"kind");
-  p.x = Single(rs, L"x");
-  p.y = Single(rs, L"y");
-  p.ang = Single(rs, L"ang");
-  p.NIK = Int(rs, L"NIK") + 1;
-  p.fKn = Single(rs, L"fKn");
-  p.fKm = Single(rs, L"fKm");
-  p.fALFQ = Single(rs, L"fALFQ");
+  calcrow::ReadPileValues(rs, p);
   return p;
 }
 
@@ -332,18 +326,8 @@ void ClassCalData::ReadCalDefDJ(zorDAORecordset& rs) {
     d.kind = Int(rs, L"kind");
     d.n = Int(rs, L"n");
     d.ak = static_cast<float>(Int(rs, L"ak"));
-    d.asx = Int(rs, L"asx");
-    d.asy = Int(rs, L"asy");
-    d.ecx = Int(rs, L"ecx");
-    d.ecy = Int(rs, L"ecy");
     d.lid = Int(rs, L"lid");
-    d.lBeamB1 = Int(rs, L"lBeamB1");
-    d.lBeamB2 = Int(rs, L"lBeamB2");
-    d.lBeamH1 = Int(rs, L"lBeamH1");
-    d.lBeamH2 = Int(rs, L"lBeamH2");
-    d.lDis1 = Int(rs, L"lDis1");
-    d.lDis2 = Int(rs, L"lDis2");
-    d.lBeamBearing = Int(rs, L"lBeamBearing");
+    calcrow::ReadFootingDefValues(rs, d);
     for (int j = 0; j < d.n && j < 5; ++j) {
       wchar_t name[8];
       std::swprintf(name, 8, L"s%d", j);
@@ -380,26 +364,7 @@ void ClassCalData::ReadCalAppDJ(zorDAORecordset& rs) {
 void ClassCalData::ReadCalDefTJ(zorDAORecordset& rs) {
   ForEachRow(rs, L"DEF_TJ", [&](int) {
     CalStripDef& d = Slot(g_CalStripDefs, g_nCalStripDefs++);
-    d.kind = Int(rs, L"kind") + 1;
-    d.b = Int(rs, L"b");
-    d.h = Int(rs, L"h");
-    d.area = Int(rs, L"area");
-    d.length = Int(rs, L"length");
-    d.b1 = Int(rs, L"b1");
-    d.h1 = Int(rs, L"h1");
-    d.WLb = Int(rs, L"WLb");
-    d.WLh = Int(rs, L"WLh");
-    d.ec = Int(rs, L"ec");
-    d.zj = Int(rs, L"zj");
-    d.BTop4 = Int(rs, L"BTop4");
-    d.tana01 = Int(rs, L"tana01");
-    d.gj = Int(rs, L"gj");
-    d.zj_l = Int(rs, L"zj_l");
-    d.gj_l = Int(rs, L"gj_l");
-    d.HAll = Int(rs, L"HAll");
-    d.BTop6 = Int(rs, L"BTop6");
-    d.HEndL = Int(rs, L"HEndL");
-    d.HEndR = Int(rs, L"HEndR");
+    calcrow::ReadStripDefSizes(rs, d);
     d.widthCode = 100000 * (Int(rs, L"bw2") / 10) + 100 * (Int(rs, L"wSpace") / 10) + Int(rs, L"bw1") / 10;
     d.lArea_b = Int(rs, L"lArea_b");
     d.lid = Int(rs, L"lid");
@@ -424,18 +389,7 @@ void ClassCalData::ReadCalAppTJ(zorDAORecordset& rs) {
 void ClassCalData::ReadCalDefPile(zorDAORecordset& rs) {
   ForEachRow(rs, L"DEF_PILE", [&](int) {
     CalPileDef& d = Slot(g_CalPileDefs, g_nCalPileDefs++);
-    d.B = Int(rs, L"B");
-    d.H = Int(rs, L"H");
-    d.F0 = Single(rs, L"F0");
-    d.F1 = Single(rs, L"F1");
-    d.F2 = Single(rs, L"F2");
-    d.means = Int(rs, L"means");
-    d.topd = Int(rs, L"topd");
-    d.w = Int(rs, L"w");
-    d.r2 = Int(rs, L"r2");
-    d.toph_u = Int(rs, L"toph_u");
-    d.toph_m = Int(rs, L"toph_m");
-    d.toph_b = Int(rs, L"toph_b");
+    calcrow::ReadPileDefValues(rs, d);
     d.lid = Int(rs, L"lid");
   });
 }

@@ -4,6 +4,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "precalc/CalcRowFields.h"
 #include "import/ClassUpperImport.h"
 
 #include <algorithm>
@@ -69,14 +70,7 @@ void ReadBearing(zorDAORecordset& rs, M& m) {
 
 ExistingPile ReadPile(zorDAORecordset& rs) {
   ExistingPile p;
-  p.kind = Int(rs, L"kind");
-  p.x = Real(rs, L"x");
-  p.y = Real(rs, L"y");
-  p.ang = Real(rs, L"ang");
-  p.NIK = Int(rs, L"NIK") + 1;
-  p.fKn = Real(rs, L"fKn");
-  p.fKm = Real(rs, L"fKm");
-  p.fALFQ = Real(rs, L"fALFQ");
+  calcrow::ReadPileValues(rs, p);
   p.row = RowOf(rs);
   return p;
 }
@@ -225,10 +219,6 @@ bool ReadCalDefDJ(zorDAODatabase& db) {
     d.kind = Int(rs, L"kind");
     d.n = std::clamp(Int(rs, L"n"), 0, 5);
     d.ak = Real(rs, L"ak");
-    d.asx = Int(rs, L"asx");
-    d.asy = Int(rs, L"asy");
-    d.ecx = Int(rs, L"ecx");
-    d.ecy = Int(rs, L"ecy");
     for (int k = 0; k < 5; ++k) {
       CString s, b, h;
       s.Format(L"s%d", k);
@@ -238,13 +228,7 @@ bool ReadCalDefDJ(zorDAODatabase& db) {
       d.b[k] = Int(rs, b);
       d.h[k] = Int(rs, h);
     }
-    d.lBeamB1 = Int(rs, L"lBeamB1");
-    d.lBeamB2 = Int(rs, L"lBeamB2");
-    d.lBeamH1 = Int(rs, L"lBeamH1");
-    d.lBeamH2 = Int(rs, L"lBeamH2");
-    d.lDis1 = Int(rs, L"lDis1");
-    d.lDis2 = Int(rs, L"lDis2");
-    d.lBeamBearing = Int(rs, L"lBeamBearing");
+    calcrow::ReadFootingDefValues(rs, d);
     d.row = RowOf(rs);
     defs.push_back(d);
   });
@@ -275,26 +259,7 @@ bool ReadCalDefTJ(zorDAODatabase& db) {
   return ForEachRow(db, L"DEF_TJ", [&](zorDAORecordset& rs) {
     ExistingStripFootingDef d;
     d.lID = Int(rs, L"lID");
-    d.kind = Int(rs, L"kind") + 1;
-    d.b = Int(rs, L"b");
-    d.h = Int(rs, L"h");
-    d.area = Int(rs, L"area");
-    d.length = Int(rs, L"length");
-    d.b1 = Int(rs, L"b1");
-    d.h1 = Int(rs, L"h1");
-    d.WLb = Int(rs, L"WLb");
-    d.WLh = Int(rs, L"WLh");
-    d.ec = Int(rs, L"ec");
-    d.zj = Int(rs, L"zj");
-    d.BTop4 = Int(rs, L"BTop4");
-    d.tana01 = Int(rs, L"tana01");
-    d.gj = Int(rs, L"gj");
-    d.zj_l = Int(rs, L"zj_l");
-    d.gj_l = Int(rs, L"gj_l");
-    d.HAll = Int(rs, L"HAll");
-    d.BTop6 = Int(rs, L"BTop6");
-    d.HEndL = Int(rs, L"HEndL");
-    d.HEndR = Int(rs, L"HEndR");
+    calcrow::ReadStripDefSizes(rs, d);
     d.bw1 = Int(rs, L"bw1");
     d.wSpace = Int(rs, L"wSpace");
     d.bw2 = Int(rs, L"bw2");
@@ -341,18 +306,7 @@ bool ReadCalDefPile(zorDAODatabase& db) {
   defs.clear();
   return ForEachRow(db, L"DEF_PILE", [&](zorDAORecordset& rs) {
     ExistingPileDef d;
-    d.B = Int(rs, L"B");
-    d.H = Int(rs, L"H");
-    d.F0 = Real(rs, L"F0");
-    d.F1 = Real(rs, L"F1");
-    d.F2 = Real(rs, L"F2");
-    d.means = Int(rs, L"means");
-    d.topd = Int(rs, L"topd");
-    d.w = Int(rs, L"w");
-    d.r2 = Int(rs, L"r2");
-    d.toph_u = Int(rs, L"toph_u");
-    d.toph_m = Int(rs, L"toph_m");
-    d.toph_b = Int(rs, L"toph_b");
+    calcrow::ReadPileDefValues(rs, d);
     d.lID = Int(rs, L"lID");
     d.row = RowOf(rs);
     defs.push_back(d);
