@@ -171,10 +171,16 @@ int CheckZivDataFile(const CString& path) {
   return 0;
 }
 
+CString ResolveZivDataPath(const CString& stored) {
+  if (stored.IsEmpty() || stored.Find(L'\\') >= 0 || stored.Find(L'/') >= 0) return stored;
+  const int slash = std::max(g_CurDbName.ReverseFind(L'\\'), g_CurDbName.ReverseFind(L'/'));
+  return slash >= 0 ? g_CurDbName.Left(slash + 1) + stored : stored;
+}
+
 int GetZivDataPath(CString& path) {
   clsJcModelDb db;
   if (db.Open(g_CurDbName, 1) == 0) return 0;
-  path = db.ReadPathFromVer();
+  path = ResolveZivDataPath(db.ReadPathFromVer());
   db.Close();
   return CheckZivDataFile(path);
 }

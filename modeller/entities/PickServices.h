@@ -42,6 +42,8 @@ void LinkStripFootingToExtraGridLine(long gridNumber, long gridIndex);
 /// 1 when the path names an existing file; else "你还没有使用地质资料，不能应用此功能！" (caption
 /// "没有地质资料") and 0.
 int CheckZivDataFile(const CString& path);
+/// The geological data path as stored in table ver: a bare file name lies beside the model database.
+CString ResolveZivDataPath(const CString& stored);
 /// The geological data file named in the current model database's table ver, checked; 0 when the
 /// database cannot be opened (its open says so).
 int GetZivDataPath(CString& path);

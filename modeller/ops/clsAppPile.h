@@ -11,6 +11,7 @@ class V_Dlg_APPPILE_BEAM;
 class V_Dlg_SetAppPara_Pile;
 class V_qelAppNode;
 class V_qelAppPile;
+class clsJcModelDb;
 class w3nDrawContext;
 
 /// A new free pile at the plan point: definition, top z (mm), rotation (rad), length (m), NIK,
@@ -39,6 +40,16 @@ class clsAppPile : public clsAppBase {
   void OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
   /// Points entered until cancelled, each one pile, in one entity-edit bracket.
   int PickPilePointsLoop();
+
+  // The pile-length and pile-number commands use the operation as their host (clsAppPileRaft.cpp).
+  /// The merge-length window, the pile tables and "GBZC" written, the length calculation, the
+  /// lengths read back into caps and piles; the geological data file must exist.
+  void CalcPileLengths();
+  /// The load-kind window, the required pile numbers labelled on layer 993, then the fence loop.
+  void ShowRequiredPileNumbers();
+  /// Fences until cancelled: each one's vertices in TmpData, the region's required piles reported.
+  /// The database is open on entry and is left open.
+  void FencePileCountLoop(clsJcModelDb& db, int loadKind);
 
  private:
   V_qelAppPile* MakePile(const w3nPoint3d& point, bool validate);

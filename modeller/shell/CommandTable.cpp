@@ -24,6 +24,9 @@
 #include "ops/clsAppRaft.h"
 #include "ops/DJDefinitionMerge.h"
 #include "ops/clsAppRaftEdit.h"
+#include "ops/clsPickApp.h"
+#include "ops/clsAppPileRaft.h"
+#include "ops/clsEditPile.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -201,13 +204,13 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_pile_app", 0, &PileAppCommand, nullptr},
     {L"dravo_pile_sel", 0, &PileSelectEntry, nullptr},
     {L"dravo_pile_beamdown", 0, &PileBeamDownCommand, nullptr},
-    {L"dravo_pile_raftdown", 0, &NotYetProvided, nullptr},
+    {L"dravo_pile_raftdown", 0, &PileRaftDownCommand, nullptr},
     {L"dravo_pile_group", 0, &PileGroupCommand, nullptr},
-    {L"dravo_pile_changek", 0, &RaftGuarded, nullptr},
+    {L"dravo_pile_changek", 0, &PileChangeKCommand, nullptr},
     {L"dravo_import_pile", 4, &NotYetProvided, NotYetProvidedEx},
-    {L"dravo_calpilelen", 0, &NotYetProvided, nullptr},
-    {L"dravo_calpilenums", 0, &NotYetProvided, nullptr},
-    {L"dravo_modifypilelen", 0, &NotYetProvided, nullptr},
+    {L"dravo_calpilelen", 0, &CalcPileLengthsCommand, nullptr},
+    {L"dravo_calpilenums", 0, &CalcPileNumsCommand, nullptr},
+    {L"dravo_modifypilelen", 0, &ModifyPileLengthCommand, nullptr},
     {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
     {L"dravo_clear_tempobj", 4, &ClearTempObjectsEntry, nullptr},
     {L"dravo_fbeam_app", 0, &FBeamAppCommand, nullptr},
@@ -258,8 +261,8 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_tj_auto_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_tj_auto_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_tj_autodlg", 20, &StripAutoParaEntry, nullptr},
-    {L"dravo_pick_app", 0, &NotYetProvided, nullptr},
-    {L"dravo_pick_modify", 0, &NotYetProvided, nullptr},
+    {L"dravo_pick_app", 0, &PickAppCommand, nullptr},
+    {L"dravo_pick_modify", 0, &PickModifyCommand, nullptr},
     {L"dravo_undo", 16, &UndoEntry, nullptr},
     {L"dravo_redo", 16, &RedoEntry, nullptr},
     {L"dravo_test_layer", 20, &TestLayerEntry, nullptr},

@@ -107,6 +107,11 @@ class w3nInterfaceMgr {
   /// confirmation 2, Esc 27, another word 0); cancelled or unanswered: W3N_PICK_CANCEL.
   static int PickSCObject(std::vector<w3nDbBlock*>& objects, w3nCallBack* callback, const wchar_t* prompt,
                           int filter);
+  /// Line pick: one pick as the block form; the objects hit, and in points the two plan end points
+  /// of the straight piece of the first object's drawing nearest the pick point (none when it
+  /// draws no line). Enter: W3N_RT_KEYWORD; Esc or a cancel: W3N_PICK_CANCEL.
+  static int PickSCLine(std::vector<w3nDbBlock*>& objects, std::vector<w3nPoint3d>& points, w3nPoint3d& point,
+                        w3nCallBack* callback, const wchar_t* prompt);
   /// The result buffers of the last operation pick; their number.
   static int GetReTurnDatas(const w3nResBuf*& buffer);
   /// Point of the last operation pick.

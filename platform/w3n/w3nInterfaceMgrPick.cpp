@@ -140,6 +140,46 @@ int w3nInterfaceMgr::PickSCObject(std::vector<w3nDbBlock*>& objects, w3nCallBack
   }
 }
 
+int w3nInterfaceMgr::PickSCLine(std::vector<w3nDbBlock*>& objects, std::vector<w3nPoint3d>& points, w3nPoint3d& point,
+                                w3nCallBack* callback, const wchar_t* prompt) {
+  points.clear();
+  int code = 0;
+  const int rc = PickSCObject(code, objects, point, callback, prompt);
+  if (rc != W3N_PICK_DONE || objects.empty()) return rc;
+  const w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nUniqueID first = w3nUniqueID::ERR;
+  for (const w3nUniqueID& id : db->BlockIds())
+    if (db->GetBlock(id) == objects.front()) first = id;
+  // Every straight piece of the object's primitives in plan; the one nearest the pick point.
+  double best = -1;
+  auto consider = [&](double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    if (len2 < 1e-12) return;
+    double t = ((point.x - ax) * dx + (point.y - ay) * dy) / len2;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = ax + t * dx - point.x, ey = ay + t * dy - point.y, d = ex * ex + ey * ey;
+    if (best >= 0 && d >= best) return;
+    best = d;
+    points = {{ax, ay, 0}, {bx, by, 0}};
+  };
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    if (first == w3nUniqueID::ERR || ObjectOfEntity(e.id) != first) continue;
+    if (e.kind == huxEntityKind::Line && e.pts.size() >= 2) consider(e.pts[0].x, e.pts[0].y, e.pts[1].x, e.pts[1].y);
+    const std::size_t nv = e.verts.size(), n3 = e.pts3.size();
+    for (std::size_t i = 0; i + 1 < nv || (e.closed && nv > 2 && i < nv); ++i) {
+      const auto& a = e.verts[i];
+      const auto& b = e.verts[(i + 1) % nv];
+      consider(a.x, a.y, b.x, b.y);
+    }
+    for (std::size_t i = 0; i + 1 < n3 || (e.closed && n3 > 2 && i < n3); ++i) {
+      const auto& a = e.pts3[i];
+      const auto& b = e.pts3[(i + 1) % n3];
+      consider(a.x, a.y, b.x, b.y);
+    }
+  }
+  return rc;
+}
+
 int w3nInterfaceMgr::GetReTurnDatas(const w3nResBuf*& buffer) {
   buffer = Buffers().empty() ? nullptr : Buffers().data();
   return static_cast<int>(Buffers().size());

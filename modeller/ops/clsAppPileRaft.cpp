@@ -1,0 +1,348 @@
+#include "ops/clsAppPileRaft.h"
+
+#include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
+#include "data/GlobalParameters.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "data/clsJcModelDb.h"
+#include "dlg/PileCalcDialogs.h"
+#include "dlg/V_Dlg_MergerPile.h"
+#include "dlg/V_Dlg_PileRaft.h"
+#include "entities/DefinitionServices.h"
+#include "entities/EntityServices.h"
+#include "entities/MemberKinds.h"
+#include "entities/PickServices.h"
+#include "entities/V_qelAppPile.h"
+#include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
+#include "hostapi/VezaHost.h"
+#include "ops/clsAppPile.h"
+#include "precalc/ClsCal_Pile_CZL.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbText.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/WinUser.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The calculation takes the fence as two arrays of 1000 single-precision values.
+constexpr int kMaxFenceVertices = 1000;
+
+PileCalculationSeams& Seams() {
+  static PileCalculationSeams seams;
+  return seams;
+}
+
+void Exclaim(const wchar_t* text, const wchar_t* title) { MessageBoxW(QGetMainhWnd(), text, title, MB_ICONEXCLAMATION); }
+
+double RaftBottomMm(V_qelAppRaft* raft) {
+  raft->CalcuZRange();
+  return raft->GetElevation(0);
+}
+
+}  // namespace
+
+PileCalculationSeams SetPileCalculationSeams(const PileCalculationSeams& seams) {
+  const PileCalculationSeams before = Seams();
+  Seams() = seams;
+  return before;
+}
+
+void RunPileLengthCalculation() {
+  if (Seams().pileLengths != nullptr) return Seams().pileLengths();
+  ClsCal_Pile_CZL calc;
+  calc.CalcAllPileLengths();
+}
+
+void RunPileNumbersCalculation(int count, const float* xs, const float* ys, int type, int mode) {
+  if (Seams().pileNumbers != nullptr) return Seams().pileNumbers(count, xs, ys, type, mode);
+  CalcPileNums(count, xs, ys, type, mode);
+}
+
+void RunRaftPileLayout(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing, double maxSpacing,
+                       double gridAngleDeg, double maxReaction, double maxTension, int& count, double& maxR,
+                       double& minR) {
+  if (Seams().raftLayout != nullptr)
+    return Seams().raftLayout(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
+                              maxTension, count, maxR, minR);
+  ClsCal_Pile_CZL calc;
+  calc.LayoutPilesUnderRaft(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
+                            maxTension, count, maxR, minR);
+}
+
+bool RunPileChangeKDialog(V_qelAppRaft* raft) {
+  if (Seams().changeKDialog != nullptr) return Seams().changeKDialog(raft);
+  return ShowPileChangeKDialog(raft);
+}
+
+int RequiredPileCount(double value) { return static_cast<int>(value + 0.999); }
+
+bool clsAppPile_Raft::PickRaft(const wchar_t* prompt, bool bRecoverPrimary, V_qelAppRaft*& raft) {
+  raft = nullptr;
+  for (;;) {
+    if (bRecoverPrimary) w3nInterfaceMgr::RecoverPrimPickState();
+    std::vector<w3nDbBlock*> objects;
+    std::vector<w3nPoint3d> points;
+    w3nPoint3d point;
+    w3nInterfaceMgr::SetPickState(1, 1);
+    const int rc = w3nInterfaceMgr::PickSCLine(objects, points, point, this, prompt);
+    w3nInterfaceMgr::SetPickState(1, 0);
+    if (rc == W3N_PICK_CANCEL || (rc & W3N_PICK_DONE) == 0) return false;
+    if (objects.empty() || points.size() < 2) continue;
+    raft = V_qelAppRaft::AsAppRaft(objects.front());
+    if (raft != nullptr) return true;
+  }
+}
+
+void clsAppPile_Raft::AddRaftPile(const w3nUniqueID& def, double x, double y, double zMm, double angle,
+                                  double length) {
+  auto* pile = new V_qelAppPile;
+  pile->rec.idDef = def;
+  pile->rec.x = x;
+  pile->rec.y = y;
+  pile->rec.z = zMm;
+  pile->rec.ang = angle;
+  pile->rec.dLength = length;
+  pile->rec.NIK = 0;
+  pile->rec.fKn = pile->rec.fKm = pile->rec.fALFQ = 0;
+  w3nUniqueID id;
+  AddEntityByKind(kKindPile, pile, id, 1);
+}
+
+int clsAppPile_Raft::PlacePilesUnderRaft() {
+  V_qelAppRaft* raft = nullptr;
+  for (;;) {
+    if (!PickRaft(L"请通过选择筏板边线确定筏板：", false, raft)) return 0;
+    clsJcModelDb db;
+    if (db.Open(g_CurDbName, 1)) {
+      db.WriteRaftSlab();
+      db.Close();
+    }
+    if (!ShowPileRaftDialog(raft)) return 0;
+    if (db.Open(g_CurDbName, 1)) break;
+  }
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(kKindPile);
+  const double z = RaftBottomMm(raft);
+  int placed = 0;
+  for (const PlacedPile& p : GetPlacedPileList()) {
+    AddRaftPile(g_CurPileDefId, p.x, p.y, z, p.angle, p.length);
+    ++placed;
+  }
+  EndEditEntityNested();
+  w3nInterfaceMgr::Regen();
+  return placed;
+}
+
+int clsAppPile_Raft::PlaceTmpDataPiles(clsJcModelDb& db, double zMm) {
+  zorDAORecordset rs(db.GetDatabase());
+  if (db.GetDatabase() == nullptr || !rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") || rs.IsEOF())
+    return 0;
+  if (DbLong(rs, L"n2") != 1) return 0;
+  long skip = DbLong(rs, L"n1");
+  rs.MoveNext();
+  for (; skip > 0 && !rs.IsEOF(); --skip) rs.MoveNext();
+  int placed = 0;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    // The layout writes numbers of existing definitions; a row naming none is left out.
+    const w3nUniqueID def = FindIdByDefNo(kKindPile, DbLong(rs, L"n1"));
+    if (def == w3nUniqueID::ERR) continue;
+    const double angle = DbDouble(rs, L"zz") * std::numbers::pi / 180.0;
+    AddRaftPile(def, DbDouble(rs, L"xx"), DbDouble(rs, L"yy"), zMm, angle, DbLong(rs, L"nn") / 1000.0);
+    ++placed;
+  }
+  rs.Close();
+  return placed;
+}
+
+int clsAppPile_Raft::PlaceVariableStiffnessPiles() {
+  V_qelAppRaft* raft = nullptr;
+  clsJcModelDb db;
+  for (;;) {
+    if (!PickRaft(L"请通过选择需要变刚度布置桩的筏板：", true, raft)) return 0;
+    if (db.Open(g_CurDbName, 1)) {
+      db.WriteDefPile();
+      db.WriteAppPile();
+      db.WriteRaftSlab();
+      db.Close();
+    }
+    if (raft->rec.nCeng != 0) {
+      Exclaim(L"请选择筏板边线，非加厚区和洞口!", kModellerCaption);
+      continue;
+    }
+    std::vector<V_qelAppRaft*> children;
+    raft->GetChildRegions(children);
+    bool thickened = false;
+    for (const V_qelAppRaft* child : children) thickened = thickened || child->rec.GetRegionType() == 2;
+    if (!thickened) {
+      Exclaim(L"筏板内没有加厚区域（变刚度区域），不能使用此功能!", kModellerCaption);
+      return -1;
+    }
+    if (!RunPileChangeKDialog(raft)) return 0;
+    if (db.Open(g_CurDbName, 1)) break;
+  }
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(kKindPile);
+  const int placed = PlaceTmpDataPiles(db, RaftBottomMm(raft));
+  db.Close();
+  EndEditEntityNested();
+  w3nInterfaceMgr::Regen();
+  return placed;
+}
+
+void clsAppPile::CalcPileLengths() {
+  clsJcModelDb db;
+  if (!db.Open(g_CurDbName, 1)) return;
+  const CString path = ResolveZivDataPath(db.ReadPathFromVer());
+  if (CheckZivDataFile(path) == 0) {
+    db.Close();
+    return;
+  }
+  if (ShowMergerPileDialog() == 0) {
+    db.Close();
+    return;
+  }
+  db.WriteDefPile();
+  db.WriteAppPile();
+  db.WriteDefDais();
+  db.WriteAppDais();
+  db.WriteGBZC(g_dPileMergeLength);
+  db.Close();
+  RunPileLengthCalculation();
+  if (!db.Open(g_CurDbName, 1)) return;
+  BeginEditEntityNested();
+  db.ReadDaisPileLen();
+  db.ReadPilePileLen();
+  EndEditEntityNested();
+  db.Close();
+}
+
+void clsAppPile::ShowRequiredPileNumbers() {
+  CDlgCalPileNums dlg(CWnd::FromHandle(QGetMainhWnd()));
+  if (dlg.DoModal() != IDOK) return;
+  const int kind = dlg.m_nType;
+  clsJcModelDb db;
+  if (!db.Open(g_CurDbName, 1)) return;
+  db.WriteAppPile();
+  db.WriteDefPile();
+  db.WriteCurPileSect();
+  db.Close();
+  RunPileNumbersCalculation(0, nullptr, nullptr, kind, 0);
+  if (!db.Open(g_CurDbName, 1)) return;
+  zorDAORecordset rs(db.GetDatabase());
+  if (!rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") || rs.IsEOF()) {
+    rs.Close();
+    db.Close();
+    Exclaim(L"当前桩参数无法计算出结果!", kModellerCaption);
+    return;
+  }
+  BeginEditEntityNested();
+  SetCurrentLayerByKind(993);
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    if (DbLong(rs, L"n2") != 0) continue;
+    auto* label = new w3nDbText;
+    label->SetLayer(LayerNameOfKind(993), 993);
+    label->x = DbDouble(rs, L"xx");
+    label->y = DbDouble(rs, L"yy");
+    label->height = 300;
+    label->text.Format(L"%.2f", DbDouble(rs, L"zz"));
+    w3nDbAdministrator::GetWorkingDataBase()->AddBlock(label);
+  }
+  rs.Close();
+  EndEditEntityNested();
+  w3nInterfaceMgr::Regen();
+  FencePileCountLoop(db, kind);
+  db.Close();
+}
+
+void clsAppPile::FencePileCountLoop(clsJcModelDb& db, int loadKind) {
+  for (;;) {
+    w3nInterfaceMgr::SetCmdLinePrompt(L"进行围区将返回围区内的所需的桩数，【Ecs键】退出!");
+    w3nPoint3d* points = nullptr;
+    int count = 0;
+    if (GetFencePolygon(points, count) == 0) return;
+    std::vector<float> xs, ys;
+    for (int i = 0; i < count; ++i) {
+      xs.push_back(static_cast<float>(points[i].x));
+      ys.push_back(static_cast<float>(points[i].y));
+    }
+    delete[] points;
+    if (count < 3) return;
+    if (count > kMaxFenceVertices) {
+      CString text;
+      text.Format(L"围区顶点数%d超过%d，请重新围区！", count, kMaxFenceVertices);
+      Exclaim(text.GetString(), L"区域桩数");
+      continue;
+    }
+    if (!db.Open(g_CurDbName, 1)) return;
+    db.ClearTmpData();
+    {
+      zorDAORecordset rs(db.GetDatabase());
+      if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID"))
+        for (int i = 0; i < count; ++i) {
+          if (!rs.AddNew()) break;
+          rs.SetFieldValue(L"xx", COleVariant(static_cast<double>(xs[i])));
+          rs.SetFieldValue(L"yy", COleVariant(static_cast<double>(ys[i])));
+          rs.Update();
+        }
+      rs.Close();
+    }
+    db.Close();
+    RunPileNumbersCalculation(count, xs.data(), ys.data(), loadKind, 1);
+    if (!db.Open(g_CurDbName, 1)) return;
+    int required = 0;
+    {
+      zorDAORecordset rs(db.GetDatabase());
+      if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") && !rs.IsEOF())
+        required = RequiredPileCount(DbDouble(rs, L"zz"));
+      rs.Close();
+    }
+    CString text;
+    text.Format(L"所选区域共需要%d根桩!", required);
+    Exclaim(text.GetString(), L"区域桩数");
+  }
+}
+
+void PileRaftDownCommand() {
+  clsAppPile_Raft op;
+  op.PlacePilesUnderRaft();
+}
+
+void PileChangeKCommand() {
+  if (CheckRaftExists() == 0) {
+    CommandFunc::FailCommand(L"");
+    return;
+  }
+  clsAppPile_Raft op;
+  if (op.PlaceVariableStiffnessPiles() < 0) CommandFunc::FailCommand(L"");
+}
+
+void CalcPileLengthsCommand() {
+  clsAppPile host;
+  host.CalcPileLengths();
+  g_nShowPileLength = 1;
+  if (drawing::Layer* layer = FindLayerByKind(1000)) layer->rec.SetOn(true);
+  w3nInterfaceMgr::Regen();
+  BeginEditEntityNested();
+  RegenEntitiesOfDef(kKindPile, w3nUniqueID::ERR);
+  RegenEntitiesOfDef(kKindDais, w3nUniqueID::ERR);
+  EndEditEntityNested();
+}
+
+void CalcPileNumsCommand() {
+  g_CurPileDefId = w3nUniqueID::ERR;
+  if (EnsureDefaultPileDef() == 0) return;
+  DeleteLayerEntities(993);
+  w3nInterfaceMgr::Regen();
+  clsAppPile host;
+  host.ShowRequiredPileNumbers();
+}
