@@ -68,8 +68,10 @@ struct SteelStrengthRec {
   int nSteelLevel_k[14] = {};
   double dKL_k[14] = {}, dKY_k[14] = {};
 };
-/// GB 50010-2010 4.2.3 design values fy = fy', then the characteristic values of the grades.
+/// The characteristic values of the fourteen grades, then GB 50010-2010 4.2.3 design values fy = fy'.
 void InitSteelStrengthTable(SteelStrengthRec& rec);
+/// The characteristic values fyk of the fourteen grades (section "SteelStrength_k").
+void InitSteelStrengthKTable(SteelStrengthRec& rec);
 
 struct StandardOptionRec {
   int EuropeMethod = 0, EuroCombEquation = 0;

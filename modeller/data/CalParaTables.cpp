@@ -44,17 +44,22 @@ void ResetGlobalParameters() {
   InitMemberMaterialTable(g_MaterialRows);
 }
 
-void InitSteelStrengthTable(SteelStrengthRec& rec) {
-  // Grades 1-8: HPB235, HPB300, HRB335, HRB400, HRB500, RRB400, cold-rolled 500 and 525 (fy = fy').
-  static const double design[8] = {210, 270, 300, 360, 435, 360, 500, 525};
+void InitSteelStrengthKTable(SteelStrengthRec& rec) {
+  // Characteristic values fyk of grades 1-14 (the last six the Eurocode 2 and ACI 318M-14 grades).
   static const double characteristic[14] = {235, 300, 335, 400, 500, 400, 600, 630, 400, 500, 600, 280, 420, 520};
-  for (int i = 0; i < 8; ++i) {
-    rec.nSteelLevel[i] = i + 1;
-    rec.dKL[i] = rec.dKY[i] = design[i];
-  }
   for (int i = 0; i < 14; ++i) {
     rec.nSteelLevel_k[i] = i + 1;
     rec.dKL_k[i] = rec.dKY_k[i] = characteristic[i];
+  }
+}
+
+void InitSteelStrengthTable(SteelStrengthRec& rec) {
+  InitSteelStrengthKTable(rec);
+  // Grades 1-8: HPB235, HPB300, HRB335, HRB400, HRB500, RRB400, cold-rolled 500 and 525 (fy = fy').
+  static const double design[8] = {210, 270, 300, 360, 435, 360, 500, 525};
+  for (int i = 0; i < 8; ++i) {
+    rec.nSteelLevel[i] = i + 1;
+    rec.dKL[i] = rec.dKY[i] = design[i];
   }
 }
 

@@ -195,6 +195,7 @@ TEST_F(LinePlacement, ASecondStripReplacesTheFirstAndKeepsItsOffsetFromTheWall) 
   EXPECT_DOUBLE_EQ(on[0]->rec.dBotElevat, -1.8);
   EXPECT_EQ(on[0]->rec.fk, 99999.0);
   EXPECT_EQ(line0->FindLinkedMember(kKindTJ), on[0]);
+  EXPECT_EQ(on[0]->GetLayerId().GetSave(), kKindTJ);
   // app_tj keeps the footing's offset from its wall: −50 − (−100).
   clsJcModelDb db;
   ASSERT_EQ(db.Open(g_CurDbName, 1), 1);
@@ -248,6 +249,62 @@ TEST_F(LinePlacement, TieBeamsOnAnAxisLinkBothEndNodesAndSkipAddedLines) {
   Pick(L"esc");
   LLAppCommand();
   EXPECT_EQ(std::wstring(ReadSetting(L"Dlg_SetAppPara_LL", L"m_dMD", L"").GetString()), L"12.5");
+}
+
+// Mode 888: copies of a model beam and a model strip on other lines; a strip's offset becomes
+// the new line's wall's. The preview of a pick is drawn in magenta.
+TEST_F(LinePlacement, CopiesOfAModelMemberTakeItsValues) {
+  ReadExample("strips");
+  V_qelAppNet* line0 = LineAt(3000, 0);
+  V_qelAppNet* line1 = LineAt(9000, 0);
+  V_qelAppNet* line2 = LineAt(3000, 6000);
+  const w3nUniqueID beamDef = AddDef(kKindFBeam, new V_ClsData_Def_FBeam);
+  auto* model = new V_qelAppFBeam;
+  model->rec.idDef = beamDef;
+  model->rec.ec = 40;
+  model->rec.dBotElevat = -2.2;
+  model->rec.isBGAbs = 1;
+  model->SetGridLine(*line2);
+  w3nUniqueID modelId;
+  AddEntityByKind(kKindFBeam, model, modelId, 0);
+  line2->AddLinkedId(modelId);
+  w3nInterfaceMgr::Regen();
+  {
+    clsAppFBeam op;
+    op.SetMode(kModeFromModel);
+    op.SetDefId(beamDef);
+    op.SetRefEntity(model);
+    Pick(L"at 3000,0");  // a strip's line: refused
+    Pick(L"at 3000,12000");
+    Pick(L"esc");
+    op.PickObjectsLoop(L"请选择要布置地基梁的网格！", &op);
+    EXPECT_EQ(w3nInterfaceMgr::GetLastDragRecord().colour, 0xFF00FFu);
+  }
+  V_qelAppNet* line4 = LineAt(3000, 12000);
+  const auto copies = MembersOn<V_qelAppFBeam>(line4, kKindFBeam);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0]->rec.ec, 40);
+  EXPECT_DOUBLE_EQ(copies[0]->rec.dBotElevat, -2.2);
+  EXPECT_EQ(copies[0]->rec.idDef, beamDef);
+  EXPECT_EQ(copies[0]->rec.idStart, line4->rec.idStart);
+  EXPECT_TRUE(MembersOn<V_qelAppFBeam>(line0, kKindFBeam).empty());
+
+  SetWallEc(line1, 70);
+  V_qelAppTJ* strip = MembersOn<V_qelAppTJ>(line0, kKindTJ).at(0);
+  {
+    clsAppTJ op;
+    op.SetMode(kModeFromModel);
+    op.SetDefId(strip->rec.idDef);
+    op.SetRefEntity(strip);
+    Pick(WallPick(line1).c_str());
+    Pick(L"esc");
+    op.PickObjectsLoop(L"请选择要布置条基的墙！", &op);
+  }
+  const auto on1 = MembersOn<V_qelAppTJ>(line1, kKindTJ);
+  ASSERT_EQ(on1.size(), 1u);
+  EXPECT_EQ(on1[0]->rec.ec, 70);
+  EXPECT_EQ(on1[0]->rec.idDef, strip->rec.idDef);
+  EXPECT_DOUBLE_EQ(on1[0]->rec.dBotElevat, strip->rec.dBotElevat);
 }
 
 // ---- two walls for one strip ----
@@ -391,6 +448,7 @@ TEST_F(LinePlacement, DesignedStripsComeFromTheHandOverRows) {
   EXPECT_EQ(designed->rec.ec, 20);  // no wall eccentricity added
   EXPECT_DOUBLE_EQ(designed->rec.dBotElevat, -2.5);
   EXPECT_EQ(designed->rec.hsoil_dd, 99999.0);
+  EXPECT_EQ(designed->GetLayerId().GetSave(), 4099);  // "TJ_BASE"
 }
 
 // Two walls for one strip: the wall of y = 0 and a copy on a new line at y = 4200 (6000 long); the
