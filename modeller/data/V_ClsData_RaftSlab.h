@@ -37,6 +37,11 @@ struct V_ClsData_RaftSlab {
   void ReverseCorners();
   /// Corner start becomes the first, the cyclic order kept.
   void RotateCorners(int start);
+  /// Kind 0: a main slab (nMainRaftId -1); 1: a waterproof slab (-2); any other kind: unchanged.
+  void SetMainKind(int kind) {
+    if (kind == 0) nMainRaftId = -1;
+    else if (kind == 1) nMainRaftId = -2;
+  }
   /// 1 for a thickness below 1 mm, else 2.
   int GetThickClass() const { return thick < 1 ? 1 : 2; }
 
