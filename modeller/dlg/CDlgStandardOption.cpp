@@ -1,0 +1,100 @@
+#include "dlg/CDlgStandardOption.h"
+
+#include "hostapi/VezaHost.h"
+#include "model/JCParaModel.h"
+#include "ui/Controls.h"
+
+namespace {
+
+constexpr int kMethod1 = 3319, kMethod2 = 3320, kMethod3 = 3321, kEquation = 3327, kConcrete = 3331, kSoil = 3333;
+
+}  // namespace
+
+void RegisterStandardOptionTemplate() {
+  if (ui::FindDialogTemplate(CDlgStandardOption::kTemplate) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = CDlgStandardOption::kTemplate;
+  auto add = [&t](int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0) {
+    t.items.push_back({id, kind, text, style});
+  };
+  add(IDC_STATIC, ui::CtlKind::Static, L"欧洲规范设计参数");
+  add(IDC_STATIC, ui::CtlKind::Static, L"荷载组合");
+  add(kMethod1, ui::CtlKind::Button, L"方法一", BS_AUTORADIOBUTTON | WS_GROUP);
+  add(kMethod2, ui::CtlKind::Button, L"方法二", BS_AUTORADIOBUTTON);
+  add(kMethod3, ui::CtlKind::Button, L"方法三", BS_AUTORADIOBUTTON);
+  add(IDC_STATIC, ui::CtlKind::Static, L"组合公式：");
+  add(kEquation, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
+  add(IDC_STATIC, ui::CtlKind::Static, L"材料");
+  add(IDC_STATIC, ui::CtlKind::Static, L"混凝土计算系数αcc");
+  add(kConcrete, ui::CtlKind::Edit, L"");
+  add(IDC_STATIC, ui::CtlKind::Static, L"(注:fcd=αcc*fck/γc)");
+  add(IDC_STATIC, ui::CtlKind::Static, L"美国规范设计参数");
+  add(IDC_STATIC, ui::CtlKind::Static, L"地基承载力调整系数ζa");
+  add(kSoil, ui::CtlKind::Edit, L"");
+  add(IDC_STATIC, ui::CtlKind::Static, L"(注:含风或地震的组合按pk≤fak*ζa验算，");
+  add(IDC_STATIC, ui::CtlKind::Static, L"当考虑0.75分项系数时仍按pk≤fak验算)");
+  ui::RegisterDialogTemplate(t);
+}
+
+CDlgStandardOption::CDlgStandardOption(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {
+  RegisterStandardOptionTemplate();
+}
+
+void CDlgStandardOption::DoDataExchange(CDataExchange* pDX) {
+  V_ChildDlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kMethod1, m_nMethod);
+  DDX_CBIndex(pDX, kEquation, m_nEquation);
+  DDX_Text(pDX, kConcrete, m_dConcreteCoef);
+  DDX_Text(pDX, kSoil, m_dSoilCapModify);
+}
+
+BOOL CDlgStandardOption::OnInitDialog() {
+  V_ChildDlg_Base::OnInitDialog();
+  if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kEquation)); list != nullptr && list->GetCount() == 0) {
+    list->AddString(L"6.10");
+    list->AddString(L"6.10a,6.10b");
+  }
+  ShowOptions();
+  EnableStandardOptionControls(*this);
+  return TRUE;
+}
+
+BOOL CDlgStandardOption::ShowOptions() {
+  m_nMethod = m_option.EuropeMethod;
+  m_nEquation = m_option.EuroCombEquation;
+  m_dConcreteCoef = m_option.EuroConcreteCoef;
+  m_dSoilCapModify = m_option.UsSoilCapModify;
+  return UpdateData(FALSE);
+}
+
+int CDlgStandardOption::ApplyOptions() {
+  if (!UpdateData(TRUE)) return 0;
+  m_option.EuropeMethod = m_nMethod;
+  m_option.EuroCombEquation = m_nEquation;
+  m_option.EuroConcreteCoef = m_dConcreteCoef;
+  m_option.UsSoilCapModify = m_dSoilCapModify;
+  return 1;
+}
+
+void CDlgStandardOption::ExportParams(JCParaModel& model) {
+  ApplyOptions();
+  model.SetInt(static_cast<JCParaModel::E_JCPARA>(901), m_option.EuropeMethod);
+  model.SetInt(static_cast<JCParaModel::E_JCPARA>(902), m_option.EuroCombEquation);
+  model.SetDouble(static_cast<JCParaModel::E_JCPARA>(903), m_option.EuroConcreteCoef);
+  model.SetDouble(static_cast<JCParaModel::E_JCPARA>(904), m_option.UsSoilCapModify);
+}
+
+BOOL CDlgStandardOption::ImportParams(const JCParaModel& model) {
+  m_option.EuropeMethod = model.GetInt(static_cast<JCParaModel::E_JCPARA>(901));
+  m_option.EuroCombEquation = model.GetInt(static_cast<JCParaModel::E_JCPARA>(902));
+  m_option.EuroConcreteCoef = model.GetDouble(static_cast<JCParaModel::E_JCPARA>(903));
+  m_option.UsSoilCapModify = model.GetDouble(static_cast<JCParaModel::E_JCPARA>(904));
+  return ShowOptions();
+}
+
+void EnableStandardOptionControls(CDlgStandardOption& page) {
+  const int code = QGetBuildingCodeType();
+  for (int id : {kMethod1, kMethod2, kMethod3, kEquation, kConcrete})
+    if (CWnd* w = page.GetDlgItem(id)) w->EnableWindow(code == 1);
+  if (CWnd* w = page.GetDlgItem(kSoil)) w->EnableWindow(code == 2);
+}
