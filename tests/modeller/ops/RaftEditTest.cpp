@@ -19,6 +19,7 @@
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppRaftEdit.h"
+#include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -197,6 +198,44 @@ TEST_F(RaftEdit, EdgeLaidParallelToAGridLineUnless45DegreesOff) {
   EXPECT_EQ(g_RaftEditDistance, 500);  // Enter keeps the remembered distance
   EXPECT_TRUE(Logged(L"筏板边与参考网格线度差太大"));
   EXPECT_DOUBLE_EQ(steep->GetArea(), before);
+}
+
+TEST_F(RaftEdit, EdgeInsideAnArcGridLineGrowsOutToTheOffsetArc) {
+  // Arc of radius 10 m about the origin from (10000, 0) to (0, 10000); the square 7 m × 7 m lies
+  // inside the arc of radius 11 m, so its right edge grows out to the sector of 11 m, drawn in
+  // three chords of 30°: 0.5 × 11² × 3 × sin 30° = 90.75 m².
+  const double step = g_dArcStepAngle;
+  g_dArcStepAngle = 2 * 3.14159265358979 / 72;  // the arcs drawn in chords of 5°, as the host sets
+  V_qelAppNet* arc = Line(10000, 0, 0, 10000);
+  arc->OpenforWrite(true, true);  // closed again: drawn as the arc about the first node (0, 0)
+  arc->rec.idGridNode = GetMemberGroup(kKindNode)->Members().front();
+  arc->Close();
+  w3nInterfaceMgr::Regen();
+  V_qelAppRaft* raft = Region({{0, 0}, {7000, 0}, {7000, 7000}, {0, 7000}});
+  Answers({L"1000", L"7000,3500"});
+  headless::PushAnswer(headless::Kind::Pick, L"at 7071.07,7071.07");  // a vertex of the drawn arc
+  Answers({L"esc"});
+  RaftOverhangCommand();
+  EXPECT_NEAR(Area(*raft), 90.75, 1e-5);  // the polygon union rounds to 0.001 mm
+  for (const zorPoint2D& p : raft->DiscretizeOutline())
+    if (p.DistanceTo({0, 0}) > 1) EXPECT_NEAR(p.DistanceTo({0, 0}), 11000.0, 1e-3);
+  g_dArcStepAngle = step;
+}
+
+TEST_F(RaftEdit, OldRegionEditCutsWithItsPanel) {
+  Region({{0, 0}, {10000, 0}, {10000, 4000}, {0, 4000}});
+  headless::PushAnswer(headless::Kind::Dialog, L"13031=1");  // "切割"
+  Answers({L"6000,-1000", L"7000,-1000", L"7000,5000", L"6000,5000", L"enter"});
+  RaftEditRegionCommand();
+  ASSERT_EQ(Rafts().size(), 1u);
+  EXPECT_NEAR(Area(*Rafts()[0]), 24.0, 1e-6);
+  EXPECT_GT(Rafts()[0]->GetArea(), 0.0);
+  // The panel keeps "切割" for the next run: a polygon inside cuts nothing and says so.
+  headless::PushAnswer(headless::Kind::Dialog, L"-");
+  Answers({L"1000,1000", L"2000,1000", L"2000,2000", L"1000,2000", L"enter"});
+  RaftEditRegionCommand();
+  EXPECT_TRUE(Logged(L"输入区域不能和现有筏板相减"));
+  EXPECT_NEAR(Area(*Rafts()[0]), 24.0, 1e-6);
 }
 
 TEST_F(RaftEdit, HoleClickedTwiceIsListedOnceAndDeletedOnce) {
