@@ -160,6 +160,17 @@ void V_Dlg_SetAppPara_LineBase::ReadControls(LineMemberValues& values) {
   if (m_kind == kFBeam) values.range = GetCheckedRadioButton(kLineRangeAny, kLineRangeWalls) == kLineRangeWalls ? 1 : 0;
 }
 
+BOOL V_Dlg_SetAppPara_LineBase::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (id == kLinePickCursor || id == kLinePickAxis) {
+    w3nInterfaceMgr::ClearSelectObjects();
+    w3nInterfaceMgr::RecoverPrimPickState();
+    if (id == kLinePickAxis) w3nInterfaceMgr::SetPickState(1, 1);
+    w3nInterfaceMgr::Regen();
+  }
+  return V_Dlg_Base::OnCommand(wParam, lParam);
+}
+
 bool V_Dlg_SetAppPara_LineBase::ReadValidated(LineMemberValues& values) {
   if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
   values = m_values;

@@ -25,6 +25,9 @@ class V_Dlg_SetAppPara_LineBase : public V_Dlg_Base {
   void ReadControls(LineMemberValues& values);
   /// The data exchange with its ranges: false after the range message.
   bool ReadValidated(LineMemberValues& values);
+  /// A pick-style radio clears the selection and brings the host's pick state in line (the axis
+  /// style sets pick state 1).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LineMemberValues m_values;
 
  protected:

@@ -20,6 +20,7 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "edit/EditServices.h"
 #include "entities/EntityServices.h"
@@ -162,6 +163,10 @@ TEST_F(LinePlacement, BeamsUnderWallsTakeTheWallsEccentricityAndNeverMeetAStrip)
   EXPECT_EQ(beams[0]->rec.padd, 99999.0);
   EXPECT_EQ(beams[0]->rec.idStart, line1->rec.idStart);
   EXPECT_EQ(line1->FindLinkedMember(kKindFBeam), beams[0]);
+  // The window stored its five keys on closing.
+  EXPECT_EQ(std::wstring(ReadSetting(L"Dlg_SetAppPara_FBEAM", L"m_lEc", L"").GetString()), L"30");
+  EXPECT_EQ(std::wstring(ReadSetting(L"Dlg_SetAppPara_FBEAM", L"m_nAppField", L"").GetString()), L"1");
+  EXPECT_EQ(std::stod(ReadSetting(L"Dlg_SetAppPara_FBEAM", L"m_dBotElevat", L"").GetString()), -2.0);
 
   // A strip on the beam's line is refused, as is a beam on a strip's line above.
   AddDef(kKindTJ, new V_ClsData_Def_TJ);
@@ -511,6 +516,20 @@ TEST_F(LinePlacement, WithoutADesignNothingIsPlaced) {
   SetStripFootingDesign(before);
   EXPECT_EQ(GetGroupCount(kKindTJ), strips);
   EXPECT_TRUE(Logged(L"无法自动布置！"));
+}
+
+TEST(PierWindow, StoredTextSplitAtCommas) {
+  const PierAutoValues some = ParsePierAutoValues(L"1,1.10");
+  EXPECT_EQ(some.type, 1);
+  EXPECT_DOUBLE_EQ(some.rs, 1.10);
+  EXPECT_DOUBLE_EQ(some.maxLength, 2.0);
+  EXPECT_DOUBLE_EQ(some.maxHeight, 2.0);
+  const PierAutoValues none = ParsePierAutoValues(L"");
+  EXPECT_EQ(none.type, 0);
+  EXPECT_DOUBLE_EQ(none.rs, 1.05);
+  const PierAutoValues all = ParsePierAutoValues(L"0,1.20,1.500,1.600,0.900");
+  EXPECT_DOUBLE_EQ(all.maxWidth, 1.6);
+  EXPECT_DOUBLE_EQ(all.maxHeight, 0.9);
 }
 
 // ---- defaults ----
