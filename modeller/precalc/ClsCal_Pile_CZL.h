@@ -11,6 +11,8 @@
 #include <list>
 #include <vector>
 
+class zorDAODatabase;
+
 /// One row of the trial-length table: two lengths (m) and the characteristic capacities (kN) at them.
 struct TrialLengthRow {
   double lengthTop = 0.0, lengthBottom = 0.0;
@@ -90,11 +92,11 @@ struct PileNumRecord {
 class clsCalPileNums : public qzReadMesh, public ClassJCCom {
  public:
   ~clsCalPileNums() override;
-  void Run(int count, const float* xs, const float* ys, int mode, int type);
+  void Run(int count, const float* xs, const float* ys, int mode, int type, zorDAODatabase& db);
   void CalcNodePileNums(int type);
   void CalcRegionPileNums(int count, const float* xs, const float* ys, int type);
-  /// Replaces the rows of "TmpData" of the current model database by the records.
-  void WriteTmpData();
+  /// Replaces the rows of "TmpData" by the records.
+  void WriteTmpData(zorDAODatabase& db);
 
   std::vector<PileNumRecord> m_records;
 };

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "classlib/COleVariant.h"
+#include "dao/zorDAORecordset.h"
 #include "PileSoilFixture.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "shell/ProjectPaths.h"
@@ -97,6 +99,56 @@ TEST_F(PileCalculationsExample, BoredPileBooksAndLength) {
   Show("pile.autolen", rounded);
   EXPECT_NEAR(length, 12.02, 0.011);
   EXPECT_DOUBLE_EQ(rounded, 12.0);
+}
+
+// Rows of "TmpData" in ID order: xx, yy, zz, n2.
+struct TmpRow {
+  double xx, yy, zz;
+  long n2;
+};
+std::vector<TmpRow> ReadTmpData(const fs::path& project) {
+  std::vector<TmpRow> rows;
+  zorDAODatabase db;
+  EXPECT_TRUE(db.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str())));
+  zorDAORecordset rs(&db);
+  if (!rs.Open(dbOpenDynaset, L"select xx, yy, zz, n2 from TmpData order by ID")) return rows;
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    COleVariant x, y, z, n;
+    rs.GetFieldValue(0, x);
+    rs.GetFieldValue(1, y);
+    rs.GetFieldValue(2, z);
+    rs.GetFieldValue(3, n);
+    rows.push_back({x.ToDouble(), y.ToDouble(), z.ToDouble(), static_cast<long>(n.ToDouble())});
+  }
+  return rows;
+}
+
+TEST_F(PileCalculationsExample, PileNumbersAtTheNodesAndInAFence) {
+  // Every column carries D 1200 and L 400 kN; the current pile definition F1 800 kN. The standard
+  // combination 1.0 D + 1.0 L needs (1200 + 400) / 800 = 2.00 piles per column.
+  CalcPileNums(0, nullptr, nullptr, 0, 0);
+  const auto nodes = ReadTmpData(project);
+  ASSERT_EQ(nodes.size(), 9u);
+  for (const TmpRow& r : nodes) {
+    EXPECT_NEAR(r.zz, 2.0, 2e-3) << r.xx << "," << r.yy;
+    EXPECT_EQ(r.n2, 0);
+  }
+  Show("pilenums.node", nodes[0].zz);
+  // A fence round the columns at (0, 0) and (6000, 0): 3200 / 800 = 4 piles.
+  const float xs[4] = {-500, 6500, 6500, -500}, ys[4] = {-500, -500, 500, 500};
+  CalcPileNums(4, xs, ys, 0, 1);
+  const auto region = ReadTmpData(project);
+  ASSERT_EQ(region.size(), 1u);
+  EXPECT_NEAR(region[0].zz, 4.0, 4e-3);
+  EXPECT_NEAR(region[0].xx, 3000.0, 1e-3);
+  const int piles = static_cast<int>(region[0].zz + 0.999);
+  EXPECT_EQ(piles, 4);
+  std::printf("pilenums.region = %d\n", piles);
+  // Uplift piles: no column pulls, so none are needed.
+  CalcPileNums(4, xs, ys, 1, 1);
+  const auto uplift = ReadTmpData(project);
+  ASSERT_EQ(uplift.size(), 1u);
+  EXPECT_EQ(uplift[0].zz, 9999.0);  // F2 0: no uplift capacity
 }
 
 }  // namespace pile_calculations_example
