@@ -33,6 +33,14 @@ class ClsRaftSlab : public ClassGeometory {
   void BuildChain(int last, int first, bool keepEnds);
   void InsertCorner(int position, const ClsData_CornerPoint& corner);
   void DeleteCorner(int corner);
+  /// The join of JoinRaftEdges on the loaded outline; result 1 when the working outline changed.
+  int JoinEdges(const ClsData_RaftSlab& record, int edge1, int edge2, int& result);
+  /// The edge's new ends: R-S shifted by distance to the edge's side, in the edge's direction; 0
+  /// (with the message) for an edge 45° or more off the line.
+  int ShiftSegmentToLine(int edge, const Point& R, const Point& S, int distance, Point& start, Point& end);
+  /// Moves edge `edge` of the working outline (straight corners) onto R-S shifted by distance;
+  /// nearly parallel neighbours (under 30°) keep their corner and gain one at its foot.
+  int MoveEdgeToLine(int edge, const Point& R, const Point& S, int distance);
 
   std::vector<ClsData_CornerPoint> m_working;   // the outline being built
   std::vector<ClsData_CornerPoint> m_second;    // offset result or second copy

@@ -54,7 +54,7 @@ void LayoutPilesInPolygon(ClsCal_Pile_CZL& calc, const double origin[2], int& co
   (void)calc;
   count = 0;
   const zorZiv::zorPoint3D o{origin[0], origin[1], 0.0};
-  if (n < 3 || ClassGeometory::PointInPolygon(n, outline, o) == 0) return;
+  if (n < 3 || ClassGeometory::IsPointInPolygon(n, outline, o) == 0) return;
   const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline);
   const double t = angleDeg * std::numbers::pi / 180.0;
   const double c = std::cos(t), s = std::sin(t);
@@ -63,7 +63,7 @@ void LayoutPilesInPolygon(ClsCal_Pile_CZL& calc, const double origin[2], int& co
     for (int j = 0; j < fr.cols; ++j) {
       const double a = fr.g + i * stepAlong, b = fr.e + j * stepAcross;
       const zorZiv::zorPoint3D p{origin[0] + a * c - b * s, origin[1] + a * s + b * c, 0.0};
-      if (ClassGeometory::PointInPolygon(n, testPolygon, p) != 0) out[count++] = p;
+      if (ClassGeometory::IsPointInPolygon(n, testPolygon, p) != 0) out[count++] = p;
     }
 }
 
