@@ -107,6 +107,34 @@ TEST_F(ViewPick, LockedLayerIsPassedOver) {
   EXPECT_EQ(out, std::vector<w3nUniqueID>{square});
 }
 
+TEST_F(ViewPick, LinePickGivesTheEdgeNearestThePickPoint) {
+  struct Case {
+    const wchar_t* answer;
+    int rc;
+    std::vector<std::pair<double, double>> points;
+  };
+  const Case cases[] = {
+      // The square's edges in drawing order; the nearest one wins.
+      {L"at 1100,2400", W3N_PICK_DONE, {{1000, 3000}, {1000, 1000}}},  // left 100, top 600
+      {L"at 2400,2900", W3N_PICK_DONE, {{3000, 3000}, {1000, 3000}}},  // top 100, right 600
+      {L"at 2500,1200", W3N_PICK_DONE, {{1000, 1000}, {3000, 1000}}},  // bottom 200, right 500
+      {L"at 2900,2000", W3N_PICK_DONE, {{3000, 1000}, {3000, 3000}}},
+      {L"at 9000,9000", W3N_PICK_DONE, {}},                            // nothing hit, no line
+      {L"enter", W3N_RT_KEYWORD, {}},
+      {L"cancel", W3N_PICK_CANCEL, {}},
+  };
+  for (const Case& c : cases) {
+    headless::PushAnswer(headless::Kind::Pick, c.answer);
+    std::vector<w3nDbBlock*> objects;
+    std::vector<w3nPoint3d> points;
+    w3nPoint3d point;
+    EXPECT_EQ(w3nInterfaceMgr::PickSCLine(objects, points, point, nullptr, L"选择"), c.rc) << std::wstring(c.answer);
+    std::vector<std::pair<double, double>> got;
+    for (const w3nPoint3d& p : points) got.emplace_back(p.x, p.y);
+    EXPECT_EQ(got, c.points) << std::wstring(c.answer);
+  }
+}
+
 TEST_F(ViewPick, PointOrTypedWord) {
   double x = 0, y = 0;
   headless::PushAnswer(headless::Kind::Prompt, L"100,200");
