@@ -105,15 +105,8 @@ bool clsAppPile_Raft::PickRaft(const wchar_t* prompt, bool bRecoverPrimary, V_qe
 
 void clsAppPile_Raft::AddRaftPile(const w3nUniqueID& def, double x, double y, double zMm, double angle,
                                   double length) {
-  auto* pile = new V_qelAppPile;
-  pile->rec.idDef = def;
-  pile->rec.x = x;
-  pile->rec.y = y;
-  pile->rec.z = zMm;
-  pile->rec.ang = angle;
-  pile->rec.dLength = length;
-  pile->rec.NIK = 0;
-  pile->rec.fKn = pile->rec.fKm = pile->rec.fALFQ = 0;
+  V_qelAppPile* pile = NewPlacedPile(def, x, y, zMm, angle, length);
+  pile->rec.z = zMm;  // the raft's bottom, not the top-elevation rule
   w3nUniqueID id;
   AddEntityByKind(kKindPile, pile, id, 1);
 }

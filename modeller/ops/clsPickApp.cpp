@@ -43,6 +43,22 @@ void PlaceCopies(v_AppEntityBase* model, const wchar_t* prompt) {
   op.PickObjectsLoop(prompt, &op);
 }
 
+// A line member takes the model's record and keeps its grid line and end nodes.
+template <class Member>
+bool CopyLineRecord(const v_AppEntityBase* modelEntity, w3nDbBlock* object) {
+  const auto* model = dynamic_cast<const Member*>(modelEntity);
+  auto* member = dynamic_cast<Member*>(object);
+  if (model == nullptr || member == nullptr) return false;
+  member->OpenforWrite(true, true);
+  const w3nUniqueID grid = member->rec.idGrid, start = member->rec.idStart, end = member->rec.idEnd;
+  member->rec = model->rec;
+  member->rec.idGrid = grid;
+  member->rec.idStart = start;
+  member->rec.idEnd = end;
+  member->Close();
+  return true;
+}
+
 }  // namespace
 
 int clsPickObj::PickObjectsLoop(const wchar_t* prompt, w3nCallBack* callback) {
@@ -219,45 +235,9 @@ bool clsModifyFromPick::ApplyModelTo(w3nDbBlock* object) const {
       cap->Close();
       return true;
     }
-    case kKindFBeam: {
-      const auto* model = dynamic_cast<const V_qelAppFBeam*>(m_pModel);
-      auto* beam = dynamic_cast<V_qelAppFBeam*>(object);
-      if (model == nullptr || beam == nullptr) return false;
-      beam->OpenforWrite(true, true);
-      const w3nUniqueID grid = beam->rec.idGrid, start = beam->rec.idStart, end = beam->rec.idEnd;
-      beam->rec = model->rec;
-      beam->rec.idGrid = grid;
-      beam->rec.idStart = start;
-      beam->rec.idEnd = end;
-      beam->Close();
-      return true;
-    }
-    case kKindLL: {
-      const auto* model = dynamic_cast<const V_qelAppLL*>(m_pModel);
-      auto* beam = dynamic_cast<V_qelAppLL*>(object);
-      if (model == nullptr || beam == nullptr) return false;
-      beam->OpenforWrite(true, true);
-      const w3nUniqueID grid = beam->rec.idGrid, start = beam->rec.idStart, end = beam->rec.idEnd;
-      beam->rec = model->rec;
-      beam->rec.idGrid = grid;
-      beam->rec.idStart = start;
-      beam->rec.idEnd = end;
-      beam->Close();
-      return true;
-    }
-    case kKindTJ: {
-      const auto* model = dynamic_cast<const V_qelAppTJ*>(m_pModel);
-      auto* strip = dynamic_cast<V_qelAppTJ*>(object);
-      if (model == nullptr || strip == nullptr) return false;
-      strip->OpenforWrite(true, true);
-      const w3nUniqueID grid = strip->rec.idGrid, start = strip->rec.idStart, end = strip->rec.idEnd;
-      strip->rec = model->rec;
-      strip->rec.idGrid = grid;
-      strip->rec.idStart = start;
-      strip->rec.idEnd = end;
-      strip->Close();
-      return true;
-    }
+    case kKindFBeam: return CopyLineRecord<V_qelAppFBeam>(m_pModel, object);
+    case kKindLL: return CopyLineRecord<V_qelAppLL>(m_pModel, object);
+    case kKindTJ: return CopyLineRecord<V_qelAppTJ>(m_pModel, object);
     default: return false;
   }
 }
