@@ -27,6 +27,31 @@ bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, cons
 
 }  // namespace
 
+BOOL V_Dlg_ParaGroup::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_pageOption.m_option = m_option;
+  // The pages are parts of this dialog: created without taking a modeless window's answer.
+  m_pageOption.CDialog::Create(CDlgStandardOption::kTemplate, this);
+  m_pageLoad.m_nLoadSource = static_cast<int>(m_loadFlag);
+  m_pageLoad.m_rows = m_combinations;
+  m_pageLoad.m_pRaft = &m_raft;
+  m_pageLoad.m_pOption = &m_pageOption;
+  m_pageLoad.CDialog::Create(V_Dlg_CalPara_Load::kTemplate, this);
+  return TRUE;
+}
+
+void V_Dlg_ParaGroup::OnOK() {
+  if (m_pageLoad.m_hWnd != nullptr) {
+    if (!m_pageLoad.SaveToRecord()) return;
+    m_combinations = m_pageLoad.m_rows;
+  }
+  if (m_pageOption.m_hWnd != nullptr) {
+    if (!m_pageOption.ApplyOptions()) return;
+    m_option = m_pageOption.m_option;
+  }
+  CDialog::OnOK();
+}
+
 int CallAnalysisParaExport(const char* name, JCParaModel* model) {
   HMODULE lib = LoadLibraryW(L"qelZoroZari.dll");
   if (lib == nullptr) return 0;
@@ -42,6 +67,8 @@ void V_Dlg_ParaGroup::OnExportPara() {
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return;
   JCParaModel model;
+  if (m_pageLoad.m_hWnd != nullptr) m_pageLoad.ExportToParaModel(model);
+  if (m_pageOption.m_hWnd != nullptr) m_pageOption.ExportParams(model);
   CallAnalysisParaExport("ExportAdvPara", &model);
   try {
     CArchive ar(&file, CArchive::store, 4096);
@@ -70,5 +97,7 @@ void V_Dlg_ParaGroup::OnImportPara() {
     AfxMessageBox(L"参数文件不完整，未导入");
     return;
   }
+  if (m_pageLoad.m_hWnd != nullptr) m_pageLoad.ImportFromParaModel(model);
+  if (m_pageOption.m_hWnd != nullptr) m_pageOption.ImportParams(model);
   CallAnalysisParaExport("ImportAdvPara", &model);
 }

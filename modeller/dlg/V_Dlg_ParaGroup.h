@@ -1,6 +1,8 @@
 #pragma once
 #include "classlib/CString.h"
 #include "data/CalParaRecords.h"
+#include "dlg/CDlgStandardOption.h"
+#include "dlg/V_Dlg_CalPara_Load.h"
 #include "loads/LoadZhuHeItem.h"
 #include "ui/CDialog.h"
 
@@ -37,6 +39,16 @@ class V_Dlg_ParaGroup : public CDialog {
 
   CString m_strModelName;   ///< default file name
   CString m_strWorkFolder;  ///< initial folder of the file dialogs
+
+  /// The page "水浮力,人防,荷载组合表" (template 3134) over m_raft, m_combinations and m_loadFlag, and
+  /// the code-edition option page (3157) over m_option; created with the dialog, stored on OK.
+  V_Dlg_CalPara_Load m_pageLoad{this};
+  CDlgStandardOption m_pageOption{this};
+
+ protected:
+  BOOL OnInitDialog() override;
+  /// The pages' stores in turn; a page that refuses its values keeps the dialog open.
+  void OnOK() override;
 };
 
 /// Calls the analysis plug-in's export of that name with the parameter model; 0 when the library or

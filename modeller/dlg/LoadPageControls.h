@@ -1,0 +1,73 @@
+#pragma once
+// Controls of the parameter pages: a tab control owning its child pages, a tool tip, a coloured
+// note label and the plug-in's grid control.
+#include "classlib/CString.h"
+#include "ui/CDialog.h"
+#include "ui/CGridCtrl.h"
+#include "ui/Controls.h"
+
+#include <utility>
+#include <vector>
+
+/// One page of a V_Cls_TabCtrl: its window object (owned), template and tab title.
+struct V_ClsData_TabChildDlg {
+  CDialog* page = nullptr;
+  UINT templateId = 0;
+  CString title;
+};
+
+class V_Cls_TabCtrl : public CTabCtrl {
+ public:
+  ~V_Cls_TabCtrl() override;
+  /// Appends a page record; the tab control owns the page from here on.
+  void AddPage(CDialog* page, UINT templateId, const wchar_t* title);
+  /// One tab per record in order; each page window created as a child of the tab control, hidden,
+  /// the current one shown.
+  void InitPages();
+  int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+  /// The page at index; CInvalidArgException outside 0 to count - 1.
+  CDialog* GetPage(int index) const;
+  /// Shows the page of the tab and hides the others.
+  void SelectPage(int index);
+
+ private:
+  std::vector<V_ClsData_TabChildDlg> m_pages;
+};
+
+class CMyToolTipCtrl {
+ public:
+  BOOL Create(CWnd* parent) {
+    m_parent = parent;
+    return parent != nullptr;
+  }
+  /// The window becomes a tool with the text of the plug-in's string.
+  BOOL AddWindowTool(CWnd* window, UINT stringId);
+  /// The tool text of a window ("" when it is no tool).
+  CString GetToolText(const CWnd* window) const;
+
+ private:
+  CWnd* m_parent = nullptr;
+  std::vector<std::pair<const CWnd*, CString>> m_tools;
+};
+
+/// A label with its own colours, red text by default.
+class V_StaticWarring : public CStatic {
+ public:
+  void SetColors(COLORREF background, COLORREF text) {
+    m_background = background;
+    m_text = text;
+  }
+  COLORREF m_background = 0xFFFFFF, m_text = 0x0000FF;
+};
+
+/// The grid control of the combination pages.
+class zorGridCtrl : public CGridCtrl {
+ public:
+  /// Deletes every data row whose column-1 cell is selected, from the last to the first.
+  void DeleteSelectedRows();
+  /// Sets or clears the read-only state of every non-fixed cell.
+  void SetNonFixedReadOnly(bool readOnly);
+};
+
+/// Text of a plug-in string id used by the pages (3124: the water-level tip).
+CString PluginString(UINT id);
