@@ -325,6 +325,105 @@ TEST_F(CalcArrays, LineLoadsSpreadToTheirEndNodes) {
   EXPECT_NEAR(g_CalNodeLoads[1].comp[4][0], 0, 1e-5);
 }
 
+// Columns of given angles at nodes; walls between nodes.
+class CalcMembers : public CalcArrays {
+ protected:
+  void Columns(std::initializer_list<std::pair<int, int>> nodeAndAngle) {
+    g_nCalColumns = 0;
+    for (const auto& [node, ang] : nodeAndAngle) {
+      CalColumn& c = g_CalColumns[static_cast<std::size_t>(g_nCalColumns++)];
+      c = CalColumn{};
+      c.node = static_cast<std::int16_t>(node + 1);
+      c.def = 1;
+      c.ang = static_cast<std::int16_t>(ang);
+    }
+  }
+  void Nodes(std::initializer_list<std::pair<float, float>> xy) {
+    g_nCalNodes = 0;
+    for (const auto& [x, y] : xy) {
+      if (static_cast<std::size_t>(g_nCalNodes) >= g_CalNodeXY.size()) g_CalNodeXY.resize(g_CalNodeXY.size() + 10);
+      g_CalNodeXY[static_cast<std::size_t>(g_nCalNodes++)] = {x, y};
+    }
+    g_CalNodeZ.assign(g_CalNodeXY.size(), 0.0f);
+  }
+  void Wall(int a, int b) {
+    if (static_cast<std::size_t>(g_nCalWalls) >= g_CalWalls.size()) g_CalWalls.resize(g_CalWalls.size() + 10);
+    CalWall& w = g_CalWalls[static_cast<std::size_t>(g_nCalWalls++)];
+    w = CalWall{};
+    w.nbg = a + 1;
+    w.ned = b + 1;
+    w.kind = 1;
+    g_CalWallThickness[0] = 200;
+  }
+  void TearDown() override {
+    g_nCalWalls = 0;
+    CalcArrays::TearDown();
+  }
+};
+
+TEST_F(CalcMembers, FootprintAxesOfTwoAndThreeColumnsAndOfWalls) {
+  Nodes({{0, 0}, {3000, 3000}, {6000, 0}});
+  const double deg = 3.14159265358979323846 / 180;
+  ClassJCCom com;
+  const int two[2] = {0, 1}, three[3] = {0, 1, 2};
+  double cx, cy, sx, sy, angle = 0;
+  Columns({{0, 0}, {1, 90}});  // |cos| = 0 < 0.0347: the first column's angle
+  com.GetMemberFootprint(2, two, 0, nullptr, 0, cx, cy, sx, sy, angle, 0, 0, 0);
+  EXPECT_NEAR(angle, 0, 1e-12);
+  Columns({{0, 0}, {1, 45}});  // else the line between the nodes
+  com.GetMemberFootprint(2, two, 0, nullptr, 0, cx, cy, sx, sy, angle, 0, 0, 0);
+  EXPECT_NEAR(angle, 45 * deg, 1e-9);
+  Columns({{0, 30}, {1, 30}, {2, 30}});  // the common angle wherever they stand
+  com.GetMemberFootprint(3, three, 0, nullptr, 0, cx, cy, sx, sy, angle, 0, 0, 0);
+  EXPECT_NEAR(angle, 30 * deg, 1e-9);
+  // One 500 × 500 column: its box about its node.
+  Columns({{0, 0}});
+  com.GetMemberFootprint(1, two, 0, nullptr, 0, cx, cy, sx, sy, angle, 0, 0, 0);
+  EXPECT_NEAR(sx, 500, 1e-6);
+  EXPECT_NEAR(sy, 500, 1e-6);
+  EXPECT_NEAR(cx, 0, 1e-6);
+  // Walls only: the longest wall's direction; the box of the wall corners (200 thick).
+  g_nCalColumns = 0;
+  Wall(0, 2);
+  Wall(0, 1);
+  const int walls[2] = {0, 1};
+  com.GetMemberFootprint(0, nullptr, 2, walls, 0, cx, cy, sx, sy, angle, 0, 0, 0);
+  EXPECT_NEAR(angle, 0, 1e-12);  // 6000 beats 4243
+  // The diagonal wall's corners stand 100/√2 off its ends across it.
+  EXPECT_NEAR(sx, 6000 + 100 / std::sqrt(2.0), 1e-3);
+  EXPECT_NEAR(sy, 3000 + 100 + 100 / std::sqrt(2.0), 1e-3);
+}
+
+TEST_F(CalcMembers, WallGroupsInsideAFence) {
+  Nodes({{0, 0}, {3000, 0}, {3000, 3000}, {10000, 0}, {13000, 0}, {20000, 0}});
+  Wall(0, 1);
+  Wall(1, 2);
+  Wall(3, 4);  // a group of one
+  Wall(4, 5);  // ... joined by a wall that leaves the fence: not recorded
+  Columns({{1, 0}});
+  WallGroupRecord groups[8];
+  ClassJCCom com;
+  com.m_pWallGroups = groups;
+  const double xs[4] = {-500, 15000, 15000, -500}, ys[4] = {-500, -500, 3500, 3500};
+  com.BuildWallGroups(4, xs, ys);
+  ASSERT_EQ(com.m_nWallGroups, 1);
+  EXPECT_EQ(groups[0].wallCount, 2);
+  EXPECT_EQ(groups[0].columnCount, 1);
+  EXPECT_EQ(groups[0].firstNode, 0);
+  // Twenty walls in one chain: too many for a group.
+  g_nCalWalls = 0;
+  Nodes({});
+  for (int i = 0; i <= 20; ++i) {
+    if (static_cast<std::size_t>(g_nCalNodes) >= g_CalNodeXY.size()) g_CalNodeXY.resize(g_CalNodeXY.size() + 10);
+    g_CalNodeXY[static_cast<std::size_t>(g_nCalNodes++)] = {static_cast<float>(100 * i), 0};
+  }
+  g_CalNodeZ.assign(g_CalNodeXY.size(), 0.0f);
+  for (int i = 0; i < 20; ++i) Wall(i, i + 1);
+  g_nCalColumns = 0;
+  com.BuildWallGroups(4, xs, ys);
+  EXPECT_EQ(com.m_nWallGroups, 0);
+}
+
 // ---- support reactions
 
 TEST(FsbSupport, RowsSummedInsideAFootingOutline) {
