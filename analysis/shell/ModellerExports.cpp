@@ -1,5 +1,7 @@
 #include "shell/ModellerExports.h"
 
+#include <vector>
+
 #include <new>
 
 #include "fea/CFsbModel.h"
@@ -177,13 +179,14 @@ int CloseLoadDB() {
 }
 
 int GetLoadName(CString* names, int* kinds, int* indexes, int* count) {
+  // The callers give room for kLoadNameCapacity entries; the list stops there.
   int n = 0;
   CBaseModel* m = g_pCurModel;
   if (m != nullptr && m->m_aLoadComb.GetSize() > 0 && m->m_aLoadComb[0] != nullptr) {
     const bool firstHasPlan = m->m_aLoadComb[0]->IsHasPmLoad() != 0;
     const bool sourceHasPlan =
         m->m_pCalPara != nullptr && m->m_pCalPara->m_pDataSource && m->m_pCalPara->m_pDataSource->IsHasPMLoad() != 0;
-    for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
+    for (INT_PTR j = 0; j < m->m_aLoad.GetSize() && n < kLoadNameCapacity; ++j) {
       const CLoad* lc = m->m_aLoad[j];
       if (lc == nullptr) continue;
       const int t = lc->nType;
@@ -200,7 +203,7 @@ int GetLoadName(CString* names, int* kinds, int* indexes, int* count) {
       if (indexes != nullptr) indexes[n] = static_cast<int>(j);
       ++n;
     }
-    for (INT_PTR j = 0; j < m->m_aCombLoad.GetSize() && j < m->m_aLoadComb.GetSize(); ++j) {
+    for (INT_PTR j = 0; j < m->m_aCombLoad.GetSize() && j < m->m_aLoadComb.GetSize() && n < kLoadNameCapacity; ++j) {
       const CLoadComb* c = m->m_aLoadComb[j];
       if (c == nullptr || IsAntiFloatBasicComb(*c)) continue;
       CString formula;
@@ -244,10 +247,17 @@ int GetLineLoad(int set, int index, int* count, double* x1, double* y1, double* 
   CLoad* load = FindModellerLoad(set, index);
   if (load == nullptr) return 0;
   const INT_PTR kept = set == 1 ? MakeModellerCombLoads(index, *load) : 0;
-  CLineLoadArray& lines = set == 1 ? load->m_aLineLoad2 : load->m_aLineLoad1;
+  // A load case hands over its free line loads, then those on grid lines (the walls); a
+  // combination the loads just computed.
+  std::vector<const CLineLoad*> lines;
+  if (set == 1) {
+    for (INT_PTR i = kept; i < load->m_aLineLoad2.GetSize(); ++i) lines.push_back(load->m_aLineLoad2[i]);
+  } else {
+    for (const CLineLoad* l : load->m_aLineLoad1) lines.push_back(l);
+    for (const CLineLoad* l : load->m_aLineLoad2) lines.push_back(l);
+  }
   int n = 0;
-  for (INT_PTR i = kept; i < lines.GetSize(); ++i) {
-    const CLineLoad* l = lines[i];
+  for (const CLineLoad* l : lines) {
     if (l == nullptr) continue;
     if (x1 != nullptr) x1[n] = l->line.Point1().x;
     if (y1 != nullptr) y1[n] = l->line.Point1().y;

@@ -28,6 +28,8 @@ QEL_MODELLER_EXPORT void ReleaseJcModelBuilder();
 
 QEL_MODELLER_EXPORT int OpenLoadDB();
 QEL_MODELLER_EXPORT int CloseLoadDB();
+/// Room the callers give GetLoadName: the list stops after this many entries.
+inline constexpr int kLoadNameCapacity = 1100;
 /// One entry per offered load case (kind 0) and combination (kind 1 to 3); index = list position.
 QEL_MODELLER_EXPORT int GetLoadName(CString* names, int* kinds, int* indexes, int* count);
 /// Set 0 load case, 1 combination: positions and Qx, Qy, N, Mx, My per load (5 values each).

@@ -14,6 +14,8 @@
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "loads/LoadPanel.h"
+#include "loads/UpperLoadViewer.h"
 #include "ops/clsAppDJ.h"
 #include "ops/clsAppDJAuto.h"
 #include "ops/clsAppDais.h"
@@ -174,13 +176,13 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_read", 20, &ReadEntry, nullptr},
     {L"dravo_dzzl_showbar", 16, &ZivDataBarEntry, nullptr},
     {L"dravo_dzzl_showbar_old", 16, &ZivDataBarOldEntry, nullptr},
-    {L"dravo_show_top_load", 0, &NotYetProvided, nullptr},
+    {L"dravo_show_top_load", 0, &ShowTopLoadCommand, nullptr},
     {L"dravo_pt_load_edit", 0, &PointLoadEditCommand, nullptr},
     {L"dravo_line_load_edit", 0, &LineLoadEditCommand, nullptr},
     {L"dravo_load_del", 0, &LoadDeleteCommand, nullptr},
     {L"dravo_setpara", 20, &SetParaEntry, nullptr},
     {L"dravo_setparaex", 20, &SetParaExEntry, nullptr},
-    {L"dravo_load_customization", 0, &NotYetProvided, nullptr},
+    {L"dravo_load_customization", 0, &LoadCustomizationCommand, nullptr},
     {L"dravo_dj_app", 0, &PlaceFootingsEntry, nullptr},
     {L"dravo_dj_autodlg", 20, &FootingAutoParaEntry, nullptr},
     {L"dravo_dj_auto", 0, &FootingAutoCommand, nullptr},
