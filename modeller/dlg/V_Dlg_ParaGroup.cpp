@@ -2,6 +2,7 @@
 
 #include "model/JCParaModel.h"
 #include "classlib/CArchive.h"
+#include "hostapi/VezaHost.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "ui/CommonDialogs.h"
@@ -37,6 +38,11 @@ BOOL V_Dlg_ParaGroup::OnInitDialog() {
   m_pageLoad.m_pRaft = &m_raft;
   m_pageLoad.m_pOption = &m_pageOption;
   m_pageLoad.CDialog::Create(V_Dlg_CalPara_Load::kTemplate, this);
+  // Shown, so that the dialog's answers reach their controls; the option page only under the
+  // foreign editions, as its tree item.
+  m_pageLoad.ShowWindow(SW_SHOW);
+  const int code = QGetBuildingCodeType();
+  m_pageOption.ShowWindow(code == 1 || code == 2 ? SW_SHOW : SW_HIDE);
   return TRUE;
 }
 
