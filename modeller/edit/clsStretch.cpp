@@ -1,5 +1,7 @@
 #include "edit/clsStretch.h"
 
+#include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_Base.h"
@@ -188,4 +190,153 @@ void StretchNewGridCommand() {
 void FBeamDelStretchCommand() {
   clsEditFBeam op;
   op.RemoveBeamExtensions(L"请选择要删除的延伸的地基梁！");
+}
+
+// Beams extended to a raft edge.
+
+int clsStretchFBeam::BeginPick() {
+  SetPickableLayers(128, 1);
+  w3nInterfaceMgr::SetPickState(1, 1);
+  return 0;
+}
+
+void clsStretchFBeam::EndPick() {
+  m_lines.clear();
+  RestorePickableLayers();
+  w3nInterfaceMgr::SetPickState(1, 0);
+}
+
+bool clsStretchFBeam::IntersectEdgeWithGridLine(const V_qelAppNet& grid, w3nPoint3d points[2], bool flags[2],
+                                                bool say) const {
+  flags[0] = flags[1] = false;
+  w3nPoint3d a{}, b{};
+  if (!grid.GetEndPoints(a, b)) return false;
+  const double ex = m_edge[1].x - m_edge[0].x, ey = m_edge[1].y - m_edge[0].y;
+  const double gx = b.x - a.x, gy = b.y - a.y;
+  const double cross = gx * ey - gy * ex;
+  auto refuse = [say](const wchar_t* text) {
+    if (say) w3nInterfaceMgr::SetCmdLinePrompt(text);
+    return false;
+  };
+  const double lg = std::hypot(gx, gy), le = std::hypot(ex, ey);
+  if (lg < 1e-9 || le < 1e-9 || std::fabs(cross) <= 1e-9 * lg * le) return refuse(L"所选板边与地基梁不相交，不能延伸!");
+  // A + t (B − A) = E0 + s (E1 − E0).
+  const double wx = m_edge[0].x - a.x, wy = m_edge[0].y - a.y;
+  const double t = (wx * ey - wy * ex) / cross, s = (wx * gy - wy * gx) / cross;
+  const double tolT = 0.001 / lg, tolS = 0.001 / le;
+  if (s < -tolS || s > 1 + tolS) return refuse(L"所选板边与地基梁不相交，不能延伸!");
+  if (t > tolT && t < 1 - tolT) return refuse(L"所选板边已经穿过地基梁，不能延伸!");
+  if (std::fabs(t) <= tolT || std::fabs(t - 1) <= tolT) return false;  // the edge meets a node
+  const double x = a.x + t * gx, y = a.y + t * gy;
+  if (t < 0) {
+    points[0] = {x, y, a.z};
+    flags[0] = true;
+  } else {
+    points[1] = {x, y, b.z};
+    flags[1] = true;
+  }
+  return true;
+}
+
+void clsStretchFBeam::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d&) {
+  if (view == nullptr) return;
+  w3nDbBlock* block = nullptr;
+  if (GetPickedBlock(object, block) == 0) return;
+  const V_qelAppFBeam* beam = V_qelAppFBeam::AsAppFBeam(block);
+  const V_qelAppNet* grid = beam != nullptr ? beam->GetGridLine() : nullptr;
+  if (grid == nullptr || grid->HasLinkedId()) return;
+  w3nPoint3d ends[2]{}, a{}, b{};
+  bool flags[2] = {false, false};
+  if (!IntersectEdgeWithGridLine(*grid, ends, flags) || !grid->GetEndPoints(a, b)) return;
+  for (int i = 0; i < 2; ++i) {
+    if (!flags[i]) continue;
+    std::unique_ptr<V_qelAppFBeam> copy(dynamic_cast<V_qelAppFBeam*>(beam->Clone()));
+    if (copy == nullptr) continue;
+    const w3nPoint3d& end = i == 0 ? a : b;
+    (i == 0 ? copy->rec.fl_njl : copy->rec.fl_njr) = std::round(std::hypot(ends[i].x - end.x, ends[i].y - end.y));
+    w3nDbBlock::m_bTempDraw = 1;
+    copy->Clean();
+    copy->ReDraw();
+    w3nDbBlock::m_bTempDraw = 0;
+    view->SetColor(255, 0, 255);
+    for (const w3nDbMeshPart& part : copy->Parts()) part.DrawPlan(*view);
+  }
+}
+
+void clsStretchFBeam::PickRaftEdge() {
+  for (;;) {
+    std::vector<w3nDbBlock*> objects;
+    std::vector<w3nPoint3d> points;
+    w3nPoint3d at;
+    w3nInterfaceMgr::SetPickState(1, 1);
+    const int rc = w3nInterfaceMgr::PickSCLine(objects, points, at, nullptr, L"请选择筏板的一条边：");
+    w3nInterfaceMgr::SetPickState(1, 0);
+    if (rc == W3N_PICK_CANCEL || (rc & W3N_PICK_DONE) == 0) return;
+    if (!objects.empty() && points.size() >= 2 && V_qelAppRaft::AsAppRaft(objects.front()) != nullptr) {
+      m_edge[0] = {points[0].x, points[0].y, 0};
+      m_edge[1] = {points[1].x, points[1].y, 0};
+      EditBracket bracket;
+      ExtendBeamsToEdge();
+      return;
+    }
+  }
+}
+
+void clsStretchFBeam::ExtendBeamsToEdge() {
+  BeginPick();
+  std::vector<w3nDbBlock*> blocks;
+  w3nPoint3d point;
+  int code = 0;
+  for (;;) {
+    blocks.clear();
+    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this, L"请选择要延伸的地基梁！");
+    if (rc == W3N_PICK_CANCEL || code == 27 || code == 2) break;
+    if (code != 1) continue;
+    std::vector<w3nUniqueID> beams;
+    for (w3nDbBlock* object : blocks) {
+      w3nDbBlock* block = nullptr;
+      if (GetPickedBlock(object, block) != 0 && V_qelAppFBeam::AsAppFBeam(block) != nullptr) beams.push_back(block->Getid());
+    }
+    for (const w3nUniqueID& id : beams) {
+      const V_qelAppFBeam* beam = BlockAs<V_qelAppFBeam>(id);
+      const V_qelAppNet* grid = beam != nullptr ? beam->GetGridLine() : nullptr;
+      if (grid == nullptr || grid->HasLinkedId()) continue;
+      w3nPoint3d ends[2]{}, a{}, b{};
+      bool flags[2] = {false, false};
+      if (!IntersectEdgeWithGridLine(*grid, ends, flags) || !grid->GetEndPoints(a, b)) continue;
+      for (int i = 0; i < 2; ++i) {
+        if (!flags[i]) continue;
+        auto line = std::make_unique<w3nDbLine>();
+        line->SetStartVertex(i == 0 ? a : b);
+        line->SetEndVertex(ends[i]);
+        ConvertLineToGrid(*line);
+        m_lines.push_back(std::move(line));
+      }
+      const int before = GetGroupCount(kKindGrid);
+      ConvertTmpGridToNet();
+      const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
+      const int after = grids != nullptr ? grids->GetCount() : 0;
+      for (int g = before; g < after; ++g) {
+        V_qelAppNet* added = BlockAs<V_qelAppNet>((*grids)[g]);
+        if (added == nullptr) continue;
+        auto* copy = dynamic_cast<V_qelAppFBeam*>(beam->Clone());
+        if (copy == nullptr) continue;
+        copy->SetGridLine(*added);
+        w3nUniqueID newId;
+        AddEntityByKind(kKindFBeam, copy, newId, 0);
+        added->AddLinkedId(newId);
+        copy->RecalcPlanOutline();
+        copy->CalcuZRange();
+        copy->UpdateLinkedWalls();
+        copy->UpdateLinkedPiles(copy);
+      }
+      w3nInterfaceMgr::Regen();
+    }
+  }
+  EndPick();
+}
+
+void FBeamStretchCommand() {
+  clsStretchFBeam op;
+  op.PickRaftEdge();
 }

@@ -44,5 +44,26 @@ class clsEditFBeam : public clsEditBase {
   V_Dlg_Fbeam_Stretch* m_pDlg = nullptr;
 };
 
+/// "dravo_fbeam_edit_stretch": foundation beams extended in their own direction to a picked raft
+/// edge: new grid lines from the beam ends to the edge, each with a copy of the beam.
+class clsStretchFBeam : public clsEditBase {
+ public:
+  void OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d& point) override;
+  int BeginPick() override;
+  void EndPick() override;
+  /// Asks for a raft edge until one is picked (or the command is cancelled), then extends beams.
+  void PickRaftEdge();
+  /// Picks of beams until cancelled or confirmed: each is extended to the edge.
+  void ExtendBeamsToEdge();
+  /// Where the edge meets the beam's grid line beyond one of its ends: the new end point(s) and
+  /// their flags (0 beyond the start, 1 beyond the end). False, with the reason on the command
+  /// line, for an edge that misses the line or crosses the beam; silently for a crossing at a node.
+  bool IntersectEdgeWithGridLine(const V_qelAppNet& grid, w3nPoint3d points[2], bool flags[2], bool say = true) const;
+
+  w3nPoint3d m_edge[2]{};
+  std::vector<std::unique_ptr<w3nDbLine>> m_lines;
+};
+
 void StretchNewGridCommand();
+void FBeamStretchCommand();
 void FBeamDelStretchCommand();

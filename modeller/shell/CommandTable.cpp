@@ -5,6 +5,7 @@
 #include "data/MemberGroups.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
+#include "edit/clsEditBase.h"
 #include "edit/clsEditLoad.h"
 #include "edit/clsHaunch.h"
 #include "edit/clsModify.h"
@@ -199,7 +200,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_dais_auto", 0, &DaisAutoCommand, nullptr},
     {L"dravo_dais_unite", 0, &DaisUniteCommand, nullptr},
     {L"dravo_dais_random", 0, &DaisRandomCommand, nullptr},
-    {L"dravo_dais_parallel", 0, &NoOp, nullptr},
+    {L"dravo_dais_parallel", 0, [] { clsEditDais unused; }, nullptr},
     {L"dravo_dais_bookout_one", 16, &NotYetProvided, nullptr},
     {L"dravo_dais_bookout_all", 20, &NotYetProvided, nullptr},
     {L"dravo_dais_merge", 0, &CapMergeEntry, nullptr},
@@ -216,7 +217,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
     {L"dravo_clear_tempobj", 4, &ClearTempObjectsEntry, nullptr},
     {L"dravo_fbeam_app", 0, &FBeamAppCommand, nullptr},
-    {L"dravo_fbeam_edit_stretch", 0, &NotYetProvided, nullptr},
+    {L"dravo_fbeam_edit_stretch", 0, &FBeamStretchCommand, nullptr},
     {L"dravo_fbeam_edit_stretch_no_raft", 0, &NoOp, nullptr},
     {L"dravo_fbeam_edit_delstretch", 0, &FBeamDelStretchCommand, nullptr},
     {L"dravo_fbeam_haunched", 0, &FBeamHaunchCommand, nullptr},

@@ -5,6 +5,7 @@
 #include "data/CalParaRecords.h"
 #include "edit/clsModifyProperty.h"
 #include "edit/clsStretch.h"
+#include "data/RaftEntities.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppNet.h"
@@ -126,6 +127,79 @@ TEST_F(PropertyStretch, BeamExtensionsAreCleared) {
   FBeamDelStretchCommand();
   EXPECT_DOUBLE_EQ(overhanging->rec.fl_njl, 0.0);
   EXPECT_DOUBLE_EQ(overhanging->rec.fl_njr, 0.0);
+}
+
+// The beams example: a beam on every grid line of the 6 m grid, (0, 0) to (12000, 12000).
+TEST_F(PropertyStretch, BeamReachesTheRaftEdgeOnANewGridLine) {
+  ReadExample("beams");
+  const V_qelAppNode *n1 = NodeAt(6000, 0), *n2 = NodeAt(12000, 0);
+  V_qelAppFBeam* beam = nullptr;
+  for (V_qelAppFBeam* b : All<V_qelAppFBeam>(kKindFBeam))
+    if ((b->rec.idStart == n1->Getid() && b->rec.idEnd == n2->Getid()) ||
+        (b->rec.idStart == n2->Getid() && b->rec.idEnd == n1->Getid()))
+      beam = b;
+  ASSERT_NE(beam, nullptr);
+  clsStretchFBeam op;
+  w3nPoint3d ends[2]{};
+  bool flags[2] = {};
+  struct Case {
+    w3nPoint3d e0, e1;
+    const wchar_t* message;
+  };
+  // Parallel to the beam; crossing it between its nodes.
+  for (const Case& c : {Case{{0, 3000, 0}, {20000, 3000, 0}, L"所选板边与地基梁不相交，不能延伸!"},
+                        Case{{9000, -5000, 0}, {9000, 5000, 0}, L"所选板边已经穿过地基梁，不能延伸!"},
+                        Case{{14000, 1000, 0}, {14000, 5000, 0}, L"所选板边与地基梁不相交，不能延伸!"}}) {
+    op.m_edge[0] = c.e0;
+    op.m_edge[1] = c.e1;
+    log.clear();
+    EXPECT_FALSE(op.IntersectEdgeWithGridLine(*beam->GetGridLine(), ends, flags));
+    EXPECT_TRUE(Logged(c.message)) << c.e0.x;
+  }
+  // An edge 2 m beyond node (12000, 0): a 2000 mm grid line with a copy of the beam on it.
+  op.m_edge[0] = {14000, -5000, 0};
+  op.m_edge[1] = {14000, 5000, 0};
+  ASSERT_TRUE(op.IntersectEdgeWithGridLine(*beam->GetGridLine(), ends, flags));
+  const int end = flags[0] ? 0 : 1;
+  EXPECT_NEAR(ends[end].x, 14000, 1e-6);
+  EXPECT_NEAR(ends[end].y, 0, 1e-6);
+  const int beams = GetGroupCount(kKindFBeam), grids = GetGroupCount(kKindGrid);
+  Pick(L"at 9000,0");
+  op.ExtendBeamsToEdge();
+  ASSERT_EQ(GetGroupCount(kKindGrid), grids + 1);
+  ASSERT_EQ(GetGroupCount(kKindFBeam), beams + 1);
+  const V_qelAppFBeam* copy = BlockAs<V_qelAppFBeam>((*GetMemberGroup(kKindFBeam))[beams]);
+  const V_qelAppNet* added = BlockAs<V_qelAppNet>((*GetMemberGroup(kKindGrid))[grids]);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(copy->rec.idGrid, added->Getid());
+  EXPECT_EQ(copy->rec.idDef, beam->rec.idDef);
+  EXPECT_DOUBLE_EQ(copy->rec.dBotElevat, beam->rec.dBotElevat);
+  w3nPoint3d a{}, b{};
+  ASSERT_TRUE(added->GetEndPoints(a, b));
+  EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2000.0, 1e-6);
+  EXPECT_NE(NodeAt(14000, 0), nullptr);
+}
+
+// The raft example: the edge of the raft's drawing nearest the pick is the picked edge.
+TEST_F(PropertyStretch, RaftEdgePickGivesTheNearestEdge) {
+  ReadExample("raft");
+  V_qelAppRaft* raft = All<V_qelAppRaft>(kKindRaft).at(0);
+  const std::vector<zorPoint2D> outline = raft->DiscretizeOutline();
+  ASSERT_GE(outline.size(), 3u);
+  const zorPoint2D p = outline[0], q = outline[1];
+  const std::wstring at = L"at " + std::to_wstring((p.x + q.x) / 2) + L"," + std::to_wstring((p.y + q.y) / 2);
+  Pick(at.c_str());
+  std::vector<w3nDbBlock*> objects;
+  std::vector<w3nPoint3d> points;
+  w3nPoint3d point;
+  ASSERT_EQ(w3nInterfaceMgr::PickSCLine(objects, points, point, nullptr, L"请选择筏板的一条边："), W3N_PICK_DONE);
+  ASSERT_FALSE(objects.empty());
+  EXPECT_EQ(objects.front(), raft);
+  ASSERT_EQ(points.size(), 2u);
+  // The edge's direction: the picked segment lies along p → q.
+  const double cross = (points[1].x - points[0].x) * (q.y - p.y) - (points[1].y - points[0].y) * (q.x - p.x);
+  EXPECT_NEAR(cross, 0.0, 1e-3 * std::hypot(q.x - p.x, q.y - p.y) * std::hypot(points[1].x - points[0].x, points[1].y - points[0].y));
 }
 
 }  // namespace property_stretch_test
