@@ -1,5 +1,7 @@
 #include "dlg/V_Dlg_PileRaft.h"
 
+#include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
@@ -10,7 +12,6 @@
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppPileRaft.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "precalc/ClsData_RaftSlab.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
@@ -52,16 +53,14 @@ void RegisterPileRaftTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-// Index of the raft among the raft entities of the raft group (the calculation's raft list).
-int RaftIndex(const V_qelAppRaft* raft) {
-  const w3nDbGroup* group = GetMemberGroup(kKindRaft);
-  if (group == nullptr || raft == nullptr) return -1;
-  int index = 0;
-  for (const w3nUniqueID& id : group->Members()) {
-    const auto* r = BlockAs<V_qelAppRaft>(id);
-    if (r == raft) return index;
-    if (r != nullptr) ++index;
-  }
+// Position of the raft's row in "RaftSlab" ordered by ID: the calculation loads its raft list from
+// that table. -1 when the raft was not written.
+int RaftIndex(clsJcModelDb& db, const V_qelAppRaft* raft) {
+  zorDAORecordset rs(db.GetDatabase());
+  if (raft == nullptr || db.GetDatabase() == nullptr || !rs.Open(dbOpenDynaset, L"select * from RaftSlab order by ID"))
+    return -1;
+  for (int index = 0; !rs.IsEOF(); rs.MoveNext(), ++index)
+    if (DbLong(rs, L"lID") == raft->rec.lID) return index;
   return -1;
 }
 
@@ -139,24 +138,23 @@ void V_Dlg_PileRaft::OnArrange() {
   double minSpacing = 0, maxSpacing = 0;
   if (!TakeValues(minSpacing, maxSpacing)) return;
   clsJcModelDb db;
+  int raftIndex = -1;
   if (db.Open(g_CurDbName, 1)) {
     db.WriteRaftSlab();
     db.WriteAppPile();
     db.WriteDefPile();
+    raftIndex = RaftIndex(db, m_pRaft);
     db.Close();
   }
-  ClearCalRaftSlabArray();
-  FillCalRaftSlabArray();
   int count = 0;
   double maxR = 0, minR = 0;
   try {
-    RunRaftPileLayout(RaftIndex(m_pRaft), _wtoi(m_pileAngle), _wtof(m_length), minSpacing, maxSpacing,
+    RunRaftPileLayout(raftIndex, _wtoi(m_pileAngle), _wtof(m_length), minSpacing, maxSpacing,
                       _wtoi(m_rowAngle), def->F1, def->F2, count, maxR, minR);
   } catch (const std::exception&) {
     // A raft the calculation does not know lays out nothing.
     count = 0;
   }
-  ClearCalRaftSlabArray();
   if (count > 0) m_bLaidOut = true;
   CString text;
   text.Format(L"桩数：%ld\r\n最大桩反力(kN)：%.2f\r\n最小桩反力(kN)：%.2f", static_cast<long>(count), maxR, minR);

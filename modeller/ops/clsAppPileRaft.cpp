@@ -28,6 +28,7 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -85,6 +86,8 @@ bool RunPileChangeKDialog(V_qelAppRaft* raft) {
 }
 
 int RequiredPileCount(double value) { return static_cast<int>(value + 0.999); }
+
+bool IsWithoutCapacity(double value) { return value > 9998.5; }
 
 bool clsAppPile_Raft::PickRaft(const wchar_t* prompt, bool bRecoverPrimary, V_qelAppRaft*& raft) {
   raft = nullptr;
@@ -231,26 +234,40 @@ void clsAppPile::ShowRequiredPileNumbers() {
   db.Close();
   RunPileNumbersCalculation(0, nullptr, nullptr, kind, 0);
   if (!db.Open(g_CurDbName, 1)) return;
-  zorDAORecordset rs(db.GetDatabase());
-  if (!rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") || rs.IsEOF()) {
+  // The label rows ("n2" 0); a pile type without capacity makes every number 9999.
+  struct Label {
+    double x, y, number;
+  };
+  std::vector<Label> labels;
+  bool anyRow = false;
+  {
+    zorDAORecordset rs(db.GetDatabase());
+    if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID"))
+      for (; !rs.IsEOF(); rs.MoveNext()) {
+        anyRow = true;
+        if (DbLong(rs, L"n2") == 0) labels.push_back({DbDouble(rs, L"xx"), DbDouble(rs, L"yy"), DbDouble(rs, L"zz")});
+      }
     rs.Close();
+  }
+  const bool noCapacity = !labels.empty() && std::all_of(labels.begin(), labels.end(), [](const Label& l) {
+    return IsWithoutCapacity(l.number);
+  });
+  if (!anyRow || noCapacity) {
     db.Close();
     Exclaim(L"当前桩参数无法计算出结果!", kModellerCaption);
     return;
   }
   BeginEditEntityNested();
   SetCurrentLayerByKind(993);
-  for (; !rs.IsEOF(); rs.MoveNext()) {
-    if (DbLong(rs, L"n2") != 0) continue;
+  for (const Label& l : labels) {
     auto* label = new w3nDbText;
     label->SetLayer(LayerNameOfKind(993), 993);
-    label->x = DbDouble(rs, L"xx");
-    label->y = DbDouble(rs, L"yy");
+    label->x = l.x;
+    label->y = l.y;
     label->height = 300;
-    label->text.Format(L"%.2f", DbDouble(rs, L"zz"));
+    label->text.Format(L"%.2f", l.number);
     w3nDbAdministrator::GetWorkingDataBase()->AddBlock(label);
   }
-  rs.Close();
   EndEditEntityNested();
   w3nInterfaceMgr::Regen();
   FencePileCountLoop(db, kind);
@@ -276,7 +293,7 @@ void clsAppPile::FencePileCountLoop(clsJcModelDb& db, int loadKind) {
       Exclaim(text.GetString(), L"区域桩数");
       continue;
     }
-    if (!db.Open(g_CurDbName, 1)) return;
+    if (db.GetDatabase() == nullptr && !db.Open(g_CurDbName, 1)) return;
     db.ClearTmpData();
     {
       zorDAORecordset rs(db.GetDatabase());
@@ -292,13 +309,17 @@ void clsAppPile::FencePileCountLoop(clsJcModelDb& db, int loadKind) {
     db.Close();
     RunPileNumbersCalculation(count, xs.data(), ys.data(), loadKind, 1);
     if (!db.Open(g_CurDbName, 1)) return;
-    int required = 0;
+    double value = 0;
     {
       zorDAORecordset rs(db.GetDatabase());
-      if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") && !rs.IsEOF())
-        required = RequiredPileCount(DbDouble(rs, L"zz"));
+      if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID") && !rs.IsEOF()) value = DbDouble(rs, L"zz");
       rs.Close();
     }
+    if (IsWithoutCapacity(value)) {
+      Exclaim(L"当前桩参数无法计算出结果!", kModellerCaption);
+      continue;
+    }
+    const int required = RequiredPileCount(value);
     CString text;
     text.Format(L"所选区域共需要%d根桩!", required);
     Exclaim(text.GetString(), L"区域桩数");

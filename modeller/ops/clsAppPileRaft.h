@@ -61,3 +61,5 @@ void CalcPileNumsCommand();
 /// The number of piles a region needs from the calculation's real value: rounded up unless it
 /// exceeds a whole number by less than 0.001.
 int RequiredPileCount(double value);
+/// The calculation's 9999: the pile type has no capacity (vertical or uplift not above 0.1 kN).
+bool IsWithoutCapacity(double value);

@@ -319,6 +319,28 @@ TEST_F(PileRaft, RequiredPileNumbersAreLabelledAndCountedPerFence) {
   EXPECT_TRUE(Labels(993).empty());
 }
 
+TEST_F(PileRaft, APileTypeWithoutCapacityGivesNoNumbers) {
+  ReadExample("footings");
+  g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
+  // Every node 9999: the message, no labels and no fence.
+  g_calls.tmpRows = {{1, 1, 0, 0, 0, 9999}, {1, 1, 0, 6000, 0, 9999}};
+  Run(L"dravo_calpilenums", {{K::Pick, L"#0"}, {K::Prompt, L"0,0"}});
+  EXPECT_TRUE(Logged(L"当前桩参数无法计算出结果!"));
+  EXPECT_TRUE(Labels(993).empty());
+  EXPECT_EQ(g_calls.numberModes, (std::vector<int>{0}));
+  // A region of 9999 says so instead of a count, and the next fence is asked for.
+  log.clear();
+  g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}};
+  g_calls.regionResults = {9999, 4.5};
+  std::vector<std::pair<K, std::wstring>> answers = {{K::Pick, L"#0"}};
+  for (int f = 0; f < 2; ++f)
+    for (const wchar_t* p : {L"0,0", L"12000,0", L"12000,12000", L"c"}) answers.emplace_back(K::Prompt, p);
+  Run(L"dravo_calpilenums", answers);
+  EXPECT_TRUE(Logged(L"当前桩参数无法计算出结果!"));
+  EXPECT_FALSE(Logged(L"9999根桩"));
+  EXPECT_TRUE(Logged(L"所选区域共需要5根桩!"));
+}
+
 TEST_F(PileRaft, AFenceOfMoreThanAThousandVerticesIsRefused) {
   ReadExample("footings");
   g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
