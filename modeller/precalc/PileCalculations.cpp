@@ -72,6 +72,11 @@ PileSection SectionOf(const CalPileDef& def) {
   return s;
 }
 
+// A thickened zone of a main slab (the region types of V_ClsData_RaftSlab::GetRegionType).
+bool IsThickenedZone(const ClsData_RaftSlab& r) {
+  return r.nMainRaftId >= 0 && r.nCeng >= 1 && r.nCeng != 3 && (r.nCeng == 2 || r.thick != 0);
+}
+
 double RoundToTenth(double length) { return static_cast<int>(length * 10 + 0.499) / 10.0; }
 
 }  // namespace
@@ -264,6 +269,122 @@ GroupEvaluation EvaluateGroup(ClassJCCom& com, double dead, double live, int nCo
 
 }  // namespace
 
+namespace {
+
+// The layout of one region: a grid in the region's outline less the edge distance, without the
+// points inside the holes, checked and its spacing searched between the limits.
+struct RegionLayout {
+  std::vector<zorZiv::zorPoint3D> piles;
+  GroupEvaluation g;
+};
+
+// 0 refused (no pile, too many, or reactions beyond the limits at the minimum spacing), 1 laid out.
+int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
+                 const std::vector<const ClsData_RaftSlab*>& holes, double edge, double minSpacing, double maxSpacing,
+                 double gridAngleDeg, double maxReaction, double maxTension, RegionLayout& out) {
+  const int n = region.CornerCount();
+  if (n < 3) return 0;
+  std::vector<zorZiv::zorPoint3D> outline;
+  for (const ClsData_CornerPoint& c : region.outline) outline.push_back({c.ptx, c.pty, 0.0});
+  double area = std::fabs(ClassGeometory::TrapezoidSum(n, outline.data())) / 1e6;
+  std::vector<std::vector<zorZiv::zorPoint3D>> holeOutlines;
+  for (const ClsData_RaftSlab* h : holes) {
+    std::vector<zorZiv::zorPoint3D> pts;
+    for (const ClsData_CornerPoint& c : h->outline) pts.push_back({c.ptx, c.pty, 0.0});
+    if (pts.size() >= 3) area -= std::fabs(ClassGeometory::TrapezoidSum(static_cast<int>(pts.size()), pts.data())) / 1e6;
+    holeOutlines.push_back(std::move(pts));
+  }
+  area = std::max(area, 0.0);
+  // The outline less the edge distance (every corner's ec1).
+  calc.m_working = region.outline;
+  for (ClsData_CornerPoint& c : calc.m_working) c.ec1 = static_cast<int>(edge);
+  calc.OffsetOutline(0, -1);
+  std::vector<zorZiv::zorPoint3D> inner;
+  for (const ClsData_CornerPoint& c : calc.m_second) inner.push_back({c.ptx, c.pty, 0.0});
+  calc.m_working.clear();
+  calc.m_second.clear();
+
+  double origin[2] = {0.0, 0.0};
+  for (const auto& p : outline) origin[0] += p.x / n, origin[1] += p.y / n;
+  const zorZiv::zorPoint3D centre{origin[0], origin[1], 0.0};
+  auto layout = [&](double spacing, std::vector<zorZiv::zorPoint3D>& piles) {
+    const int room = PileGridSize(origin, spacing, gridAngleDeg, n, inner.data());
+    if (room > 4 * kMaxPiles) return kMaxPiles + 1;
+    piles.assign(static_cast<std::size_t>(room), {});
+    int placed = 0;
+    LayoutPilesInPolygon(calc, origin, placed, piles.data(), spacing, gridAngleDeg, n, inner.data(), outline.data());
+    piles.resize(static_cast<std::size_t>(placed));
+    std::erase_if(piles, [&](const zorZiv::zorPoint3D& p) {
+      for (const auto& h : holeOutlines)
+        if (h.size() >= 3 && ClassGeometory::IsPointInPolygon(static_cast<int>(h.size()), h.data(), p) != 0) return true;
+      return false;
+    });
+    return static_cast<int>(piles.size());
+  };
+  std::vector<zorZiv::zorPoint3D> piles;
+  const int placed = layout(minSpacing, piles);
+  if (placed <= 0 || placed > kMaxPiles) return 0;
+  // Members on the region and its own loads: dead (padd + FLD + 25·t) A, live FLL·A.
+  int found = 0, firstNode = 0, nColumns = 0, nWalls = 0;
+  std::vector<int> columns(1000), walls(1000);
+  std::vector<double> xs, ys;
+  for (const auto& p : outline) xs.push_back(p.x), ys.push_back(p.y);
+  calc.ClassJCCom::CollectMembersInPolygon(found, firstNode, n, xs.data(), ys.data(), nColumns, columns.data(), nWalls,
+                                           walls.data());
+  if (!holeOutlines.empty()) {
+    // Members standing in a hole are the hole's.
+    auto inHole = [&](int node) {
+      if (node < 0 || node >= static_cast<int>(g_CalNodeXY.size())) return false;
+      const zorZiv::zorPoint3D p{g_CalNodeXY[node].x, g_CalNodeXY[node].y, 0.0};
+      for (const auto& h : holeOutlines)
+        if (h.size() >= 3 && ClassGeometory::IsPointInPolygon(static_cast<int>(h.size()), h.data(), p) == 1) return true;
+      return false;
+    };
+    int kept = 0;
+    for (int i = 0; i < nColumns; ++i) {
+      const int c = columns[static_cast<std::size_t>(i)];
+      const bool hole = c >= 0 && c < static_cast<int>(g_CalColumns.size()) && inHole(g_CalColumns[static_cast<std::size_t>(c)].node - 1);
+      if (!hole) columns[static_cast<std::size_t>(kept++)] = c;
+    }
+    nColumns = kept;
+  }
+  const double dead = (region.padd + region.FLD + 25.0 * region.thick / 1000.0) * area, live = region.FLL * area;
+  auto evaluate = [&](const std::vector<zorZiv::zorPoint3D>& p) {
+    return EvaluateGroup(calc, dead, live, nColumns, columns.data(), nWalls, walls.data(), centre,
+                         static_cast<int>(p.size()), p.data(), maxReaction, maxTension);
+  };
+  GroupEvaluation g = evaluate(piles);
+  if ((g.minR < 0 && -g.minR > maxTension) || g.maxR > maxReaction) return 0;
+  if (maxSpacing - minSpacing > 50) {
+    double lo = minSpacing, hi = maxSpacing;
+    while (hi - lo > 50) {
+      const bool last = hi - lo < 100.001;
+      const double P = last ? (lo + hi) / 2 : std::floor(lo + 0.184 * (hi - lo));
+      std::vector<zorZiv::zorPoint3D> trial;
+      const int m = layout(P, trial);
+      if (m > kMaxPiles) return 0;
+      GroupEvaluation t;
+      if (m <= 0) t.minR = -100;
+      else t = evaluate(trial);
+      piles = trial;
+      g = t;
+      if (t.minR >= 0 && t.maxR <= maxReaction) lo = P;
+      else hi = P;
+      if (last || m >= kMaxPiles) break;
+    }
+  }
+  out.piles = std::move(piles);
+  out.g = g;
+  return 1;
+}
+
+double EdgeDistance(const CalPileDef* def) {
+  const double pilebj = g_CalPara.dais.pilebj;
+  return pilebj > 0 ? pilebj : std::fabs(pilebj) * (def != nullptr ? def->B : 0);
+}
+
+}  // namespace
+
 void ClsCal_Pile_CZL::LayoutPilesUnderRaft(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing,
                                            double maxSpacing, double gridAngleDeg, double maxReaction,
                                            double maxTension, int& count, double& maxR, double& minR) {
@@ -294,85 +415,17 @@ void ClsCal_Pile_CZL::LayoutPilesUnderRaft(int raftIndex, double pileAngleDeg, d
   if (raftIndex < 0 || raftIndex >= static_cast<int>(g_CalRaftSlabArray.size()))
     throw std::invalid_argument("raft region index outside the list");
   const ClsData_RaftSlab& raft = *g_CalRaftSlabArray[static_cast<std::size_t>(raftIndex)];
-  const int n = raft.CornerCount();
-  if (n < 3) return;
-  std::vector<zorZiv::zorPoint3D> outline;
-  for (const ClsData_CornerPoint& c : raft.outline) outline.push_back({c.ptx, c.pty, 0.0});
-  const double area = std::fabs(ClassGeometory::TrapezoidSum(n, outline.data())) / 1e6;
-
-  // Edge distance: pilebj (mm), or |pilebj| pile sizes when not positive.
-  const CalPileDef* def = CurrentPileDef();
-  const double pilebj = g_CalPara.dais.pilebj;
-  const double G = pilebj > 0 ? pilebj : std::fabs(pilebj) * (def != nullptr ? def->B : 0);
-  m_working = raft.outline;
-  for (ClsData_CornerPoint& c : m_working) c.ec1 = static_cast<int>(G);
-  m_second = m_working;
-  OffsetOutline(0, -1);
-  std::vector<zorZiv::zorPoint3D> inner;
-  for (const ClsData_CornerPoint& c : m_second) inner.push_back({c.ptx, c.pty, 0.0});
-  m_working.clear();
-  m_second.clear();
-
-  double origin[2] = {0.0, 0.0};
-  for (const auto& p : outline) origin[0] += p.x / n, origin[1] += p.y / n;
-  const zorZiv::zorPoint3D centre{origin[0], origin[1], 0.0};
-  auto layout = [&](double spacing, std::vector<zorZiv::zorPoint3D>& piles) {
-    const int room = PileGridSize(origin, spacing, gridAngleDeg, n, inner.data());
-    if (room > 4 * kMaxPiles) {
-      piles.assign(static_cast<std::size_t>(kMaxPiles) + 1, {});
-      return kMaxPiles + 1;
-    }
-    piles.assign(static_cast<std::size_t>(room), {});
-    int placed = 0;
-    LayoutPilesInPolygon(*this, origin, placed, piles.data(), spacing, gridAngleDeg, n, inner.data(), outline.data());
-    piles.resize(static_cast<std::size_t>(placed));
-    return placed;
-  };
-
-  std::vector<zorZiv::zorPoint3D> piles;
-  int placed = layout(minSpacing, piles);
-  if (placed <= 0 || placed > kMaxPiles) return;
-  // Members on the raft and its own loads: dead (padd + FLD + 25·t) A, live FLL·A.
-  int found = 0, firstNode = 0, nColumns = 0, nWalls = 0;
-  std::vector<int> columns(1000), walls(1000);
-  std::vector<double> xs, ys;
-  for (const auto& p : outline) xs.push_back(p.x), ys.push_back(p.y);
-  ClassJCCom::CollectMembersInPolygon(found, firstNode, n, xs.data(), ys.data(), nColumns, columns.data(), nWalls,
-                                      walls.data());
-  const double dead = (raft.padd + raft.FLD + 25.0 * raft.thick / 1000.0) * area, live = raft.FLL * area;
-  auto evaluate = [&](const std::vector<zorZiv::zorPoint3D>& p) {
-    return EvaluateGroup(*this, dead, live, nColumns, columns.data(), nWalls, walls.data(), centre,
-                         static_cast<int>(p.size()), p.data(), maxReaction, maxTension);
-  };
-  GroupEvaluation g = evaluate(piles);
-  if ((g.minR < 0 && -g.minR > maxTension) || g.maxR > maxReaction) return;
-
-  // The largest spacing between the limits whose reactions stay acceptable.
-  if (maxSpacing - minSpacing > 50) {
-    double lo = minSpacing, hi = maxSpacing;
-    while (hi - lo > 50) {
-      const bool last = hi - lo < 100.001;
-      const double P = last ? (lo + hi) / 2 : std::floor(lo + 0.184 * (hi - lo));
-      std::vector<zorZiv::zorPoint3D> trial;
-      const int m = layout(P, trial);
-      if (m > kMaxPiles) return;
-      GroupEvaluation t;
-      if (m <= 0) t.minR = -100;
-      else t = evaluate(trial);
-      piles = trial;
-      g = t;
-      if (t.minR >= 0 && t.maxR <= maxReaction) lo = P;
-      else hi = P;
-      if (last || m >= kMaxPiles) break;
-    }
-  }
+  RegionLayout result;
+  if (LayoutRegion(*this, raft, {}, EdgeDistance(CurrentPileDef()), minSpacing, maxSpacing, gridAngleDeg, maxReaction,
+                   maxTension, result) == 0)
+    return;
   PlacedPileList.clear();
-  for (const auto& p : piles)
+  for (const auto& p : result.piles)
     PlacedPileList.push_back({static_cast<float>(p.x), static_cast<float>(p.y), pileAngleDeg * std::numbers::pi / 180.0,
                               static_cast<int>(pileLength)});
-  count = static_cast<int>(piles.size());
-  maxR = g.maxR;
-  minR = g.minR;
+  count = static_cast<int>(result.piles.size());
+  maxR = result.g.maxR;
+  minR = result.g.minR;
 }
 
 // ---- pile-number estimate ---------------------------------------------------------------------
@@ -517,4 +570,112 @@ void CalcPileNums(int count, const float* xs, const float* ys, int type, int mod
   data.ReleaseCalModel(db);
 }
 
-int RunPileChangeKLayout() { return 0; }
+int RunPileChangeKLayout() {
+  SetWorkPathBuffer();
+  ClassCalData data;
+  zorDAODatabase db;
+  if (!data.LoadCalModel(db)) return 0;
+  data.AllocCalPiles(kMaxPiles, 256);
+  struct Row {
+    long nn = 0, n1 = 0, n2 = 0;
+    double xx = 0, yy = 0, zz = 0;
+  };
+  std::vector<Row> params;
+  {
+    zorDAORecordset rs(&db);
+    data.ReadCalAppPile(rs);
+    data.ReadCalDefPile(rs);
+    data.ReadCalRaftSlab(rs, db, 1);
+    if (rs.Open(dbOpenDynaset, L"select * from TmpData order by ID")) {
+      for (; !rs.IsEOF() && params.size() < 3; rs.MoveNext()) {
+        Row r;
+        double v = 0;
+        rs.GetStoredNumber(L"nn", v), r.nn = static_cast<long>(v);
+        rs.GetStoredNumber(L"n1", v), r.n1 = static_cast<long>(v);
+        rs.GetStoredNumber(L"n2", v), r.n2 = static_cast<long>(v);
+        rs.GetStoredNumber(L"xx", r.xx);
+        rs.GetStoredNumber(L"yy", r.yy);
+        rs.GetStoredNumber(L"zz", r.zz);
+        params.push_back(r);
+      }
+      rs.Close();
+    }
+  }
+  data.ResolveCalPiles();
+  struct Release {
+    ClassCalData& data;
+    zorDAODatabase& db;
+    ~Release() {
+      data.FreeCalPiles();
+      data.ReleaseCalModel(db);
+    }
+  } release{data, db};
+  if (params.size() < 3) return 0;
+  // The main raft by its number, else the first main slab; its thickened zones.
+  const ClsData_RaftSlab* main = nullptr;
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (r->nMainRaftId == -1 && r->lID == params[0].nn) main = r;
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (main == nullptr && r->nMainRaftId == -1) main = r;
+  if (main == nullptr) return 0;
+  std::vector<const ClsData_RaftSlab*> zones;
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (r != main && r->nMainRaftId == main->lID && IsThickenedZone(*r)) zones.push_back(r);
+  auto defAt = [](long index) -> const CalPileDef* {
+    return index >= 0 && index < g_nCalPileDefs && index < static_cast<long>(g_CalPileDefs.size())
+               ? &g_CalPileDefs[static_cast<std::size_t>(index)]
+               : nullptr;
+  };
+  const CalPileDef* weak = defAt(params[0].n1);
+  const CalPileDef* strong = defAt(params[0].n2);
+  struct Region {
+    RegionLayout layout;
+    int ok = 0;
+    const CalPileDef* def = nullptr;
+    const Row* row = nullptr;
+  };
+  std::vector<Region> regions;
+  ClsCal_Pile_CZL calc;
+  auto layZone = [&](const ClsData_RaftSlab& region, const std::vector<const ClsData_RaftSlab*>& holes,
+                     const CalPileDef* def, const Row& row) {
+    Region r;
+    r.def = def;
+    r.row = &row;
+    if (def != nullptr)
+      r.ok = LayoutRegion(calc, region, holes, EdgeDistance(def), row.xx, row.yy, row.n1, def->F1, def->F2, r.layout);
+    regions.push_back(std::move(r));
+  };
+  for (const ClsData_RaftSlab* z : zones) layZone(*z, {}, strong, params[2]);
+  layZone(*main, zones, weak, params[1]);
+  int status = 1;
+  for (const Region& r : regions)
+    if (r.ok == 0 || r.layout.piles.empty()) status = 0;
+
+  db.Execute(L"Delete * From [TmpData]", dbFailOnError);
+  zorDAORecordset rs(&db);
+  if (!rs.Open(dbOpenDynaset, L"select * from TmpData")) return 0;
+  auto add = [&](long nn, long n1, long n2, double xx, double yy, double zz) {
+    rs.AddNew();
+    SetLong(rs, L"nn", nn);
+    SetLong(rs, L"n1", n1);
+    SetLong(rs, L"n2", n2);
+    SetDouble(rs, L"xx", xx);
+    SetDouble(rs, L"yy", yy);
+    SetDouble(rs, L"zz", zz);
+    rs.Update();
+  };
+  const int k = std::min<int>(static_cast<int>(regions.size()), 100);
+  add(0, k, status, 0, 0, 0);
+  for (int i = 0; i < k; ++i) {
+    const Region& r = regions[static_cast<std::size_t>(i)];
+    add(static_cast<long>(r.layout.piles.size()), std::lround(r.layout.g.maxR), std::lround(r.layout.g.minR), 0, 0, 0);
+  }
+  for (int i = 0; i < k; ++i) {
+    const Region& r = regions[static_cast<std::size_t>(i)];
+    if (r.def == nullptr) continue;
+    for (const auto& p : r.layout.piles)
+      add(std::lround(r.row->zz * 1000), r.def->lid, 0, static_cast<float>(p.x), static_cast<float>(p.y), r.row->n2);
+  }
+  rs.Close();
+  return status;
+}
