@@ -1,0 +1,94 @@
+// The combination table as the host makes it: plan loads under each edition, and a raft project made
+// from its superstructure files alone, analysed with the rows its re-read generated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "tests/modeller/ModelDbQuery.h"
+
+namespace combination_run_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Row k (0-based, by ID) of "LoadZhuHe": the coefficient of a slot is factor 1 × factor 2 × sign.
+double Coefficient(ModelDbQuery& db, int row, int slot) {
+  const std::wstring s = std::to_wstring(slot);
+  const std::wstring sql = L"select XiShu_1_" + s + L" * XiShu_2_" + s + L" * nFuHao" + s +
+                           L" from LoadZhuHe order by ID limit 1 offset " + std::to_wstring(row);
+  return db.Number(sql.c_str());
+}
+
+// "footings" without its superstructure results file: the loads are the plan loads (slots 8 and 9).
+// GB: 1.3PD + 1.5PL, PD + PL, PD + 0.5PL; Eurocode 4 rows, third 1.35PD + 1.5PL; US 5 rows, fourth 1.4PD.
+TEST(CombinationRun, PlanLoadRowsUnderEachEdition) {
+  struct Case {
+    const char* code;
+    int rows;
+    int row;
+    double pd, pl;
+  };
+  const Case cases[] = {{"gb", 3, 2, 1.3, 1.5}, {"ec", 4, 2, 1.35, 1.5}, {"aci", 5, 3, 1.4, 0.0}};
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const fs::path folder = fs::path(dir.native()) / c.code;
+    CopyExample("footings", folder);
+    fs::remove_all(folder / "中间数据");
+    std::ofstream(folder / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--project ") + folder.string() + " --code " + c.code +
+                                         " --script " + (folder / "run.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    EXPECT_EQ(db.Number(L"select count(*) from LoadZhuHe"), c.rows);
+    EXPECT_EQ(db.Number(L"select count(*) from LoadZhuHe where Mark_PM_SATE <> 0"), 0);
+    EXPECT_NEAR(Coefficient(db, c.row, 8), c.pd, 1e-6);
+    EXPECT_NEAR(Coefficient(db, c.row, 9), c.pl, 1e-6);
+  }
+}
+
+// The raft project of the placement run, now analysed end to end.
+TEST(CombinationRun, NewRaftProjectIsAnalysedWithTheGeneratedRows) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "raft";
+  fs::create_directories(folder / "中间数据");
+  const fs::path example = ExampleProject("raft");
+  fs::copy_file(example / "raft.qel", folder / "raft.qel");
+  fs::copy_file(example / "中间数据" / "dsnjc.data", folder / "中间数据" / "dsnjc.data");
+  std::ofstream(folder / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n"
+                                       "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 IDOK\n"
+                                       "answer -1000,-1000\nanswer 13000,-1000\nanswer 13000,13000\nanswer -1000,13000\n"
+                                       "answer enter\ndravo_save\n"
+                                       "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nEqualCheck\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder.string() + " --script " + (folder / "run.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("计算完成"), std::string::npos) << out;
+  {
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    EXPECT_GE(db.Number(L"select count(*) from LoadZhuHe"), 1);
+  }
+  // Dead 6 × 1200 + 2 × 6 m × 150 kN/m, live 6 × 400 + 2 × 6 m × 30 kN/m.
+  const std::string balance = ReadAll(folder / "基础计算及结果输出" / "QEL-F平衡校核.out");
+  std::vector<double> upper;
+  for (std::size_t at = balance.find("上部荷载"); at != std::string::npos; at = balance.find("上部荷载", at + 1))
+    upper.push_back(std::stod(balance.substr(at + std::string("上部荷载").size())));
+  ASSERT_GE(upper.size(), 2u) << balance;
+  EXPECT_NEAR(upper[0], 9000.0, 0.05);
+  EXPECT_NEAR(upper[1], 2760.0, 0.05);
+}
+
+}  // namespace combination_run_test
