@@ -3,6 +3,8 @@
 // the look-up of a definition by its number.
 #include "w3n/w3nDbBlock.h"
 
+#include <vector>
+
 /// Member kinds of the groups.
 enum MemberKind : int {
   kKindNode = 1,
@@ -36,4 +38,13 @@ w3nUniqueID FindIdByDefNo(int kind, long number);
 template <class T>
 T* BlockAs(const w3nUniqueID& id) {
   return dynamic_cast<T*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id));
+}
+/// The members of a kind's group that are of class T, in group order (none without the group).
+template <class T>
+std::vector<T*> GroupMembersAs(int kind) {
+  std::vector<T*> list;
+  if (const w3nDbGroup* g = GetMemberGroup(kind))
+    for (const w3nUniqueID& id : g->Members())
+      if (T* t = BlockAs<T>(id)) list.push_back(t);
+  return list;
 }

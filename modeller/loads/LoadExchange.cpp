@@ -32,17 +32,8 @@ LoadCaseValues FromRecord(const ImExLoadRecord& r) {
   return v;
 }
 
-template <class T>
-std::vector<T*> GroupEntities(int kind) {
-  std::vector<T*> list;
-  if (const w3nDbGroup* g = GetMemberGroup(kind))
-    for (const w3nUniqueID& id : g->Members())
-      if (T* t = BlockAs<T>(id)) list.push_back(t);
-  return list;
-}
-
 int ExportNodeLoads(ImExLoads& lib) {
-  const std::vector<V_qelAppNode*> nodes = GroupEntities<V_qelAppNode>(kKindNode);
+  const std::vector<V_qelAppNode*> nodes = GroupMembersAs<V_qelAppNode>(kKindNode);
   std::vector<zorPoint3D> points;
   std::vector<ImExLoadRecord> records;
   std::vector<int> numbers;
@@ -59,7 +50,7 @@ int ExportGridLoads(ImExLoads& lib) {
   std::vector<zorPoint3D> starts, ends;
   std::vector<ImExLoadRecord> records;
   std::vector<int> numbers;
-  for (const V_qelAppNet* g : GroupEntities<V_qelAppNet>(kKindGrid)) {
+  for (const V_qelAppNet* g : GroupMembersAs<V_qelAppNet>(kKindGrid)) {
     w3nPoint3d a, b;
     g->GetEndPoints(a, b);  // a line without its nodes keeps (0, 0, 0), as the entity gives it
     numbers.push_back(static_cast<int>(g->GetNumber()));
@@ -116,7 +107,7 @@ void ExportAllLoads(int format) {
 int ApplyImportedNodeLoads(const zorPoint3D* points, const ImExLoadRecord* records, int count) {
   std::vector<char> placed(static_cast<std::size_t>(count > 0 ? count : 0), 0);
   int n = 0;
-  for (V_qelAppNode* node : GroupEntities<V_qelAppNode>(kKindNode)) {
+  for (V_qelAppNode* node : GroupMembersAs<V_qelAppNode>(kKindNode)) {
     for (int i = 0; i < count; ++i) {
       if (placed[i] || std::hypot(points[i].x - node->rec.x, points[i].y - node->rec.y) >= 400.0) continue;
       LoadCaseValues v = FromRecord(records[i]);
@@ -133,7 +124,7 @@ int ApplyImportedNodeLoads(const zorPoint3D* points, const ImExLoadRecord* recor
 int ApplyImportedGridLoads(const zorPoint3D* starts, const zorPoint3D* ends, const ImExLoadRecord* records, int count) {
   std::vector<char> placed(static_cast<std::size_t>(count > 0 ? count : 0), 0);
   int n = 0;
-  for (V_qelAppNet* grid : GroupEntities<V_qelAppNet>(kKindGrid)) {
+  for (V_qelAppNet* grid : GroupMembersAs<V_qelAppNet>(kKindGrid)) {
     for (int i = 0; i < count; ++i) {
       if (placed[i] || grid->MatchEnds({starts[i].x, starts[i].y}, {ends[i].x, ends[i].y}, 20.0) == 0) continue;
       LoadCaseValues v = FromRecord(records[i]);

@@ -92,23 +92,14 @@ double CellValue(const CString& text) {
   return end != nullptr && *end == 0 && errno == 0 && std::isfinite(v) ? v : 0.0;
 }
 
-template <class T>
-std::vector<T*> GroupEntities(int kind) {
-  std::vector<T*> list;
-  if (const w3nDbGroup* g = GetMemberGroup(kind))
-    for (const w3nUniqueID& id : g->Members())
-      if (T* t = BlockAs<T>(id)) list.push_back(t);
-  return list;
-}
-
 // Every node gets the first label flag and every grid line the second (each redrawn).
 void SetLoadLabelFlags(int nodes, int grids) {
-  for (V_qelAppNode* n : GroupEntities<V_qelAppNode>(kKindNode)) {
+  for (V_qelAppNode* n : GroupMembersAs<V_qelAppNode>(kKindNode)) {
     n->OpenforWrite(true, false);
     n->SetShowLoads(nodes);
     n->Close();
   }
-  for (V_qelAppNet* g : GroupEntities<V_qelAppNet>(kKindGrid)) {
+  for (V_qelAppNet* g : GroupMembersAs<V_qelAppNet>(kKindGrid)) {
     g->OpenforWrite(true, false);
     g->SetShowLoads(grids);
     g->Close();
