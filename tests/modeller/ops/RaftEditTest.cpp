@@ -314,4 +314,26 @@ TEST_F(RaftEdit, HaunchOnOneSideThenTheOtherKeepsTheFirst) {
   EXPECT_FALSE(line->HasHaunch());
 }
 
+TEST_F(RaftEdit, AxisModeTakesTheAxisSegmentsThatCarryABeam) {
+  // Three segments of axis 4; the first and the last carry a beam, the middle one nothing.
+  std::vector<V_qelAppNet*> lines;
+  std::vector<V_qelAppFBeam*> beams;
+  for (int i = 0; i < 3; ++i) {
+    lines.push_back(Line(i * 6000.0, 0, (i + 1) * 6000.0, 0));
+    lines.back()->rec.nAxis = 4;
+    if (i == 1) continue;
+    auto* beam = new V_qelAppFBeam;
+    beam->rec.idGrid = lines.back()->Getid();
+    w3nUniqueID id;
+    AddEntityByKind(kKindFBeam, beam, id, 0);
+    lines.back()->AddLinkedId(id);
+    beams.push_back(beam);
+  }
+  std::vector<V_qelAppNet*> targets;
+  CollectHaunchTargets({beams.front()}, targets, 1);
+  EXPECT_EQ(targets, (std::vector<V_qelAppNet*>{lines[0], lines[2]}));
+  CollectHaunchTargets({beams.front()}, targets, 0);
+  EXPECT_EQ(targets, (std::vector<V_qelAppNet*>{lines[0]}));
+}
+
 }  // namespace raft_edit_test

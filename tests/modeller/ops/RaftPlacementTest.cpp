@@ -224,6 +224,17 @@ TEST_F(RaftPlacement, PolygonOfMoreThan500VerticesIsRefused) {
   EXPECT_EQ(Rafts().size(), 1u);
 }
 
+TEST_F(RaftPlacement, EnclosedAreaWithoutGridLinesPlacesNothingAndSaysNothing) {
+  headless::PushAnswer(headless::Kind::Dialog, L"13035=1 3061=500 IDOK");
+  Points(Box(20000, 20000, 30000, 30000));
+  const std::size_t before = log.size();
+  RaftAppCommand();
+  EXPECT_TRUE(Rafts().empty());
+  // Only the answered interactions were logged: no message.
+  for (std::size_t i = before; i < log.size(); ++i)
+    EXPECT_TRUE(log[i].rfind(L"[dialog]", 0) == 0 || log[i].rfind(L"[prompt]", 0) == 0) << log[i];
+}
+
 TEST_F(RaftPlacement, RaftDialogDefaultsStoredOnOkOnly) {
   TempDir dir;
   SetWorkFolder(CString(dir.win(L"").c_str()));
