@@ -1,5 +1,5 @@
-// The pile calculations on a copy of "footings" with the test soil, left in
-// <build>/test-output/pile-book/: the book lines of a bored pile d 600, top −1.5 m, 15 m long
+// The pile calculations on copies of "footings" with the test soil, left in
+// <build>/test-output/pile-book/ and pile-nums/: the book lines of a bored pile d 600, top −1.5 m, 15 m long
 // ("pile-15m.txt"), the trial-length book, the required length and the pile numbers.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,10 @@ std::string ReadAll(const fs::path& file) {
 
 class PileCalculationsExample : public ::testing::Test {
  protected:
-  void SetUp() override {
-    headless::ClearAnswers();
-    project = fs::path(BuildDir()) / "test-output" / "pile-book";
+  void SetUp() override { headless::ClearAnswers(); }
+  // A fresh copy of its own for each test (ctest runs them apart), so that the books stay.
+  void Open(const char* folder) {
+    project = fs::path(BuildDir()) / "test-output" / folder;
     MakePileSoilProject(project);
     SetWorkFolder(CString(ToWindowsPath(project.string()).c_str()));
   }
@@ -50,6 +51,7 @@ class PileCalculationsExample : public ::testing::Test {
 };
 
 TEST_F(PileCalculationsExample, BoredPileBooksAndLength) {
+  Open("pile-book");
   ClsCal_Pile_CZL calc;
   calc.ReadSoilSourceFlag();
   ASSERT_EQ(calc.m_dUseZivLibrary, 0.0);
@@ -124,6 +126,7 @@ std::vector<TmpRow> ReadTmpData(const fs::path& project) {
 }
 
 TEST_F(PileCalculationsExample, PileNumbersAtTheNodesAndInAFence) {
+  Open("pile-nums");
   // Every column carries D 1200 and L 400 kN; the current pile definition F1 800 kN. The standard
   // combination 1.0 D + 1.0 L needs (1200 + 400) / 800 = 2.00 piles per column.
   CalcPileNums(0, nullptr, nullptr, 0, 0);
