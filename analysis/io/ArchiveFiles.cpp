@@ -15,14 +15,7 @@ void Report(const wchar_t* format, const CString& path) {
   CommandFunc::RefPrint(line.GetString(), 1);
 }
 
-int g_writeFailures = 0;
-
 }  // namespace
-
-void FailResultWrite(const CString& line) {
-  ++g_writeFailures;
-  CommandFunc::FailCommand(line.GetString());
-}
 
 void ReportWriteFailure(const CString& path, const CString& reason) {
   CString line;
@@ -32,8 +25,6 @@ void ReportWriteFailure(const CString& path, const CString& reason) {
     line.Format(L"文件%s写入失败：%s", path.GetString(), reason.GetString());
   FailResultWrite(line);
 }
-
-int ResultWriteFailures() { return g_writeFailures; }
 
 CString ResultArchivePath(const wchar_t* name) {
   CString folder;

@@ -4,6 +4,7 @@
 
 #include "classlib/CArchive.h"
 #include "classlib/CString.h"
+#include "common/ReportFile.h"
 #include "model/ArchiveValue.h"
 
 /// Format date written by every archive writer and passed to the element records.
@@ -20,10 +21,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
 /// A result file that could not be written: names it with the system's reason on the command line
 /// and fails the running command.
 void ReportWriteFailure(const CString& path, const CString& reason);
-/// Same with the caller's own line (reports in the chosen language).
-void FailResultWrite(const CString& line);
-/// Number of failed result-file writes so far (a caller compares before and after).
-int ResultWriteFailures();
+// FailResultWrite (the caller's own line) and ResultWriteFailures: common/ReportFile.h.
 
 /// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the
 /// file cannot be opened (nothing reported); -1 when the file ends early or does not fit (reported).

@@ -7,7 +7,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 void WriteMemberReportFile(const wchar_t* nameFormat, int number, bool english, int edition,
                            std::string_view titleLine, const std::function<void(FILE*)>& body,

@@ -29,7 +29,7 @@
 #include "model/PlanLoadGeometry.h"
 #include "model/RegionLoads.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "shell/CBasePrinter.h"
 
 int CalcuMembersLoadCenter(const std::vector<int>& columns, const std::vector<int>& walls, int k, int set,

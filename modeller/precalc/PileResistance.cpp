@@ -10,7 +10,7 @@
 #include "entities/PluginGlobals.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/PileHelpers.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 

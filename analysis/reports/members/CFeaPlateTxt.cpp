@@ -16,7 +16,7 @@
 #include "model/CSlabGroup.h"
 #include "model/PlanQueries.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "review/CalcBookXml.h"
 #include "winapi/TextCodec.h"
 

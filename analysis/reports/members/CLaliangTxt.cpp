@@ -12,7 +12,7 @@
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/MemberCombAppendix.h"
 
 namespace {

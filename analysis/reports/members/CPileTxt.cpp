@@ -6,7 +6,7 @@
 #include "model/CBaseModel.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/members/CapRebarLegend.h"
 
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 void WriteDaisRebarLegend(FILE* f) {
   const std::string frame = BoxBorder();

@@ -2,7 +2,7 @@
 
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 void WriteMemberCombAppendix(FILE* f, const MemberCombAppendixTexts& t) {
   if (f == nullptr || g_pCurModel == nullptr) return;

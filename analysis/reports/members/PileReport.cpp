@@ -16,7 +16,7 @@
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/members/MemberCombAppendix.h"
 

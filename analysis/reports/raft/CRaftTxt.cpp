@@ -18,7 +18,7 @@
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftPressureTxt.h"
 #include "reports/raft/RaftForceTxt.h"
 #include "reports/raft/RaftReinfTxt.h"

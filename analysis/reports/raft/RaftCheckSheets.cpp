@@ -15,7 +15,7 @@
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"

@@ -19,7 +19,7 @@
 #include "model/ScratchPools.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"

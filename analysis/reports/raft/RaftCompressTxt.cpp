@@ -10,7 +10,7 @@
 #include "model/CBaseModel.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
 

@@ -7,7 +7,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/xAngle.h"

@@ -15,7 +15,7 @@
 #include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
 

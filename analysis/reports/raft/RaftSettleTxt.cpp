@@ -15,7 +15,7 @@
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

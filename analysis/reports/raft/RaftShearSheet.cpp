@@ -26,7 +26,7 @@
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
 #include "reports/raft/RaftSheetRows.h"

@@ -5,7 +5,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 bool SlabFaceOver(const CSlabSect* s, bool top) {
   return s != nullptr && static_cast<double>(top ? s->GetRsu() : s->GetRsd()) > 0.04;

@@ -30,7 +30,7 @@
 #include "model/CurCalPara.h"
 #include "shell/EntityPick.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

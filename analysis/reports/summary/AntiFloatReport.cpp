@@ -11,7 +11,7 @@
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "model/ReportTime.h"
 #include "model/SeparateLoadTotals.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
 
 namespace {

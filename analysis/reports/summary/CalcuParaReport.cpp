@@ -15,7 +15,7 @@
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/summary/HiddenCommandList.h"
 
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

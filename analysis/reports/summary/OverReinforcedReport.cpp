@@ -22,7 +22,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/CLaliangTxt.h"
 #include "reports/raft/RaftOverReinforce.h"
 #include "reports/summary/ProjectReports.h"

@@ -17,7 +17,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "members/dais/reports/DaisReportTxt.h"
 #include "members/diliang/reports/CDiliangTxt.h"
 #include "members/duji/reports/DujiReportTxt.h"

@@ -9,7 +9,7 @@
 #include "model/CLoadComb.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
 
 namespace {

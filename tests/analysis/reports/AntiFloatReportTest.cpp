@@ -14,7 +14,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/AntiFloatReport.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/GoldenFile.h"

@@ -19,7 +19,7 @@
 #include "members/dais/reports/DaisReportRows.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "tests/ExampleDirs.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/reports/VezaRun.h"

@@ -28,7 +28,7 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "platform/winapi/TempDir.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"

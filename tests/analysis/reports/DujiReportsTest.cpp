@@ -32,7 +32,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"

@@ -19,7 +19,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/MemberReports.h"
 #include "tests/analysis/reports/VezaRun.h"

@@ -11,7 +11,7 @@
 #include "members/duji/reports/DujiReportTxt.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
 

@@ -11,7 +11,7 @@
 #include "members/raft/RaftStrips.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CSlabSect.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftOverReinforce.h"
 #include "reports/summary/OverReinforcedReport.h"
 #include "tests/analysis/model/ModelFixture.h"

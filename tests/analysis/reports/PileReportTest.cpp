@@ -10,7 +10,7 @@
 #include "model/CMaterial.h"
 #include "model/CResult.h"
 #include "platform/winapi/TempDir.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/CPileTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"

@@ -24,7 +24,7 @@
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
 #include "members/punch/PunchCheck.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftTubeSheet.h"

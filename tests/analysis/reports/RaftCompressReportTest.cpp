@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "tests/analysis/reports/MemFile.h"
 

@@ -19,7 +19,7 @@
 #include "fea/CFeaPoint.h"
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CPileTxt.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/ProjectReports.h"
 #include "tests/analysis/reports/GoldenFile.h"

@@ -14,7 +14,7 @@
 #include "members/raft/StripPlateServices.h"
 #include "model/CLoadComb.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftForceTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"

@@ -10,7 +10,7 @@
 #include "io/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPressureTxt.h"
 #include "reports/raft/RaftSettleTxt.h"

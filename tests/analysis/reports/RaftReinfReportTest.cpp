@@ -8,7 +8,7 @@
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CSlabSect.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftReinfTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"

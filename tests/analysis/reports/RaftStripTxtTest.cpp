@@ -8,7 +8,7 @@
 #include "MemFile.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CSlabSect.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/RaftStripTxt.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"

@@ -20,7 +20,7 @@
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "winapi/TextCodec.h"
 #include "tests/analysis/reports/MemFile.h"

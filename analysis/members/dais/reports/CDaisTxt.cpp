@@ -19,7 +19,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

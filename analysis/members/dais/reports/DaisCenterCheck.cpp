@@ -10,7 +10,7 @@
 #include "model/ReportTime.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "shell/DriverEntries.h"
 
 void CDaisTxt::WriteCenterCheckHeader(FILE* f) {

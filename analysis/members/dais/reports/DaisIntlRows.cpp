@@ -23,7 +23,7 @@
 #include "model/ScratchPools.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

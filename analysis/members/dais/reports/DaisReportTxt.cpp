@@ -19,7 +19,7 @@
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

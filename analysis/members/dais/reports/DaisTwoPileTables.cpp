@@ -5,7 +5,7 @@
 
 #include "members/dais/CDais.h"
 #include "members/dais/reports/DaisReportRows.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

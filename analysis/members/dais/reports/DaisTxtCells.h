@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 /// A legend box of width bytes whose "-" entries are inner rules, then an empty line.
 inline void DaisTxtBox(FILE* f, std::initializer_list<std::string_view> lines, int width = kReportBoxWidth) {

@@ -10,7 +10,7 @@
 #include "members/dais/reports/DaisReportTxt.h"
 #include "members/dais/reports/DaisTxtIntl.h"
 #include "model/CurCalPara.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 struct DaisGbHeadings {
   const char *loads, *bending, *punching, *shear, *compression, *soil, *piles, *gdPiles, *settlement;

@@ -18,7 +18,7 @@
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

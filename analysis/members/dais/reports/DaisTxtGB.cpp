@@ -17,7 +17,7 @@
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "model/CLoadComb.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/MemberCombAppendix.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/CurCalPara.h"
 #include "reports/MemberReportFile.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

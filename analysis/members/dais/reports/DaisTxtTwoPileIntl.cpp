@@ -16,7 +16,7 @@
 #include "members/dais/reports/DaisTxtCells.h"
 #include "members/dais/reports/DaisTxtIntl.h"
 #include "model/CurCalPara.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

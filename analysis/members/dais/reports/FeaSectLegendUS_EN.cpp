@@ -1,6 +1,6 @@
 #include "members/dais/reports/FeaSectLegendUS_EN.h"
 
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 void WriteFeaSectLegendUS_EN(FILE* f) {
   constexpr int kWidth = 107;

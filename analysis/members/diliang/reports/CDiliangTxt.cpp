@@ -20,7 +20,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 
 namespace {

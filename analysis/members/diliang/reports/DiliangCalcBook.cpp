@@ -14,7 +14,7 @@
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "review/CalcBookXml.h"
 #include "winapi/TextCodec.h"
 

@@ -10,7 +10,7 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/reports/CDujiTxt.h"
 #include "members/duji/reports/DujiReportTxt.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/CapRebarLegend.h"
 
 void WriteDujiBookChapters(FILE* f, const CDuji& footing, const DujiBookParts& p, bool en, bool fea) {

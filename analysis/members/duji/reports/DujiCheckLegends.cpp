@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/ReportTime.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

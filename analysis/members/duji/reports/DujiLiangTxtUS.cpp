@@ -13,7 +13,7 @@
 #include "members/duji/reports/DujiReportRows.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

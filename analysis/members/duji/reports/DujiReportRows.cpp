@@ -20,7 +20,7 @@
 #include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

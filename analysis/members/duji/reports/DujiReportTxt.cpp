@@ -25,7 +25,7 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 #include "reports/ReportProgress.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

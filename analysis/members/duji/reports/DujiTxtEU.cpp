@@ -22,7 +22,7 @@
 #include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

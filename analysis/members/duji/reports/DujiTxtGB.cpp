@@ -22,7 +22,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "fea/CFeaPlate.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/CapRebarLegend.h"
 
 namespace {

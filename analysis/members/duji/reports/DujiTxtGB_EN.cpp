@@ -20,7 +20,7 @@
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "reports/members/MemberCombAppendix.h"
 
 namespace {

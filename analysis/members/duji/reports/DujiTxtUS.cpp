@@ -24,7 +24,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 
 #include <clocale>
 #include <cstdarg>
