@@ -11,7 +11,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
-#include "reports/ReportText.h"
+#include "common/ReportText.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
