@@ -304,17 +304,8 @@ void ClassCalData::ReadCalDefFbeam(zorDAORecordset& rs) {
 void ClassCalData::ReadCalAppFbeam(zorDAORecordset& rs) {
   ForEachRow(rs, L"App_fbeam", [&](int) {
     CalBeam& b = Slot(g_CalBeams, g_nCalBeams++);
-    b.nbg = Int(rs, L"nbg") + 1;
-    b.ned = Int(rs, L"ned") + 1;
-    b.kind = Int(rs, L"kind");
-    b.ec = Int(rs, L"ec");
-    b.ngrid = Int(rs, L"ngrid") + 1;
-    b.isBGAbs = Int(rs, L"isBGAbs");
-    b.dBotElevat = Single(rs, L"dBotElevat");
-    b.fl_njl = Single(rs, L"fl_njl");
-    b.fl_njr = Single(rs, L"fl_njr");
+    calcrow::ReadFBeamValues(rs, b);
     ReadBearing(rs, b);
-    b.nMarkCho = Int(rs, L"nMarkCho");
     b.strY = Text(rs, L"strY");
   });
 }

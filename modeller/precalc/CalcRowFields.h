@@ -16,6 +16,24 @@ void Get(zorDAORecordset& rs, const wchar_t* column, T& out) {
     out = static_cast<T>(DbLong(rs, column));
 }
 
+/// App_fbeam: nodes and grid line (held as stored + 1), kind, eccentricity, bottom and overhangs.
+template <class B>
+void ReadFBeamValues(zorDAORecordset& rs, B& b) {
+  Get(rs, L"nbg", b.nbg);
+  Get(rs, L"ned", b.ned);
+  Get(rs, L"ngrid", b.ngrid);
+  b.nbg += 1;
+  b.ned += 1;
+  b.ngrid += 1;
+  Get(rs, L"kind", b.kind);
+  Get(rs, L"ec", b.ec);
+  Get(rs, L"isBGAbs", b.isBGAbs);
+  Get(rs, L"dBotElevat", b.dBotElevat);
+  Get(rs, L"fl_njl", b.fl_njl);
+  Get(rs, L"fl_njr", b.fl_njr);
+  Get(rs, L"nMarkCho", b.nMarkCho);
+}
+
 /// DEF_TJ: kind (stored + 1) and the section sizes b ... HEndR.
 template <class D>
 void ReadStripDefSizes(zorDAORecordset& rs, D& d) {

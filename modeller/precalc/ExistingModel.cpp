@@ -447,17 +447,8 @@ bool ReadCalAppFBeam(zorDAODatabase& db) {
   list.clear();
   return ForEachRow(db, L"App_fbeam", [&](zorDAORecordset& rs) {
     ExistingFBeam b;
-    b.nbg = Int(rs, L"nbg") + 1;
-    b.ned = Int(rs, L"ned") + 1;
-    b.kind = Int(rs, L"kind");
-    b.ec = Int(rs, L"ec");
-    b.ngrid = Int(rs, L"ngrid") + 1;
-    b.isBGAbs = Int(rs, L"isBGAbs");
-    b.dBotElevat = Real(rs, L"dBotElevat");
-    b.fl_njl = Real(rs, L"fl_njl");
-    b.fl_njr = Real(rs, L"fl_njr");
+    calcrow::ReadFBeamValues(rs, b);
     ReadBearing(rs, b);
-    b.nMarkCho = Int(rs, L"nMarkCho");
     b.strY = Text(rs, L"strY");
     b.row = RowOf(rs);
     list.push_back(std::move(b));
