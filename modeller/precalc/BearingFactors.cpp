@@ -60,6 +60,12 @@ double ClassJCCom::GetPunchHeightFactor(double h) {
   return 1.0 - (h - 800.0) * 0.1 / 1200.0;
 }
 
+double ClassJCCom::GetShearHeightFactor(double h0) {
+  if (h0 < 800.001) return 1.0;
+  if (h0 > 1999.999) return std::pow(0.4, 0.25);
+  return std::pow(800.0 / h0, 0.25);
+}
+
 void ClassJCCom::GetSeismicFactors(int seismic, double& first, double& second) {
   first = seismic == 1 ? 0.75 : 1.0;
   second = seismic == 1 ? 0.85 : 1.0;

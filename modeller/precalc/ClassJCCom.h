@@ -252,6 +252,9 @@ class ClassJCCom : public ClassGeometory {
                             double phi, double& out);
   /// βhp of GB 50010-2010 6.5.1 for a section height h (mm).
   static double GetPunchHeightFactor(double h);
+  /// βhs of GB 50010-2010 6.3.3 and JGJ 94-2008 5.9.10 for an effective height h0 (mm): 1 up to
+  /// 800, 0.79527 from 2000, (800/h0)^0.25 between.
+  static double GetShearHeightFactor(double h0);
   /// 0.75, 0.85 for seismic 1, else 1.0, 1.0.
   static void GetSeismicFactors(int seismic, double& first, double& second);
 

@@ -2,7 +2,7 @@
 // Hand-over between the automatic placements and the preliminary sizings of isolated footings
 // and pile caps: the shared layout parameters, the picked-node buffer, the footing sizing's
 // result table, and the two sizing entries. The sizings themselves are installed through
-// SetFootingDesign and ClsCal_CT_JXW_Guifan::SetLayout; without one installed a run sizes
+// SetFootingDesign and ClsCal_CT_JXW_Guifan::SetLayout (PileCapCheck.h); without one installed a run sizes
 // nothing (no footing, no cap) and the placement reports it as a failed layout.
 #include "data/V_ClsData_Def_DJ.h"
 
@@ -70,15 +70,5 @@ FootingDesignFunction SetFootingDesign(FootingDesignFunction design);
 /// Runs the installed sizing; false without one.
 bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
 
-/// The pile-cap sizing's automatic layout over the current model database: mode 1 caps at the
-/// nodes listed in TmpData "nn", mode 2 caps for the columns inside the polygon of TmpData "xx",
-/// "yy", with the centre option and the several-caps flag. It writes the new cap definitions and
-/// caps into DEF_dais, dais_stepH, dais_Cir, dais_pt, app_Pile and app_dais with "lNewFlag" 1.
-class ClsCal_CT_JXW_Guifan {
- public:
-  using LayoutFunction = int (*)(int mode, int centreOption, int severalCaps);
-  /// Installs the layout (null: none); returns the one installed before.
-  static LayoutFunction SetLayout(LayoutFunction layout);
-  /// Runs the installed layout; 0 without one.
-  int AutoLayout(int mode, int centreOption, int severalCaps);
-};
+// The pile-cap sizing's hand-over (SetLayout, AutoLayout) is a part of the pile-cap check.
+#include "precalc/PileCapCheck.h"
