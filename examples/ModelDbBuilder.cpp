@@ -295,7 +295,7 @@ int ModelDbBuilder::AddFooting(int node, int def, double bottomElevation) {
 int ModelDbBuilder::AddPileDef(int diameter, double capacity) {
   const int def = m_pileDefs++;
   AddRow(L"DEF_PILE", {{L"lID", def},   {L"B", diameter}, {L"H", 0},      {L"F0", capacity}, {L"F1", capacity},
-                       {L"F2", 0.0},    {L"means", 0},    {L"topd", 0},   {L"w", 0},         {L"r2", 0},
+                       {L"F2", 0.0},    {L"means", 2},    {L"topd", 0},   {L"w", 0},         {L"r2", 0},
                        {L"toph_u", 0},  {L"toph_m", 0},   {L"toph_b", 0}, {L"weight", 25.0}});
   return def;
 }

@@ -185,6 +185,10 @@ bool V_ClsData_Def_Dais::SameExceptPiles(const V_ClsData_Def_Dais& o) const {
     if (H[static_cast<std::size_t>(i)] != o.H[static_cast<std::size_t>(i)]) return false;
   if (ecx != o.ecx || ecy != o.ecy || strRebar1 != o.strRebar1 || strRebar2 != o.strRebar2) return false;
   if (piles.size() != o.piles.size()) return false;
+  // A circular cap keeps no outline: its steps differ by their diameters.
+  if (ns == 0)
+    for (int i = 0; i < nstep && i < 3; ++i)
+      if (std::fabs(D[static_cast<std::size_t>(i)] - o.D[static_cast<std::size_t>(i)]) > 0.001) return false;
   for (int i = 0; i < nstep && i < 3; ++i) {
     const auto& a = outline[static_cast<std::size_t>(i)];
     const auto& b = o.outline[static_cast<std::size_t>(i)];

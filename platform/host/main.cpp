@@ -95,7 +95,9 @@ script (one item per line; "#" starts a comment line):
                             fixed header row and column counted) as a user types it,
                             "ID[R1,C1:R2,C2]=TEXT" selects the range first and edits its
                             top-left cell ("#select" only selects, "paste:A\tB\nC" pastes
-                            tab-separated rows there)
+                            tab-separated rows there); "ID.NAME=VALUE" sets the property
+                            NAME of property grid ID (a sub-item "ID.GROUP.SUB=VALUE") as a
+                            user types it
   msgbox BUTTON             answers the next message box (IDOK, IDYES, IDNO, IDCANCEL ...)
   label NAME                switch to the ribbon label NAME ("label -" leaves it), e.g.
                             "label DRAVO_RESULT"

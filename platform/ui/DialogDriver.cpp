@@ -1,6 +1,7 @@
 #include "ui/DialogDriver.h"
 
 #include "ui/CGridCtrl.h"
+#include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/Controls.h"
 #include "ui/HelpInfo.h"
 #include "ui/WndState.h"
@@ -239,6 +240,22 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
     while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') ++i;
     std::wstring head = answer.substr(start, i - start);
     AnswerStep step;
+    // "ID.NAME": a property of a property grid (the name may hold dots: a path GROUP.SUB).
+    if (std::size_t dot = head.find(L'.'); dot != std::wstring::npos && i < n && answer[i] == L'=') {
+      const std::wstring before = head.substr(0, dot);
+      const std::size_t colon = before.rfind(L':');
+      const std::wstring idPart = colon == std::wstring::npos ? before : before.substr(colon + 1);
+      wchar_t* end = nullptr;
+      (void)std::wcstol(idPart.c_str(), &end, 10);
+      if (!idPart.empty() && *end == 0) {
+        if (dot + 1 >= head.size()) {
+          error = L"property name expected after " + before + L".";
+          return false;
+        }
+        step.property = head.substr(dot + 1);
+        head = before;
+      }
+    }
     // "ID[R,C]" or "ID[R1,C1:R2,C2]": a cell range of a grid control.
     std::wstring cellPart;
     if (std::size_t bracket = head.find(L'['); bracket != std::wstring::npos) {
@@ -450,6 +467,56 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
   return true;
 }
 
+namespace {
+// The property grid of that id among the window's controls and those of its pages, depth first.
+CMFCPropertyGridCtrl* FindPropertyGrid(HWND parent, int id) {
+  WndState* p = Lookup(parent);
+  if (!p) return nullptr;
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s) continue;
+    if (s->id == id)
+      if (auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(s->permanent)) return grid;
+  }
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s || !s->visible || s->children.empty()) continue;
+    if (CMFCPropertyGridCtrl* grid = FindPropertyGrid(c, id)) return grid;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
+  const std::wstring what = L"[dialog] property " + std::to_wstring(step.id) + L"." + step.property;
+  CMFCPropertyGridCtrl* grid = pWnd ? FindPropertyGrid(pWnd->m_hWnd, step.id) : nullptr;
+  if (!grid) {
+    Log(L"[dialog] no property grid " + std::to_wstring(step.id) + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
+  if (!prop) {
+    Log(what + L": no such property" + AnswerLine());
+    headless::ReportFailure();
+    return false;
+  }
+  if (!grid->IsWindowEnabled()) {
+    Log(what + L": the grid is disabled; value " + step.value + L" refused");
+    return false;
+  }
+  for (CMFCPropertyGridProperty* p = prop; p; p = p->GetParent())
+    if (!p->IsVisible() || !p->IsEnabled()) {
+      Log(what + L" is hidden or disabled; value " + step.value + L" refused");
+      return false;
+    }
+  if (!grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
+    Log(what + L" refused the value " + step.value);
+    return false;
+  }
+  return true;
+}
+
 bool PressButton(CWnd* pWnd, int id) {
   if (!pWnd || !Lookup(pWnd->m_hWnd)) return false;
   WndState* s = FindChild(pWnd->m_hWnd, id);
@@ -589,6 +656,8 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       }
       if (step.press)
         PressButton(page, step.id);
+      else if (!step.property.empty())
+        SetPropertyValue(page, step);
       else if (step.row1 >= 0)
         SetGridCellValue(page, step);
       else
@@ -601,6 +670,8 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       PressKey(pWnd, static_cast<UINT>(step.id));
     else if (step.press)
       PressButton(pWnd, step.id);
+    else if (!step.property.empty())
+      SetPropertyValue(pWnd, step);
     else if (step.row1 >= 0)
       SetGridCellValue(pWnd, step);
     else

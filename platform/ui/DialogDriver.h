@@ -26,6 +26,12 @@
 //              refuses the value. ID[R1,C1:R2,C2]=TEXT drags the selection over the range first
 //              and edits its top-left cell; TEXT #select only selects. TEXT paste:ROWS pastes
 //              tab-separated rows at the cell as Ctrl+V does, with \t a tab and \n a new row.
+//   ID.NAME=VALUE
+//              a property of the property grid ID (ui/CMFCPropertyGridCtrl.h) by its name, or a
+//              sub-item by its path GROUP.SUB: its value edited in place as a user types it; the
+//              property takes it (a bounded one may refuse it with its message) and the grid's
+//              owner hears AFX_WM_PROPERTY_CHANGED. A group that lists its sub-items' values takes
+//              them comma-separated ("3300,3300,300"). A hidden or disabled property refuses.
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
 //              (or ok, cancel, yes ...), or a control id in decimal
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
@@ -61,6 +67,7 @@ struct AnswerStep {
   bool key = false;
   std::wstring page;  // caption of the page that holds the control ("" the window itself)
   int row1 = -1, col1 = -1, row2 = -1, col2 = -1;  // a grid cell range ID[R1,C1:R2,C2] (-1 none)
+  std::wstring property;  // the property of a property grid ID.NAME ("" none)
 };
 
 /// Splits an answer into steps; false (and a message) on a syntax error.
@@ -69,6 +76,9 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
 bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value);
 /// Sets a cell range of a grid control as a user would (the ID[R1,C1:R2,C2]=TEXT form).
 bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step);
+/// Sets a property of a property grid as a user would (the ID.NAME=VALUE form); false when the
+/// property refuses the value.
+bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step);
 /// Presses a button of an open window; false when the control is disabled or hidden.
 bool PressButton(CWnd* pWnd, int id);
 /// A key pressed in an open window (VK_RETURN or VK_ESCAPE), as the message loop handles it.
