@@ -83,8 +83,8 @@ class ModelDbBuilder {
   int AddFootingDef(int kind, const std::vector<FootingStep>& steps, const FootingBeams& beams);
   /// Isolated footing on a node, bottom elevation relative to the node (m).
   int AddFooting(int node, int def, double bottomElevation);
-  /// Round pile definition: diameter mm, characteristic capacity kN; returns its number.
   /// Bored round pile definition (kind 2): diameter mm, characteristic capacity kN; returns its number.
+  int AddPileDef(int diameter, double capacity);
   /// Rectangular one-step pile cap definition (mm) with its piles (offsets from the centre);
   /// returns its number.
   int AddCapDef(int length, int width, int height, const std::vector<Point2>& piles, int pileDef,
