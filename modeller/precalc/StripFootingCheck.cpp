@@ -11,9 +11,8 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
+#include "common/ReportFile.h"
 #include "common/ReportText.h"
-#include "winapi/WinCrt.h"
-#include "winapi/WinUser.h"
 
 namespace {
 
@@ -464,17 +463,10 @@ bool RunStripFootingCheck(int mode, int entityCount, int definitionCount, int, b
     ClsCal_TJ_JXW_GuiFan check;
     check.Check(selected);
     const std::string text = check.BookText(mode);
-    const CString path = g_CalWorkPathBuffer + StripBookName(mode);
-    if (FILE* file = _wfopen(path.GetString(), L"wb")) {
-      std::string crlf;
-      crlf.reserve(text.size() + text.size() / 16);
-      for (char ch : text) {
-        if (ch == '\n') crlf += '\r';
-        crlf += ch;
-      }
-      ok = std::fwrite(crlf.data(), 1, crlf.size(), file) == crlf.size();
-      ok = std::fclose(file) == 0 && ok;
-      if (ok && show) ShellExecuteW(nullptr, L"open", L"notepad.exe", path.GetString(), nullptr, SW_SHOWNORMAL);
+    CReportFile file;
+    if (file.OpenPath(g_CalWorkPathBuffer + StripBookName(mode))) {
+      std::fputs(text.c_str(), file);
+      ok = show ? file.CloseAndShow() : file.Close();
     }
   }
   data.FreeCalStrips();

@@ -30,6 +30,7 @@
 #include "ops/clsPickApp.h"
 #include "ops/clsAppPileRaft.h"
 #include "ops/clsEditPile.h"
+#include "precalc/clsConnect.h"
 #include "shell/BackupManager.h"
 #include "shell/DataReread.h"
 #include "shell/ExportedFunctions.h"
@@ -261,8 +262,8 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_tj_app", 0, &TJAppCommand, nullptr},
     {L"dravo_tj_auto_app", 0, &TJAutoAppCommand, nullptr},
     {L"dravo_tj_auto_app_double", 0, &TJAutoAppDoubleCommand, nullptr},
-    {L"dravo_tj_auto_bookout_all", 20, &NotYetProvided, nullptr},
-    {L"dravo_tj_auto_bookout_one", 16, &NotYetProvided, nullptr},
+    {L"dravo_tj_auto_bookout_all", 20, &TJBookOutAllCommand, nullptr},
+    {L"dravo_tj_auto_bookout_one", 16, &TJBookOutOneCommand, nullptr},
     {L"dravo_tj_autodlg", 20, &StripAutoParaEntry, nullptr},
     {L"dravo_pick_app", 0, &PickAppCommand, nullptr},
     {L"dravo_pick_modify", 0, &PickModifyCommand, nullptr},

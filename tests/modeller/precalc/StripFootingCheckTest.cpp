@@ -15,6 +15,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
+#include "tests/modeller/precalc/StripBooks.h"
 #include "shell/ModellerGlobals.h"
 
 namespace {
@@ -170,6 +171,20 @@ TEST_F(StripFootingCheck, AllFootingsBook) {
   for (std::size_t at = book.find("满足\r\n"); at != std::string::npos; at = book.find("满足\r\n", at + 1)) ++rows;
   EXPECT_EQ(rows, 4);
   EXPECT_NE(book.find("    所涉及的荷载组合如下："), std::string::npos);
+}
+
+// Both books written into a folder of one's choice; the work folder stays what it was.
+TEST(StripBooks, BothBooksIntoAFolder) {
+  TempDir out;
+  const CString before = g_WorkPath;
+  ASSERT_TRUE(WriteStripBooks(out.native() + "/strips-books"));
+  EXPECT_EQ(g_WorkPath, before);
+  const std::string all = out.read("strips-books/建模—全部条形基础计算书.TXT");
+  const std::string one = out.read("strips-books/建模—条形基础计算书.TXT");
+  EXPECT_NE(all.find("                   全部条形基础计算书\r\n"), std::string::npos);
+  EXPECT_NE(one.find("                   第1号条形基础计算书\r\n"), std::string::npos);
+  // fa = 150 + 1.6·20·(1.5 − 0.5) = 182.00 kPa
+  EXPECT_NE(one.find("      182.00"), std::string::npos) << one;
 }
 
 }  // namespace

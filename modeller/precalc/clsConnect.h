@@ -1,0 +1,23 @@
+#pragma once
+// The calculation-book commands: each callback builds a clsConnect on its stack, runs one
+// operation and destroys it. The operations prepare the model database (combinations present,
+// the tables the check reads written afresh, the picked member in "TmpData") and hand over to
+// the check of the member kind, which writes its book into the project work folder.
+#include "ops/clsAppBase.h"
+
+class clsConnect : public clsAppBase {
+ public:
+  clsConnect() = default;
+  ~clsConnect() = default;
+
+  /// "dravo_tj_auto_bookout_all": nothing without a placed strip footing; the combinations
+  /// checked, "DEF_TJ" and "app_TJ" written, the all-footings book.
+  void BookOutAllStripFootings();
+  /// "dravo_tj_auto_bookout_one": picks until cancelled; each picked strip footing goes into
+  /// "TmpData" and gets the one-footing book. Ends at once without combinations.
+  void BookOutOneStripFooting();
+};
+
+/// The command callbacks of the two strip-footing book commands.
+void TJBookOutAllCommand();
+void TJBookOutOneCommand();
