@@ -1,6 +1,7 @@
 #include "ops/clsPickApp.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/V_Dlg_Def_Replace.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppColumn.h"
@@ -16,6 +17,8 @@
 #include "ops/clsAppLine.h"
 #include "ops/clsAppPile.h"
 #include "ops/clsAppZD.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ModuleState.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 
@@ -59,6 +62,15 @@ bool CopyLineRecord(const v_AppEntityBase* modelEntity, w3nDbBlock* object) {
   return true;
 }
 
+// Key code of the last operation pick (0 when none).
+int LastKeyCode() {
+  const w3nResBuf* buffers = nullptr;
+  const int n = w3nInterfaceMgr::GetReTurnDatas(buffers);
+  for (int i = 0; i < n; ++i)
+    if (buffers[i].type == W3N_RB_KEY) return buffers[i].value;
+  return 0;
+}
+
 }  // namespace
 
 int clsPickObj::PickObjectsLoop(const wchar_t* prompt, w3nCallBack* callback) {
@@ -90,14 +102,7 @@ int clsPickObj::SelectLoop(const wchar_t* prompt) {
     objects.clear();
     const int rc = w3nInterfaceMgr::PickSCObject(objects, nullptr, prompt, 0);
     if (rc == W3N_PICK_CANCEL) break;
-    const w3nResBuf* buffers = nullptr;
-    int code = 0;
-    const int n = w3nInterfaceMgr::GetReTurnDatas(buffers);
-    for (int i = 0; i < n; ++i)
-      if (buffers[i].type == W3N_RB_KEY) {
-        code = buffers[i].value;
-        break;
-      }
+    const int code = LastKeyCode();
     if (code == 27) break;
     if (code == 2) {
       if (!objects.empty()) OnSelection(objects, w3nInterfaceMgr::GetLastPickPoint());
@@ -257,4 +262,46 @@ void PickAppCommand() {
 void PickModifyCommand() {
   clsModifyFromPick op;
   op.PickObjectsLoop(L"请选择要拾取的构件", nullptr);
+}
+
+int clsDefReplace::SelectLoop(const wchar_t* prompt) {
+  w3nInterfaceMgr::RecoverPrimPickState();
+  BeginSelect();
+  w3nInterfaceMgr::SetPickState(32, 1);
+  std::vector<w3nDbBlock*> objects;
+  int keys = 0;  // Enter or Esc in a row
+  for (;;) {
+    objects.clear();
+    if (w3nInterfaceMgr::PickSCObject(objects, nullptr, prompt, 0) == W3N_PICK_CANCEL) break;
+    const int code = LastKeyCode();
+    if (code == 1) {
+      keys = 0;
+      OnSelection(objects, w3nInterfaceMgr::GetLastPickPoint());
+    } else if (code == 2 || code == 27) {
+      if (++keys >= 2) break;
+      OnSelection(objects, w3nInterfaceMgr::GetLastPickPoint());
+    }
+  }
+  EndSelect();
+  w3nInterfaceMgr::SetPickState(32, 0);
+  return 0;
+}
+
+void clsDefReplace::OnSelection(std::vector<w3nDbBlock*>&, const w3nPoint3d&) {
+  V_Dlg_Def_Replace* page = V_Dlg_Def_Replace::Current();
+  if (page == nullptr || page->GetSafeHwnd() == nullptr) return;
+  const std::vector<w3nDbBlock*> shown = page->SyncWithSelection();
+  w3nInterfaceMgr::ClearSelectObjects();
+  for (w3nDbBlock* cap : shown) w3nInterfaceMgr::SelectObject(cap);
+  w3nInterfaceMgr::Regen();
+}
+
+void DefReplaceCommand() {
+  clsDefReplace op;
+  QRegisterCommandLifeCleaner(&CloseDefReplacePage);
+  ShowDefReplacePage();
+  SetPickableLayers(kKindDais, 1);
+  op.SelectLoop(L"请选择要改变的承台(按shift反选)");
+  RestorePickableLayers();
+  CloseParaPanels();
 }

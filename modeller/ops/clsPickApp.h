@@ -1,7 +1,8 @@
 #pragma once
 // Pick-then-act: one member picked as a model, then copies of it placed ("dravo_pick_app") or
-// other members of its kind given its placement values ("dravo_pick_modify"). The family runs
-// its own loops and is no pick callback.
+// other members of its kind given its placement values ("dravo_pick_modify"); and pile caps
+// picked for the definition-replacement page ("dravo_dais_merge"). The family runs its own loops
+// and is no pick callback.
 #include "data/CommandDisplay.h"
 #include "w3n/w3nDbObjects.h"
 
@@ -58,9 +59,23 @@ class clsModifyFromPick : public clsPickApp {
   bool ApplyModelTo(w3nDbBlock* object) const;
 };
 
+/// "dravo_dais_merge": picked pile caps handed to the definition-replacement page.
+class clsDefReplace : public clsPickObj {
+ public:
+  clsDefReplace() { m_nKind = 0xFFFFF; }
+  /// Each pick hands the selection to the page (OnSelection); Enter or Esc hands it once more,
+  /// a second Enter or Esc in a row ends; a cancel ends.
+  int SelectLoop(const wchar_t* prompt) override;
+  /// The page checks the selected caps; exactly those stay selected.
+  void OnSelection(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) override;
+};
+
 /// Name of a kind in the modify prompt ("柱", "独基", "桩", "承台", "地基梁", "拉梁", "条基"); "" else.
 const wchar_t* PickModifyKindName(int kind);
 
 /// "dravo_pick_app" and "dravo_pick_modify": "请选择要拾取的构件", then the operation by kind.
 void PickAppCommand();
 void PickModifyCommand();
+/// "dravo_dais_merge" past its check for pile caps: the page in the replacement panel, pile caps
+/// picked with "请选择要改变的承台(按shift反选)", the panels closed after.
+void DefReplaceCommand();

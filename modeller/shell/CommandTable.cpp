@@ -103,7 +103,7 @@ void CapMergeEntry() {
     CommandFunc::FailCommand(L"");
     return;
   }
-  NotYetProvided();
+  DefReplaceCommand();
 }
 
 // Rafts and waterproof slabs are both raft regions.

@@ -103,7 +103,8 @@ class w3nInterfaceMgr {
   static int PickSCObject(int& code, std::vector<w3nDbBlock*>& blocks, w3nPoint3d& point, w3nCallBack* callback,
                           const wchar_t* prompt);
   /// Selection form: picks add their objects (each once) to the selection and the input goes on
-  /// until a key (with pick state 16 on, each pick ends it: W3N_PICK_INPUT, code 1): W3N_PICK_INPUT with its code in the result buffers (Enter and Space give the
+  /// until a key (with pick state 16 on, each pick ends it: W3N_PICK_INPUT, code 1; with state 32
+  /// each pick joins the selection set and ends it the same way): W3N_PICK_INPUT with its code in the result buffers (Enter and Space give the
   /// confirmation 2, Esc 27, another word 0); cancelled or unanswered: W3N_PICK_CANCEL.
   static int PickSCObject(std::vector<w3nDbBlock*>& objects, w3nCallBack* callback, const wchar_t* prompt,
                           int filter);

@@ -131,12 +131,17 @@ int w3nInterfaceMgr::PickSCObject(std::vector<w3nDbBlock*>& objects, w3nCallBack
       SetKey(KeyCode(word));
       return W3N_PICK_INPUT;
     }
-    // Single picks (state 16) end the input with code 1; otherwise the selection grows.
+    // Single picks (state 16) end the input with code 1; otherwise the selection grows, and
+    // with state 32 each pick that grows it ends the input with code 1 too.
     if ((PickState() & 16) != 0) {
       SetKey(1);
       return W3N_PICK_INPUT;
     }
     for (w3nDbBlock* block : objects) SelectObject(block);
+    if ((PickState() & 32) != 0) {
+      SetKey(1);
+      return W3N_PICK_INPUT;
+    }
   }
 }
 

@@ -369,9 +369,9 @@ TEST_F(ModellerShell, GuardsNameWhatIsMissing) {
   auto* cap = new V_qelAppDais;
   GetMemberGroup(kKindDais, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(cap));
   log.clear();
-  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_dais_merge"), kovcmd::RunStatus::Failed);
+  EXPECT_NE(kovcmd::ExecuteTopLevel(L"dravo_dais_merge"), kovcmd::RunStatus::Failed);
   EXPECT_FALSE(LogHas(log, L"基础建模 | 工程中没有承台，不能应用此功能!"));
-  EXPECT_TRUE(LogHas(log, L"dravo_dais_merge尚未提供"));
+  EXPECT_TRUE(LogHas(log, L"请选择要改变的承台(按shift反选)"));
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
 }
 
