@@ -64,7 +64,7 @@ class V_Dlg_ModifyHinge : public V_Dlg_ModifyKinds {
 };
 
 /// First-step height of isolated footings, pile caps and column piers (mm, 1 to 10000).
-/// Section "ModifyStep1H"; the pier box is hidden.
+/// Section "ModifyStep1H"; the pier box is hidden (answered or stored ticked, piers take part).
 class V_Dlg_ModifyStep1H : public V_Dlg_ModifyKinds {
  public:
   static constexpr UINT IDD = 3115;

@@ -8,6 +8,7 @@
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
+#include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppFBeam.h"
@@ -244,6 +245,10 @@ void clsModifyStep1H::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w
         c.SetFirstStepHeight(h);
         c.ApplyEdit();
       });
+    else if (auto* column = dynamic_cast<V_qelAppColumn*>(block);
+             column != nullptr && (mask & 4) == 0 && column->GetRefEntity() != nullptr)
+      // The pier's first step: its block height (upper pier) or its height (lower pier).
+      Change(*column, [&](V_qelAppColumn& c) { c.SetPierHeight(h); });
   }
   RedrawLabels();
 }
