@@ -3,6 +3,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/ColumnUpgrade.h"
+#include "data/TieBeamSplit.h"
 #include "data/clsJcModelDb.h"
 #include "shell/ModellerGlobals.h"
 
@@ -130,8 +131,8 @@ void clsJcModelDb::UpgradeSchema() {
     version = L"1.3";
   }
   step(L"node", L"jcAdd", {L"node", L"iwag", L"app_fbeam", L"LoadsLine"}, {{L"jcAdd", L}}, L"1.4");
-  // The tie beams kept with the grid lines are rebuilt by the tie-beam share.
-  step(L"app_LL", L"ngrid", {L"app_LL"}, {{L"ngrid", L}}, L"1.5");
+  // Tie beams of that age may run across several grid lines: one per grid line from now on.
+  if (step(L"app_LL", L"ngrid", {L"app_LL"}, {{L"ngrid", L}}, L"1.5")) SplitTieBeamsByGrid(*this);
   step(L"ver", L"LoadFlag", {L"ver"}, {{L"LoadFlag", L}}, nullptr);
   step(L"DEF_column", L"bb", {L"DEF_column"}, {{L"bb", L}, {L"hh", L}}, nullptr);
   step(L"LoadsFuJia_Line", L"data4", {L"LoadsFuJia_Line"}, {{L"data4", D}, {L"data5", D}}, L"1.7");

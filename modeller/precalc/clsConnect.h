@@ -16,6 +16,12 @@ class clsConnect : public clsAppBase {
   /// "dravo_tj_auto_bookout_one": picks until cancelled; each picked strip footing goes into
   /// "TmpData" and gets the one-footing book. Ends at once without combinations.
   void BookOutOneStripFooting();
+  /// "dravo_xiaohe_pile": a polygon drawn around piles, one load combination chosen; the load
+  /// centre and the pile centre marked on the layer "DRAVO_TMP_DELAY" (CentreChecks.cpp).
+  void CheckPileGroupCentre();
+  /// "dravo_xiaohe_raft": every main raft against GB 50007-2011 8.4.2 for one load combination;
+  /// the report "QEL-F建模-筏板重心校核.out" in the project work folder, marks on "DRAVO_TMP".
+  void CheckRaftCentre();
 };
 
 /// The command callbacks of the two strip-footing book commands.

@@ -92,8 +92,18 @@ bool RaftsExist() {
   return false;
 }
 
-void RaftGuarded() {
-  if (RaftsExist()) NotYetProvided();
+// The raft-centre marks go when the command's life ends.
+int ClearRaftCentreMarks() {
+  BeginEditEntityNested();
+  DeleteLayerEntities(989);
+  EndEditEntityNested();
+  return 1;
+}
+
+void RaftCentreEntry() {
+  if (!RaftsExist()) return;
+  QRegisterCommandLifeCleaner(&ClearRaftCentreMarks);
+  clsConnect().CheckRaftCentre();
 }
 
 
@@ -215,7 +225,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_calpilelen", 0, &CalcPileLengthsCommand, nullptr},
     {L"dravo_calpilenums", 0, &CalcPileNumsCommand, nullptr},
     {L"dravo_modifypilelen", 0, &ModifyPileLengthCommand, nullptr},
-    {L"dravo_xiaohe_pile", 16, &NotYetProvided, nullptr},
+    {L"dravo_xiaohe_pile", 16, [] { clsConnect().CheckPileGroupCentre(); }, nullptr},
     {L"dravo_clear_tempobj", 4, &ClearTempObjectsEntry, nullptr},
     {L"dravo_fbeam_app", 0, &FBeamAppCommand, nullptr},
     {L"dravo_fbeam_edit_stretch", 0, &FBeamStretchCommand, nullptr},
@@ -243,7 +253,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_transvesk", 0, &NotYetProvided, nullptr},
     {L"dravo_transvesk2", 0, &NotYetProvided, nullptr},
     {L"dravo_null", 20, &NoOp, nullptr},
-    {L"dravo_xiaohe_raft", 16, &RaftGuarded, nullptr},
+    {L"dravo_xiaohe_raft", 16, &RaftCentreEntry, nullptr},
     {L"dravo_modify_botelevate", 0, &ModifyBotElevateCommand, nullptr},
     {L"dravo_modify_step1h", 0, &ModifyStep1HCommand, nullptr},
     {L"dravo_clear_all", 0, &NotYetProvided, nullptr},
