@@ -40,7 +40,15 @@ void V_Cls_TabCtrl::SelectPage(int index) {
       p->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
 }
 
-CString PluginString(UINT id) { return id == 3124 ? CString(L"输入负值,相对结构正负0") : CString(); }
+CString PluginString(UINT id) {
+  switch (id) {
+    case 3027: return L"参数输入-%s";
+    case 3124: return L"输入负值,相对结构正负0";
+    case 3125: return L"水浮力,人防,荷载组合表";
+    case 3138: return L"国外规范";
+    default: return CString();
+  }
+}
 
 BOOL CMyToolTipCtrl::AddWindowTool(CWnd* window, UINT stringId) {
   if (window == nullptr) return FALSE;

@@ -3,12 +3,14 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/CDlgStandardOption.h"
 #include "dlg/V_Dlg_CalPara_LoadGrids.h"
+#include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "loads/LoadSources.h"
 #include "loads/LoadZhuHeFile.h"
 #include "loads/LoadZhuHeTables.h"
 #include "model/JCParaModel.h"
 #include "shell/ModellerGlobals.h"
+#include "winapi/Module.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
@@ -78,6 +80,10 @@ void RegisterCombinationPageTemplate() {
   add(kEquivalent, ui::CtlKind::Button, L"柱、墙荷载静力等效到周边节点", BS_AUTOCHECKBOX);
   ui::RegisterDialogTemplate(t);
 }
+
+BEGIN_MESSAGE_MAP(V_Dlg_CalPara_Load, V_ChildDlg_Base)
+  ON_WM_HELPINFO()
+END_MESSAGE_MAP()
 
 V_Dlg_CalPara_Load::V_Dlg_CalPara_Load(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {
   RegisterCombinationPageTemplate();
@@ -395,6 +401,15 @@ void V_Dlg_CalPara_Load::OnBasicFactorKillFocus() {
     p->SetWaterFactor(x, IsTicked(kLowWater), IsTicked(kHighWater), p->m_nLowWaterCol, p->m_nHighWaterCol);
   }
   m_dBasicFactor = x;
+}
+
+BOOL V_Dlg_CalPara_Load::OnHelpInfo(HELPINFO* pHelpInfo) {
+  CString topic;
+  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\水浮力人防荷载组合计算参数页.htm",
+               GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
+  pHelpInfo->MousePos = ui::CursorPos();
+  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
+  return ui::DefaultHelpInfo(this, pHelpInfo);
 }
 
 BOOL V_Dlg_CalPara_Load::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_Dlg_Base.h"
 #include "loads/LoadCombinations.h"
+#include "ui/HelpInfo.h"
 
 #include <vector>
 
@@ -42,6 +43,9 @@ class V_Dlg_CalPara_Load : public V_ChildDlg_Base {
   void OnDefenceGradeChange();
   void OnStandardFactorKillFocus();
   void OnBasicFactorKillFocus();
+  /// F1: the page's topic of the help file beside the plug-in, through HTML Help, when a window
+  /// lies under the cursor; then the default help processing.
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
   /// The grid page of tab 0 (standard), 1 (basic); null before the pages exist.
   V_Dlg_CalPara_Load_Twin* TwinPage(int tab) const;
   V_Dlg_CalPara_Load_Forever* QuasiPage() const;
@@ -71,6 +75,7 @@ class V_Dlg_CalPara_Load : public V_ChildDlg_Base {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   double EditValue(int id) const;
   bool IsTicked(int id) const;
+  DECLARE_MESSAGE_MAP()
 };
 
 /// Registers template 3134 unless it is there.

@@ -5,6 +5,7 @@
 #include "hostapi/VezaHost.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
+#include "dlg/LoadPageControls.h"
 #include "ui/CommonDialogs.h"
 #include "winapi/Module.h"
 #include "winapi/WinCrt.h"
@@ -28,31 +29,137 @@ bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, cons
 
 }  // namespace
 
+void RegisterParaGroupTemplate() {
+  if (ui::FindDialogTemplate(V_Dlg_ParaGroup::kTemplate) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = V_Dlg_ParaGroup::kTemplate;
+  t.caption = L"参数设置";
+  t.cx = 539;
+  t.cy = 400;
+  t.items = {{V_Dlg_ParaGroup::kTree, ui::CtlKind::TreeCtrl, L"", 0},
+             {V_Dlg_ParaGroup::kGroup, ui::CtlKind::Static, L"", 0},
+             {V_Dlg_ParaGroup::kFrame, ui::CtlKind::Static, L"", 0},
+             {V_Dlg_ParaGroup::kImport, ui::CtlKind::Button, L"导入", 0},
+             {V_Dlg_ParaGroup::kExport, ui::CtlKind::Button, L"导出", 0},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+  ui::RegisterDialogTemplate(t);
+}
+
+V_Dlg_ParaGroup::V_Dlg_ParaGroup() : CDialog(kTemplate, nullptr) { RegisterParaGroupTemplate(); }
+
+CTreeCtrl& V_Dlg_ParaGroup::Tree() const { return *static_cast<CTreeCtrl*>(GetDlgItem(kTree)); }
+
+void V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
+  const HTREEITEM item = Tree().InsertItem(PluginString(titleId), TVI_ROOT, TVI_LAST);
+  if (item == nullptr) return;
+  Tree().SetItemData(item, titleId);
+  m_itemPages[item] = page;
+}
+
+void V_Dlg_ParaGroup::PlaceOnPageArea(CWnd& page) {
+  CWnd* frame = GetDlgItem(kFrame);
+  if (frame == nullptr || page.m_hWnd == nullptr) return;
+  CRect area;
+  frame->GetClientRect(&area);
+  frame->ClientToScreen(&area);
+  ScreenToClient(&area);
+  page.MoveWindow(&area, FALSE);
+}
+
 BOOL V_Dlg_ParaGroup::OnInitDialog() {
   CDialog::OnInitDialog();
   m_pageOption.m_option = m_option;
-  // The pages are parts of this dialog: created without taking a modeless window's answer.
+  // The pages are parts of this dialog: created hidden, without taking a modeless window's answer.
   m_pageOption.CDialog::Create(CDlgStandardOption::kTemplate, this);
   m_pageLoad.m_nLoadSource = static_cast<int>(m_loadFlag);
   m_pageLoad.m_rows = m_combinations;
   m_pageLoad.m_pRaft = &m_raft;
   m_pageLoad.m_pOption = &m_pageOption;
   m_pageLoad.CDialog::Create(V_Dlg_CalPara_Load::kTemplate, this);
-  // Shown, so that the dialog's answers reach their controls; the option page only under the
-  // foreign editions, as its tree item.
-  m_pageLoad.ShowWindow(SW_SHOW);
+  for (CDialog* page : {static_cast<CDialog*>(&m_pageLoad), static_cast<CDialog*>(&m_pageOption)}) {
+    PlaceOnPageArea(*page);
+    page->ShowWindow(SW_HIDE);
+  }
+  // The option page is created and checked under every edition; only the foreign editions list it.
+  AddPage(&m_pageLoad, 3125);
   const int code = QGetBuildingCodeType();
-  m_pageOption.ShowWindow(code == 1 || code == 2 ? SW_SHOW : SW_HIDE);
-  return TRUE;
+  if (code == 1 || code == 2) AddPage(&m_pageOption, 3138);
+  HTREEITEM first = FindPageItem(m_nFirstPage);
+  if (first == nullptr) first = FindPageItem(0);
+  if (first != nullptr) {
+    ShowPage(first);
+    Tree().SelectItem(first);
+    Tree().SetFocus();
+  }
+  return FALSE;
+}
+
+HTREEITEM V_Dlg_ParaGroup::FindPageItem(UINT templateId) const {
+  if (m_hWnd == nullptr || GetDlgItem(kTree) == nullptr) return nullptr;
+  if (templateId == 0) return Tree().GetRootItem();
+  const CDialog* page = templateId == V_Dlg_CalPara_Load::kTemplate  ? static_cast<const CDialog*>(&m_pageLoad)
+                        : templateId == CDlgStandardOption::kTemplate ? static_cast<const CDialog*>(&m_pageOption)
+                                                                       : nullptr;
+  for (const auto& [item, p] : m_itemPages)
+    if (page != nullptr && p == page) return item;
+  return nullptr;
+}
+
+void V_Dlg_ParaGroup::ShowPage(HTREEITEM item) {
+  const auto found = m_itemPages.find(item);
+  if (found == m_itemPages.end()) return;
+  const CString title = Tree().GetItemText(item);
+  CString caption;
+  caption.Format(PluginString(3027).GetString(), title.GetString());
+  SetWindowText(caption);
+  SetDlgItemText(kGroup, title);
+  for (const auto& [other, page] : m_itemPages)
+    if (page->m_hWnd != nullptr && page != found->second) page->ShowWindow(SW_HIDE);
+  if (found->second->m_hWnd != nullptr) found->second->ShowWindow(SW_SHOW);
+}
+
+CWnd* V_Dlg_ParaGroup::ShownPage() const {
+  for (const auto& [item, page] : m_itemPages)
+    if (page->m_hWnd != nullptr && (page->GetStyle() & WS_VISIBLE) != 0) return page;
+  return nullptr;
+}
+
+BOOL V_Dlg_ParaGroup::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+  if (hdr != nullptr && hdr->idFrom == kTree && hdr->code == TVN_SELCHANGED) {
+    ShowPage(reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew);
+    return TRUE;
+  }
+  return CDialog::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL V_Dlg_ParaGroup::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kExport) {
+    OnExportPara();
+    return TRUE;
+  }
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kImport) {
+    OnImportPara();
+    return TRUE;
+  }
+  return CDialog::OnCommand(wParam, lParam);
 }
 
 void V_Dlg_ParaGroup::OnOK() {
+  // A page that refuses its values is shown (when the tree lists it) and the dialog stays open.
+  auto refuse = [this](UINT templateId) {
+    if (const HTREEITEM item = FindPageItem(templateId)) {
+      Tree().SelectItem(item);
+      ShowPage(item);
+    }
+  };
   if (m_pageLoad.m_hWnd != nullptr) {
-    if (!m_pageLoad.SaveToRecord()) return;
+    if (!m_pageLoad.SaveToRecord()) return refuse(V_Dlg_CalPara_Load::kTemplate);
     m_combinations = m_pageLoad.m_rows;
   }
   if (m_pageOption.m_hWnd != nullptr) {
-    if (!m_pageOption.ApplyOptions()) return;
+    if (!m_pageOption.ApplyOptions()) return refuse(CDlgStandardOption::kTemplate);
     m_option = m_pageOption.m_option;
   }
   CDialog::OnOK();

@@ -5,16 +5,23 @@
 #include "dlg/V_Dlg_CalPara_Load.h"
 #include "loads/LoadZhuHeItem.h"
 #include "ui/CDialog.h"
+#include "ui/Controls.h"
 
+#include <map>
 #include <vector>
 
 class JCParaModel;
 
-/// Parameter dialog of the modeller: the calculation parameters of the project, shown from a first
-/// page; writes its parameters with the analysis plug-in's advanced parameters to a "*.jcpar" file
-/// and reads them back. Without its pages an unanswered run ends with IDOK and the values given.
+/// Parameter dialog of the modeller (template 3021): the calculation parameters of the project on
+/// pages chosen from a tree (3041), the selected page shown in the frame 3040 of group box 3043;
+/// writes its parameters with the analysis plug-in's advanced parameters to a "*.jcpar" file and
+/// reads them back. Without its pages an unanswered run ends with IDOK and the values given.
 class V_Dlg_ParaGroup : public CDialog {
  public:
+  static constexpr UINT kTemplate = 3021;
+  enum : int { kTree = 3041, kGroup = 3043, kFrame = 3040, kImport = 3365, kExport = 3366 };
+  V_Dlg_ParaGroup();
+
   /// Page ids: 3083 general, 3010 isolated footings, 3013 pile caps, 3008 strip footings, 3022
   /// soil bearing capacity.
   UINT m_nFirstPage = 3083;
@@ -45,11 +52,31 @@ class V_Dlg_ParaGroup : public CDialog {
   V_Dlg_CalPara_Load m_pageLoad{this};
   CDlgStandardOption m_pageOption{this};
 
+  /// The tree item of a page (by its template id; 0 the first item); null when the tree has none.
+  HTREEITEM FindPageItem(UINT templateId) const;
+  /// The item's page shown on the page area, every other page hidden; the caption and the group
+  /// box name it.
+  void ShowPage(HTREEITEM item);
+  /// The page shown now; null before the dialog opens.
+  CWnd* ShownPage() const;
+
  protected:
   BOOL OnInitDialog() override;
-  /// The pages' stores in turn; a page that refuses its values keeps the dialog open.
+  /// The pages' stores in turn; a page that refuses its values is selected and the dialog stays open.
   void OnOK() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+ private:
+  /// A tree item titled by the string of that id, mapped to its page.
+  void AddPage(CDialog* page, UINT titleId);
+  void PlaceOnPageArea(CWnd& page);
+  CTreeCtrl& Tree() const;
+  std::map<HTREEITEM, CDialog*> m_itemPages;
 };
+
+/// Registers template 3021 (Chinese texts) unless it is there.
+void RegisterParaGroupTemplate();
 
 /// Calls the analysis plug-in's export of that name with the parameter model; 0 when the library or
 /// the export is missing.
