@@ -80,6 +80,13 @@ class ClsCal_Pile_CZL : public qzReadMesh, public ClassJCCom, public ClsRaftSlab
   int m_nTrialRows = 0;
 };
 
+/// Merging of the automatic lengths (m) by the merge length: group by group from the longest, the
+/// largest length h not yet above the last group's h − mergeLength takes every length in
+/// (h − mergeLength − 0.001, h + 0.001) not yet grouped; lengths of 0 join no group; at most 200
+/// groups. groups: each length's group (−1 none); groupLengths: each group's h. Returns the groups.
+int MergePileLengths(const std::vector<double>& lengths, double mergeLength, std::vector<int>& groups,
+                     std::vector<double>& groupLengths);
+
 // Pile-number estimate.
 /// One estimate, written as one "TmpData" row: nn 1, n1 1, n2 0, xx, yy (mm: the node, or the
 /// region's vertex centroid), zz the required number of piles (not rounded), 9999 when the pile

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "classlib/CArray.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_RaftSlab.h"
@@ -27,6 +28,20 @@ ClsData_RaftSlab& RecordAt(int index) {
 
 ClsData_RaftSlab::ClsData_RaftSlab() { outline.reserve(100); }
 ClsData_RaftSlab::~ClsData_RaftSlab() = default;
+
+void ClsData_RaftSlab::SerializeOutline(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<DWORD_PTR>(outline.size()));
+    if (!outline.empty()) SerializeElements(ar, outline.data(), static_cast<INT_PTR>(outline.size()));
+    return;
+  }
+  const DWORD_PTR n = ar.ReadCount();
+  // Checked before the outline is sized: a damaged count cannot claim more than the data hold.
+  ar.CheckCount(n, sizeof(ClsData_CornerPoint));
+  std::vector<ClsData_CornerPoint> corners(static_cast<std::size_t>(n));
+  if (n > 0) SerializeElements(ar, corners.data(), static_cast<INT_PTR>(n));
+  outline = std::move(corners);
+}
 
 ClsData_RaftSlab& ClsData_RaftSlab::operator=(const ClsData_RaftSlab& o) {
   if (this == &o) return *this;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class CArchive;
 struct V_ClsData_RaftSlab;
 
 /// One outline corner and the edge that starts there (48 bytes, its archive image).
@@ -47,6 +48,10 @@ class ClsData_RaftSlab : public ClassGeometory {
   int CornerCount() const { return static_cast<int>(outline.size()); }
   /// Corner at an index; std::invalid_argument outside the outline.
   const ClsData_CornerPoint& Corner(int index) const;
+  /// Archive form of the outline: the count (compact encoding), then each corner's 48-byte image
+  /// (ec1, ec2 int32; ptx, pty, rad, cx, cy double; little-endian). Loading raises the archive's
+  /// end-of-file exception, the outline unchanged, when the data hold fewer corners than counted.
+  void SerializeOutline(CArchive& ar);
 
   /// Geometry of edge index (the last closes to corner 0): kind 1 line, 2 arc.
   void GetEdgeCurve(int index, int& kind, RaftEdgeLine& line, RaftEdgeArc& arc) const;

@@ -103,6 +103,34 @@ int ClsCal_Pile_CZL::FindFoundationBeamAt(const zorZiv::zorPoint3D& point) const
   return -1;
 }
 
+int MergePileLengths(const std::vector<double>& lengths, double mergeLength, std::vector<int>& groups,
+                     std::vector<double>& groupLengths) {
+  groups.assign(lengths.size(), -1);
+  groupLengths.clear();
+  double lo = 1e30, hi = 0.0;
+  for (double L : lengths)
+    if (L > 0.0) {
+      lo = std::min(lo, L);
+      hi = std::max(hi, L);
+    }
+  lo -= 0.001;
+  for (int j = 0; j < kMaxLengthGroups && hi > 0.0; ++j) {
+    double h = 0.0;
+    int counted = 0;
+    for (double L : lengths)
+      if (lo < L && L < hi + 0.001) {
+        ++counted;
+        h = std::max(h, L);
+      }
+    if (counted == 0) break;
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+      if (groups[k] < 0 && h - mergeLength - 0.001 < lengths[k] && lengths[k] < h + 0.001) groups[k] = j;
+    groupLengths.push_back(h);
+    hi = h - mergeLength;
+  }
+  return static_cast<int>(groupLengths.size());
+}
+
 void ClsCal_Pile_CZL::CalcAllPileLengths() {
   SetWorkPathBuffer();
   {
@@ -191,31 +219,8 @@ void ClsCal_Pile_CZL::CalcAllPileLengths() {
     lengths.push_back(length);
   }
 
-  // Merging: lengths within the merge length below each group's largest take it.
-  groups.assign(lengths.size(), -1);
-  const double e = g_CalPara.pile.GBZC;
-  double lo = 1e30, hi = 0.0;
-  for (double L : lengths)
-    if (L > 0.0) {
-      lo = std::min(lo, L);
-      hi = std::max(hi, L);
-    }
-  lo -= 0.001;
   std::vector<double> groupLength;
-  for (int j = 0; j < kMaxLengthGroups && hi > 0.0; ++j) {
-    double h = 0.0;
-    int counted = 0;
-    for (double L : lengths)
-      if (lo < L && L < hi + 0.001) {
-        ++counted;
-        if (L > 0.0) h = std::max(h, L);
-      }
-    if (counted == 0 || h <= 0.0) break;
-    for (std::size_t k = 0; k < lengths.size(); ++k)
-      if (groups[k] < 0 && h - e - 0.001 < lengths[k] && lengths[k] < h + 0.001) groups[k] = j;
-    groupLength.push_back(h);
-    hi = h - e;
-  }
+  MergePileLengths(lengths, g_CalPara.pile.GBZC, groups, groupLength);
   for (int i = 0; i < nPiles; ++i)
     if (groups[i] >= 0) g_CalPileLengths[static_cast<std::size_t>(i)] = static_cast<float>(groupLength[groups[i]]);
   for (int i = 0; i < nCaps; ++i)
@@ -366,10 +371,14 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
       GroupEvaluation t;
       if (m <= 0) t.minR = -100;
       else t = evaluate(trial);
-      piles = trial;
-      g = t;
-      if (t.minR >= 0 && t.maxR <= maxReaction) lo = P;
-      else hi = P;
+      // The layout kept is the widest that passed: a failed last trial does not replace it.
+      if (t.minR >= 0 && t.maxR <= maxReaction) {
+        lo = P;
+        piles = std::move(trial);
+        g = t;
+      } else {
+        hi = P;
+      }
       if (last || m >= kMaxPiles) break;
     }
   }
