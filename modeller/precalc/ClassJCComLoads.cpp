@@ -2,6 +2,9 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Column.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppBrace.h"
+#include "entities/V_qelAppNode.h"
 #include "geometry/geShape.h"
 #include "w3n/w3nDbBlock.h"
 #include "precalc/CalcModel.h"
@@ -273,7 +276,22 @@ void ClassJCCom::GetColumnCorners(int node, int& count, double xs[4], double ys[
   int column = -1;
   FindColumnAtNode(node, column);
   const CalColumn* c = ColumnAt(column);
-  if (c == nullptr) return;
+  if (c == nullptr) {
+    // No column on the node: the brace standing there, from the drawing's node entity.
+    const w3nDbGroup* nodes = GetMemberGroup(kKindNode);
+    if (nodes == nullptr || node < 0 || node >= nodes->GetCount()) return;
+    const auto* entity = BlockAs<V_qelAppNode>((*nodes)[node]);
+    const auto* brace = entity != nullptr ? dynamic_cast<const V_qelAppBrace*>(entity->FindLinkedMember(0x40000)) : nullptr;
+    if (brace == nullptr || brace->GetDef() == nullptr) return;
+    std::array<w3nPoint3d, 4> outline;
+    brace->GetSectionOutline(outline);
+    for (int i = 0; i < 4; ++i) {
+      xs[i] = outline[static_cast<std::size_t>(i)].x;
+      ys[i] = outline[static_cast<std::size_t>(i)].y;
+    }
+    count = 4;
+    return;
+  }
   const int def = c->def - 1;
   if (def < 0 || def >= static_cast<int>(g_CalColumnSectionSizes.size())) return;
   const CalColumnSectionSize& s = g_CalColumnSectionSizes[static_cast<std::size_t>(def)];
