@@ -15,6 +15,8 @@ struct GdiData {
   bool null = false;
   bool stock = false;
   int height = 12;
+  int escapement = 0;
+  int cx = 0, cy = 0;  // bitmap size
   std::wstring face;
   CGdiObject* owner = nullptr;                // class object holding the handle
   std::unique_ptr<CGdiObject> wrapper;        // wrapper made by FromHandle
@@ -193,13 +195,31 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR face, CDC*) {
   return Attach(NewObject(std::move(d)));
 }
 
-BOOL CFont::CreateFont(int nHeight, int, int, int, int, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, LPCTSTR face) {
+BOOL CFont::CreateFont(int nHeight, int, int nEscapement, int, int, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, LPCTSTR face) {
   GdiData d;
   d.kind = GdiData::Font;
   d.height = nHeight < 0 ? -nHeight : (nHeight == 0 ? 12 : nHeight);
+  d.escapement = nEscapement;
   d.face = face ? face : L"";
   DeleteObject();
   return Attach(NewObject(std::move(d)));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
+  GdiData d;
+  d.kind = GdiData::Bitmap;
+  d.cx = nWidth;
+  d.cy = nHeight;
+  DeleteObject();
+  return Attach(NewObject(std::move(d)));
+}
+
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXSCREEN: return 1920;
+    case SM_CYSCREEN: return 1080;
+    default: return 0;
+  }
 }
 
 // ---- CDC ----------------------------------------------------------------------------------
@@ -231,7 +251,7 @@ T* Select(HGDIOBJ& slot, T* obj) {
 CPen* CDC::SelectObject(CPen* p) { return Select(m_pen, p); }
 CBrush* CDC::SelectObject(CBrush* p) { return Select(m_brush, p); }
 CFont* CDC::SelectObject(CFont* p) { return Select(m_font, p); }
-CBitmap* CDC::SelectObject(CBitmap* p) { return p; }
+CBitmap* CDC::SelectObject(CBitmap* p) { return Select(m_bitmap, p); }
 
 CGdiObject* CDC::SelectStockObject(int index) {
   HGDIOBJ h = Stock(index);
@@ -302,6 +322,7 @@ ui::DcPrimitive CDC::Start(ui::DcPrimitive::Kind kind) const {
   }
   if (GdiData* font = Find(m_font)) {
     p.fontHeight = font->height;
+    p.fontEscapement = font->escapement;
     p.fontFace = font->face;
   }
   p.textColor = m_textColor;
@@ -417,6 +438,16 @@ void CDC::FrameRect(LPCRECT r, CBrush* brush) {
   p.nullPen = false;
   p.nullBrush = true;
   Add(std::move(p));
+}
+
+BOOL CDC::BitBlt(int x, int y, int, int, CDC* src, int xSrc, int ySrc, DWORD) {
+  if (!src || src == this) return FALSE;
+  const int dx = x - xSrc, dy = y - ySrc;
+  for (ui::DcPrimitive p : src->m_record->primitives) {
+    for (POINT& pt : p.points) pt.x += dx, pt.y += dy;
+    Add(std::move(p));
+  }
+  return TRUE;
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF c) {

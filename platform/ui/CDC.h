@@ -42,6 +42,21 @@ class CWnd;
 #define COLOR_HIGHLIGHTTEXT 14
 #define COLOR_BTNFACE 15
 #define COLOR_3DFACE COLOR_BTNFACE
+#define SRCCOPY 0x00CC0020
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define DEFAULT_CHARSET 1
+#define OUT_TT_PRECIS 4
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define FF_SWISS 0x20
+#define FW_NORMAL 400
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
 
 /// Win32 drawing objects over a handle table.
 HBRUSH CreateSolidBrush(COLORREF color);
@@ -50,6 +65,8 @@ HGDIOBJ GetStockObject(int index);
 BOOL DeleteObject(HGDIOBJ object);
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
+/// Screen size of the headless display: 1920 × 1080 pixels.
+int GetSystemMetrics(int index);
 
 /// A drawing object (pen, brush, font, bitmap).
 class CGdiObject : public CObject {
@@ -100,6 +117,8 @@ class CBitmap : public CGdiObject {
  public:
   /// Headless: no pictures; FALSE.
   BOOL LoadBitmap(UINT nIDResource) { return FALSE; }
+  /// A picture of that size for a recording context (records nothing itself).
+  BOOL CreateCompatibleBitmap(class CDC* pDC, int nWidth, int nHeight);
   operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
 
@@ -152,6 +171,8 @@ class CDC : public CObject {
   void FillSolidRect(LPCRECT lpRect, COLORREF clr);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) { FillSolidRect(CRect(x, y, x + cx, y + cy), clr); }
   void FillRect(LPCRECT lpRect, CBrush* pBrush);
+  /// Copies what the source drew: its primitives, moved by (x - xSrc, y - ySrc), are appended.
+  BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
   void FrameRect(LPCRECT lpRect, CBrush* pBrush);
   COLORREF SetPixel(int x, int y, COLORREF crColor);
   /// Width of a text: half the font height per narrow character, the full height per wide one.
@@ -165,6 +186,7 @@ class CDC : public CObject {
   HGDIOBJ m_pen;
   HGDIOBJ m_brush;
   HGDIOBJ m_font = nullptr;
+  HGDIOBJ m_bitmap = nullptr;
   COLORREF m_textColor = 0;
   COLORREF m_bkColor = 0xFFFFFF;
   int m_bkMode = OPAQUE;

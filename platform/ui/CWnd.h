@@ -105,6 +105,14 @@ struct AFX_MSGMAP {
 #define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, AFX_THUNK(_p->OnLButtonDown((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
 #define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, AFX_THUNK(_p->OnLButtonUp((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
 #define ON_WM_LBUTTONDBLCLK() {WM_LBUTTONDBLCLK, 0, 0, 0, AFX_THUNK(_p->OnLButtonDblClk((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
+#define ON_WM_MBUTTONDOWN() {WM_MBUTTONDOWN, 0, 0, 0, AFX_THUNK(_p->OnMButtonDown((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
+#define ON_WM_MBUTTONUP() {WM_MBUTTONUP, 0, 0, 0, AFX_THUNK(_p->OnMButtonUp((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, AFX_THUNK(_p->OnMouseMove((UINT)_w, CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
+/// The point of a wheel message is in screen pixels.
+#define ON_WM_MOUSEWHEEL() \
+  {WM_MOUSEWHEEL, 0, 0, 0, AFX_THUNK(*_r = _p->OnMouseWheel(GET_KEYSTATE_WPARAM(_w), GET_WHEEL_DELTA_WPARAM(_w), CPoint((short)LOWORD(_l), (short)HIWORD(_l))))},
+#define ON_WM_SETCURSOR() \
+  {WM_SETCURSOR, 0, 0, 0, AFX_THUNK(*_r = _p->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(_w)), LOWORD(_l), HIWORD(_l)))},
 #define ON_WM_HSCROLL() {WM_HSCROLL, 0, 0, 0, AFX_THUNK(_p->OnHScroll(LOWORD(_w), HIWORD(_w), reinterpret_cast<CScrollBar*>(_l)))},
 #define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, AFX_THUNK(_p->OnVScroll(LOWORD(_w), HIWORD(_w), reinterpret_cast<CScrollBar*>(_l)))},
 #define ON_WM_MEASUREITEM_REFLECT() \

@@ -60,6 +60,7 @@ struct DcPrimitive {
   COLORREF bkColor = 0xFFFFFF;
   int bkMode = 2;              // OPAQUE
   int fontHeight = 12;
+  int fontEscapement = 0;      // tenths of a degree, counter-clockwise
   std::wstring fontFace;
   UINT textAlign = 0;
 };
