@@ -117,3 +117,27 @@ RECT V_Cls_Draw::DrawLabel(const zorPoint3D& point, const CString& text, double 
   dc->SelectObject(oldPen);
   return box;
 }
+
+void SetUpPreview(V_Cls_CanvasStatic& canvas, V_Cls_Draw_Ent& preview, int view, double width, double height,
+                  const zorPoint3D& anchor) {
+  canvas.SetView(CPoint(0, 0), width, height);
+  canvas.SetBackColor(0);
+  preview.m_bNoDraw = 0;
+  preview.m_pCanvas = &canvas;
+  preview.m_nViewMode = view;
+  canvas.m_b3DMode = view == kView3D ? 1 : 0;
+  canvas.m_dAngleA = view == kView3D ? kPreviewAngleA : 0.0;
+  canvas.m_dAngleB = view == kView3D ? kPreviewAngleB : 0.0;
+  preview.m_dScale = 100.0;
+  preview.m_ptBase = anchor;
+  canvas.DrawBackground();
+}
+
+void FitToCanvasAspect(const V_Cls_CanvasStatic& canvas, double& width, double& height) {
+  CRect client;
+  canvas.GetClientRect(&client);
+  if (client.Width() <= 0 || client.Height() <= 0 || width <= 0 || height <= 0) return;
+  const double aspect = static_cast<double>(client.Width()) / client.Height();
+  if (width / height < aspect) width = height * aspect;
+  else height = width / aspect;
+}

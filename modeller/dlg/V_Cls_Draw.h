@@ -64,3 +64,13 @@ class V_Cls_Draw_Ent : public V_Cls_Draw {
   V_Cls_Draw_Ent() = default;
   zorPoint3D m_ptBase;
 };
+
+/// What a dialog sets before it asks its canvas to repaint: the canvas fitted to width × height
+/// (model units) on black, turned by kPreviewAngleA and kPreviewAngleB in the 3-D view and flat in
+/// every other; the preview drawing into it in that view, annotation unit 100, anchored at the
+/// point; then the repaint (the canvas sends WM_CANVAS_DRAW to its parent, which calls Draw).
+void SetUpPreview(V_Cls_CanvasStatic& canvas, V_Cls_Draw_Ent& preview, int view, double width, double height,
+                  const zorPoint3D& anchor);
+/// Widens the smaller side of width × height so that their ratio equals the canvas's pixel
+/// aspect ratio.
+void FitToCanvasAspect(const V_Cls_CanvasStatic& canvas, double& width, double& height);

@@ -149,6 +149,9 @@ using HTREEITEM = struct HTREEITEM__*;
 #define WS_GROUP 0x00020000L
 #define WS_TABSTOP 0x00010000L
 
+// Static styles.
+#define SS_NOTIFY 0x0100L
+
 // Button styles.
 #define BS_PUSHBUTTON 0x0
 #define BS_DEFPUSHBUTTON 0x1
