@@ -42,6 +42,12 @@ CString V_ClsData_Def_Pile::GetKindName(int k) {
   return a >= 1 && a <= 8 ? CString(kNames[a - 1]) : CString();
 }
 
+int V_ClsData_Def_Pile::KindFromName(const wchar_t* name) {
+  for (int k = 1; k <= 8; ++k)
+    if (GetKindName(k) == (name ? name : L"")) return k;
+  return -1;
+}
+
 CString V_ClsData_Def_Pile::GetTitle() const { return Num(B); }
 
 CString V_ClsData_Def_Pile::GetLabel() const {

@@ -1,7 +1,6 @@
 #include "dlg/V_Dlg_DefSections.h"
 
 #include "data/V_ClsData_Def_Beam.h"
-#include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "ui/CDialog.h"
 
@@ -51,34 +50,6 @@ class SectionDialog : public CDialog {
 };
 
 }  // namespace
-
-int ShowDefDJDlg(V_ClsData_Def_DJ* def, int) {
-  if (def == nullptr) return 0;
-  V_ClsData_Def_DJ edited;
-  edited.CopyValues(*def);
-  V_ClsData_Def_DJ& d = edited;
-  std::vector<Field> fields = {{L"剖面形状", &d.kind}, {L"阶数", &d.nSteps}};
-  static const wchar_t* const kS[5] = {L"第1阶长(mm)", L"第2阶长(mm)", L"第3阶长(mm)", L"第4阶长(mm)", L"第5阶长(mm)"};
-  static const wchar_t* const kB[5] = {L"第1阶宽(mm)", L"第2阶宽(mm)", L"第3阶宽(mm)", L"第4阶宽(mm)", L"第5阶宽(mm)"};
-  static const wchar_t* const kH[5] = {L"第1阶高(mm)", L"第2阶高(mm)", L"第3阶高(mm)", L"第4阶高(mm)", L"第5阶高(mm)"};
-  for (int i = 0; i < 5; ++i) fields.emplace_back(kS[i], &d.s[i]);
-  for (int i = 0; i < 5; ++i) fields.emplace_back(kB[i], &d.b[i]);
-  for (int i = 0; i < 5; ++i) fields.emplace_back(kH[i], &d.h[i]);
-  fields.insert(fields.end(), {{L"偏心X(mm)", &d.ecx},
-                               {L"偏心Y(mm)", &d.ecy},
-                               {L"基础梁1宽(mm)", &d.beamB[0]},
-                               {L"基础梁1高(mm)", &d.beamH[0]},
-                               {L"基础梁2宽(mm)", &d.beamB[1]},
-                               {L"基础梁2高(mm)", &d.beamH[1]},
-                               {L"基础梁方向", &d.beamDir},
-                               {L"基础梁1边距(mm)", &d.beamDist[0]},
-                               {L"基础梁2边距(mm)", &d.beamDist[1]}});
-  if (SectionDialog(3240, L"独基截面", std::move(fields)).Run() == 0) return 0;
-  edited.kind = std::clamp<std::int32_t>(edited.kind, 0, 9);
-  edited.nSteps = std::clamp<std::int32_t>(edited.nSteps, 1, 5);
-  def->CopyValues(edited);
-  return IDOK;
-}
 
 int ShowDefFBeamDlg(V_ClsData_Def_FBeam* def, int) {
   if (def == nullptr) return 0;

@@ -7,6 +7,7 @@
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "dlg/V_Dlg_DefSections.h"
+#include "dlg/V_Dlg_DefDJ.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "w3n/w3nSerializeFilter.h"

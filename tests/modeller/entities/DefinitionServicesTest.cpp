@@ -148,7 +148,7 @@ TEST_F(DefinitionServices, FirstPileDefinitionCancelledLeavesNoneAndAcceptedIsCu
   EXPECT_EQ(EnsureDefaultPileDef(), 0);
   EXPECT_EQ(GetDefinitionGroup(kKindPile)->GetCount(), 0);
   EXPECT_TRUE(g_CurPileDefId.IsErr());
-  headless::PushAnswer(headless::Kind::Dialog, L"3214=450 3218=1500 IDOK");  // B 450, F1 1500
+  headless::PushAnswer(headless::Kind::Dialog, L"1687[5,1]=450 1687[2,1]=1500 IDOK");  // B 450, F1 1500
   EXPECT_EQ(EnsureDefaultPileDef(), 1);
   ASSERT_EQ(GetDefinitionGroup(kKindPile)->GetCount(), 1);
   EXPECT_EQ(g_CurPileDefId.GetSave(), 0);
@@ -159,7 +159,7 @@ TEST_F(DefinitionServices, FirstPileDefinitionCancelledLeavesNoneAndAcceptedIsCu
 TEST_F(DefinitionServices, ChooserMakesTheChosenPileCurrent) {
   Pile(2, 500, 800);
   const w3nUniqueID square = Pile(1, 400, 650);
-  headless::PushAnswer(headless::Kind::Dialog, L"3211=#1 IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"1689[2,0]=#select IDOK");
   EXPECT_EQ(SelectCurrentPileDef(1, 0), 1);
   EXPECT_EQ(g_CurPileDefId, square);
   EXPECT_EQ(g_CurPileDefId.GetSave(), 1);

@@ -1,0 +1,315 @@
+#include "dlg/V_Dlg_DefDJ.h"
+
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_DJ.h"
+#include "dlg/DefinitionPreview.h"
+#include "entities/DefinitionServices.h"
+#include "shell/ModellerGlobals.h"
+#include "ui/CDialog.h"
+#include "ui/CMFCPropertyGridCtrl.h"
+#include "winapi/Profile.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr UINT kFootingIdd = 3033;
+constexpr int kFootingCanvas = 1009;
+constexpr int kFootingSplitter = 1015;
+constexpr int kFootingPlaceholder = 3042;
+constexpr int kFootingGrid = -1;
+constexpr const wchar_t* kFootingSection = L"dlgdefdj";
+
+const wchar_t* const kStepCaptions[3] = {L"第一阶", L"第二阶", L"第三阶"};
+const wchar_t* const kBeamRows[7] = {L"梁方向",         L"第一梁宽(mm)",
+                                     L"第一梁高(mm)",   L"第二梁宽(mm)",
+                                     L"第二梁高(mm)",   L"第一梁心与上(左)边界距离(mm)",
+                                     L"第二梁心与下(右)边界距离(mm)"};
+
+CString FmtInt(long v) {
+  CString s;
+  s.Format(L"%ld", v);
+  return s;
+}
+
+int ReadInt(const wchar_t* key, const wchar_t* def) {
+  wchar_t buf[260] = {};
+  GetPrivateProfileStringW(kFootingSection, key, def, buf, 260, g_SettingsIniPath.GetString());
+  return static_cast<int>(std::wcstol(buf, nullptr, 10));
+}
+
+void WriteInt(const wchar_t* key, long v) {
+  WritePrivateProfileStringW(kFootingSection, key, FmtInt(v).GetString(), g_SettingsIniPath.GetString());
+}
+
+long PropertyInt(const CMFCPropertyGridProperty* p) {
+  const COleVariant& v = p->GetValue();
+  if (v.vt == VT_BSTR) return std::wcstol(v.bstrVal ? v.bstrVal : L"", nullptr, 10);
+  return static_cast<long>(v.ToInt64());
+}
+
+CString PropertyText(const CMFCPropertyGridProperty* p) { return p->GetValue().ToString(); }
+
+class V_Dlg_DefDJ : public CDialog {
+ public:
+  V_Dlg_DefDJ() : CDialog(kFootingIdd) {
+    ui::DialogTemplate t;
+    t.id = kFootingIdd;
+    t.caption = L"定义独基";
+    t.cx = 520, t.cy = 316;
+    t.items = {{kFootingCanvas, ui::CtlKind::Static, L"", 0},
+               {kFootingSplitter, ui::CtlKind::Static, L"", 0},
+               {kFootingPlaceholder, ui::CtlKind::Static, L"", 0, true},
+               {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+               {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+    ui::RegisterDialogTemplate(t);
+  }
+
+  V_ClsData_Def_DJ m_work;
+  int m_bEditing = 0;
+  CMFCPropertyGridCtrl m_grid;
+  DefinitionPreview m_preview;
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_preview.Attach(this, kFootingCanvas);
+    CRect r;
+    if (CWnd* place = GetDlgItem(kFootingPlaceholder)) {
+      place->GetWindowRect(&r);
+      ScreenToClient(&r);
+    }
+    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, r, this, static_cast<UINT>(kFootingGrid));
+    m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+    m_grid.EnableDescriptionArea();
+    m_grid.SetVSDotNetLook();
+    m_grid.MarkModifiedProperties();
+    m_grid.SetLeftColumnWidth(r.Width() * 2 / 3);
+    BuildPropertyGrid();
+    ApplyKindVisibility();
+    // The preview is set up when the window is shown; a modal run here shows it at once.
+    SetupPreview(kPlanView);
+    return TRUE;
+  }
+
+  void OnOK() override {
+    ReadAllProperties();
+    w3nUniqueID same;
+    if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
+      const w3nDbGroup* group = GetDefinitionGroup(kKindDJ);
+      const int index = group != nullptr ? group->IndexOf(same) : -1;
+      CString text;
+      text.Format(L"该独基和第%ld个定义相同，请更改参数!", static_cast<long>((index >= 0 ? index : same.GetSave()) + 1));
+      MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    CDialog::OnOK();
+  }
+
+  afx_msg LRESULT OnPropertyChanged(WPARAM, LPARAM lParam) {
+    auto* p = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
+    while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
+    if (p == nullptr) return 0;
+    ReadProperty(p);
+    const CString caption = p->GetName();
+    if (caption == L"剖面形状") ApplyKindVisibility();
+    else if (caption == L"阶数") ShowStepRows();
+    m_preview.Repaint();
+    return 0;
+  }
+
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus) {
+    CDialog::OnShowWindow(bShow, nStatus);
+    SetupPreview(kPlanView);
+  }
+
+  afx_msg LRESULT OnCanvasDraw(WPARAM, LPARAM) {
+    m_preview.DrawFooting(m_work);
+    return 1;
+  }
+
+  afx_msg LRESULT OnCanvasView(WPARAM, LPARAM lParam) {
+    SetupPreview(static_cast<int>(lParam));
+    return 1;
+  }
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  static constexpr int kPlanView = 4;
+
+  CMFCPropertyGridProperty* Row(const wchar_t* caption) const {
+    auto it = m_rows.find(std::wstring(caption));
+    return it == m_rows.end() ? nullptr : m_grid.GetProperty(it->second);
+  }
+
+  void AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(p->GetName())] = m_grid.AddProperty(p); }
+
+  static CMFCPropertyGridProperty* IntRow(const wchar_t* caption, long v, const wchar_t* description) {
+    return new CMFCPropertyGridProperty(caption, COleVariant(v), description);
+  }
+
+  static CMFCPropertyGridProperty* ListRow(const wchar_t* caption, const CString& v, const wchar_t* description,
+                                           std::initializer_list<CString> options) {
+    auto* p = new CMFCPropertyGridProperty(caption, COleVariant(v), description);
+    for (const CString& o : options) p->AddOption(o.GetString());
+    p->AllowEdit(FALSE);
+    return p;
+  }
+
+  void BuildPropertyGrid() {
+    const V_ClsData_Def_DJ& d = m_work;
+    m_grid.RemoveAll();
+    m_rows.clear();
+    auto* kind = ListRow(L"剖面形状", V_ClsData_Def_DJ::GetKindName(d.kind), L"选择独基形式", {});
+    for (int k = 0; k < V_ClsData_Def_DJ::GetKindCount(); ++k) kind->AddOption(V_ClsData_Def_DJ::GetKindName(k));
+    AddRow(kind);
+    AddRow(IntRow(L"杯口深度(mm)", d.ak, L"设置杯口深度(mm)"));
+    AddRow(IntRow(L"偏心X(mm)", d.ecx, L"顶面相对底面的移心X(mm)"));
+    AddRow(IntRow(L"偏心Y(mm)", d.ecy, L"顶面相对底面的移心Y(mm)"));
+    AddRow(ListRow(L"阶数", FmtInt(d.nSteps), L"设置独基阶数", {L"1", L"2", L"3"}));
+    for (int j = 0; j < 3; ++j) {
+      auto* step = new CMFCPropertyGridProperty(kStepCaptions[j], 0, TRUE);
+      step->AddSubItem(IntRow(L"长S(mm)", d.s[j], L""));
+      step->AddSubItem(IntRow(L"宽B(mm)", d.b[j], L""));
+      step->AddSubItem(IntRow(L"高H(mm)", d.h[j], L""));
+      if (j + 1 > d.nSteps) step->Show(FALSE);
+      AddRow(step);
+    }
+    AddRow(ListRow(L"梁方向", V_ClsData_Def_DJ::GetBeamDirName(d.beamDir), L"设置基础梁的走向",
+                   {V_ClsData_Def_DJ::GetBeamDirName(0), V_ClsData_Def_DJ::GetBeamDirName(1)}));
+    AddRow(IntRow(L"第一梁宽(mm)", d.beamB[0], L"第一梁宽(mm)"));
+    AddRow(IntRow(L"第一梁高(mm)", d.beamH[0], L"第一梁高(mm)"));
+    AddRow(IntRow(L"第二梁宽(mm)", d.beamB[1], L"第二梁宽(mm)"));
+    AddRow(IntRow(L"第二梁高(mm)", d.beamH[1], L"第二梁高(mm)"));
+    AddRow(IntRow(L"第一梁心与上(左)边界距离(mm)", d.beamDist[0], L"第一梁与边界距离(mm)"));
+    AddRow(IntRow(L"第二梁心与下(右)边界距离(mm)", d.beamDist[1], L"第二梁与边界距离(mm)"));
+  }
+
+  void ReadProperty(const CMFCPropertyGridProperty* p) {
+    V_ClsData_Def_DJ& d = m_work;
+    const CString c = p->GetName();
+    if (c == L"剖面形状") d.kind = V_ClsData_Def_DJ::KindFromName(PropertyText(p).GetString());
+    else if (c == L"杯口深度(mm)") d.ak = PropertyInt(p);
+    else if (c == L"偏心X(mm)") d.ecx = PropertyInt(p);
+    else if (c == L"偏心Y(mm)") d.ecy = PropertyInt(p);
+    else if (c == L"阶数") d.nSteps = PropertyInt(p);
+    else if (c == L"梁方向") d.SetBeamDirFromName(PropertyText(p).GetString());
+    else if (c == L"第一梁宽(mm)") d.beamB[0] = PropertyInt(p);
+    else if (c == L"第一梁高(mm)") d.beamH[0] = PropertyInt(p);
+    else if (c == L"第二梁宽(mm)") d.beamB[1] = PropertyInt(p);
+    else if (c == L"第二梁高(mm)") d.beamH[1] = PropertyInt(p);
+    else if (c == L"第一梁心与上(左)边界距离(mm)") d.beamDist[0] = PropertyInt(p);
+    else if (c == L"第二梁心与下(右)边界距离(mm)") d.beamDist[1] = PropertyInt(p);
+    for (int j = 0; j < 3; ++j)
+      if (c == kStepCaptions[j] && p->GetSubItemsCount() == 3) {
+        d.s[j] = PropertyInt(p->GetSubItem(0));
+        d.b[j] = PropertyInt(p->GetSubItem(1));
+        d.h[j] = PropertyInt(p->GetSubItem(2));
+      }
+  }
+
+  BOOL ReadAllProperties() {
+    for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));
+    return TRUE;
+  }
+
+  void ShowStepRows() {
+    for (int j = 0; j < 3; ++j)
+      if (CMFCPropertyGridProperty* p = Row(kStepCaptions[j])) p->Show(j < m_work.nSteps);
+  }
+
+  void ShowRow(const wchar_t* caption, bool show) {
+    if (CMFCPropertyGridProperty* p = Row(caption)) p->Show(show);
+  }
+
+  void ApplyKindVisibility() {
+    const int kind = m_work.kind;
+    if (kind >= 0 && kind <= 7) {
+      ShowRow(L"杯口深度(mm)", true);
+      ShowRow(L"阶数", true);
+      ShowStepRows();
+      for (const wchar_t* c : kBeamRows) ShowRow(c, false);
+    } else if (kind == 8 || kind == 9) {
+      ShowRow(L"杯口深度(mm)", false);
+      ShowRow(L"阶数", false);
+      if (CMFCPropertyGridProperty* n = Row(L"阶数")) n->SetValue(COleVariant(FmtInt(m_work.nSteps)));
+      ShowRow(L"第二阶", false);
+      ShowRow(L"第三阶", false);
+      for (int i = 0; i < 7; ++i) ShowRow(kBeamRows[i], i < 3 || kind == 9);
+    }
+  }
+
+  void SetupPreview(int view) {
+    int cw = 0, ch = 0;
+    m_preview.GetClientSize(cw, ch);
+    const int a = m_work.s[0] / 2;
+    const double W = 2.0 * 2 * a, H = cw > 0 ? W * ch / cw : W;
+    m_preview.Setup(static_cast<int>(cw * -0.5), static_cast<int>(ch * -0.5), W, H, view, true, view == 1,
+                    zorPoint3D(W / 2, H / 2, H / 2));
+    m_preview.Repaint();
+  }
+
+  std::map<std::wstring, int> m_rows;
+};
+
+BEGIN_MESSAGE_MAP(V_Dlg_DefDJ, CDialog)
+  ON_REGISTERED_MESSAGE(AFX_WM_PROPERTY_CHANGED, &V_Dlg_DefDJ::OnPropertyChanged)
+  ON_WM_SHOWWINDOW()
+  ON_MESSAGE(kCanvasDrawMessage, &V_Dlg_DefDJ::OnCanvasDraw)
+  ON_MESSAGE(kCanvasViewMessage, &V_Dlg_DefDJ::OnCanvasView)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+int ShowDefDJDlg(V_ClsData_Def_DJ* def, int editing) {
+  if (def == nullptr) return FALSE;
+  V_Dlg_DefDJ dlg;
+  dlg.m_bEditing = editing;
+  V_ClsData_Def_DJ& w = dlg.m_work;
+  if (editing) {
+    w.CopyValues(*def);
+  } else {
+    w.kind = ReadInt(L"kind", L"0");
+    w.nSteps = std::clamp(ReadInt(L"n", L"2"), 1, 5);
+    w.ak = ReadInt(L"ak", L"0");
+    w.ecx = ReadInt(L"ecx", L"0");
+    w.ecy = ReadInt(L"ecy", L"0");
+    w.asx = ReadInt(L"asx", L"0");
+    w.asy = ReadInt(L"asy", L"0");
+    static const wchar_t* const kDefaults[3][3] = {{L"3300", L"3300", L"300"}, {L"600", L"600", L"300"}, {L"0", L"0", L"0"}};
+    for (int j = 1; j <= w.nSteps; ++j) {
+      const int k = std::min(j, 3) - 1;
+      CString key;
+      key.Format(L"s%d", j);
+      w.s[j - 1] = ReadInt(key.GetString(), kDefaults[k][0]);
+      key.Format(L"b%d", j);
+      w.b[j - 1] = ReadInt(key.GetString(), kDefaults[k][1]);
+      key.Format(L"h%d", j);
+      w.h[j - 1] = ReadInt(key.GetString(), kDefaults[k][2]);
+    }
+  }
+  if (dlg.DoModal() != IDOK) return FALSE;
+  def->CopyValues(w);
+  WriteInt(L"kind", w.kind);
+  WriteInt(L"n", w.nSteps);
+  WriteInt(L"ak", w.ak);
+  WriteInt(L"ecx", w.ecx);
+  WriteInt(L"ecy", w.ecy);
+  WriteInt(L"asx", w.asx);
+  WriteInt(L"asy", w.asy);
+  for (int j = 1; j <= w.nSteps && j <= 5; ++j) {
+    CString key;
+    key.Format(L"s%d", j);
+    WriteInt(key.GetString(), w.s[j - 1]);
+    key.Format(L"b%d", j);
+    WriteInt(key.GetString(), w.b[j - 1]);
+    key.Format(L"h%d", j);
+    WriteInt(key.GetString(), w.h[j - 1]);
+  }
+  return TRUE;
+}
