@@ -763,7 +763,7 @@ TEST_F(FootingBeamEntities, SectionChangesReuseEqualDefinitionsAndCancelKeepsThe
     if (auto* b = dynamic_cast<V_qelAppFBeam*>(m)) return b->rec.idDef;
     return dynamic_cast<V_qelAppLL*>(m)->rec.idDef;
   };
-  for (const Case& c : {Case{footing, kKindDJ, L"3243=2600 IDOK", L"3243=2400 IDOK"},
+  for (const Case& c : {Case{footing, kKindDJ, L"-1.第一阶.长S(mm)=2600 IDOK", L"-1.第一阶.长S(mm)=2400 IDOK"},
                         Case{beam, kKindFBeam, L"3281=500 IDOK", L"3281=400 IDOK"},
                         Case{tie, kKindLL, L"3292=700 IDOK", L"3292=600 IDOK"}}) {
     const w3nUniqueID first = defId(c.member);
@@ -775,7 +775,7 @@ TEST_F(FootingBeamEntities, SectionChangesReuseEqualDefinitionsAndCancelKeepsThe
     headless::PushAnswer(headless::Kind::Dialog, c.restored);
     c.member->Refresh();
     EXPECT_EQ(defId(c.member), first) << c.kind;
-    headless::PushAnswer(headless::Kind::Dialog, L"3243=3000 IDCANCEL");
+    headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
     c.member->Refresh();
     EXPECT_EQ(defId(c.member), first) << c.kind;
     EXPECT_EQ(GetDefinitionGroup(c.kind)->GetCount(), 2) << c.kind;

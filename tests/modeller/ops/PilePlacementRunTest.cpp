@@ -27,7 +27,7 @@ TEST(PilePlacementRun, RowAndGroupWithUnansweredWindowsAreSavedAsFreePiles) {
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
   std::ofstream(folder + "/piles.vzs") << "label DRAVO_BUILDING\ndravo_read\n"
-                                          "dravo_pile_beamdown\npick at 0,0\npick at 6000,0\n"
+                                          "dravo_pile_beamdown\ndialog 1689[1,0]=#select IDOK\npick at 0,0\npick at 6000,0\n"
                                           "dravo_pile_group\nanswer 30000,30000\ndravo_save\n";
   int status = -1;
   const std::string out = RunVeza("--project " + folder + " --script " + folder + "/piles.vzs", status);

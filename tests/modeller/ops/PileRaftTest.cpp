@@ -298,7 +298,8 @@ TEST_F(PileRaft, RequiredPileNumbersAreLabelledAndCountedPerFence) {
   g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}, {1, 1, 1, 6000, 0, 4}, {1, 1, 0, 6000, 6000, 7.2}};
   g_calls.regionResults = {7.2, 7.0, 0.0};
-  std::vector<std::pair<K, std::wstring>> answers = {{K::Pick, L"#0"}};  // the pile-type chooser
+  // The pile-type chooser takes the first definition.
+  std::vector<std::pair<K, std::wstring>> answers = {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}};
   for (int f = 0; f < 3; ++f)
     for (const wchar_t* p : {L"0,0", L"12000,0", L"12000,12000", L"c"}) answers.emplace_back(K::Prompt, p);
   Run(L"dravo_calpilenums", answers);
@@ -314,7 +315,7 @@ TEST_F(PileRaft, RequiredPileNumbersAreLabelledAndCountedPerFence) {
   EXPECT_LT(seven, none);
   // A second run leaves only its own labels; no result rows: the message and no labels.
   g_calls.tmpRows = {};
-  Run(L"dravo_calpilenums", {{K::Pick, L"#0"}});
+  Run(L"dravo_calpilenums", {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}});
   EXPECT_TRUE(Logged(L"当前桩参数无法计算出结果!"));
   EXPECT_TRUE(Labels(993).empty());
 }
@@ -324,7 +325,8 @@ TEST_F(PileRaft, APileTypeWithoutCapacityGivesNoNumbers) {
   g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   // Every node 9999: the message, no labels and no fence.
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 9999}, {1, 1, 0, 6000, 0, 9999}};
-  Run(L"dravo_calpilenums", {{K::Pick, L"#0"}, {K::Prompt, L"0,0"}});
+  Run(L"dravo_calpilenums",
+      {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}, {K::Prompt, L"0,0"}});
   EXPECT_TRUE(Logged(L"当前桩参数无法计算出结果!"));
   EXPECT_TRUE(Labels(993).empty());
   EXPECT_EQ(g_calls.numberModes, (std::vector<int>{0}));
@@ -332,7 +334,7 @@ TEST_F(PileRaft, APileTypeWithoutCapacityGivesNoNumbers) {
   log.clear();
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}};
   g_calls.regionResults = {9999, 4.5};
-  std::vector<std::pair<K, std::wstring>> answers = {{K::Pick, L"#0"}};
+  std::vector<std::pair<K, std::wstring>> answers = {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}};
   for (int f = 0; f < 2; ++f)
     for (const wchar_t* p : {L"0,0", L"12000,0", L"12000,12000", L"c"}) answers.emplace_back(K::Prompt, p);
   Run(L"dravo_calpilenums", answers);
@@ -346,7 +348,7 @@ TEST_F(PileRaft, AFenceOfMoreThanAThousandVerticesIsRefused) {
   g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}};
   g_calls.regionResults = {3.0};
-  std::vector<std::pair<K, std::wstring>> answers = {{K::Pick, L"#0"}};
+  std::vector<std::pair<K, std::wstring>> answers = {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}};
   // A star of 1001 vertices, radii 10 m and 5 m alternating, then a triangle.
   for (int i = 0; i < 1001; ++i) {
     const double a = 2 * std::numbers::pi * i / 1001, r = i % 2 == 0 ? 10000 : 5000;
