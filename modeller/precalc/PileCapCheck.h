@@ -171,14 +171,25 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
   // Scratch of the cap being checked.
   int m_nPiles = 0;
   double m_pileX[kCapPiles] = {}, m_pileY[kCapPiles] = {}, m_pileNet[kCapPiles] = {};
-  double m_memberSizeX = 0, m_memberSizeY = 0, m_memberEx = 0, m_memberEy = 0;  // mm
+  // Members standing on the cap (mm, cap axes): plan size, footprint centre, load centre.
+  double m_memberSizeX = 0, m_memberSizeY = 0, m_memberCx = 0, m_memberCy = 0, m_memberEx = 0, m_memberEy = 0;
   int m_nMembers = 0;
 };
 
+/// Own weight of one pile (kN) of a length (m): its section (square side B for kind 1, else a
+/// circle of diameter B) × length × "dBetonVolumeWeight".
+double CapPileOwnWeight(const CalPileDef& pile, double length);
 /// The pile definition the piles of a cap are checked against (its first pile's), null without one.
 const CalPileDef* CapPileDefinition(const CalCapDef& def);
 /// File name of the book of a mode: "建模—单承台计算书.TXT" (1), "建模—全部承台计算书.TXT" (2).
 const wchar_t* CapBookName(int mode);
+
+class zorDAODatabase;
+/// Reads the calculation model of the work folder for the cap check: the base model, piles, caps
+/// and tie beams (sizes as for CheckPileCaps); false when the model database cannot be read.
+bool LoadCapCheckModel(ClassCalData& data, zorDAODatabase& db, const int* sizes = nullptr);
+/// Frees what LoadCapCheckModel read and closes the database.
+void ReleaseCapCheckModel(ClassCalData& data, zorDAODatabase& db);
 
 /// "dravo_dais_bookout_all" (mode 2) and "dravo_dais_bookout_one" (mode 1, the cap whose stored
 /// number the first "TmpData" row's "nn" holds): loads the calculation model of the work folder

@@ -1,0 +1,402 @@
+// Pile-cap check by JGJ 94-2008 on hand values, and on the "footings" example: five 2400 × 2400 ×
+// 1000 caps on four piles at ±800 (B 400, R 800), columns of 1200 + 400 kN, γc 25, base −2.0 m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "dao/zorDAODatabase.h"
+#include "platform/winapi/TempDir.h"
+#include "precalc/CalcModel.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/FoundationParams.h"
+#include "precalc/PileCapCheck.h"
+#include "shell/ModellerGlobals.h"
+
+namespace {
+
+// Four piles at (±0.8, ±0.8) m: Sxx = Syy = 4·0.64 = 2.56 m²; G = 5.76·25 = 144 kN.
+TEST(PileCapCheck, PileReactionsOfTheMomentsAboutThePileCentroid) {
+  const double x[4] = {-0.8, 0.8, 0.8, -0.8}, y[4] = {-0.8, -0.8, 0.8, 0.8};
+  struct Case {
+    double N, m1, m2, ex;
+    double expect[4];
+  } cases[] = {
+      // (3000 + 144)/4 = 786.00 ± 200·0.8/2.56 = 62.50
+      {3000, 200, 0, 0, {723.50, 848.50, 848.50, 723.50}},
+      {3000, 0, 200, 0, {723.50, 723.50, 848.50, 848.50}},
+      // the cap and soil weight at the members' centre 0.5 m off: + 0.5·144·0.8/2.56 = 22.50
+      {3000, 0, 0, 0.5, {763.50, 808.50, 808.50, 763.50}},
+      // (1600 + 144)/4 = 436.0, the analysis's Nkavg of the example
+      {1600, 0, 0, 0, {436.0, 436.0, 436.0, 436.0}},
+  };
+  for (const Case& c : cases) {
+    double R[4], net[4];
+    CapPileReactions(4, x, y, c.N, c.m1, c.m2, 144.0, c.ex, 0.0, R, net);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(R[i], c.expect[i], 0.005) << c.N << " " << c.m1 << " " << c.m2 << " pile " << i;
+      EXPECT_NEAR(net[i], c.expect[i] - 36.0, 0.005);
+    }
+  }
+  double R[4], net[4];
+  CapPileReactions(4, x, y, 3000, 200, 0, 144, 0, 0, R, net);
+  std::printf("cap.reaction_max = %.2f\ncap.reaction_min = %.2f\n", std::max(R[1], R[2]), std::min(R[0], R[3]));
+}
+
+// JGJ 94-2008 5.2.1 (mean ≤ R, largest ≤ 1.2 R; seismic 1.25 R, 1.5 R), 5.4.5 (|Nmin| ≤ Ru + Gp),
+// 5.7.1 (H ≤ Rh); R 800, Ru 0, Rh 100, Gp = π·0.2²·12·25 = 37.70 kN.
+TEST(PileCapCheck, PileCapacityRules) {
+  struct Case {
+    double mean, max, min, h;
+    int seismic;
+    int meanFails, maxFails, upliftFails, horizontalFails;
+  } cases[] = {
+      {786.0, 848.5, 723.5, 0, 0, 0, 0, 0, 0},
+      // N 3300: the largest 923.5 < 960 passes, the mean 861 > 800 fails
+      {861.0, 923.5, 798.5, 0, 0, 1, 0, 0, 0},
+      // seismic: 861 ≤ 1000 and 923.5 ≤ 1200
+      {861.0, 923.5, 798.5, 0, 1, 0, 0, 0, 0},
+      {800.0, 970.0, 630.0, 0, 0, 0, 1, 0, 0},
+      {1001.0, 1150.0, 850.0, 0, 1, 1, 0, 0, 0},
+      {1000.0, 1201.0, 800.0, 0, 1, 0, 1, 0, 0},
+      // uplift beyond Ru + Gp = 37.70, and within it
+      {100.0, 240.0, -40.0, 0, 0, 0, 0, 1, 0},
+      {100.0, 230.0, -30.0, 0, 0, 0, 0, 0, 0},
+      {500.0, 500.0, 500.0, 120.0, 0, 0, 0, 0, 1},
+  };
+  const double Gp = CapPileOwnWeight([] {
+    CalPileDef d;
+    d.B = 400;
+    d.means = 2;
+    return d;
+  }(), 12.0);
+  g_CalPara = FoundationParams();
+  g_CalPara.raft.dBetonVolumeWeight = 25;
+  const double GpNow = CapPileOwnWeight([] {
+    CalPileDef d;
+    d.B = 400;
+    d.means = 2;
+    return d;
+  }(), 12.0);
+  (void)Gp;
+  EXPECT_NEAR(GpNow, 37.699, 0.01);
+  for (const Case& c : cases) {
+    CapCheckResult r;
+    r.combUsed[0] = 1;
+    r.combSeismic[0] = c.seismic;
+    r.combMean[0] = c.mean;
+    r.combMax[0] = c.max;
+    r.combMin[0] = c.min;
+    r.envMin = c.min;
+    r.envMinComb = 0;
+    r.envH = c.h;
+    r.envHComb = 0;
+    const CapPileVerdict v = JudgePileCapacity(r, 800, 0, 100, GpNow);
+    EXPECT_EQ(v.meanFails, c.meanFails) << c.mean << " " << c.max << " " << c.seismic;
+    EXPECT_EQ(v.maxFails, c.maxFails) << c.mean << " " << c.max << " " << c.seismic;
+    EXPECT_EQ(v.upliftFails, c.upliftFails) << c.min;
+    EXPECT_EQ(v.horizontalFails, c.horizontalFails) << c.h;
+    if (c.mean == 861.0 && c.seismic == 0) std::printf("cap.mean_rule_fails = %d\n", v.meanFails);
+  }
+  // A basic combination is not a standard one: its reactions are not tested against R.
+  CapCheckResult basic;
+  basic.combUsed[0] = 2;
+  basic.combMean[0] = basic.combMax[0] = 5000;
+  EXPECT_FALSE(JudgePileCapacity(basic, 800, 0, 100, GpNow).Fails());
+}
+
+// One step 2400 × 2400 × 1000, cover 40: h0 = 950, βhp = 1 − 150/12000 = 0.9875, βhs = (800/950)^0.25;
+// piles B 400 (side 0.8·400 = 320) at ±800 with net 500 kN, column 600 × 600, N 2000 kN, ft 1.43.
+class CapPunchingAndShear : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_CalPara = FoundationParams();
+    g_CalPara.material[1].nBHC[0] = 40;
+    g_CalPara.material[1].nSteelLevel = 3;  // fy 300
+    def.ns = 2;
+    def.means = 10;
+    def.nstep = 1;
+    def.npile = 4;
+    const float xs[4] = {-1200, 1200, 1200, -1200}, ys[4] = {-1200, -1200, 1200, 1200};
+    for (int k = 0; k < 4; ++k) {
+      def.x[0][k] = xs[k];
+      def.y[0][k] = ys[k];
+    }
+    check.m_nPiles = 4;
+    const double px[4] = {-800, 800, 800, -800}, py[4] = {-800, -800, 800, 800};
+    for (int i = 0; i < 4; ++i) {
+      check.m_pileX[i] = px[i];
+      check.m_pileY[i] = py[i];
+      check.m_pileNet[i] = 500;
+    }
+    check.m_memberSizeX = check.m_memberSizeY = 600;
+  }
+  CalCapDef def;
+  ClsCal_CT_JXW_Guifan check;
+};
+
+TEST_F(CapPunchingAndShear, CornerPileColumnAndShearRowsOfTheHandCalculation) {
+  def.H[0] = 1000;
+  CapCheckScratch s;
+  check.CheckRectangularCap(def, 320, 0, 1.0, 1.0, 1.43, 2000, s);
+  // Corner pile (5.9.8-1): a1 = 900 − 560 = 340, λ = 340/950, β1 = 0.56/(λ + 0.2) = 1.00376;
+  // Na = 2·1.00376·(560 + 170)·0.9875·1.43·950 = 1965.99 kN against Nl 500.
+  const CapCornerRow& c = s.corner[0];
+  ASSERT_EQ(c.used, 1);
+  EXPECT_NEAR(c.h0, 950.0, 1e-9);
+  EXPECT_NEAR(c.beta1x, 1.00376, 5e-5);
+  EXPECT_NEAR(c.Ax, 0.6935, 1e-6);
+  EXPECT_NEAR(c.Na, 1965.99, 0.5);
+  EXPECT_NEAR(c.Nl, 500.0, 1e-9);
+  EXPECT_NEAR(s.minPilePunch, 1965.99 / 500.0, 0.002);
+  // Column (5.9.7-4): a0 = 340, β0 = 0.84/(λ + 0.2) = 1.50564;
+  // Fa = 2·[2·1.50564·(600 + 340)]·0.9875·1.43·950 = 7594.7 kN against Fl = 2000 (no pile inside).
+  const CapColumnRow& k = s.column[0];
+  ASSERT_EQ(k.used, 1);
+  EXPECT_NEAR(k.betaX, 1.50564, 5e-5);
+  EXPECT_NEAR(k.a0x, 340.0, 1e-9);
+  EXPECT_NEAR(k.Fa, 7594.7, 1.0);
+  EXPECT_NEAR(k.Fl, 2000.0, 1e-9);
+  // Shear (5.9.10) at the left face: λ = 340/950, α = 1.75/(λ + 1) = 1.28866, βhs = 0.95795,
+  // Va = 0.95795·1.28866·1.43·950·2400 = 4024.9 kN against V = 1000.
+  const CapShearRow& v = s.shear[0][0];
+  ASSERT_EQ(v.used, 1);
+  EXPECT_NEAR(v.betaHs, 0.95795, 5e-5);
+  EXPECT_NEAR(v.area, 2.28, 1e-9);
+  EXPECT_NEAR(v.Va, 4024.9, 1.0);
+  EXPECT_NEAR(v.V, 1000.0, 1e-9);
+  // Bending (5.9.2): M = 2·500·0.5 = 500 kN·m, As = 500e6/(0.9·300·950)/2.4 = 812.2 mm²/m.
+  EXPECT_NEAR(s.momentX, 500.0, 1e-6);
+  EXPECT_NEAR(s.AsX, 812.2, 0.1);
+}
+
+TEST_F(CapPunchingAndShear, HeightFactorsAndSeismicFactors) {
+  struct Case {
+    int H;
+    double betaHp, betaHs;
+  } cases[] = {
+      {850, 1.0, 1.0},                           // h0 800
+      {1450, 0.95, 0.86944},                     // h0 1400: 1 − 600/12000, (800/1400)^0.25
+      {2050, 0.9, 0.79527},                      // h0 2000
+      {2550, 0.9, 0.79527},                      // h0 2500
+  };
+  for (const Case& c : cases) {
+    def.H[0] = c.H;
+    CapCheckScratch s;
+    check.CheckRectangularCap(def, 320, 0, 1.0, 1.0, 1.43, 2000, s);
+    EXPECT_NEAR(s.column[0].betaHp, c.betaHp, 5e-5) << c.H;
+    EXPECT_NEAR(s.shear[0][0].betaHs, c.betaHs, 5e-5) << c.H;
+  }
+  // Seismic: punching and shear actions × 0.85, moments × 0.75; the resistances unchanged.
+  def.H[0] = 1000;
+  CapCheckScratch plain, seismic;
+  check.CheckRectangularCap(def, 320, 0, 1.0, 1.0, 1.43, 2000, plain);
+  double bend = 0, shear = 0;
+  ClassJCCom::GetSeismicFactors(1, bend, shear);
+  check.CheckRectangularCap(def, 320, 0, shear, bend, 1.43, 2000, seismic);
+  EXPECT_NEAR(seismic.corner[0].Nl, 0.85 * plain.corner[0].Nl, 1e-9);
+  EXPECT_NEAR(seismic.column[0].Fl, 0.85 * plain.column[0].Fl, 1e-9);
+  EXPECT_NEAR(seismic.shear[0][0].V, 0.85 * plain.shear[0][0].V, 1e-9);
+  EXPECT_NEAR(seismic.momentX, 0.75 * plain.momentX, 1e-9);
+  EXPECT_NEAR(seismic.AsX, 0.75 * plain.AsX, 1e-9);
+  EXPECT_DOUBLE_EQ(seismic.corner[0].Na, plain.corner[0].Na);
+  EXPECT_NEAR(seismic.minShear, plain.minShear / 0.85, 1e-9);
+}
+
+TEST_F(CapPunchingAndShear, TwoPileCapHasNoCornerRowsAndTakesTheSmallerShear) {
+  def.H[0] = 1000;
+  check.m_nPiles = 2;
+  check.m_pileX[0] = -800;
+  check.m_pileX[1] = 800;
+  check.m_pileY[0] = check.m_pileY[1] = 0;
+  CapCheckScratch s;
+  check.CheckRectangularCap(def, 320, 0, 1.0, 1.0, 1.43, 1000, s);
+  EXPECT_EQ(s.corner[0].used, 0);
+  EXPECT_DOUBLE_EQ(s.minPilePunch, kCapNoFactor);
+  EXPECT_DOUBLE_EQ(s.minColumnPunch, kCapNoFactor);
+  // Left face: α formula 4024.9 kN against 0.56/(λ + 0.2)·βhp·ft·A = 1.00376·0.9875·1.43·2280000 = 3231.8 kN.
+  EXPECT_NEAR(s.shear[0][0].Va, 3231.8, 1.0);
+  EXPECT_NEAR(s.shear[0][0].V, 500.0, 1e-9);
+}
+
+TEST_F(CapPunchingAndShear, SelfWeightAndLeastReinforcement) {
+  def.H[0] = 1000;
+  g_CalPara.raft.dBetonVolumeWeight = 25;
+  g_CalPara.material[1].MinGJ = 0.15f;
+  EXPECT_NEAR(ClsCal_CT_JXW_Guifan::CapSelfWeightPressure(def), 25.0, 1e-9);
+  double AsX = 0, AsY = 0;
+  ClsCal_CT_JXW_Guifan::MinimumReinforcement(def, AsX, AsY);
+  EXPECT_NEAR(AsX, 1500.0, 0.01);  // 0.15 % of 1000 × 1000 mm²
+  EXPECT_NEAR(AsY, 1500.0, 0.01);
+  // Two steps 2400 × 600 and 1200 × 400: 25·(5.76·0.6 + 1.44·0.4)/5.76 = 17.5 kPa.
+  def.nstep = 2;
+  def.H[0] = 600;
+  def.H[1] = 400;
+  const float xs[4] = {-600, 600, 600, -600};
+  for (int k = 0; k < 4; ++k) {
+    def.x[1][k] = xs[k];
+    def.y[1][k] = xs[k < 2 ? 0 : 2] ;
+  }
+  def.y[1][0] = def.y[1][1] = -600;
+  def.y[1][2] = def.y[1][3] = 600;
+  EXPECT_NEAR(ClsCal_CT_JXW_Guifan::CapSelfWeightPressure(def), 17.5, 1e-9);
+  // A circle of 3000 as 11 points, 10 segments.
+  CalCapDef circle;
+  circle.ns = 0;
+  circle.D[0] = 3000;
+  ClassGeometory::Point pts[12];
+  int n = 0;
+  ClsCal_CT_JXW_Guifan::GetCapOutline(circle, 0, n, pts, 100, 200, 0);
+  EXPECT_EQ(n, 10);
+  EXPECT_NEAR(pts[0].x, 1600.0, 1e-9);
+  EXPECT_NEAR(pts[10].x, 1600.0, 1e-9);
+  EXPECT_NEAR(std::hypot(pts[3].x - 100, pts[3].y - 200), 1500.0, 1e-9);
+}
+
+class PileCapCheckExample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+    saved = g_WorkPath;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    SetWorkPathBuffer();
+    g_CalPara = FoundationParams();
+  }
+  void TearDown() override {
+    g_WorkPath = saved;
+    SetWorkPathBuffer();
+  }
+  void Execute(const wchar_t* sql) {
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
+    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
+    edit.Close();
+  }
+  std::string Book(int mode) {
+    std::ifstream in(dir.native() + "/" + WideToUtf8(CapBookName(mode)), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The rows of the pile-capacity table of the all-caps book.
+  std::vector<std::string> CapacityRows(const std::string& book) {
+    std::vector<std::string> rows;
+    std::size_t at = book.find("二、桩承载力计算\r\n");
+    if (at == std::string::npos) return rows;
+    at = book.find("\r\n", book.find("\r\n", at) + 2) + 2;
+    while (at < book.size() && book.compare(at, 4, "    ") == 0 && book.compare(at, 6, "    最") != 0) {
+      const std::size_t end = book.find("\r\n", at);
+      rows.push_back(book.substr(at, end - at));
+      at = end + 2;
+    }
+    return rows;
+  }
+  TempDir dir;
+  CString saved;
+};
+
+TEST_F(PileCapCheckExample, AllCapsBookOfTheExample) {
+  ASSERT_TRUE(CheckPileCaps(2, nullptr, false));
+  const std::string book = Book(2);
+  EXPECT_EQ(book.find('\n'), book.find("\r\n") + 1) << "CR LF lines";
+  EXPECT_NE(book.find("                   全部承台计算书\r\n"), std::string::npos);
+  const std::vector<std::string> rows = CapacityRows(book);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const std::string& row : rows) {
+    int n = 0, cmax = 0, cmin = 0, cmean = 0, ch = 0;
+    double F0 = 0, F1 = 0, F2 = 0, mx = 0, mn = 0, mean = 0, h = 0;
+    char verdict[32] = {};
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %lf %lf %lf %lf(%d) %lf(%d) %lf(%d) %lf(%d) %31s", &n, &F0, &F1, &F2, &mx, &cmax,
+                          &mn, &cmin, &mean, &cmean, &h, &ch, verdict),
+              13)
+        << row;
+    // (1600 + 144)/4 under the standard combination, the third of the table.
+    EXPECT_NEAR(mx, 436.0, 0.005) << row;
+    EXPECT_NEAR(mn, 436.0, 0.005) << row;
+    EXPECT_NEAR(mean, 436.0, 0.005) << row;
+    EXPECT_EQ(cmax, 3) << row;
+    EXPECT_NEAR(F1, 800.0, 1e-9);
+    EXPECT_EQ(std::string(verdict), "满足") << row;
+  }
+  // Every cap passes punching and shear.
+  EXPECT_EQ(book.find("不满足"), std::string::npos);
+}
+
+TEST_F(PileCapCheckExample, ColumnMomentAndTheMeanRuleThroughTheBooks) {
+  // N = 2600 + 400 = 3000 kN and M = 200 kN·m about the cap's y axis in the standard combination.
+  Execute(L"update Loads set data0 = 2600 where lFlag = 0");
+  Execute(L"update Loads set data0 = 200 where lFlag = 2");
+  ASSERT_TRUE(CheckPileCaps(2, nullptr, false));
+  std::vector<std::string> rows = CapacityRows(Book(2));
+  ASSERT_EQ(rows.size(), 5u);
+  double mx = 0, mn = 0, mean = 0;
+  int n = 0, c1 = 0, c2 = 0;
+  double F0, F1, F2;
+  ASSERT_EQ(std::sscanf(rows[0].c_str(), "%d %lf %lf %lf %lf(%d) %lf(%d) %lf", &n, &F0, &F1, &F2, &mx, &c1, &mn, &c2, &mean),
+            9);
+  EXPECT_NEAR(mx, 848.50, 0.005);
+  EXPECT_NEAR(mn, 723.50, 0.005);
+  EXPECT_NEAR(mean, 786.00, 0.005);
+  EXPECT_NE(rows[0].find("满足"), std::string::npos);
+  EXPECT_EQ(rows[0].find("不满足"), std::string::npos);
+  // N 3300: the largest 923.5 is within 1.2 R = 960, the mean 861 is not within R = 800.
+  Execute(L"update Loads set data0 = 2900 where lFlag = 0");
+  ASSERT_TRUE(CheckPileCaps(2, nullptr, false));
+  rows = CapacityRows(Book(2));
+  ASSERT_EQ(rows.size(), 5u);
+  ASSERT_EQ(std::sscanf(rows[0].c_str(), "%d %lf %lf %lf %lf(%d) %lf(%d) %lf", &n, &F0, &F1, &F2, &mx, &c1, &mn, &c2, &mean),
+            9);
+  EXPECT_NEAR(mx, 923.50, 0.005);
+  EXPECT_NEAR(mean, 861.00, 0.005);
+  EXPECT_NE(rows[0].find("不满足"), std::string::npos) << rows[0];
+  // The single-cap book of the picked third cap says why.
+  Execute(L"delete from TmpData");
+  Execute(L"insert into TmpData (xx, yy, zz, nn) values (0, 0, 0, 2)");
+  ASSERT_TRUE(CheckPileCaps(1, nullptr, false));
+  const std::string one = Book(1);
+  EXPECT_NE(one.find("                   第3号承台计算书\r\n"), std::string::npos);
+  EXPECT_NE(one.find("    2.节点号              Node-5\r\n      坐标(6000,6000)mm，转角0.0°\r\n"), std::string::npos);
+  EXPECT_NE(one.find("      第1阶高1000mm，面积5.76m2\r\n"), std::string::npos);
+  EXPECT_NE(one.find("    5.底标高(m)            -2.00\r\n"), std::string::npos);
+  EXPECT_NE(one.find("        承台及土自重144.00kN\r\n"), std::string::npos);
+  EXPECT_NE(one.find("        承台单桩最大反力923.50kN(非地震组合)≤1.2×800.00kN满足规范(5.2.1-2)要求。\r\n"), std::string::npos);
+  EXPECT_NE(one.find("        承台桩平均反力861.00kN(非地震组合，荷载组合号3)>800.00kN不满足规范(5.2.1-1)要求。\r\n"),
+            std::string::npos);
+  EXPECT_NE(one.find("        Y 向弯矩200.00kN.m\r\n"), std::string::npos);
+  EXPECT_NE(one.find("    所涉及的荷载组合如下："), std::string::npos);
+}
+
+TEST_F(PileCapCheckExample, EachCapTransfersItsLoadsAtItsOwnBottom) {
+  // The automatic layout's elevation differs from every cap's own.
+  Execute(L"update CalPara set strValue = '1' where strName = 'isBGAbs' and strSecName = 'DAISAutoPara'");
+  Execute(L"update CalPara set strValue = '-1.000000' where strName = 'bgdais'");
+  Execute(L"update app_dais set isBGAbs = 1, dBotElevat = -3.0 where ID = (select min(ID) from app_dais)");
+  Execute(L"update app_dais set dBotElevat = 99999 where ID = (select max(ID) from app_dais)");
+  ClassCalData data;
+  zorDAODatabase db;
+  ASSERT_TRUE(LoadCapCheckModel(data, db));
+  ASSERT_EQ(g_nCalCaps, 5);
+  ClsCal_CT_JXW_Guifan check;
+  check.CheckCaps({0, 1, 4});
+  ReleaseCapCheckModel(data, db);
+  // Wind combination 1.3·1200 + 1.05·400 = 1980 kN, M = 1.5·50 = 75 kN·m, V = 1.5·20 = 30 kN:
+  // m1 = 30·D + 75, largest reaction (1980 + 144)/4 + m1·0.8/2.56.
+  struct Case {
+    int result;
+    double bottom, D;
+  } cases[] = {{0, -3.0, 3.0}, {1, -2.0, 2.0}, {2, -1.0, 1.0}};
+  for (const Case& c : cases) {
+    const CapCheckResult& r = check.m_results[static_cast<std::size_t>(c.result)];
+    EXPECT_NEAR(r.bottomElevation, c.bottom, 1e-6) << c.result;
+    EXPECT_NEAR(r.combMax[1], 531.0 + (30.0 * c.D + 75.0) * 0.3125, 0.01) << c.result;
+    EXPECT_NEAR(r.combMean[2], 436.0, 0.005);
+  }
+}
+
+}  // namespace
