@@ -22,7 +22,15 @@ class clsConnect : public clsAppBase {
   /// "dravo_xiaohe_raft": every main raft against GB 50007-2011 8.4.2 for one load combination;
   /// the report "QEL-F建模-筏板重心校核.out" in the project work folder, marks on "DRAVO_TMP".
   void CheckRaftCentre();
+  /// "dravo_dais_bookout_all": the cap model written, the all-caps book.
+  void BookOutAllPileCaps();
+  /// "dravo_dais_bookout_one": the picked cap into "TmpData", the cap model written, its book.
+  void BookOutOnePileCap();
 };
+
+/// The command callbacks of the two pile-cap book commands.
+void DaisBookOutAllCommand();
+void DaisBookOutOneCommand();
 
 /// The command callbacks of the two strip-footing book commands.
 void TJBookOutAllCommand();

@@ -400,3 +400,41 @@ TEST_F(PileCapCheckExample, EachCapTransfersItsLoadsAtItsOwnBottom) {
 }
 
 }  // namespace
+
+// The two book commands through the host on a copy of the "footings" example.
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace cap_books {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(PileCapBookCommands, AllCapsAndThePickedCap) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder + "/books.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_dais_bookout_all\n"
+                                          "dravo_dais_bookout_one\npick at 6900,6900\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder + " --script " + folder + "/books.txt", status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string all = ReadAll(folder + "/建模—全部承台计算书.TXT");
+  ASSERT_FALSE(all.empty()) << out;
+  // The host's combinations of the building code: mean (1600 + 144)/4 = 436.00 under 2 (D + L); largest
+  // 436 + (0.6·50 + 0.6·20·2.0)·0.8/2.56 = 452.88 under 7 (D + L + 0.6 Wx); least (1200 + 144)/4 −
+  // (50 + 20·2.0)·0.3125 = 307.88 under 3 (D + Wx), with the horizontal force 20/4 = 5.00 per pile.
+  int rows = 0;
+  for (const std::string& line : SplitCrLf(all))
+    if (line.find("            452.88(  7)    307.88(  3)    436.00(  2)      5.00(  3)     满足") != std::string::npos)
+      ++rows;
+  EXPECT_EQ(rows, 5) << all;
+  const std::string one = ReadAll(folder + "/建模—单承台计算书.TXT");
+  EXPECT_NE(one.find("                   第3号承台计算书\r\n"), std::string::npos) << out;
+  EXPECT_NE(one.find("    2.节点号              Node-5\r\n"), std::string::npos) << one;
+}
+
+}  // namespace cap_books
