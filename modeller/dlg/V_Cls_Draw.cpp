@@ -141,3 +141,28 @@ void FitToCanvasAspect(const V_Cls_CanvasStatic& canvas, double& width, double& 
   if (width / height < aspect) width = height * aspect;
   else height = width / aspect;
 }
+
+PreviewPen::PreviewPen(const V_Cls_Draw& preview) {
+  if (preview.m_bNoDraw || !preview.m_pCanvas) return;
+  m_dc = preview.m_pCanvas->GetDrawDC();
+  if (!m_dc) return;
+  m_old = static_cast<CPen*>(m_dc->SelectStockObject(WHITE_PEN));
+}
+
+PreviewPen::~PreviewPen() {
+  if (!m_dc) return;
+  m_dc->SelectObject(m_old);
+  delete m_current;
+}
+
+void PreviewPen::Use(COLORREF color) {
+  if (!m_dc) return;
+  CPen* pen = new CPen(PS_SOLID, 1, color);
+  m_dc->SelectObject(pen);
+  delete m_current;
+  m_current = pen;
+}
+
+void PreviewPen::UseWhite() {
+  if (m_dc) m_dc->SelectStockObject(WHITE_PEN);
+}

@@ -65,6 +65,24 @@ class V_Cls_Draw_Ent : public V_Cls_Draw {
   zorPoint3D m_ptBase;
 };
 
+/// The pens of a preview: the white stock pen first, then solid 1-pixel pens of the colours the
+/// preview asks for; the pen selected before comes back at the end. Nothing while drawing is
+/// suppressed or there is no canvas.
+class PreviewPen {
+ public:
+  explicit PreviewPen(const V_Cls_Draw& preview);
+  ~PreviewPen();
+  PreviewPen(const PreviewPen&) = delete;
+  PreviewPen& operator=(const PreviewPen&) = delete;
+  void Use(COLORREF color);
+  void UseWhite();
+
+ private:
+  class CDC* m_dc = nullptr;
+  class CPen* m_old = nullptr;
+  class CPen* m_current = nullptr;
+};
+
 /// What a dialog sets before it asks its canvas to repaint: the canvas fitted to width × height
 /// (model units) on black, turned by kPreviewAngleA and kPreviewAngleB in the 3-D view and flat in
 /// every other; the preview drawing into it in that view, annotation unit 100, anchored at the
