@@ -1,6 +1,6 @@
 // The load centre of a pile group: the lines of the marks' tip (capacity truncated, offsets to
 // whole millimetres, what a missing load or missing piles leave out) and the marks drawn.
-#include <gtest/gtest.h>
+#include "../edit/EditFixture.h"
 
 #include <string>
 #include <vector>
@@ -13,12 +13,17 @@
 #include "model/JCModelRoots.h"
 #include "precalc/PileGroupCentre.h"
 #include "readers/JCBaseReader.h"
+#include "entities/MemberKinds.h"
+#include "precalc/clsConnect.h"
+#include "winapi/Module.h"
 
 namespace pile_group_centre_test {
 
 using Lines = std::vector<std::wstring>;
 
-TEST(PileGroupCentre, TipLinesByWhatThePolygonHolds) {
+class PileGroupCentre : public EditFixture {};
+
+TEST_F(PileGroupCentre, TipLinesByWhatThePolygonHolds) {
   struct Case {
     const char* name;
     PileGroupCentreResult r;
@@ -40,7 +45,7 @@ TEST(PileGroupCentre, TipLinesByWhatThePolygonHolds) {
   }
 }
 
-TEST(PileGroupCentre, OnePileOfItsCapacityInsideATriangle) {
+TEST_F(PileGroupCentre, OnePileOfItsCapacityInsideATriangle) {
   JCBaseReader::SetWorkPath(CString());
   JCRaftCenter check;
   JCBaseModel& base = *check.GetModel()->GetBaseModel();
@@ -64,7 +69,7 @@ TEST(PileGroupCentre, OnePileOfItsCapacityInsideATriangle) {
   EXPECT_NE(lines[0].find(L"(2000,1000)"), std::wstring::npos);
 }
 
-TEST(PileGroupCentre, MarksCarryOneTipAndRunsAddUp) {
+TEST_F(PileGroupCentre, MarksCarryOneTipAndRunsAddUp) {
   drawing::Current().Reset();
   const PileGroupCentreResult r{1200, {1000, 2000}, 1500, {1250, 2000}};
   const std::vector<gePoint2d> polygon{{0, 0}, {4000, 0}, {4000, 4000}};
@@ -97,6 +102,40 @@ TEST(PileGroupCentre, MarksCarryOneTipAndRunsAddUp) {
       EXPECT_DOUBLE_EQ(e.pts[0].x, 1000);
     }
   drawing::Current().Reset();
+}
+
+// The "pileraft" example: piles of 2000 kN (F1) at every 4 m grid point; the polygon holds four.
+TEST_F(PileGroupCentre, CommandMarksTheGroupOnTheDelayedLayerOnceARun) {
+  SetProgramFolder(ToWindowsPath(VezaBinDir()));
+  ReadExample("pileraft");
+  for (int run = 0; run < 2; ++run) {
+    for (const wchar_t* p : {L"-1000,-1000", L"5000,-1000", L"5000,5000", L"-1000,5000", L"enter"})
+      headless::PushAnswer(headless::Kind::Prompt, p);
+    Panel(L"3069=#0 IDOK");
+    clsConnect().CheckPileGroupCentre();
+  }
+  // Two points only: no chooser, nothing drawn.
+  for (const wchar_t* p : {L"-1000,-1000", L"5000,-1000", L"enter"}) headless::PushAnswer(headless::Kind::Prompt, p);
+  clsConnect().CheckPileGroupCentre();
+  SetProgramFolder(L"");
+  EXPECT_EQ(headless::PendingAnswers(), 0u);
+  const drawing::Layer* layer = FindLayerByKind(993);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->rec.GetName(), std::wstring(L"DRAVO_TMP_DELAY"));
+  int polygons = 0, pileTexts = 0;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    if (e.layer != layer->id) continue;
+    if (e.kind == huxEntityKind::PolyCurve2d) {
+      ++polygons;
+      EXPECT_EQ(e.verts.size(), 4u);
+    }
+    if (e.kind == huxEntityKind::Text && e.text.rfind(L"桩群形心：(2000,2000) ,总抗力：8000 kN", 0) == 0) {
+      ++pileTexts;
+      EXPECT_DOUBLE_EQ(e.pts[0].x, 2500);
+    }
+  }
+  EXPECT_EQ(polygons, 2);
+  EXPECT_EQ(pileTexts, 2);
 }
 
 }  // namespace pile_group_centre_test

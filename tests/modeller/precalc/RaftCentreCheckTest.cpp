@@ -1,7 +1,7 @@
 // Centre of gravity of the rafts (GB 50007-2011 8.4.2) on rafts of hand-checked sizes with a
 // superstructure filled into the checker in memory, the report's layout, and the command through
 // the host on a copy of the "raft" example.
-#include <gtest/gtest.h>
+#include "../edit/EditFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,9 @@
 #include "loads/LoadZhuHeItem.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
-#include "platform/winapi/TempDir.h"
+#include "entities/MemberKinds.h"
+#include "precalc/clsConnect.h"
+#include "winapi/Module.h"
 #include "precalc/RaftCentreCheck.h"
 #include "readers/JCBaseReader.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -83,19 +85,18 @@ std::string ReadText(const fs::path& p) {
 }
 
 // The host runs on a copy of the "raft" example with the example script.
-class RaftCentreCheck : public ::testing::Test {
+class RaftCentreCheck : public EditFixture {
  protected:
   void CopyRaft() {
-    folder = fs::path(dir.native()) / "raft";
-    CopyExample("raft", folder);
+    project = fs::path(dir.native()) / "raft";
+    CopyExample("raft", project);
   }
   std::string Run(int& status) {
     const std::string source = std::getenv("VEZA_SOURCE_DIR") ? std::getenv("VEZA_SOURCE_DIR") : ".";
-    return RunVeza("--project " + folder.string() + " --script " + source + "/examples/scripts/raft-centre.vzs", status);
+    return RunVeza("--project " + project.string() + " --script " + source + "/examples/scripts/raft-centre.vzs", status);
   }
-  fs::path Report() const { return folder / "QEL-F建模-筏板重心校核.out"; }
-  TempDir dir;
-  fs::path folder;
+  fs::path Report() const { return project / "QEL-F建模-筏板重心校核.out"; }
+  fs::path project;
 };
 
 TEST_F(RaftCentreCheck, EccentricityAgainstATenthOfTheCoreOfTheBase) {
@@ -202,7 +203,6 @@ TEST_F(RaftCentreCheck, CombinationFactorsOfTheFirstTenCases) {
 }
 
 TEST_F(RaftCentreCheck, ReportHoldsTheFormulaAndOneBlockPerRaft) {
-  TempDir dir;
   Superstructure s;
   s.Point(15000, 5000, 1000);
   const std::vector<RaftCentreResult> r = CheckRaftCentres(Raft(), s.check, 0);
@@ -265,6 +265,52 @@ TEST_F(RaftCentreCheck, ReportThatCannotBeCreatedIsNamedOnceAndNotShown) {
   EXPECT_EQ(named, 1u) << out;
   EXPECT_EQ(out.find("notepad.exe"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(Report()));
+}
+
+TEST_F(RaftCentreCheck, EachRaftIsMarkedOnTheTemporaryLayer) {
+  SetProgramFolder(ToWindowsPath(VezaBinDir()));
+  ReadExample("raft");
+  Panel(L"3069=#0 IDOK");
+  clsConnect().CheckRaftCentre();
+  SetProgramFolder(L"");
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "QEL-F建模-筏板重心校核.out"));
+  const drawing::Layer* layer = FindLayerByKind(989);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->rec.GetName(), std::wstring(L"DRAVO_TMP"));
+  int texts = 0, circles = 0, diagonals = 0;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    if (e.layer != layer->id) continue;
+    EXPECT_EQ(e.color, huxColor(0, 255, 0));
+    if (e.kind == huxEntityKind::MText) {
+      ++texts;
+      EXPECT_DOUBLE_EQ(e.height, 600);
+      EXPECT_EQ(e.text.rfind(L"竖向总荷载 o 位置：", 0), 0u) << e.text;
+      // The example's raft fails (ratio 4.29): its ratio line is red.
+      EXPECT_NE(e.text.find(L"\\c255;偏心距比值：eq/(0.1W/A) = 4.29\\C256;"), std::wstring::npos) << e.text;
+    }
+    if (e.kind == huxEntityKind::Circle) {
+      ++circles;
+      EXPECT_DOUBLE_EQ(e.radius, 250);
+    }
+    if (e.kind == huxEntityKind::PolyCurve2d) {
+      ++diagonals;
+      ASSERT_EQ(e.verts.size(), 2u);
+      EXPECT_NEAR(std::hypot(e.verts[1].x - e.verts[0].x, e.verts[1].y - e.verts[0].y), 500 * std::sqrt(2.0), 1e-9);
+    }
+  }
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(circles, 1);
+  EXPECT_EQ(diagonals, 2);
+}
+
+TEST_F(RaftCentreCheck, CancelledChooserWritesAndDrawsNothing) {
+  SetProgramFolder(ToWindowsPath(VezaBinDir()));
+  ReadExample("raft");
+  Panel(L"IDCANCEL");
+  clsConnect().CheckRaftCentre();
+  SetProgramFolder(L"");
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "QEL-F建模-筏板重心校核.out"));
+  EXPECT_EQ(FindLayerByKind(989), nullptr);
 }
 
 }  // namespace raft_centre_check_test
