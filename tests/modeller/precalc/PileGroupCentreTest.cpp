@@ -2,6 +2,9 @@
 // whole millimetres, what a missing load or missing piles leave out) and the marks drawn.
 #include "../edit/EditFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 
 namespace pile_group_centre_test {
 
+namespace fs = std::filesystem;
 using Lines = std::vector<std::wstring>;
 
 class PileGroupCentre : public EditFixture {};
@@ -136,6 +140,35 @@ TEST_F(PileGroupCentre, CommandMarksTheGroupOnTheDelayedLayerOnceARun) {
   }
   EXPECT_EQ(polygons, 2);
   EXPECT_EQ(pileTexts, 2);
+}
+
+// Through the host: the pile-group marks stay over the next command and go with
+// "dravo_clear_tempobj"; the raft marks go when the raft check's command ends.
+TEST_F(PileGroupCentre, DelayedMarksStayUntilClearedAndRaftMarksGoWithTheirCommand) {
+  const fs::path project = fs::path(dir.native()) / "pileraft", drawings = fs::path(dir.native()) / "dxf";
+  CopyExample("pileraft", project);
+  std::ofstream(project / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n"
+                                        "dravo_xiaohe_pile\nanswer -1000,-1000\nanswer 5000,-1000\nanswer 5000,5000\n"
+                                        "answer -1000,5000\nanswer enter\ndialog 3069=#0 IDOK\n"
+                                        "dravo_xiaohe_raft\ndialog 3069=#0 IDOK\ndravo_clear_tempobj\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + project.string() + " --script " + (project / "run.vzs").string() +
+                                      " --dxf " + drawings.string(),
+                                  status);
+  ASSERT_EQ(status, 0) << out;
+  auto count = [&](const char* file, const std::string& text) {
+    std::ifstream in(drawings / file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    int n = 0;
+    for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
+    return n;
+  };
+  // The pile line carries "8000 kN" (four piles of 2000 kN), the raft text its ratio line.
+  EXPECT_EQ(count("02-dravo_xiaohe_pile.dxf", "8000 kN"), 1);
+  EXPECT_EQ(count("03-dravo_xiaohe_raft.dxf", "8000 kN"), 1);
+  EXPECT_EQ(count("03-dravo_xiaohe_raft.dxf", "eq/(0.1W/A)"), 1);
+  EXPECT_EQ(count("04-dravo_clear_tempobj.dxf", "8000 kN"), 0);
+  EXPECT_EQ(count("04-dravo_clear_tempobj.dxf", "eq/(0.1W/A)"), 0);
 }
 
 }  // namespace pile_group_centre_test
