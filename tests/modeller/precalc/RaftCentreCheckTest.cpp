@@ -248,6 +248,16 @@ TEST_F(RaftCentreCheck, ScriptLeavesTheReportInTheProjectFolder) {
   }
   EXPECT_EQ(formula, 1);
   EXPECT_EQ(ratio, 1);  // the example has one raft
+  // The raft 14 m × 14 m, 600 mm: 196 × 25 × 0.6 = 2940 kN at its centre (6000, 6000); columns of
+  // 1200 + 0.5 × 400 kN at y = 6000 and 12000 (three each); 2 × 6 m × (150 + 0.5 × 30) kN/m on
+  // y = 0. Fz = 2940 + 8400 + 1980 = 13320, Mx = −(8400/2 × 6 − 1980 × 6) = −13320, e = 1.00 m,
+  // W = 14 × 14² / 6 = 457.33 m³, ratio = 196 × 1 / 45.733 = 4.29.
+  auto row = [](const std::string& label, const std::string& value) {
+    return "  " + label + std::string(12 - label.size(), ' ') + std::string(30 - value.size(), ' ') + value;
+  };
+  for (const std::string& l : {row("Fz", "13320"), row("Mx", "-13320"), row("e", "1.00"), row("W", "457.33"),
+                               row("A", "196.00"), row("e/(0.1*W/A)", "4.29"), row("(XL,YL)", "(6000,7000)")})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l;
   EXPECT_EQ(verdicts, 1);
   EXPECT_NE(out.find("notepad.exe"), std::string::npos);
 }

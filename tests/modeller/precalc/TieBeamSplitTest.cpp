@@ -12,6 +12,7 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "data/MemberGroups.h"
+#include "data/ReadModelIntoDrawing.h"
 #include "data/TieBeamSplit.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/clsJcModelDb.h"
@@ -21,7 +22,9 @@
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "tests/modeller/ModelDbQuery.h"
+#include "winapi/PathMap.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 
@@ -200,6 +203,44 @@ TEST_F(TieBeamSplit, UpgradeOfATableWithoutGridColumnSplitsOnce) {
   EXPECT_EQ(q.Number(L"select count(*) from app_LL"), 2);
   EXPECT_EQ(q.Number(L"select count(*) from app_LL where ngrid = 0 and nbg = 0 and ned = 1"), 1);
   EXPECT_EQ(q.Number(L"select count(*) from app_LL where ngrid = 1 and nbg = 1 and ned = 2"), 1);
+}
+
+// The "tiebeams" example: four tie beams, each on its own grid line, come through the upgrade as
+// they were, with the same rows.
+TEST_F(TieBeamSplit, TieBeamsOnOneGridLineEachComeThroughTheUpgradeUnchanged) {
+  Clean();
+  const std::filesystem::path project = std::filesystem::path(dir.native()) / "tiebeams";
+  CopyExample("tiebeams", project);
+  const CString db0(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str());
+  std::vector<double> before;
+  {
+    ModelDbQuery q(project / "Dravo_0.MDB");
+    for (int i = 0; i < 4; ++i) {
+      CString sql;
+      sql.Format(L"select nbg * 1000000 + ned * 1000 + ngrid from app_LL where ID = %d", i + 1);
+      before.push_back(q.Number(sql));
+    }
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(db0, 0), 1);
+  ReadModelIntoDrawing(db);
+  ASSERT_TRUE(db.GetDatabase()->Execute(L"alter table app_LL drop column ngrid"));
+  db.UpgradeSchema();
+  db.Close();
+  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::wstring& l) { return l.find(L"拉梁(") == 0; }));
+  ASSERT_EQ(Ties().size(), 4u);
+  for (const V_qelAppLL* t : Ties()) {
+    EXPECT_FALSE(t->rec.idGrid.IsErr());
+    EXPECT_DOUBLE_EQ(t->rec.fMD, 10.0);
+    EXPECT_DOUBLE_EQ(t->rec.dBotElevat, -1.0);
+  }
+  ModelDbQuery q(project / "Dravo_0.MDB");
+  EXPECT_EQ(q.Number(L"select count(*) from app_LL"), 4);
+  for (int i = 0; i < 4; ++i) {
+    CString sql;
+    sql.Format(L"select count(*) from app_LL where nbg * 1000000 + ned * 1000 + ngrid = %.0f", before[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(q.Number(sql), 1) << before[static_cast<std::size_t>(i)];
+  }
 }
 
 TEST_F(TieBeamSplit, NothingWithoutTieBeams) {
