@@ -3,6 +3,7 @@
 #include "dlg/CheckInputRange.h"
 #include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
+#include "loads/LoadSources.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ShellFiles.h"
 #include "ui/Controls.h"
@@ -318,12 +319,13 @@ void CollectCustomFlags(CGridCtrl& grid, CString& flags) {
 
 int RunLoadZhuHeDialog(LoadZhuHeDialogValues& v) {
   V_Dlg_LoadZhuHe dlg;
-  // Availability: the plan values always; the own analysis and TARVO by their results files.
-  const bool own = IsExistingFile(g_WorkPath + L"\\中间数据\\dsnjc.data");
-  const bool tarvo = IsExistingFile(g_WorkPath + L"\\中间数据\\dsnjcd.data");
+  // Availability: the plan values always; the load families of the own analysis and of TARVO as
+  // their results hold them.
+  int own[7] = {}, tarvo[7] = {};
+  ReadUpperStructLoadCases(own, 7, tarvo, 7);
   dlg.m_nOwnAvailable[0] = 1;
-  for (int i = 1; i <= 6; ++i) dlg.m_nOwnAvailable[i] = own ? 1 : 0;
-  for (int i = 1; i <= 5; ++i) dlg.m_nTarvoAvailable[i] = tarvo ? 1 : 0;
+  for (int i = 1; i <= 6; ++i) dlg.m_nOwnAvailable[i] = own[i] != 0 ? 1 : 0;
+  for (int i = 1; i <= 5; ++i) dlg.m_nTarvoAvailable[i] = tarvo[i] != 0 ? 1 : 0;
   dlg.m_nSource = v.loadFlag == 2 ? 2 : v.loadFlag != 0 ? 1 : 0;
   for (int k = 0; k < 5; ++k) {
     dlg.m_nOwnKinds[k] = v.kinds[k];
