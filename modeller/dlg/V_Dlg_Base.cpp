@@ -18,10 +18,12 @@ BOOL V_Dlg_Base::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   return m_hWnd != nullptr;
 }
 
-HBRUSH V_Dlg_Base::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+HBRUSH PanelControlColour(CBrush& brush, CDC* pDC, UINT nCtlColor) {
   if (nCtlColor == CTLCOLOR_STATIC && pDC) pDC->SetBkMode(TRANSPARENT);
-  return static_cast<HBRUSH>(m_brush.GetSafeHandle());
+  return static_cast<HBRUSH>(brush.GetSafeHandle());
 }
+
+HBRUSH V_Dlg_Base::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor) { return PanelControlColour(m_brush, pDC, nCtlColor); }
 
 void V_Dlg_Base::OnLButtonDown(UINT nFlags, CPoint point) {
   // A press on the body starts the same move as one on the caption.

@@ -23,6 +23,10 @@ class V_Dlg_Base : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
+/// The panels' control colours: static texts drawn transparent; every control and the dialog
+/// on the panel brush.
+HBRUSH PanelControlColour(CBrush& brush, CDC* pDC, UINT nCtlColor);
+
 /// A child dialog of a docked panel. With m_bEscToParent set (0 at construction), Esc goes to the
 /// parent window instead of closing the dialog. Takes the next dialog answer when created, as
 /// V_Dlg_Base does.

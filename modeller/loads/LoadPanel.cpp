@@ -14,6 +14,7 @@
 #include "ui/QControlBar.h"
 #include "w3n/w3nInterfaceMgr.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cwchar>
@@ -71,12 +72,17 @@ void RegisterLoadPanelTemplate() {
              button(P::kExport, en ? L"Export all" : L"导出全部"),
              button(P::kImport, en ? L"Import all" : L"导入全部"),
              button(P::kClose, en ? L"Close" : L"关闭"),
-             {3069, ui::CtlKind::ListCtrl, L"", LVS_REPORT, true},
+             {3069, ui::CtlKind::ListCtrl, L"", LVS_REPORT, true, 4, 436, 134, 14},
              button(1013, L"增加", true),
              button(3047, L"修改", true),
              button(1014, L"删除 ", true),
              button(3049, L"显示", true),
              button(3050, L"清理", true)};
+  // The hidden buttons in a row above the hidden list.
+  for (std::size_t i = 0; i < 5; ++i) {
+    ui::DialogItem& b = t.items[t.items.size() - 5 + i];
+    b.x = 4 + 27 * static_cast<int>(i), b.y = 420, b.cx = 26, b.cy = 14;
+  }
   ui::RegisterDialogTemplate(t);
 }
 
@@ -237,10 +243,31 @@ BEGIN_MESSAGE_MAP(V_DLG_Load_Customization, V_ChildDlg_Base)
   ON_BN_CLICKED(V_DLG_Load_Customization::kClose, &V_DLG_Load_Customization::OnClosePanel)
   ON_BN_CLICKED(V_DLG_Load_Customization::kExport, &V_DLG_Load_Customization::OnExport)
   ON_BN_CLICKED(V_DLG_Load_Customization::kImport, &V_DLG_Load_Customization::OnImport)
+  ON_WM_SIZE()
+  ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 V_DLG_Load_Customization::V_DLG_Load_Customization(CWnd* pParent) : V_ChildDlg_Base(IDD, pParent) {
   RegisterLoadPanelTemplate();
+  m_brush.CreateSolidBrush(V_Dlg_Base::kBackground);
+}
+
+void V_DLG_Load_Customization::OnSize(UINT, int cx, int cy) {
+  CWnd* first = GetDlgItem(kSizedButtons[0]);
+  if (first == nullptr) return;
+  CRect at;
+  first->GetWindowRect(&at);
+  ScreenToClient(&at);
+  // Each a fifth of the width, side by side from the first one's place; the list below to the bottom.
+  const int w = cx / 5;
+  for (int i = 0; i < 5; ++i)
+    if (CWnd* b = GetDlgItem(kSizedButtons[i])) b->MoveWindow(at.left + i * w, at.top, w, at.Height());
+  if (CWnd* list = GetDlgItem(3069)) list->MoveWindow(at.left, at.bottom, 5 * w, std::max(0, cy - static_cast<int>(at.bottom)));
+  Invalidate();
+}
+
+HBRUSH V_DLG_Load_Customization::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor) {
+  return PanelControlColour(m_brush, pDC, nCtlColor);
 }
 
 V_DLG_Load_Customization::~V_DLG_Load_Customization() {

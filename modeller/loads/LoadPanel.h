@@ -80,7 +80,15 @@ class V_DLG_Load_Customization : public V_ChildDlg_Base {
   /// The record, marked custom, given to every picked entity of the target kind.
   void AssignLoads(const std::vector<w3nDbBlock*>& picked, LoadCaseValues record);
 
+  /// The hidden list and buttons fitted to the new size (the panel fills its bar).
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  /// Static texts transparent on the panel brush RGB(239, 239, 239), as is the dialog.
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+
   V_Dlg_LoadWorkingCondition* m_pGrid = nullptr;
+  /// The hidden buttons laid out side by side by the size handler.
+  static constexpr int kSizedButtons[5] = {1013, 3047, 1014, 3049, 3050};
+  CBrush m_brush;
   int m_nTarget = 0;
   int m_nMode = kModeShow;
   int m_nLabelCase = 0;

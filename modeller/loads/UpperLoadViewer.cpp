@@ -11,6 +11,7 @@
 #include "ui/QControlBar.h"
 #include "w3n/w3nInterfaceMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,20 +32,21 @@ void RegisterShowUpLoadTemplate() {
   t.id = D::IDD;
   t.cx = 193;
   t.cy = 452;
-  auto radio = [](int id, const wchar_t* text, DWORD group) {
-    return ui::DialogItem{id, ui::CtlKind::Button, text, static_cast<DWORD>(BS_AUTORADIOBUTTON | group)};
+  auto radio = [](int id, const wchar_t* text, DWORD group, int y) {
+    return ui::DialogItem{id, ui::CtlKind::Button, text, static_cast<DWORD>(BS_AUTORADIOBUTTON | group), false,
+                          8, y, 60, 10};
   };
-  t.items = {{D::kList, ui::CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL},
-             {3144, ui::CtlKind::Static, en ? L"Current Ld or Com" : L"当前工况", 0},
-             radio(D::kCase, en ? L"loadcase" : L"单工况", WS_GROUP),
-             radio(D::kQuasi, en ? L"Quasi permanent" : L"准永久组合", 0),
-             radio(D::kStandard, en ? L"stand com" : L"标准组合", 0),
-             radio(D::kBasic, en ? L"basic com" : L"基本组合", 0),
-             {3147, ui::CtlKind::Static, en ? L"Font Size" : L"改变字体大小", WS_GROUP, true},
-             {3145, ui::CtlKind::Button, L"+", BS_PUSHBUTTON, true},
-             {3146, ui::CtlKind::Button, L"-", BS_PUSHBUTTON, true},
-             {3148, ui::CtlKind::Static, en ? L"enlarge" : L"放大", 0, true},
-             {3149, ui::CtlKind::Static, en ? L"shrink" : L"缩小", 0, true}};
+  t.items = {{D::kList, ui::CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL, false, 0, 0, 193, 352},
+             {D::kCaseGroup, ui::CtlKind::Static, en ? L"Current Ld or Com" : L"当前工况", 0, false, 3, 360, 88, 84},
+             radio(D::kCase, en ? L"loadcase" : L"单工况", WS_GROUP, 372),
+             radio(D::kQuasi, en ? L"Quasi permanent" : L"准永久组合", 0, 423),
+             radio(D::kStandard, en ? L"stand com" : L"标准组合", 0, 406),
+             radio(D::kBasic, en ? L"basic com" : L"基本组合", 0, 389),
+             {D::kHeightGroup, ui::CtlKind::Static, en ? L"Font Size" : L"改变字体大小", WS_GROUP, true, 101, 360, 88, 84},
+             {D::kBigger, ui::CtlKind::Button, L"+", BS_PUSHBUTTON, true, 108, 389, 14, 12},
+             {D::kSmaller, ui::CtlKind::Button, L"-", BS_PUSHBUTTON, true, 108, 421, 14, 12},
+             {D::kBiggerLabel, ui::CtlKind::Static, en ? L"enlarge" : L"放大", 0, true, 126, 390, 30, 10},
+             {D::kSmallerLabel, ui::CtlKind::Static, en ? L"shrink" : L"缩小", 0, true, 126, 422, 30, 10}};
   ui::RegisterDialogTemplate(t);
 }
 
@@ -89,8 +91,9 @@ double FoldPointLoadAngle(double angle) {
 BEGIN_MESSAGE_MAP(V_Dlg_ShowUpLoad, V_ChildDlg_Base)
   ON_CONTROL_RANGE(BN_CLICKED, V_Dlg_ShowUpLoad::kCase, V_Dlg_ShowUpLoad::kBasic, &V_Dlg_ShowUpLoad::OnKindRange)
   ON_NOTIFY(NM_CLICK, V_Dlg_ShowUpLoad::kList, &V_Dlg_ShowUpLoad::OnListClick)
-  ON_BN_CLICKED(3145, &V_Dlg_ShowUpLoad::OnBigger)
-  ON_BN_CLICKED(3146, &V_Dlg_ShowUpLoad::OnSmaller)
+  ON_BN_CLICKED(V_Dlg_ShowUpLoad::kBigger, &V_Dlg_ShowUpLoad::OnBigger)
+  ON_BN_CLICKED(V_Dlg_ShowUpLoad::kSmaller, &V_Dlg_ShowUpLoad::OnSmaller)
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 V_Dlg_ShowUpLoad::V_Dlg_ShowUpLoad(CWnd* pParent) : V_ChildDlg_Base(IDD, pParent) { RegisterShowUpLoadTemplate(); }
@@ -230,6 +233,51 @@ int CloseLoadPanels() {
 int CloseUpperLoadPanel() {
   if (g_pUpperLoadBar != nullptr && g_pUpperLoadBar->GetSafeHwnd() != nullptr) QCloseWindow(g_pUpperLoadBar);
   return 1;
+}
+
+namespace {
+
+// A control's rectangle in its dialog.
+CRect ControlRect(CWnd& dlg, int id) {
+  CRect r;
+  if (CWnd* c = dlg.GetDlgItem(id)) {
+    c->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+  }
+  return r;
+}
+
+void Place(CWnd& dlg, int id, int x, int y, int w, int h) {
+  if (CWnd* c = dlg.GetDlgItem(id)) c->MoveWindow(x, y, w, h);
+}
+
+}  // namespace
+
+void V_Dlg_ShowUpLoad::OnSize(UINT, int cx, int cy) {
+  if (GetDlgItem(kList) == nullptr || GetDlgItem(kCaseGroup) == nullptr) return;
+  // The case group at the bottom left, its height kept, 4 from the left, 12 above the bottom.
+  const int groupH = ControlRect(*this, kCaseGroup).Height(), groupW = cx / 2 - 12;
+  const int groupTop = cy - 12 - groupH;
+  Place(*this, kCaseGroup, 4, groupTop, groupW, groupH);
+  // The radio buttons 12 from the left, from the bottom up, 12 between them.
+  int bottom = cy - 12 - 12;
+  for (int id : {kQuasi, kStandard, kBasic, kCase}) {
+    const CRect r = ControlRect(*this, id);
+    Place(*this, id, 12, bottom - r.Height(), r.Width(), r.Height());
+    bottom -= r.Height() + 12;
+  }
+  // The hidden label-height group in the same place at the bottom right, its buttons and labels
+  // inside, as far from its left edge as before.
+  const CRect oldGroup = ControlRect(*this, kHeightGroup);
+  const int heightLeft = cx - 4 - groupW;
+  Place(*this, kHeightGroup, heightLeft, groupTop, groupW, groupH);
+  for (int id : {kBigger, kSmaller, kBiggerLabel, kSmallerLabel}) {
+    const CRect r = ControlRect(*this, id);
+    Place(*this, id, heightLeft + (r.left - oldGroup.left), groupTop + (r.top - oldGroup.top), r.Width(), r.Height());
+  }
+  // The list over the whole width above the group, down to 12 above it.
+  Place(*this, kList, 0, 0, cx, std::max(0, groupTop - 12));
+  Invalidate();
 }
 
 int OpenUpperLoadPanel() {

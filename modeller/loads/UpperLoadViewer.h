@@ -19,6 +19,9 @@ class V_Dlg_ShowUpLoad : public V_ChildDlg_Base {
   /// Load kinds of the radio group from 13031: single case, quasi-permanent, standard, basic.
   static constexpr int kCase = 13031, kQuasi = 13032, kStandard = 13033, kBasic = 13034;
   static constexpr int kTempKind = 989;
+  /// The case group, the hidden label-height group with its "+" and "-" buttons and their labels.
+  static constexpr int kCaseGroup = 3144, kHeightGroup = 3147, kBigger = 3145, kSmaller = 3146;
+  static constexpr int kBiggerLabel = 3148, kSmallerLabel = 3149;
 
   explicit V_Dlg_ShowUpLoad(CWnd* pParent = nullptr);
   ~V_Dlg_ShowUpLoad() override;
@@ -40,6 +43,12 @@ class V_Dlg_ShowUpLoad : public V_ChildDlg_Base {
   afx_msg void OnListClick(NMHDR* hdr, LRESULT* result);
   afx_msg void OnBigger();
   afx_msg void OnSmaller();
+ public:
+  /// The case group kept at the bottom left with its buttons, the hidden height group at the
+  /// bottom right, the list above them (the panel fills its bar).
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+
+ protected:
   DECLARE_MESSAGE_MAP()
 
  private:

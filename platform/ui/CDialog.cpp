@@ -114,7 +114,10 @@ BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd, bool modal)
       WndState& c = ui::NewWindow(item.kind, ClassNameOf(item.kind), m_hWnd, item.id,
                                   item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE), item.text);
       if (item.kind == CtlKind::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) s->defId = item.id;
-      (void)c;
+      if (item.cx > 0 || item.cy > 0) {
+        const CSize at = ui::DialogUnitsToPixels(item.x, item.y), size = ui::DialogUnitsToPixels(item.cx, item.cy);
+        c.rect = CRect(at.cx, at.cy, at.cx + size.cx, at.cy + size.cy);
+      }
     }
   }
   return TRUE;

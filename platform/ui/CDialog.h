@@ -16,6 +16,7 @@ struct DialogItem {
   std::wstring text;
   DWORD style = 0;  // BS_* for buttons, CBS_*, ES_*, WS_GROUP, WS_DISABLED, ...
   bool hidden = false;  // created without WS_VISIBLE
+  int x = 0, y = 0, cx = 0, cy = 0;  // place and size in dialog units (0 × 0: none given)
 };
 
 /// A dialog template: caption and controls. Registered once per template id.
