@@ -1,0 +1,263 @@
+// The pile-cap definition dialog driven by answers: the new cap's defaults, the plan shapes and
+// their size grid, the step count, the refusals of "确定", the pile buttons, the standard layouts,
+// the duplicate test (circular caps compared by their diameters) and the settings section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cwchar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "dlg/V_Dlg_DefDais.h"
+#include "dlg/V_Dlg_SelDaisStyle.h"
+#include "entities/DefinitionServices.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbBlock.h"
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
+#include "winapi/Profile.h"
+
+namespace cap_definition_dialog_test {
+
+namespace fs = std::filesystem;
+
+class CapDefinitionDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    db->Clear();
+    const fs::path ini = fs::path(BuildDir()) / "test-tmp" /
+                         (std::string("cap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
+    fs::create_directories(ini.parent_path());
+    fs::remove(ini);
+    g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());
+    auto* pile = new V_ClsData_Def_Pile;
+    g_CurPileDefId = pileDef = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(pile));
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
+  }
+  void TearDown() override {
+    headless::SetLogSink({});
+    headless::ClearAnswers();
+    g_SettingsIniPath.Empty();
+    g_CurPileDefId = w3nUniqueID::ERR;
+    db->Clear();
+  }
+  /// A new cap (editing 0) or an edited one with the answers given in order.
+  int Run(V_ClsData_Def_Dais& def, std::initializer_list<const wchar_t*> answers, int editing = 0) {
+    headless::ClearAnswers();
+    for (const wchar_t* a : answers) headless::PushAnswer(headless::Kind::Dialog, a);
+    return ShowDefDaisDlg(&def, editing);
+  }
+  bool Logged(const std::wstring& part) const {
+    for (const std::wstring& l : log)
+      if (l.find(part) != std::wstring::npos) return true;
+    return false;
+  }
+  std::wstring Setting(const wchar_t* key) const {
+    wchar_t buf[260] = {};
+    GetPrivateProfileStringW(L"dlgdefdais", key, L"(none)", buf, 260, g_SettingsIniPath.GetString());
+    return buf;
+  }
+  static std::vector<std::pair<double, double>> Piles(const V_ClsData_Def_Dais& d) {
+    std::vector<std::pair<double, double>> out;
+    for (auto it = d.GetFirstPile(); it != d.GetPileListEnd(); ++it) out.emplace_back(it->x, it->y);
+    return out;
+  }
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  w3nUniqueID pileDef;
+  std::vector<std::wstring> log;
+};
+
+/// The dialog on a given cap, its grids kept after it ends.
+struct CapDialog : V_Dlg_DefDais {
+  explicit CapDialog(const V_ClsData_Def_Dais& cap) {
+    m_work.CopyValues(cap);
+    m_bEditing = 1;
+  }
+};
+
+TEST_F(CapDefinitionDialog, NewCapOpensAsTheDefaultRectangleWithFourPiles) {
+  V_ClsData_Def_Dais def;
+  ASSERT_EQ(Run(def, {L"IDOK"}), TRUE);
+  EXPECT_EQ(def.ns, 2);
+  EXPECT_EQ(def.means, 10);
+  EXPECT_EQ(def.nstep, 1);
+  EXPECT_EQ(def.H[0], 300);
+  EXPECT_EQ(def.ecx, 0);
+  EXPECT_EQ(def.ecy, 0);
+  const std::vector<std::pair<double, double>> piles = {{-750, -750}, {-750, 750}, {750, 750}, {750, -750}};
+  EXPECT_EQ(Piles(def), piles);
+  for (auto it = def.GetFirstPile(); it != def.GetPileListEnd(); ++it) EXPECT_EQ(it->idDef, pileDef);
+  ASSERT_EQ(def.outline[0].size(), 4u);
+  EXPECT_DOUBLE_EQ(def.outline[0][0].x, -1500);
+  EXPECT_DOUBLE_EQ(def.outline[0][2].y, 1500);
+
+  CapDialog dlg(def);
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_sizeGrid.GetItemText(1, 0).GetString(), L"第1阶");
+  EXPECT_STREQ(dlg.m_sizeGrid.GetItemText(1, 1).GetString(), L"3000");
+  EXPECT_STREQ(dlg.m_sizeGrid.GetItemText(1, 2).GetString(), L"3000");
+  ASSERT_EQ(dlg.m_pileGrid.GetRowCount(), 5);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(dlg.m_pileGrid.GetItemText(r, 0), CString(std::to_wstring(r).c_str()));
+  EXPECT_STREQ(dlg.m_pileGrid.GetItemText(2, 2).GetString(), L"750");
+  EXPECT_FALSE(dlg.m_grid.FindItemByName(L"承台边数")->IsVisible());
+  EXPECT_FALSE(dlg.m_grid.FindItemByName(L"上阶高(mm)")->IsVisible());
+}
+
+TEST_F(CapDefinitionDialog, AnAnchorAsCurrentPileLeavesThePilesWithoutDefinition) {
+  auto* anchor = new V_ClsData_Def_Pile;
+  anchor->kind = 8;
+  g_CurPileDefId = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(anchor));
+  V_ClsData_Def_Dais def;
+  EXPECT_EQ(Run(def, {L"IDOK", L"cancel"}), FALSE);
+  EXPECT_TRUE(Logged(L"还没有选择当前桩，选择桩后才能显示预览图!"));
+}
+
+TEST_F(CapDefinitionDialog, OkRefusesEmptySizesAndTheBoundsRefuseTypedValues) {
+  struct Case {
+    const wchar_t* answer;
+    const wchar_t* message;
+  };
+  for (const Case& c : {Case{L"1672[1,2]=0 IDOK", L"承台第1阶宽度不能为0!"},
+                        Case{L"1672[1,1]=0 1672[1,2]=0 IDOK", L"承台第1阶长度不能为0!"},
+                        Case{L"100210.平面形状=圆形 1672[1,1]=0 IDOK", L"承台第1阶直径不能为0!"},
+                        Case{L"100210.平面形状=正多边形 1672[1,1]=0 IDOK", L"承台第1阶边长不能为0!"},
+                        Case{L"100210.下阶高(mm)=99 IDOK", L"输入值必须在100与10000之间"},
+                        Case{L"100210.偏心X(mm)=10001 IDOK", L"输入值必须在-10000与10000之间"}}) {
+    log.clear();
+    V_ClsData_Def_Dais def;
+    Run(def, {c.answer, L"cancel"});
+    EXPECT_TRUE(Logged(c.message)) << c.answer;
+  }
+  // A value refused by its bound is not taken.
+  V_ClsData_Def_Dais def;
+  ASSERT_EQ(Run(def, {L"100210.下阶高(mm)=99 100210.偏心Y(mm)=-250 IDOK"}), TRUE);
+  EXPECT_EQ(def.H[0], 300);
+  EXPECT_EQ(def.ecy, -250);
+}
+
+TEST_F(CapDefinitionDialog, PlanShapesRebuildTheOutlineFromTheSizeGrid) {
+  // A rectangle becomes a square of its first side; R = 3000 / (2 sin 45°), first vertex at 225°.
+  V_ClsData_Def_Dais square;
+  ASSERT_EQ(Run(square, {L"100210.平面形状=正多边形 IDOK"}), TRUE);
+  EXPECT_EQ(square.ns, 4);
+  ASSERT_EQ(square.outline[0].size(), 4u);
+  EXPECT_NEAR(square.outline[0][0].x, -1500, 1e-6);
+  EXPECT_NEAR(square.outline[0][0].y, -1500, 1e-6);
+  EXPECT_NEAR(square.outline[0][1].x, 1500, 1e-6);
+  EXPECT_NEAR(square.outline[0][1].y, -1500, 1e-6);
+  // Two sides are ignored; three give the triangle of side 3000 (R = 3000 / √3).
+  V_ClsData_Def_Dais kept;
+  ASSERT_EQ(Run(kept, {L"100210.平面形状=正多边形 100210.承台边数=2 IDOK"}), TRUE);
+  EXPECT_EQ(kept.ns, 4);
+  V_ClsData_Def_Dais triangle;
+  ASSERT_EQ(Run(triangle, {L"100210.平面形状=正多边形 100210.承台边数=3 IDOK"}), TRUE);
+  EXPECT_EQ(triangle.ns, 3);
+  ASSERT_EQ(triangle.outline[0].size(), 3u);
+  EXPECT_NEAR(std::hypot(triangle.outline[0][1].x - triangle.outline[0][0].x,
+                         triangle.outline[0][1].y - triangle.outline[0][0].y), 3000.0, 1e-6);
+  EXPECT_NEAR(triangle.outline[0][0].y, -3000 / std::sqrt(3.0) / 2, 1e-6);  // horizontal bottom side
+  // A circle takes its diameter from the grid.
+  V_ClsData_Def_Dais circle;
+  ASSERT_EQ(Run(circle, {L"100210.平面形状=圆形 1672[1,1]=2400 IDOK"}), TRUE);
+  EXPECT_EQ(circle.ns, 0);
+  EXPECT_DOUBLE_EQ(circle.D[0], 2400);
+}
+
+TEST_F(CapDefinitionDialog, SecondStepStartsAt300AndNeedsItsSizes) {
+  V_ClsData_Def_Dais def;
+  ASSERT_EQ(Run(def, {L"100210.承台阶数=2 IDOK", L"1672[2,1]=1200 1672[2,2]=1000 IDOK"}), TRUE);
+  EXPECT_TRUE(Logged(L"承台第2阶长度不能为0!"));
+  EXPECT_EQ(def.nstep, 2);
+  EXPECT_EQ(def.H[1], 300);
+  ASSERT_EQ(def.outline[1].size(), 4u);
+  EXPECT_DOUBLE_EQ(def.outline[1][1].x, 600);
+  EXPECT_DOUBLE_EQ(def.outline[1][2].y, 500);
+  EXPECT_EQ(Setting(L"nH1"), L"300");
+  // The section is deleted before it is rewritten: a cap of one step leaves no second height.
+  V_ClsData_Def_Dais one;
+  ASSERT_EQ(Run(one, {L"100210.承台阶数=1 IDOK"}), TRUE);
+  EXPECT_EQ(Setting(L"nstep"), L"1");
+  EXPECT_EQ(Setting(L"nH1"), L"(none)");
+  EXPECT_EQ(Setting(L"npile3"), L"750.000000,-750.000000,0");
+}
+
+TEST_F(CapDefinitionDialog, PileButtonsAddInsertAndDeleteRows) {
+  struct Case {
+    const wchar_t* answer;
+    std::vector<std::pair<double, double>> piles;
+  };
+  for (const Case& c : {
+           // a middle row deleted
+           Case{L"1682[2,1]=#select 1017 IDOK", {{-750, -750}, {750, 750}, {750, -750}}},
+           // a row at the origin added; edited, the new pile moves
+           Case{L"1016 1682[5,2]=300 IDOK", {{-750, -750}, {-750, 750}, {750, 750}, {750, -750}, {0, 300}}},
+           // inserted at row 1: the piles take the rows in order, the last row a new pile
+           Case{L"1682[1,1]=#select 3074 IDOK", {{0, 0}, {-750, -750}, {-750, 750}, {750, 750}, {750, -750}}}}) {
+    V_ClsData_Def_Dais def;
+    WritePrivateProfileStringW(L"dlgdefdais", nullptr, nullptr, g_SettingsIniPath.GetString());
+    ASSERT_EQ(Run(def, {c.answer}), TRUE) << c.answer;
+    EXPECT_EQ(Piles(def), c.piles) << c.answer;
+  }
+  // Deleting the last row selects the row above it.
+  V_ClsData_Def_Dais base;
+  WritePrivateProfileStringW(L"dlgdefdais", nullptr, nullptr, g_SettingsIniPath.GetString());
+  ASSERT_EQ(Run(base, {L"IDOK"}), TRUE);
+  CapDialog dlg(base);
+  headless::PushAnswer(headless::Kind::Dialog, L"1682[4,1]=#select 1017 IDOK");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_pileGrid.GetSelectedCellRange().GetMinRow(), 3);
+  EXPECT_EQ(dlg.m_work.GetPileCount(), 3);
+}
+
+TEST_F(CapDefinitionDialog, StandardLayoutsReplaceThePilesAndTheOutline) {
+  V_ClsData_Def_Dais def;
+  // Nothing chosen, then a spacing below 100: both refused; then layout 4, the triangle in a cap
+  // with cut corners.
+  ASSERT_EQ(Run(def, {L"3076 IDOK", L"IDOK", L"3069=#4 3001=99 IDOK", L"3001=1500 IDOK"}), TRUE);
+  EXPECT_TRUE(Logged(L"请你选择承台类型！"));
+  EXPECT_EQ(def.ns, -6);
+  EXPECT_EQ(def.GetPileCount(), 3);
+  EXPECT_EQ(def.outline[0].size(), 6u);
+  for (auto it = def.GetFirstPile(); it != def.GetPileListEnd(); ++it) EXPECT_EQ(it->idDef, pileDef);
+  EXPECT_EQ(V_Dlg_SelDaisStyle::GetStyleName(16), L"8 桩承台布置 4");
+  EXPECT_EQ(V_Dlg_SelDaisStyle::GetStyleName(3), L"3 桩承台布置 2");
+  wchar_t buf[64] = {};
+  GetPrivateProfileStringW(L"dlgseldaisstyle", L"m_lPileSpaceDis", L"", buf, 64, g_SettingsIniPath.GetString());
+  EXPECT_STREQ(buf, L"1500");
+}
+
+TEST_F(CapDefinitionDialog, DuplicatesAreRefusedAndCircularCapsDifferByDiameter) {
+  // An existing circular cap of diameter 3000 with the four default piles.
+  V_ClsData_Def_Dais circle;
+  ASSERT_EQ(Run(circle, {L"100210.平面形状=圆形 1672[1,1]=3000 IDOK"}), TRUE);
+  GetDefinitionGroup(kKindDais, true)->Append(db->AddBlock(new V_ClsData_Def_Dais));
+  auto* existing = new V_ClsData_Def_Dais;
+  existing->CopyValues(circle);
+  GetDefinitionGroup(kKindDais)->Append(db->AddBlock(existing));
+  // The same circle is the second definition; a diameter of 2000 is another one.
+  V_ClsData_Def_Dais same;
+  ASSERT_EQ(Run(same, {L"100210.平面形状=圆形 1672[1,1]=3000 IDOK", L"1672[1,1]=2000 IDOK"}), TRUE);
+  EXPECT_TRUE(Logged(L"该承台和第2个定义相同，请更改参数!"));
+  EXPECT_DOUBLE_EQ(same.D[0], 2000);
+  V_ClsData_Def_Dais a, b;
+  a.CopyValues(circle), b.CopyValues(circle);
+  b.D[0] = 2000;
+  EXPECT_FALSE(a.IsEqual(b));
+  b.D[0] = 3000;
+  EXPECT_TRUE(a.IsEqual(b));
+  // Editing skips the test.
+  log.clear();
+  V_ClsData_Def_Dais edited;
+  edited.CopyValues(circle);
+  ASSERT_EQ(Run(edited, {L"IDOK"}, 1), TRUE);
+  EXPECT_FALSE(Logged(L"相同"));
+}
+
+}  // namespace cap_definition_dialog_test
