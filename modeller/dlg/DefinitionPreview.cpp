@@ -1,5 +1,6 @@
 #include "dlg/DefinitionPreview.h"
 
+#include "ui/CDialog.h"
 #include "ui/CWnd.h"
 
 #if __has_include("dlg/V_Cls_CanvasStatic.h") && __has_include("dlg/V_Cls_Draw_Ent_Dais.h")
@@ -34,9 +35,17 @@ struct DefinitionPreview::Impl {
 DefinitionPreview::DefinitionPreview() : m_impl(new Impl) {}
 DefinitionPreview::~DefinitionPreview() = default;
 
-void DefinitionPreview::Attach(CWnd* dialog, int canvasId) {
+void DefinitionPreview::Attach(CWnd* dialog, int canvasId, int cxDialogUnits, int cyDialogUnits) {
   m_impl->dialog = dialog;
   m_impl->canvasId = canvasId;
+  if (CWnd* ctl = dialog ? dialog->GetDlgItem(canvasId) : nullptr) {
+    CRect r;
+    ctl->GetClientRect(&r);
+    if (r.Width() <= 0 || r.Height() <= 0) {
+      const CSize size = ui::DialogUnitsToPixels(cxDialogUnits, cyDialogUnits);
+      ctl->MoveWindow(0, 0, size.cx, size.cy);
+    }
+  }
 #if DEFINITION_PREVIEW_CANVAS
   if (dialog != nullptr && m_impl->canvas.m_hWnd == nullptr) m_impl->canvas.SubclassDlgItem(canvasId, dialog);
 #endif

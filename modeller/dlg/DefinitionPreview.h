@@ -22,8 +22,9 @@ class DefinitionPreview {
   DefinitionPreview(const DefinitionPreview&) = delete;
   DefinitionPreview& operator=(const DefinitionPreview&) = delete;
 
-  /// Makes the dialog's static control the canvas.
-  void Attach(CWnd* dialog, int canvasId);
+  /// Makes the dialog's static control the canvas, of the template's size (dialog units) when the
+  /// control has none yet.
+  void Attach(CWnd* dialog, int canvasId, int cxDialogUnits, int cyDialogUnits);
   /// Client size of the canvas (pixels).
   void GetClientSize(int& width, int& height) const;
   /// Fits the model width × height (mm) at the pixel origin, black background; the view, the

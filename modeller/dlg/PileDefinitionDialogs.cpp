@@ -87,13 +87,6 @@ CString PileDataText(const V_ClsData_Def_Pile& d) {
 
 bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
 
-// Number the dialogs show for a definition: its save number in the group plus 1.
-long DefinitionNumber(int kind, const w3nUniqueID& id) {
-  const w3nDbGroup* group = GetDefinitionGroup(kind);
-  const int index = group != nullptr ? group->IndexOf(id) : -1;
-  return (index >= 0 ? index : id.GetSave()) + 1;
-}
-
 // Row height of a dialog's grids: the client height of its hidden reference control.
 int ReferenceRowHeight(CWnd* dlg, int id, int less) {
   CWnd* ref = dlg->GetDlgItem(id);
@@ -184,7 +177,7 @@ void V_Dlg_DefinePile::OnOK() {
   }
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindPile, &m_work, same, 0) == 1) {
-    MessageBoxW(m_hWnd, Fmt(L"该桩和第%ld个定义相同，请更改参数!", DefinitionNumber(kKindPile, same)).GetString(),
+    MessageBoxW(m_hWnd, Fmt(L"该桩和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindPile, same)).GetString(),
                 L"重复定义", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -396,7 +389,7 @@ bool V_Dlg_DefinePile::ReadPileGrid() {
 }
 
 void V_Dlg_DefinePile::SetupPreview() {
-  m_preview.Attach(this, kPileCanvas);
+  m_preview.Attach(this, kPileCanvas, 124, 132);
   int w = 0, h = 0;
   m_preview.GetClientSize(w, h);
   const bool twin = Contains(m_grid.GetItemText(1, 1), L"双圆桩");
@@ -455,7 +448,7 @@ class V_Dlg_SelStyleOfPile : public CDialog {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     m_nResult = 0;
-    m_preview.Attach(this, kSelectCanvas);
+    m_preview.Attach(this, kSelectCanvas, 124, 132);
     const int rowHeight = ReferenceRowHeight(this, kRowReference, 4);
     for (CGridCtrl* g : {&m_details, &m_table}) {
       g->GetDefaultCell(FALSE, FALSE)->SetBackClr(RGB(255, 255, 255));

@@ -77,7 +77,7 @@ class V_Dlg_DefDJ : public CDialog {
  protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    m_preview.Attach(this, kFootingCanvas);
+    m_preview.Attach(this, kFootingCanvas, 236, 280);
     CRect r;
     if (CWnd* place = GetDlgItem(kFootingPlaceholder)) {
       place->GetWindowRect(&r);
@@ -100,10 +100,8 @@ class V_Dlg_DefDJ : public CDialog {
     ReadAllProperties();
     w3nUniqueID same;
     if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
-      const w3nDbGroup* group = GetDefinitionGroup(kKindDJ);
-      const int index = group != nullptr ? group->IndexOf(same) : -1;
       CString text;
-      text.Format(L"该独基和第%ld个定义相同，请更改参数!", static_cast<long>((index >= 0 ? index : same.GetSave()) + 1));
+      text.Format(L"该独基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDJ, same));
       MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
       return;
     }

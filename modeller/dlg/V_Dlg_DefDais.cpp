@@ -124,7 +124,7 @@ void V_Dlg_DefDais::DoDataExchange(CDataExchange* pDX) {
 
 BOOL V_Dlg_DefDais::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_preview.Attach(this, kCapCanvas);
+  m_preview.Attach(this, kCapCanvas, 252, 197);
   UpdatePileLabel();
   CRect r;
   if (CWnd* place = GetDlgItem(kCapPlaceholder)) {
@@ -416,11 +416,7 @@ void V_Dlg_DefDais::OnOK() {
   // The outlines count: caps of the same piles but of other sizes are other definitions.
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindDais, &m_work, same, 1) == 1) {
-    const w3nDbGroup* group = GetDefinitionGroup(kKindDais);
-    const int index = group != nullptr ? group->IndexOf(same) : -1;
-    MessageBoxW(m_hWnd,
-                Fmt(L"该承台和第%ld个定义相同，请更改参数!", static_cast<long>((index >= 0 ? index : same.GetSave()) + 1))
-                    .GetString(),
+    MessageBoxW(m_hWnd, Fmt(L"该承台和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDais, same)).GetString(),
                 L"重复定义", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -187,6 +187,12 @@ int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fo
   return 0;
 }
 
+long GetDefinitionNumber(int kind, const w3nUniqueID& id) {
+  const w3nDbGroup* group = GetDefinitionGroup(kind);
+  const int index = group != nullptr ? group->IndexOf(id) : -1;
+  return (index >= 0 ? index : id.GetSave()) + 1;
+}
+
 int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def) {
   const w3nDbGroup* group = GetDefinitionGroup(kKindPile);
   if (group == nullptr) return 0;

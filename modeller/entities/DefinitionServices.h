@@ -16,6 +16,8 @@ class w3nDbBlock;
 int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, int capMode);
 /// The same search through the definitions' own IsEqual; 0 for a kind without a definition group.
 int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
+/// The number the dialogs show for a definition of the kind's group: its save number plus 1.
+long GetDefinitionNumber(int kind, const w3nUniqueID& id);
 /// 1 with the pile definition whose id has that save number; 0 when none.
 int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def);
 

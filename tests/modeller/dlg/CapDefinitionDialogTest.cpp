@@ -17,6 +17,7 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "shell/ModellerGlobals.h"
+#include "ui/CDialog.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
@@ -108,6 +109,18 @@ TEST_F(CapDefinitionDialog, NewCapOpensAsTheDefaultRectangleWithFourPiles) {
   EXPECT_STREQ(dlg.m_pileGrid.GetItemText(2, 2).GetString(), L"750");
   EXPECT_FALSE(dlg.m_grid.FindItemByName(L"承台边数")->IsVisible());
   EXPECT_FALSE(dlg.m_grid.FindItemByName(L"上阶高(mm)")->IsVisible());
+  // Plan view of twice the cap's width at the canvas's aspect, anchored at its middle, drawn.
+  const CSize px = ui::DialogUnitsToPixels(252, 197);
+  EXPECT_EQ(dlg.m_preview.m_nView, 4);
+  EXPECT_DOUBLE_EQ(dlg.m_preview.m_dWidth, 6000.0);
+  EXPECT_DOUBLE_EQ(dlg.m_preview.m_dHeight, 6000.0 * px.cy / px.cx);
+  EXPECT_DOUBLE_EQ(dlg.m_preview.m_ptBase.x, 3000.0);
+  EXPECT_TRUE(dlg.m_preview.m_bViewSwitcher);
+  EXPECT_FALSE(dlg.m_preview.m_bTurn);
+  EXPECT_GT(dlg.m_preview.m_nDraws, 0);
+  // The 3-D view chosen on the canvas turns it.
+  dlg.SetupPreview(1);
+  EXPECT_TRUE(dlg.m_preview.m_bTurn);
 }
 
 TEST_F(CapDefinitionDialog, AnAnchorAsCurrentPileLeavesThePilesWithoutDefinition) {
