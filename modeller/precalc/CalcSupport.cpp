@@ -144,6 +144,19 @@ void WriteCombinations(FILE* file, int kind, ClassPreCalComb& titles) {
 
 void ClassJCCom::WriteCombinationList(FILE* file, int kind) { WriteCombinations(file, kind, g_PreCalComb); }
 
+std::string ClassJCCom::CombinationListText(int kind) {
+  std::string text;
+  if (FILE* list = std::tmpfile()) {
+    WriteCombinationList(list, kind);
+    std::rewind(list);
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, list)) > 0) text.append(buffer, got);
+    std::fclose(list);
+  }
+  return text;
+}
+
 void ClassJCCom::WriteCombinationListOwnTitles(FILE* file, int kind) {
   ClassPreCalComb titles;
   WriteCombinations(file, kind, titles);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -236,6 +237,8 @@ class ClassJCCom : public ClassGeometory {
   /// kind -1 every row, 2 kind 2, 3 the seismic rows.
   void WriteCombinationList(FILE* file, int kind);
   void WriteCombinationListOwnTitles(FILE* file, int kind);
+  /// What WriteCombinationList writes, as text (LF line ends).
+  std::string CombinationListText(int kind);
 
   // ---- soil bearing capacity and check factors (BearingFactors.cpp; kN, m, kPa, degrees)
   /// fa by the method of "istander": 0, 5 GB 50007-2011 5.2.4 (p1, p3 the unit weights below and

@@ -1,0 +1,340 @@
+// Isolated-footing check: base pressures, self weight, punching and shear by hand (GB 50007-2011
+// 5.2, 8.2.8, 8.2.9), and the books on a copy of "footings" whose four footings are 2400 × 2400 ×
+// 600 in one step under N = 0.5·1200 + 400 = 1000 kN (standard), soil cover 1.5 m, ηd 1.6, fk_dd 1.5.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "dao/zorDAODatabase.h"
+#include "data/ReadModelIntoDrawing.h"
+#include "data/clsJcModelDb.h"
+#include "data/MemberGroups.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppDJ.h"
+#include "graphics/DrawingDatabase.h"
+#include "platform/winapi/TempDir.h"
+#include "precalc/CalcModel.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/FootingCheck.h"
+#include "precalc/FoundationParams.h"
+#include "shell/ModellerGlobals.h"
+#include "w3n/w3nDbBlock.h"
+#include "winapi/Module.h"
+
+namespace footing_check_test {
+
+// C25: ft = 0.3476·25^0.55·(1 − 1.645·0.16)^0.45/1.4 = 1.2710 N/mm² (GB 50010-2010 4.1.3 note).
+constexpr double kFtC25 = 1271.0;
+
+TEST(FootingBasePressure, LinearAndLiftOff) {
+  struct Case {
+    const char* name;
+    double N, Mx, My, q, pmax, pmin, pavg, zero, tol;
+  } cases[] = {
+      // 1000/5.76 + 30
+      {"axial", 1000, 0, 0, 30, 203.61, 203.61, 203.61, 0, 0.005},
+      // W = 2.4³/6 = 2.304 m³: ± 200/2.304 = 86.81
+      {"My", 1000, 0, 200, 30, 290.42, 116.81, 203.61, 0, 0.005},
+      {"Mx", 1000, 200, 0, 30, 290.42, 116.81, 203.61, 0, 0.005},
+      // e = 0.8 m > 2.4/6: contact 3(1.2 − 0.8) = 1.2 m of 2.4, pmax = 2N/(3·0.4·2.4) = 694.44 (5.2.2-4);
+      // the 25 mm cells of the numerical distribution come within 1.5 % of the continuous base
+      {"lift-off", 1000, 0, 800, 0, 694.44, 0, 173.61, 0.5, 0.015},
+  };
+  for (const Case& c : cases) {
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    double pmax = 0, pmin = 0, pavg = 0, zero = -1;
+    ClsCal_DJ_JXW_GuiFan::FootingBasePressure(c.N, c.Mx, c.My, 2.4, 2.4, pmax, pmin, pavg, c.q, zero);
+    SetProgramFolder(L"");
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(pmax, c.pmax, c.tol * c.pmax);
+    EXPECT_NEAR(pmin, c.pmin, 0.005 * c.pavg);
+    EXPECT_NEAR(pavg, c.pavg, 0.005);
+    EXPECT_NEAR(zero, c.zero, 0.0125);
+  }
+  // Without the analysis plug-in the linear values stay.
+  double pmax = 0, pmin = 0, pavg = 0, zero = -1;
+  SetProgramFolder(L"/nonexistent");
+  ClsCal_DJ_JXW_GuiFan::FootingBasePressure(1000, 0, 800, 2.4, 2.4, pmax, pmin, pavg, 0, zero);
+  SetProgramFolder(L"");
+  EXPECT_NEAR(pmax, 173.61 + 347.22, 0.01);
+  EXPECT_NEAR(pmin, 173.61 - 347.22, 0.01);
+  EXPECT_EQ(zero, 0.0);
+}
+
+TEST(FootingSelfWeight, SteppedAndSloped) {
+  CalFootingDef d;
+  d.n = 2;
+  d.s[0] = d.b[0] = 2400;
+  d.h[0] = 400;
+  d.s[1] = d.b[1] = 1200;
+  d.h[1] = 300;
+  struct Case {
+    int kind;
+    double pressure;
+  } cases[] = {
+      // 25·(2.4²·0.4 + 1.2²·0.3)/5.76
+      {2, 11.875},
+      // 25·[(1.44 + 5.76 + 3.6·3.6)·0.3/6 + 5.76·0.4]/5.76 (prismoid)
+      {0, 14.375},
+  };
+  for (const Case& c : cases) {
+    d.kind = c.kind;
+    double p = 0;
+    ClsCal_DJ_JXW_GuiFan::FootingSelfWeightPressure(d, 25.0, p);
+    EXPECT_NEAR(p, c.pressure, 1e-9) << c.kind;
+  }
+}
+
+// 2400 × 2400 base, 600 × 600 column, H 600, c 40: h0 = 550, ab = 600 + 2·550 = 1700;
+// Al = (1.2 − 0.3 − 0.55)·2.4 − (1.2 − 0.3 − 0.55)² = 0.7175 m² (8.2.8-3);
+// Fa = 0.7·1.0·ft·(0.6 + 1.7)/2·0.55.
+TEST(FootingPunching, OneSideByHand) {
+  EXPECT_NEAR(ClsCal_DJ_JXW_GuiFan::PunchingLoadArea(2400, 2400, 550, 600, 600, 0, 0), 0.7175e6, 1e-6);
+  // The cone beyond the base edge: none.
+  EXPECT_EQ(ClsCal_DJ_JXW_GuiFan::PunchingLoadArea(1600, 1600, 550, 600, 600, 0, 0), -1);
+  const double fa = 0.7 * kFtC25 * 1.15 * 0.55;
+  struct Case {
+    const char* name;
+    int seismic;
+    double pmax, pmin, S, Fl, Fa, factor;
+  } cases[] = {
+      {"uniform", 0, 375, 375, 1.0, 375 * 0.7175, fa, fa / (375 * 0.7175)},
+      // p0 where the cone meets the base, (1200 + 300 + 550)/2400 of the way to the far edge
+      {"moment", 0, 395.83, 291.67, 1.0, (291.67 + 104.16 * 2050.0 / 2400) * 0.7175, fa,
+       fa / ((291.67 + 104.16 * 2050.0 / 2400) * 0.7175)},
+      // γRE 0.85 once
+      {"seismic", 1, 375, 375, 1.0, 375 * 0.7175, fa / 0.85, fa / 0.85 / (375 * 0.7175)},
+      {"factor S", 0, 375, 375, 1.2, 375 * 0.7175, fa, fa / (1.2 * 375 * 0.7175)},
+  };
+  for (const Case& c : cases) {
+    int ab = 0;
+    double p0 = 0, Fl = 0, Fa = 0, H = 0, factor = 0;
+    ClsCal_DJ_JXW_GuiFan::PunchingOneSide(c.seismic, 0, 2400, 2400, 600, 600, 600, 0, 0, c.pmax, c.pmin, kFtC25, 40,
+                                          c.S, ab, p0, Fl, Fa, H, factor);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ab, 1700);
+    EXPECT_NEAR(Fl, c.Fl, 0.005 * c.Fl);
+    EXPECT_NEAR(Fa, c.Fa, 0.005 * c.Fa);
+    EXPECT_NEAR(factor, c.factor, 0.005 * c.factor);
+    EXPECT_EQ(H, 600);
+  }
+  int ab = 0;
+  double p0 = 0, Fl = 0, Fa = 0, H = 0, factor = 0;
+  // Switched off ("Safety" 0): Fl 1, Fa 0, factor 50.
+  ClsCal_DJ_JXW_GuiFan::PunchingOneSide(0, 0, 2400, 2400, 600, 600, 600, 0, 0, 375, 375, kFtC25, 40, 0, ab, p0, Fl, Fa,
+                                        H, factor);
+  EXPECT_EQ(Fl, 1);
+  EXPECT_EQ(Fa, 0);
+  EXPECT_EQ(factor, 50);
+  // A cone outside the base: 50.
+  ClsCal_DJ_JXW_GuiFan::PunchingOneSide(0, 0, 1600, 1600, 600, 600, 600, 0, 0, 375, 375, kFtC25, 40, 1, ab, p0, Fl, Fa,
+                                        H, factor);
+  EXPECT_EQ(factor, 50);
+  // Design mode from 200 mm: at 300 a light load already passes; a heavy one needs more height,
+  // the first 10 mm step whose capacity exceeds the load.
+  ClsCal_DJ_JXW_GuiFan::PunchingOneSide(0, 1, 2400, 2400, 600, 600, 600, 0, 0, 1, 1, kFtC25, 40, 1, ab, p0, Fl, Fa, H,
+                                        factor);
+  EXPECT_EQ(H, 200);
+  ClsCal_DJ_JXW_GuiFan::PunchingOneSide(0, 1, 2400, 2400, 600, 600, 600, 0, 0, 375, 375, kFtC25, 40, 1, ab, p0, Fl, Fa,
+                                        H, factor);
+  EXPECT_GT(Fa, Fl);
+  const double designH = H;
+  ClsCal_DJ_JXW_GuiFan::PunchingOneSide(0, 0, 2400, 2400, designH - 10, 600, 600, 0, 0, 375, 375, kFtC25, 40, 1, ab,
+                                        p0, Fl, Fa, H, factor);
+  EXPECT_LE(Fa, Fl) << "10 mm less does not pass: " << designH;
+}
+
+// Footings of the drawing marked as failing by the last check.
+int CountMarkedFootings() {
+  int n = 0;
+  if (const w3nDbGroup* g = GetMemberGroup(kKindDJ))
+    for (int i = 0; i < g->GetCount(); ++i)
+      if (const auto* f = BlockAs<V_qelAppDJ>((*g)[i])) n += f->rec.nReserved == 1 ? 1 : 0;
+  return n;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A copy of "footings" read into the drawing; Edit changes the database first.
+class FootingCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+    savedWork = g_WorkPath;
+    savedDb = g_CurDbName;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    g_CurDbName = CString(dir.win(L"Dravo_0.mdb").c_str());
+    SetWorkPathBuffer();
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    // One step 2400 × 2400 × 600, kind 阶形现浇; cover 1.5 m, ηd 1.6, d 1.5 m; N 1000 kN.
+    Execute(L"update DEF_DJ set kind = 2, n = 1, h0 = 600, s1 = 0, b1 = 0, h1 = 0");
+    Execute(L"update CalPara set strValue = '1.500000' where strName in ('Elev_InRoom', 'fk_dd')");
+    Execute(L"update CalPara set strValue = '1.600000' where strName = 'amd'");
+    Execute(L"update LoadZhuHe set XiShu_1_0 = 0.5 where ID = 3");
+  }
+  void Load() {
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    clsJcModelDb db;
+    ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
+    db.ReadJcPara();  // as the project's opening does
+    ReadModelIntoDrawing(db);
+    db.Close();
+    drawing::Current().Reset();
+  }
+  void TearDown() override {
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    drawing::Current().Reset();
+    SetProgramFolder(L"");
+    g_WorkPath = savedWork;
+    g_CurDbName = savedDb;
+    SetWorkPathBuffer();
+  }
+  void Execute(const wchar_t* sql) {
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
+    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
+    edit.Close();
+  }
+  bool Run(int mode) {
+    int items = 0, defs = 0, ties = 0, tieDefs = 0;
+    if (CountFootingAndTieBeamItems(items, defs, ties, tieDefs) == 0) return false;
+    return CheckIsolatedFootings(mode, items, defs, ties, tieDefs, false);
+  }
+  std::string Book(int mode) { return ReadAll(dir.native() + "/" + WideToUtf8(FootingBookName(mode))); }
+  static std::string LineAfter(const std::string& book, const std::string& start) {
+    const std::size_t at = book.find(start);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + start.size();
+    return book.substr(from, book.find("\r\n", from) - from);
+  }
+
+  TempDir dir;
+  CString savedWork, savedDb;
+};
+
+TEST_F(FootingCheck, BearingOfTheFourFootings) {
+  Load();
+  ASSERT_TRUE(Run(2));
+  const std::string book = Book(2);
+  ASSERT_FALSE(book.empty());
+  EXPECT_EQ(book.find('\n'), book.find("\r\n") + 1) << "CR LF lines";
+  EXPECT_NE(book.find("                   全部独立基础计算书\r\n"), std::string::npos);
+  // fa = 180 + 1.6·20·(1.5 − 0.5) = 212.00; q = max(25·0.6, 20·1.5) = 30; pavg = 1000/5.76 + 30.
+  const std::string header = "冲切系数  剪切系数  结论\r\n";
+  std::size_t at = book.find(header);
+  ASSERT_NE(at, std::string::npos);
+  at += header.size();
+  const double centres[4][2] = {{0, 0}, {12000, 0}, {0, 12000}, {12000, 12000}};
+  for (int k = 0; k < 4; ++k) {
+    const std::string row = book.substr(at, book.find("\r\n", at) - at);
+    at = book.find("\r\n", at) + 2;
+    int n = 0, cmax = 0, cmin = 0, cavg = 0;
+    double x = 0, y = 0, fa = 0, pmax = 0, pmin = 0, pavg = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %lf,%lf %lf %lf(%d) %lf(%d) %lf(%d)", &n, &x, &y, &fa, &pmax, &cmax, &pmin,
+                          &cmin, &pavg, &cavg),
+              10)
+        << row;
+    EXPECT_EQ(n, k + 1);
+    EXPECT_EQ(x, centres[k][0]);
+    EXPECT_EQ(y, centres[k][1]);
+    EXPECT_NEAR(fa, 212.00, 0.005);
+    EXPECT_NEAR(pavg, 203.61, 0.005);
+    EXPECT_NEAR(pmax, 203.61, 0.005);  // one column, no moment in the standard combination
+    EXPECT_EQ(cavg, 3);
+    EXPECT_NE(row.find("满足"), std::string::npos);
+    EXPECT_EQ(row.find("不满足"), std::string::npos) << row;
+    if (k == 0) std::printf("footing.pavg = %.2f\nfooting.fa = %.2f\n", pavg, fa);
+  }
+  EXPECT_NE(book.find("    所涉及的荷载组合如下：           4\r\n"), std::string::npos);
+}
+
+TEST_F(FootingCheck, SingleFootingBook) {
+  Load();
+  SetPickedFootingNumber(2);  // the third footing, at (0, 12 m)
+  ASSERT_TRUE(Run(1));
+  const std::string book = Book(1);
+  ASSERT_FALSE(book.empty());
+  EXPECT_NE(book.find("                   第3号独立基础计算书\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    对应节点号7,中心点坐标(0,12000)mm,相对柱转角0.0°\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    地基承载力特征值180.0kPa\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    地基承载力特征值修正的基础埋深d=1.50m\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    地基承载力修正系数ηb=0.00,ηd=1.60\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    钢筋抗拉设计强度fy=300.0N/mm2,混凝土强度C25.0\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    基础底标高-1.50m\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    覆土及自重压强30.00kPa(冲切、剪切计算不考虑)\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    基础自重15.00kPa\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    基础共1阶\r\n      第1阶长2400mm×宽2400mm×高600mm\r\n"), std::string::npos);
+  EXPECT_NE(book.find("外包区域截面600×600mm\r\n"), std::string::npos);
+  // The standard combination, third of the table.
+  const std::string row = LineAfter(book, "0压力区\r\n");
+  int pos = 0, number = 0;
+  double Mx, My, Fk, pmax, pmin, pavg, fa, zero;
+  ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf", &pos, &number, &Mx, &My, &Fk, &pmax,
+                        &pmin, &pavg, &fa, &zero),
+            10)
+      << row;
+  EXPECT_EQ(pos, 3);
+  EXPECT_NEAR(Fk, 1000.0, 0.005);
+  EXPECT_NEAR(pavg, 203.61, 0.005);
+  EXPECT_NEAR(fa, 212.00, 0.005);
+  EXPECT_NE(book.find("    基础底面边缘最大压力值Pkmax=203.61<1.2×212.00,地基承载力计算满足要求！\r\n"), std::string::npos);
+  EXPECT_NE(book.find("    基础底面平均压力值Pavg=203.61<212.00,地基承载力计算满足要求！\r\n"), std::string::npos);
+  // Punching, basic combination 1: p = (1.3·1200 + 1.5·400)/5.76 = 375 kPa; Fl = 375·0.7175,
+  // Fa = 0.7·ft·1.15·0.55 (one step: one row per side).
+  const std::string first = LineAfter(book, "Fa(kN)  安全系数\r\n");
+  int side = 0, comb = 0, at = 0, ab = 0;
+  char label[8] = {};
+  double h0, p0, Fl, Fa, factor;
+  ASSERT_EQ(std::sscanf(first.c_str(), "%d %7s %d %d %d %lf %lf %lf %lf %lf", &side, label, &comb, &at, &ab, &h0, &p0,
+                        &Fl, &Fa, &factor),
+            10)
+      << first;
+  EXPECT_EQ(std::string(label), "X+");
+  EXPECT_EQ(at, 600);
+  EXPECT_EQ(ab, 1700);
+  EXPECT_EQ(h0, 550);
+  EXPECT_NEAR(Fa, 0.7 * kFtC25 * 1.15 * 0.55, 0.005 * 562.7);
+  EXPECT_NE(book.find("    冲切计算满足要求！\r\n"), std::string::npos);
+  // 2400 > 600 + 2·550: shear does not govern.
+  EXPECT_NE(book.find("    剪切计算满足要求！\r\n"), std::string::npos);
+}
+
+TEST_F(FootingCheck, ShearOfANarrowFootingAndTheFailureFlags) {
+  // 1600 × 1600 × 600: b < 600 + 2·550, shear checked. Basic combination 1, N = 2160 kN:
+  // pn = 2160/2.56 = 843.75 kPa, Vs = (1.6 − 0.6)/2·1.6·843.75 = 675.0 kN; βhs = 1 (h0 < 800),
+  // capacity = 0.7·ft·1.6·0.55 = 782.9 kN. Combination 2 adds My = 1.5·(50 + 20·1.5) = 120 kN·m:
+  // pn = 1980/2.56 + 120/(1.6³/6) = 949.22 kPa, Vs = 759.4 kN, K = 782.9/759.4 = 1.031.
+  Execute(L"update DEF_DJ set s0 = 1600, b0 = 1600");
+  Load();
+  SetPickedFootingNumber(0);
+  ASSERT_TRUE(Run(1));
+  const std::string book = Book(1);
+  const double capacity = 0.7 * kFtC25 * 1.6 * 0.55, Vs = 0.8 * (1980 / 2.56 + 120 / (1.6 * 1.6 * 1.6 / 6));
+  EXPECT_NE(book.find("    剪切计算满足规范要求的最不利荷载组合号为2\r\n"), std::string::npos) << book;
+  double K = 0, cap = 0, v = 0;
+  ASSERT_EQ(std::sscanf(LineAfter(book, "    剪切计算安全系数K=").c_str(), "%lf/%lf=%lf", &cap, &v, &K), 3);
+  EXPECT_NEAR(cap, capacity, 0.005 * capacity);
+  EXPECT_NEAR(v, Vs, 0.005 * Vs);
+  EXPECT_NEAR(K, capacity / Vs, 0.005);
+  EXPECT_NE(book.find("     1    柱边截面     X"), std::string::npos) << "face sections of a stepped footing";
+  // pavg = 1000/2.56 + 30 = 420.625 > 212: fails; the footings are marked in the drawing.
+  double pavg = 0, fa = 0;
+  ASSERT_EQ(std::sscanf(LineAfter(book, "    基础底面平均压力值Pavg=").c_str(), "%lf>%lf", &pavg, &fa), 2);
+  EXPECT_NEAR(pavg, 420.625, 0.006);
+  EXPECT_NE(book.find(">212.00,地基承载力计算不满足要求！\r\n"), std::string::npos);
+  ASSERT_TRUE(Run(2));
+  EXPECT_EQ(CountMarkedFootings(), 4);
+}
+
+}  // namespace footing_check_test
