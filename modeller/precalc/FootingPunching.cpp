@@ -185,7 +185,7 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFoo
   const double cx = r.shearCx, cy = r.shearCy;
   const double A = s0 * b0 * 1.0e-6, wy = b0 * s0 * s0 * 1.0e-9 / 6.0, wx = s0 * b0 * b0 * 1.0e-9 / 6.0;
   // βhs of 8.2.9-2, h0 taken within 800 to 2000 mm.
-  double betaHs = std::pow(800.0 / std::clamp(h0, 800.0, 2000.0), 0.25);
+  double betaHs = ClassJCCom::GetShearHeightFactor(h0);
   if (jc.istander == 5) betaHs = h0 < 800 ? 1.0 : h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000.0;
   const bool beams = def.kind == 8 || def.kind == 9;
   bool checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));

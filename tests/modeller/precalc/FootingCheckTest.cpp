@@ -11,20 +11,17 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "FootingProject.h"
 #include "dao/zorDAODatabase.h"
-#include "data/ReadModelIntoDrawing.h"
-#include "data/clsJcModelDb.h"
 #include "data/MemberGroups.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
-#include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"
 #include "shell/ModellerGlobals.h"
-#include "w3n/w3nDbBlock.h"
 #include "winapi/Module.h"
 
 namespace footing_check_test {
@@ -183,18 +180,9 @@ class FootingCheck : public ::testing::Test {
     Execute(L"update CalPara set strValue = '1.600000' where strName = 'amd'");
     Execute(L"update LoadZhuHe set XiShu_1_0 = 0.5 where ID = 3");
   }
-  void Load() {
-    w3nDbAdministrator::GetWorkingDataBase()->Clear();
-    clsJcModelDb db;
-    ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
-    db.ReadJcPara();  // as the project's opening does
-    ReadModelIntoDrawing(db);
-    db.Close();
-    drawing::Current().Reset();
-  }
+  void Load() { footing_project::ReadIntoDrawing(g_CurDbName); }
   void TearDown() override {
-    w3nDbAdministrator::GetWorkingDataBase()->Clear();
-    drawing::Current().Reset();
+    footing_project::ClearDrawing();
     SetProgramFolder(L"");
     g_WorkPath = savedWork;
     g_CurDbName = savedDb;
@@ -206,11 +194,7 @@ class FootingCheck : public ::testing::Test {
     ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
     edit.Close();
   }
-  bool Run(int mode) {
-    int items = 0, defs = 0, ties = 0, tieDefs = 0;
-    if (CountFootingAndTieBeamItems(items, defs, ties, tieDefs) == 0) return false;
-    return CheckIsolatedFootings(mode, items, defs, ties, tieDefs, false);
-  }
+  static bool Run(int mode) { return footing_project::RunFootingCheck(mode); }
   std::string Book(int mode) { return ReadAll(dir.native() + "/" + WideToUtf8(FootingBookName(mode))); }
   static std::string LineAfter(const std::string& book, const std::string& start) {
     const std::size_t at = book.find(start);
@@ -335,6 +319,77 @@ TEST_F(FootingCheck, ShearOfANarrowFootingAndTheFailureFlags) {
   EXPECT_NE(book.find(">212.00,地基承载力计算不满足要求！\r\n"), std::string::npos);
   ASSERT_TRUE(Run(2));
   EXPECT_EQ(CountMarkedFootings(), 4);
+}
+
+TEST_F(FootingCheck, LargeMomentTakesTheLiftOffDistribution) {
+  // Wind × 10 in the standard combination: My = 10·(50 + 20·1.5) = 800 kN·m on N + qA = 1172.8 kN,
+  // e = 0.682 m > 2.4/6; contact a = 3(1.2 − 0.682) = 1.554 m, pmax = 2·1172.8/(3·0.518·2.4) = 628.9
+  // (GB 50007-2011 5.2.2-4), zero share 1 − 1.554/2.4 = 0.352.
+  Execute(L"update LoadZhuHe set XiShu_1_2 = 10, XiShu_2_2 = 1, nFuHao2 = 1 where ID = 3");
+  Load();
+  SetPickedFootingNumber(0);
+  ASSERT_TRUE(Run(1));
+  const std::string row = LineAfter(Book(1), "0压力区\r\n");
+  int pos = 0, number = 0;
+  double Mx, My, Fk, pmax, pmin, pavg, fa, zero;
+  ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf", &pos, &number, &Mx, &My, &Fk, &pmax,
+                        &pmin, &pavg, &fa, &zero),
+            10)
+      << row;
+  EXPECT_NEAR(std::fabs(My), 800.0, 0.01);
+  const double N = 1000 + 30 * 5.76, e = 800 / N, a = 1.2 - e;
+  EXPECT_NEAR(pmax, 2 * N / (3 * a * 2.4), 0.015 * 628.9);
+  EXPECT_EQ(pmin, 0.0);
+  EXPECT_NEAR(pavg, 203.61, 0.01);
+  EXPECT_NEAR(zero, 1 - 3 * a / 2.4, 0.0125);
+}
+
+TEST_F(FootingCheck, BasicCombinationsWithDesignValues) {
+  // "istander" 2: fa = fak, the basic combinations, q × 1.2: pavg = 2160/5.76 + 36 = 411.00.
+  Execute(L"update CalPara set strValue = '2' where strName = 'istander'");
+  Load();
+  SetPickedFootingNumber(0);
+  ASSERT_TRUE(Run(1));
+  const std::string book = Book(1);
+  EXPECT_NE(book.find("    地基承载力设计值180.0kPa\r\n"), std::string::npos);
+  const std::string row = LineAfter(book, "0压力区\r\n");
+  int pos = 0, number = 0;
+  double Mx, My, Fk, pmax, pmin, pavg, fa, zero;
+  ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf", &pos, &number, &Mx, &My, &Fk, &pmax,
+                        &pmin, &pavg, &fa, &zero),
+            10);
+  EXPECT_EQ(pos, 1);
+  EXPECT_NEAR(pavg, 411.00, 0.005);
+  EXPECT_NEAR(fa, 180.00, 0.005);
+}
+
+TEST_F(FootingCheck, StepRowsAndAFootingWithoutMembers) {
+  // Three steps 2400/1800/1200 × 300 each: three punching rows per side.
+  Execute(L"update DEF_DJ set n = 3, h0 = 300, s1 = 1800, b1 = 1800, h1 = 300, s2 = 1200, b2 = 1200, h2 = 300");
+  // The fourth footing moved 3 m off its node: nothing stands on it.
+  Execute(L"update app_DJ set ex = 3000 where ID = 4");
+  Load();
+  SetPickedFootingNumber(0);
+  ASSERT_TRUE(Run(1));
+  std::string book = Book(1);
+  const std::size_t from = book.find("Fa(kN)  安全系数\r\n"), to = book.find("    冲切计算");
+  ASSERT_NE(from, std::string::npos);
+  int lines = 0;
+  for (std::size_t at = book.find("\r\n", from) + 2; at < to; at = book.find("\r\n", at) + 2) ++lines;
+  EXPECT_EQ(lines, 12);
+  // Row 1: the face of the top step (1200), h0 = 600 − 50 = 550.
+  EXPECT_NE(book.find("    1200    2300     550  "), std::string::npos) << book;
+
+  SetPickedFootingNumber(3);
+  ASSERT_TRUE(Run(1));
+  book = Book(1);
+  EXPECT_NE(book.find("二、冲切计算\r\n    没有上部构件，不进行冲切计算！\r\n    序号  位置  荷载号  at(mm)  ab(mm)  h0(mm)  "
+                      "p0(kPa)    Fl(kN)   Fa(kN)  安全系数\r\n    冲切计算满足要求！\r\n"),
+            std::string::npos)
+      << book;
+  EXPECT_NE(book.find("三、剪切计算\r\n    没有上部构件，不进行剪切计算！\r\n    剪切计算满足要求！\r\n"), std::string::npos);
+  // No load on it: the pressure of its concrete and soil alone, 30 kPa.
+  EXPECT_NE(book.find("    基础底面平均压力值Pavg=30.00<212.00,地基承载力计算满足要求！\r\n"), std::string::npos);
 }
 
 }  // namespace footing_check_test

@@ -1,0 +1,100 @@
+// The calculation books of the preliminary checks on the examples, left in <build>/test-output/:
+// footings-books/ holds the books of "footings" (four sloped footings 2400 × 2400 under 1200 + 400
+// kN, five four-pile caps), strips-books/ those of "strips".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "FootingProject.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/FootingCheck.h"
+#include "precalc/FoundationParams.h"
+#include "shell/ModellerGlobals.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace check_books_example {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Lines after the one that ends with header, up to the first empty line.
+int RowsAfter(const std::string& book, const std::string& header) {
+  std::size_t at = book.find(header);
+  if (at == std::string::npos) return -1;
+  at = book.find("\r\n", at) + 2;
+  int rows = 0;
+  for (std::size_t end = book.find("\r\n", at); end != std::string::npos && end > at; end = book.find("\r\n", at)) {
+    const std::string line = book.substr(at, end - at);
+    if (line.find_first_not_of(' ') == std::string::npos || line.rfind("    其中", 0) == 0) break;
+    ++rows;
+    at = end + 2;
+  }
+  return rows;
+}
+
+class CheckBooksExample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedWork = g_WorkPath;
+    savedDb = g_CurDbName;
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+  }
+  void TearDown() override {
+    footing_project::ClearDrawing();
+    SetProgramFolder(L"");
+    g_WorkPath = savedWork;
+    g_CurDbName = savedDb;
+    SetWorkPathBuffer();
+  }
+  // A fresh copy of an example's model database in <build>/test-output/<folder>, the work folder.
+  fs::path Project(const char* example, const char* folder) {
+    const fs::path out = fs::path(BuildDir()) / "test-output" / folder;
+    fs::remove_all(out);
+    fs::create_directories(out);
+    fs::copy_file(fs::path(BuildDir()) / "examples" / example / "Dravo_0.MDB", out / "Dravo_0.MDB");
+    g_WorkPath = CString(ToWindowsPath(out.string()).c_str());
+    g_CurDbName = CString(ToWindowsPath((out / "Dravo_0.MDB").string()).c_str());
+    SetWorkPathBuffer();
+    return out;
+  }
+  CString savedWork, savedDb;
+};
+
+TEST_F(CheckBooksExample, FootingsBooks) {
+  const fs::path out = Project("footings", "footings-books");
+  footing_project::ReadIntoDrawing(g_CurDbName);
+  ASSERT_TRUE(footing_project::RunFootingCheck(2));
+  const std::string book = ReadAll(out / WideToUtf8(FootingBookName(2)));
+  ASSERT_EQ(RowsAfter(book, "冲切系数  剪切系数  结论"), 4) << book;
+  // Standard combination 1200 + 400 = 1600 kN; sloped 2400/1200, h 400 + 300: self weight
+  // 25·[(1.44 + 5.76 + 3.6²)·0.3/6 + 5.76·0.4]/5.76 = 14.375 kPa, no soil cover:
+  // pavg = 1600/5.76 + 14.375 = 292.15 kPa against fa = 180 (d = 0): every footing fails.
+  std::size_t at = book.find("结论\r\n") + 8;
+  for (int k = 0; k < 4; ++k) {
+    const std::string row = book.substr(at, book.find("\r\n", at) - at);
+    at = book.find("\r\n", at) + 2;
+    int n = 0, c1 = 0, c2 = 0, c3 = 0;
+    double x, y, fa, pmax, pmin, pavg;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %lf,%lf %lf %lf(%d) %lf(%d) %lf(%d)", &n, &x, &y, &fa, &pmax, &c1, &pmin, &c2,
+                          &pavg, &c3),
+              10)
+        << row;
+    EXPECT_NEAR(fa, 180.00, 0.005);
+    EXPECT_NEAR(pavg, 1600 / 5.76 + 14.375, 0.01);
+    EXPECT_NE(row.find("不满足"), std::string::npos) << row;
+  }
+}
+
+}  // namespace check_books_example
