@@ -26,6 +26,10 @@ class clsConnect : public clsAppBase {
   void BookOutAllPileCaps();
   /// "dravo_dais_bookout_one": the picked cap into "TmpData", the cap model written, its book.
   void BookOutOnePileCap();
+  /// "dravo_dj_bookout_all": the combinations checked, the all-footings book.
+  void BookOutAllFootings();
+  /// "dravo_dj_bookout_one": the combinations checked before the pick; the picked footing's book.
+  void BookOutOneFooting();
 };
 
 /// The command callbacks of the two pile-cap book commands.
@@ -35,3 +39,6 @@ void DaisBookOutOneCommand();
 /// The command callbacks of the two strip-footing book commands.
 void TJBookOutAllCommand();
 void TJBookOutOneCommand();
+/// The command callbacks of the two isolated-footing book commands.
+void DJBookOutAllCommand();
+void DJBookOutOneCommand();

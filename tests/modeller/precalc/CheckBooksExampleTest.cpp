@@ -11,6 +11,7 @@
 
 #include "ExampleDirs.h"
 #include "FootingProject.h"
+#include "StripBooks.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"
@@ -95,6 +96,24 @@ TEST_F(CheckBooksExample, FootingsBooks) {
     EXPECT_NEAR(pavg, 1600 / 5.76 + 14.375, 0.01);
     EXPECT_NE(row.find("不满足"), std::string::npos) << row;
   }
+}
+
+TEST_F(CheckBooksExample, StripsBooks) {
+  const fs::path out = fs::path(BuildDir()) / "test-output" / "strips-books";
+  fs::remove_all(out);
+  ASSERT_TRUE(WriteStripBooks(out));
+  const std::string all = ReadAll(out / "建模—全部条形基础计算书.TXT");
+  EXPECT_NE(all.find("                   全部条形基础计算书\r\n"), std::string::npos);
+  // fa = 150 + 1.6·20·(1.5 − 0.5) = 182.00 kPa in the width row of the one-strip book.
+  const std::string one = ReadAll(out / "建模—条形基础计算书.TXT");
+  const std::size_t table = one.find("    序号  荷载号    线荷载(kN/m)");
+  ASSERT_NE(table, std::string::npos) << one;
+  const std::size_t rowAt = one.find("\r\n", table) + 2;
+  const std::string row = one.substr(rowAt, one.find("\r\n", rowAt) - rowAt);
+  int n = 0, comb = 0, b = 0;
+  double N = 0, Pkmax = 0, Pk = 0, fa = 0;
+  ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %d", &n, &comb, &N, &Pkmax, &Pk, &fa, &b), 7) << row;
+  EXPECT_NEAR(fa, 182.00, 0.005);
 }
 
 }  // namespace check_books_example

@@ -22,6 +22,7 @@
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"
 #include "shell/ModellerGlobals.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Module.h"
 
 namespace footing_check_test {
@@ -393,3 +394,36 @@ TEST_F(FootingCheck, StepRowsAndAFootingWithoutMembers) {
 }
 
 }  // namespace footing_check_test
+
+namespace footing_book_commands {
+
+std::string RunScript(const std::string& folder, const std::string& script, int& status) {
+  std::ofstream(folder + "/books.txt") << "label DRAVO_BUILDING\ndravo_read\n" << script;
+  return RunVeza("--project " + folder + " --script " + folder + "/books.txt", status);
+}
+
+// Through the host on a copy of "footings": 1600 kN on 2400 × 2400 sloped footings, pavg 292.15
+// against fa 180 kPa.
+TEST(FootingBookCommands, AllAndPickedFootingBooks) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  int status = -1;
+  std::string out = RunScript(folder, "dravo_dj_bookout_all\n", status);
+  ASSERT_EQ(status, 0) << out;
+  std::string book = footing_check_test::ReadAll(folder + "/建模—全部独立基础计算书.TXT");
+  int rows = 0;
+  for (const std::string& line : SplitCrLf(book))
+    if (line.find("      180.00      ") != std::string::npos && line.find("292.15(") != std::string::npos &&
+        line.find("不满足") != std::string::npos)
+      ++rows;
+  EXPECT_EQ(rows, 4) << book;
+  // The footing at (12 m, 12 m), fourth of the group.
+  out = RunScript(folder, "dravo_dj_bookout_one\npick at 12800,12800\n", status);
+  ASSERT_EQ(status, 0) << out;
+  book = footing_check_test::ReadAll(folder + "/建模—单独立基础计算书.TXT");
+  EXPECT_NE(book.find("                   第4号独立基础计算书\r\n"), std::string::npos) << out << book;
+  EXPECT_NE(book.find("    对应节点号9,中心点坐标(12000,12000)mm,相对柱转角0.0°\r\n"), std::string::npos);
+}
+
+}  // namespace footing_book_commands
