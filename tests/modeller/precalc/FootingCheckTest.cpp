@@ -320,6 +320,17 @@ TEST_F(FootingCheck, ShearOfANarrowFootingAndTheFailureFlags) {
   EXPECT_NE(book.find(">212.00,地基承载力计算不满足要求！\r\n"), std::string::npos);
   ASSERT_TRUE(Run(2));
   EXPECT_EQ(CountMarkedFootings(), 4);
+  // Combination 2 with the civil-defence case: ft × 1.5 (C25), so combination 1 governs with
+  // K = 782.9/675.0 = 1.160.
+  Execute(L"update LoadZhuHe set XiShu_1_7 = 1, XiShu_2_7 = 1 where ID = 2");
+  Load();
+  SetPickedFootingNumber(0);
+  ASSERT_TRUE(Run(1));
+  const std::string civil = Book(1);
+  EXPECT_NE(civil.find("    剪切计算满足规范要求的最不利荷载组合号为1\r\n"), std::string::npos);
+  ASSERT_EQ(std::sscanf(LineAfter(civil, "    剪切计算安全系数K=").c_str(), "%lf/%lf=%lf", &cap, &v, &K), 3);
+  EXPECT_NEAR(v, 0.8 * 2160 / 2.56, 0.005 * 675);
+  EXPECT_NEAR(K, capacity / 675.0, 0.005);
 }
 
 TEST_F(FootingCheck, LargeMomentTakesTheLiftOffDistribution) {
