@@ -323,4 +323,33 @@ TEST_F(RaftCentreCheck, CancelledChooserWritesAndDrawsNothing) {
   EXPECT_EQ(FindLayerByKind(989), nullptr);
 }
 
+TEST_F(RaftCentreCheck, ReadsTheRaftsAndTheirParametersFromTheModelDatabase) {
+  ReadExample("raft");
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
+  RaftCentreInput in;
+  ASSERT_TRUE(ReadRaftCentreInput(*db.GetDatabase(), in));
+  db.Close();
+  ASSERT_EQ(in.rows.size(), 1u);
+  EXPECT_EQ(in.rows[0].nMainRaftId, -1);
+  EXPECT_EQ(in.rows[0].thick, 600);
+  ASSERT_EQ(in.rows[0].corners.size(), 4u);
+  EXPECT_DOUBLE_EQ(in.rows[0].corners[0].ptx, -1000);
+  EXPECT_DOUBLE_EQ(in.rows[0].corners[2].pty, 13000);
+  EXPECT_DOUBLE_EQ(in.gammaC, 25);
+  EXPECT_TRUE(in.beams.empty());
+}
+
+// A waterproof slab is no main raft: nothing is written or drawn.
+TEST_F(RaftCentreCheck, WaterproofSlabAloneIsNotChecked) {
+  SetProgramFolder(ToWindowsPath(VezaBinDir()));
+  ReadExample("waterproof");
+  Panel(L"3069=#0 IDOK");
+  clsConnect().CheckRaftCentre();
+  SetProgramFolder(L"");
+  EXPECT_EQ(headless::PendingAnswers(), 0u);  // the combination was chosen
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "QEL-F建模-筏板重心校核.out"));
+  EXPECT_EQ(FindLayerByKind(989), nullptr);
+}
+
 }  // namespace raft_centre_check_test
