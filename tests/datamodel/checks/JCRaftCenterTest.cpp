@@ -105,7 +105,7 @@ std::string ReadText(const fs::path& p) {
 
 static_assert(!std::is_copy_constructible_v<JCRaftCenter> && !std::is_copy_assignable_v<JCRaftCenter>);
 
-TEST(RaftCentreCheck, SectionModulusAndAreaOfTheRaftBase) {
+TEST(JCRaftCenter, SectionModulusAndAreaOfTheRaftBase) {
   JCRaftCenter check;
   JCZivPoly raft = Rect(-5000, -3000, 5000, 3000);  // 10,000 × 6,000
   std::vector<JCZivPoly*> none;
@@ -145,7 +145,7 @@ TEST(RaftCentreCheck, SectionModulusAndAreaOfTheRaftBase) {
   std::printf("centre.A_open_m2 = %.0f\n", aOpen);
 }
 
-TEST(RaftCentreCheck, LoadResultantsOfCasesAndCombinations) {
+TEST(JCRaftCenter, LoadResultantsOfCasesAndCombinations) {
   CentreModel f;
   JCZivPoly region = Rect(-5000, -3000, 5000, 3000);
   JCLoad& dead = f.Case();
@@ -204,7 +204,7 @@ TEST(RaftCentreCheck, LoadResultantsOfCasesAndCombinations) {
   std::printf("centre.load_dx_mm = %.0f\n", dx);
 }
 
-TEST(RaftCentreCheck, LineLoadSharesOverEdgeElements) {
+TEST(JCRaftCenter, LineLoadSharesOverEdgeElements) {
   CentreModel f;
   JCZivPoly region = Rect(-5000, -3000, 5000, 3000, 0);
   struct Case {
@@ -234,7 +234,7 @@ TEST(RaftCentreCheck, LineLoadSharesOverEdgeElements) {
   }
 }
 
-TEST(RaftCentreCheck, LineLoadWithoutEdgeElementsAndItsLoadListing) {
+TEST(JCRaftCenter, LineLoadWithoutEdgeElementsAndItsLoadListing) {
   const fs::path work = fs::path(BuildDir()) / "test-output" / "datamodel" / "centre";
   const fs::path listing = work / "基础计算及结果输出" / "Load.txt";
   fs::remove_all(work);
@@ -268,7 +268,7 @@ TEST(RaftCentreCheck, LineLoadWithoutEdgeElementsAndItsLoadListing) {
   EXPECT_EQ(f.base.m_ZivLineArray.GetSize(), 2);
 }
 
-TEST(RaftCentreCheck, PileCapacityCentroid) {
+TEST(JCRaftCenter, PileCapacityCentroid) {
   CentreModel f;
   for (double cap : {2000.0, 1000.0}) {
     auto* d = new JCPileDef;
@@ -309,7 +309,7 @@ TEST(RaftCentreCheck, PileCapacityCentroid) {
   std::printf("pile.centre_x_mm = %.0f\n", centreX);
 }
 
-TEST(RaftCentreCheck, ClosedCheckerIsHarmlessTwice) {
+TEST(JCRaftCenter, ClosedCheckerIsHarmlessTwice) {
   JCRaftCenter check;
   check.CloseMDB();
   check.CloseMDB();
