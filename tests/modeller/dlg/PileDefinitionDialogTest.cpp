@@ -113,6 +113,13 @@ TEST_F(PileDefinitionDialog, TrialOfABoredPileListsTheLayerLengthsAndLeavesItsBo
   std::printf("piledlg.rows = %d\n", static_cast<int>(dlg.rows.size()));
   EXPECT_EQ(dlg.rows[0][0], L"0.00，\t8.50");
   EXPECT_EQ(dlg.rows[1][0], L"8.50，\t28.50");
+  // Ra at the bottom of the clay (8.499 m): (π·0.6·76·L + 850·π·0.6²/4)/2 = 728.94 kN, qsik 76 and
+  // qpk 850 kPa of the clay the soil model gives (JGJ 94-2008 5.3.5, 5.2.2).
+  double ra0 = 0, ra8 = 0;
+  ASSERT_EQ(std::swscanf(dlg.rows[0][1].c_str(), L"%lf，\t%lf", &ra0, &ra8), 2);
+  const double pi = 3.14159265358979323846;
+  EXPECT_NEAR(ra8, (pi * 0.6 * 76 * 8.499 + 850 * pi * 0.36 / 4) / 2, 0.01);
+  EXPECT_NEAR(ra0, 850 * pi * 0.36 / 4 / 2, 0.01);
   // Ra grows with the length within each pair.
   double ra1 = 0, ra2 = 0;
   ASSERT_EQ(std::swscanf(dlg.rows[1][1].c_str(), L"%lf，\t%lf", &ra1, &ra2), 2);
@@ -240,6 +247,15 @@ TEST_F(PileDefinitionDialog, NewDefinitionStartsFromTheValuesLastAccepted) {
   EXPECT_EQ(next.B, 600);  // read into the definition before the dialog runs
   EXPECT_EQ(next.kind, 6);
   EXPECT_DOUBLE_EQ(next.weight, 78.0);
+  // Cancelled after edits: nothing written. A top level that is no number keeps the dialog open.
+  headless::PushAnswer(headless::Kind::Dialog, L"1687[5,1]=900 3001=7 cancel");
+  EXPECT_EQ(ShowDefinePileDlg(&next, 1), 0);
+  EXPECT_EQ(Setting(L"dPileData"), L"600,0,200.000000,800.000000,300.000000,6,12,0,0,0,0,0,");
+  EXPECT_EQ(Setting(L"XY"), L"3.25,0.00");
+  headless::PushAnswer(headless::Kind::Dialog, L"3107=abc IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"3107=-3 IDOK");
+  EXPECT_EQ(ShowDefinePileDlg(&next, 1), 1);
+  EXPECT_EQ(Setting(L"dPileToBG"), L"-3.000000");
   // An existing definition opens with its own values and an elevation of 0, stored on OK.
   V_ClsData_Def_Pile existing;
   headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
