@@ -1,5 +1,6 @@
 #include "dlg/PileDefinitionDialogs.h"
 #include "dlg/V_Dlg_DefinePile.h"
+#include "dlg/V_Dlg_SelStyleOfPile.h"
 
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
@@ -414,201 +415,182 @@ END_MESSAGE_MAP()
 
 namespace {
 
-/// "选择桩类型": every pile definition in a table, the sizes of the selected one and its section.
-class V_Dlg_SelStyleOfPile : public CDialog {
- public:
-  V_Dlg_SelStyleOfPile() : CDialog(kSelectIdd) {
-    ui::DialogTemplate t;
-    t.id = kSelectIdd;
-    t.caption = L"选择桩类型";
-    t.cx = 419, t.cy = 318;
-    t.items = {{kSelectTable, ui::CtlKind::Grid, L"", 0},
-               {kSelectCanvas, ui::CtlKind::Static, L"", 0},
-               {kSelectDetails, ui::CtlKind::Grid, L"", 0},
-               {kRowReference, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true},
-               {kDefineButton, ui::CtlKind::Button, L"桩定义..", 0},
-               {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-               {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
-    ui::RegisterDialogTemplate(t);
+}  // namespace
+
+V_Dlg_SelStyleOfPile::V_Dlg_SelStyleOfPile() : CDialog(kSelectIdd) {
+  ui::DialogTemplate t;
+  t.id = kSelectIdd;
+  t.caption = L"选择桩类型";
+  t.cx = 419, t.cy = 318;
+  t.items = {{kSelectTable, ui::CtlKind::Grid, L"", 0},
+             {kSelectCanvas, ui::CtlKind::Static, L"", 0},
+             {kSelectDetails, ui::CtlKind::Grid, L"", 0},
+             {kRowReference, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true},
+             {kDefineButton, ui::CtlKind::Button, L"桩定义..", 0},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+  ui::RegisterDialogTemplate(t);
+}
+
+void V_Dlg_SelStyleOfPile::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, kSelectTable, m_table);
+  DDX_Control(pDX, kSelectDetails, m_details);
+}
+
+BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_nResult = 0;
+  m_preview.Attach(this, kSelectCanvas, 124, 132);
+  const int rowHeight = ReferenceRowHeight(this, kRowReference, 4);
+  for (CGridCtrl* g : {&m_details, &m_table}) {
+    g->GetDefaultCell(FALSE, FALSE)->SetBackClr(RGB(255, 255, 255));
+    g->SetBkColor(RGB(255, 255, 255));
+    g->SetCompareFunction(CGridCtrl::pfnCellNumericCompare);
   }
-
-  w3nUniqueID m_idPile = w3nUniqueID::ERR;
-  int m_nRow = 0;
-  int m_nResult = 0;
-  int m_bShowDefine = 0;
-  int m_bNoAnchor = 0;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kSelectTable, m_table);
-    DDX_Control(pDX, kSelectDetails, m_details);
-  }
-
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    m_nResult = 0;
-    m_preview.Attach(this, kSelectCanvas, 124, 132);
-    const int rowHeight = ReferenceRowHeight(this, kRowReference, 4);
-    for (CGridCtrl* g : {&m_details, &m_table}) {
-      g->GetDefaultCell(FALSE, FALSE)->SetBackClr(RGB(255, 255, 255));
-      g->SetBkColor(RGB(255, 255, 255));
-      g->SetCompareFunction(CGridCtrl::pfnCellNumericCompare);
+  m_details.EnableWindow(FALSE);
+  const w3nDbGroup* group = GetDefinitionGroup(kKindPile);
+  const int count = group != nullptr ? group->GetCount() : 0;
+  m_table.SetRowCount(count + 1);
+  m_table.SetColumnCount(6);
+  m_table.SetFixedRowCount(1);
+  static const wchar_t* const kCaptions[] = {L"序号", L"桩类型", L"竖向承载力(kN)", L"水平承载力(kN)", L"抗拔承载力(kN)", L"后注浆"};
+  for (int c = 0; c < 6; ++c) m_table.SetItemText(0, c, kCaptions[c]);
+  CRect client;
+  m_table.GetClientRect(&client);
+  const int W = client.Width() - 17;
+  m_table.SetColumnWidth(0, W / 10);
+  m_table.SetColumnWidth(1, 8 * W / 30);
+  for (int c = 2; c < 6; ++c) m_table.SetColumnWidth(c, 5 * W / 30);
+  for (int r = 0; r <= count; ++r) m_table.SetRowHeight(r, rowHeight);
+  int preselected = -1;
+  for (int e = 1; e <= count; ++e) {
+    const w3nUniqueID id = (*group)[e - 1];
+    const auto* d = BlockAs<V_ClsData_Def_Pile>(id);
+    m_table.SetItemText(e, 0, Fmt(L"%d", e).GetString());
+    m_table.SetItemData(e, 0, reinterpret_cast<LPARAM>(d));
+    if (d != nullptr) {
+      m_table.SetItemText(e, 1, V_ClsData_Def_Pile::GetKindName(d->kind).GetString());
+      m_table.SetItemText(e, 2, Fmt(L"%.0f", d->F1).GetString());
+      m_table.SetItemText(e, 3, Fmt(L"%.0f", d->F0).GetString());
+      m_table.SetItemText(e, 4, Fmt(L"%.0f", d->F2).GetString());
+      m_table.SetItemText(e, 5, d->kind < 0 ? L"是" : L"否");
     }
-    m_details.EnableWindow(FALSE);
-    const w3nDbGroup* group = GetDefinitionGroup(kKindPile);
-    const int count = group != nullptr ? group->GetCount() : 0;
-    m_table.SetRowCount(count + 1);
-    m_table.SetColumnCount(6);
-    m_table.SetFixedRowCount(1);
-    static const wchar_t* const kCaptions[] = {L"序号", L"桩类型", L"竖向承载力(kN)", L"水平承载力(kN)", L"抗拔承载力(kN)", L"后注浆"};
-    for (int c = 0; c < 6; ++c) m_table.SetItemText(0, c, kCaptions[c]);
-    CRect client;
-    m_table.GetClientRect(&client);
-    const int W = client.Width() - 17;
-    m_table.SetColumnWidth(0, W / 10);
-    m_table.SetColumnWidth(1, 8 * W / 30);
-    for (int c = 2; c < 6; ++c) m_table.SetColumnWidth(c, 5 * W / 30);
-    for (int r = 0; r <= count; ++r) m_table.SetRowHeight(r, rowHeight);
-    int preselected = -1;
-    for (int e = 1; e <= count; ++e) {
-      const w3nUniqueID id = (*group)[e - 1];
-      const auto* d = BlockAs<V_ClsData_Def_Pile>(id);
-      m_table.SetItemText(e, 0, Fmt(L"%d", e).GetString());
-      m_table.SetItemData(e, 0, reinterpret_cast<LPARAM>(d));
-      if (d != nullptr) {
-        m_table.SetItemText(e, 1, V_ClsData_Def_Pile::GetKindName(d->kind).GetString());
-        m_table.SetItemText(e, 2, Fmt(L"%.0f", d->F1).GetString());
-        m_table.SetItemText(e, 3, Fmt(L"%.0f", d->F0).GetString());
-        m_table.SetItemText(e, 4, Fmt(L"%.0f", d->F2).GetString());
-        m_table.SetItemText(e, 5, d->kind < 0 ? L"是" : L"否");
-      }
-      for (int c = 0; c < 6; ++c) SetReadOnly(m_table, e, c);
-      if (!m_idPile.IsErr() && id == m_idPile) preselected = e;
-    }
-    m_details.SetRowHeight(0, rowHeight);
-    m_nRowHeight = rowHeight;
-    if (preselected > 0) {
-      m_table.SetSelectedRange(preselected, 0, preselected, 5);
-      ShowDetails(preselected);
-      PreparePreview(preselected);
-    }
-    GetDlgItem(kDefineButton)->ShowWindow(m_bShowDefine ? SW_SHOW : SW_HIDE);
-    return TRUE;
+    for (int c = 0; c < 6; ++c) SetReadOnly(m_table, e, c);
+    if (!m_idPile.IsErr() && id == m_idPile) preselected = e;
   }
-
-  void OnOK() override {
-    const CCellRange range = m_table.GetSelectedCellRange();
-    if (!range.IsValid() || range.GetMinRow() < 1) {
-      MessageBoxW(m_hWnd, L"请选择一种桩类型！", L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
-      return;
-    }
-    Choose(range.GetMinRow());
+  m_details.SetRowHeight(0, rowHeight);
+  m_nRowHeight = rowHeight;
+  if (preselected > 0) {
+    m_table.SetSelectedRange(preselected, 0, preselected, 5);
+    ShowDetails(preselected);
+    PreparePreview(preselected);
   }
+  GetDlgItem(kDefineButton)->ShowWindow(m_bShowDefine ? SW_SHOW : SW_HIDE);
+  return TRUE;
+}
 
-  afx_msg void OnDefine() {
-    m_nResult = 2;
-    CDialog::OnOK();
+void V_Dlg_SelStyleOfPile::OnOK() {
+  const CCellRange range = m_table.GetSelectedCellRange();
+  if (!range.IsValid() || range.GetMinRow() < 1) {
+    MessageBoxW(m_hWnd, L"请选择一种桩类型！", L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
+  Choose(range.GetMinRow());
+}
 
-  afx_msg void OnDoubleClick(NMHDR* hdr, LRESULT*) {
-    auto* nm = reinterpret_cast<NM_GRIDVIEW*>(hdr);
-    if (nm->iRow >= 1) Choose(nm->iRow);
+void V_Dlg_SelStyleOfPile::OnDefine() {
+  m_nResult = 2;
+  CDialog::OnOK();
+}
+
+void V_Dlg_SelStyleOfPile::OnDoubleClick(NMHDR* hdr, LRESULT*) {
+  auto* nm = reinterpret_cast<NM_GRIDVIEW*>(hdr);
+  if (nm->iRow >= 1) Choose(nm->iRow);
+}
+
+void V_Dlg_SelStyleOfPile::OnRowChanged(NMHDR* hdr, LRESULT*) {
+  auto* nm = reinterpret_cast<NM_GRIDVIEW*>(hdr);
+  if (nm->iRow < 1) return;
+  const int row = nm->iRow;
+  ShowDetails(row);
+  PreparePreview(row);
+  m_table.SetSelectedRange(row, 0, row, 5);
+}
+
+LRESULT V_Dlg_SelStyleOfPile::OnCanvasDraw(WPARAM, LPARAM) {
+  const CCellRange range = m_table.GetSelectedCellRange();
+  if (range.IsValid() && range.GetMinRow() >= 1)
+    if (const auto* d = RowDefinition(range.GetMinRow())) m_preview.DrawPile(*d);
+  return 1;
+}
+
+const V_ClsData_Def_Pile* V_Dlg_SelStyleOfPile::RowDefinition(int row) const {
+  if (row < 1 || row >= m_table.GetRowCount()) return nullptr;
+  return reinterpret_cast<const V_ClsData_Def_Pile*>(m_table.GetItemData(row, 0));
+}
+
+void V_Dlg_SelStyleOfPile::Choose(int row) {
+  const V_ClsData_Def_Pile* d = RowDefinition(row);
+  if (d == nullptr) return;
+  if (m_bNoAnchor && d->kind == 8) {
+    MessageBoxW(m_hWnd, Fmt(L"当前操作不能选择%s！", V_ClsData_Def_Pile::GetKindName(8).GetString()).GetString(),
+                L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
+  m_idPile = d->Getid();
+  m_nRow = row;
+  m_nResult = 1;
+  CDialog::OnOK();
+}
 
-  afx_msg void OnRowChanged(NMHDR* hdr, LRESULT*) {
-    auto* nm = reinterpret_cast<NM_GRIDVIEW*>(hdr);
-    if (nm->iRow < 1) return;
-    const int row = nm->iRow;
-    ShowDetails(row);
-    PreparePreview(row);
-    m_table.SetSelectedRange(row, 0, row, 5);
+void V_Dlg_SelStyleOfPile::ShowDetails(int row) {
+  const V_ClsData_Def_Pile* d = RowDefinition(row);
+  if (d == nullptr) return;
+  const CString name = m_table.GetItemText(row, 1);
+  std::vector<std::pair<const wchar_t*, int>> sizes;
+  if (Contains(name, L"预制方桩")) {
+    sizes = {{L"桩边长(mm)", d->B}};
+  } else if (Contains(name, L"钢管桩") || Contains(name, L"预制砼管桩")) {
+    sizes = {{L"桩直径(mm)", d->B}, {L"壁厚(mm)", d->topd}};
+  } else if (Contains(name, L"双圆桩")) {
+    sizes = {{L"右圆半径(mm)", d->B}, {L"左圆半径(mm)", d->H}, {L"圆心距(mm)", d->topd}};
+  } else {
+    sizes = {{L"桩直径(mm)", d->B}};
+    if (Contains(name, L"干作业钻(挖)孔桩"))
+      sizes.insert(sizes.end(), {{L"扩大头直径", d->topd}, {L"扩大头上段长", d->toph_u},
+                                 {L"扩大头中段长", d->toph_m}, {L"扩大头下段长", d->toph_b}});
   }
-
-  afx_msg LRESULT OnCanvasDraw(WPARAM, LPARAM) {
-    const CCellRange range = m_table.GetSelectedCellRange();
-    if (range.IsValid() && range.GetMinRow() >= 1)
-      if (const auto* d = RowDefinition(range.GetMinRow())) m_preview.DrawPile(*d);
-    return 1;
+  m_details.SetColumnCount(2);
+  m_details.SetRowCount(static_cast<int>(sizes.size()) + 1);
+  m_details.SetFixedRowCount(1);
+  m_details.SetItemText(0, 0, L"内容");
+  m_details.SetItemText(0, 1, L"数据");
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    m_details.SetItemText(r, 0, sizes[i].first);
+    m_details.SetItemText(r, 1, Fmt(L"%d", sizes[i].second).GetString());
+    SetReadOnly(m_details, r, 0);
+    SetReadOnly(m_details, r, 1);
+    m_details.SetRowHeight(r, m_nRowHeight);
   }
+  CRect client;
+  m_details.GetClientRect(&client);
+  m_details.SetColumnWidth(0, client.Width() * 3 / 4);
+  m_details.SetColumnWidth(1, client.Width() / 4);
+}
 
-  DECLARE_MESSAGE_MAP()
-
- public:
-  DefinitionPreview m_preview;
-  CGridCtrl m_details;
-
- private:
-  const V_ClsData_Def_Pile* RowDefinition(int row) const {
-    if (row < 1 || row >= m_table.GetRowCount()) return nullptr;
-    return reinterpret_cast<const V_ClsData_Def_Pile*>(m_table.GetItemData(row, 0));
-  }
-
-  void Choose(int row) {
-    const V_ClsData_Def_Pile* d = RowDefinition(row);
-    if (d == nullptr) return;
-    if (m_bNoAnchor && d->kind == 8) {
-      MessageBoxW(m_hWnd, Fmt(L"当前操作不能选择%s！", V_ClsData_Def_Pile::GetKindName(8).GetString()).GetString(),
-                  L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
-      return;
-    }
-    m_idPile = d->Getid();
-    m_nRow = row;
-    m_nResult = 1;
-    CDialog::OnOK();
-  }
-
-  void ShowDetails(int row) {
-    const V_ClsData_Def_Pile* d = RowDefinition(row);
-    if (d == nullptr) return;
-    const CString name = m_table.GetItemText(row, 1);
-    std::vector<std::pair<const wchar_t*, int>> sizes;
-    if (Contains(name, L"预制方桩")) {
-      sizes = {{L"桩边长(mm)", d->B}};
-    } else if (Contains(name, L"钢管桩") || Contains(name, L"预制砼管桩")) {
-      sizes = {{L"桩直径(mm)", d->B}, {L"壁厚(mm)", d->topd}};
-    } else if (Contains(name, L"双圆桩")) {
-      sizes = {{L"右圆半径(mm)", d->B}, {L"左圆半径(mm)", d->H}, {L"圆心距(mm)", d->topd}};
-    } else {
-      sizes = {{L"桩直径(mm)", d->B}};
-      if (Contains(name, L"干作业钻(挖)孔桩"))
-        sizes.insert(sizes.end(), {{L"扩大头直径", d->topd}, {L"扩大头上段长", d->toph_u},
-                                   {L"扩大头中段长", d->toph_m}, {L"扩大头下段长", d->toph_b}});
-    }
-    m_details.SetColumnCount(2);
-    m_details.SetRowCount(static_cast<int>(sizes.size()) + 1);
-    m_details.SetFixedRowCount(1);
-    m_details.SetItemText(0, 0, L"内容");
-    m_details.SetItemText(0, 1, L"数据");
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-      const int r = static_cast<int>(i) + 1;
-      m_details.SetItemText(r, 0, sizes[i].first);
-      m_details.SetItemText(r, 1, Fmt(L"%d", sizes[i].second).GetString());
-      SetReadOnly(m_details, r, 0);
-      SetReadOnly(m_details, r, 1);
-      m_details.SetRowHeight(r, m_nRowHeight);
-    }
-    CRect client;
-    m_details.GetClientRect(&client);
-    m_details.SetColumnWidth(0, client.Width() * 3 / 4);
-    m_details.SetColumnWidth(1, client.Width() / 4);
-  }
-
-  void PreparePreview(int row) {
-    const V_ClsData_Def_Pile* d = RowDefinition(row);
-    if (d == nullptr) return;
-    const double s = (d->kind == 7 || d->kind == -7) ? 2.0 * std::max(d->B, d->H) : d->B;
-    int w = 0, h = 0;
-    m_preview.GetClientSize(w, h);
-    const double width = 2.0 * s, height = w > 0 ? width * h / w : width;
-    m_preview.Setup(static_cast<int>(w * 0.5), static_cast<int>(h * -0.5), width, height, 0, false, false,
-                    zorPoint3D(width / 2, height / 2, 0));
-    m_preview.Repaint();
-  }
-
-  CGridCtrl m_table;
-  int m_nRowHeight = 20;
-};
+void V_Dlg_SelStyleOfPile::PreparePreview(int row) {
+  const V_ClsData_Def_Pile* d = RowDefinition(row);
+  if (d == nullptr) return;
+  const double s = (d->kind == 7 || d->kind == -7) ? 2.0 * std::max(d->B, d->H) : d->B;
+  int w = 0, h = 0;
+  m_preview.GetClientSize(w, h);
+  const double width = 2.0 * s, height = w > 0 ? width * h / w : width;
+  m_preview.Setup(static_cast<int>(w * 0.5), static_cast<int>(h * -0.5), width, height, 0, false, false,
+                  zorPoint3D(width / 2, height / 2, 0));
+  m_preview.Repaint();
+}
 
 BEGIN_MESSAGE_MAP(V_Dlg_SelStyleOfPile, CDialog)
   ON_BN_CLICKED(kDefineButton, &V_Dlg_SelStyleOfPile::OnDefine)
@@ -617,7 +599,6 @@ BEGIN_MESSAGE_MAP(V_Dlg_SelStyleOfPile, CDialog)
   ON_MESSAGE(kCanvasDrawMessage, &V_Dlg_SelStyleOfPile::OnCanvasDraw)
 END_MESSAGE_MAP()
 
-}  // namespace
 
 int SelectPileDefinition(w3nUniqueID& id, int& index, int showDefine, int noAnchor) {
   V_Dlg_SelStyleOfPile dlg;

@@ -16,6 +16,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/PileDefinitionDialogs.h"
 #include "dlg/V_Dlg_DefinePile.h"
+#include "dlg/V_Dlg_SelStyleOfPile.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "tests/modeller/precalc/PileSoilFixture.h"
@@ -308,6 +309,53 @@ TEST_F(PileDefinitionDialog, ChooserGivesTheRowAndRefusesAnchorsWhenAsked) {
   EXPECT_EQ(index, 2);
   EXPECT_EQ(GetPileDefinitionByRow(3)->B, 800);
   EXPECT_EQ(GetPileDefinitionByRow(4), nullptr);
+}
+
+TEST_F(PileDefinitionDialog, ChooserTableDetailsAndPreviewOfTheSelectedRow) {
+  auto* grouted = new V_ClsData_Def_Pile;
+  grouted->kind = -4, grouted->B = 800, grouted->topd = 1200, grouted->toph_u = 500, grouted->toph_m = 600,
+  grouted->toph_b = 700, grouted->F1 = 2500, grouted->F0 = 150, grouted->F2 = 400;
+  const w3nUniqueID dry = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(grouted));
+  auto* twin = new V_ClsData_Def_Pile;
+  twin->kind = 7, twin->B = 400, twin->H = 300, twin->topd = 600;
+  GetDefinitionGroup(kKindPile)->Append(db->AddBlock(twin));
+  {
+    // An id no definition has: no row, no details, no preview.
+    V_Dlg_SelStyleOfPile dlg;
+    dlg.m_idPile = w3nUniqueID(987654);
+    headless::PushAnswer(headless::Kind::Dialog, L"cancel");
+    dlg.DoModal();
+    EXPECT_FALSE(dlg.m_table.GetSelectedCellRange().IsValid());
+    EXPECT_EQ(dlg.m_details.GetRowCount(), 0);
+    EXPECT_FALSE(dlg.m_preview.m_bSetUp);
+    EXPECT_STREQ(dlg.m_table.GetItemText(1, 1).GetString(), L"干作业钻(挖)孔桩");
+    EXPECT_STREQ(dlg.m_table.GetItemText(1, 2).GetString(), L"2500");
+    EXPECT_STREQ(dlg.m_table.GetItemText(1, 5).GetString(), L"是");
+    EXPECT_STREQ(dlg.m_table.GetItemText(2, 5).GetString(), L"否");
+  }
+  V_Dlg_SelStyleOfPile dlg;
+  dlg.m_idPile = dry;
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  const std::vector<std::pair<std::wstring, std::wstring>> want = {{L"内容", L"数据"},
+                                                                   {L"桩直径(mm)", L"800"},
+                                                                   {L"扩大头直径", L"1200"},
+                                                                   {L"扩大头上段长", L"500"},
+                                                                   {L"扩大头中段长", L"600"},
+                                                                   {L"扩大头下段长", L"700"}};
+  ASSERT_EQ(dlg.m_details.GetRowCount(), static_cast<int>(want.size()));
+  for (int r = 0; r < dlg.m_details.GetRowCount(); ++r) {
+    EXPECT_EQ(std::wstring(dlg.m_details.GetItemText(r, 0).GetString()), want[static_cast<std::size_t>(r)].first);
+    EXPECT_EQ(std::wstring(dlg.m_details.GetItemText(r, 1).GetString()), want[static_cast<std::size_t>(r)].second);
+  }
+  EXPECT_DOUBLE_EQ(dlg.m_preview.m_dWidth, 1600.0);  // twice the diameter
+  // The double circle: twice the larger radius, doubled.
+  V_Dlg_SelStyleOfPile second;
+  headless::PushAnswer(headless::Kind::Dialog, L"1689[2,0]=#select IDOK");
+  ASSERT_EQ(second.DoModal(), IDOK);
+  EXPECT_DOUBLE_EQ(second.m_preview.m_dWidth, 1600.0);
+  EXPECT_STREQ(second.m_details.GetItemText(2, 0).GetString(), L"左圆半径(mm)");
+  EXPECT_EQ(second.m_nRow, 2);
 }
 
 }  // namespace pile_definition_dialog_test
