@@ -22,18 +22,21 @@ void RegisterTemplate() {
   t.id = V_Dlg_Def_Replace::IDD;
   t.cx = 342;
   t.cy = 423;
+  using D = V_Dlg_Def_Replace;
   t.items = {
-      {3248, CtlKind::Static, en ? L"Select the defined cap to be replaced:" : L"选择要被替换的定义的承台：", 0},
-      {3249, CtlKind::Static, en ? L"Specify new definition" : L"指定新定义：", 0},
-      {V_Dlg_Def_Replace::kTree, CtlKind::TreeCtrl, L"", 0},
-      {3072, CtlKind::Static, L"", 0},
-      {V_Dlg_Def_Replace::kList, CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL},
-      {3071, CtlKind::Static, L"", 0},
-      {V_Dlg_Def_Replace::kCanvas, CtlKind::Static, L"", 0},
-      {V_Dlg_Def_Replace::kClean, CtlKind::Button, en ? L"Clean" : L"清理", BS_PUSHBUTTON},
-      {V_Dlg_Def_Replace::kReplace, CtlKind::Button, en ? L"Replace" : L"替换", BS_PUSHBUTTON},
-      {V_Dlg_Def_Replace::kHint, CtlKind::Static,
-       en ? L"Press * to expand all children of the selected item" : L"按＊键将展开当前所选节点的所有子项", 0},
+      {3248, CtlKind::Static, en ? L"Select the defined cap to be replaced:" : L"选择要被替换的定义的承台：", 0, false, 0, 1,
+       157, 8},
+      {3249, CtlKind::Static, en ? L"Specify new definition" : L"指定新定义：", 0, false, 177, 1, 158, 8},
+      {D::kTree, CtlKind::TreeCtrl, L"", 0, false, 7, 13, 161, 398},
+      {3072, CtlKind::Static, L"", 0, false, 168, 14, 4, 396},
+      {D::kList, CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL, false, 172, 11, 162, 263},
+      {3071, CtlKind::Static, L"", 0, false, 173, 279, 163, 5},
+      {D::kCanvas, CtlKind::Static, L"", 0, false, 177, 293, 161, 123},
+      {D::kClean, CtlKind::Button, en ? L"Clean" : L"清理", BS_PUSHBUTTON, false, 174, 409, 50, 14},
+      {D::kReplace, CtlKind::Button, en ? L"Replace" : L"替换", BS_PUSHBUTTON, false, 292, 409, 50, 14},
+      {D::kHint, CtlKind::Static,
+       en ? L"Press * to expand all children of the selected item" : L"按＊键将展开当前所选节点的所有子项", 0, false, 1,
+       411, 168, 8},
   };
   ui::RegisterDialogTemplate(t);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The pile-cap definition-replacement page, the child dialog of the docked panel
-// "L_Properties_ReplaceDef": its member list holds every placed pile cap, checked or not. While
-// "dravo_dais_merge" runs, the caps picked in the drawing become the checked members.
+// The pile-cap definition-replacement page (template 3129, 342 × 423 dialog units), the child
+// dialog of the docked panel "L_Properties_ReplaceDef": its member list holds every placed pile
+// cap, checked or not. While "dravo_dais_merge" runs, the caps picked in the drawing become the
+// checked members.
 #include "dlg/V_Dlg_Base.h"
 #include "w3n/w3nUniqueID.h"
 
