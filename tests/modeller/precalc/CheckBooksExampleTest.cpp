@@ -1,5 +1,5 @@
 // The calculation books of the preliminary checks on the examples, left in <build>/test-output/:
-// footings-books/ holds the books of "footings" (four sloped footings 2400 × 2400 under 1200 + 400
+// footings-books/ holds the footing and cap books of "footings" (four sloped footings 2400 × 2400 under 1200 + 400
 // kN, five four-pile caps), strips-books/ those of "strips".
 #include <gtest/gtest.h>
 
@@ -11,9 +11,11 @@
 
 #include "ExampleDirs.h"
 #include "FootingProject.h"
+#include "dao/zorDAODatabase.h"
 #include "StripBooks.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
+#include "precalc/PileCapCheck.h"
 #include "precalc/FoundationParams.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/Module.h"
@@ -96,6 +98,29 @@ TEST_F(CheckBooksExample, FootingsBooks) {
     EXPECT_NEAR(pavg, 1600 / 5.76 + 14.375, 0.01);
     EXPECT_NE(row.find("不满足"), std::string::npos) << row;
   }
+
+  // The five four-pile caps 2400 × 2400 × 1000 (piles at ±800): G = 5.76·1.0·25 = 144 kN, the
+  // reaction (1600 + 144)/4 = 436.00 kN under the standard combination.
+  ASSERT_TRUE(CheckPileCaps(2, nullptr, false));
+  const std::string all = ReadAll(out / WideToUtf8(CapBookName(2)));
+  EXPECT_EQ(RowsAfter(all, "    序号  截面号    桩冲切    柱冲切    剪切      结论"), 5) << all;
+  EXPECT_EQ(RowsAfter(all, "水平力(kN)     结论"), 5);
+  int rows = 0;
+  for (std::size_t p = all.find(" 436.00(  3)"); p != std::string::npos; p = all.find(" 436.00(  3)", p + 1))
+    ++rows;
+  EXPECT_EQ(rows, 5 * 3) << "largest, least and mean reaction of each cap";
+  // The single-cap book of the first cap, recorded in "TmpData" as the command does.
+  {
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(g_CurDbName));
+    ASSERT_TRUE(db.Execute(L"delete from TmpData"));
+    ASSERT_TRUE(db.Execute(L"insert into TmpData (xx, yy, zz, nn) values (0, 0, 0, 0)"));
+    db.Close();
+  }
+  ASSERT_TRUE(CheckPileCaps(1, nullptr, false));
+  const std::string one = ReadAll(out / WideToUtf8(CapBookName(1)));
+  EXPECT_NE(one.find("                   第1号承台计算书\r\n"), std::string::npos) << one;
+  EXPECT_NE(one.find("        承台及土自重144.00kN\r\n"), std::string::npos);
 }
 
 TEST_F(CheckBooksExample, StripsBooks) {
