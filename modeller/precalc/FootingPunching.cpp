@@ -46,6 +46,31 @@ double ConcreteFtKPa(double grade) {
   return ft;
 }
 
+// What punching and shear share: cover c, load factor S, ft (kN/m²), base s0 × b0 and height H
+// (mm), the enclosure cx × cy, the base area (m²) and its section moduli about y and x (m³).
+struct SectionData {
+  double c, S, ft, s0, b0, H, cx, cy, A, wy, wx;
+  bool beams;
+};
+
+bool FootingSectionData(const FootingCheckResult& r, const CalFootingDef& def, SectionData& d) {
+  const FoundationMaterialGroup& mat = g_CalPara.material[0];
+  d.c = mat.nBHC[0];
+  d.S = g_CalPara.jc.Safety;
+  d.ft = ConcreteFtKPa(mat.nBetonLevel);
+  d.s0 = def.s[0];
+  d.b0 = def.b[0];
+  d.H = 0;
+  for (int k = 0; k < def.n && k < 5; ++k) d.H += def.h[k];
+  d.cx = r.shearCx;
+  d.cy = r.shearCy;
+  d.A = d.s0 * d.b0 * 1.0e-6;
+  d.wy = d.b0 * d.s0 * d.s0 * 1.0e-9 / 6.0;
+  d.wx = d.s0 * d.b0 * d.b0 * 1.0e-9 / 6.0;
+  d.beams = def.kind == 8 || def.kind == 9;
+  return d.s0 >= 1 && d.b0 >= 1;
+}
+
 }  // namespace
 
 double ClsCal_DJ_JXW_GuiFan::PunchingLoadArea(double L, double B, double h0, double d, double e, double f, double g) {
@@ -116,16 +141,10 @@ void ClsCal_DJ_JXW_GuiFan::RecordPunchingRow(FootingCheckResult& r, int rowCount
 void ClsCal_DJ_JXW_GuiFan::CheckFootingPunching(FootingCheckResult& r, const CalFootingDef& def, int nColumns,
                                                 const int* columns, int nWalls, const int* walls, const Point& centre,
                                                 double theta, int cornerCount, const Point* corners) {
-  const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationMaterialGroup& mat = g_CalPara.material[0];
-  const double c = mat.nBHC[0], S = jc.Safety, ft = ConcreteFtKPa(mat.nBetonLevel);
-  const double s0 = def.s[0], b0 = def.b[0];
-  if (s0 < 1 || b0 < 1) return;
-  double H = 0;
-  for (int k = 0; k < def.n && k < 5; ++k) H += def.h[k];
-  const double cx = r.shearCx, cy = r.shearCy;
-  const bool beams = def.kind == 8 || def.kind == 9;
-  const double A = s0 * b0 * 1.0e-6, wy = b0 * s0 * s0 * 1.0e-9 / 6.0, wx = s0 * b0 * b0 * 1.0e-9 / 6.0;
+  SectionData d;
+  if (!FootingSectionData(r, def, d)) return;
+  const auto [c, S, ft, s0, b0, H, cx, cy, A, wy, wx, beams] = d;
   const bool steps = IsSteppedKind(def.kind) && def.n > 1 && def.h[1] > 10;
   const int rowCount = steps ? def.n : 1;
   for (int j = 0; j < m_nCombs; ++j) {
@@ -176,18 +195,13 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFoo
                                              double theta, int cornerCount, const Point* corners) {
   const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationMaterialGroup& mat = g_CalPara.material[0];
-  const double c = mat.nBHC[0], S = jc.Safety, ft = ConcreteFtKPa(mat.nBetonLevel);
-  const double s0 = def.s[0], b0 = def.b[0];
-  if (s0 < 1 || b0 < 1) return;
-  double H = 0;
-  for (int k = 0; k < def.n && k < 5; ++k) H += def.h[k];
+  SectionData d;
+  if (!FootingSectionData(r, def, d)) return;
+  const auto [c, S, ft, s0, b0, H, cx, cy, A, wy, wx, beams] = d;
   const double h0 = H - (c + 10), hBottom = def.h[0] - c - 10;
-  const double cx = r.shearCx, cy = r.shearCy;
-  const double A = s0 * b0 * 1.0e-6, wy = b0 * s0 * s0 * 1.0e-9 / 6.0, wx = s0 * b0 * b0 * 1.0e-9 / 6.0;
   // βhs of 8.2.9-2, h0 taken within 800 to 2000 mm.
   double betaHs = ClassJCCom::GetShearHeightFactor(h0);
   if (jc.istander == 5) betaHs = h0 < 800 ? 1.0 : h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000.0;
-  const bool beams = def.kind == 8 || def.kind == 9;
   bool checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
   bool checkY = nWalls > 0 || (b0 < 2 * h0 + cy + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
   if (beams) {
