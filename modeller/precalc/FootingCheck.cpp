@@ -263,9 +263,13 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingList(int count, const int* footingIndices
     CheckFootingBearing(r, nColumns, columns.data(), nWalls, walls.data(), centre, thetaRad, cornerCount, corners, q);
     r.shearCx = static_cast<float>(r.enclosureLength);
     r.shearCy = static_cast<float>(r.enclosureWidth);
-    CheckFootingPunching(r, def, nColumns, columns.data(), nWalls, walls.data(), centre, thetaRad, cornerCount,
-                         corners);
-    CheckFootingShear(r, def, nColumns, columns.data(), nWalls, walls.data(), centre, thetaRad, cornerCount, corners);
+    // Punching and shear need a member on the footing; without one the book says they are not made.
+    if (r.memberFlag != 0) {
+      CheckFootingPunching(r, def, nColumns, columns.data(), nWalls, walls.data(), centre, thetaRad, cornerCount,
+                           corners);
+      CheckFootingShear(r, def, nColumns, columns.data(), nWalls, walls.data(), centre, thetaRad, cornerCount,
+                        corners);
+    }
     r.steps = def.n;
     // Vertical sections and the least bottom reinforcement (ratio "MinGJ0", %).
     double ax = 0, ay = 0;
