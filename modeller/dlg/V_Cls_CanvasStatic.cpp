@@ -154,6 +154,12 @@ void V_Cls_CanvasStatic::DrawArc(const zorPoint3D& centre, double radius, double
     std::vector<zorPoint3D> pts;
     m_math.ArcToPoints(centre, radius, start, end, pts, kArcStep, 1);
     if (static_cast<int>(pts.size()) > kMaxArcPoints) pts.resize(kMaxArcPoints);
+    // The arc ends at its end point also when the sweep is a whole number of steps.
+    const zorPoint3D last = m_math.PolarPoint3D(centre, radius, end);
+    if (pts.empty() || !pts.back().QEqual(last, 1e-6)) {
+      if (static_cast<int>(pts.size()) == kMaxArcPoints) pts.pop_back();
+      pts.push_back(last);
+    }
     auto raised = [height](zorPoint3D p) { return p.z += height, p; };
     if (!pts.empty()) DrawLine(pts[0], raised(pts[0]));
     for (std::size_t i = 1; i < pts.size(); ++i) {

@@ -329,4 +329,48 @@ TEST_F(PreviewCanvas, TextRectanglesFollowTheAlignmentBits) {
   }
 }
 
+TEST_F(PreviewCanvas, CirclesAndArcsBecomeChordsInThreeDModeAndBreakLinesHaveTheirMark) {
+  canvas.SetView(CPoint(0, 0), 40000, 30000);  // 100 mm per pixel
+  auto lines = [&] {
+    std::size_t n = 0;
+    for (const auto& p : canvas.GetDrawDC()->Record().primitives) n += p.kind == ui::DcPrimitive::Line;
+    return n;
+  };
+  // 2π / 0.26175 = 24.004: points every step to 23 steps and the end, 24 chords.
+  owner.draw = [&] { canvas.DrawCircle(zorPoint3D(20000, 15000, 0), 1000, 0); };
+  canvas.DrawBackground();
+  EXPECT_EQ(lines(), 24u);
+  // π/2 / 0.26175 = 6.001: 6 steps and the end; per pair two chords and a vertical edge, plus the
+  // first vertical: 1 + 3 · 6 lines.
+  owner.draw = [&] { canvas.DrawArc(zorPoint3D(20000, 15000, 0), 1000, 0, kPi / 2, 500); };
+  canvas.DrawBackground();
+  EXPECT_EQ(lines(), 19u);
+  // A whole number of steps still ends at the end point: 4 steps need 5 points, 1 + 3 · 4 lines.
+  owner.draw = [&] { canvas.DrawArc(zorPoint3D(20000, 15000, 0), 1000, 0, 4 * 0.26175, 0); };
+  canvas.DrawBackground();
+  EXPECT_EQ(lines(), 13u);
+  // Flat: one GDI arc on the square of the radius, from the start to the end point.
+  canvas.m_b3DMode = 0;
+  owner.draw = [&] { canvas.DrawArc(zorPoint3D(20000, 15000, 0), 1000, 0, kPi / 2, 500); };
+  canvas.DrawBackground();
+  const ui::DcPrimitive& arc = canvas.GetDrawDC()->Record().primitives.back();
+  ASSERT_EQ(arc.kind, ui::DcPrimitive::Arc);
+  EXPECT_EQ(arc.points[0].x, 190);
+  EXPECT_EQ(arc.points[1].x, 210);
+  EXPECT_EQ(arc.points[2].x, 210);  // start at angle 0
+  EXPECT_EQ(arc.points[3].y, 140);  // end at angle π/2: 300 - 160
+  // Break line p1, q1 = m - 2s, q2 = m - s and s to the right, q3 = m + s and s to the left, q4, p2.
+  owner.draw = [&] {
+    canvas.DrawBreakLine(zorPoint3D(10000, 10000, 0), zorPoint3D(14000, 10000, 0), zorPoint3D(12000, 10000, 0), 100);
+  };
+  canvas.DrawBackground();
+  const auto& pic = canvas.GetDrawDC()->Record().primitives;
+  ASSERT_EQ(pic.size(), 6u);
+  EXPECT_EQ(pic[2].points[1].x, 119);
+  EXPECT_EQ(pic[2].points[1].y, 201);  // 100 below the line at y = 10000
+  EXPECT_EQ(pic[3].points[1].x, 121);
+  EXPECT_EQ(pic[3].points[1].y, 199);
+  EXPECT_EQ(pic[5].points[1].x, 140);
+}
+
 }  // namespace preview_canvas_test
