@@ -166,3 +166,9 @@ void PreviewPen::Use(COLORREF color) {
 void PreviewPen::UseWhite() {
   if (m_dc) m_dc->SelectStockObject(WHITE_PEN);
 }
+
+CString PreviewNumber(long value) {
+  CString s;
+  s.Format(L"%ld", value);
+  return s;
+}

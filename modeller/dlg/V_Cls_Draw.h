@@ -65,6 +65,9 @@ class V_Cls_Draw_Ent : public V_Cls_Draw {
   zorPoint3D m_ptBase;
 };
 
+/// The text of a dimension: "%d" of the whole number.
+CString PreviewNumber(long value);
+
 /// The pens of a preview: the white stock pen first, then solid 1-pixel pens of the colours the
 /// preview asks for; the pen selected before comes back at the end. Nothing while drawing is
 /// suppressed or there is no canvas.

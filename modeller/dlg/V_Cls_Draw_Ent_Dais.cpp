@@ -16,12 +16,6 @@ constexpr COLORREF kPileGreen = RGB(0, 255, 0);
 constexpr COLORREF kGroupRed = RGB(255, 0, 0);
 constexpr int kRingPoints = 16;
 
-CString IntText(long v) {
-  CString s;
-  s.Format(L"%ld", v);
-  return s;
-}
-
 zorPoint3D Shifted(const zorPoint3D& p, double dx, double dy, double z) { return {p.x + dx, p.y + dy, z}; }
 }  // namespace
 
@@ -33,7 +27,7 @@ void V_Cls_Draw_Ent_Dais::Draw(const V_ClsData_Def_Dais& def) {
     auto at = [&](std::size_t i) { return Shifted(lowest[i], m_ptBase.x, m_ptBase.y, lowest[i].z + m_ptBase.z); };
     auto edge = [&](std::size_t i, std::size_t j) {
       const zorPoint3D a = at(i), b = at(j);
-      DrawDimension(a, b, IntText(static_cast<long>(GetPoint3dDistance(a, b) + 0.5)), 5 * m_dScale, 1, 0.5);
+      DrawDimension(a, b, PreviewNumber(static_cast<long>(GetPoint3dDistance(a, b) + 0.5)), 5 * m_dScale, 1, 0.5);
     };
     if (def.ns > 0 && lowest.size() >= 2) {
       edge(0, 1);
@@ -78,7 +72,7 @@ void V_Cls_Draw_Ent_Dais::DrawLevels(const V_ClsData_Def_Dais& def) {
       if ((m_nViewMode == kViewSide || m_nViewMode == kViewFront) && lowest.size() > corner) {
         const zorPoint3D p = lowest[corner];
         DrawDimension(Shifted(p, m_ptBase.x, m_ptBase.y, z), Shifted(p, m_ptBase.x, m_ptBase.y, z + height),
-                      IntText(static_cast<long>(height)), 5 * m_dScale, 1, 0.3);
+                      PreviewNumber(static_cast<long>(height)), 5 * m_dScale, 1, 0.3);
       }
       z += height;
     }

@@ -17,12 +17,6 @@ constexpr COLORREF kBeamCyan = RGB(0, 255, 255);
 constexpr COLORREF kDimensionGrey = RGB(245, 245, 245);
 constexpr double kPileTextHeight = 0.2;
 
-CString IntText(long v) {
-  CString s;
-  s.Format(L"%ld", v);
-  return s;
-}
-
 zorPoint3D At(const zorPoint3D& p, double dx, double dy) { return {p.x + dx, p.y + dy, p.z}; }
 
 // Corners of a rectangle at a height: lower left, lower right, upper right, upper left.
@@ -115,7 +109,7 @@ void V_Cls_Draw_Ent_Pile::DrawAt(const zorPoint3D& p, const V_ClsData_Def_Pile& 
     default: break;
   }
   pen.UseWhite();
-  for (const Dim& dim : dims) DrawDimension(dim.a, dim.b, IntText(dim.value), dim.offset, 1, kPileTextHeight);
+  for (const Dim& dim : dims) DrawDimension(dim.a, dim.b, PreviewNumber(dim.value), dim.offset, 1, kPileTextHeight);
   if (kind == 4) DrawBreakLine(At(p, -1.5 * h, h), At(p, 1.5 * h, h), At(p, 0, h), 0.2 * h);
 }
 
@@ -203,25 +197,25 @@ void V_Cls_Draw_Ent_DJ::Draw(const V_ClsData_Def_DJ& def, double angle) {
       if (slopedTop3 && i == levels - 1) continue;
       const Ring& u = upperRings[static_cast<std::size_t>(i)];
       if (i == 0 || def.s[i] != def.s[i - 1])
-        DrawDimension(atY(u.c[0]), atY(u.c[1]), IntText(def.s[i]), row * 500.0, 1, 0.5);
+        DrawDimension(atY(u.c[0]), atY(u.c[1]), PreviewNumber(def.s[i]), row * 500.0, 1, 0.5);
       if (i >= 1) {
         const Ring& below = upperRings[static_cast<std::size_t>(i - 1)];
         const long setBack = (def.s[i - 1] - def.s[i]) / 2;
         if (setBack > 0) {
-          DrawDimension(atY(u.c[0]), atY(below.c[0]), IntText(setBack), 500, 0, 0.5);
-          DrawDimension(atY(u.c[1]), atY(below.c[1]), IntText(setBack), 500, 1, 0.5);
+          DrawDimension(atY(u.c[0]), atY(below.c[0]), PreviewNumber(setBack), 500, 0, 0.5);
+          DrawDimension(atY(u.c[1]), atY(below.c[1]), PreviewNumber(setBack), 500, 1, 0.5);
         }
       }
       if (i == 0 || def.b[i] != def.b[i - 1]) {
-        DrawDimension(atX(u.c[1]), atX(u.c[2]), IntText(def.b[i]), row * 500.0, 1, 0.5);
+        DrawDimension(atX(u.c[1]), atX(u.c[2]), PreviewNumber(def.b[i]), row * 500.0, 1, 0.5);
         ++row;
       }
       if (i >= 1) {
         const Ring& below = upperRings[static_cast<std::size_t>(i - 1)];
         const long setBack = (def.b[i - 1] - def.b[i]) / 2;
         if (setBack > 0) {
-          DrawDimension(atX(u.c[1]), atX(below.c[1]), IntText(setBack), 500, 0, 0.5);
-          DrawDimension(atX(u.c[2]), atX(below.c[2]), IntText(setBack), 500, 1, 0.5);
+          DrawDimension(atX(u.c[1]), atX(below.c[1]), PreviewNumber(setBack), 500, 0, 0.5);
+          DrawDimension(atX(u.c[2]), atX(below.c[2]), PreviewNumber(setBack), 500, 1, 0.5);
         }
       }
     }
@@ -236,6 +230,6 @@ void V_Cls_Draw_Ent_DJ::Draw(const V_ClsData_Def_DJ& def, double angle) {
     DrawDimension(place(cushionBottom.c[corner]), place(cushionTop.c[corner]), hundred, 500, 1, 0.25);
     for (int i = 0; i < levels; ++i)
       DrawDimension(place(lowerRings[static_cast<std::size_t>(i)].c[corner]),
-                    place(upperRings[static_cast<std::size_t>(i)].c[corner]), IntText(def.h[i]), 500, 1, 0.25);
+                    place(upperRings[static_cast<std::size_t>(i)].c[corner]), PreviewNumber(def.h[i]), 500, 1, 0.25);
   }
 }
