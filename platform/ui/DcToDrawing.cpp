@@ -81,12 +81,18 @@ struct Feeder {
         else Box(p);
         break;
       }
-      case DcPrimitive::Text:
+      case DcPrimitive::Text: {
         Colour(p.textColor);
-        if (GraphicFunc::AddText(p.text.c_str(), X(p.points[0].x), Y(p.points[0].y + p.fontHeight), nullptr, 0, 0,
-                                 p.fontHeight * scale, 0.0) == 0)
+        // The context's alignment (left 0, right 2, centre 6; top 0, bottom 8, baseline 24) as the
+        // drawing's code: horizontal in the low nibble, vertical in the high one (1 bottom, 3 top).
+        const UINT h = p.textAlign & 6, v = p.textAlign & 24;
+        const int align = (h == 6 ? 1 : h == 2 ? 2 : 0) | ((v == 24 ? 0 : v == 8 ? 1 : 3) << 4);
+        const double angle = p.fontEscapement / 10.0 * std::numbers::pi / 180.0;
+        if (GraphicFunc::AddText(p.text.c_str(), X(p.points[0].x), Y(p.points[0].y), nullptr, align, 0,
+                                 p.fontHeight * scale, angle) == 0)
           ++created;
         break;
+      }
       default:
         break;
     }

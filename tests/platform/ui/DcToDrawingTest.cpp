@@ -43,4 +43,31 @@ TEST(DcToDrawing, PrimitivesBecomeEntitiesWithYUpAndColours) {
   EXPECT_EQ(drawing::Current().ShownColor(ents[4]), RGB(0, 0, 255));
 }
 
+TEST(DcToDrawing, TextsKeepTheirAlignmentAndTurn) {
+  struct Case {
+    UINT textAlign;
+    int escapement;
+    int align;
+    double angleDeg;
+  } cases[] = {{TA_LEFT | TA_TOP, 0, 0x30, 0}, {TA_CENTER | TA_BOTTOM, 900, 0x11, 90},
+               {TA_RIGHT | TA_BASELINE, 3150, 0x02, 315}};
+  for (const Case& c : cases) {
+    drawing::Current().Reset();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    font.CreateFont(20, 0, c.escapement, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体");
+    dc.SelectObject(&font);
+    dc.SetTextAlign(c.textAlign);
+    dc.TextOut(10, 40, CString(L"2400"));
+    ASSERT_EQ(ui::FeedToDrawing(dc.Record(), 2.0), 1);
+    const auto& t = drawing::Current().entities.at(0);
+    EXPECT_EQ(t.align, c.align) << c.textAlign;
+    EXPECT_NEAR(t.angle, c.angleDeg * 3.14159265358979323846 / 180, 1e-12);
+    EXPECT_DOUBLE_EQ(t.pts[0].x, 20.0);
+    EXPECT_DOUBLE_EQ(t.pts[0].y, -80.0);
+    EXPECT_DOUBLE_EQ(t.height, 40.0);
+  }
+}
+
 }  // namespace
