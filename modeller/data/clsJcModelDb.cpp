@@ -81,6 +81,16 @@ void clsJcModelDb::Close() {
 
 void clsJcModelDb::ClearTmpData() { Exec(L"delete * from TmpData", L"TmpData"); }
 
+void clsJcModelDb::SetPickedTmpData(int number) {
+  ClearTmpData();
+  zorDAORecordset rs(m_db.get());
+  if (rs.Open(dbOpenDynaset, L"select * from TmpData") && rs.AddNew()) {
+    SetLong(rs, L"nn", number);
+    rs.Update();
+  }
+  rs.Close();
+}
+
 bool clsJcModelDb::Exec(const CString& sql, const wchar_t* table) {
   ++m_statements;
   if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) return true;

@@ -39,6 +39,9 @@ class clsJcModelDb {
   void Close();
   zorDAODatabase* GetDatabase() const { return m_db.get(); }
   void ClearTmpData();
+  /// The hand-over of a one-member command: "TmpData" emptied, then one row whose "nn" is the
+  /// picked member's stored number.
+  void SetPickedTmpData(int number);
 
   /// Writes the model of the working drawing, table after table. A statement that fails ends the
   /// write with one message naming its table; false then.

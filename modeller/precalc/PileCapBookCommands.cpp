@@ -1,5 +1,3 @@
-#include "classlib/COleVariant.h"
-#include "dao/zorDAORecordset.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
@@ -39,13 +37,7 @@ void clsConnect::BookOutOnePileCap() {
   {
     clsJcModelDb db;
     if (!db.Open(g_CurDbName, 1)) return;
-    db.ClearTmpData();
-    zorDAORecordset rs(db.GetDatabase());
-    if (rs.Open(dbOpenDynaset, L"select * from TmpData") && rs.AddNew()) {
-      rs.SetFieldValue(L"nn", COleVariant(static_cast<long>(number)));
-      rs.Update();
-    }
-    rs.Close();
+    db.SetPickedTmpData(number);
     const bool written = db.WritePileCapModel();
     db.Close();
     if (!written) return;

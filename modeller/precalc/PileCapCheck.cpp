@@ -224,9 +224,22 @@ void ClsCal_CT_JXW_Guifan::PunchingConeGeometry(double s, double c, double h0, d
   area = plain ? (g + c) * (t + h0) / 2.0 - t * g / 2.0 : (clear / 2.0 + c) * h0;
 }
 
-void ClsCal_CT_JXW_Guifan::CheckRectangularCap(const CalCapDef& def, double d, int mode, double gammaShear,
+void ClsCal_CT_JXW_Guifan::CheckRectangularCap(CalCapDef& def, double d, int mode, double gammaShear,
                                                double gammaBend, double ft, double N, CapCheckScratch& out) {
-  (void)mode;
+  EvaluateRectangularCap(def, d, gammaShear, gammaBend, ft, N, out);
+  if (mode != 1) return;
+  // Design: each level that fails raises the step below it by 50 mm, up to 10000 mm.
+  const int nSteps = StepCount(def);
+  for (int k = 1; k <= nSteps; ++k) {
+    while (out.levelLeast[k - 1] < 1.0 && def.H[k - 1] < 10000) {
+      def.H[k - 1] = std::min(def.H[k - 1] + 50, 10000);
+      EvaluateRectangularCap(def, d, gammaShear, gammaBend, ft, N, out);
+    }
+  }
+}
+
+void ClsCal_CT_JXW_Guifan::EvaluateRectangularCap(const CalCapDef& def, double d, double gammaShear, double gammaBend,
+                                                  double ft, double N, CapCheckScratch& out) {
   out = CapCheckScratch{};
   const int nSteps = StepCount(def);
   // Levels 0 .. nSteps - 1 the steps, level nSteps the members above.
@@ -286,11 +299,10 @@ void ClsCal_CT_JXW_Guifan::CheckRectangularCap(const CalCapDef& def, double d, i
         r.factor = r.Nl <= 0.01 ? kCapNoFactor : std::min(r.Na / r.Nl, kCapNoFactor);
         if (r.Nl > 0.001) least = std::min(least, r.factor);
       }
-      if (least < leastCorner || k == 1) {
-        if (least <= leastCorner) {
-          leastCorner = least;
-          for (int q = 0; q < 4; ++q) out.corner[q] = rows[q];
-        }
+      out.levelLeast[k - 1] = std::min(out.levelLeast[k - 1], least);
+      if (k == 1 || least < leastCorner) {
+        leastCorner = least;
+        for (int q = 0; q < 4; ++q) out.corner[q] = rows[q];
       }
     }
 
@@ -355,7 +367,10 @@ void ClsCal_CT_JXW_Guifan::CheckRectangularCap(const CalCapDef& def, double d, i
               }
             }
       out.column[k - 1] = best;
-      if (best.Fl > 0.001) out.minColumnPunch = std::min(out.minColumnPunch, best.factor);
+      if (best.Fl > 0.001) {
+        out.minColumnPunch = std::min(out.minColumnPunch, best.factor);
+        out.levelLeast[k - 1] = std::min(out.levelLeast[k - 1], best.factor);
+      }
     }
 
     // Shear at the four faces of this level, 5.9.10; the bending moments there, 5.9.2.
@@ -402,7 +417,10 @@ void ClsCal_CT_JXW_Guifan::CheckRectangularCap(const CalCapDef& def, double d, i
           r.factor = std::min(Va2 / r.V, kCapNoFactor);
         }
       }
-      if (r.V > 0.001) out.minShear = std::min(out.minShear, r.factor);
+      if (r.V > 0.001) {
+        out.minShear = std::min(out.minShear, r.factor);
+        out.levelLeast[k - 1] = std::min(out.levelLeast[k - 1], r.factor);
+      }
       out.maxShear = std::max(out.maxShear, std::fabs(V));
     }
     const double Mx = std::max(moment[0], moment[1]) * gammaBend, My = std::max(moment[2], moment[3]) * gammaBend;
@@ -416,11 +434,23 @@ void ClsCal_CT_JXW_Guifan::CheckRectangularCap(const CalCapDef& def, double d, i
   out.minPilePunch = std::min(leastCorner, kCapNoFactor);
 }
 
-void ClsCal_CT_JXW_Guifan::CheckTriangularCap(const CalCapDef& def, int mode, double gammaBend, double gammaShear,
+void ClsCal_CT_JXW_Guifan::CheckTriangularCap(CalCapDef& def, int mode, double gammaBend, double gammaShear,
                                               double pileLoad, double ft, double edge0, double edge1,
                                               double memberSize, double pileSide, double spacing,
                                               CapCheckScratch& out) {
-  (void)mode;
+  EvaluateTriangularCap(def, gammaBend, gammaShear, pileLoad, ft, edge0, edge1, memberSize, pileSide, spacing, out);
+  if (mode != 1) return;
+  // Design: any failure raises the cap by 50 mm until all pass or h0 reaches 10000 mm.
+  while (std::min(out.minPilePunch, out.minShear) < 1.0 && out.tri.h0 < 10000.0) {
+    def.H[0] = std::max(def.H[0], 100) + 50;
+    EvaluateTriangularCap(def, gammaBend, gammaShear, pileLoad, ft, edge0, edge1, memberSize, pileSide, spacing, out);
+  }
+}
+
+void ClsCal_CT_JXW_Guifan::EvaluateTriangularCap(const CalCapDef& def, double gammaBend, double gammaShear,
+                                                 double pileLoad, double ft, double edge0, double edge1,
+                                                 double memberSize, double pileSide, double spacing,
+                                                 CapCheckScratch& out) {
   out = CapCheckScratch{};
   CapTriangleResult& t = out.tri;
   const double cover = CapCover();
@@ -498,7 +528,7 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
   if (cap < 0 || cap >= g_nCalCaps) return;
   const CalCap& c = g_CalCaps[static_cast<std::size_t>(cap)];
   if (c.kind <= 0 || c.kind > g_nCalCapDefs) return;
-  const CalCapDef def = g_CalCapDefs[static_cast<std::size_t>(c.kind - 1)];
+  CalCapDef def = g_CalCapDefs[static_cast<std::size_t>(c.kind - 1)];
   const int node = c.node - 1;
   if (node < 0 || node >= static_cast<int>(g_CalNodeXY.size())) return;
   const double xc = g_CalNodeXY[static_cast<std::size_t>(node)].x + c.ex;

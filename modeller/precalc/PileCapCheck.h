@@ -61,6 +61,7 @@ struct CapCheckScratch {
   CapShearRow shear[kCapLevels][4];  // left, right, lower, upper
   CapTriangleResult tri;
   double AsX = 0, AsY = 0;  // mm² per metre
+  double levelLeast[kCapLevels] = {kCapNoFactor, kCapNoFactor, kCapNoFactor, kCapNoFactor};  // per upper level
 };
 
 /// The result of one checked cap.
@@ -146,12 +147,14 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
   static void PunchingConeGeometry(double s, double c, double h0, double t, double& lambda, double& a1, double& area,
                                    int& kind);
 
-  /// Checks of one basic combination of a cap whose shape code is 2 or 4 (check mode 0). The
-  /// piles are m_pileX, m_pileY (mm, cap axes) with their net reactions m_pileNet (kN).
-  void CheckRectangularCap(const CalCapDef& def, double pileSide, int mode, double gammaShear, double gammaBend,
+  /// Checks of one basic combination of a cap whose shape code is 2 or 4. The piles are m_pileX,
+  /// m_pileY (mm, cap axes) with their net reactions m_pileNet (kN). Mode 0 checks; mode 1 designs:
+  /// a level that fails raises the step below it by 50 mm (up to 10000) and the heights go back
+  /// into def.
+  void CheckRectangularCap(CalCapDef& def, double pileSide, int mode, double gammaShear, double gammaBend,
                            double ft, double N, CapCheckScratch& out);
-  /// The three-pile cap (shape code 3).
-  void CheckTriangularCap(const CalCapDef& def, int mode, double gammaBend, double gammaShear, double pileLoad,
+  /// The three-pile cap (shape code 3); mode 1 raises the cap by 50 mm until it passes (h0 up to 10000).
+  void CheckTriangularCap(CalCapDef& def, int mode, double gammaBend, double gammaShear, double pileLoad,
                           double ft, double edge0, double edge1, double memberSize, double pileSide,
                           double pileSpacing, CapCheckScratch& out);
 
@@ -174,6 +177,13 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
   // Members standing on the cap (mm, cap axes): plan size, footprint centre, load centre.
   double m_memberSizeX = 0, m_memberSizeY = 0, m_memberCx = 0, m_memberCy = 0, m_memberEx = 0, m_memberEy = 0;
   int m_nMembers = 0;
+
+ private:
+  void EvaluateRectangularCap(const CalCapDef& def, double pileSide, double gammaShear, double gammaBend, double ft,
+                              double N, CapCheckScratch& out);
+  void EvaluateTriangularCap(const CalCapDef& def, double gammaBend, double gammaShear, double pileLoad, double ft,
+                             double edge0, double edge1, double memberSize, double pileSide, double pileSpacing,
+                             CapCheckScratch& out);
 };
 
 /// Own weight of one pile (kN) of a length (m): its section (square side B for kind 1, else a

@@ -12,6 +12,9 @@
 
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/DbValues.h"
+#include "winapi/PathMap.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
@@ -70,21 +73,12 @@ TEST(PileCapCheck, PileCapacityRules) {
       {100.0, 230.0, -30.0, 0, 0, 0, 0, 0, 0},
       {500.0, 500.0, 500.0, 120.0, 0, 0, 0, 0, 1},
   };
-  const double Gp = CapPileOwnWeight([] {
-    CalPileDef d;
-    d.B = 400;
-    d.means = 2;
-    return d;
-  }(), 12.0);
   g_CalPara = FoundationParams();
   g_CalPara.raft.dBetonVolumeWeight = 25;
-  const double GpNow = CapPileOwnWeight([] {
-    CalPileDef d;
-    d.B = 400;
-    d.means = 2;
-    return d;
-  }(), 12.0);
-  (void)Gp;
+  CalPileDef bored;
+  bored.B = 400;
+  bored.means = 2;
+  const double GpNow = CapPileOwnWeight(bored, 12.0);
   EXPECT_NEAR(GpNow, 37.699, 0.01);
   for (const Case& c : cases) {
     CapCheckResult r;
@@ -259,6 +253,66 @@ TEST_F(CapPunchingAndShear, SelfWeightAndLeastReinforcement) {
   EXPECT_NEAR(std::hypot(pts[3].x - 100, pts[3].y - 200), 1500.0, 1e-9);
 }
 
+// Design mode: a level that fails raises the step below it by 50 mm; the first height that passes is kept.
+TEST_F(CapPunchingAndShear, DesignRaisesTheStepUntilItPasses) {
+  def.H[0] = 300;
+  for (int i = 0; i < 4; ++i) check.m_pileNet[i] = 1500;
+  CapCheckScratch s;
+  check.CheckRectangularCap(def, 320, 1, 1.0, 1.0, 1.43, 6000, s);
+  EXPECT_GT(def.H[0], 300);
+  EXPECT_EQ((def.H[0] - 300) % 50, 0);
+  EXPECT_GE(s.levelLeast[0], 1.0);
+  CalCapDef lower = def;
+  lower.H[0] -= 50;
+  CapCheckScratch below;
+  check.CheckRectangularCap(lower, 320, 0, 1.0, 1.0, 1.43, 6000, below);
+  EXPECT_LT(below.levelLeast[0], 1.0) << lower.H[0];
+  // A load no height carries: the step stops at 10000 mm.
+  for (int i = 0; i < 4; ++i) check.m_pileNet[i] = 1.0e6;
+  def.H[0] = 300;
+  check.CheckRectangularCap(def, 320, 1, 1.0, 1.0, 1.43, 4.0e6, s);
+  EXPECT_EQ(def.H[0], 10000);
+}
+
+// Three piles at 1600 on an equilateral triangle, edges 800 and 1000, column 600, pile side 320,
+// H 1000 (h0 950, βhp 0.9875), ft 1.43, 500 kN a pile (JGJ 94-2008 5.9.8-3, 5.9.8-5, 5.9.10).
+TEST_F(CapPunchingAndShear, ThreePileCapOfTheHandCalculation) {
+  CalCapDef tri;
+  tri.H[0] = 1000;
+  CapCheckScratch s;
+  check.CheckTriangularCap(tri, 0, 1.0, 1.0, 500, 1.43, 800, 1000, 600, 320, 1600, s);
+  const CapTriangleResult& t = s.tri;
+  // a11 = (1600 − 320 − 600)/2 = 340, c1 = (2000 + 800 − 1600 + 320)/2 = 760:
+  // Na = 0.56/(340/950 + 0.2)·0.9875·(340 + 2·760)·tan 30°·1.43·950 = 1446.07 kN.
+  EXPECT_NEAR(t.a11, 340.0, 1e-9);
+  EXPECT_NEAR(t.c1, 760.0, 1e-9);
+  EXPECT_NEAR(t.Na, 1446.07, 0.1);
+  // a12 = 800 − √3·920/4 = 401.63, c2 = 320·√3/4 + 600 = 738.56: Nb = 1308.49 kN.
+  EXPECT_NEAR(t.a12, 401.628, 0.001);
+  EXPECT_NEAR(t.Nb, 1308.49, 0.1);
+  EXPECT_NEAR(t.factorTop, 1308.49 / 500.0, 0.001);
+  // Both sides: α = 1.75/(λ + 1), A = (1520·√3/2 + min(2200·√3/2, 1800·√3/2))·950/2 = 1.3657 m²,
+  // Va = 1.28877·1.43·1365724·0.957948 = 2411.10 kN.
+  EXPECT_NEAR(t.shear[0].area, 1.365724, 1e-5);
+  EXPECT_NEAR(t.shear[0].Va, 2411.10, 0.2);
+  EXPECT_NEAR(s.minPilePunch, 1308.49 / 500.0, 0.001);
+}
+
+// Printed values beyond ±10,000,000 are 0; one least factor below 1 fails the cap.
+TEST(PileCapCheck, AllCapsBookSanitisesAndFailsOnOneFactor) {
+  ClsCal_CT_JXW_Guifan check;
+  check.m_results.resize(2);
+  check.m_results[0].envMax = 2.5e7;
+  check.m_results[0].envMaxComb = -1;
+  check.m_results[1].minShear = 0.8;
+  check.SanitizeCapResults();
+  EXPECT_DOUBLE_EQ(check.m_results[0].envMax, 0.0);
+  const std::string text = check.AllCapsBookText();
+  EXPECT_NE(text.find("       1     0     50.00     50.00     50.00      满足\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("       2     0     50.00     50.00      0.80    不满足\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("            0.00(  0)"), std::string::npos) << text;
+}
+
 class PileCapCheckExample : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -417,6 +471,13 @@ TEST(PileCapBookCommands, AllCapsAndThePickedCap) {
   TempDir copy;
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
+  const CString db(ToWindowsPath(folder + "/Dravo_0.MDB").c_str());
+  {
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(db));
+    ASSERT_TRUE(edit.Execute(L"insert into TmpData (xx, yy, zz, nn) values (1, 2, 3, 7)"));
+    edit.Close();
+  }
   std::ofstream(folder + "/books.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_dais_bookout_all\n"
                                           "dravo_dais_bookout_one\npick at 6900,6900\n";
   int status = -1;
@@ -435,6 +496,16 @@ TEST(PileCapBookCommands, AllCapsAndThePickedCap) {
   const std::string one = ReadAll(folder + "/建模—单承台计算书.TXT");
   EXPECT_NE(one.find("                   第3号承台计算书\r\n"), std::string::npos) << out;
   EXPECT_NE(one.find("    2.节点号              Node-5\r\n"), std::string::npos) << one;
+  // The picked cap's stored number is the one row of the hand-over table.
+  zorDAODatabase read;
+  ASSERT_TRUE(read.Open(db));
+  zorDAORecordset rs(&read);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from TmpData"));
+  std::vector<long> numbers;
+  for (; !rs.IsEOF(); rs.MoveNext()) numbers.push_back(DbLong(rs, L"nn"));
+  rs.Close();
+  read.Close();
+  EXPECT_EQ(numbers, std::vector<long>{2});
 }
 
 }  // namespace cap_books
