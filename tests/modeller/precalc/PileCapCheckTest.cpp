@@ -453,6 +453,31 @@ TEST_F(PileCapCheckExample, EachCapTransfersItsLoadsAtItsOwnBottom) {
   }
 }
 
+// A tie beam along the cap's x axis carries the share "llkw" of m1 only (JGJ 94-2008 5.1.1 note);
+// one along y leaves m1 whole. Wind combination as above with D = 2.0 m: m1 = 30·2 + 75 = 135.
+TEST_F(PileCapCheckExample, TieBeamsAlongTheCapAxesTakeTheirShareOfTheMoment) {
+  Execute(L"update CalPara set strValue = '0.500000' where strName = 'llkw'");
+  struct Case {
+    int nbg, ned;
+    double m1;
+  } cases[] = {{0, 1, 0.5 * 135.0}, {0, 3, 135.0}};
+  for (const Case& c : cases) {
+    Execute(L"delete from app_LL");
+    CString sql;
+    sql.Format(L"insert into app_LL (nbg, ned, ngrid, kind, ec, dBotElevat, isBGAbs, fMD, fML, iHinge) "
+               L"values (%d, %d, 0, 0, 0, -1.0, 0, 0, 0, 0)",
+               c.nbg, c.ned);
+    Execute(sql.GetString());
+    ClassCalData data;
+    zorDAODatabase db;
+    ASSERT_TRUE(LoadCapCheckModel(data, db));
+    ClsCal_CT_JXW_Guifan check;
+    check.CheckCaps({1});
+    ReleaseCapCheckModel(data, db);
+    EXPECT_NEAR(check.m_results[0].combMax[1], 531.0 + c.m1 * 0.3125, 0.01) << c.nbg << "-" << c.ned;
+  }
+}
+
 }  // namespace
 
 // The two book commands through the host on a copy of the "footings" example.
