@@ -139,6 +139,10 @@ BEGIN_MESSAGE_MAP(SetPile_CahngeK_Dlg, CDialog)
   ON_CBN_SELCHANGE(SetPile_CahngeK_Dlg::kWeakMaxUnit, &SetPile_CahngeK_Dlg::OnUnitChanged)
   ON_CBN_SELCHANGE(SetPile_CahngeK_Dlg::kStrongMinUnit, &SetPile_CahngeK_Dlg::OnUnitChanged)
   ON_CBN_SELCHANGE(SetPile_CahngeK_Dlg::kStrongMaxUnit, &SetPile_CahngeK_Dlg::OnUnitChanged)
+  ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kWeakMin, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
+  ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kWeakMax, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
+  ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kStrongMin, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
+  ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kStrongMax, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
 END_MESSAGE_MAP()
 
 SetPile_CahngeK_Dlg::SetPile_CahngeK_Dlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterChangeKTemplate(); }
@@ -286,6 +290,8 @@ int SetPile_CahngeK_Dlg::ReadSpacingInputs(bool check) {
   }
   return 1;
 }
+
+void SetPile_CahngeK_Dlg::OnEnKillfocusSpacing() { ReadSpacingInputs(false); }
 
 void SetPile_CahngeK_Dlg::OnUnitChanged() {
   for (int z = 0; z < 2; ++z) {

@@ -45,6 +45,8 @@ class SetPile_CahngeK_Dlg : public CDialog {
   void OnBnClickedSelectWeakType();
   void OnBnClickedSelectStrongType();
   void OnUnitChanged();
+  /// A spacing edit left: the four spacings taken unchecked.
+  void OnEnKillfocusSpacing();
 
   double m_dMinTimes[2] = {2, 2}, m_dMaxTimes[2] = {6, 6};  // [0] weakened, [1] strengthened
   int m_nMinMm[2] = {1500, 1500}, m_nMaxMm[2] = {3000, 3000};
