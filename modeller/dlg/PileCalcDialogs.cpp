@@ -143,6 +143,7 @@ BEGIN_MESSAGE_MAP(SetPile_CahngeK_Dlg, CDialog)
   ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kWeakMax, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
   ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kStrongMin, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
   ON_EN_KILLFOCUS(SetPile_CahngeK_Dlg::kStrongMax, &SetPile_CahngeK_Dlg::OnEnKillfocusSpacing)
+  ON_MESSAGE(WM_CANVAS_DRAW, &SetPile_CahngeK_Dlg::OnDrawPreview)
 END_MESSAGE_MAP()
 
 SetPile_CahngeK_Dlg::SetPile_CahngeK_Dlg(CWnd* pParent) : CDialog(IDD, pParent) { RegisterChangeKTemplate(); }
@@ -243,7 +244,40 @@ BOOL SetPile_CahngeK_Dlg::OnInitDialog() {
     table->InsertColumn(3, L"最小桩反力(kN)", LVCFMT_LEFT, 120);
     table->InsertColumn(4, L"备注", LVCFMT_LEFT, 120);
   }
+  InitPreview();
   return TRUE;
+}
+
+void SetPile_CahngeK_Dlg::InitPreview() {
+  if (m_canvas.m_hWnd == nullptr) return;
+  CRect client;
+  m_canvas.GetClientRect(&client);
+  if (client.IsRectEmpty()) {
+    // Between the two zone groups of the 466 × 310 template: 150 × 150 dialog units.
+    const CSize size = ui::DialogUnitsToPixels(150, 150);
+    m_canvas.MoveWindow(ui::DialogUnitsToPixels(158, 10).cx, ui::DialogUnitsToPixels(158, 10).cy, size.cx, size.cy);
+  }
+  std::vector<w3nPoint3d> points;
+  int count = 0;
+  if (m_pRaft != nullptr) m_pRaft->GetOutline3D(points, count, 0.0);
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (int i = 0; i < count && i < static_cast<int>(points.size()); ++i) {
+    const w3nPoint3d& p = points[static_cast<std::size_t>(i)];
+    if (i == 0) {
+      x0 = x1 = p.x;
+      y0 = y1 = p.y;
+    }
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  double width = (x1 - x0) * 1.2, height = (y1 - y0) * 1.2;
+  FitToCanvasAspect(m_canvas, width, height);
+  SetUpPreview(m_canvas, m_drawRaft, kViewNone, width, height, zorPoint3D(width / 2, height / 2, height / 2));
+}
+
+LRESULT SetPile_CahngeK_Dlg::OnDrawPreview(WPARAM, LPARAM) {
+  m_drawRaft.Draw(m_pRaft);
+  return 1;
 }
 
 void SetPile_CahngeK_Dlg::DoDataExchange(CDataExchange* pDX) {
@@ -258,6 +292,7 @@ void SetPile_CahngeK_Dlg::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxDouble(pDX, static_cast<float>(m_dLength[0]), 0.1, 1000);
   DDX_Text(pDX, kStrongLength, m_dLength[1]);
   DDV_MinMaxDouble(pDX, static_cast<float>(m_dLength[1]), 0.1, 1000);
+  DDX_Control(pDX, kCanvas, m_canvas);
 }
 
 int SetPile_CahngeK_Dlg::ReadSpacingInputs(bool check) {

@@ -1,6 +1,8 @@
 #pragma once
 // Windows of the pile calculations: the calculation type of the pile-number estimate and the
 // variable-stiffness pile layout under a raft.
+#include "dlg/V_Cls_CanvasStatic.h"
+#include "dlg/V_Cls_Draw_Ent_Raft.h"
 #include "ui/CDialog.h"
 
 class V_qelAppRaft;
@@ -47,6 +49,11 @@ class SetPile_CahngeK_Dlg : public CDialog {
   void OnUnitChanged();
   /// A spacing edit left: the four spacings taken unchecked.
   void OnEnKillfocusSpacing();
+  /// The canvas fitted to the raft's outline enlarged 1.2 times and widened to the canvas's
+  /// aspect, flat (view 0), the raft drawn about the middle of that view.
+  void InitPreview();
+  /// The canvas's draw request: the raft and its thickened zones; 1.
+  LRESULT OnDrawPreview(WPARAM wParam, LPARAM lParam);
 
   double m_dMinTimes[2] = {2, 2}, m_dMaxTimes[2] = {6, 6};  // [0] weakened, [1] strengthened
   int m_nMinMm[2] = {1500, 1500}, m_nMaxMm[2] = {3000, 3000};
@@ -57,6 +64,8 @@ class SetPile_CahngeK_Dlg : public CDialog {
   int m_nStatus = 0;
   int m_nRaftNumber = 0;
   V_qelAppRaft* m_pRaft = nullptr;
+  V_Cls_CanvasStatic m_canvas;  ///< control 3137
+  V_Cls_Draw_Ent_Raft m_drawRaft;
 
  private:
   void ShowType(int zone);
