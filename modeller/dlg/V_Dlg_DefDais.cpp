@@ -311,7 +311,8 @@ void V_Dlg_DefDais::FillSizeGrid() {
           cell(r, 2, Fmt(L"%ld", Round(zorMathEx::GetPoint3dDistance(o[1], o[2]))));
         }
       } else {
-        const long side = o.size() >= 3 ? static_cast<long>(zorMathEx::GetPoint3dDistance(o[0], o[1])) : 0;
+        // Truncated, less the rounding noise of the vertices made from the side.
+        const long side = o.size() >= 3 ? static_cast<long>(zorMathEx::GetPoint3dDistance(o[0], o[1]) + 1e-6) : 0;
         cell(r, 1, Fmt(L"%ld", side));
       }
     }

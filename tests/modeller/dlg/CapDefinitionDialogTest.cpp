@@ -176,6 +176,14 @@ TEST_F(CapDefinitionDialog, PlanShapesRebuildTheOutlineFromTheSizeGrid) {
   EXPECT_NEAR(std::hypot(triangle.outline[0][1].x - triangle.outline[0][0].x,
                          triangle.outline[0][1].y - triangle.outline[0][0].y), 3000.0, 1e-6);
   EXPECT_NEAR(triangle.outline[0][0].y, -3000 / std::sqrt(3.0) / 2, 1e-6);  // horizontal bottom side
+  // The triangle keeps its side when the steps change.
+  CapDialog tri(triangle);
+  headless::PushAnswer(headless::Kind::Dialog, L"100210.承台阶数=2 1672[2,1]=1500 IDOK");
+  ASSERT_EQ(tri.DoModal(), IDOK);
+  EXPECT_STREQ(tri.m_sizeGrid.GetItemText(0, 1).GetString(), L"边长(mm)");
+  EXPECT_STREQ(tri.m_sizeGrid.GetItemText(1, 1).GetString(), L"3000");
+  EXPECT_NEAR(std::hypot(tri.m_work.outline[0][1].x - tri.m_work.outline[0][0].x,
+                         tri.m_work.outline[0][1].y - tri.m_work.outline[0][0].y), 3000.0, 1e-6);
   // A circle takes its diameter from the grid.
   V_ClsData_Def_Dais circle;
   ASSERT_EQ(Run(circle, {L"100210.平面形状=圆形 1672[1,1]=2400 IDOK"}), TRUE);
@@ -227,6 +235,28 @@ TEST_F(CapDefinitionDialog, PileButtonsAddInsertAndDeleteRows) {
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_pileGrid.GetSelectedCellRange().GetMinRow(), 3);
   EXPECT_EQ(dlg.m_work.GetPileCount(), 3);
+}
+
+TEST_F(CapDefinitionDialog, ChosenPileDefinitionGoesToEveryPile) {
+  auto* square = new V_ClsData_Def_Pile;
+  square->kind = 1, square->B = 400, square->F1 = 900;
+  const w3nUniqueID second = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(square));
+  V_ClsData_Def_Dais def;
+  ASSERT_EQ(Run(def, {L"3046 IDOK", L"1689[2,0]=#select IDOK"}), TRUE);
+  EXPECT_EQ(g_CurPileDefId, second);
+  ASSERT_EQ(def.GetPileCount(), 4);
+  for (auto it = def.GetFirstPile(); it != def.GetPileListEnd(); ++it) EXPECT_EQ(it->idDef, second);
+  struct LabelDialog : CapDialog {
+    using CapDialog::CapDialog;
+    CString label;
+    void OnOK() override {
+      GetDlgItemText(3094, label);
+      CapDialog::OnOK();
+    }
+  } dlg(def);
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.label.GetString(), L"类型2 边长400(mm),竖向承载力900(kN)");
 }
 
 TEST_F(CapDefinitionDialog, StandardLayoutsReplaceThePilesAndTheOutline) {
