@@ -698,11 +698,38 @@ ExchangeLists CollectDrawingDefinitions() {
   return out;
 }
 
-bool ExportDefinitions(const CString& path, ExchangeLists& chosen) {
+bool IsExchangeFile(sqlite3* db) {
+  if (db == nullptr) return false;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, "select count(*) from sqlite_master where type = 'table' and lower(name) = lower(?1)", -1,
+                         &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    return false;
+  }
+  bool all = true;
+  for (const char* t : kTables) {
+    sqlite3_reset(s);
+    sqlite3_bind_text(s, 1, t, -1, SQLITE_STATIC);
+    if (sqlite3_step(s) != SQLITE_ROW || sqlite3_column_int(s, 0) < 1) {
+      all = false;
+      break;
+    }
+  }
+  sqlite3_finalize(s);
+  return all;
+}
+
+bool ExportDefinitions(const CString& path, ExchangeLists& chosen, bool* foreign) {
+  if (foreign != nullptr) *foreign = false;
   std::error_code ec;
   const bool exists = std::filesystem::exists(ToNativePath(path.GetString()), ec);
   sqlite3* db = nullptr;
   if (!OpenExchangeDb(db, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+  if (exists && !IsExchangeFile(db)) {
+    CloseExchangeDb(db);
+    if (foreign != nullptr) *foreign = true;
+    return false;
+  }
   BeginExchangeTransaction(db);
   if (exists) {
     ExchangeLists file;
@@ -718,9 +745,15 @@ bool ExportDefinitions(const CString& path, ExchangeLists& chosen) {
   return true;
 }
 
-bool ImportDefinitions(const CString& path, ExchangeLists& out) {
+bool ImportDefinitions(const CString& path, ExchangeLists& out, bool* foreign) {
+  if (foreign != nullptr) *foreign = false;
   sqlite3* db = nullptr;
   if (!OpenExchangeDb(db, path, SQLITE_OPEN_READWRITE)) return false;
+  if (!IsExchangeFile(db)) {
+    CloseExchangeDb(db);
+    if (foreign != nullptr) *foreign = true;
+    return false;
+  }
   ReadExchangeFile(db, out);
   CloseExchangeDb(db);
   return true;

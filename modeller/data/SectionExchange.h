@@ -54,8 +54,13 @@ bool IsSamePileDef(const V_ClsData_Def_Pile& a, const V_ClsData_Def_Pile& b);
 /// Copies of the drawing's definitions, numbered as the model database numbers them (footings
 /// and strips from 1, caps and piles from 0), cap piles by their pile's number.
 ExchangeLists CollectDrawingDefinitions();
+/// True when the database holds the twelve tables of an exchange file (false for a file that is
+/// not an SQLite database at all).
+bool IsExchangeFile(sqlite3* db);
 /// The export: a new file gets its tables and the lists, an existing one the chosen definitions
-/// it lacks; one transaction. False when the file cannot be opened.
-bool ExportDefinitions(const CString& path, ExchangeLists& chosen);
-/// The import: the file's definitions; false when it cannot be opened.
-bool ImportDefinitions(const CString& path, ExchangeLists& out);
+/// it lacks; one transaction. False when the file cannot be opened, or (foreign set, file
+/// untouched) when an existing file is not an exchange file.
+bool ExportDefinitions(const CString& path, ExchangeLists& chosen, bool* foreign = nullptr);
+/// The import: the file's definitions; false when it cannot be opened or (foreign set, nothing
+/// read) is not an exchange file.
+bool ImportDefinitions(const CString& path, ExchangeLists& out, bool* foreign = nullptr);

@@ -1,0 +1,45 @@
+#pragma once
+// Definition export and import through exchange files "*.gjdb": the checked definitions of the
+// drawing gathered with the pile definitions their caps use, written into a new or existing file;
+// a file's definitions picked, their caps re-pointed to the drawing's pile definitions, and
+// added to the drawing unless it has an equal one.
+#include "data/SectionExchange.h"
+
+#include <vector>
+
+class V_ClsData_Def_Base;
+
+/// One definition of a definition tree: of the drawing (export) or of an exchange file's lists
+/// (import). Not owned.
+struct DefinitionTreeEntry {
+  int kind = 0;  // 8, 16, 32, 128, 1024, 4096, 8192
+  V_ClsData_Def_Base* def = nullptr;
+};
+
+/// Every definition of the drawing, kinds in hand-over order (8, 32, 16, 128, 1024, 8192, 4096).
+std::vector<DefinitionTreeEntry> DrawingDefinitionEntries();
+/// Every definition of the lists, in the same order (the library's "全选").
+std::vector<DefinitionTreeEntry> LibraryEntries(ExchangeLists& library);
+
+/// Copies of the drawing's entries in their kinds' lists, renumbered (footings from 1, caps and
+/// piles by their place in their groups); every pile definition a cap uses is added once.
+void GatherExportDefinitions(const std::vector<DefinitionTreeEntry>& entries, ExchangeLists& lists);
+/// Copies of the picked library entries with their file numbers; a picked cap brings the first
+/// pile definition of library of each number its piles name, once.
+void GatherPickedDefinitions(const std::vector<DefinitionTreeEntry>& picked, const ExchangeLists& library,
+                             ExchangeLists& lists);
+/// Adds the imported definitions to the drawing in one edit bracket: pile definitions first (an
+/// equal one of the drawing taken instead, and the imported caps' piles re-pointed to it), then
+/// footings, caps, foundation beams, tie beams, piers and strip footings that the drawing has no
+/// equal of. Returns the number of definitions added.
+int AddImportedDefinitions(ExchangeLists& lists);
+
+/// The export of the checked entries: "请选择要导出的截面定义" when there is none; the save
+/// dialog "导出" proposes "<model name>基础截面定义<y>年<m>月<d>日.gjdb"; a file that is not an
+/// exchange file is refused with a message and left as it was. The current folder is kept.
+/// True when the file was written.
+bool ExportCheckedDefinitions(const std::vector<DefinitionTreeEntry>& entries);
+/// The import: the open dialog "导入", the file read, every definition of it picked, the picks
+/// added. A file that is not an exchange file is refused with a message. Returns the number of
+/// definitions added, -1 when nothing was read. The current folder is kept.
+int ImportDefinitionFile();
