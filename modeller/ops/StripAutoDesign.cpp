@@ -180,7 +180,17 @@ void clsAppTJ::CreateDesignedStripFootings(int code, const std::vector<V_qelAppN
   }
   const std::uint64_t layer = SetCurrentLayerByKind(kDesignedStripLayer);
   w3nDbGroup* strips = GetMemberGroup(kKindTJ, true);
+  V_qelAppTJ* last = nullptr;
   for (std::unique_ptr<V_ClsData_App_TJ>& computed : m_apps) {
+    if (computed->nDefNo < 0) {
+      // The second wall's grid line of the strip just made: a further line of it.
+      auto* line = dynamic_cast<V_qelAppNet*>(Db()->GetBlock(computed->idGrid));
+      if (last != nullptr && line != nullptr) {
+        last->furtherGrids.push_back(line->Getid());
+        line->AddLinkedId(last->Getid());
+      }
+      continue;
+    }
     auto* strip = new V_qelAppTJ;
     strip->rec = *computed;
     strip->rec.idDef = FindIdByDefNo(kKindTJ, computed->nDefNo);
@@ -190,6 +200,7 @@ void clsAppTJ::CreateDesignedStripFootings(int code, const std::vector<V_qelAppN
     strip->OpenforWrite(true, false);
     strip->Close();
     if (auto* line = dynamic_cast<V_qelAppNet*>(Db()->GetBlock(strip->rec.idGrid))) line->AddLinkedId(id);
+    last = strip;
   }
 }
 

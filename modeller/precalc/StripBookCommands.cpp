@@ -1,5 +1,3 @@
-#include "classlib/COleVariant.h"
-#include "dao/zorDAORecordset.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
@@ -62,13 +60,7 @@ void clsConnect::BookOutOneStripFooting() {
     {
       clsJcModelDb db;
       if (!OpenWithCombinations(db)) return;
-      db.ClearTmpData();
-      zorDAORecordset rs(db.GetDatabase());
-      if (rs.Open(dbOpenDynaset, L"select * from TmpData") && rs.AddNew()) {
-        rs.SetFieldValue(L"nn", COleVariant(static_cast<long>(number)));
-        rs.Update();
-      }
-      rs.Close();
+      db.SetPickedTmpData(number);
       db.Close();
     }
     WriteStripTables();

@@ -12,6 +12,7 @@
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
 #include "common/ReportFile.h"
+#include "data/V_ClsData_Def_TJ.h"
 #include "common/ReportText.h"
 
 namespace {
@@ -47,6 +48,13 @@ bool GridEnds(int grid, double& x0, double& y0, double& x1, double& y1, int& n0)
   y1 = g_CalNodeXY[static_cast<std::size_t>(g.ned)].y;
   n0 = g.nbg;
   return true;
+}
+
+// The first placement of the table on the grid line (0-based), or -1.
+int FirstPlacementOn(int grid) {
+  for (int i = 0; i < g_nCalStrips; ++i)
+    if (g_CalStrips[static_cast<std::size_t>(i)].ngrid - 1 == grid) return i;
+  return -1;
 }
 
 int CombKind(int row, int what) {
@@ -107,63 +115,225 @@ StripWidthResult SearchStripWidth(const StripWidthInput& in, ClassJCCom& com) {
   return r;
 }
 
-void ClsCal_TJ_JXW_GuiFan::LineLoad(int placement, int comb, double& N, double& M, double& H) {
-  const CalStrip& s = g_CalStrips[static_cast<std::size_t>(placement)];
-  const int grid = s.ngrid - 1;
-  float c[5] = {};
-  m_com.GetLineLoad(grid, comb, c[0], c[1], c[2], c[3], c[4]);
-  N = c[0];
-  // The footing's centre lies EC off its grid line: the wall's line load acts EC from it.
-  M = c[1] + N * s.EC / 1000.0;
-  H = c[2];
+bool StripPartnerDistance(int a, int b, double& distance) {
+  double ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+  int n = 0;
+  distance = 0.0;
+  if (a == b || !GridEnds(a, ax0, ay0, ax1, ay1, n) || !GridEnds(b, bx0, by0, bx1, by1, n)) return false;
+  const double la = std::hypot(ax1 - ax0, ay1 - ay0), lb = std::hypot(bx1 - bx0, by1 - by0);
+  if (la < 1e-6 || lb < 1e-6) return false;
+  const double ux = (ax1 - ax0) / la, uy = (ay1 - ay0) / la;
+  const double cosAB = (ux * (bx1 - bx0) + uy * (by1 - by0)) / lb;
+  if (std::fabs(cosAB) < 0.95 || std::fabs(la - lb) > 0.0005 * (la + lb)) return false;
+  const double mx = (bx0 + bx1 - ax0 - ax1) / 2.0, my = (by0 + by1 - ay0 - ay1) / 2.0;
+  const double m = std::hypot(mx, my);
+  if (m < 1e-6 || std::fabs((ux * mx + uy * my) / m) > 0.05) return false;
+  distance = uy * mx - ux * my;  // along (uy, −ux)
+  return true;
+}
+
+double StripBrickStep(double X, double brickw, double brickw2) {
+  V_ClsData_Def_TJ courses;
+  courses.b1 = static_cast<std::int32_t>(brickw);
+  courses.h1 = static_cast<std::int32_t>(brickw2);
+  double s = 0.0;
+  courses.GetBrickFootWidth(static_cast<int>(std::lround(X)), s);
+  return s;
+}
+
+double StripOverhangHeight(double p1, double p2, double c, double e, double ft, double betaHp) {
+  const double k = 0.7 * betaHp * ft;
+  return std::max(p1 * (c - e) / 2.0 / (k + p1), p2 * (c + e) / 2.0 / (k + p2)) + 0.05;
+}
+
+double StripBetaHp(double h) {
+  if (h <= 800.0) return 1.0;
+  if (h < 2000.0) return 1.0 - (h - 800.0) * 0.1 / 1200.0;
+  return 0.9;
+}
+
+double StripSettledOverhangHeight(double p1, double p2, double c, double e, double ft, double& betaHp) {
+  betaHp = 1.0;
+  double h = StripOverhangHeight(p1, p2, c, e, ft, betaHp);
+  for (int step = 0; step < 100; ++step) {
+    const double next = StripBetaHp(h * 1000.0);
+    const bool settled = std::fabs(next - betaHp) <= 0.001;
+    betaHp = next;
+    h = StripOverhangHeight(p1, p2, c, e, ft, betaHp);
+    if (settled) break;
+  }
+  return h;
+}
+
+void StripEndHeights(int kind, double b, double d, double h, const CalStripDef& def, int& left, int& right) {
+  left = right = 0;
+  if (kind != 3 && kind != 4 && kind != 7) return;
+  const double e = b / 2.0;
+  double f = e + d, g = e - d, wf = 0, wg = 0;
+  if (kind == 3) {
+    wf = f - 110.0;
+    wg = g - 110.0;
+  } else if (kind == 4) {
+    f -= def.WLb / 2.0;
+    g -= def.WLb / 2.0;
+    wf = f;
+    wg = g;
+  } else {
+    const double half = def.BTop6 / 2.0;
+    const double t = std::clamp(d, -half, half);
+    const int u = h + 2.0 * def.WLh > def.HAll ? 1 : 2;
+    g = std::min(d - half, 0.0);
+    if (u == 2) g -= def.WLb;
+    g = std::max(g, t - e);
+    f = std::max(half + d, 0.0);
+    if (u == 2) f += def.WLb;
+    f = std::min(f, e + t);
+    wg = g - 50.0;
+    wf = f - 50.0;
+  }
+  auto end = [h](double overhang, double working) {
+    double end = overhang > 750.1 ? 200.0 : h;
+    while (working < 3.0 * (h - end) && end < h) end = std::min(end + 50.0, h);
+    return static_cast<int>(end);
+  };
+  left = end(g, wg);
+  right = end(f, wf);
+}
+
+StripInHand ClsCal_TJ_JXW_GuiFan::InHand(int grid, int placement, int partner) const {
+  StripInHand f;
+  f.grid = grid;
+  f.placement = placement;
+  if (partner < 0) {
+    // The partner entry of this grid line: the first grid line whose first placement is −(g+1).
+    for (int other = 0; other < g_nCalGridLines && partner < 0; ++other) {
+      if (other == grid) continue;
+      for (int i = 0; i < g_nCalStrips; ++i) {
+        const CalStrip& s = g_CalStrips[static_cast<std::size_t>(i)];
+        if (s.ngrid - 1 != other) continue;
+        if (s.kind == -(grid + 1)) partner = other;
+        break;
+      }
+    }
+  }
+  double d = 0.0;
+  if (partner >= 0 && StripPartnerDistance(grid, partner, d)) {
+    f.partner = partner;
+    f.distance = d;
+    if (d < 0.0) {
+      std::swap(f.grid, f.partner);
+      StripPartnerDistance(f.grid, f.partner, f.distance);
+    }
+    // The footing centre between the outer faces of both walls.
+    const int wa = WallOnGrid(f.grid), wb = WallOnGrid(f.partner);
+    const double oA = wa >= 0 ? g_CalWalls[static_cast<std::size_t>(wa)].ec : 0.0;
+    const double oB = wb >= 0 ? g_CalWalls[static_cast<std::size_t>(wb)].ec : 0.0;
+    const double tA = WallThickness(wa), tB = WallThickness(wb);
+    f.EC = static_cast<int>(-(f.distance - (oA + tA / 2.0) + tB / 2.0 - oB) / 2.0 - oA);
+  }
+  return f;
+}
+
+double ClsCal_TJ_JXW_GuiFan::BaseLevel(const StripInHand& f) const {
+  double x0, y0, x1, y1;
+  int n0 = 0;
+  GridEnds(f.grid, x0, y0, x1, y1, n0);
+  const double nodeZ = n0 >= 0 && n0 < static_cast<int>(g_CalNodeZ.size()) ? g_CalNodeZ[static_cast<std::size_t>(n0)] : 0.0;
+  int isBGAbs = m_isBGAbs;
+  double bg = m_bg;
+  if (f.placement >= 0) {
+    const CalStrip& s = g_CalStrips[static_cast<std::size_t>(f.placement)];
+    isBGAbs = s.isBGAbs;
+    bg = s.dBotElevat;
+  }
+  return isBGAbs != 0 ? bg : nodeZ / 1000.0 + bg;
+}
+
+void ClsCal_TJ_JXW_GuiFan::LineLoad(const StripInHand& f, int comb, double& N, double& M, double& H) {
+  // Centre of the footing off its own grid line: d0 = −(wall offset) − EC.
+  const int ownWall = WallOnGrid(f.grid);
+  double d0 = -(ownWall >= 0 ? g_CalWalls[static_cast<std::size_t>(ownWall)].ec : 0);
+  const int onOwn = FirstPlacementOn(f.grid);
+  if (onOwn >= 0 && g_CalStrips[static_cast<std::size_t>(onOwn)].kind > 0)
+    d0 -= g_CalStrips[static_cast<std::size_t>(onOwn)].EC;
+  else if (f.partner >= 0)
+    d0 -= f.EC;  // the footing to be placed, centred under both walls
+  N = M = H = 0.0;
+  double moment = 0.0;
+  for (int k = 0; k < 2; ++k) {
+    const int grid = k == 0 ? f.grid : f.partner;
+    if (grid < 0) continue;
+    const double dist = k == 0 ? 0.0 : f.distance;
+    const int wall = WallOnGrid(grid);
+    const double wallEc = wall >= 0 ? g_CalWalls[static_cast<std::size_t>(wall)].ec : 0.0;
+    float c[5] = {};
+    m_com.GetLineLoad(grid, comb, c[0], c[1], c[2], c[3], c[4]);
+    N += c[0];
+    H += c[2];
+    moment += (dist - wallEc - d0) / 1000.0 * c[0] + c[1];
+  }
+  M = moment;
   if (g_CalPara.tj.nColumnLoad != 1) return;
   double x0, y0, x1, y1;
   int n0 = 0;
-  if (!GridEnds(grid, x0, y0, x1, y1, n0)) return;
+  if (!GridEnds(f.grid, x0, y0, x1, y1, n0)) return;
   const double L = std::hypot(x1 - x0, y1 - y0) / 1000.0;
   if (L < 0.001) return;
-  const CalGridLine& g = g_CalGridLines[static_cast<std::size_t>(grid)];
   double share = 0.0;
-  for (int node : {g.nbg, g.ned}) {
-    int walls = 0;
-    for (int w = 0; w < g_nCalWalls && w < static_cast<int>(g_CalWalls.size()); ++w) {
-      const int wg = g_CalWalls[static_cast<std::size_t>(w)].ngrid - 1;
-      if (wg < 0 || wg >= static_cast<int>(g_CalGridLines.size())) continue;
-      const CalGridLine& other = g_CalGridLines[static_cast<std::size_t>(wg)];
-      if (other.nbg == node || other.ned == node) ++walls;
+  for (int grid : {f.grid, f.partner}) {
+    if (grid < 0) continue;
+    const CalGridLine& g = g_CalGridLines[static_cast<std::size_t>(grid)];
+    for (int node : {g.nbg, g.ned}) {
+      int walls = 0;
+      for (int w = 0; w < g_nCalWalls && w < static_cast<int>(g_CalWalls.size()); ++w) {
+        const int wg = g_CalWalls[static_cast<std::size_t>(w)].ngrid - 1;
+        if (wg < 0 || wg >= static_cast<int>(g_CalGridLines.size())) continue;
+        const CalGridLine& other = g_CalGridLines[static_cast<std::size_t>(wg)];
+        if (other.nbg == node || other.ned == node) ++walls;
+      }
+      float n = 0, mx = 0, my = 0, qx = 0, qy = 0;
+      m_com.GetNodeLoad(node, comb, n, mx, my, qx, qy);
+      if (walls > 0) share += n / walls;
     }
-    float n = 0, mx = 0, my = 0, qx = 0, qy = 0;
-    m_com.GetNodeLoad(node, comb, n, mx, my, qx, qy);
-    if (walls > 0) share += n / walls;
   }
   N += share / L;
 }
 
-void ClsCal_TJ_JXW_GuiFan::WidthPass(int placement, StripFootingResult& r) {
-  const CalStrip& s = g_CalStrips[static_cast<std::size_t>(placement)];
-  const CalStripDef* def = DefOf(s);
-  const int grid = s.ngrid - 1;
+void ClsCal_TJ_JXW_GuiFan::WidthPass(const StripInHand& f, StripFootingResult& r) {
+  const bool check = m_mode >= 1;
+  const CalStrip* s = f.placement >= 0 ? &g_CalStrips[static_cast<std::size_t>(f.placement)] : nullptr;
+  const CalStripDef* def = s != nullptr ? DefOf(*s) : nullptr;
   double x0, y0, x1, y1;
   int n0 = 0;
-  if (def == nullptr || WallOnGrid(grid) < 0 || !GridEnds(grid, x0, y0, x1, y1, n0)) return;
+  if ((check && def == nullptr) || WallOnGrid(f.grid) < 0 || !GridEnds(f.grid, x0, y0, x1, y1, n0)) return;
   const FoundationJcPara& jc = g_CalPara.jc;
-  r.grid = s.ngrid;
-  r.placement = placement + 1;
-  r.kind = def->kind;
-  r.x0 = static_cast<float>(x0);
-  r.y0 = static_cast<float>(y0);
-  r.x1 = static_cast<float>(x1);
-  r.y1 = static_cast<float>(y1);
-  r.widthPlaced = def->b;
-  const double nodeZ = n0 < static_cast<int>(g_CalNodeZ.size()) ? g_CalNodeZ[static_cast<std::size_t>(n0)] : 0.0;
   StripWidthInput in;
-  in.z = s.isBGAbs != 0 ? s.dBotElevat : nodeZ / 1000.0 + s.dBotElevat;
-  in.G0 = def->h * 25.0 / 1000.0 + jc.fSoil_GG * s.HSoil_dd;
-  in.fk = s.fk;
-  in.amb = s.amb;
-  in.amd = s.amd;
-  // GB 50007-2011 5.2.4: d is the embedment depth of the correction, not the base level.
-  in.depth = s.fk_dd;
+  in.z = BaseLevel(f);
+  if (check) {
+    r.grid = s->ngrid;
+    r.placement = f.placement + 1;
+    r.kind = def->kind;
+    r.x0 = static_cast<float>(x0);
+    r.y0 = static_cast<float>(y0);
+    r.x1 = static_cast<float>(x1);
+    r.y1 = static_cast<float>(y1);
+    r.widthPlaced = def->b;
+    in.G0 = def->h * 25.0 / 1000.0 + jc.fSoil_GG * s->HSoil_dd;
+    in.fk = s->fk;
+    in.amb = s->amb;
+    in.amd = s->amd;
+    // GB 50007-2011 5.2.4: d is the embedment depth of the correction, not the base level.
+    in.depth = s->fk_dd;
+  } else {
+    in.G0 = jc.Elev_InRoom * jc.fSoil_GG + 25.0;
+    in.fk = jc.fk;
+    in.amb = jc.amb;
+    in.amd = jc.amd;
+    in.depth = jc.fk_dd;
+  }
+  if (f.partner >= 0)
+    r.widthNeeded = static_cast<int>(std::fabs(f.distance) + WallThickness(WallOnGrid(f.grid)) / 2.0 +
+                                     WallThickness(WallOnGrid(f.partner)) / 2.0 + 1000.0);
   in.istander = jc.istander;
   in.gama = jc.gama;
   in.gama0 = jc.gama0;
@@ -171,7 +341,7 @@ void ClsCal_TJ_JXW_GuiFan::WidthPass(int placement, StripFootingResult& r) {
   for (int c = 0; c < m_nCombs; ++c) {
     if (CombKind(c, 2) != 1) continue;
     double N, M, H;
-    LineLoad(placement, c, N, M, H);
+    LineLoad(f, c, N, M, H);
     if (N < 0.01) continue;
     in.N = N;
     in.M = M;
@@ -192,38 +362,75 @@ void ClsCal_TJ_JXW_GuiFan::WidthPass(int placement, StripFootingResult& r) {
   }
 }
 
-void ClsCal_TJ_JXW_GuiFan::HeightPass(int placement, StripFootingResult& r) {
-  const CalStrip& s = g_CalStrips[static_cast<std::size_t>(placement)];
-  const CalStripDef* def = DefOf(s);
-  const int grid = s.ngrid - 1;
-  const int wall = WallOnGrid(grid);
+void ClsCal_TJ_JXW_GuiFan::HeightPass(const StripInHand& f, StripFootingResult& r) {
+  const bool check = m_mode >= 1;
+  const CalStrip* s = f.placement >= 0 ? &g_CalStrips[static_cast<std::size_t>(f.placement)] : nullptr;
+  const CalStripDef* placed = s != nullptr ? DefOf(*s) : nullptr;
+  const int wall = WallOnGrid(f.grid);
   double x0, y0, x1, y1;
   int n0 = 0;
-  if (def == nullptr || wall < 0 || !GridEnds(grid, x0, y0, x1, y1, n0)) return;
+  if ((check && placed == nullptr) || wall < 0 || !GridEnds(f.grid, x0, y0, x1, y1, n0)) return;
   const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationTJAutoPara& tj = g_CalPara.tj;
+  // Working definition: the placed one, or an empty one of the layout's kind.
+  CalStripDef def;
+  if (check) def = *placed;
+  else def.kind = std::clamp(tj.nTJType, 1, 7);
+  def.b = std::max(def.b, r.widthNeeded);
+  const int kind = def.kind;
   const double L = std::hypot(x1 - x0, y1 - y0) / 1000.0;
-  const double W = WallThickness(wall);
+  // Wall group: one wall, or both walls and their clear spacing (10 mm units).
+  const double tA = WallThickness(wall);
+  double tB = 0.0, spacing = 0.0;
+  if (f.partner >= 0) {
+    tB = WallThickness(WallOnGrid(f.partner));
+    spacing = std::max(0.0, std::fabs(f.distance) - tA / 2.0 - tB / 2.0);
+    def.widthCode = static_cast<int>(tA / 10) + 100 * static_cast<int>(spacing / 10) + 100000 * static_cast<int>(tB / 10);
+  } else {
+    def.widthCode = static_cast<int>(tA / 10);
+  }
+  const double W = 10.0 * (def.widthCode % 100 + def.widthCode / 100 % 1000 + def.widthCode / 100000);
+  // Offset of the footing from its own grid line.
+  int EC = s != nullptr ? s->EC : 0;
+  double offset = EC;
+  if (f.partner >= 0) {
+    EC = f.EC;
+    offset = 0.0;
+  }
+  def.ec = static_cast<int>(offset);
   const double ft = ConcreteFt();
   const double cover = g_CalPara.material[kStripMaterialGroup].nBHC[0];
-  const double nodeZ = n0 < static_cast<int>(g_CalNodeZ.size()) ? g_CalNodeZ[static_cast<std::size_t>(n0)] : 0.0;
-  const double z = s.isBGAbs != 0 ? s.dBotElevat : nodeZ / 1000.0 + s.dBotElevat;
-  const double offset = s.EC;
-  double ps = jc.fSoil_GG * s.HSoil_dd;
+  const double z = BaseLevel(f);
+  const double soil = check ? s->HSoil_dd : jc.Elev_InRoom;
+  double ps = jc.fSoil_GG * soil;
   if (jc.istander == 2 || jc.istander == 3) ps *= 1.2;
-  const int kind = def->kind;
-  double height = def->h;
-  r.actualHeight = def->h;
-  const double placedWidth = std::max<double>(def->b, r.widthNeeded);
+  double height = def.h;
+  r.actualHeight = def.h;
+  // Brick courses beside the wall group (step s of W), "b1" = brickw·100 + brickw2.
+  const double sW = StripBrickStep(W, tj.brickw, tj.brickw2);
+  auto up100 = [](double v) { return std::ceil(v / 100.0 - 1e-9) * 100.0; };
+  double minWidth = 0.0;
+  switch (kind) {
+    case 1: case 2: minWidth = up100(2 * sW + W); break;
+    case 3: minWidth = up100(2 * sW + W + 100); break;
+    case 4: minWidth = up100(W + 100); break;
+    case 5: minWidth = 600; break;
+    case 6: minWidth = 2 * sW + W; break;
+    case 7: minWidth = std::max<double>(tj.topwstone, W) + 100; break;
+    default: break;
+  }
+  double width = def.b;
+  int b1 = static_cast<int>(tj.brickw * 100 + tj.brickw2), h1 = def.h1;
+  int zj = def.zj, zj_l = def.zj_l, gj_l = def.gj_l;
   for (int c = 0; c < m_nCombs; ++c) {
     if (CombKind(c, 2) != 2) continue;
     double N, M, H;
-    LineLoad(placement, c, N, M, H);
+    LineLoad(f, c, N, M, H);
     if (N < 0.01) continue;
-    const double bm = placedWidth / 1000.0;
     const int seismic = CombKind(c, 3);
     // GB 50007-2011 8.2.9: Vs = pj·A1 against Vr = 0.7·βhs·ft·A0 (÷ 0.85 seismic).
-    const double A1 = std::max(0.0, (placedWidth - W) / 2.0 / 1000.0) * L;
+    const double bm = width / 1000.0;
+    const double A1 = std::max(0.0, (width - W) / 2.0 / 1000.0) * L;
     const double pj = N / bm;
     const double Vs = pj * A1;
     const double gamma = seismic == 1 ? 0.85 : 1.0;
@@ -252,11 +459,15 @@ void ClsCal_TJ_JXW_GuiFan::HeightPass(int placement, StripFootingResult& r) {
     }
 
     // The section by kind.
-    double b = std::max(placedWidth, W);
+    double b = std::max(width, W);
     if (kind != 5 && kind != 6) b = static_cast<int>(b / 100.0 + 0.499) * 100.0;
+    const double bBefore = b / 1000.0;
+    b = std::max(b, minWidth);
     StripFootingResult::HeightRow& row = r.heightRows[static_cast<std::size_t>(c)];
     row.used = 1;
-    if (kind == 2) {
+    if (kind == 1) {
+      height = 300.0;
+    } else if (kind == 2) {
       // GB 50007-2011 8.1.2 Table 8.1.1 note 4: plain concrete over 300 kPa is checked in shear.
       if (height < 0.5) height = 200.0;
       const double p0 = N / (b / 1000.0);
@@ -274,39 +485,144 @@ void ClsCal_TJ_JXW_GuiFan::HeightPass(int placement, StripFootingResult& r) {
       row.v[2] = static_cast<float>(p0);
       row.v[3] = static_cast<float>(V);
       row.v[4] = static_cast<float>(Fa);
+    } else if (kind == 5) {
+      b = static_cast<int>(b / 2.0 / tj.bstone + 0.4999) * 2.0 * tj.bstone;
+      zj = static_cast<int>(std::max<double>(tj.topwstone, W));
+      height = std::max(-1000.0 * z - 300.0, std::ceil((b - zj) / 2.0 / tj.bstone) * tj.hstone);
+      b1 = static_cast<int>(tj.bstone);
+      h1 = static_cast<int>(tj.hstone);
+    } else if (kind == 6) {
+      height = 100.0;
+      double X = W;
+      for (int step = 0; step < 1000 && X < b; ++step) {
+        const double st = StripBrickStep(X, tj.brickw, tj.brickw2);
+        if (st <= 0.0) break;
+        X += 2.0 * st;
+      }
+      b = X;
     } else if (kind == 3 || kind == 4 || kind == 7) {
-      // Overhang as a punching-type check at βhp 1.0 (GB 50007-2011 8.2.8).
-      const double bb = placedWidth / 1000.0;
+      double w = W;
+      if (kind == 7) {
+        const double T = std::max<double>(tj.topwstone, W);
+        w = tj.bstone > 0 ? static_cast<int>(T / tj.bstone + 0.99) * tj.bstone : T;
+        const double cap = std::max(height, 2.0 * tj.hstone + 100.0 * static_cast<int>((b - w) / 6000.0 * 10.0 + 0.49));
+        if (b < 2.0 * w || 1000.0 * std::fabs(z) - 300.0 < cap) w = T;
+      }
       const double Mb = std::fabs(M - H * z);
-      const double pmax = N / bb + Mb / (bb * bb / 6.0), pmin = N / bb - Mb / (bb * bb / 6.0);
-      const double B = b, e = offset, w = W;
+      const double pmax = N / bBefore + Mb / (bBefore * bBefore / 6.0);
+      const double pmin = N / bBefore - Mb / (bBefore * bBefore / 6.0);
+      const double B = b, e = offset;
       const double p1 = std::max(pmax, (pmin - pmax) * (B / 2 - e - w / 2) / B + pmax);
       const double p2 = (pmax - pmin) * (B / 2 + e - w / 2) / B + pmin;
-      const double cc = bb - w / 1000.0, em = e / 1000.0;
-      const double k = 0.7 * ft;
-      const double hp = std::max(p1 * (cc - em) / 2 / (k + p1), p2 * (cc + em) / 2 / (k + p2)) + 0.05;
-      (void)hp;
+      const double cc = bBefore - w / 1000.0, em = e / 1000.0;
+      double betaHp = 1.0;
+      double hp = StripOverhangHeight(p1, p2, cc, em, ft, betaHp);
+      if (!check) {
+        hp = StripSettledOverhangHeight(p1, p2, cc, em, ft, betaHp);
+        hp = std::max(hp, kind == 3 ? std::max(0.3, B * 1.25e-4) : 0.25);
+        const double rounded = static_cast<int>(20.0 * hp + 0.499) * 50.0;
+        if (rounded > height) height = rounded;
+      }
       row.v[0] = static_cast<float>(p2);
       row.v[1] = static_cast<float>(height);
       row.v[2] = static_cast<float>(p2);
       row.v[3] = static_cast<float>(p2 * height / 1000.0);
-      row.v[4] = static_cast<float>(0.7 * 1.0 * ft * 1.0 * (height - 50.0) / 1000.0);
-    } else if (kind == 1) {
-      height = std::max(height, 300.0);
+      row.v[4] = static_cast<float>(0.7 * betaHp * ft * 1.0 * (hp - 0.05));
+      if (kind == 4) {
+        b1 = static_cast<int>(W + 100);
+        h1 = static_cast<int>(std::max(100.0 * static_cast<int>(0.015 * (spacing + tB) + 1.45), height));
+      } else if (kind == 7) {
+        b1 = static_cast<int>(tj.bstone);
+        h1 = static_cast<int>(tj.hstone);
+        zj_l = static_cast<int>(std::max<double>(tj.topwstone, W));
+        gj_l = static_cast<int>(std::max(-1000.0 * z - 300.0, height + 2.0 * tj.hstone));
+      }
     }
+    if (kind == 1 || kind == 2) def.tana01 = static_cast<int>(tj.TJtana * 1000);
+    width = b;
     row.width = static_cast<int>(b);
     row.height = static_cast<int>(height);
     r.heightPresent = 1;
     if (r.nHeight < 999) ++r.nHeight;
   }
   r.requiredHeight = static_cast<int>(height);
+  if (check || width <= 0.0) return;
+  // The sized definition: by kind the computed values in their columns.
+  def.b = static_cast<int>(width);
+  def.h = static_cast<int>(height);
+  if (kind == 1 || kind == 2 || kind == 3 || kind == 6) {
+    const int unit = b1 > 10000 ? 1000 : 100;
+    def.b1 = b1 / unit;
+    def.h1 = b1 % unit;
+  } else if (kind == 4) {
+    def.WLb = b1;
+    def.WLh = h1;
+  } else if (kind == 5) {
+    def.b1 = b1;
+    def.h1 = h1;
+    def.zj = zj;
+    def.BTop4 = zj;
+  } else if (kind == 7) {
+    def.b1 = b1;
+    def.h1 = h1;
+    def.zj_l = zj_l;
+    def.gj_l = gj_l;
+    def.BTop6 = zj_l;
+    def.HAll = gj_l;
+  }
+  StripEndHeights(kind, width, offset, height, def, def.HEndL, def.HEndR);
+  Place(f, def, EC);
+}
+
+void ClsCal_TJ_JXW_GuiFan::Place(const StripInHand& f, CalStripDef& def, int EC) {
+  auto same = [&](const CalStripDef& d) {
+    return d.kind == def.kind && d.b == def.b && d.h == def.h && d.area == def.area && d.length == def.length &&
+           d.b1 == def.b1 && d.h1 == def.h1 && d.WLb == def.WLb && d.WLh == def.WLh && d.ec == def.ec && d.zj == def.zj &&
+           d.BTop4 == def.BTop4 && d.tana01 == def.tana01 && d.HAll == def.HAll && d.BTop6 == def.BTop6 &&
+           d.HEndL == def.HEndL && d.HEndR == def.HEndR;
+  };
+  int index = -1;
+  for (std::size_t i = 0; i < m_defs.size() && index < 0; ++i)
+    if (same(m_defs[i])) index = static_cast<int>(i);
+  if (index < 0) {
+    m_defs.push_back(def);
+    index = static_cast<int>(m_defs.size()) - 1;
+  }
+  const CalGridLine& g = g_CalGridLines[static_cast<std::size_t>(f.grid)];
+  m_placed.push_back({g.nbg, g.ned, f.grid, EC, index + 1});
+  // The second wall's grid line: the partner entry of the footing's own grid line.
+  if (m_mode == -1 && f.partner >= 0) m_placed.push_back({g.nbg, g.ned, f.partner, 0, -(f.grid + 1)});
 }
 
 void ClsCal_TJ_JXW_GuiFan::Check(const std::vector<int>& placements) {
+  m_mode = 1;
   m_nCombs = std::min(g_nPreCalLoadCombs, kStripCombRows);
   m_results.assign(placements.size() + 1, StripFootingResult());
-  for (std::size_t i = 0; i < placements.size(); ++i) WidthPass(placements[i], m_results[i]);
-  for (std::size_t i = 0; i < placements.size(); ++i) HeightPass(placements[i], m_results[i]);
+  std::vector<StripInHand> footings;
+  for (int p : placements) footings.push_back(InHand(g_CalStrips[static_cast<std::size_t>(p)].ngrid - 1, p, -1));
+  for (std::size_t i = 0; i < footings.size(); ++i) WidthPass(footings[i], m_results[i]);
+  for (std::size_t i = 0; i < footings.size(); ++i) HeightPass(footings[i], m_results[i]);
+  m_results.pop_back();
+}
+
+void ClsCal_TJ_JXW_GuiFan::Size(int mode, const std::vector<int>& grids, int isBGAbs, double bg) {
+  m_mode = mode == -1 ? -1 : 0;
+  m_isBGAbs = isBGAbs;
+  m_bg = bg;
+  m_nCombs = std::min(g_nPreCalLoadCombs, kStripCombRows);
+  m_defs.assign(g_CalStripDefs.begin(), g_CalStripDefs.begin() + std::min<std::size_t>(g_CalStripDefs.size(), g_nCalStripDefs));
+  m_defsBefore = static_cast<int>(m_defs.size());
+  m_placed.clear();
+  std::vector<StripInHand> footings;
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    if (grids[i] < 0 || grids[i] >= g_nCalGridLines) continue;
+    const int partner = m_mode == -1 && grids.size() > 1 ? grids[1] : -1;
+    footings.push_back(m_mode == -1 ? InHand(grids[0], -1, partner) : InHand(grids[i], -1, -1));
+    if (m_mode == -1) break;
+  }
+  m_results.assign(footings.size() + 1, StripFootingResult());
+  for (std::size_t i = 0; i < footings.size(); ++i) WidthPass(footings[i], m_results[i]);
+  for (std::size_t i = 0; i < footings.size(); ++i) HeightPass(footings[i], m_results[i]);
   m_results.pop_back();
 }
 

@@ -2,6 +2,7 @@
 // Strip footings under walls by GB 50007-2011: the least width from the soil bearing capacity
 // (5.2.1, 5.2.4), the height from shear (8.2.9; plain concrete 8.1.2) and the overhang check, and
 // the calculation book of one or of all placed strip footings.
+#include "precalc/CalcModel.h"
 #include "precalc/ClassJCCom.h"
 #include "precalc/qzReadMesh.h"
 
@@ -55,7 +56,40 @@ struct StripFootingResult {
   int widthNeeded = 0, widthPlaced = 0, loadTooLarge = 0;
 };
 
-/// The strip-footing check: modes 1 (one footing, the one whose number "TmpData" holds) and 2 (all).
+/// A strip footing in hand: its own grid line, the placement on it (check modes) and the partner
+/// grid line of a footing under two walls with its signed distance (mm, after the swap ≥ 0 for
+/// lines of one direction).
+struct StripInHand {
+  int grid = -1, placement = -1, partner = -1;
+  double distance = 0;
+  int EC = 0;  // with a partner: the footing centre's offset from its own grid line (mm)
+};
+
+/// Signed distance (mm) of b's mid-point from a along a's normal (a's direction turned −90°);
+/// false unless the lines are partners: |cos| ≥ 0.95 between them, lengths within 0.05 % of
+/// their sum, the mid-point offset perpendicular to a within |cos| ≤ 0.05.
+bool StripPartnerDistance(int a, int b, double& distance);
+
+/// Brick step beside a width X (mm): (4·brickw2 − X)/2 below 4·brickw2, else the step of the
+/// alternating courses brickw, brickw2, ... of which X still takes two more.
+double StripBrickStep(double X, double brickw, double brickw2);
+
+/// Height (m) of a reinforced overhang from the punching-type check of its two sides
+/// (GB 50007-2011 8.2.8): p·(c ∓ e)/2 / (0.7·βhp·ft + p) + 0.05, for p1 and p2; b, c, e in m,
+/// pressures in kPa, ft in kN/m².
+double StripOverhangHeight(double p1, double p2, double c, double e, double ft, double betaHp);
+/// βhp of GB 50007-2011 8.2.8 by the height h (mm): 1.0 to 800, 0.9 from 2000, linear between.
+double StripBetaHp(double h);
+/// The overhang height with βhp taken from it until βhp moves by no more than 0.001.
+double StripSettledOverhangHeight(double p1, double p2, double c, double e, double ft, double& betaHp);
+
+/// End heights (mm) of a reinforced footing of kind 3, 4 or 7 of width b (mm), offset d (mm) and
+/// height h (mm); others 0.
+void StripEndHeights(int kind, double b, double d, double h, const CalStripDef& def, int& left, int& right);
+
+/// The strip-footing check: modes 1 (one footing, the one whose number "TmpData" holds) and 2
+/// (all); the automatic layout: modes 0 (a footing on each grid line) and -1 (one under the walls
+/// of the first two).
 class ClsCal_TJ_JXW_GuiFan : public qzReadMesh {
  public:
   ClsCal_TJ_JXW_GuiFan() = default;
@@ -63,6 +97,9 @@ class ClsCal_TJ_JXW_GuiFan : public qzReadMesh {
 
   /// Width and height passes over the selected placements (indices into g_CalStrips).
   void Check(const std::vector<int>& placements);
+  /// Automatic layout on the grid lines (0-based) with the layout's base level: the sized
+  /// definitions and placements are appended to m_defs and m_placed.
+  void Size(int mode, const std::vector<int>& grids, int isBGAbs, double bg);
   /// The book text (UTF-8, LF; the writer turns the line ends into CR LF).
   std::string BookText(int mode);
 
@@ -70,10 +107,26 @@ class ClsCal_TJ_JXW_GuiFan : public qzReadMesh {
   ClassJCCom m_com;
   int m_nCombs = 0;
 
+  /// Automatic modes: the definitions (those of the model first) and the new placements.
+  struct SizedPlacement {
+    int nbg = 0, ned = 0, grid = 0;  // 0-based
+    int EC = 0, def = 0;             // def: 1-based, negative for a partner entry
+  };
+  std::vector<CalStripDef> m_defs;
+  int m_defsBefore = 0;
+  std::vector<SizedPlacement> m_placed;
+
  private:
-  void LineLoad(int placement, int comb, double& N, double& M, double& H);
-  void WidthPass(int placement, StripFootingResult& r);
-  void HeightPass(int placement, StripFootingResult& r);
+  StripInHand InHand(int grid, int placement, int partner) const;
+  double BaseLevel(const StripInHand& f) const;
+  void LineLoad(const StripInHand& f, int comb, double& N, double& M, double& H);
+  void WidthPass(const StripInHand& f, StripFootingResult& r);
+  void HeightPass(const StripInHand& f, StripFootingResult& r);
+  void Place(const StripInHand& f, CalStripDef& def, int EC);
+
+  int m_mode = 1;
+  int m_isBGAbs = 1;
+  double m_bg = -1.5;
 };
 
 /// File name of the book of a mode.
@@ -83,3 +136,10 @@ const wchar_t* StripBookName(int mode);
 /// calculation model of the work folder, checks and writes the book there (CR LF, UTF-8), and
 /// opens it in Notepad when show is set. False when the model or the book could not be made.
 bool RunStripFootingCheck(int mode, int entityCount, int definitionCount, int, bool show = true);
+
+class clsAppTJ;
+/// The automatic layout of the strip-footing placement: mode 0 a footing on each grid line, -1
+/// one under the walls of the first two (the partner entry on the second); the grid numbers
+/// index the calculation model's grid lines. The sized definitions and placements go to the
+/// operation's hand-over, whose answer is returned (0: nothing laid out).
+int SizeStripFootings(int mode, int, int, int gridCount, const long* grids, clsAppTJ& operation);

@@ -1,6 +1,7 @@
 #include "precalc/StripFootingDesign.h"
 
 #include "ops/clsAppLine.h"
+#include "precalc/StripFootingCheck.h"
 
 namespace {
 
@@ -22,6 +23,5 @@ StripFootingDesignFunction SetStripFootingDesign(StripFootingDesignFunction desi
 
 int RunStripFootingDesign(int code, const std::vector<long>& gridNumbers, clsAppTJ& operation) {
   if (g_design != nullptr) return g_design(code, gridNumbers, operation);
-  g_results.Clear();
-  return operation.ReadDesignedStripFootings();
+  return SizeStripFootings(code, 0, 0, static_cast<int>(gridNumbers.size()), gridNumbers.data(), operation);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Hand-over between the automatic strip-footing placement and the preliminary strip-footing
 // design: the three values the placement hands over, the design's result table, and the design
-// entry. The design itself is installed through SetStripFootingDesign; without one installed a
-// run designs nothing and the placement reports "无法自动布置！".
+// entry. The design is SizeStripFootings unless another is installed through
+// SetStripFootingDesign.
 #include "data/V_ClsData_Def_TJ.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ StripDesignHandOver& GetStripDesignHandOver();
 
 /// One strip placed by the design: start node, end node and grid line as indexes into the node
 /// and grid-line groups, the number of its definition (1-based position in the result table's
-/// definitions), eccentricity (mm), bottom elevation (m) with its reference and the mark choice.
+/// definitions; −(g + 1) for the second grid line of the strip on grid line g), eccentricity (mm), bottom elevation (m) with its reference and the mark choice.
 struct StripResultPlacement {
   int startNode = 0, endNode = 0, gridLine = 0;
   int definitionNo = 0;
@@ -50,5 +50,5 @@ StripDesignResults& GetStripDesignResults();
 using StripFootingDesignFunction = int (*)(int code, const std::vector<long>& gridNumbers, clsAppTJ& operation);
 /// Installs the design (null: none); returns the one installed before.
 StripFootingDesignFunction SetStripFootingDesign(StripFootingDesignFunction design);
-/// Runs the installed design; without one the result table is emptied and the operation reads it.
+/// Runs the installed design, or SizeStripFootings without one.
 int RunStripFootingDesign(int code, const std::vector<long>& gridNumbers, clsAppTJ& operation);

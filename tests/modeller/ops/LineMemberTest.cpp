@@ -505,17 +505,30 @@ TEST_F(LinePlacement, TwoParallelWallsGiveOneDesignedStrip) {
   EXPECT_EQ(GetGroupCount(kKindTJ), strips + 1);
 }
 
-TEST_F(LinePlacement, WithoutADesignNothingIsPlaced) {
+// The sizing itself on grid line 7 (240 wall, basic 240 kN/m, project fk 180, kind 3): a new
+// 1200 × 300 definition (1.161 m by bearing to 1200; the least kind-3 height 0.3 m) and the strip on
+// the line beside the one placed there.
+TEST_F(LinePlacement, TheSizingPlacesAStripOfTheHandWidth) {
   ReadExample("strips");
   const StripFootingDesignFunction before = SetStripFootingDesign(nullptr);
-  const int strips = GetGroupCount(kKindTJ);
+  V_qelAppNet* line7 = LineAt(0, 9000);
+  const int defs = GetGroupCount(kKindTJ, 1), strips = GetGroupCount(kKindTJ);
   Dialog(L"IDOK");
-  Pick(WallPick(LineAt(0, 9000)).c_str());
+  Pick(WallPick(line7).c_str());
   Pick(L"esc");
   TJAutoAppCommand();
   SetStripFootingDesign(before);
-  EXPECT_EQ(GetGroupCount(kKindTJ), strips);
-  EXPECT_TRUE(Logged(L"无法自动布置！"));
+  EXPECT_FALSE(Logged(L"无法自动布置！"));
+  ASSERT_EQ(GetGroupCount(kKindTJ), strips + 1);
+  EXPECT_EQ(GetGroupCount(kKindTJ, 1), defs + 1);
+  const auto on = MembersOn<V_qelAppTJ>(line7, kKindTJ);
+  ASSERT_EQ(on.size(), 2u);
+  const auto* def = BlockAs<V_ClsData_Def_TJ>(on[1]->rec.idDef);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->kind, 2);
+  EXPECT_EQ(def->b, 1200);
+  EXPECT_EQ(def->h, 300);
+  EXPECT_EQ(on[1]->rec.ec, 0);
 }
 
 TEST(PierWindow, StoredTextSplitAtCommas) {

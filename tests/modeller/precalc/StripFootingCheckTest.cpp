@@ -149,6 +149,17 @@ TEST_F(StripFootingCheck, PlainConcreteUnderThreeHundredKiloPascalIsNotCheckedIn
   EXPECT_NE(book.find("    　　抗剪验算按照规范8.1.2表第4条说明，平均压力大于300kPa进行抗剪验算。\r\n"), std::string::npos);
 }
 
+// Brick (kind 6) on the placed 2000: from the 240 wall the courses 10, 60, 65, 65, 65, 60, 65, 60,
+// 65, 60, 65, 60, 65, 60, 65 on each side give 2020, never rounded to 100 mm; height 100.
+TEST_F(StripFootingCheck, BrickWidthGrowsByCourses) {
+  CoverOneMetre();
+  Execute(L"update DEF_TJ set kind = 5");
+  ASSERT_TRUE(RunStripFootingCheck(1, 4, 1, 0, false));
+  const std::string book = Book(1);
+  EXPECT_NE(book.find("    序号  荷载号  基础宽(mm)  基础高(mm)\r\n       1       1        2020         100\r\n"), std::string::npos)
+      << book;
+}
+
 TEST_F(StripFootingCheck, VerdictsOfTheWidthTable) {
   CoverOneMetre();
   // A placed width below the least width: "不满足要求!"
