@@ -735,14 +735,7 @@ std::string ClsCal_TJ_JXW_GuiFan::BookText(int mode) {
   t += "    最终计算书及配筋计算等见【基础计算及结果输出】菜单的【构件信息】！\n";
   t += "\n";
   t += "    所涉及的荷载组合如下：";
-  if (FILE* list = std::tmpfile()) {
-    m_com.WriteCombinationList(list, -1);
-    std::rewind(list);
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, list)) > 0) t.append(buffer, got);
-    std::fclose(list);
-  }
+  t += m_com.CombinationListText(-1);
   return t;
 }
 
