@@ -255,3 +255,24 @@ int ImportDefinitionFile() {
   GatherPickedDefinitions(LibraryEntries(library), library, picked);
   return AddImportedDefinitions(picked);
 }
+
+void DropLibraryEntries(ExchangeLists& library, const std::vector<DefinitionTreeEntry>& checked) {
+  std::set<const V_ClsData_Def_Base*> drop;
+  std::set<const V_ClsData_Def_Base*> dropPiles;
+  for (const DefinitionTreeEntry& e : checked)
+    if (e.def != nullptr) (e.kind == kKindPile ? dropPiles : drop).insert(e.def);
+  auto gone = [&](const auto& d) { return drop.count(d.get()) != 0; };
+  std::erase_if(library.footings, gone);
+  std::erase_if(library.caps, gone);
+  std::erase_if(library.fbeams, gone);
+  std::erase_if(library.tieBeams, gone);
+  std::erase_if(library.piers, gone);
+  std::erase_if(library.strips, gone);
+  // A pile definition that a remaining cap stands on stays.
+  std::set<long> used;
+  for (const auto& cap : library.caps)
+    for (const V_ClsData_App_Pile& p : cap->piles) used.insert(p.nDefNo);
+  std::erase_if(library.piles, [&](const ExchangePile& p) {
+    return dropPiles.count(p.def.get()) != 0 && used.count(static_cast<long>(p.def->lID)) == 0;
+  });
+}

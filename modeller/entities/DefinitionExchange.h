@@ -28,6 +28,9 @@ void GatherExportDefinitions(const std::vector<DefinitionTreeEntry>& entries, Ex
 /// pile definition of library of each number its piles name, once.
 void GatherPickedDefinitions(const std::vector<DefinitionTreeEntry>& picked, const ExchangeLists& library,
                              ExchangeLists& lists);
+/// The library's drop of its checked entries: every checked definition but a pile definition is
+/// destroyed first; then a checked pile definition unless a remaining cap has a pile of its number.
+void DropLibraryEntries(ExchangeLists& library, const std::vector<DefinitionTreeEntry>& checked);
 /// Adds the imported definitions to the drawing in one edit bracket: pile definitions first (an
 /// equal one of the drawing taken instead, and the imported caps' piles re-pointed to it), then
 /// footings, caps, foundation beams, tie beams, piers and strip footings that the drawing has no

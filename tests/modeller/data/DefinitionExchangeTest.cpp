@@ -251,6 +251,56 @@ TEST_F(DefinitionExchange, ImportedCapsPointAtTheDrawingsPileForTheirOwnFilePile
   EXPECT_EQ(BlockAs<V_ClsData_Def_Pile>((*piles)[2])->B, 400);
 }
 
+TEST_F(DefinitionExchange, DroppingAPileThatARemainingCapUsesKeepsIt) {
+  // Library: piles 0 (400) and 1 (600); cap A on pile 0, cap B on pile 1; one footing.
+  auto library = [] {
+    ExchangeLists l;
+    for (int side : {400, 600}) {
+      ExchangePile p{std::make_unique<V_ClsData_Def_Pile>(), -1};
+      p.def->B = side;
+      p.def->lID = static_cast<std::uint32_t>(l.piles.size());
+      l.piles.push_back(std::move(p));
+    }
+    for (int number : {0, 1}) {
+      auto cap = std::make_unique<V_ClsData_Def_Dais>();
+      cap->AddPile(Position(0, w3nUniqueID::ERR, number));
+      l.caps.push_back(std::move(cap));
+    }
+    l.footings.push_back(std::make_unique<V_ClsData_Def_DJ>());
+    return l;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> checked;  // (kind, index in its list)
+    std::size_t piles, caps, footings;
+  };
+  const Case cases[] = {
+      {"pile 0 alone: cap A still stands on it", {{kKindPile, 0}}, 2, 2, 1},
+      {"pile 0 with cap A: both go", {{kKindPile, 0}, {kKindDais, 0}}, 1, 1, 1},
+      {"both piles, cap B: pile 0 stays for cap A", {{kKindPile, 0}, {kKindPile, 1}, {kKindDais, 1}}, 1, 1, 1},
+      {"the footing", {{kKindDJ, 0}}, 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    ExchangeLists l = library();
+    std::vector<DefinitionTreeEntry> checked;
+    for (const auto& [kind, i] : c.checked) {
+      V_ClsData_Def_Base* d = kind == kKindPile ? static_cast<V_ClsData_Def_Base*>(l.piles[i].def.get())
+                              : kind == kKindDais ? static_cast<V_ClsData_Def_Base*>(l.caps[i].get())
+                                                  : static_cast<V_ClsData_Def_Base*>(l.footings[i].get());
+      checked.push_back({kind, d});
+    }
+    DropLibraryEntries(l, checked);
+    EXPECT_EQ(l.piles.size(), c.piles) << c.what;
+    EXPECT_EQ(l.caps.size(), c.caps) << c.what;
+    EXPECT_EQ(l.footings.size(), c.footings) << c.what;
+  }
+  // The third case keeps pile 0 (400), the one cap A names.
+  ExchangeLists l = library();
+  DropLibraryEntries(l, {{kKindPile, l.piles[0].def.get()}, {kKindPile, l.piles[1].def.get()}, {kKindDais, l.caps[1].get()}});
+  ASSERT_EQ(l.piles.size(), 1u);
+  EXPECT_EQ(l.piles[0].def->B, 400);
+}
+
 TEST_F(DefinitionExchange, FilesThatAreNotExchangeFilesAreRefused) {
   TempDir dir;
   dir.write("text.gjdb", "not a database at all\n");
