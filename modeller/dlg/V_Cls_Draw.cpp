@@ -155,9 +155,9 @@ PreviewPen::~PreviewPen() {
   delete m_current;
 }
 
-void PreviewPen::Use(COLORREF color) {
+void PreviewPen::Use(COLORREF color, int width, int style) {
   if (!m_dc) return;
-  CPen* pen = new CPen(PS_SOLID, 1, color);
+  CPen* pen = new CPen(style, width, color);
   m_dc->SelectObject(pen);
   delete m_current;
   m_current = pen;

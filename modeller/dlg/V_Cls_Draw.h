@@ -6,6 +6,7 @@
 #include "classlib/CString.h"
 #include "entities/EntityUtilities.h"
 #include "geometry/zorZiv.h"
+#include "ui/CDC.h"
 #include "ui/CRect.h"
 
 class V_Cls_CanvasStatic;
@@ -68,8 +69,8 @@ class V_Cls_Draw_Ent : public V_Cls_Draw {
 /// The text of a dimension: "%d" of the whole number.
 CString PreviewNumber(long value);
 
-/// The pens of a preview: the white stock pen first, then solid 1-pixel pens of the colours the
-/// preview asks for; the pen selected before comes back at the end. Nothing while drawing is
+/// The pens of a preview: the white stock pen first, then pens (solid, 1 pixel unless asked) of the
+/// colours the preview asks for; the pen selected before comes back at the end. Nothing while drawing is
 /// suppressed or there is no canvas.
 class PreviewPen {
  public:
@@ -77,7 +78,7 @@ class PreviewPen {
   ~PreviewPen();
   PreviewPen(const PreviewPen&) = delete;
   PreviewPen& operator=(const PreviewPen&) = delete;
-  void Use(COLORREF color);
+  void Use(COLORREF color, int width = 1, int style = PS_SOLID);
   void UseWhite();
 
  private:
