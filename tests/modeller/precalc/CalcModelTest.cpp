@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "ExampleWorkFolder.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
@@ -25,30 +26,15 @@
 
 namespace {
 
-class CalcModel : public ::testing::Test {
+class CalcModel : public ExampleWorkFolder {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
-    saved = g_WorkPath;
-    g_WorkPath = CString(dir.win(L"").c_str());
-    SetWorkPathBuffer();
-    g_CalPara = FoundationParams();
-  }
+  CalcModel() : ExampleWorkFolder("footings") {}
   void TearDown() override {
     data.ReleaseCalModel(db);
-    g_WorkPath = saved;
-    SetWorkPathBuffer();
-  }
-  void Execute(const wchar_t* sql) {
-    zorDAODatabase edit;
-    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
-    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
-    edit.Close();
+    ExampleWorkFolder::TearDown();
   }
   bool Load() { return data.LoadCalModel(db); }
 
-  TempDir dir;
-  CString saved;
   ClassCalData data;
   zorDAODatabase db;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
+#include "ExampleWorkFolder.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
@@ -313,25 +314,9 @@ TEST(PileCapCheck, AllCapsBookSanitisesAndFailsOnOneFactor) {
   EXPECT_NE(text.find("            0.00(  0)"), std::string::npos) << text;
 }
 
-class PileCapCheckExample : public ::testing::Test {
+class PileCapCheckExample : public ExampleWorkFolder {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
-    saved = g_WorkPath;
-    g_WorkPath = CString(dir.win(L"").c_str());
-    SetWorkPathBuffer();
-    g_CalPara = FoundationParams();
-  }
-  void TearDown() override {
-    g_WorkPath = saved;
-    SetWorkPathBuffer();
-  }
-  void Execute(const wchar_t* sql) {
-    zorDAODatabase edit;
-    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
-    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
-    edit.Close();
-  }
+  PileCapCheckExample() : ExampleWorkFolder("footings") {}
   std::string Book(int mode) {
     std::ifstream in(dir.native() + "/" + WideToUtf8(CapBookName(mode)), std::ios::binary);
     std::stringstream s;
@@ -351,7 +336,6 @@ class PileCapCheckExample : public ::testing::Test {
     }
     return rows;
   }
-  TempDir dir;
   CString saved;
 };
 

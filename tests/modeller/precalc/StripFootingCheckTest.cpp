@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "ExampleWorkFolder.h"
 #include "dao/zorDAODatabase.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
@@ -69,25 +70,9 @@ TEST(StripWidth, LeastWidthFromTheBearingCapacity) {
   EXPECT_GT(e.Pkmax, 1.2 * e.fa - 2.0);
 }
 
-class StripFootingCheck : public ::testing::Test {
+class StripFootingCheck : public ExampleWorkFolder {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(BuildDir() + "/examples/strips/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
-    saved = g_WorkPath;
-    g_WorkPath = CString(dir.win(L"").c_str());
-    SetWorkPathBuffer();
-    g_CalPara = FoundationParams();
-  }
-  void TearDown() override {
-    g_WorkPath = saved;
-    SetWorkPathBuffer();
-  }
-  void Execute(const wchar_t* sql) {
-    zorDAODatabase edit;
-    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
-    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
-    edit.Close();
-  }
+  StripFootingCheck() : ExampleWorkFolder("strips") {}
   // Soil cover 1.0 m: G0 = 0.5·25 + 20·1.0 = 32.5 kPa.
   void CoverOneMetre() { Execute(L"update CalPara set strValue = '1.000000' where strName = 'Elev_InRoom'"); }
   std::string Book(int mode) {
@@ -102,7 +87,6 @@ class StripFootingCheck : public ::testing::Test {
     return book.substr(at, book.find('\r', at) - at);
   }
 
-  TempDir dir;
   CString saved;
 };
 

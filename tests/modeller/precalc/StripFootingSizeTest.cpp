@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
+#include "ExampleWorkFolder.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "platform/winapi/TempDir.h"
@@ -69,26 +70,13 @@ TEST(StripSizing, BrickStepsAndEndHeights) {
   }
 }
 
-class StripSizingModel : public ::testing::Test {
+class StripSizingModel : public ExampleWorkFolder {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(BuildDir() + "/examples/strips/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
-    saved = g_WorkPath;
-    g_WorkPath = CString(dir.win(L"").c_str());
-    SetWorkPathBuffer();
-    g_CalPara = FoundationParams();
-  }
+  StripSizingModel() : ExampleWorkFolder("strips") {}
   void TearDown() override {
     data.FreeCalStrips();
     data.ReleaseCalModel(db);
-    g_WorkPath = saved;
-    SetWorkPathBuffer();
-  }
-  void Execute(const wchar_t* sql) {
-    zorDAODatabase edit;
-    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
-    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
-    edit.Close();
+    ExampleWorkFolder::TearDown();
   }
   void Load() {
     ASSERT_TRUE(data.LoadCalModel(db));
@@ -99,8 +87,6 @@ class StripSizingModel : public ::testing::Test {
     data.ResolveCalStrips();
   }
 
-  TempDir dir;
-  CString saved;
   ClassCalData data;
   zorDAODatabase db;
 };

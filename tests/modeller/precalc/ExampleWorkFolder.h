@@ -1,0 +1,44 @@
+// A copy of a built example's model database as the calculation's work folder; the previous work
+// folder comes back after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "dao/zorDAODatabase.h"
+#include "platform/winapi/TempDir.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/FoundationParams.h"
+#include "shell/ModellerGlobals.h"
+
+class ExampleWorkFolder : public ::testing::Test {
+ protected:
+  explicit ExampleWorkFolder(const char* example) : example_(example) {}
+
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/" + example_ + "/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+    saved = g_WorkPath;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    SetWorkPathBuffer();
+    g_CalPara = FoundationParams();
+  }
+  void TearDown() override {
+    g_WorkPath = saved;
+    SetWorkPathBuffer();
+  }
+  void Execute(const wchar_t* sql) {
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
+    ASSERT_TRUE(edit.Execute(sql)) << std::wstring(sql);
+    edit.Close();
+  }
+
+  TempDir dir;
+  CString saved;
+
+ private:
+  std::string example_;
+};
