@@ -1,0 +1,59 @@
+#include "shell/DefinitionEditing.h"
+
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Beam.h"
+#include "data/V_ClsData_Def_DJ.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "data/V_ClsData_Def_TJ.h"
+#include "data/V_ClsData_Def_ZD.h"
+#include "dlg/PileDefinitionDialogs.h"
+#include "dlg/V_Dlg_DefDJ.h"
+#include "dlg/V_Dlg_DefDais.h"
+#include "dlg/V_Dlg_DefSections.h"
+#include "dlg/V_Dlg_DefTJ.h"
+#include "dlg/V_Dlg_DefZD.h"
+
+namespace {
+
+int RunDialog(int kind, V_ClsData_Def_Base* def) {
+  switch (kind) {
+    case kKindDJ:
+      if (auto* d = dynamic_cast<V_ClsData_Def_DJ*>(def)) return ShowDefDJDlg(d, 1);
+      return 0;
+    case kKindPile:
+      if (auto* d = dynamic_cast<V_ClsData_Def_Pile*>(def)) return ShowDefinePileDlg(d, 1);
+      return 0;
+    case kKindDais:
+      if (auto* d = dynamic_cast<V_ClsData_Def_Dais*>(def)) return ShowDefDaisDlg(d, 1);
+      return 0;
+    case kKindFBeam:
+      if (auto* d = dynamic_cast<V_ClsData_Def_FBeam*>(def)) {
+        d->OpenforWrite(true, true);
+        return ShowDefFBeamDlg(d, 1);
+      }
+      return 0;
+    case kKindLL:
+      if (auto* d = dynamic_cast<V_ClsData_Def_Beam*>(def)) return ShowDefLLDlg(d, 1);
+      return 0;
+    case kKindTJ:
+      if (auto* d = dynamic_cast<V_ClsData_Def_TJ*>(def)) return ShowDefTJDlg(d, 1);
+      return 0;
+    case kKindPier:
+      if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return ShowDefZDDlg(*d, 1);
+      return 0;
+    default:  // raft haunches (0x20000) have no dialog yet
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool EditDefinitionOfKind(int kind, V_ClsData_Def_Base* def) {
+  if (def == nullptr) return false;
+  def->OpenforWrite(true, true);
+  const int result = RunDialog(kind, def);
+  def->Close();
+  return result != 0;
+}

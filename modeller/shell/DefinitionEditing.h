@@ -1,0 +1,10 @@
+#pragma once
+// The shell's definition editor: one definition of a kind edited in that kind's dialog.
+
+class V_ClsData_Def_Base;
+
+/// Opens the definition block for write, runs its kind's dialog with the editing flag 1 (8
+/// isolated footing, 16 pile, 32 pile cap, 128 foundation beam, 1024 tie beam, 4096 strip
+/// footing, 8192 column pier), closes the block and returns whether the dialog was confirmed.
+/// False for any other kind, for a kind without a dialog and for a block of another class.
+bool EditDefinitionOfKind(int kind, V_ClsData_Def_Base* def);
