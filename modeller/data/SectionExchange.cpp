@@ -265,7 +265,7 @@ void ReadCaps(sqlite3* db, ExchangeLists& out) {
     d->nstep = s.GetInt("nstep");
     d->ecx = s.GetInt("ecx");
     d->ecy = s.GetInt("ecy");
-    d->lReserved = s.GetInt("npile");
+    d->npile = s.GetInt("npile");
     d->ClearPiles();
     if (!ReadCapParts(db, s.GetInt("DaisFlag"), *d)) {
       ++out.refusedCaps;

@@ -33,7 +33,7 @@ void Rotate(double& x, double& y, double angle) {
 void V_ClsData_Def_Dais::Serialize(w3nSerializeFilter* f) {
   V_ClsData_Def_Base::Serialize(f);
   if (f->IsStoring()) {
-    *f << ns << means << nstep << lReserved << ecx << ecy << strRebar1 << strRebar2 << std::int32_t{3};
+    *f << ns << means << nstep << npile << ecx << ecy << strRebar1 << strRebar2 << std::int32_t{3};
     for (std::int32_t h : H) *f << h;
     for (double d : D) *f << d;
     *f << static_cast<std::int32_t>(piles.size());
@@ -45,7 +45,7 @@ void V_ClsData_Def_Dais::Serialize(w3nSerializeFilter* f) {
     return;
   }
   std::int32_t n = 0;
-  *f >> ns >> means >> nstep >> lReserved >> ecx >> ecy >> strRebar1 >> strRebar2 >> n;
+  *f >> ns >> means >> nstep >> npile >> ecx >> ecy >> strRebar1 >> strRebar2 >> n;
   // A cap has at most three steps; a larger count is a damaged file.
   if (n < 0 || n > 3) AfxThrowArchiveException(CArchiveException::badIndex);
   for (int i = 0; i < n; ++i) *f >> H[static_cast<std::size_t>(i)];
@@ -180,7 +180,7 @@ double V_ClsData_Def_Dais::GetArea() const {
 }
 
 bool V_ClsData_Def_Dais::SameExceptPiles(const V_ClsData_Def_Dais& o) const {
-  if (ns != o.ns || means != o.means || nstep != o.nstep || lReserved != o.lReserved) return false;
+  if (ns != o.ns || means != o.means || nstep != o.nstep || npile != o.npile) return false;
   for (int i = 0; i < nstep && i < 3; ++i)
     if (H[static_cast<std::size_t>(i)] != o.H[static_cast<std::size_t>(i)]) return false;
   if (ecx != o.ecx || ecy != o.ecy || strRebar1 != o.strRebar1 || strRebar2 != o.strRebar2) return false;
@@ -227,7 +227,7 @@ void V_ClsData_Def_Dais::CopyValues(const V_ClsData_Def_Dais& o) {
   ns = o.ns;
   means = o.means;
   nstep = o.nstep;
-  lReserved = o.lReserved;
+  npile = o.npile;
   ecx = o.ecx;
   ecy = o.ecy;
   strRebar1 = o.strRebar1;
@@ -303,7 +303,7 @@ void V_ClsData_Def_Dais::UnifyStepOutlines() {
 }
 
 bool V_ClsData_Def_Dais::IsLess(const V_ClsData_Def_Dais& o) const {
-  if (lReserved != o.lReserved) return piles.size() < o.piles.size();
+  if (npile != o.npile) return piles.size() < o.piles.size();
   if (ns == 0) return D[0] < o.D[0];
   if (ns == 2) {
     const auto& a = outline[0];

@@ -53,7 +53,8 @@ class V_ClsData_Def_Dais : public V_ClsData_Def_Base {
   bool IsLess(const V_ClsData_Def_Dais& other) const;
 
   PileList piles;
-  std::int32_t ns = 2, means = 10, nstep = 1, lReserved = 0;
+  /// npile: the record's pile count (column "npile"), a field of its own, not kept in step with piles.
+  std::int32_t ns = 2, means = 10, nstep = 1, npile = 0;
   std::array<std::int32_t, 3> H = {300, 0, 0};
   std::array<std::vector<zorZiv::zorPoint3D>, 3> outline;
   std::array<double, 3> D = {3000.0, 2000.0, 2000.0};

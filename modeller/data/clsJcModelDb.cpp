@@ -394,7 +394,7 @@ void clsJcModelDb::ReadDefDais(const wchar_t* sql, std::list<V_ClsData_Def_Dais*
     def->ns = DbLong(rs, L"ns");
     def->means = DbLong(rs, L"means");
     def->nstep = std::min(DbLong(rs, L"nstep"), 3L);
-    def->lReserved = DbLong(rs, L"npile");
+    def->npile = DbLong(rs, L"npile");
     def->ecx = DbLong(rs, L"ecx");
     def->ecy = DbLong(rs, L"ecy");
     const long f = DbLong(rs, L"DaisFlag");

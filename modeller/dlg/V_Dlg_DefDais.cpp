@@ -604,6 +604,7 @@ int ShowDefDaisDlg(V_ClsData_Def_Dais* def, int editing) {
     w.nstep = std::clamp<std::int32_t>(ToInt(read(L"nstep", L"1")), 1, 3);
     const int vertices = static_cast<int>(ToInt(read(L"nPtNums", L"4")));
     const int piles = static_cast<int>(ToInt(read(L"npile", L"4")));
+    w.npile = piles;  // the record's own count; the settings receive the pile list's length
     w.strRebar1 = read(L"asx", L"1,8,200");
     w.strRebar2 = read(L"asy", L"1,8,200");
     static const double kCorner[4][2] = {{-1500, -1500}, {1500, -1500}, {1500, 1500}, {-1500, 1500}};

@@ -479,7 +479,7 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
   def->H = {height, 0, 0};
   def->ecx = def->ecy = 0;
   TakePilesIntoCapDefinition(*def, piles, c);
-  def->lReserved = def->GetPileCount();
+  def->npile = def->GetPileCount();
   for (const zorPoint2D& p : polygon) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
   const w3nUniqueID defId = GetDefinitionGroup(kKindDais, true)->Append(Db()->AddBlock(def));
 

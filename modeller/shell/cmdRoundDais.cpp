@@ -115,7 +115,7 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
   def->ns = -static_cast<std::int32_t>(outline.size());
   def->means = 10;
   def->nstep = 1;
-  def->lReserved = static_cast<std::int32_t>(piles.size());
+  def->npile = static_cast<std::int32_t>(piles.size());
   def->H[0] = kCapHeightMm;
   def->ecx = def->ecy = 0;
   TakePilesIntoCapDefinition(*def, piles, c);

@@ -146,10 +146,10 @@ TEST(CapDefinition, SortOrder) {
   V_ClsData_Def_Dais two, three;
   two.AddPile(PileAt(0, 0));
   two.AddPile(PileAt(1000, 0));
-  two.lReserved = 2;
+  two.npile = 2;
   three = two;
   three.AddPile(PileAt(500, 800));
-  three.lReserved = 3;
+  three.npile = 3;
   EXPECT_TRUE(two.IsLess(three));
   EXPECT_FALSE(three.IsLess(two));
   V_ClsData_Def_Dais small, large;

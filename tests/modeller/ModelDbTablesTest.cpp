@@ -137,7 +137,7 @@ TEST_F(ModelDbTables, CircularAndRectangularCapsWriteTheirStepTables) {
   EXPECT_EQ(r->D[1], 2000.0);
   const V_ClsData_Def_Dais* q = defs.back();
   EXPECT_EQ(q->GetPileCount(), 2);
-  EXPECT_EQ(q->lReserved, 2);
+  EXPECT_EQ(q->npile, 2);
   EXPECT_EQ(q->outline[0].size(), 4u);
   EXPECT_EQ(q->GetFirstPile()->idDef, (*GetDefinitionGroup(kKindPile))[0]);
   EXPECT_DOUBLE_EQ(q->GetFirstPile()->dLength, 15.0);

@@ -182,7 +182,7 @@ TEST_F(CapPlacement, PolygonCapAroundFourPilesIsCounterClockwise) {
   EXPECT_EQ(capDef->means, 10);
   EXPECT_EQ(capDef->nstep, 1);
   EXPECT_EQ(capDef->H[0], 700);
-  EXPECT_EQ(capDef->lReserved, 4);
+  EXPECT_EQ(capDef->npile, 4);
   ASSERT_EQ(capDef->outline[0].size(), 4u);
   std::vector<zorPoint2D> outline;
   for (const auto& p : capDef->outline[0]) outline.emplace_back(p.x, p.y);

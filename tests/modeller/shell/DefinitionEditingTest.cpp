@@ -11,12 +11,14 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/V_ClsData_Def_RaftY.h"
+#include "dlg/V_Dlg_DefDais.h"
 #include "entities/DefinitionServices.h"
 #include "shell/DefinitionEditing.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
+#include "winapi/Profile.h"
 
 namespace definition_editing_test {
 
@@ -94,6 +96,28 @@ TEST_F(DefinitionEditing, OtherKindsAndMismatchedBlocksAnswerFalse) {
   EXPECT_FALSE(Edit(kKindDJ, caps[0], L"IDOK"));
   EXPECT_FALSE(EditDefinitionOfKind(kKindDais, nullptr));
   EXPECT_EQ(caps[0]->IsOpenForWrite(), 0);
+}
+
+TEST_F(DefinitionEditing, CapPileCountIsAFieldOfItsOwn) {
+  // A new cap takes the count of the settings (3 here) with its three piles; the dialog keeps it.
+  WritePrivateProfileStringW(L"dlgdefdais", L"npile", L"3", g_SettingsIniPath.GetString());
+  V_ClsData_Def_Dais fresh;
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(ShowDefDaisDlg(&fresh, 0), TRUE);
+  EXPECT_EQ(fresh.npile, 3);
+  EXPECT_EQ(fresh.GetPileCount(), 3);
+  // An edited cap keeps its count though its list holds two piles; the settings get the list's length.
+  caps[0]->npile = 7;
+  ASSERT_TRUE(Edit(kKindDais, caps[0], L"IDOK"));
+  EXPECT_EQ(caps[0]->npile, 7);
+  EXPECT_EQ(caps[0]->GetPileCount(), 2);
+  wchar_t buf[260] = {};
+  GetPrivateProfileStringW(L"dlgdefdais", L"npile", L"", buf, 260, g_SettingsIniPath.GetString());
+  EXPECT_STREQ(buf, L"2");
+  // Two caps that differ only by the count are different definitions.
+  EXPECT_FALSE(caps[0]->IsEqual(*caps[1]));
+  caps[1]->npile = 7;
+  EXPECT_TRUE(caps[0]->IsEqual(*caps[1]));
 }
 
 }  // namespace definition_editing_test

@@ -127,7 +127,7 @@ TEST_F(RoundDais, TwoPilesBecomeACapOnTheNearestNode) {
   ASSERT_NE(def, nullptr);
   EXPECT_EQ(def->ns, -4);
   EXPECT_EQ(def->means, 10);
-  EXPECT_EQ(def->lReserved, 2);
+  EXPECT_EQ(def->npile, 2);
   EXPECT_EQ(def->H[0], 500);
   ASSERT_EQ(def->outline[0].size(), 4u);
   for (const auto& p : def->outline[0]) {
