@@ -32,7 +32,7 @@ class CapDefinitionDialog : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(BuildDir()) / "test-tmp" /
+    const fs::path ini = fs::path(::testing::TempDir()) /
                          (std::string("cap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

@@ -26,8 +26,8 @@ class FootingDefinitionDialog : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(BuildDir()) / "test-tmp" /
-                         (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ini");
+    const fs::path ini = fs::path(::testing::TempDir()) /
+                         (std::string("dj-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);
     g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());

@@ -77,7 +77,7 @@ class PileDefinitionDialog : public ::testing::Test {
   }
   /// No project: an empty settings file of the test's own.
   void FreshSettings(const char* name) {
-    const fs::path ini = fs::path(BuildDir()) / "test-tmp" / name;
+    const fs::path ini = fs::path(::testing::TempDir()) / name;
     fs::create_directories(ini.parent_path());
     fs::remove(ini);
     g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());
