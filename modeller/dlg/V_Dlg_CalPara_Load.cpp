@@ -383,25 +383,20 @@ void V_Dlg_CalPara_Load::OnDefenceGradeChange() {
   SetDlgItemText(kStaticLoad, text);
 }
 
-void V_Dlg_CalPara_Load::OnStandardFactorKillFocus() {
-  const double x = EditValue(kStandardFactor);
-  if (std::fabs(x - m_dStandardFactor) < 0.001) return;
-  if ((IsTicked(kLowWater) || IsTicked(kHighWater)) && TwinPage(0) != nullptr) {
-    V_Dlg_CalPara_Load_Twin* p = TwinPage(0);
+// A changed water factor of the standard (page 0) or basic (page 1) combinations goes to its grid's water columns.
+void V_Dlg_CalPara_Load::OnWaterFactorKillFocus(int control, int page, double& stored) {
+  const double x = EditValue(control);
+  if (std::fabs(x - stored) < 0.001) return;
+  if ((IsTicked(kLowWater) || IsTicked(kHighWater)) && TwinPage(page) != nullptr) {
+    V_Dlg_CalPara_Load_Twin* p = TwinPage(page);
     p->SetWaterFactor(x, IsTicked(kLowWater), IsTicked(kHighWater), p->m_nLowWaterCol, p->m_nHighWaterCol);
   }
-  m_dStandardFactor = x;
+  stored = x;
 }
 
-void V_Dlg_CalPara_Load::OnBasicFactorKillFocus() {
-  const double x = EditValue(kBasicFactor);
-  if (std::fabs(x - m_dBasicFactor) < 0.001) return;
-  if ((IsTicked(kLowWater) || IsTicked(kHighWater)) && TwinPage(1) != nullptr) {
-    V_Dlg_CalPara_Load_Twin* p = TwinPage(1);
-    p->SetWaterFactor(x, IsTicked(kLowWater), IsTicked(kHighWater), p->m_nLowWaterCol, p->m_nHighWaterCol);
-  }
-  m_dBasicFactor = x;
-}
+void V_Dlg_CalPara_Load::OnStandardFactorKillFocus() { OnWaterFactorKillFocus(kStandardFactor, 0, m_dStandardFactor); }
+
+void V_Dlg_CalPara_Load::OnBasicFactorKillFocus() { OnWaterFactorKillFocus(kBasicFactor, 1, m_dBasicFactor); }
 
 BOOL V_Dlg_CalPara_Load::OnHelpInfo(HELPINFO* pHelpInfo) {
   CString topic;

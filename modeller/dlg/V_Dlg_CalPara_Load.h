@@ -43,6 +43,7 @@ class V_Dlg_CalPara_Load : public V_ChildDlg_Base {
   void OnDefenceGradeChange();
   void OnStandardFactorKillFocus();
   void OnBasicFactorKillFocus();
+  void OnWaterFactorKillFocus(int control, int page, double& stored);
   /// F1: the page's topic of the help file beside the plug-in, through HTML Help, when a window
   /// lies under the cursor; then the default help processing.
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);

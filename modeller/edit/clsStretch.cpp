@@ -16,6 +16,26 @@
 
 #include <cmath>
 
+namespace {
+
+// Temporary grid lines from the flagged ends a (0) and b (1) of a grid line to their new ends.
+bool AddExtensionLines(std::vector<std::unique_ptr<w3nDbLine>>& lines, const w3nPoint3d& a, const w3nPoint3d& b,
+                       const w3nPoint3d ends[2], const bool flags[2]) {
+  bool any = false;
+  for (int i = 0; i < 2; ++i) {
+    if (!flags[i]) continue;
+    auto line = std::make_unique<w3nDbLine>();
+    line->SetStartVertex(i == 0 ? a : b);
+    line->SetEndVertex(ends[i]);
+    ConvertLineToGrid(*line);
+    lines.push_back(std::move(line));
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 class V_Dlg_Fbeam_Stretch : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3014;
@@ -125,15 +145,7 @@ void CStretchGrid::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoi
     bool flags[2] = {false, false};
     ComputeGridExtension(*grid, static_cast<double>(length), point, ends, flags);
     if (!grid->GetEndPoints(a, b)) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (!flags[i]) continue;
-      auto line = std::make_unique<w3nDbLine>();
-      line->SetStartVertex(i == 0 ? a : b);
-      line->SetEndVertex(ends[i]);
-      ConvertLineToGrid(*line);
-      m_lines.push_back(std::move(line));
-      any = true;
-    }
+    if (AddExtensionLines(m_lines, a, b, ends, flags)) any = true;
   }
   if (!any) return;
   EditBracket bracket;
@@ -304,14 +316,7 @@ void clsStretchFBeam::ExtendBeamsToEdge() {
       w3nPoint3d ends[2]{}, a{}, b{};
       bool flags[2] = {false, false};
       if (!IntersectEdgeWithGridLine(*grid, ends, flags) || !grid->GetEndPoints(a, b)) continue;
-      for (int i = 0; i < 2; ++i) {
-        if (!flags[i]) continue;
-        auto line = std::make_unique<w3nDbLine>();
-        line->SetStartVertex(i == 0 ? a : b);
-        line->SetEndVertex(ends[i]);
-        ConvertLineToGrid(*line);
-        m_lines.push_back(std::move(line));
-      }
+      AddExtensionLines(m_lines, a, b, ends, flags);
       const int before = GetGroupCount(kKindGrid);
       ConvertTmpGridToNet();
       const w3nDbGroup* grids = GetMemberGroup(kKindGrid);
