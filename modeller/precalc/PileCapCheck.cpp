@@ -522,13 +522,34 @@ void ClsCal_CT_JXW_Guifan::CheckCaps(const std::vector<int>& caps) {
   if (slab) FreeFsbSupport();
 }
 
-void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
+void ClsCal_CT_JXW_Guifan::SingleColumnCapMoments(int column, int comb, double xc, double yc, double a, double bottom,
+                                                  bool tieAlongX, bool tieAlongY, CapLoadSet& L) {
+  // One column: its end forces moved to the cap bottom in cap axes.
+  const double ca = std::cos(a), sa = std::sin(a);
+  const CalColumn& col = g_CalColumns[static_cast<std::size_t>(column)];
+  const int cn = col.node - 1;
+  float Nc, M1, M2, V1, V2;
+  m_com.GetNodeLoad(cn, comb, Nc, M1, M2, V1, V2);
+  const double xn = g_CalNodeXY[static_cast<std::size_t>(cn)].x, yn = g_CalNodeXY[static_cast<std::size_t>(cn)].y;
+  double D = (cn < static_cast<int>(g_CalNodeZ.size()) ? g_CalNodeZ[static_cast<std::size_t>(cn)] : 0.0) / 1000.0 - bottom;
+  if (D < 0.001) D = 0.0;
+  L.s1 = V1 * ca + V2 * sa;
+  L.s2 = V2 * ca - V1 * sa;
+  L.m1 = L.s1 * D + (sa * (yn - yc) + ca * (xn - xc)) * Nc / 1000.0 + (M2 * ca - M1 * sa);
+  L.m2 = L.s2 * D + (ca * (yn - yc) - sa * (xn - xc)) * Nc / 1000.0 - (M1 * ca + M2 * sa);
+  const double llkw = g_CalPara.jc.llkw;
+  if (tieAlongX) L.m1 *= 1.0 - llkw;
+  if (tieAlongY) L.m2 *= 1.0 - llkw;
+}
+
+void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r, int mode) {
   r = CapCheckResult{};
   r.cap = cap;
   if (cap < 0 || cap >= g_nCalCaps) return;
   const CalCap& c = g_CalCaps[static_cast<std::size_t>(cap)];
   if (c.kind <= 0 || c.kind > g_nCalCapDefs) return;
   CalCapDef def = g_CalCapDefs[static_cast<std::size_t>(c.kind - 1)];
+  const bool design = mode == 1;
   const int node = c.node - 1;
   if (node < 0 || node >= static_cast<int>(g_CalNodeXY.size())) return;
   const double xc = g_CalNodeXY[static_cast<std::size_t>(node)].x + c.ex;
@@ -603,7 +624,6 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
   const double pileSide = pileDef == nullptr ? 0.0 : (pileDef->means == 1 ? pileDef->B : 0.8 * pileDef->B);
   int alongX = 0, alongY = 0;
   m_com.FindTieBeamAlignment(a, alongX, alongY);
-  const double llkw = g_CalPara.jc.llkw;
   const int n = m_nPiles;
   std::vector<double> px(static_cast<std::size_t>(std::max(n, 1))), py(px.size()), R(px.size()), net(px.size());
   for (int i = 0; i < n; ++i) {
@@ -621,23 +641,8 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
     L.N = lr.N;
     L.comb = j;
     L.seismic = lr.isSeismic;
-    if (nColumns == 1 && nWalls == 0) {
-      // One column: its end forces moved to the cap bottom in cap axes.
-      const CalColumn& col = g_CalColumns[static_cast<std::size_t>(columns[0])];
-      const int cn = col.node - 1;
-      float Nc, M1, M2, V1, V2;
-      m_com.GetNodeLoad(cn, j, Nc, M1, M2, V1, V2);
-      const double xn = g_CalNodeXY[static_cast<std::size_t>(cn)].x, yn = g_CalNodeXY[static_cast<std::size_t>(cn)].y;
-      double D = (cn < static_cast<int>(g_CalNodeZ.size()) ? g_CalNodeZ[static_cast<std::size_t>(cn)] : 0.0) / 1000.0 -
-                 r.bottomElevation;
-      if (D < 0.001) D = 0.0;
-      L.s1 = V1 * ca + V2 * sa;
-      L.s2 = V2 * ca - V1 * sa;
-      L.m1 = L.s1 * D + (sa * (yn - yc) + ca * (xn - xc)) * Nc / 1000.0 + (M2 * ca - M1 * sa);
-      L.m2 = L.s2 * D + (ca * (yn - yc) - sa * (xn - xc)) * Nc / 1000.0 - (M1 * ca + M2 * sa);
-      if (alongX) L.m1 *= 1.0 - llkw;
-      if (alongY) L.m2 *= 1.0 - llkw;
-    }
+    if (nColumns == 1 && nWalls == 0)
+      SingleColumnCapMoments(columns[0], j, xc, yc, a, r.bottomElevation, alongX != 0, alongY != 0, L);
     if (n <= 0) continue;
     CapPileReactions(n, px.data(), py.data(), L.N, L.m1, L.m2, r.G, m_memberEx / 1000.0, m_memberEy / 1000.0, R.data(),
                      net.data());
@@ -710,7 +715,11 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
       const double spacing = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
       const double member = std::min(m_memberSizeX, m_memberSizeY);
       const double diameter = pileDef != nullptr ? pileDef->B : 0.0;
-      CheckTriangularCap(def, 0, gBend, gShear, L.N / 3.0, ftj, e0, e1, member, 0.8 * diameter, spacing, s);
+      CheckTriangularCap(def, design ? 1 : 0, gBend, gShear, L.N / 3.0, ftj, e0, e1, member, 0.8 * diameter, spacing,
+                         s);
+    } else if (design) {
+      if (r.shape == 2 || def.ns == -6 || def.ns == 6)
+        CheckRectangularCap(def, pileDef != nullptr ? 0.8 * pileDef->B : 0.0, 1, gShear, gBend, ftj, L.N, s);
     } else {
       CheckRectangularCap(def, pileSide, 0, gShear, gBend, ftj, L.N, s);
     }
@@ -736,6 +745,9 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r) {
     r.AsY = std::max(r.AsY, s.AsY);
     firstBasic = false;
   }
+  // Design: the heights found, which only grew from one combination to the next, go back.
+  if (design)
+    for (int k = 0; k < kCalCapSteps; ++k) g_CalCapDefs[static_cast<std::size_t>(c.kind - 1)].H[k] = def.H[k];
   r.npile = n;
   r.nstep = def.nstep;
   r.pileLength = cap < static_cast<int>(g_CalCapPileLengths.size()) ? g_CalCapPileLengths[static_cast<std::size_t>(cap)] : 0.0;

@@ -112,28 +112,30 @@ CapPileVerdict JudgePileCapacity(const CapCheckResult& r, double R, double Ru, d
 void CapPileReactions(int n, const double* x, const double* y, double N, double m1, double m2, double G, double ex,
                       double ey, double* reaction, double* net);
 
-/// The pile-cap check, derived from the preliminary-calculation model. Also the hand-over of the
-/// automatic cap layout to its installed sizing (SetLayout, AutoLayout).
+/// The pile-cap check, derived from the preliminary-calculation model. Also the entry of the
+/// automatic cap layout (AutoLayout).
 class ClsCal_CT_JXW_Guifan : public qzReadMesh {
  public:
   ClsCal_CT_JXW_Guifan() = default;
   ~ClsCal_CT_JXW_Guifan() override = default;
 
-  /// The pile-cap sizing's automatic layout over the current model database: mode 1 caps at the
-  /// nodes listed in TmpData "nn", mode 2 caps for the columns inside the polygon of TmpData "xx",
-  /// "yy", with the centre option and the several-caps flag. It writes the new cap definitions and
-  /// caps into DEF_dais, dais_stepH, dais_Cir, dais_pt, app_Pile and app_dais with "lNewFlag" 1.
-  using LayoutFunction = int (*)(int mode, int centreOption, int severalCaps);
-  /// Installs the layout (null: none); returns the one installed before.
-  static LayoutFunction SetLayout(LayoutFunction layout);
-  /// Runs the installed layout; 0 without one.
+  /// The automatic cap layout over the current model database (AutoLayoutPileCaps): mode 1 caps at
+  /// the nodes listed in TmpData "nn", mode 2 caps for the columns inside the polygon of TmpData
+  /// "xx", "yy", with the centre option and the several-caps flag. It appends the new cap
+  /// definitions and caps to DEF_dais, dais_stepH, dais_Cir, dais_pt, app_Pile and app_dais with
+  /// "lNewFlag" 1 and returns the number of caps added.
   int AutoLayout(int mode, int centreOption, int severalCaps);
 
   /// Checks the caps (indices into g_CalCaps) over every combination of the loaded model; one
   /// result each in m_results.
   void CheckCaps(const std::vector<int>& caps);
-  /// One cap.
-  void ComputeCapResults(int cap, CapCheckResult& r);
+  /// One cap; mode 1 designs its heights instead (the checks in design mode over the basic
+  /// combinations, pile side 0.8 D) and keeps them in its definition of g_CalCapDefs.
+  void ComputeCapResults(int cap, CapCheckResult& r, int mode = 0);
+  /// m1, m2, s1, s2 of one column's end forces of a combination at the cap bottom (cap centre xc,
+  /// yc mm, rotation a radians, bottom m), m1 or m2 carrying 1 − "llkw" along a tie beam.
+  void SingleColumnCapMoments(int column, int comb, double xc, double yc, double a, double bottom, bool tieAlongX,
+                              bool tieAlongY, CapLoadSet& L);
 
   /// Outline of a step at (x0, y0) turned by angle (radians): a circle as 11 points (10 segments)
   /// of its diameter, else the stored corners.

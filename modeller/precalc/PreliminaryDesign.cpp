@@ -8,7 +8,6 @@ FootingAutoParameters g_footingAutoParameters;
 std::vector<std::int32_t> g_pickedNodes;
 FootingDesignResults g_footingResults;
 FootingDesignFunction g_footingDesign = nullptr;
-ClsCal_CT_JXW_Guifan::LayoutFunction g_capLayout = nullptr;
 
 }  // namespace
 
@@ -43,12 +42,3 @@ bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& opera
   return g_footingDesign != nullptr && g_footingDesign(kind, counts, operation);
 }
 
-ClsCal_CT_JXW_Guifan::LayoutFunction ClsCal_CT_JXW_Guifan::SetLayout(LayoutFunction layout) {
-  const LayoutFunction before = g_capLayout;
-  g_capLayout = layout;
-  return before;
-}
-
-int ClsCal_CT_JXW_Guifan::AutoLayout(int mode, int centreOption, int severalCaps) {
-  return g_capLayout != nullptr ? g_capLayout(mode, centreOption, severalCaps) : 0;
-}

@@ -1,9 +1,9 @@
 #pragma once
 // Hand-over between the automatic placements and the preliminary sizings of isolated footings
 // and pile caps: the shared layout parameters, the picked-node buffer, the footing sizing's
-// result table, and the two sizing entries. The sizings themselves are installed through
-// SetFootingDesign and ClsCal_CT_JXW_Guifan::SetLayout (PileCapCheck.h); without one installed a run sizes
-// nothing (no footing, no cap) and the placement reports it as a failed layout.
+// result table, and the two sizing entries. The footing sizing is installed through
+// SetFootingDesign; without one installed a run sizes no footing and the placement reports it as
+// a failed layout. The cap layout is AutoLayoutPileCaps (AutoLayoutPileCaps.h).
 #include "data/V_ClsData_Def_DJ.h"
 
 #include <cstdint>
@@ -70,5 +70,5 @@ FootingDesignFunction SetFootingDesign(FootingDesignFunction design);
 /// Runs the installed sizing; false without one.
 bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
 
-// The pile-cap sizing's hand-over (SetLayout, AutoLayout) is a part of the pile-cap check.
+// The pile-cap layout's entry (AutoLayout) is a part of the pile-cap check.
 #include "precalc/PileCapCheck.h"

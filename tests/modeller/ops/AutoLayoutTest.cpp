@@ -19,6 +19,7 @@
 #include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
@@ -39,88 +40,6 @@
 
 namespace auto_layout_test {
 
-// What the cap layout double saw and wrote.
-struct CapRun {
-  int mode = 0, centre = 0, several = 0;
-  std::vector<long> nodes;                    // TmpData "nn"
-  std::vector<std::pair<double, double>> xy;  // TmpData "xx", "yy"
-  double bgdais = 0.0;
-  long isBGAbs = -1;
-};
-std::vector<CapRun> g_runs;
-
-double Number(zorDAORecordset& rs, const wchar_t* column) {
-  double v = 0.0;
-  rs.GetStoredNumber(column, v);
-  return v;
-}
-
-bool Exec(zorDAODatabase& db, const CString& sql) { return db.Execute(sql, dbFailOnError) != 0; }
-
-// Per node (mode 1) or once for the polygon at node 4 (mode 2): a new 2-pile cap definition, piles
-// at ±600 mm, 2200 × 1000 outline, 900 mm high, and a cap on the node at the bottom elevation handed
-// over, all flagged new.
-int CapLayoutDouble(int mode, int centre, int several) {
-  CapRun run;
-  run.mode = mode, run.centre = centre, run.several = several;
-  zorDAODatabase db;
-  if (!db.Open(g_CurDbName, L"", L"")) return 0;
-  {
-    zorDAORecordset rs(&db);
-    rs.Open(dbOpenDynaset, L"select * from TmpData order by ID");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-      if (mode == 1) run.nodes.push_back(static_cast<long>(Number(rs, L"nn")));
-      else run.xy.emplace_back(Number(rs, L"xx"), Number(rs, L"yy"));
-    }
-  }
-  {
-    zorDAORecordset rs(&db);
-    rs.Open(dbOpenDynaset, L"select * from CalPara where strSecName = 'DAISAutoPara'");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-      COleVariant k, v;
-      rs.GetFieldValue(L"strName", k);
-      rs.GetFieldValue(L"strValue", v);
-      const std::wstring key = k.vt == VT_BSTR ? k.bstrVal : L"";
-      const double value = v.vt == VT_BSTR ? std::wcstod(v.bstrVal, nullptr) : 0.0;
-      if (key == L"bgdais") run.bgdais = value;
-      if (key == L"isBGAbs") run.isBGAbs = static_cast<long>(value);
-    }
-  }
-  long defs = 0;
-  {
-    zorDAORecordset rs(&db);
-    rs.Open(dbOpenDynaset, L"select * from DEF_dais");
-    for (; !rs.IsEOF(); rs.MoveNext()) ++defs;
-  }
-  const std::vector<long> nodes = mode == 1 ? run.nodes : std::vector<long>{4};
-  for (long node : nodes) {
-    const long number = defs++;
-    const long flag = 500 + number;
-    CString s;
-    s.Format(L"insert into DEF_dais (lID, ns, means, nstep, npile, DaisFlag, ecx, ecy, lNewFlag) "
-             L"values (%ld, -4, 10, 1, 2, %ld, 0, 0, 1)", number, flag);
-    Exec(db, s);
-    s.Format(L"insert into dais_stepH (H, DaisFlag, nstep) values (900, %ld, 0)", flag);
-    Exec(db, s);
-    for (int side : {-1, 1}) {
-      s.Format(L"insert into app_Pile (x, y, z, ang, kind, NIK, fKn, fKm, fALFQ, idaispilelen, DaisFlag) "
-               L"values (%d, 0, 0, 0, 0, 0, 0, 0, 0, 16, %ld)", 600 * side, flag);
-      Exec(db, s);
-    }
-    for (const auto& p : std::vector<std::pair<int, int>>{{-1100, -500}, {1100, -500}, {1100, 500}, {-1100, 500}}) {
-      s.Format(L"insert into dais_pt (x, y, z, nstep, DaisFlag) values (%d, %d, 0, 0, %ld)", p.first, p.second, flag);
-      Exec(db, s);
-    }
-    s.Format(L"insert into app_dais (kind, nj, ex, ey, ang, nMarkCho, idaispilelen, dBotElevat, isBGAbs, padd, fk, amb, "
-             L"amd, fk_dd, hsoil_dd, lNewFlag) values (%ld, %ld, 0, 0, 0, 0, 16, %f, %ld, 0, 0, 0, 0, 0, 0, 1)",
-             number, node, run.bgdais, run.isBGAbs);
-    Exec(db, s);
-  }
-  db.Close();
-  g_runs.push_back(run);
-  return 1;
-}
-
 class AutoLayout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,11 +47,8 @@ class AutoLayout : public ::testing::Test {
     headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     ClearProjectPaths();
-    g_runs.clear();
-    before = ClsCal_CT_JXW_Guifan::SetLayout(&CapLayoutDouble);
   }
   void TearDown() override {
-    ClsCal_CT_JXW_Guifan::SetLayout(before);
     headless::ClearAnswers();
     headless::SetLogSink({});
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
@@ -176,28 +92,27 @@ class AutoLayout : public ::testing::Test {
   bool Logged(const std::wstring& text) const {
     return std::any_of(log.begin(), log.end(), [&](const std::wstring& l) { return l.find(text) != std::wstring::npos; });
   }
-  // The new cap: the double's definition and record at the node.
-  static void ExpectDoublesCap(const V_qelAppDais& cap, double bottom, int reference) {
+  // A new cap of the layout: three piles on a triangle of side 1500 mm (pilezj) about the node, the
+  // bottom handed over, the project's values marked and the settings' pile length 10 m.
+  static void ExpectTriangleCap(const V_qelAppDais& cap, double bottom, int reference) {
     EXPECT_DOUBLE_EQ(cap.rec.dBotElevat, bottom);
     EXPECT_EQ(cap.rec.isBGAbs, reference);
-    EXPECT_DOUBLE_EQ(cap.rec.idaispilelen, 16.0);
+    EXPECT_DOUBLE_EQ(cap.rec.idaispilelen, 10.0);
     EXPECT_DOUBLE_EQ(cap.rec.fk, 99999.0);  // the six not-given values
     EXPECT_DOUBLE_EQ(cap.rec.hsoil_dd, 99999.0);
     const auto* def = BlockAs<V_ClsData_Def_Dais>(cap.rec.idDef);
     ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->ns, -4);
-    EXPECT_EQ(def->H[0], 900);
-    ASSERT_EQ(def->GetPileCount(), 2);
-    EXPECT_DOUBLE_EQ(def->GetFirstPile()->x, -600.0);
-    ASSERT_EQ(def->outline[0].size(), 4u);
-    EXPECT_DOUBLE_EQ(def->outline[0][1].x, 1100.0);
+    EXPECT_EQ(def->ns, -6);
+    ASSERT_EQ(def->GetPileCount(), 3);
+    EXPECT_NEAR(def->GetFirstPile()->y, 1500.0 / std::sqrt(3.0), 0.01);  // side/√3 on the y axis
   }
   TempDir dir;
   std::vector<std::wstring> log;
-  ClsCal_CT_JXW_Guifan::LayoutFunction before = nullptr;
 };
 
-TEST_F(AutoLayout, CapsAtPickedNodesAreTheCalculationsRows) {
+// (1600 + 12.5)/800 → three piles for each of the two picked nodes; the second node finds the
+// first one's definition again.
+TEST_F(AutoLayout, CapsAtPickedNodesAreTheLayoutsRows) {
   ReadFootingsExample();
   const int defsBefore = GetDefinitionGroup(kKindDais)->GetCount();
   // The automatic window: bottom −2.5 m relative to the column bottom.
@@ -207,29 +122,23 @@ TEST_F(AutoLayout, CapsAtPickedNodesAreTheCalculationsRows) {
   headless::PushAnswer(headless::Kind::Pick, L"at 12000,6000");
   DaisAutoCommand();
 
-  ASSERT_EQ(g_runs.size(), 2u);
-  EXPECT_EQ(g_runs[0].mode, 1);
-  EXPECT_EQ(g_runs[0].nodes, std::vector<long>{4});
-  EXPECT_EQ(g_runs[1].nodes, std::vector<long>{5});
-  EXPECT_DOUBLE_EQ(g_runs[0].bgdais, -2.5);
-  EXPECT_EQ(g_runs[0].isBGAbs, 0);
-  // Each run brought its one new definition and its cap, replacing the node's cap.
-  EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), defsBefore + 2);
+  EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), defsBefore + 1);
   EXPECT_EQ(GetGroupCount(kKindDais), 5);
   for (const auto& at : std::vector<std::pair<double, double>>{{6000, 6000}, {12000, 6000}}) {
     const std::vector<V_qelAppDais*> caps = CapsOn(NodeAt(at.first, at.second));
     ASSERT_EQ(caps.size(), 1u);
-    ExpectDoublesCap(*caps[0], -2.5, 0);
+    ExpectTriangleCap(*caps[0], -2.5, 0);
   }
-  EXPECT_NE(CapsOn(NodeAt(6000, 6000))[0]->rec.idDef, CapsOn(NodeAt(12000, 6000))[0]->rec.idDef);
+  EXPECT_EQ(CapsOn(NodeAt(6000, 6000))[0]->rec.idDef, CapsOn(NodeAt(12000, 6000))[0]->rec.idDef);
   EXPECT_EQ(FlaggedRows(L"DEF_dais"), 0);
   EXPECT_EQ(FlaggedRows(L"app_dais"), 0);
   EXPECT_FALSE(Logged(L"自动布置失败"));
 }
 
+// A pile of 10 kN: 1600 kN would need more than 30 piles, nothing is laid out.
 TEST_F(AutoLayout, NoCapBackIsReported) {
   ReadFootingsExample();
-  ClsCal_CT_JXW_Guifan::SetLayout(nullptr);  // no sizing: nothing written
+  BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId)->F1 = 10.0;
   headless::PushAnswer(headless::Kind::Dialog, L"-");
   headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");
   DaisAutoCommand();
@@ -237,7 +146,7 @@ TEST_F(AutoLayout, NoCapBackIsReported) {
   EXPECT_EQ(GetGroupCount(kKindDais), 5);
 }
 
-TEST_F(AutoLayout, CapsForThePolygonAreTheCalculationsRows) {
+TEST_F(AutoLayout, CapForThePolygonIsTheLayoutsRow) {
   ReadFootingsExample();
   // The merged-cap window: bottom −3 m to 0.0, force centre, one cap.
   headless::PushAnswer(headless::Kind::Dialog, L"3001=-3 3003=1 3005=1 3006=0");
@@ -245,17 +154,10 @@ TEST_F(AutoLayout, CapsForThePolygonAreTheCalculationsRows) {
     headless::PushAnswer(headless::Kind::Prompt, p);
   DaisUniteCommand();
 
-  ASSERT_EQ(g_runs.size(), 1u);
-  EXPECT_EQ(g_runs[0].mode, 2);
-  EXPECT_EQ(g_runs[0].centre, 1);
-  EXPECT_EQ(g_runs[0].several, 0);
-  ASSERT_EQ(g_runs[0].xy.size(), 4u);
-  EXPECT_DOUBLE_EQ(g_runs[0].xy[2].first, 9000.0);
-  EXPECT_DOUBLE_EQ(g_runs[0].bgdais, -3.0);
-  EXPECT_EQ(g_runs[0].isBGAbs, 1);
   const std::vector<V_qelAppDais*> caps = CapsOn(NodeAt(6000, 6000));
   ASSERT_EQ(caps.size(), 1u);
-  ExpectDoublesCap(*caps[0], -3.0, 1);
+  ExpectTriangleCap(*caps[0], -3.0, 1);
+  EXPECT_DOUBLE_EQ(caps[0]->rec.ex, 0.0);  // the one column's load centre is the node
   EXPECT_EQ(FlaggedRows(L"app_dais"), 0);
 }
 
