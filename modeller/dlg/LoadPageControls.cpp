@@ -45,6 +45,7 @@ CString PluginString(UINT id) {
     case 3027: return L"参数输入-%s";
     case 3124: return L"输入负值,相对结构正负0";
     case 3125: return L"水浮力,人防,荷载组合表";
+    case 3126: return L"清理无用的定义";
     case 3138: return L"国外规范";
     default: return CString();
   }

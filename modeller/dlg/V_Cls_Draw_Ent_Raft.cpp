@@ -76,9 +76,11 @@ void V_Cls_Draw_Ent_Raft::Draw(V_qelAppRaft* raft) {
   int n = 0;
   for (V_qelAppRaft* child : children) {
     if (child == nullptr || child->rec.GetRegionType() != 2) continue;
+    // Every thickened zone takes its number, so that the labels keep the entity's order.
+    ++n;
     const std::vector<zorPoint3D> zone = OutlineOf(*child);
     if (zone.empty()) continue;
-    label.Format(L"%s%d", L"强化区", ++n);
+    label.Format(L"%s%d", L"强化区", n);
     drawRegion(zone, label);
   }
   dc->SelectObject(before);

@@ -440,7 +440,10 @@ void V_qelAppDais::DrawNumber(w3nDragFilterView& view) const {
   const double angle = std::atan2(at.y - before.y, at.x - before.x);
   if (rec.nMarkCho != 0) view.SetTextColor(255, 0, 0);
   else view.SetTextColor(205, 137, 66);
+  // The member number is the cap's place in its group (ids read from the model carry none).
+  const w3nDbGroup* caps = GetMemberGroup(kKindDais);
+  const int place = caps != nullptr ? caps->IndexOf(Getid()) : -1;
   CString number;
-  number.Format(L"%u", GetNumber());
+  number.Format(L"%u", place >= 0 ? static_cast<unsigned>(place + 1) : GetNumber());
   view.DrawText(at.x, at.y, 0.6 * g_dDrawingHeight, angle, number.GetString());
 }

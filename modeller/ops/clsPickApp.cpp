@@ -290,10 +290,7 @@ int clsDefReplace::SelectLoop(const wchar_t* prompt) {
 void clsDefReplace::OnSelection(std::vector<w3nDbBlock*>&, const w3nPoint3d&) {
   V_Dlg_Def_Replace* page = V_Dlg_Def_Replace::Current();
   if (page == nullptr || page->GetSafeHwnd() == nullptr) return;
-  const std::vector<w3nDbBlock*> shown = page->SyncWithSelection();
-  w3nInterfaceMgr::ClearSelectObjects();
-  for (w3nDbBlock* cap : shown) w3nInterfaceMgr::SelectObject(cap);
-  w3nInterfaceMgr::Regen();
+  page->SyncWithSelection();
 }
 
 void DefReplaceCommand() {

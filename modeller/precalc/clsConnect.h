@@ -30,7 +30,18 @@ class clsConnect : public clsAppBase {
   void BookOutAllFootings();
   /// "dravo_dj_bookout_one": the combinations checked before the pick; the picked footing's book.
   void BookOutOneFooting();
+  /// "dravo_bookout_partdrang_col" and "dravo_bookout_partdrang_pile": the combinations checked,
+  /// the whole model saved, then ShowTmpDataValues.
+  void BookOutPartdrangCol();
+  void BookOutPartdrangPile();
 };
+
+/// The rows of "TmpData" in "ID" order as temporary white texts: "%.2f" of "zz" at ("xx", "yy"),
+/// 0.6 × the drawing height high. Nothing without the model database or without rows.
+void ShowTmpDataValues();
+/// The command callbacks of the two "partdrang" commands.
+void PartdrangColCommand();
+void PartdrangPileCommand();
 
 /// The command callbacks of the two pile-cap book commands.
 void DaisBookOutAllCommand();

@@ -57,6 +57,7 @@ class CWnd;
 #define FW_NORMAL 400
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
 
 /// Win32 drawing objects over a handle table.
 HBRUSH CreateSolidBrush(COLORREF color);
@@ -65,7 +66,7 @@ HGDIOBJ GetStockObject(int index);
 BOOL DeleteObject(HGDIOBJ object);
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
-/// Screen size of the headless display: 1920 × 1080 pixels.
+/// Screen size of the headless display: 1920 × 1080 pixels; a vertical scroll bar 17 pixels wide.
 int GetSystemMetrics(int index);
 
 /// A drawing object (pen, brush, font, bitmap).
