@@ -12,6 +12,7 @@
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppNet.h"
 #include "entities/V_qelAppNode.h"
+#include "precalc/AutoSizeFootings.h"
 #include "precalc/PreliminaryDesign.h"
 #include "w3n/w3nDbBlockMesh.h"
 
@@ -512,7 +513,9 @@ void clsAppDJ_Fence::WallFootings(w3nPoint3d* points, int count) {
   if (!CountFootingAndTieBeamItems(counts)) return;
   int kind = 4;
   if (GetAutoParameters(kind) == 0) return;
-  if (RunFootingDesign(kind, counts, *this)) CreateAutoFootings({});
+  if (AutoSizeFootings(kind, counts.footingParts, counts.footingDefinitions, counts.tieBeams, counts.tieBeamDefinitions,
+                       *this) != 0)
+    CreateAutoFootings({});
 }
 
 // Commands.

@@ -12,6 +12,7 @@
 #include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppNode.h"
+#include "precalc/AutoSizeFootings.h"
 #include "precalc/PreliminaryDesign.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -118,7 +119,9 @@ void clsAppDJ::AutoPlaceFootings(const std::vector<std::int32_t>& nodeIds) {
   if (!CountFootingAndTieBeamItems(counts)) return;
   int kind = 1;
   if (!GetAutoParameters(kind)) return;
-  if (!RunFootingDesign(kind, counts, *this)) return;
+  if (AutoSizeFootings(kind, counts.footingParts, counts.footingDefinitions, counts.tieBeams, counts.tieBeamDefinitions,
+                       *this) == 0)
+    return;
   CreateAutoFootings(nodeIds);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct CalFooting;
 struct CalFootingDef;
 
 constexpr int kFootingCombRows = 1000;
@@ -71,6 +72,20 @@ struct FootingCheckResult {
   int failed = 0;
 };
 
+/// Loads of one combination at a footing base with the civil-defence material factor and γRE.
+struct FootingCombinationLoad {
+  MemberLoadResult load;
+  double material = 1.0, gammaRE = 1.0;
+};
+/// A basic combination's loads (false for another category); footings not on exactly one column
+/// and no wall take the axial load alone. grade: the concrete grade C.
+bool FootingBasicLoad(ClassJCCom& com, int comb, int nColumns, const int* columns, int nWalls, const int* walls,
+                      const ClassGeometory::Point& centre, double theta, int cornerCount,
+                      const ClassGeometory::Point* corners, bool netLoad, double baseElevation, double grade,
+                      FootingCombinationLoad& out);
+/// ft of the concrete grade C (kN/m²).
+double FootingConcreteFt(double grade);
+
 /// The isolated-footing check over the calculation model.
 class ClsCal_DJ_JXW_GuiFan : public qzReadMesh {
  public:
@@ -122,6 +137,35 @@ class ClsCal_DJ_JXW_GuiFan : public qzReadMesh {
   void MarkFailures();
   /// The book text of mode 1 (the first record) or 2 (all), UTF-8 with LF line ends.
   std::string BookText(int mode);
+
+  // ---- automatic sizing (AutoSizeFootings.cpp, FootingProfile.cpp; sizes mm unless said)
+  /// Sizes one footing per item (type 1 a node of the list, else the whole group; type 4 the
+  /// walls and columns inside the outline) and appends the definitions and placements.
+  void SizeFootings(int type, int count, const int* nodeList, int outlineCount, const double* xs, const double* ys);
+  /// Plan size by bearing: grows def.s[0], def.b[0] (mm) over the combinations; θ in radians; the
+  /// offsets of the centre from the first member (mm); q the extra pressure (kPa). corners: the
+  /// base rectangle when the loads inside it count (two passes), else cornerCount 0.
+  void SizeFootingPlan(int type, const ClassGeometory::Point& centre, double theta, double baseElevation,
+                       double memberLength, double memberWidth, const CalFooting& placement, int nColumns,
+                       const int* columns, int nWalls, const int* walls, double offsetX, double offsetY,
+                       double extraPressure, CalFootingDef& def, int& cornerCount, ClassGeometory::Point corners[4]);
+  /// Steps, heights and upper sizes from the sized base s0 × b0 and the member's plan size.
+  static void ShapeFootingProfile(int type, CalFootingDef& def, double memberLength, double memberWidth);
+  /// Splits max(Σh, height) into 1 to 3 steps ("hminJS") and spaces the upper step sizes.
+  static void SplitFootingHeight(CalFootingDef& def, double memberLength, double memberWidth, double height);
+  /// Raise the heights until punching at the member face and the step changes passes, and until
+  /// one-way shear passes, for every basic combination.
+  void SizeFootingForPunching(int type, int node, const ClassGeometory::Point& centre, double theta,
+                              double baseElevation, double memberLength, double memberWidth, int nColumns,
+                              const int* columns, int nWalls, const int* walls, int cornerCount,
+                              const ClassGeometory::Point* corners, CalFootingDef& def);
+  void SizeFootingForShear(int type, int node, const ClassGeometory::Point& centre, double theta,
+                           double baseElevation, double memberLength, double memberWidth, int nColumns,
+                           const int* columns, int nWalls, const int* walls, int cornerCount,
+                           const ClassGeometory::Point* corners, CalFootingDef& def);
+  /// The first definition of the model equal in kind, steps, ak, ecx, ecy and every step's s, b,
+  /// h (index 0-based, its lid); else def appended with lid = the largest lid + 1.
+  static void FindOrAddFootingDefinition(const CalFootingDef& def, int& index, int& lid);
 
   ClassJCCom m_com;
   std::vector<FootingCheckResult> m_results;

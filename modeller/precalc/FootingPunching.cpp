@@ -15,16 +15,37 @@ using Point = ClassGeometory::Point;
 
 bool IsSteppedKind(int kind) { return kind == 2 || kind == 3 || kind >= 6; }
 
-// Loads of a basic combination at the base, the material factor of a civil-defence combination
-// and γRE; false for another category.
-struct PunchLoad {
-  MemberLoadResult load;
-  double material = 1.0, gammaRE = 1.0;
+
+// What punching and shear share: cover c, load factor S, ft (kN/m²), base s0 × b0 and height H
+// (mm), the enclosure cx × cy, the base area (m²) and its section moduli about y and x (m³).
+struct SectionData {
+  double c, S, ft, s0, b0, H, cx, cy, A, wy, wx;
+  bool beams;
 };
 
-bool BasicLoad(ClassJCCom& com, int j, int nColumns, const int* columns, int nWalls, const int* walls,
+bool FootingSectionData(const FootingCheckResult& r, const CalFootingDef& def, SectionData& d) {
+  const FoundationMaterialGroup& mat = g_CalPara.material[0];
+  d.c = mat.nBHC[0];
+  d.S = g_CalPara.jc.Safety;
+  d.ft = FootingConcreteFt(mat.nBetonLevel);
+  d.s0 = def.s[0];
+  d.b0 = def.b[0];
+  d.H = 0;
+  for (int k = 0; k < def.n && k < 5; ++k) d.H += def.h[k];
+  d.cx = r.shearCx;
+  d.cy = r.shearCy;
+  d.A = d.s0 * d.b0 * 1.0e-6;
+  d.wy = d.b0 * d.s0 * d.s0 * 1.0e-9 / 6.0;
+  d.wx = d.s0 * d.b0 * d.b0 * 1.0e-9 / 6.0;
+  d.beams = def.kind == 8 || def.kind == 9;
+  return d.s0 >= 1 && d.b0 >= 1;
+}
+
+}  // namespace
+
+bool FootingBasicLoad(ClassJCCom& com, int j, int nColumns, const int* columns, int nWalls, const int* walls,
                const Point& centre, double theta, int cornerCount, const Point* corners, bool netLoad,
-               double baseElevation, double grade, PunchLoad& out) {
+               double baseElevation, double grade, FootingCombinationLoad& out) {
   int kind = 0;
   g_PreCalComb.GetPreCalCombKind(j, 2, kind);
   if (kind != 2) return false;
@@ -40,38 +61,11 @@ bool BasicLoad(ClassJCCom& com, int j, int nColumns, const int* columns, int nWa
   return true;
 }
 
-double ConcreteFtKPa(double grade) {
+double FootingConcreteFt(double grade) {
   double Ec = 0, fck = 0, fc = 0, ftk = 0, ft = 0;
   qzReadMesh::GetConcreteStrengthsKPa(grade, Ec, fck, fc, ftk, ft);
   return ft;
 }
-
-// What punching and shear share: cover c, load factor S, ft (kN/m²), base s0 × b0 and height H
-// (mm), the enclosure cx × cy, the base area (m²) and its section moduli about y and x (m³).
-struct SectionData {
-  double c, S, ft, s0, b0, H, cx, cy, A, wy, wx;
-  bool beams;
-};
-
-bool FootingSectionData(const FootingCheckResult& r, const CalFootingDef& def, SectionData& d) {
-  const FoundationMaterialGroup& mat = g_CalPara.material[0];
-  d.c = mat.nBHC[0];
-  d.S = g_CalPara.jc.Safety;
-  d.ft = ConcreteFtKPa(mat.nBetonLevel);
-  d.s0 = def.s[0];
-  d.b0 = def.b[0];
-  d.H = 0;
-  for (int k = 0; k < def.n && k < 5; ++k) d.H += def.h[k];
-  d.cx = r.shearCx;
-  d.cy = r.shearCy;
-  d.A = d.s0 * d.b0 * 1.0e-6;
-  d.wy = d.b0 * d.s0 * d.s0 * 1.0e-9 / 6.0;
-  d.wx = d.s0 * d.b0 * d.b0 * 1.0e-9 / 6.0;
-  d.beams = def.kind == 8 || def.kind == 9;
-  return d.s0 >= 1 && d.b0 >= 1;
-}
-
-}  // namespace
 
 double ClsCal_DJ_JXW_GuiFan::PunchingLoadArea(double L, double B, double h0, double d, double e, double f, double g) {
   const double xf = L / 2 + f + d / 2;  // member face from the near edge
@@ -148,8 +142,8 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingPunching(FootingCheckResult& r, const Cal
   const bool steps = IsSteppedKind(def.kind) && def.n > 1 && def.h[1] > 10;
   const int rowCount = steps ? def.n : 1;
   for (int j = 0; j < m_nCombs; ++j) {
-    PunchLoad pl;
-    if (!BasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
+    FootingCombinationLoad pl;
+    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
                    r.baseElevation, mat.nBetonLevel, pl))
       continue;
     const double N = pl.load.N, ftEff = ft * pl.material;
@@ -209,8 +203,8 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFoo
     checkY = checkY && def.lBeamBearing == 1;
   }
   for (int j = 0; j < m_nCombs; ++j) {
-    PunchLoad pl;
-    if (!BasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
+    FootingCombinationLoad pl;
+    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
                    r.baseElevation, mat.nBetonLevel, pl))
       continue;
     const double N = pl.load.N, mx = std::fabs(pl.load.Mx), my = std::fabs(pl.load.My);

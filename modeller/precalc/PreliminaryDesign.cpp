@@ -7,7 +7,6 @@ namespace {
 FootingAutoParameters g_footingAutoParameters;
 std::vector<std::int32_t> g_pickedNodes;
 FootingDesignResults g_footingResults;
-FootingDesignFunction g_footingDesign = nullptr;
 
 }  // namespace
 
@@ -31,14 +30,4 @@ bool CountFootingAndTieBeamItems(FootingItemCounts& counts) {
 }
 
 FootingDesignResults& GetFootingDesignResults() { return g_footingResults; }
-
-FootingDesignFunction SetFootingDesign(FootingDesignFunction design) {
-  const FootingDesignFunction before = g_footingDesign;
-  g_footingDesign = design;
-  return before;
-}
-
-bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation) {
-  return g_footingDesign != nullptr && g_footingDesign(kind, counts, operation);
-}
 

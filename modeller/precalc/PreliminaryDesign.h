@@ -1,9 +1,8 @@
 #pragma once
 // Hand-over between the automatic placements and the preliminary sizings of isolated footings
-// and pile caps: the shared layout parameters, the picked-node buffer, the footing sizing's
-// result table, and the two sizing entries. The footing sizing is installed through
-// SetFootingDesign; without one installed a run sizes no footing and the placement reports it as
-// a failed layout. The cap layout is AutoLayoutPileCaps (AutoLayoutPileCaps.h).
+// and pile caps: the shared layout parameters, the picked-node buffer and the footing sizing's
+// result table. The footing sizing is AutoSizeFootings (AutoSizeFootings.h), the cap layout
+// AutoLayoutPileCaps (AutoLayoutPileCaps.h).
 #include "data/V_ClsData_Def_DJ.h"
 
 #include <cstdint>
@@ -61,14 +60,11 @@ struct FootingDesignResults {
 };
 FootingDesignResults& GetFootingDesignResults();
 
-/// The footing sizing: kind 1 single, 2 several columns, 4 walls, 5 one beam, 6 two beams. It
-/// reads the shared parameters and the node buffer (kind 4: the operation's wall polygon), fills
-/// the result table and calls the operation's ReadFootingResults, whose answer it returns.
+/// A replacement of the footing sizing AutoSizeFootings (AutoSizeFootings.h) for tests: given the
+/// kind and counts it fills the result table and returns the operation's ReadFootingResults.
 using FootingDesignFunction = bool (*)(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
-/// Installs the sizing (null: none); returns the one installed before.
+/// Installs the replacement (null: the sizing itself); returns the one installed before.
 FootingDesignFunction SetFootingDesign(FootingDesignFunction design);
-/// Runs the installed sizing; false without one.
-bool RunFootingDesign(int kind, const FootingItemCounts& counts, clsAppDJ& operation);
 
 // The pile-cap layout's entry (AutoLayout) is a part of the pile-cap check.
 #include "precalc/PileCapCheck.h"
