@@ -168,6 +168,19 @@ TEST_F(DefReplacePage, TwoCheckedCapsTakeTheNewDefinitionAndItsPiles) {
   EXPECT_EQ(page->m_list.GetItemCount(), 3);
 }
 
+TEST_F(DefReplacePage, AReplacementIsOneUndoStep) {
+  V_Dlg_Def_Replace* page = ShowDefReplacePage();
+  ASSERT_NE(page, nullptr);
+  const int steps = Db()->UndoStepCount();
+  ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3246=check:1 3246=check:5 3069=#1 3250"));
+  EXPECT_EQ(Db()->UndoStepCount(), steps + 1);
+  ASSERT_TRUE(Db()->Undo());
+  for (V_qelAppDais* cap : Caps()) {
+    EXPECT_EQ(cap->rec.idDef, a->Getid());
+    EXPECT_EQ(cap->GetPileCount(), 4);
+  }
+}
+
 TEST_F(DefReplacePage, CheckingARootMovesEveryCapBelowIt) {
   V_Dlg_Def_Replace* page = ShowDefReplacePage();
   ASSERT_NE(page, nullptr);
