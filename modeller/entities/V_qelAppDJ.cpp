@@ -6,7 +6,6 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
-#include "dlg/V_Dlg_DefSections.h"
 #include "dlg/V_Dlg_DefDJ.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"

@@ -5,7 +5,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_FBeam.h"
-#include "dlg/V_Dlg_DefSections.h"
+#include "dlg/V_Dlg_DefFBeam.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
 #include "data/MemberEntities.h"

@@ -4,7 +4,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Beam.h"
-#include "dlg/V_Dlg_DefSections.h"
+#include "dlg/V_Dlg_DefLL.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
 #include "shell/ModellerGlobals.h"

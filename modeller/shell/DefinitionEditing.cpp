@@ -11,7 +11,8 @@
 #include "dlg/PileDefinitionDialogs.h"
 #include "dlg/V_Dlg_DefDJ.h"
 #include "dlg/V_Dlg_DefDais.h"
-#include "dlg/V_Dlg_DefSections.h"
+#include "dlg/V_Dlg_DefFBeam.h"
+#include "dlg/V_Dlg_DefLL.h"
 #include "dlg/V_Dlg_DefTJ.h"
 #include "dlg/V_Dlg_DefZD.h"
 

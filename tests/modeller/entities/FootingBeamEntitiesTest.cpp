@@ -764,8 +764,8 @@ TEST_F(FootingBeamEntities, SectionChangesReuseEqualDefinitionsAndCancelKeepsThe
     return dynamic_cast<V_qelAppLL*>(m)->rec.idDef;
   };
   for (const Case& c : {Case{footing, kKindDJ, L"-1.第一阶.长S(mm)=2600 IDOK", L"-1.第一阶.长S(mm)=2400 IDOK"},
-                        Case{beam, kKindFBeam, L"3281=500 IDOK", L"3281=400 IDOK"},
-                        Case{tie, kKindLL, L"3292=700 IDOK", L"3292=600 IDOK"}}) {
+                        Case{beam, kKindFBeam, L"1181=500 IDOK", L"1181=400 IDOK"},
+                        Case{tie, kKindLL, L"3002=700 IDOK", L"3002=600 IDOK"}}) {
     const w3nUniqueID first = defId(c.member);
     headless::PushAnswer(headless::Kind::Dialog, c.changed);
     VexPropertyItemData button;
