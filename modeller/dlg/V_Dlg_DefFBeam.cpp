@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
@@ -19,28 +20,30 @@ constexpr long kMaxSize = 999999;
 }  // namespace
 
 V_Dlg_DefFBeam::V_Dlg_DefFBeam() : CDialog(kFBeamIdd) {
+  using ui::CtlKind;
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = kFBeamIdd;
-  t.caption = L"定义地基梁";
+  t.caption = en ? L"Beam Base Define" : L"定义地基梁";
   t.cx = 324, t.cy = 203;
-  using ui::CtlKind;
   t.items = {{kCanvas, CtlKind::Static, L"", 0, false, 7, 7, 182, 188},
-             {IDC_STATIC, CtlKind::Static, L"梁肋宽(mm)：", 0, false, 198, 9, 76, 8},
+             {IDC_STATIC, CtlKind::Static, en ? L"rib width(mm):" : L"梁肋宽(mm)：", 0, false, 198, 9, 76, 8},
              {kRibEdit, CtlKind::Edit, L"", 0, false, 276, 7, 29, 12},
-             {IDC_STATIC, CtlKind::Static, L"梁高(mm)：", 0, false, 198, 24, 76, 8},
+             {IDC_STATIC, CtlKind::Static, en ? L"beam height(mm):" : L"梁高(mm)：", 0, false, 198, 24, 76, 8},
              {kHeightEdit, CtlKind::Edit, L"", 0, false, 276, 22, 29, 12},
-             {IDC_STATIC, CtlKind::Button, L"翼缘参数", BS_GROUPBOX, false, 196, 45, 110, 77},
-             {1372, CtlKind::Static, L"翼缘宽(mm)：", 0, false, 201, 60, 73, 8},
+             {IDC_STATIC, CtlKind::Button, en ? L"Flange parameters" : L"翼缘参数", BS_GROUPBOX, false, 196, 45, 110, 77},
+             {1372, CtlKind::Static, en ? L"width(mm):" : L"翼缘宽(mm)：", 0, false, 201, 60, 73, 8},
              {kFlangeEdit, CtlKind::Edit, L"", 0, false, 276, 58, 29, 12},
-             {1374, CtlKind::Static, L"翼缘根部高(mm)：", 0, false, 201, 75, 73, 8},
+             {1374, CtlKind::Static, en ? L"end width(mm):" : L"翼缘根部高(mm)：", 0, false, 201, 75, 73, 8},
              {kRootEdit, CtlKind::Edit, L"", 0, false, 276, 73, 29, 12},
-             {1376, CtlKind::Static, L"翼缘端高(mm)：", 0, false, 201, 90, 73, 8},
+             {1376, CtlKind::Static, en ? L"end height(mm):" : L"翼缘端高(mm)：", 0, false, 201, 90, 73, 8},
              {kEndEdit, CtlKind::Edit, L"", 0, false, 276, 88, 29, 12},
-             {1378, CtlKind::Static, L"翼缘偏心(mm)：", 0, false, 201, 105, 73, 8},
+             {1378, CtlKind::Static, en ? L"eccentricity(mm):" : L"翼缘偏心(mm)：", 0, false, 201, 105, 73, 8},
              {kEccentricityEdit, CtlKind::Edit, L"", 0, false, 276, 103, 29, 12},
-             {kRectangularCheck, CtlKind::Button, L"筏板肋梁或矩形梁", BS_AUTOCHECKBOX, false, 201, 131, 77, 11},
-             {IDOK, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 194, 182, 50, 14},
-             {IDCANCEL, CtlKind::Button, L"取消", 0, false, 267, 183, 50, 14}};
+             {kRectangularCheck, CtlKind::Button, en ? L"slab rib or rectangular beam" : L"筏板肋梁或矩形梁",
+              BS_AUTOCHECKBOX, false, 201, 131, 77, 11},
+             {IDOK, CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 194, 182, 50, 14},
+             {IDCANCEL, CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 267, 183, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

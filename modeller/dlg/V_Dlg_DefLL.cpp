@@ -3,6 +3,7 @@
 #include "data/MemberGroups.h"
 #include "dlg/CheckInputRange.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
 
 namespace {
@@ -20,15 +21,16 @@ constexpr double kMinSize = 1.0, kMaxSize = 999999.0;
 V_Dlg_DefLL::V_Dlg_DefLL() : CDialog(kTieBeamIdd) {
   ui::DialogTemplate t;
   t.id = kTieBeamIdd;
-  t.caption = L"拉梁定义";
+  const bool en = QGetLanguageCode() == 1;
+  t.caption = en ? L"Link Beam Define" : L"拉梁定义";
   t.cx = 260, t.cy = 150;
   t.items = {{kCanvas, ui::CtlKind::Static, L"", 0, false, 7, 7, 150, 136},
-             {IDC_STATIC, ui::CtlKind::Static, L"拉梁宽(mm)：", 0, false, 164, 9, 52, 8},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"width(mm):" : L"拉梁宽(mm)：", 0, false, 164, 9, 52, 8},
              {kWidthEdit, ui::CtlKind::Edit, L"", 0, false, 218, 7, 35, 12},
-             {IDC_STATIC, ui::CtlKind::Static, L"拉梁高(mm)：", 0, false, 164, 26, 52, 8},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"height(mm):" : L"拉梁高(mm)：", 0, false, 164, 26, 52, 8},
              {kHeightEdit, ui::CtlKind::Edit, L"", 0, false, 218, 24, 35, 12},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 164, 111, 89, 14},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 164, 129, 89, 14}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 164, 111, 89, 14},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 164, 129, 89, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

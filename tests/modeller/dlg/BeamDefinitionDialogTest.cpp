@@ -18,6 +18,7 @@
 #include "dlg/V_Dlg_DefLL.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
+#include "hostapi/VezaHost.h"
 #include "ui/DcToDrawing.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
@@ -278,6 +279,27 @@ TEST_F(BeamDefinitionDialog, TieBeamPreviewKeepsItsScaleOnEditsAndIsSaved) {
   EXPECT_NE(svg.find(">1000<"), std::string::npos);
   EXPECT_NE(svg.find(">600<"), std::string::npos);
   dlg.DestroyWindow();
+}
+
+TEST_F(BeamDefinitionDialog, EnglishCaptionsWithTheLanguage) {
+  struct Case {
+    int language;
+    const wchar_t* fbeam;
+    const wchar_t* tie;
+  };
+  for (const Case& c : {Case{1, L"Beam Base Define #3019", L"Link Beam Define #3054"},
+                        Case{0, L"定义地基梁 #3019", L"拉梁定义 #3054"}}) {
+    VezaSetLanguageCode(c.language);
+    log.clear();
+    V_ClsData_Def_FBeam beam;
+    V_ClsData_Def_Beam tie;
+    headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
+    headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
+    ShowDefFBeamDlg(&beam, 0);
+    ShowDefLLDlg(&tie, 0);
+    EXPECT_EQ(Logged(c.fbeam), 1) << c.language;
+    EXPECT_EQ(Logged(c.tie), 1) << c.language;
+  }
 }
 
 }  // namespace beam_definition_dialog_test
