@@ -281,13 +281,15 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootings(int type, int count, const int* nodeList
       RotateOffset(ox, oy, baseAngle);
       centre = Point(base.x + ox, base.y + oy, 0);
     }
-    // A moved centre widens the enclosure by twice the shift, so that it stays centred.
-    double growL = 0, growB = 0;
+    // A moved centre widens the enclosure by twice the shift, so that it stays centred; the
+    // members then stand off the footing centre by (memberX, memberY) in the footing's axes.
+    double growL = 0, growB = 0, memberX = 0, memberY = 0;
     {
       const double c = std::cos(theta), s = std::sin(theta);
-      const double du = (centre.x - ecx) * c + (centre.y - ecy) * s, dv = -(centre.x - ecx) * s + (centre.y - ecy) * c;
-      growL = 2 * std::fabs(du);
-      growB = 2 * std::fabs(dv);
+      memberX = (ecx - centre.x) * c + (ecy - centre.y) * s;
+      memberY = -(ecx - centre.x) * s + (ecy - centre.y) * c;
+      growL = 2 * std::fabs(memberX);
+      growB = 2 * std::fabs(memberY);
       length += growL;
       width += growB;
     }
@@ -321,7 +323,7 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootings(int type, int count, const int* nodeList
     int cornerCount = 0;
     Point corners[4];
     SizeFootingPlan(type, centre, theta, baseElevation, length, width, placement, nColumns, columns.data(), nWalls,
-                    walls.data(), placement.ex, placement.ey, q, def, cornerCount, corners);
+                    walls.data(), memberX, memberY, q, def, cornerCount, corners);
     // No load, or more than 29 m: nothing to place.
     if (def.s[0] < 1 || def.b[0] < 1 || def.s[0] > 29000 || def.b[0] > 29000) continue;
     const double memberL = static_cast<int>(length + 0.99), memberB = static_cast<int>(width + 0.99);

@@ -143,7 +143,8 @@ class ClsCal_DJ_JXW_GuiFan : public qzReadMesh {
   /// walls and columns inside the outline) and appends the definitions and placements.
   void SizeFootings(int type, int count, const int* nodeList, int outlineCount, const double* xs, const double* ys);
   /// Plan size by bearing: grows def.s[0], def.b[0] (mm) over the combinations; θ in radians; the
-  /// offsets of the centre from the first member (mm); q the extra pressure (kPa). corners: the
+  /// offsets of the members from the footing centre (mm, the definition's ecx, ecy); q the extra
+  /// pressure (kPa). corners: the
   /// base rectangle when the loads inside it count (two passes), else cornerCount 0.
   void SizeFootingPlan(int type, const ClassGeometory::Point& centre, double theta, double baseElevation,
                        double memberLength, double memberWidth, const CalFooting& placement, int nColumns,
