@@ -238,11 +238,10 @@ void V_Dlg_Def_Replace::ResetPage() {
 void V_Dlg_Def_Replace::ShowSelected(const std::vector<V_qelAppDais*>& caps) {
   w3nInterfaceMgr::ClearSelectObjects();
   CommandFunc::SetSelectSet(huxSelection());
-  for (V_qelAppDais* cap : caps) {
-    w3nInterfaceMgr::SelectObject(cap);
-    SelectBlockInserts(cap, 1);
-  }
+  for (V_qelAppDais* cap : caps) w3nInterfaceMgr::SelectObject(cap);
+  // A regeneration draws the blocks anew: their drawings are highlighted after it.
   w3nInterfaceMgr::Regen();
+  for (V_qelAppDais* cap : caps) SelectBlockInserts(cap, 1);
 }
 
 LRESULT V_Dlg_Def_Replace::OnTreeCheckToggled(WPARAM, LPARAM) {

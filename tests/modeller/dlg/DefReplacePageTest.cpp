@@ -192,6 +192,23 @@ TEST_F(DefReplacePage, CheckingARootMovesEveryCapBelowIt) {
   for (std::size_t i = 0; i < Caps().size(); ++i) EXPECT_EQ(Caps()[i]->rec.idDef, (i == 1 ? a : c)->Getid()) << i;
 }
 
+TEST_F(DefReplacePage, PickedCapsAreCheckedAndHighlightedAndAFootingIgnored) {
+  V_Dlg_Def_Replace* page = ShowDefReplacePage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3246=check:1"));  // replaced by the picks
+  w3nInterfaceMgr::ClearSelectObjects();
+  w3nInterfaceMgr::SelectObject(Caps()[3]);
+  w3nInterfaceMgr::SelectObject(BlockAs<w3nDbBlock>((*GetMemberGroup(kKindDJ))[0]));
+  w3nInterfaceMgr::SelectObject(Caps()[1]);
+  page->SyncWithSelection();
+  EXPECT_EQ(Checked(*page), (std::vector<std::wstring>{L"2", L"4"}));
+  EXPECT_EQ(w3nInterfaceMgr::GetSelectObjects(), (std::vector<w3nUniqueID>{Caps()[3]->Getid(), Caps()[1]->Getid()}));
+  std::vector<std::uint64_t> shown = w3nInterfaceMgr::EntitiesOfObject(Caps()[3]->Getid());
+  for (std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(Caps()[1]->Getid())) shown.push_back(e);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(CommandFunc::GetSelectSetIds(), shown) << "exactly the two caps' drawings highlighted";
+}
+
 TEST_F(DefReplacePage, WithoutASelectedRowTheReplacementIsRefused) {
   V_Dlg_Def_Replace* page = ShowDefReplacePage();
   ASSERT_NE(page, nullptr);
