@@ -345,6 +345,7 @@ V_Dlg_Def_Replace* ShowDefReplacePage() {
 int CloseDefReplacePage() {
   V_Dlg_Def_Replace* page = V_Dlg_Def_Replace::Current();
   if (page == nullptr) return 1;
+  if (page->m_hWnd != nullptr) page->OnPanelClosed();
   page->DestroyWindow();
   delete page;
   return 1;

@@ -96,5 +96,6 @@ class V_Dlg_Def_Replace : public V_ChildDlg_Base {
 /// Shows the replacement panel (created when the host has not yet) with a new page in it; the
 /// earlier page goes. Null when the page cannot be created.
 V_Dlg_Def_Replace* ShowDefReplacePage();
-/// Destroys the page (CloseParaPanels closes the panel itself); returns 1.
+/// The page closed as its panel closes it (OnPanelClosed), then destroyed (CloseParaPanels closes
+/// the panel itself); returns 1.
 int CloseDefReplacePage();

@@ -81,6 +81,7 @@ TEST_F(DefReplace, PickedCapsAreCheckedAndStaySelectedAndTwoKeysInARowEnd) {
   EXPECT_FALSE(QIsVisible(L_Properties_ReplaceDef::Current()->m_pBar)) << "the panels close after the picks";
   vezahost::RunCommandLifeCleaners();
   EXPECT_EQ(V_Dlg_Def_Replace::Current(), nullptr) << "the page goes with the command";
+  EXPECT_TRUE(w3nInterfaceMgr::GetSelectObjects().empty()) << "closing the page clears the selection";
   EXPECT_EQ(w3nInterfaceMgr::GetPickState() & 32, 0);
 }
 
