@@ -44,6 +44,10 @@ class CMyToolTipCtrl {
   BOOL AddWindowTool(CWnd* window, UINT stringId);
   /// The tool text of a window ("" when it is no tool).
   CString GetToolText(const CWnd* window) const;
+  /// Delay before a tip shows (ms) and the widest tip line (pixels).
+  void SetDelayTime(int ms) { m_nDelay = ms; }
+  void SetMaxTipWidth(int width) { m_nMaxWidth = width; }
+  int m_nDelay = 500, m_nMaxWidth = -1;
 
  private:
   CWnd* m_parent = nullptr;

@@ -16,45 +16,40 @@
 #include "dlg/V_Dlg_DefTJ.h"
 #include "dlg/V_Dlg_DefZD.h"
 
-namespace {
-
-int RunDialog(int kind, V_ClsData_Def_Base* def) {
+int RunDefinitionDialog(int kind, V_ClsData_Def_Base* def, int flag) {
+  if (def == nullptr) return 0;
   switch (kind) {
     case kKindDJ:
-      if (auto* d = dynamic_cast<V_ClsData_Def_DJ*>(def)) return ShowDefDJDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_DJ*>(def)) return ShowDefDJDlg(d, flag);
       return 0;
     case kKindPile:
-      if (auto* d = dynamic_cast<V_ClsData_Def_Pile*>(def)) return ShowDefinePileDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_Pile*>(def)) return ShowDefinePileDlg(d, flag) == 1 ? 1 : 0;
       return 0;
     case kKindDais:
-      if (auto* d = dynamic_cast<V_ClsData_Def_Dais*>(def)) return ShowDefDaisDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_Dais*>(def)) return ShowDefDaisDlg(d, flag);
       return 0;
     case kKindFBeam:
-      if (auto* d = dynamic_cast<V_ClsData_Def_FBeam*>(def)) {
-        d->OpenforWrite(true, true);
-        return ShowDefFBeamDlg(d, 1);
-      }
+      if (auto* d = dynamic_cast<V_ClsData_Def_FBeam*>(def)) return ShowDefFBeamDlg(d, flag);
       return 0;
     case kKindLL:
-      if (auto* d = dynamic_cast<V_ClsData_Def_Beam*>(def)) return ShowDefLLDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_Beam*>(def)) return ShowDefLLDlg(d, flag);
       return 0;
     case kKindTJ:
-      if (auto* d = dynamic_cast<V_ClsData_Def_TJ*>(def)) return ShowDefTJDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_TJ*>(def)) return ShowDefTJDlg(d, flag);
       return 0;
     case kKindPier:
-      if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return ShowDefZDDlg(*d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return ShowDefZDDlg(*d, flag);
       return 0;
     default:  // raft haunches (0x20000) have no dialog yet
       return 0;
   }
 }
 
-}  // namespace
-
 bool EditDefinitionOfKind(int kind, V_ClsData_Def_Base* def) {
   if (def == nullptr) return false;
   def->OpenforWrite(true, true);
-  const int result = RunDialog(kind, def);
+  if (kind == kKindFBeam) def->OpenforWrite(true, true);
+  const int result = RunDefinitionDialog(kind, def, 1);
   def->Close();
   return result != 0;
 }

@@ -8,3 +8,7 @@ class V_ClsData_Def_Base;
 /// footing, 8192 column pier), closes the block and returns whether the dialog was confirmed.
 /// False for any other kind, for a kind without a dialog and for a block of another class.
 bool EditDefinitionOfKind(int kind, V_ClsData_Def_Base* def);
+/// Runs the kind's definition dialog on the definition, flag 0 for a new one and 1 for a
+/// modification; nonzero when the user confirmed (the pile dialog: its result 1 only). 0 for a
+/// kind without a dialog and for a definition of another class.
+int RunDefinitionDialog(int kind, V_ClsData_Def_Base* def, int flag);

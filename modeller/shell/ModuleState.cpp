@@ -206,13 +206,13 @@ int ShowDefinitionPanel() {
   } else if (!QIsVisible(panel->m_pBar)) {
     ShowAndDock(panel->m_pBar);
   }
-  panel->m_bClosedByProgram = 0;
+  panel->m_dlg.m_bClosingByProgram = 0;
   return 0;
 }
 
 int CloseParaPanels() {
   if (L_PropertiesWnd* panel = L_PropertiesWnd::Current(); panel != nullptr && LiveAndVisible(panel->m_pBar)) {
-    panel->m_bClosedByProgram = 1;
+    panel->m_dlg.m_bClosingByProgram = 1;
     QCloseWindow(panel->m_pBar);
   }
   if (L_Properties_ReplaceDef* panel = L_Properties_ReplaceDef::Current(); panel != nullptr) {

@@ -280,6 +280,30 @@ int CListCtrl::GetColumnWidth(int nCol) const {
   return InRange(nCol, s.columns.size()) ? s.columns[nCol].width : 0;
 }
 
+BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
+  WndState& s = LIST;
+  if (pColumn == nullptr || !InRange(nCol, s.columns.size())) return FALSE;
+  ui::ListColumn& c = s.columns[nCol];
+  if (pColumn->mask & LVCF_TEXT) c.text = pColumn->pszText ? pColumn->pszText : L"";
+  if (pColumn->mask & LVCF_FMT) c.format = pColumn->fmt;
+  if (pColumn->mask & LVCF_WIDTH) c.width = pColumn->cx;
+  return TRUE;
+}
+
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const {
+  WndState& s = LIST;
+  if (pColumn == nullptr || !InRange(nCol, s.columns.size())) return FALSE;
+  const ui::ListColumn& c = s.columns[nCol];
+  if (pColumn->mask & LVCF_TEXT && pColumn->pszText != nullptr && pColumn->cchTextMax > 0) {
+    const std::size_t n = std::min(c.text.size(), static_cast<std::size_t>(pColumn->cchTextMax - 1));
+    c.text.copy(pColumn->pszText, n);
+    pColumn->pszText[n] = 0;
+  }
+  if (pColumn->mask & LVCF_FMT) pColumn->fmt = c.format;
+  if (pColumn->mask & LVCF_WIDTH) pColumn->cx = c.width;
+  return TRUE;
+}
+
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
   WndState& s = LIST;
   if (!s.hwnd) return nullptr;

@@ -97,6 +97,10 @@ class CListCtrl : public CWnd {
   BOOL DeleteColumn(int nCol);
   BOOL SetColumnWidth(int nCol, int cx);
   int GetColumnWidth(int nCol) const;
+  /// The fields of the mask: caption (LVCF_TEXT), format, width.
+  BOOL SetColumn(int nCol, const LVCOLUMN* pColumn);
+  /// The caption is copied into pszText (at most cchTextMax characters with the end mark).
+  BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
   CHeaderCtrl* GetHeaderCtrl() const;
   int InsertItem(int nItem, LPCTSTR lpszItem);
   int InsertItem(int nItem, LPCTSTR lpszItem, int nImage) { return InsertItem(nItem, lpszItem); }

@@ -75,6 +75,8 @@ using HTREEITEM = struct HTREEITEM__*;
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
 #define WM_SETCURSOR 0x0020
 #define WM_MOUSEMOVE 0x0200
 #define WM_MBUTTONDOWN 0x0207
@@ -215,6 +217,18 @@ struct WINDOWPOS {
 #define LVNI_ALL 0x0000
 #define LVNI_FOCUSED 0x0001
 #define LVNI_SELECTED 0x0002
+#define LVCF_FMT 0x0001
+#define LVCF_WIDTH 0x0002
+#define LVCF_TEXT 0x0004
+/// A list column's caption, format and width (the fields of mask).
+struct LVCOLUMNW {
+  UINT mask = 0;
+  int fmt = LVCFMT_LEFT;
+  int cx = 0;
+  wchar_t* pszText = nullptr;
+  int cchTextMax = 0;
+};
+using LVCOLUMN = LVCOLUMNW;
 #define LVS_EX_GRIDLINES 0x00000001
 #define LVS_EX_CHECKBOXES 0x00000004
 #define LVS_EX_FULLROWSELECT 0x00000020

@@ -612,14 +612,14 @@ TEST_F(ModellerShell, DefinitionPanelShownAndClosed) {
   EXPECT_EQ(ShowDefinitionPanel(), 0);  // no panel window: nothing
   auto* panel = dynamic_cast<L_PropertiesWnd*>(ui::CreateRegisteredWindow(L"L_PropertiesWnd", QGetMainCWnd()));
   ASSERT_NE(panel, nullptr);
-  panel->m_bClosedByProgram = 1;
+  panel->m_dlg.m_bClosingByProgram = 1;
   ShowDefinitionPanel();
   ASSERT_NE(panel->m_pBar, nullptr);
   EXPECT_TRUE(QIsVisible(panel->m_pBar));
-  EXPECT_EQ(panel->m_bClosedByProgram, 0);
+  EXPECT_EQ(panel->m_dlg.m_bClosingByProgram, 0);
   CloseParaPanels();
   EXPECT_FALSE(QIsVisible(panel->m_pBar));
-  EXPECT_EQ(panel->m_bClosedByProgram, 1);
+  EXPECT_EQ(panel->m_dlg.m_bClosingByProgram, 1);
   ShowDefinitionPanel();
   EXPECT_TRUE(QIsVisible(panel->m_pBar));
 }

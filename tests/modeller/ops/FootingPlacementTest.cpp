@@ -83,7 +83,7 @@ class FootingPlacement : public ::testing::Test {
 };
 
 TEST_F(FootingPlacement, ANodeWithAFootingGetsAReplacementOfTheChosenDefinition) {
-  Dialog(L"1001=#1");  // the definition list: the second row
+  Dialog(L"3069=#1");  // the definition list: the second row
   Dialog(L"-");        // the placement window keeps its values
   Pick(L"at 0,0");
   Pick(L"at 10,10");   // the same node again (its column): still one footing
@@ -106,7 +106,7 @@ TEST_F(FootingPlacement, CapNodesAndPierColumnsWithoutStripRefuseAFooting) {
   EXPECT_EQ(NodeFootingState(Node(2)->Getid()), 3);
   EXPECT_EQ(NodeFootingState(Node(0)->Getid()), 0);
   EXPECT_EQ(NodeFootingState(w3nUniqueID::ERR), 0);
-  Dialog(L"1001=#1");
+  Dialog(L"3069=#1");
   Dialog(L"-");
   Pick(L"at 6000,0");      // cap node 1
   Pick(L"at 12000,0");     // node 2, its column on a pier
@@ -152,7 +152,7 @@ TEST_F(FootingPlacement, LayersOfOtherKindsAreLockedDuringTheLoopAndGivenBackAft
 }
 
 TEST_F(FootingPlacement, TheAxisStylePlacesAtEveryFreeNodeOfTheAxisLine) {
-  Dialog(L"1001=#1");
+  Dialog(L"3069=#1");
   Dialog(L"3008=1");      // pick style "asix"
   Pick(L"at 3000,0");     // the grid line from node 0 to node 1, axis through nodes 0, 1, 2
   CommandFunc::RunCommand(L"dravo_dj_app");

@@ -562,7 +562,7 @@ TEST_F(PileCommands, SinglePilesByPointWithTheWindowValues) {
   AddPileDef(1, 400);
   const w3nUniqueID second = AddPileDef(2, 600);
   // The list row 1, the window: 90°, top −2 m, length 15 m; two points, then cancelled.
-  Run(L"dravo_pile_app", {{K::Dialog, L"1001=#1"},
+  Run(L"dravo_pile_app", {{K::Dialog, L"3069=#1"},
                           {K::Dialog, L"3001=90 3002=-2 3003=15"},
                           {K::Prompt, L"1000,2000"},
                           {K::Prompt, L"3000,2000"}});
