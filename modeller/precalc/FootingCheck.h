@@ -85,6 +85,16 @@ bool FootingBasicLoad(ClassJCCom& com, int comb, int nColumns, const int* column
                       FootingCombinationLoad& out);
 /// ft of the concrete grade C (kN/m²).
 double FootingConcreteFt(double grade);
+/// βhs of GB 50007-2011 8.2.9-2 for h0 (mm); the regional method ("istander" 5) 1.0 below 800,
+/// 0.9 above 2000, linear between.
+double FootingShearHeightFactor(double h0);
+/// Which directions the one-way shear checks: wall footings both, else a base not wider than
+/// the member plus 2·h0 (square ones only with "nSquareCut" 1); beam kinds along their beams.
+void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy,
+                            int nWalls, bool& checkX, bool& checkY);
+/// Net edge pressure pn (kN/m²) of the shear check on an s0 × b0 base (mm), the lift-off
+/// distribution when the linear pmin is negative.
+double FootingShearPressure(double N, double Mx, double My, double s0, double b0);
 
 /// The isolated-footing check over the calculation model.
 class ClsCal_DJ_JXW_GuiFan : public qzReadMesh {

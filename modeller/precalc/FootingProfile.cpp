@@ -271,8 +271,7 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingForShear(int type, int, const Point& centr
   const double fJQXS = std::max<double>(g_CalPara.dj.fJQXS, 0.7);
   const double s0 = def.s[0], b0 = def.b[0], cx = memberLength, cy = memberWidth;
   if (s0 < 1 || b0 < 1) return;
-  const bool beams = def.kind == 8 || def.kind == 9, stepped = IsStepped(def.kind);
-  const double A = s0 * b0 * 1.0e-6, wy = b0 * s0 * s0 * 1.0e-9 / 6.0, wx = s0 * b0 * b0 * 1.0e-9 / 6.0;
+  const bool stepped = IsStepped(def.kind);
   const double start = TotalHeight(def);
   double H = start;
   int raised = 0;  // times the bottom step was raised by 100
@@ -282,24 +281,14 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingForShear(int type, int, const Point& centr
                           m_countNetLoad, baseElevation, mat.nBetonLevel, pl))
       continue;
     if (type != 1) pl.load.Mx = pl.load.My = pl.load.Vx = pl.load.Vy = 0;
-    const double N = pl.load.N, mx = std::fabs(pl.load.Mx), my = std::fabs(pl.load.My);
+    const double N = pl.load.N;
     if (std::fabs(N) < 0.01) continue;
-    double pn = N / A + my / wy + mx / wx;
-    if (N / A - my / wy - mx / wx < 0) {
-      double pavg = 0, pmin = 0, zero = 0;
-      CallCalcuDujiPress(static_cast<int>(s0), static_cast<int>(b0), N, mx, my, &pn, &pavg, &pmin, &zero);
-      if (pn < 0) pn = 0;
-    }
+    const double pn = FootingShearPressure(N, pl.load.Mx, pl.load.My, s0, b0);
     for (int trial = 0; trial < 200; ++trial) {
       const double h0 = H - (c + 10), hBottom = def.h[0] + 100.0 * raised - c - 10;
-      double betaHs = ClassJCCom::GetShearHeightFactor(h0);
-      if (jc.istander == 5) betaHs = h0 < 800 ? 1.0 : h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000.0;
-      bool checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
-      bool checkY = nWalls > 0 || (b0 < 2 * h0 + cy + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
-      if (beams) {
-        checkX = checkX && def.lBeamBearing == 0;
-        checkY = checkY && def.lBeamBearing == 1;
-      }
+      const double betaHs = FootingShearHeightFactor(h0);
+      bool checkX = false, checkY = false;
+      FootingShearDirections(def, s0, b0, h0, cx, cy, nWalls, checkX, checkY);
       const double V = fJQXS * betaHs * ft * pl.material / pl.gammaRE;
       // Shear-span reduction (8 - 2λ)/3 of the regional method, λ = overhang/h0 within 1 to 2.5.
       auto span = [&](double overhang) {

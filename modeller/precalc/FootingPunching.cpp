@@ -67,6 +67,34 @@ double FootingConcreteFt(double grade) {
   return ft;
 }
 
+double FootingShearHeightFactor(double h0) {
+  if (g_CalPara.jc.istander == 5) return h0 < 800 ? 1.0 : h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000.0;
+  return ClassJCCom::GetShearHeightFactor(h0);
+}
+
+void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy,
+                            int nWalls, bool& checkX, bool& checkY) {
+  const bool cut = std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1;
+  checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && cut);
+  checkY = nWalls > 0 || (b0 < 2 * h0 + cy + 0.001 && cut);
+  if (def.kind == 8 || def.kind == 9) {
+    checkX = checkX && def.lBeamBearing == 0;
+    checkY = checkY && def.lBeamBearing == 1;
+  }
+}
+
+double FootingShearPressure(double N, double Mx, double My, double s0, double b0) {
+  const double A = s0 * b0 * 1.0e-6, wy = b0 * s0 * s0 * 1.0e-9 / 6.0, wx = s0 * b0 * b0 * 1.0e-9 / 6.0;
+  const double mx = std::fabs(Mx), my = std::fabs(My);
+  double pn = N / A + my / wy + mx / wx;
+  if (N / A - my / wy - mx / wx < 0) {
+    double pavg = 0, pmin = 0, zero = 0;
+    CallCalcuDujiPress(static_cast<int>(s0), static_cast<int>(b0), N, mx, my, &pn, &pavg, &pmin, &zero);
+    if (pn < 0) pn = 0;
+  }
+  return pn;
+}
+
 double ClsCal_DJ_JXW_GuiFan::PunchingLoadArea(double L, double B, double h0, double d, double e, double f, double g) {
   const double xf = L / 2 + f + d / 2;  // member face from the near edge
   const double ym = B / 2 + g;          // member centre across
@@ -187,33 +215,20 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingPunching(FootingCheckResult& r, const Cal
 void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFootingDef& def, int nColumns,
                                              const int* columns, int nWalls, const int* walls, const Point& centre,
                                              double theta, int cornerCount, const Point* corners) {
-  const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationMaterialGroup& mat = g_CalPara.material[0];
   SectionData d;
   if (!FootingSectionData(r, def, d)) return;
   const auto [c, S, ft, s0, b0, H, cx, cy, A, wy, wx, beams] = d;
   const double h0 = H - (c + 10), hBottom = def.h[0] - c - 10;
-  // βhs of 8.2.9-2, h0 taken within 800 to 2000 mm.
-  double betaHs = ClassJCCom::GetShearHeightFactor(h0);
-  if (jc.istander == 5) betaHs = h0 < 800 ? 1.0 : h0 > 2000 ? 0.9 : 1.0 - (h0 - 800) / 12000.0;
-  bool checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
-  bool checkY = nWalls > 0 || (b0 < 2 * h0 + cy + 0.001 && (std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1));
-  if (beams) {
-    checkX = checkX && def.lBeamBearing == 0;
-    checkY = checkY && def.lBeamBearing == 1;
-  }
+  const double betaHs = FootingShearHeightFactor(h0);
+  bool checkX = false, checkY = false;
+  FootingShearDirections(def, s0, b0, h0, cx, cy, nWalls, checkX, checkY);
   for (int j = 0; j < m_nCombs; ++j) {
     FootingCombinationLoad pl;
     if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
                    r.baseElevation, mat.nBetonLevel, pl))
       continue;
-    const double N = pl.load.N, mx = std::fabs(pl.load.Mx), my = std::fabs(pl.load.My);
-    double pn = N / A + my / wy + mx / wx;
-    if (N / A - my / wy - mx / wx < 0) {
-      double pavg = 0, pmin = 0, zero = 0;
-      CallCalcuDujiPress(static_cast<int>(s0), static_cast<int>(b0), N, mx, my, &pn, &pavg, &pmin, &zero);
-      if (pn < 0) pn = 0;
-    }
+    const double N = pl.load.N, pn = FootingShearPressure(N, pl.load.Mx, pl.load.My, s0, b0);
     const double V = g_CalPara.dj.fJQXS * betaHs * ft * pl.material;
     FootingShearSection sec[4] = {};
     double factors[4] = {50, 50, 50, 50};
