@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -208,6 +209,30 @@ class FootingSizing : public ::testing::Test {
     EXPECT_TRUE(footing_project::RunFootingCheck(2));
     return BookRows(ReadAll(dir.native() + "/footings/" + WideToUtf8(FootingBookName(2))));
   }
+  // 0-based node indices of the nodes at the points.
+  static std::vector<std::int32_t> NodesAt(std::initializer_list<std::pair<double, double>> points) {
+    std::vector<std::int32_t> nodes;
+    const w3nDbGroup* group = GetMemberGroup(kKindNode);
+    for (const auto& [x, y] : points)
+      for (int i = 0; i < group->GetCount(); ++i)
+        if (const auto* n = BlockAs<V_qelAppNode>((*group)[i]); n && std::fabs(n->rec.x - x) < 1 && std::fabs(n->rec.y - y) < 1)
+          nodes.push_back(i);
+    return nodes;
+  }
+  // The sizing of one run on the nodes, without entities; its result table.
+  const FootingDesignResults& SizeDirectly(int type, const std::vector<std::int32_t>& nodes) {
+    FootingItemCounts counts;
+    EXPECT_TRUE(CountFootingAndTieBeamItems(counts));
+    SetPickedNodeBuffer(nodes);
+    GetFootingAutoParameters() = FootingAutoParameters();
+    clsAppDJ op;
+    op.SetMode(type == 2 ? 1 : type);
+    EXPECT_EQ(AutoSizeFootings(type, counts.footingParts, counts.footingDefinitions, counts.tieBeams,
+                               counts.tieBeamDefinitions, op),
+              1);
+    FreePickedNodeBuffer();
+    return GetFootingDesignResults();
+  }
   bool Logged(const std::wstring& text) const {
     for (const std::wstring& l : log)
       if (l.find(text) != std::wstring::npos) return true;
@@ -336,28 +361,11 @@ TEST_F(FootingSizing, ColumnsWithoutLoadGetNoFooting) {
   for (const V_ClsData_Def_DJ* def : FootingDefinitions()) EXPECT_EQ(def->s[0], 2400);
 }
 
-// A probe that keeps the result table's reading without creating entities.
-class Probe : public clsAppDJ {};
-
 TEST_F(FootingSizing, AGroupFootingMarksItsFurtherColumns) {
   Load();
-  FootingItemCounts counts;
-  ASSERT_TRUE(CountFootingAndTieBeamItems(counts));
-  // Three corner columns (0-based nodes of (0, 0), (12000, 0) and (0, 12000)).
-  std::vector<std::int32_t> nodes;
-  const w3nDbGroup* group = GetMemberGroup(kKindNode);
-  for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{12000.0, 0.0}, std::pair{0.0, 12000.0}})
-    for (int i = 0; i < group->GetCount(); ++i)
-      if (const auto* n = BlockAs<V_qelAppNode>((*group)[i]); n && std::fabs(n->rec.x - x) < 1 && std::fabs(n->rec.y - y) < 1)
-        nodes.push_back(i);
+  const std::vector<std::int32_t> nodes = NodesAt({{0.0, 0.0}, {12000.0, 0.0}, {0.0, 12000.0}});
   ASSERT_EQ(nodes.size(), 3u);
-  SetPickedNodeBuffer(nodes);
-  GetFootingAutoParameters() = FootingAutoParameters();
-  Probe op;
-  op.SetMode(1);
-  EXPECT_EQ(AutoSizeFootings(2, counts.footingParts, counts.footingDefinitions, counts.tieBeams,
-                             counts.tieBeamDefinitions, op),
-            1);
+  SizeDirectly(2, nodes);
   const FootingDesignResults& r = GetFootingDesignResults();
   EXPECT_EQ(r.definitionsBefore, 1);
   ASSERT_EQ(r.definitions.size(), 2u);
@@ -380,7 +388,23 @@ TEST_F(FootingSizing, AGroupFootingMarksItsFurtherColumns) {
   // The footing centre (6000, 6000) from the first column (0, 0).
   EXPECT_DOUBLE_EQ(r.placements[0].ex, 6000.0);
   EXPECT_DOUBLE_EQ(r.placements[0].ey, 6000.0);
-  FreePickedNodeBuffer();
+  GetFootingDesignResults().Clear();
+}
+
+TEST_F(FootingSizing, ABeamFootingUnderTwoColumns) {
+  Load();
+  // Columns 12 m apart along x: L = 12.6 + B − 0.6, 3200/(B·(12 + B)) + 15 ≤ 180 gives B ≥ 1.456 m:
+  // b0 1500, s0 = 10·13.456 → 13500 (B 1.4: 3200/18.76 + 15 = 185.6 > 180). One step of kind 9.
+  const FootingDesignResults& r = SizeDirectly(5, NodesAt({{0.0, 0.0}, {12000.0, 0.0}}));
+  ASSERT_EQ(r.definitions.size(), 2u);
+  const V_ClsData_Def_DJ& def = *r.definitions[1];
+  EXPECT_EQ(def.kind, 9);
+  EXPECT_EQ(def.nSteps, 1);
+  EXPECT_EQ(def.b[0], 1500);
+  EXPECT_EQ(def.s[0], 13500);
+  ASSERT_EQ(r.placements.size(), 2u);
+  EXPECT_EQ(r.placements[0].definitionNo, 1);
+  EXPECT_EQ(r.placements[1].definitionNo, -1);
   GetFootingDesignResults().Clear();
 }
 
