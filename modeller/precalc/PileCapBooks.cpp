@@ -404,23 +404,30 @@ bool LoadCapCheckModel(ClassCalData& data, zorDAODatabase& db, const int* sizes)
   static const int kSizes[6] = {10000, 2000, 19500, 256, 5000, 500};
   if (sizes == nullptr) sizes = kSizes;
   SetWorkPathBuffer();
+  // The tie beams come first: the model's loader adds their end loads (self weight and the added
+  // loads, half a beam to each end) to the loads of their end nodes, and so to the caps there.
+  data.AllocCalTieBeams(sizes[4] + 1, sizes[5] + 1);
+  const CString path = g_CalWorkPathBuffer + L"Dravo_0.mdb";
+  if (!db.IsOpen()) db.Open(path.GetString(), L"", L"");  // a failure is reported by the loader
+  if (db.IsOpen()) {
+    zorDAORecordset rs(&db);
+    data.ReadCalDefLL(rs);
+    data.ReadCalAppLL(rs);
+  }
+  data.ResolveCalTieBeams();
   if (!data.LoadCalModel(db)) return false;
   data.AllocCalPiles(sizes[2] + 1, sizes[3] + 1);
   data.AllocCalCaps(sizes[0] + 1, sizes[1] + 1);
-  data.AllocCalTieBeams(sizes[4] + 1, sizes[5] + 1);
   {
     zorDAORecordset rs(&db);
     data.ReadCalDefPile(rs);
     data.ReadCalAppPile(rs);
     data.ReadCalDefDais(rs, db);
     data.ReadCalAppDais(rs);
-    data.ReadCalDefLL(rs);
-    data.ReadCalAppLL(rs);
   }
   data.ResolveCalPiles();
   data.ResolveCalCaps();
   data.ResolveCalCapPiles();
-  data.ResolveCalTieBeams();
   return true;
 }
 

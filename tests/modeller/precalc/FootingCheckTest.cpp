@@ -404,6 +404,62 @@ TEST_F(FootingCheck, StepRowsAndAFootingWithoutMembers) {
   EXPECT_NE(book.find("    基础底面平均压力值Pavg=30.00<212.00,地基承载力计算满足要求！\r\n"), std::string::npos);
 }
 
+// A second 600 × 600 column, 600 mm from the first along x or y, on the footing of node 0 made
+// s0 × b0. Two columns: the enclosure's longer side goes along the footing's longer side (swapped
+// when they cross), and the moments are dropped: only N counts. The first column carries
+// Mx 80 and My 100 kN·m of the dead case (× 0.5 in the standard combination), the second
+// 1000 kN dead: N = 1000 + 500 = 1500 kN, pmax = pavg = 1500/(s0·b0) + 30 = 280.00 kPa.
+TEST_F(FootingCheck, TwoColumnsAlignTheirEnclosureAndLoseTheirMoments) {
+  struct Case {
+    int x, y, s0, b0;
+    const char* enclosure;
+  } cases[] = {
+      {0, 600, 3000, 2000, "1200×600"},  // 600 × 1200 across the longer side: swapped
+      {600, 0, 3000, 2000, "1200×600"},
+      {0, 600, 2000, 3000, "600×1200"},
+      {600, 0, 2000, 3000, "600×1200"},  // 1200 × 600 across the longer side: swapped
+  };
+  Execute(L"update Loads set data0 = 80 where strTN = 'Points_Load' and lIndex = 0 and lFlag = 1");
+  Execute(L"update Loads set data0 = 100 where strTN = 'Points_Load' and lIndex = 0 and lFlag = 2");
+  Execute(L"insert into Points_Load (lNJ, lIndex, Ang, fLiveLoad_Blp) values (5, 9, 0, 1)");
+  for (int flag = 0; flag < 5; ++flag) {
+    CString sql;
+    sql.Format(L"insert into Loads (lFlag, lCustom, strTN, lIndex, data0) values (%d, 0, 'Points_Load', 9, %d)", flag,
+               flag == 0 ? 1000 : 0);
+    Execute(sql.GetString());
+  }
+  Execute(L"insert into node (X, Y, Z, id_old, jcAdd) values (0, 0, 0, 10, 0)");
+  Execute(L"insert into app_column (nj, kind, ex, ey, ez, ang, lKJZKind, lZDKind, zd_ec, zd_nc, idUp, hgh, baseZ) "
+          L"values (9, 0, 0, 0, 0, 0, 0, -1, 0, 0, 10, 0, 0)");
+  Execute(L"update ParaNums set Nums_Points_All = 10, Nums_Col = 10");
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update node set X = %d, Y = %d where id_old = 10", c.x, c.y);
+    Execute(sql.GetString());
+    sql.Format(L"update DEF_DJ set s0 = %d, b0 = %d", c.s0, c.b0);
+    Execute(sql.GetString());
+    Load();
+    SetPickedFootingNumber(0);
+    ASSERT_TRUE(Run(1));
+    const std::string book = Book(1);
+    EXPECT_NE(book.find(std::string("外包区域截面") + c.enclosure + "mm\r\n"), std::string::npos) << c.x << "," << c.y;
+    const std::string row = LineAfter(book, "0压力区\r\n");
+    int pos = 0, number = 0;
+    double Mx, My, Fk, pmax, pmin, pavg, fa, zero;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf", &pos, &number, &Mx, &My, &Fk, &pmax,
+                          &pmin, &pavg, &fa, &zero),
+              10)
+        << row;
+    EXPECT_EQ(pos, 3);
+    EXPECT_EQ(Mx, 0.0);
+    EXPECT_EQ(My, 0.0);
+    EXPECT_NEAR(Fk, 1500.0, 0.005);
+    EXPECT_NEAR(pavg, 280.00, 0.005);
+    EXPECT_NEAR(pmax, 280.00, 0.005);
+    EXPECT_NEAR(pmin, 280.00, 0.005);
+  }
+}
+
 }  // namespace footing_check_test
 
 namespace footing_book_commands {

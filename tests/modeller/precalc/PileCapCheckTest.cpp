@@ -462,6 +462,33 @@ TEST_F(PileCapCheckExample, TieBeamsAlongTheCapAxesTakeTheirShareOfTheMoment) {
   }
 }
 
+// The "tiebeams" example: 300 × 600 tie beams with 10 kN/m dead and 5 kN/m live added on the 6 m
+// grid lines 0-1, 1-2, 0-3 and 3-6. Each beam puts half of itself on each end node:
+// 0.3·0.6·6·25/2 + 10·6/2 = 43.5 kN dead and 5·6/2 = 15 kN live. The caps on nodes 1 and 3 meet
+// two beam ends: D + L = 1600 + 2·(43.5 + 15) = 1717 kN, mean (1717 + 144)/4 = 465.25 kN; the cap
+// on node 4 meets none: 436.00 kN.
+class PileCapCheckTieBeams : public ExampleWorkFolder {
+ protected:
+  PileCapCheckTieBeams() : ExampleWorkFolder("tiebeams") {}
+};
+
+TEST_F(PileCapCheckTieBeams, TieBeamEndLoadsReachTheCapsAtTheirEnds) {
+  ClassCalData data;
+  zorDAODatabase db;
+  ASSERT_TRUE(LoadCapCheckModel(data, db));
+  ASSERT_EQ(g_nCalCaps, 5);
+  ASSERT_EQ(g_nCalTieBeams, 4);
+  ClsCal_CT_JXW_Guifan check;
+  check.CheckCaps({0, 1, 2});
+  ReleaseCapCheckModel(data, db);
+  const double means[] = {465.25, 465.25, 436.0};
+  for (int c = 0; c < 3; ++c) {
+    const CapCheckResult& r = check.m_results[static_cast<std::size_t>(c)];
+    EXPECT_NEAR(r.combMean[2], means[c], 0.005) << c;
+    EXPECT_NEAR(r.combMax[2], means[c], 0.005) << c;
+  }
+}
+
 }  // namespace
 
 // The two book commands through the host on a copy of the "footings" example.
