@@ -234,6 +234,40 @@ StripInHand ClsCal_TJ_JXW_GuiFan::InHand(int grid, int placement, int partner) c
   return f;
 }
 
+StripInHand ClsCal_TJ_JXW_GuiFan::HeightInHand(int grid, int placement) const {
+  StripInHand alone;
+  alone.grid = grid;
+  alone.placement = placement;
+  int partner = -1;
+  double d = 0.0;
+  for (int other = 0; other < g_nCalGridLines; ++other) {
+    double t = 0.0;
+    if (other == grid || WallOnGrid(other) < 0 || !StripPartnerDistance(grid, other, t)) continue;
+    if (partner < 0 || std::fabs(t) < std::fabs(d)) partner = other, d = t;
+  }
+  if (partner < 0 || placement < 0) return alone;
+  // Centre lines across the grid line: own −(wall offset) − EC, the partner's at its distance.
+  auto wallOffset = [](int g) {
+    const int w = WallOnGrid(g);
+    return w >= 0 ? static_cast<double>(g_CalWalls[static_cast<std::size_t>(w)].ec) : 0.0;
+  };
+  const CalStrip& own = g_CalStrips[static_cast<std::size_t>(placement)];
+  const CalStripDef* ownDef = DefOf(own);
+  const double ownCentre = -wallOffset(grid) - own.EC;
+  double otherCentre = d - wallOffset(partner);
+  double otherEc = WallThickness(WallOnGrid(partner));
+  const int on = FirstPlacementOn(partner);
+  if (on >= 0) {
+    const CalStrip& s = g_CalStrips[static_cast<std::size_t>(on)];
+    if (const CalStripDef* def = DefOf(s)) {
+      otherCentre -= s.EC;
+      otherEc = def->ec;
+    }
+  }
+  const double half = ((ownDef != nullptr ? ownDef->ec : 0) + otherEc) / 2.0;
+  return std::fabs(otherCentre - ownCentre) <= half + 1e-6 ? InHand(grid, placement, partner) : alone;
+}
+
 double ClsCal_TJ_JXW_GuiFan::BaseLevel(const StripInHand& f) const {
   double x0, y0, x1, y1;
   int n0 = 0;
@@ -601,7 +635,10 @@ void ClsCal_TJ_JXW_GuiFan::Check(const std::vector<int>& placements) {
   std::vector<StripInHand> footings;
   for (int p : placements) footings.push_back(InHand(g_CalStrips[static_cast<std::size_t>(p)].ngrid - 1, p, -1));
   for (std::size_t i = 0; i < footings.size(); ++i) WidthPass(footings[i], m_results[i]);
-  for (std::size_t i = 0; i < footings.size(); ++i) HeightPass(footings[i], m_results[i]);
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const int p = placements[i];
+    HeightPass(HeightInHand(g_CalStrips[static_cast<std::size_t>(p)].ngrid - 1, p), m_results[i]);
+  }
   m_results.pop_back();
 }
 

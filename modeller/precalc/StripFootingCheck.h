@@ -118,6 +118,10 @@ class ClsCal_TJ_JXW_GuiFan : public qzReadMesh {
 
  private:
   StripInHand InHand(int grid, int placement, int partner) const;
+  /// Check modes, the height pass: the nearest partner grid line (of the partner tolerances,
+  /// with a wall) counts only when the two footings' centre lines lie within half the sum of the
+  /// two definitions' "ec" (the wall thickness for a grid line without a placed definition).
+  StripInHand HeightInHand(int grid, int placement) const;
   double BaseLevel(const StripInHand& f) const;
   void LineLoad(const StripInHand& f, int comb, double& N, double& M, double& H);
   void WidthPass(const StripInHand& f, StripFootingResult& r);

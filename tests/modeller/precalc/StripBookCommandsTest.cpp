@@ -7,8 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "ExampleDirs.h"
+#include "FootingProject.h"
+#include "dao/zorDAODatabase.h"
 #include "platform/winapi/TempDir.h"
+#include "precalc/clsConnect.h"
+#include "shell/ModellerGlobals.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Headless.h"
+#include "winapi/PathMap.h"
 
 namespace strip_books {
 
@@ -56,6 +64,43 @@ TEST(StripBookCommands, OneFootingBookOfThePickedStrip) {
   EXPECT_NE(book.find("    条基对应网格号8,网格线坐标(0,6000)mm,(0,12000)mm\r\n"), std::string::npos) << book;
   // fa = 150 + 1.6·20·(1.5 − 0.5) = 182.00 kPa in the width row.
   EXPECT_NE(book.find("      182.00"), std::string::npos) << book;
+}
+
+// Without load combinations the one-strip command stops at the first pick with the combination
+// table's message: no second prompt, no book.
+TEST(StripBookCommands, OneStripWithoutCombinationsStopsAfterThePick) {
+  TempDir dir;
+  std::filesystem::copy_file(BuildDir() + "/examples/strips/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+  const CString savedWork = g_WorkPath, savedDb = g_CurDbName;
+  g_WorkPath = CString(dir.win(L"").c_str());
+  g_CurDbName = CString(dir.win(L"Dravo_0.mdb").c_str());
+  SetWorkPathBuffer();
+  footing_project::ReadIntoDrawing(g_CurDbName);
+  w3nInterfaceMgr::Regen();  // the strips shown, so that the pick finds them
+  {
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(g_CurDbName));
+    ASSERT_TRUE(edit.Execute(L"delete from LoadZhuHe"));
+    edit.Close();
+  }
+  std::vector<std::wstring> log;
+  headless::ClearAnswers();
+  headless::SetLogSink([&](const std::wstring& l) { log.push_back(l); });
+  headless::PushAnswer(headless::Kind::Pick, L"at 700,9000");
+  headless::PushAnswer(headless::Kind::Pick, L"at 700,9000");
+  TJBookOutOneCommand();
+  headless::SetLogSink({});
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
+  headless::ClearAnswers();
+  int messages = 0;
+  for (const std::wstring& l : log)
+    messages += l.find(L"[msgbox] 荷载组合数据没有找到 | 没有荷载组合数据不能进行计算！讲先进行荷载组合设置。") == 0 ? 1 : 0;
+  EXPECT_EQ(messages, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.native() + "/建模—条形基础计算书.TXT"));
+  footing_project::ClearDrawing();
+  g_WorkPath = savedWork;
+  g_CurDbName = savedDb;
+  SetWorkPathBuffer();
 }
 
 }  // namespace strip_books

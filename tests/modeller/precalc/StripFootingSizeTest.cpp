@@ -126,6 +126,65 @@ TEST_F(StripSizingModel, OneFootingOnAGridLine) {
   EXPECT_TRUE(none.m_placed.empty());
 }
 
+// The section kinds on grid line 7 (base −1.5 m, width 180/(180 − 25) = 1.161 m; bricks 60/65 give
+// the wall's course s = (4·65 − 240)/2 = 10):
+// - 1 lime soil: 1161 → 1200 by the 100 mm rule (least 2·10 + 240 → 300), height 300;
+// - 5 rubble: 1161 to pairs of 150 stones: int(1161/300 + 0.4999)·300 = 1200; top max(600, 240) =
+//   600; height max(1500 − 300, ceil((1200 − 600)/2/150)·300 = 600) = 1200;
+// - 2 plain concrete: 1200; shear of the basic 240 kN/m, 2.76 m²·206.7 kPa = 571 kN needs
+//   h0 150 (Vr = 0.7·1100·0.15·6 = 693 kN): height 200; b2 = min((1200 − 240)/2, 200/1.5) =
+//   133.33 mm; p0 = 240/1.2 = 200 < 300 kPa: no overhang shear (V = Fa = 0);
+// - 2 plain concrete with fk 300: width 180/275 = 0.655 → 700; p0 = 240/0.7 = 342.86 ≥ 300:
+//   b2 = min((700 − 240)/2, 200/1.5) = 133.33 mm, V = 342.86·0.13333 = 45.71 kN,
+//   V/(0.366·ft) = 114 → 150 mm does not raise 200; Fa = 0.366·1100·0.2 = 80.52 kN.
+TEST_F(StripSizingModel, LimeRubbleAndPlainConcreteKinds) {
+  struct Case {
+    int stored, fk;  // "nTJType" (kind − 1), the project's fk
+    int kind, b, h, b1, h1, zj, tana01;
+    double p, b2, V, Fa;  // the governing row of kind 2 (largest p), else unused
+  } cases[] = {
+      {0, 180, 1, 1200, 300, 60, 65, 0, 1500, 0, 0, 0, 0},
+      {4, 180, 5, 1200, 1200, 150, 300, 600, 0, 0, 0, 0, 0},
+      {1, 180, 2, 1200, 200, 60, 65, 0, 1500, 200.0, 133.333, 0, 0},
+      {1, 300, 2, 700, 200, 60, 65, 0, 1500, 342.857, 133.333, 45.714, 80.52},
+  };
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update CalPara set strValue = '%d' where strName = 'nTJType'", c.stored);
+    Execute(sql.GetString());
+    sql.Format(L"update CalPara set strValue = '%d.000000' where strName = 'fk' and strSecName = 'JcPara'", c.fk);
+    Execute(sql.GetString());
+    g_CalPara = FoundationParams();
+    Load();
+    ClsCal_TJ_JXW_GuiFan sizing;
+    sizing.Size(0, {7}, 1, -1.5);
+    ASSERT_EQ(sizing.m_placed.size(), 1u) << c.kind;
+    const CalStripDef& d = sizing.m_defs[static_cast<std::size_t>(sizing.m_placed[0].def - 1)];
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.b, c.b) << c.kind;
+    EXPECT_EQ(d.h, c.h) << c.kind;
+    EXPECT_EQ(d.b1, c.b1) << c.kind;
+    EXPECT_EQ(d.h1, c.h1) << c.kind;
+    EXPECT_EQ(d.BTop4, c.zj) << c.kind;
+    EXPECT_EQ(d.tana01, c.tana01) << c.kind;
+    EXPECT_EQ(d.HEndL, 0);
+    EXPECT_EQ(d.HEndR, 0);
+    if (c.kind == 2) {
+      const StripFootingResult::HeightRow* top = nullptr;
+      for (const auto& row : sizing.m_results[0].heightRows)
+        if (row.used != 0 && (top == nullptr || row.v[0] > top->v[0])) top = &row;
+      ASSERT_NE(top, nullptr);
+      EXPECT_NEAR(top->v[0], c.p, 0.01) << c.fk;
+      EXPECT_NEAR(top->v[1], c.b2, 0.01) << c.fk;
+      EXPECT_NEAR(top->v[2], c.p, 0.01) << c.fk;
+      EXPECT_NEAR(top->v[3], c.V, 0.01) << c.fk;
+      EXPECT_NEAR(top->v[4], c.Fa, 0.005 * c.Fa) << c.fk;  // ft of C20 by its formula, within 0.5 %
+    }
+    data.FreeCalStrips();
+    data.ReleaseCalModel(db);
+  }
+}
+
 // A second wall on grid line 2 (y = 6 m, x 0 to 6 m), 180 kN/m like grid line 0 (y = 0): the lines
 // are partners 6000 mm apart (negative from line 0, so line 2 is the footing's own). Centre
 // −(6000 − 120 + 120)/2 = −3000 from line 2, so both walls are 3 m off it and M = 0; width from
@@ -173,6 +232,44 @@ TEST_F(StripSizingModel, TwoWallFootingAndItsPartnerEntry) {
       EXPECT_LE(w.b, 2330);  // 360/(180 − 25) = 2.323 m alone
     }
   EXPECT_GT(rows, 0);
+}
+
+// The check's height pass under the strip of grid line 0 (y = 0) with a second wall on grid line 2
+// (y = 6 m, the same 150 + 30 kN/m): the lines are partners 6000 mm apart; the pair counts only
+// when 6000 ≤ (ec of the own definition + ec of the partner's, or its wall's 240 without a placed
+// definition)/2. Alone the shear area is (2000 − 240)/2·6 = 5.28 m². As a pair the group
+// 240 + 5760 + 240 = 6240 is wider than the 2000 footing (area 0, no shear) and takes the
+// footing to kind 3's least width 2·60 (or 65) + 6240 + 100 → 6500: (6500 − 6240)/2·6 = 0.78 m².
+// A partner entry (−1 on grid line 2) widens the width pass to 6000 + 120 + 120 + 1000 = 7240
+// (the general rule) but, with ec 0, not the height pass: (7240 − 240)/2·6 = 21.0 m².
+TEST_F(StripSizingModel, CheckModePartnerCountsWithinHalfTheDefinitionsEc) {
+  Execute(L"insert into app_wall (nbg, ned, kind, ngrid, ec, ez, hgh, ndist_bg, nlen_hole, nStyle) values (3, 4, 0, 2, 0, 0, 0, 0, 0, 0)");
+  Execute(L"update ParaNums set Nums_Wall_UP = 5");
+  Execute(L"update LoadsLine set data0 = 150, data1 = 30 where lID = 2 and lFlag = 0");
+  struct Case {
+    int ec;
+    int partnerKind;  // placement on grid line 2: 0 none, 1 the definition, −1 a partner entry
+    double A1;
+  } cases[] = {{0, 0, 5.28}, {11760, 0, 0.78}, {11758, 0, 5.28}, {6000, 1, 0.78}, {5998, 1, 5.28}, {0, -1, 21.0}};
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format(L"update DEF_TJ set ec = %d", c.ec);
+    Execute(sql.GetString());
+    Execute(L"delete from app_tj where ngrid = 2");
+    if (c.partnerKind != 0) {
+      sql.Format(L"insert into app_tj (nbg, ned, ngrid, kind, ec, nMarkCho, dBotElevat, isBGAbs, padd, fk, amb, amd, "
+                 L"fk_dd, hsoil_dd) values (3, 4, 2, %d, 0, 0, -1.5, 0, 0, 150, 0.3, 1.6, 1.5, 0)",
+                 c.partnerKind);
+      Execute(sql.GetString());
+    }
+    Load();
+    ClsCal_TJ_JXW_GuiFan check;
+    check.Check({0});
+    ASSERT_EQ(check.m_results.size(), 1u);
+    EXPECT_NEAR(check.m_results[0].A1, c.A1, 1e-4) << c.ec << " " << c.partnerKind;
+    data.FreeCalStrips();
+    data.ReleaseCalModel(db);
+  }
 }
 
 }  // namespace strip_size
