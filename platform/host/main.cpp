@@ -94,7 +94,8 @@ script (one item per line; "#" starts a comment line):
                             "ID[R,C]=TEXT" edits cell R,C of grid control ID (0-based, the
                             fixed header row and column counted) as a user types it,
                             "ID[R1,C1:R2,C2]=TEXT" selects the range first and edits its
-                            top-left cell ("#select" only selects, "paste:A\tB\nC" pastes
+                            top-left cell ("#select" only selects, "#dblclick" double-
+                            clicks the cell, "paste:A\tB\nC" pastes
                             tab-separated rows there); "ID.NAME=VALUE" sets the property
                             NAME of property grid ID (a sub-item "ID.GROUP.SUB=VALUE") as a
                             user types it

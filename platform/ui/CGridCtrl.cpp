@@ -504,6 +504,14 @@ BOOL CGridCtrl::SelectRange(const CCellRange& range) {
 
 BOOL CGridCtrl::ClickCell(int nRow, int nCol) { return SelectRange(CCellRange(nRow, nCol, nRow, nCol)); }
 
+BOOL CGridCtrl::DoubleClickCell(int nRow, int nCol) {
+  HWND h = m_hWnd;
+  if (!ClickCell(nRow, nCol)) return FALSE;
+  if (h && !ui::Lookup(h)) return TRUE;
+  SendMessageToParent(nRow, nCol, NM_DBLCLK);
+  return TRUE;
+}
+
 BOOL CGridCtrl::EditCell(int nRow, int nCol, LPCTSTR text) {
   if (!IsCellEditable(nRow, nCol)) return FALSE;
   CString value = text ? text : L"";

@@ -8,6 +8,7 @@
 //   GVN_SELCHANGING  the selection is about to change; row and column of the new focus cell
 //   GVN_SELCHANGED   the selection has changed
 //   GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT  around an in-place edit (a result < 0 refuses it)
+//   NM_DBLCLK        a double click on the cell of the NM_GRIDVIEW
 // A combo cell whose drop-down list picks an entry also sends WM_GRID_COMBOSELECT
 // (WM_USER + 191) to the parent: wParam the control id, lParam the GV_DISPINFO of the cell.
 #include "classlib/CArray.h"
@@ -290,6 +291,8 @@ class CGridCtrl : public CWnd {
   CCellID GetFocusCell() const { return m_idCurrentCell; }
   /// A user's click on a cell: the selection becomes that cell (notifications around it).
   BOOL ClickCell(int nRow, int nCol);
+  /// A user's double click on a cell: the click, then NM_DBLCLK with the cell to the parent.
+  BOOL DoubleClickCell(int nRow, int nCol);
   /// A user's drag over a range: it becomes the selection, its top-left cell the focus cell.
   BOOL SelectRange(const CCellRange& range);
 

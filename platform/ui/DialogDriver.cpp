@@ -447,6 +447,10 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
     return false;
   }
   HWND h = s->hwnd;
+  if (step.value == L"#dblclick") {
+    grid->DoubleClickCell(step.row1, step.col1);
+    return true;
+  }
   grid->SelectRange(range);
   if (!Lookup(h)) return true;
   if (step.value == L"#select") return true;

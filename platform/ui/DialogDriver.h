@@ -24,7 +24,8 @@
 //              place to TEXT (GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT); a combo cell picks the entry
 //              TEXT from its list (message WM_GRID_COMBOSELECT first). A fixed or read-only cell
 //              refuses the value. ID[R1,C1:R2,C2]=TEXT drags the selection over the range first
-//              and edits its top-left cell; TEXT #select only selects. TEXT paste:ROWS pastes
+//              and edits its top-left cell; TEXT #select only selects, #dblclick double-clicks
+//              the cell (the click, then NM_DBLCLK). TEXT paste:ROWS pastes
 //              tab-separated rows at the cell as Ctrl+V does, with \t a tab and \n a new row.
 //   ID.NAME=VALUE
 //              a property of the property grid ID (ui/CMFCPropertyGridCtrl.h) by its name, or a

@@ -311,6 +311,36 @@ TEST_F(PileDefinitionDialog, ChooserGivesTheRowAndRefusesAnchorsWhenAsked) {
   EXPECT_EQ(GetPileDefinitionByRow(4), nullptr);
 }
 
+// A double click on a row chooses it as OK does and ends the dialog (the answer's later steps are
+// not reached); an anchor is refused the same way; a double click on the header does nothing.
+TEST_F(PileDefinitionDialog, ChooserDoubleClickChoosesTheRow) {
+  FreshSettings("pile-dialog-double-click.ini");
+  const w3nUniqueID bored = AddPile(2, 600, 1200);
+  const w3nUniqueID anchor = AddPile(8, 150, 0);
+  struct Case {
+    const wchar_t* answer;
+    int noAnchor, result;
+    w3nUniqueID id;
+    int index;
+    bool refused;
+  } cases[] = {
+      {L"1689[1,1]=#dblclick 1689[2,0]=#select IDOK", 0, 1, bored, 0, false},
+      {L"1689[2,0]=#dblclick", 0, 1, anchor, 1, false},
+      {L"1689[2,1]=#dblclick 1689[1,0]=#select IDOK", 1, 1, bored, 0, true},
+      {L"1689[0,1]=#dblclick cancel", 0, 0, w3nUniqueID::ERR, -1, false},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    w3nUniqueID id = w3nUniqueID::ERR;
+    int index = -1;
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    EXPECT_EQ(SelectPileDefinition(id, index, 0, c.noAnchor), c.result) << c.answer;
+    EXPECT_EQ(id, c.id) << c.answer;
+    EXPECT_EQ(index, c.index) << c.answer;
+    EXPECT_EQ(Logged(L"当前操作不能选择锚杆！"), c.refused) << c.answer;
+  }
+}
+
 TEST_F(PileDefinitionDialog, ChooserTableDetailsAndPreviewOfTheSelectedRow) {
   auto* grouted = new V_ClsData_Def_Pile;
   grouted->kind = -4, grouted->B = 800, grouted->topd = 1200, grouted->toph_u = 500, grouted->toph_m = 600,
