@@ -35,7 +35,8 @@ Point NodeXY(int node) {
 }
 
 CalFooting& AppendPlacement() {
-  if (g_nCalFootings >= static_cast<int>(g_CalFootings.size())) g_CalFootings.resize(static_cast<std::size_t>(g_nCalFootings) + 1);
+  if (g_nCalFootings >= static_cast<int>(g_CalFootings.size()))
+    g_CalFootings.resize(static_cast<std::size_t>(g_nCalFootings) + 1);
   return g_CalFootings[static_cast<std::size_t>(g_nCalFootings++)];
 }
 
@@ -93,7 +94,8 @@ void ClsCal_DJ_JXW_GuiFan::FindOrAddFootingDefinition(const CalFootingDef& def, 
     largest = std::max(largest, d.lid);
     bool same = d.kind == def.kind && d.n == def.n && std::fabs(d.ak - def.ak) < 0.001 && d.ecx == def.ecx &&
                 d.ecy == def.ecy && d.s[0] == def.s[0] && d.b[0] == def.b[0];
-    for (int k = 0; same && k < def.n && k < 5; ++k) same = d.s[k] == def.s[k] && d.b[k] == def.b[k] && d.h[k] == def.h[k];
+    for (int k = 0; same && k < def.n && k < 5; ++k)
+      same = d.s[k] == def.s[k] && d.b[k] == def.b[k] && d.h[k] == def.h[k];
     if (same) {
       index = i;
       lid = d.lid;
@@ -156,8 +158,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingPlan(int type, const Point& centre, double
           break;
         }
         double fa = 0;
-        m_com.CalcuFa(fa, load.isSeismic, placement.fk, placement.fk_dd, jc.istander, jc.gamare, jc.gama,
-                      placement.amb, jc.gama0, placement.amd, L, B);
+        m_com.CalcuFa(fa, load.isSeismic, placement.fk, placement.fk_dd, jc.istander, jc.gamare, jc.gama, placement.amb,
+                      jc.gama0, placement.amd, L, B);
         double pmax = 0, pmin = 0, pavg = 0, zero = 0;
         FootingBasePressure(N, load.Mx, load.My, B, L, pmax, pmin, pavg, q, zero);
         auto raiseLower = [&] {
@@ -264,7 +266,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootings(int type, int count, const int* nodeList
 
     // Orientation and enclosure of the members.
     double ecx = 0, ecy = 0, length = 0, width = 0, theta = 0;
-    m_com.GetMemberFootprint(nColumns, columns.data(), nWalls, walls.data(), 0, ecx, ecy, length, width, theta, 0, 0, 0);
+    m_com.GetMemberFootprint(nColumns, columns.data(), nWalls, walls.data(), 0, ecx, ecy, length, width, theta, 0, 0,
+                             0);
     // The first member: the first column's centre and angle, or the node.
     Point base = NodeXY(node);
     double baseAngle = 0;
@@ -316,7 +319,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootings(int type, int count, const int* nodeList
     placement.HSoil_dd = jc.Elev_InRoom;
     double baseElevation = 0;
     m_com.GetBaseElevation(placement.isBGAbs, placement.dBotElevat, node, baseElevation);
-    const double q = std::max<double>(jc.fSoil_GG * jc.Elev_InRoom, dj.hmindj / 1000.0 * g_CalPara.raft.dBetonVolumeWeight);
+    const double q =
+        std::max<double>(jc.fSoil_GG * jc.Elev_InRoom, dj.hmindj / 1000.0 * g_CalPara.raft.dBetonVolumeWeight);
 
     CalFootingDef def;
     def.kind = type == 5 || type == 6 ? 9 : footingKind;

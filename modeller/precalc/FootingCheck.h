@@ -90,8 +90,8 @@ double FootingConcreteFt(double grade);
 double FootingShearHeightFactor(double h0);
 /// Which directions the one-way shear checks: wall footings both, else a base not wider than
 /// the member plus 2·h0 (square ones only with "nSquareCut" 1); beam kinds along their beams.
-void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy,
-                            int nWalls, bool& checkX, bool& checkY);
+void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy, int nWalls,
+                            bool& checkX, bool& checkY);
 /// Net edge pressure pn (kN/m²) of the shear check on an s0 × b0 base (mm), the lift-off
 /// distribution when the linear pmin is negative.
 double FootingShearPressure(double N, double Mx, double My, double s0, double b0);
@@ -170,10 +170,9 @@ class ClsCal_DJ_JXW_GuiFan : public qzReadMesh {
                               double baseElevation, double memberLength, double memberWidth, int nColumns,
                               const int* columns, int nWalls, const int* walls, int cornerCount,
                               const ClassGeometory::Point* corners, CalFootingDef& def);
-  void SizeFootingForShear(int type, int node, const ClassGeometory::Point& centre, double theta,
-                           double baseElevation, double memberLength, double memberWidth, int nColumns,
-                           const int* columns, int nWalls, const int* walls, int cornerCount,
-                           const ClassGeometory::Point* corners, CalFootingDef& def);
+  void SizeFootingForShear(int type, int node, const ClassGeometory::Point& centre, double theta, double baseElevation,
+                           double memberLength, double memberWidth, int nColumns, const int* columns, int nWalls,
+                           const int* walls, int cornerCount, const ClassGeometory::Point* corners, CalFootingDef& def);
   /// The first definition of the model equal in kind, steps, ak, ecx, ecy and every step's s, b,
   /// h (index 0-based, its lid); else def appended with lid = the largest lid + 1.
   static void FindOrAddFootingDefinition(const CalFootingDef& def, int& index, int& lid);

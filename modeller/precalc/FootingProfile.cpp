@@ -107,8 +107,10 @@ void ClsCal_DJ_JXW_GuiFan::ShapeFootingProfile(int type, CalFootingDef& def, dou
   SocketSizes(def.kind, l, t, a1);
   const bool stepped = IsStepped(def.kind), socket = IsSocket(def.kind), plainType = type >= 1 && type <= 3;
   double H = hmin;
-  if (!stepped && plainType) H = std::max(hmin, D / (2 * m));
-  else if (stepped && type == 1) H = std::max(0.2 * D, hmin);
+  if (!stepped && plainType)
+    H = std::max(hmin, D / (2 * m));
+  else if (stepped && type == 1)
+    H = std::max(0.2 * D, hmin);
   if (socket) H = std::max(H, a1);
 
   if (stepped || type >= 4) {
@@ -132,7 +134,8 @@ void ClsCal_DJ_JXW_GuiFan::ShapeFootingProfile(int type, CalFootingDef& def, dou
     if (G < 0.001) G = 0;
     double h1 = 0;
     if (G > std::atan(1 / m) * 180 / kPi)
-      h1 = std::min(std::floor((def.s[0] - def.s[1]) / 2.0 / m / 100), std::floor((def.b[0] - def.b[1]) / 2.0 / m / 100)) *
+      h1 = std::min(std::floor((def.s[0] - def.s[1]) / 2.0 / m / 100),
+                    std::floor((def.b[0] - def.b[1]) / 2.0 / m / 100)) *
            100;
     else
       h1 = std::max(H - h0, 0.0);
@@ -196,10 +199,10 @@ void ClsCal_DJ_JXW_GuiFan::ShapeFootingProfile(int type, CalFootingDef& def, dou
   }
 }
 
-void ClsCal_DJ_JXW_GuiFan::SizeFootingForPunching(int type, int, const Point& centre, double theta, double baseElevation,
-                                                  double memberLength, double memberWidth, int nColumns,
-                                                  const int* columns, int nWalls, const int* walls, int cornerCount,
-                                                  const Point* corners, CalFootingDef& def) {
+void ClsCal_DJ_JXW_GuiFan::SizeFootingForPunching(int type, int, const Point& centre, double theta,
+                                                  double baseElevation, double memberLength, double memberWidth,
+                                                  int nColumns, const int* columns, int nWalls, const int* walls,
+                                                  int cornerCount, const Point* corners, CalFootingDef& def) {
   const FoundationMaterialGroup& mat = g_CalPara.material[0];
   const double c = mat.nBHC[0], S = g_CalPara.jc.Safety, ft = FootingConcreteFt(mat.nBetonLevel);
   const bool beams = def.kind == 8 || def.kind == 9, stepped = IsStepped(def.kind);
@@ -218,8 +221,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingForPunching(int type, int, const Point& ce
       for (int k = 0; k < 2; ++k) {
         int ab = 0;
         double p0 = 0, Fl = 0, Fa = 0, Hout = Hrow, factor = 50;
-        PunchingOneSide(pl.load.isSeismic, 1, L, B, Hrow, d, e, k == 0 ? f : -f, k == 0 ? g : -g, p[k], p[1 - k],
-                        ftEff, c, S, ab, p0, Fl, Fa, Hout, factor);
+        PunchingOneSide(pl.load.isSeismic, 1, L, B, Hrow, d, e, k == 0 ? f : -f, k == 0 ? g : -g, p[k], p[1 - k], ftEff,
+                        c, S, ab, p0, Fl, Fa, Hout, factor);
         need = std::max(need, Hout);
       }
       return need;
@@ -233,7 +236,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingForPunching(int type, int, const Point& ce
       const double before = TotalHeight(def);
       const double d = memberLength, e = memberWidth < 1 ? memberLength : memberWidth;
       double need = before;
-      if (!(beams && def.lBeamBearing == 0)) need = std::max(need, required(before, s0, b0, d, beams ? b0 : e, def.ecx, def.ecy, pX));
+      if (!(beams && def.lBeamBearing == 0))
+        need = std::max(need, required(before, s0, b0, d, beams ? b0 : e, def.ecx, def.ecy, pX));
       if (!(beams && def.lBeamBearing == 1))
         need = std::max(need, required(before, b0, s0, e, beams ? s0 : d, def.ecy, def.ecx, pY));
       const int F = need > before + 0.001 ? ClassGeometory::RoundUpToMultiple(need - before, 100) : 0;
@@ -262,9 +266,9 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingForPunching(int type, int, const Point& ce
 }
 
 void ClsCal_DJ_JXW_GuiFan::SizeFootingForShear(int type, int, const Point& centre, double theta, double baseElevation,
-                                               double memberLength, double memberWidth, int nColumns, const int* columns,
-                                               int nWalls, const int* walls, int cornerCount, const Point* corners,
-                                               CalFootingDef& def) {
+                                               double memberLength, double memberWidth, int nColumns,
+                                               const int* columns, int nWalls, const int* walls, int cornerCount,
+                                               const Point* corners, CalFootingDef& def) {
   const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationMaterialGroup& mat = g_CalPara.material[0];
   const double c = mat.nBHC[0], S = jc.Safety, ft = FootingConcreteFt(mat.nBetonLevel);

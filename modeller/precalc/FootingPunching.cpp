@@ -15,7 +15,6 @@ using Point = ClassGeometory::Point;
 
 bool IsSteppedKind(int kind) { return kind == 2 || kind == 3 || kind >= 6; }
 
-
 // What punching and shear share: cover c, load factor S, ft (kN/m²), base s0 × b0 and height H
 // (mm), the enclosure cx × cy, the base area (m²) and its section moduli about y and x (m³).
 struct SectionData {
@@ -44,8 +43,8 @@ bool FootingSectionData(const FootingCheckResult& r, const CalFootingDef& def, S
 }  // namespace
 
 bool FootingBasicLoad(ClassJCCom& com, int j, int nColumns, const int* columns, int nWalls, const int* walls,
-               const Point& centre, double theta, int cornerCount, const Point* corners, bool netLoad,
-               double baseElevation, double grade, FootingCombinationLoad& out) {
+                      const Point& centre, double theta, int cornerCount, const Point* corners, bool netLoad,
+                      double baseElevation, double grade, FootingCombinationLoad& out) {
   int kind = 0;
   g_PreCalComb.GetPreCalCombKind(j, 2, kind);
   if (kind != 2) return false;
@@ -72,8 +71,8 @@ double FootingShearHeightFactor(double h0) {
   return ClassJCCom::GetShearHeightFactor(h0);
 }
 
-void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy,
-                            int nWalls, bool& checkX, bool& checkY) {
+void FootingShearDirections(const CalFootingDef& def, double s0, double b0, double h0, double cx, double cy, int nWalls,
+                            bool& checkX, bool& checkY) {
   const bool cut = std::fabs(b0 - s0) > 0.001 || g_CalPara.dj.nSquareCut == 1;
   checkX = nWalls > 0 || (s0 < 2 * h0 + cx + 0.001 && cut);
   checkY = nWalls > 0 || (b0 < 2 * h0 + cy + 0.001 && cut);
@@ -171,8 +170,8 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingPunching(FootingCheckResult& r, const Cal
   const int rowCount = steps ? def.n : 1;
   for (int j = 0; j < m_nCombs; ++j) {
     FootingCombinationLoad pl;
-    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
-                   r.baseElevation, mat.nBetonLevel, pl))
+    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners,
+                          m_countNetLoad, r.baseElevation, mat.nBetonLevel, pl))
       continue;
     const double N = pl.load.N, ftEff = ft * pl.material;
     const double pX[2] = {N / A + std::fabs(pl.load.My) / wy, N / A - std::fabs(pl.load.My) / wy};
@@ -225,8 +224,8 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFoo
   FootingShearDirections(def, s0, b0, h0, cx, cy, nWalls, checkX, checkY);
   for (int j = 0; j < m_nCombs; ++j) {
     FootingCombinationLoad pl;
-    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners, m_countNetLoad,
-                   r.baseElevation, mat.nBetonLevel, pl))
+    if (!FootingBasicLoad(m_com, j, nColumns, columns, nWalls, walls, centre, theta, cornerCount, corners,
+                          m_countNetLoad, r.baseElevation, mat.nBetonLevel, pl))
       continue;
     const double N = pl.load.N, pn = FootingShearPressure(N, pl.load.Mx, pl.load.My, s0, b0);
     const double V = g_CalPara.dj.fJQXS * betaHs * ft * pl.material;

@@ -66,12 +66,12 @@ TEST_F(FootingProfile, HeightSplitByTheStepSetting) {
   // s0 3000 over a 600 column; the equal part int(T/100/n)·100, 300 when above 500; the step of the
   // upper sizes int(2400/100/n + 0.01)·100, the k-th step from the top 600 + k·Δs.
   const Case cases[] = {
-      {400, 1200, 1, 1200, 0, 0, 0, 0},            // one step
-      {600, 1200, 2, 300, 900, 0, 1800, 0},        // 600 → 300; Δs 1200
-      {1000, 1200, 3, 400, 400, 400, 2200, 1400},  // Δs 800
-      {1000, 1500, 3, 500, 500, 500, 2200, 1400},  // 500 is not above 500.001
-      {1000, 1800, 3, 300, 300, 1200, 2200, 1400}, // 600 → 300
-      {10000, 400, 1, 400, 0, 0, 0, 0},            // by the total height
+      {400, 1200, 1, 1200, 0, 0, 0, 0},             // one step
+      {600, 1200, 2, 300, 900, 0, 1800, 0},         // 600 → 300; Δs 1200
+      {1000, 1200, 3, 400, 400, 400, 2200, 1400},   // Δs 800
+      {1000, 1500, 3, 500, 500, 500, 2200, 1400},   // 500 is not above 500.001
+      {1000, 1800, 3, 300, 300, 1200, 2200, 1400},  // 600 → 300
+      {10000, 400, 1, 400, 0, 0, 0, 0},             // by the total height
       {10000, 700, 2, 300, 400, 0, 1800, 0},
       {10000, 1500, 3, 500, 500, 500, 2200, 1400},
   };
@@ -151,8 +151,8 @@ std::vector<BookRow> BookRows(const std::string& book) {
     int n = 0, c1 = 0, c2 = 0, c3 = 0;
     double x = 0, y = 0;
     BookRow r;
-    if (std::sscanf(line.c_str(), "%d %lf,%lf %lf %lf(%d) %lf(%d) %lf(%d)", &n, &x, &y, &r.fa, &r.pmax, &c1, &r.pmin, &c2,
-                    &r.pavg, &c3) != 10)
+    if (std::sscanf(line.c_str(), "%d %lf,%lf %lf %lf(%d) %lf(%d) %lf(%d)", &n, &x, &y, &r.fa, &r.pmax, &c1, &r.pmin,
+                    &c2, &r.pavg, &c3) != 10)
       break;
     r.passes = line.find("不满足") == std::string::npos && line.find("满足") != std::string::npos;
     rows.push_back(r);
@@ -215,7 +215,8 @@ class FootingSizing : public ::testing::Test {
     const w3nDbGroup* group = GetMemberGroup(kKindNode);
     for (const auto& [x, y] : points)
       for (int i = 0; i < group->GetCount(); ++i)
-        if (const auto* n = BlockAs<V_qelAppNode>((*group)[i]); n && std::fabs(n->rec.x - x) < 1 && std::fabs(n->rec.y - y) < 1)
+        if (const auto* n = BlockAs<V_qelAppNode>((*group)[i]);
+            n && std::fabs(n->rec.x - x) < 1 && std::fabs(n->rec.y - y) < 1)
           nodes.push_back(i);
     return nodes;
   }
@@ -324,8 +325,8 @@ TEST_F(FootingSizing, PunchingRaisesTheHeight) {
   FootingAutoCommand();
   const V_ClsData_Def_DJ* def = nullptr;
   for (const w3nUniqueID& id : GetMemberGroup(kKindDJ)->Members())
-    if (const auto* f = BlockAs<V_qelAppDJ>(id); f && BlockAs<V_qelAppNode>(f->rec.idNode)->rec.x < 1 &&
-                                                 BlockAs<V_qelAppNode>(f->rec.idNode)->rec.y < 1)
+    if (const auto* f = BlockAs<V_qelAppDJ>(id);
+        f && BlockAs<V_qelAppNode>(f->rec.idNode)->rec.x < 1 && BlockAs<V_qelAppNode>(f->rec.idNode)->rec.y < 1)
       def = BlockAs<V_ClsData_Def_DJ>(f->rec.idDef);
   ASSERT_NE(def, nullptr);
   EXPECT_EQ(def->kind, 2);
