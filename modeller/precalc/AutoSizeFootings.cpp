@@ -117,7 +117,8 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingPlan(int type, const Point& centre, double
                                            int& cornerCount, Point corners[4]) {
   const FoundationJcPara& jc = g_CalPara.jc;
   const FoundationDJAutoPara& dj = g_CalPara.dj;
-  const double m = std::fabs(dj.s_b) <= 0.001 ? 1.0 : dj.s_b;
+  // A ratio below 0.001 (none, or a negative one) sizes a square and takes the column proportions.
+  const double m = dj.s_b > 0.001 ? dj.s_b : 1.0;
   const bool design = jc.istander == 2 || jc.istander == 3;
   const double q = extraPressure * (design ? 1.2 : 1.0);
   const double blp = std::clamp<double>(dj.Auto_Blp, 0.1, 2.0);
