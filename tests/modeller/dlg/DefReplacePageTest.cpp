@@ -233,10 +233,15 @@ TEST_F(DefReplacePage, CleaningDestroysTheUnusedDefinitionsAndRenumbersTheRows) 
   EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), 1);
   EXPECT_EQ(page->m_pChosenDef, BlockAs<V_ClsData_Def_Dais>((*GetDefinitionGroup(kKindDais))[0]));
   EXPECT_EQ(TreeTexts(*page), (std::vector<std::wstring>{L"2桩", L"1.00×3.00", L"1", L"2", L"3", L"4", L"5"}));
-  // Everything used: nothing changes.
+  // Everything used: nothing changes, no undo step.
+  const int steps = Db()->UndoStepCount();
   ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3050"));
+  EXPECT_EQ(Db()->UndoStepCount(), steps);
   EXPECT_EQ(page->m_list.GetItemCount(), 1);
   EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), 1);
+  // The clean-up was one step: undone, both definitions are back.
+  ASSERT_TRUE(Db()->Undo());
+  EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), 3);
 }
 
 // The preview spans 2 × the definition's plan box, the smaller side widened to the canvas's 2 : 1.
