@@ -16,6 +16,10 @@ class V_ClsData_Def_RaftY : public V_ClsData_Def_Base {
     H = other.H;
   }
   virtual int GetGroupKind() const { return 0x20000; }
+  /// Same length and height; also the duplicate check of a new haunch.
+  bool IsEqual(const V_ClsData_Def_Base& other) const override;
+  /// The square ±(larger of length and height)/2.
+  void GetPreviewExtents(int& x0, int& y0, int& x1, int& y1) const;
   std::int32_t B = 0, H = 0;
 };
 

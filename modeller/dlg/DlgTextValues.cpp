@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <limits>
 #include <string>
 
@@ -61,4 +62,27 @@ CString ReadSetting(const wchar_t* section, const wchar_t* key, const wchar_t* d
 void WriteSetting(const wchar_t* section, const wchar_t* key, const CString& value) {
   if (g_SettingsIniPath.IsEmpty()) return;  // no project open
   WritePrivateProfileStringW(section, key, value, g_SettingsIniPath);
+}
+
+std::vector<long> ReadSettingFields(const wchar_t* section, std::vector<long> defaults) {
+  const CString text = ReadSetting(section, L"VALUE", L"");
+  const wchar_t* p = text;
+  for (std::size_t i = 0; i < defaults.size() && p != nullptr && *p != 0; ++i) {
+    wchar_t* end = nullptr;
+    const long v = std::wcstol(p, &end, 10);
+    if (end != p) defaults[i] = v;
+    p = std::wcschr(p, L',');
+    if (p != nullptr) ++p;
+  }
+  return defaults;
+}
+
+void WriteSettingFields(const wchar_t* section, const std::vector<long>& values) {
+  CString text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    CString part;
+    part.Format(i == 0 ? L"%ld" : L",%ld", values[i]);
+    text += part;
+  }
+  WriteSetting(section, L"VALUE", text);
 }

@@ -2,6 +2,8 @@
 // Numbers from the texts of the placement windows and their settings-file values.
 #include "classlib/CString.h"
 
+#include <vector>
+
 /// The text as a whole number (blanks around allowed); false for anything else.
 bool ParseWholeNumber(const CString& text, long& value);
 /// The text as a finite real number (blanks around allowed); false for anything else.
@@ -16,3 +18,8 @@ inline bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; 
 /// without a project, where nothing is written either.
 CString ReadSetting(const wchar_t* section, const wchar_t* key, const wchar_t* def);
 void WriteSetting(const wchar_t* section, const wchar_t* key, const CString& value);
+/// The key "VALUE" of the section as comma-separated whole numbers (a fractional part dropped);
+/// missing or unreadable fields keep their defaults.
+std::vector<long> ReadSettingFields(const wchar_t* section, std::vector<long> defaults);
+/// Writes the numbers as "%ld,%ld,..." into the key "VALUE" of the section.
+void WriteSettingFields(const wchar_t* section, const std::vector<long>& values);

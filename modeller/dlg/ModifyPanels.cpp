@@ -27,30 +27,6 @@ void Register(UINT id, const wchar_t* caption, std::vector<ui::DialogItem> items
   ui::RegisterDialogTemplate(t);
 }
 
-// The comma-separated whole numbers of a setting; missing fields keep their defaults.
-std::vector<long> Fields(const wchar_t* section, std::vector<long> defaults) {
-  const CString text = ReadSetting(section, L"VALUE", L"");
-  const wchar_t* p = text;
-  for (std::size_t i = 0; i < defaults.size() && p != nullptr && *p != 0; ++i) {
-    wchar_t* end = nullptr;
-    const long v = std::wcstol(p, &end, 10);
-    if (end != p) defaults[i] = v;
-    p = std::wcschr(p, L',');
-    if (p != nullptr) ++p;
-  }
-  return defaults;
-}
-
-void WriteFields(const wchar_t* section, const std::vector<long>& values) {
-  CString text;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    CString part;
-    part.Format(i == 0 ? L"%ld" : L",%ld", values[i]);
-    text += part;
-  }
-  WriteSetting(section, L"VALUE", text);
-}
-
 template <class Panel>
 Panel* Open() {
   auto* panel = new Panel(CWnd::FromHandle(QGetActiveViewhWnd()));
@@ -121,7 +97,7 @@ V_Dlg_ModifyEccentric::V_Dlg_ModifyEccentric(CWnd* pParent)
 }
 
 void V_Dlg_ModifyEccentric::ReadSettings() {
-  const std::vector<long> f = Fields(L"ModifyEccentric", {0, 1, 1});
+  const std::vector<long> f = ReadSettingFields(L"ModifyEccentric", {0, 1, 1});
   SetDlgItemInt(kValue, static_cast<int>(f[0]), TRUE);
   CheckDlgButton(kTieBeam, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kBeam, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -131,8 +107,8 @@ void V_Dlg_ModifyEccentric::WriteSettings() {
   CString text;
   GetDlgItemText(kValue, text);
   long ecc = 0;
-  if (!ParseWholeNumber(text, ecc)) ecc = Fields(L"ModifyEccentric", {0, 1, 1})[0];
-  WriteFields(L"ModifyEccentric", {ecc, IsTicked(kTieBeam) ? 1L : 0L, IsTicked(kBeam) ? 1L : 0L});
+  if (!ParseWholeNumber(text, ecc)) ecc = ReadSettingFields(L"ModifyEccentric", {0, 1, 1})[0];
+  WriteSettingFields(L"ModifyEccentric", {ecc, IsTicked(kTieBeam) ? 1L : 0L, IsTicked(kBeam) ? 1L : 0L});
 }
 
 bool V_Dlg_ModifyEccentric::GetValues(long& ecc, int& mask) {
@@ -150,7 +126,7 @@ V_Dlg_ModifyHinge::V_Dlg_ModifyHinge(CWnd* pParent)
 }
 
 void V_Dlg_ModifyHinge::ReadSettings() {
-  const std::vector<long> f = Fields(L"ModifyHinge", {0, 0, 1, 0});
+  const std::vector<long> f = ReadSettingFields(L"ModifyHinge", {0, 0, 1, 0});
   CheckDlgButton(kStart, f[0] != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kEnd, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kTieBeam, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -158,7 +134,7 @@ void V_Dlg_ModifyHinge::ReadSettings() {
 }
 
 void V_Dlg_ModifyHinge::WriteSettings() {
-  WriteFields(L"ModifyHinge", {IsTicked(kStart) ? 1L : 0L, IsTicked(kEnd) ? 1L : 0L, IsTicked(kTieBeam) ? 1L : 0L,
+  WriteSettingFields(L"ModifyHinge", {IsTicked(kStart) ? 1L : 0L, IsTicked(kEnd) ? 1L : 0L, IsTicked(kTieBeam) ? 1L : 0L,
                                IsTicked(kBeam) ? 1L : 0L});
 }
 
@@ -180,7 +156,7 @@ V_Dlg_ModifyStep1H::V_Dlg_ModifyStep1H(CWnd* pParent)
 }
 
 void V_Dlg_ModifyStep1H::ReadSettings() {
-  const std::vector<long> f = Fields(L"ModifyStep1H", {100, 1, 0, 0});
+  const std::vector<long> f = ReadSettingFields(L"ModifyStep1H", {100, 1, 0, 0});
   SetDlgItemInt(kValue, static_cast<int>(f[0]), TRUE);
   CheckDlgButton(kCap, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kFooting, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -191,8 +167,8 @@ void V_Dlg_ModifyStep1H::WriteSettings() {
   CString text;
   GetDlgItemText(kValue, text);
   long h = 0;
-  if (!ParseWholeNumber(text, h) || h < 1 || h > 10000) h = Fields(L"ModifyStep1H", {100, 1, 0, 0})[0];
-  WriteFields(L"ModifyStep1H", {h, IsTicked(kCap) ? 1L : 0L, IsTicked(kFooting) ? 1L : 0L, IsTicked(kPier) ? 1L : 0L});
+  if (!ParseWholeNumber(text, h) || h < 1 || h > 10000) h = ReadSettingFields(L"ModifyStep1H", {100, 1, 0, 0})[0];
+  WriteSettingFields(L"ModifyStep1H", {h, IsTicked(kCap) ? 1L : 0L, IsTicked(kFooting) ? 1L : 0L, IsTicked(kPier) ? 1L : 0L});
 }
 
 bool V_Dlg_ModifyStep1H::GetValues(long& height, int& mask) {

@@ -41,7 +41,8 @@ void V_Cls_Draw_Ent_FBeam::Draw(const V_ClsData_Def_FBeam& def) {
   pen.Use(kOutline);
   const zorPoint3D& o = m_ptBase;
   const long t = std::max(def.b, def.bb) / 2, hb = def.b / 2;
-  const double u = std::clamp(-static_cast<double>(def.ec) - hb, -static_cast<double>(t), static_cast<double>(t - hb));
+  // The rib stays within the flange: u from −t to t − b.
+  const double u = std::clamp(-static_cast<double>(def.ec) - hb, -static_cast<double>(t), static_cast<double>(t - def.b));
   const zorPoint3D p[8] = {Pt(o, -t, 0),          Pt(o, -t, def.h2),           Pt(o, u, def.h1),     Pt(o, u, def.h),
                            Pt(o, u + def.b, def.h), Pt(o, u + def.b, def.h1), Pt(o, t, def.h2), Pt(o, t, 0)};
   DrawPolyline(p, 8, 1);

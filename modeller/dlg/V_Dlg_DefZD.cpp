@@ -1,45 +1,190 @@
 #include "dlg/V_Dlg_DefZD.h"
 
-#include "data/V_ClsData_Def_ZD.h"
+#include "data/MemberGroups.h"
+#include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
+#include "entities/DefinitionServices.h"
+#include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
+constexpr const wchar_t* kSection = L"V_ClsData_Def_ZD";
 
 void RegisterTemplate() {
+  using D = V_Dlg_Def_ZD;
   ui::DialogTemplate t;
-  t.id = V_Dlg_DefZD::IDD;
+  t.id = D::IDD;
   t.caption = L"柱墩定义";
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"类型(0上 1下)", 0});
-  t.items.push_back({V_Dlg_DefZD::kKindBox, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"长(mm)", 0});
-  t.items.push_back({V_Dlg_DefZD::kLengthBox, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"宽(mm)", 0});
-  t.items.push_back({V_Dlg_DefZD::kWidthBox, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"高(mm)", 0});
-  t.items.push_back({V_Dlg_DefZD::kHeightBox, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"端高(mm)/角度(°)", 0});
-  t.items.push_back({V_Dlg_DefZD::kFourthBox, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON});
-  t.items.push_back({IDCANCEL, ui::CtlKind::Button, L"取消", 0});
+  t.cx = 341, t.cy = 211;
+  t.items = {{D::kCanvas, ui::CtlKind::Static, L"", SS_NOTIFY, false, 7, 7, 188, 196},
+             {IDC_STATIC, ui::CtlKind::Button, L"柱墩方向", BS_GROUPBOX | WS_GROUP, false, 203, 7, 133, 32},
+             {D::kUpper, ui::CtlKind::Button, L"上柱墩", BS_AUTORADIOBUTTON | WS_GROUP, false, 212, 22, 40, 10},
+             {D::kLower, ui::CtlKind::Button, L"下柱墩", BS_AUTORADIOBUTTON, false, 272, 22, 40, 10},
+             {IDC_STATIC, ui::CtlKind::Button, L"柱墩参数", BS_GROUPBOX | WS_GROUP, false, 204, 47, 133, 94},
+             {3212, ui::CtlKind::Static, L"长(mm)：", 0, false, 210, 65, 33, 8},
+             {D::kLength, ui::CtlKind::Edit, L"", 0, false, 299, 61, 31, 14},
+             {3213, ui::CtlKind::Static, L"宽(mm)：", 0, false, 210, 84, 33, 8},
+             {D::kWidth, ui::CtlKind::Edit, L"", 0, false, 299, 81, 31, 14},
+             {3214, ui::CtlKind::Static, L"总高(mm)：", 0, false, 210, 103, 41, 8},
+             {D::kHeight, ui::CtlKind::Edit, L"", 0, false, 299, 99, 31, 14},
+             {D::kFourthLabel, ui::CtlKind::Static, L"端高(mm)：", 0, false, 210, 122, 72, 8},
+             {D::kFourth, ui::CtlKind::Edit, L"", 0, false, 299, 119, 31, 14},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 228, 191, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 287, 191, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 
+CString IntText(int v) {
+  CString s;
+  s.Format(L"%d", v);
+  return s;
+}
 }  // namespace
 
-V_Dlg_DefZD::V_Dlg_DefZD(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+V_Dlg_Def_ZD::V_Dlg_Def_ZD() : CDialog(IDD) { RegisterTemplate(); }
 
-void V_Dlg_DefZD::DoDataExchange(CDataExchange* pDX) {
+void V_Dlg_Def_ZD::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, kKindBox, m_kind);
-  DDX_Text(pDX, kLengthBox, m_length);
-  DDX_Text(pDX, kWidthBox, m_width);
-  DDX_Text(pDX, kHeightBox, m_height);
-  DDX_Text(pDX, kFourthBox, m_fourth);
+  DDX_Control(pDX, kCanvas, m_canvas);
+  DDX_Radio(pDX, kUpper, m_nDirection);
+  DDX_Text(pDX, kLength, m_nLength);
+  DDX_Text(pDX, kWidth, m_nWidth);
+  DDX_Text(pDX, kHeight, m_nHeight);
 }
 
-int ShowDefZDDlg(V_ClsData_Def_ZD& def, int) {
-  V_Dlg_DefZD dlg;
-  dlg.m_kind = def.kind, dlg.m_length = def.x, dlg.m_width = def.y, dlg.m_height = def.h, dlg.m_fourth = def.h1;
+BOOL V_Dlg_Def_ZD::OnInitDialog() {
+  if (m_nFlag != 0) {
+    m_nLength = m_work.x;
+    m_nWidth = m_work.y;
+    m_nHeight = m_work.h;
+    m_nDirection = m_work.kind == 1 ? 1 : 0;
+    if (m_work.kind == 1) m_nAngle = m_work.h1;
+    else m_nEndHeight = m_work.h1;
+  }
+  CDialog::OnInitDialog();
+  if (m_nDirection == 1) OnLower();
+  else OnUpper();
+  RefreshPreview(kViewFront);
+  return TRUE;
+}
+
+void V_Dlg_Def_ZD::OnUpper() {
+  SetDlgItemText(kFourthLabel, L"端高(mm)：");
+  SetDlgItemText(kFourth, IntText(m_nEndHeight));
+  Apply();
+}
+
+void V_Dlg_Def_ZD::OnLower() {
+  SetDlgItemText(kFourthLabel, L"放坡地地面角度(°)");
+  SetDlgItemText(kFourth, IntText(m_nAngle));
+  Apply();
+}
+
+void V_Dlg_Def_ZD::OnLeaveSize() { Apply(); }
+
+void V_Dlg_Def_ZD::OnLeaveFourth() {
+  CString text;
+  GetDlgItemText(kFourth, text);
+  const double v = WholeOrNaN(text);
+  if (IsDlgButtonChecked(kUpper)) {
+    if (CheckInputRange(this, v, 0, 5000, 3, 0.001)) m_nEndHeight = static_cast<int>(v);
+  } else if (IsDlgButtonChecked(kLower)) {
+    if (CheckInputRange(this, v, 15, 90, 3, 0.001)) m_nAngle = static_cast<int>(v);
+  }
+  Apply();
+}
+
+bool V_Dlg_Def_ZD::Apply() {
+  if (!UpdateData(TRUE)) return false;
+  m_work.x = static_cast<std::int32_t>(m_nLength);
+  m_work.y = static_cast<std::int32_t>(m_nWidth);
+  m_work.h = static_cast<std::int32_t>(m_nHeight);
+  m_work.kind = m_nDirection == 1 ? 1 : 0;
+  m_work.h1 = m_nDirection == 1 ? m_nAngle : m_nEndHeight;
+  RefreshPreview(m_preview.m_nViewMode);
+  return true;
+}
+
+void V_Dlg_Def_ZD::OnOK() {
+  if (!Apply()) return;
+  w3nUniqueID same;
+  if (m_nFlag == 0 && FindSameDefinition(kKindPier, &m_work, same, 0) == 1) {
+    CString text;
+    text.Format(L"该柱墩和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindPier, same));
+    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  EndDialog(IDOK);
+}
+
+void V_Dlg_Def_ZD::RefreshPreview(int view) {
+  int x0 = -500, y0 = -500, x1 = 500, y1 = 500;
+  m_work.GetPreviewExtents(x0, y0, x1, y1);
+  CRect client;
+  m_canvas.GetClientRect(&client);
+  const double w = std::max(1, client.Width()), h = std::max(1, client.Height());
+  double W = 2.0 * (x1 - x0), H = 2.0 * (y1 - y0);
+  if (W <= 0 || H <= 0) W = H = 2000.0;  // a pier without sizes: the ±500 square
+  if (w / h > W / H) W = w * H / h;
+  else H = h * W / w;
+  m_dViewW = W, m_dViewH = H;
+  m_canvas.SetView(CPoint(static_cast<int>(w * -0.5), static_cast<int>(h * -0.5)), W, H);
+  m_canvas.SetBackColor(0);
+  m_canvas.m_bViewSwitcher = true;
+  m_preview.m_bNoDraw = 0;
+  m_preview.m_pCanvas = &m_canvas;
+  m_preview.m_nViewMode = view;
+  m_canvas.m_b3DMode = view == kView3D ? 1 : 0;
+  m_canvas.m_dAngleA = view == kView3D ? kPreviewAngleA : 0.0;
+  m_canvas.m_dAngleB = view == kView3D ? kPreviewAngleB : 0.0;
+  m_preview.m_dScale = 100.0;
+  switch (view) {
+    case kViewPlan: m_preview.m_ptBase = zorPoint3D(W / 2, H / 2, 0); break;
+    case kViewSide: m_preview.m_ptBase = zorPoint3D(0, H / 2, H / 4); break;
+    case kViewFront: m_preview.m_ptBase = zorPoint3D(W / 2, 0, H / 4); break;
+    case kView3D: m_preview.m_ptBase = zorPoint3D(W / 2, H / 4, H / 4); break;
+    default: m_preview.m_ptBase = zorPoint3D(W / 2, H / 2, H / 4); break;
+  }
+  m_canvas.DrawBackground();
+}
+
+LRESULT V_Dlg_Def_ZD::OnCanvasDraw(WPARAM, LPARAM) {
+  m_preview.Draw(m_work);
+  return 1;
+}
+
+LRESULT V_Dlg_Def_ZD::OnCanvasView(WPARAM, LPARAM lParam) {
+  RefreshPreview(static_cast<int>(lParam));
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(V_Dlg_Def_ZD, CDialog)
+  ON_BN_CLICKED(V_Dlg_Def_ZD::kUpper, &V_Dlg_Def_ZD::OnUpper)
+  ON_BN_CLICKED(V_Dlg_Def_ZD::kLower, &V_Dlg_Def_ZD::OnLower)
+  ON_EN_KILLFOCUS(V_Dlg_Def_ZD::kLength, &V_Dlg_Def_ZD::OnLeaveSize)
+  ON_EN_KILLFOCUS(V_Dlg_Def_ZD::kWidth, &V_Dlg_Def_ZD::OnLeaveSize)
+  ON_EN_KILLFOCUS(V_Dlg_Def_ZD::kHeight, &V_Dlg_Def_ZD::OnLeaveSize)
+  ON_EN_KILLFOCUS(V_Dlg_Def_ZD::kFourth, &V_Dlg_Def_ZD::OnLeaveFourth)
+  ON_MESSAGE(WM_CANVAS_DRAW, &V_Dlg_Def_ZD::OnCanvasDraw)
+  ON_MESSAGE(WM_CANVAS_VIEW, &V_Dlg_Def_ZD::OnCanvasView)
+END_MESSAGE_MAP()
+
+int ShowDefZDDlg(V_ClsData_Def_ZD& def, int flag) {
+  V_Dlg_Def_ZD dlg;
+  dlg.m_nFlag = flag;
+  dlg.m_work.CopyValues(def);
+  if (flag == 0) {
+    const std::vector<long> v = ReadSettingFields(kSection, {3000, 3000, 600, 400, 45, 0});
+    dlg.m_nLength = v[0], dlg.m_nWidth = v[1], dlg.m_nHeight = v[2];
+    dlg.m_nEndHeight = static_cast<int>(v[3]);
+    dlg.m_nAngle = static_cast<int>(v[4]);
+    dlg.m_nDirection = v[5] == 1 ? 1 : 0;
+  }
   if (dlg.DoModal() != IDOK) return 0;
-  def.kind = dlg.m_kind, def.x = dlg.m_length, def.y = dlg.m_width, def.h = dlg.m_height, def.h1 = dlg.m_fourth;
+  WriteSettingFields(kSection, {dlg.m_nLength, dlg.m_nWidth, dlg.m_nHeight, dlg.m_nEndHeight, dlg.m_nAngle,
+                                dlg.m_nDirection});
+  def.CopyValues(dlg.m_work);
   return 1;
 }

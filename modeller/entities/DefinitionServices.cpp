@@ -9,6 +9,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
@@ -72,6 +73,10 @@ bool SameByKind(int kind, const V_ClsData_Def_Base* def, const V_ClsData_Def_Bas
       });
     case kKindPier:
       return Compare<V_ClsData_Def_ZD>(def, other, [](const V_ClsData_Def_ZD& a, const V_ClsData_Def_ZD& b) {
+        return a.IsEqual(b);
+      });
+    case kKindRaftY:
+      return Compare<V_ClsData_Def_RaftY>(def, other, [](const V_ClsData_Def_RaftY& a, const V_ClsData_Def_RaftY& b) {
         return a.IsEqual(b);
       });
     default:

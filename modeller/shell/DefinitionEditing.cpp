@@ -13,6 +13,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 #include "dlg/V_Dlg_DefFBeam.h"
 #include "dlg/V_Dlg_DefLL.h"
+#include "dlg/V_Dlg_DefRaftY.h"
 #include "dlg/V_Dlg_DefTJ.h"
 #include "dlg/V_Dlg_DefZD.h"
 
@@ -40,7 +41,10 @@ int RunDefinitionDialog(int kind, V_ClsData_Def_Base* def, int flag) {
     case kKindPier:
       if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return ShowDefZDDlg(*d, flag);
       return 0;
-    default:  // raft haunches (0x20000) have no dialog yet
+    case kKindRaftY:
+      if (auto* d = dynamic_cast<V_ClsData_Def_RaftY*>(def)) return ShowDefRaftYDlg(d, 1);
+      return 0;
+    default:
       return 0;
   }
 }

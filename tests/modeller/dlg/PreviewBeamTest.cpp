@@ -60,7 +60,7 @@ TEST_F(Previews, FoundationBeamRectangularOrFlangedWithTheRibClamped) {
   struct Case {
     int ec;
     double u;
-  } cases[] = {{2000, -750}, {-2000, 750 - 200}, {100, -300}};
+  } cases[] = {{2000, -750}, {-2000, 750 - 400}, {100, -300}};
   for (const Case& c : cases) {
     beam.ec = c.ec;
     const auto& r = Show(d, kViewPlan, [&] { d.Draw(beam); });
