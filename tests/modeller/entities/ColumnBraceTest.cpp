@@ -278,12 +278,12 @@ TEST_F(ColumnBrace, PierEditTakesAnEqualDefinitionOrAppendsANewOneAndReadsTheSla
   EXPECT_EQ(c->rec.idPierDef, pier);
   EXPECT_EQ(GetDefinitionGroup(kKindPier)->GetCount(), 1);
   EXPECT_EQ(c->GetRaftThickness(), 500);
-  headless::PushAnswer(headless::Kind::Dialog, L"3403=700 IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"3003=700 IDOK");
   c->Refresh();
   ASSERT_NE(c->rec.idPierDef, pier);
   EXPECT_EQ(c->GetRefEntity()->h, 700);
   EXPECT_EQ(GetDefinitionGroup(kKindPier)->GetCount(), 2);
-  headless::PushAnswer(headless::Kind::Dialog, L"3403=900 IDCANCEL");
+  headless::PushAnswer(headless::Kind::Dialog, L"3003=900 IDCANCEL");
   const w3nUniqueID before = c->rec.idPierDef;
   c->Refresh();
   EXPECT_EQ(c->rec.idPierDef, before);

@@ -89,8 +89,11 @@ TEST_F(DefinitionEditing, CancelKeepsTheCapAndAnswersFalse) {
 }
 
 TEST_F(DefinitionEditing, OtherKindsAndMismatchedBlocksAnswerFalse) {
+  // A haunch under its own kind reaches its dialog; under another kind it is refused.
   V_ClsData_Def_RaftY haunch;
-  EXPECT_FALSE(Edit(kKindRaftY, &haunch, L"IDOK"));
+  EXPECT_TRUE(Edit(kKindRaftY, &haunch, L"3001=700 IDOK"));
+  EXPECT_EQ(haunch.B, 700);
+  EXPECT_FALSE(Edit(kKindDJ, &haunch, L"IDOK"));
   EXPECT_FALSE(Edit(kKindRaft, caps[0], L"IDOK"));
   // A cap block under the footing kind is not shown in the footing dialog.
   EXPECT_FALSE(Edit(kKindDJ, caps[0], L"IDOK"));
