@@ -42,7 +42,7 @@ int RunDefinitionDialog(int kind, V_ClsData_Def_Base* def, int flag) {
       if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return ShowDefZDDlg(*d, flag);
       return 0;
     case kKindRaftY:
-      if (auto* d = dynamic_cast<V_ClsData_Def_RaftY*>(def)) return ShowDefRaftYDlg(d, 1);
+      if (auto* d = dynamic_cast<V_ClsData_Def_RaftY*>(def)) return ShowDefRaftYDlg(d, flag);
       return 0;
     default:
       return 0;

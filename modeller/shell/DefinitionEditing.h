@@ -5,7 +5,7 @@ class V_ClsData_Def_Base;
 
 /// Opens the definition block for write, runs its kind's dialog with the editing flag 1 (8
 /// isolated footing, 16 pile, 32 pile cap, 128 foundation beam, 1024 tie beam, 4096 strip
-/// footing, 8192 column pier), closes the block and returns whether the dialog was confirmed.
+/// footing, 8192 column pier, 0x20000 raft haunch), closes the block and returns whether the dialog was confirmed.
 /// False for any other kind, for a kind without a dialog and for a block of another class.
 bool EditDefinitionOfKind(int kind, V_ClsData_Def_Base* def);
 /// Runs the kind's definition dialog on the definition, flag 0 for a new one and 1 for a
