@@ -83,6 +83,7 @@ void ReadLineMembers(zorDAORecordset& rs, const wchar_t* sql, int kind, Make mak
     if (auto* base = dynamic_cast<v_AppEntityBase*>(static_cast<w3nDbBlock*>(e)))
       base->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(layer), kind));
     const w3nUniqueID id = group->Append(db->AddBlock(e));
+    e->Setid(id);  // with its save number: the member number
     LinkToGrid(e->rec.idGrid, id);
   }
   rs.Close();
@@ -200,6 +201,7 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
     cap->rec.idDef = FindIdByDefNo(kKindDais, cap->nDefNo);
     cap->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(capLayer), kKindDais));
     const w3nUniqueID id = capGroup->Append(drawing->AddBlock(cap));
+    cap->Setid(id);  // with its save number: the cap's member number
     if (auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode)) node->AddLinkedId(id);
   }
   db.ReadDefLL();

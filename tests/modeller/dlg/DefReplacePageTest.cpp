@@ -136,6 +136,8 @@ TEST_F(DefReplacePage, ThePageListsTheDefinitionsAndTheCapsUnderThem) {
       EXPECT_EQ(e.color, huxColor(205, 137, 66));
     }
   EXPECT_EQ(numbers, 5);
+  // The caps read from the model carry their member numbers.
+  for (std::size_t i = 0; i < Caps().size(); ++i) EXPECT_EQ(Caps()[i]->GetNumber(), i + 1);
 }
 
 TEST_F(DefReplacePage, TwoCheckedCapsTakeTheNewDefinitionAndItsPiles) {
