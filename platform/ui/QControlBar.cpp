@@ -35,8 +35,11 @@ BOOL QControlBar::SetChildDialog(CWnd* pDialog, int nFit, LPVOID) {
 BOOL QControlBar::CloseBar() {
   if (!State()) return FALSE;
   if (m_pfnInquireClose && !m_pfnInquireClose()) return FALSE;
-  if (auto* child = dynamic_cast<QChildWnd*>(CWnd::FromHandlePermanent(m_hChild)))
-    if (!child->OnCloseNotify()) return FALSE;
+  // The page of the bar, or the registered child window the host created inside it.
+  auto* child = dynamic_cast<QChildWnd*>(CWnd::FromHandlePermanent(m_hChild));
+  for (std::size_t i = 0; child == nullptr && i < State()->children.size(); ++i)
+    child = dynamic_cast<QChildWnd*>(CWnd::FromHandlePermanent(State()->children[i]));
+  if (child != nullptr && !child->OnCloseNotify()) return FALSE;
   QCloseHandler handler = m_pfnClose;
   ShowWindow(SW_HIDE);
   if (handler) handler();  // may delete this bar
