@@ -72,6 +72,7 @@ L_Properties_ReplaceDef::~L_Properties_ReplaceDef() {
   if (m_pPage != nullptr) {
     m_pPage->DestroyWindow();
     delete m_pPage;
+    m_pPage = nullptr;
   }
   if (g_pReplaceDefWnd == this) g_pReplaceDefWnd = nullptr;
 }
@@ -89,7 +90,7 @@ int L_Properties_ReplaceDef::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void L_Properties_ReplaceDef::OnSize(UINT nType, int cx, int cy) {
   QChildWnd::OnSize(nType, cx, cy);
-  (void)cx, (void)cy;
+  if (m_pPage != nullptr) m_pPage->OnSize(nType, cx, cy);
 }
 
 void L_Properties_ReplaceDef::OnPaint() { CPaintDC dc(this); }
@@ -97,27 +98,31 @@ void L_Properties_ReplaceDef::OnPaint() { CPaintDC dc(this); }
 int L_Properties_ReplaceDef::OnCloseNotify() {
   w3nCmdAdministrator::GetWorkingHookStack()->AbortCurrentCmd(nullptr);
   PostRightClickToView();
-  if (m_pPage != nullptr) {
-    m_pPage->DestroyWindow();
-    delete m_pPage;
-    m_pPage = nullptr;
-  }
+  DeleteReplaceDefPage(this);
   return 1;
+}
+
+void DeleteReplaceDefPage(L_Properties_ReplaceDef* panel) {
+  if (panel == nullptr || panel->m_pPage == nullptr) return;
+  V_Dlg_Def_Replace* page = panel->m_pPage;
+  panel->m_pPage = nullptr;
+  if (page->GetSafeHwnd() != nullptr) page->OnPanelClosed();
+  page->DestroyWindow();
+  delete page;
 }
 
 V_Dlg_Def_Replace* ShowReplaceDefPanelDialog(L_Properties_ReplaceDef* panel) {
   if (panel == nullptr) return nullptr;
-  if (panel->m_pPage != nullptr) {
-    panel->m_pPage->DestroyWindow();
-    delete panel->m_pPage;
-    panel->m_pPage = nullptr;
-  }
+  DeleteReplaceDefPage(panel);
   auto* page = new V_Dlg_Def_Replace(nullptr);
   if (!page->Create(V_Dlg_Def_Replace::IDD, panel)) {
     delete page;
     return nullptr;
   }
   panel->m_pPage = page;
+  CRect client;
+  panel->GetClientRect(&client);
+  page->OnSize(0, client.Width(), client.Height());
   page->ShowWindow(SW_SHOW);
   return page;
 }

@@ -66,3 +66,5 @@ extern L_Properties_ReplaceDef* g_pReplaceDefWnd;
 /// A new replacement page in the panel (the earlier one deleted), laid out on the panel's client
 /// size and shown; null when it cannot be created.
 V_Dlg_Def_Replace* ShowReplaceDefPanelDialog(L_Properties_ReplaceDef* panel);
+/// The panel's page told that the panel closed, then deleted and forgotten (nothing without one).
+void DeleteReplaceDefPage(L_Properties_ReplaceDef* panel);

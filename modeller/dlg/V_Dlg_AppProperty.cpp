@@ -96,7 +96,7 @@ V_ClsData_Def_Base* NewDefinitionOfKind(int memberKind) {
 }
 
 /// The caption of list column 1.
-void SetColumnCaption(CListCtrl& list, const wchar_t* caption) {
+void SetColumnCaption(CSortMFCListCtrl& list, const wchar_t* caption) {
   LVCOLUMN column;
   column.mask = LVCF_TEXT;
   column.pszText = const_cast<wchar_t*>(caption);
@@ -167,8 +167,11 @@ BOOL V_Dlg_AppProperty::OnInitDialog() {
 }
 
 BOOL V_Dlg_AppProperty::PreTranslateMessage(MSG* pMsg) {
-  // Esc reaches the focused control like any key; it never closes the page.
-  if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return FALSE;
+  // Esc is not translated: it reaches the focused control like any key and never closes the page.
+  if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+    if (pMsg->hwnd != nullptr && pMsg->hwnd != m_hWnd) ::SendMessageW(pMsg->hwnd, pMsg->message, pMsg->wParam, pMsg->lParam);
+    return TRUE;
+  }
   return V_ChildDlg_Base::PreTranslateMessage(pMsg);
 }
 
@@ -180,11 +183,11 @@ int V_Dlg_AppProperty::GetSelectedRow() const {
 
 V_ClsData_Def_Base* V_Dlg_AppProperty::GetRowDefinition(int row) const {
   if (row < 0 || row >= GetRowCount()) return nullptr;
-  const auto* object = reinterpret_cast<const w3nDbBlock*>(m_list.GetItemData(row));
+  const void* object = m_list.GetItemObject(row);
   // The row's block, while the kind's group still holds it (a row never reads a block that left).
   if (const w3nDbGroup* group = GetGroupByKind(GetMemberKind(m_nKind), 1))
     for (const w3nUniqueID& id : group->Members())
-      if (w3nDbBlock* block = Db()->GetBlock(id); block != nullptr && block == object)
+      if (w3nDbBlock* block = Db()->GetBlock(id); block != nullptr && static_cast<const void*>(block) == object)
         return dynamic_cast<V_ClsData_Def_Base*>(block);
   return nullptr;
 }
@@ -200,22 +203,22 @@ w3nUniqueID V_Dlg_AppProperty::GetSelectedDefId() const {
 
 void FillDefinitionList(V_Dlg_AppProperty* dlg, int listKind) {
   if (dlg == nullptr || dlg->m_list.GetSafeHwnd() == nullptr) return;
-  CListCtrl& list = dlg->m_list;
+  CSortMFCListCtrl& list = dlg->m_list;
   SetColumnCaption(list, L"描述");
   dlg->m_pCurDef = nullptr;
   dlg->m_nKind = listKind;
   const ListKindInfo* info = FindListKind(listKind);
   if (info == nullptr) return;
   dlg->m_pCurDraw = dlg->m_previews.ForKind(info->memberKind);
-  list.DeleteAllItems();
+  list.DeleteAllRows();
   int n = 0;
   if (const w3nDbGroup* group = GetGroupByKind(info->memberKind, 1))
     for (const w3nUniqueID& id : group->Members()) {
       auto* def = dynamic_cast<V_ClsData_Def_Base*>(Db()->GetBlock(id));
       if (def == nullptr) continue;
-      list.InsertItem(n, RowNumber(n));
-      list.SetItemText(n, 1, def->GetLabel());
-      list.SetItemData(n, reinterpret_cast<DWORD_PTR>(static_cast<w3nDbBlock*>(def)));
+      list.InsertRow(n, RowNumber(n));
+      list.SetItemTextCopy(n, 1, def->GetLabel());
+      list.SetItemObject(n, static_cast<w3nDbBlock*>(def));
       ++n;
     }
   if (listKind == kListDJ || listKind == kListPile || listKind == kListFBeam) SetColumnCaption(list, info->caption);
@@ -282,10 +285,10 @@ void V_Dlg_AppProperty::OnAdd() {
   EndEditEntityNested();
   if (added == nullptr) return;
   const int n = m_list.GetItemCount();
-  m_list.InsertItem(n, RowNumber(n));
-  m_list.SetItemText(n, 1, added->GetLabel());
-  m_list.SetItemData(n, reinterpret_cast<DWORD_PTR>(static_cast<w3nDbBlock*>(added)));
-  for (int i = 0; i < m_list.GetItemCount(); ++i) m_list.SetItemState(i, 0, LVIS_SELECTED);
+  m_list.InsertRow(n, RowNumber(n));
+  m_list.SetItemTextCopy(n, 1, added->GetLabel());
+  m_list.SetItemObject(n, static_cast<w3nDbBlock*>(added));
+  m_list.ClearSelection();
   m_list.SetItemState(n, LVIS_SELECTED, LVIS_SELECTED);
   SelectRow(n);
 }
@@ -302,7 +305,7 @@ void V_Dlg_AppProperty::OnModify() {
   BeginEditEntityNested();
   def->OpenforWrite(true, true);
   const int ok = RunDefinitionDialog(kind, def, 1);
-  if (ok != 0) m_list.SetItemText(row, 1, def->GetLabel());
+  if (ok != 0) m_list.SetItemTextCopy(row, 1, def->GetLabel());
   def->Close();
   SelectRow(row);
   if (ok != 0) RegenEntitiesOfDef(kind, def->Getid());
@@ -311,10 +314,10 @@ void V_Dlg_AppProperty::OnModify() {
 
 void V_Dlg_AppProperty::RemoveDefinitionRow(int row, V_ClsData_Def_Base* def) {
   if (def != nullptr) Db()->EraseBlock(def->Getid());
-  m_list.DeleteItem(row);
+  m_list.DeleteRow(row);
   const int count = m_list.GetItemCount();
   if (count > 0) m_list.SetItemState(std::min(row, count - 1), LVIS_SELECTED, LVIS_SELECTED);
-  for (int i = 0; i < count; ++i) m_list.SetItemText(i, 0, RowNumber(i));
+  for (int i = 0; i < count; ++i) m_list.SetItemTextCopy(i, 0, RowNumber(i));
 }
 
 void V_Dlg_AppProperty::FollowSelectionAfterRemoval() {

@@ -5,6 +5,7 @@
 // list. The placement operations place the definition of the selected row.
 #include "dlg/CxSplitterWnd.h"
 #include "dlg/DefinitionPreviewSet.h"
+#include "dlg/EntityTreeControls.h"
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_Cls_CanvasStatic.h"
 #include "dlg/V_Dlg_Base.h"
@@ -84,7 +85,7 @@ class V_Dlg_AppProperty : public V_ChildDlg_Base {
   CMyToolTipCtrl m_toolTip;
   CySplitterWnd m_splitter;
   DefinitionPreviewSet m_previews;
-  CListCtrl m_list;
+  CSortMFCListCtrl m_list;
   V_Cls_CanvasStatic m_canvas;
 
  protected:

@@ -330,19 +330,14 @@ V_Dlg_Def_Replace* ShowDefReplacePage() {
     QShowControlBar(panel->m_pBar);
     QAdjustFloatWnd(panel->m_pBar, 0);
   }
-  auto* page = new V_Dlg_Def_Replace(panel);
-  if (!page->Create(V_Dlg_Def_Replace::IDD, panel)) {
-    delete page;
-    return nullptr;
-  }
-  CRect client;
-  panel->GetClientRect(&client);
-  page->OnSize(0, client.Width(), client.Height());
-  page->ShowWindow(SW_SHOW);
-  return page;
+  return ShowReplaceDefPanelDialog(panel);
 }
 
 int CloseDefReplacePage() {
+  if (L_Properties_ReplaceDef* panel = L_Properties_ReplaceDef::Current(); panel != nullptr && panel->m_pPage != nullptr) {
+    DeleteReplaceDefPage(panel);
+    return 1;
+  }
   V_Dlg_Def_Replace* page = V_Dlg_Def_Replace::Current();
   if (page == nullptr) return 1;
   if (page->m_hWnd != nullptr) page->OnPanelClosed();

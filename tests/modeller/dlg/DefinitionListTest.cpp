@@ -20,6 +20,7 @@
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Dlg_AllDefClean.h"
 #include "dlg/V_Dlg_AppProperty.h"
+#include "dlg/V_Dlg_Def_Replace.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppDais.h"
@@ -394,7 +395,8 @@ TEST_F(DefinitionList, CleanRemovesTheUnusedDefinitionsOfTheKind) {
   ASSERT_EQ(dlg.GetRowCount(), 1);
   EXPECT_EQ(Cell(dlg, 0, 0), L"1");
   EXPECT_EQ(dlg.m_pCurDef, db->GetBlock(b));
-  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3050"));  // all used: nothing changes
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"ESC 3050"));  // Esc leaves the page open; all used: nothing changes
+  EXPECT_TRUE(dlg.IsWindowVisible());
   EXPECT_EQ(Members(kKindDJ), std::vector<w3nUniqueID>{b});
   // Pile definitions: the one a cap definition lists counts as used.
   V_Dlg_AppProperty& piles = Show(kKindPile);
@@ -508,6 +510,36 @@ TEST_F(DefinitionList, ThePanelSizeLaysThePageOut) {
   EXPECT_EQ(rect(V_Dlg_AppProperty::kCanvas).bottom, 700);
   EXPECT_EQ(rect(V_Dlg_AppProperty::kCanvas).right, 20);
   EXPECT_EQ(rect(V_Dlg_AppProperty::kList).Width(), 20);
+}
+
+// The replacement panel owns its page: sized with the panel, deleted when the panel closes (the
+// running operation aborted), made anew by the next command.
+TEST_F(DefinitionList, TheReplacementPanelDeletesItsPageWhenItCloses) {
+  V_Dlg_Def_Replace* page = ShowDefReplacePage();
+  ASSERT_NE(page, nullptr);
+  L_Properties_ReplaceDef* panel = g_pReplaceDefWnd;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->m_pPage, page);
+  CString title;
+  panel->GetWindowText(title);
+  EXPECT_EQ(title, L"基础截面列表");
+  panel->SendMessage(WM_SIZE, 0, MAKELPARAM(500, 700));
+  CRect r;
+  page->GetWindowRect(&r);
+  EXPECT_EQ(r.Width(), 500);
+  EXPECT_EQ(r.Height(), 700);
+  const int aborts = kovcmd::AbortCount();
+  CloseParaPanels();
+  EXPECT_EQ(kovcmd::AbortCount(), aborts + 1);
+  EXPECT_EQ(panel->m_pPage, nullptr);
+  EXPECT_EQ(V_Dlg_Def_Replace::Current(), nullptr);
+  V_Dlg_Def_Replace* next = ShowDefReplacePage();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(panel->m_pPage, next);
+  CloseDefReplacePage();  // the command's cleaner
+  EXPECT_EQ(panel->m_pPage, nullptr);
+  EXPECT_EQ(panel->OnCloseNotify(), 1);  // without a page: the abort only
+  EXPECT_EQ(kovcmd::AbortCount(), aborts + 2);
 }
 
 }  // namespace definition_list_test

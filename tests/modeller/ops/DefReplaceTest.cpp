@@ -76,12 +76,12 @@ TEST_F(DefReplace, PickedCapsAreCheckedAndStaySelectedAndTwoKeysInARowEnd) {
   Pick(L"at 7100,7100");  // left for the next command
   EXPECT_EQ(CommandFunc::RunCommand(L"dravo_dais_merge"), 0);
   EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
-  EXPECT_EQ(w3nInterfaceMgr::GetSelectObjects(), (std::vector<w3nUniqueID>{CapId(1), CapId(3)}));
   ASSERT_NE(L_Properties_ReplaceDef::Current(), nullptr);
   EXPECT_FALSE(QIsVisible(L_Properties_ReplaceDef::Current()->m_pBar)) << "the panels close after the picks";
-  vezahost::RunCommandLifeCleaners();
-  EXPECT_EQ(V_Dlg_Def_Replace::Current(), nullptr) << "the page goes with the command";
+  EXPECT_EQ(V_Dlg_Def_Replace::Current(), nullptr) << "the page goes with its panel";
   EXPECT_TRUE(w3nInterfaceMgr::GetSelectObjects().empty()) << "closing the page clears the selection";
+  vezahost::RunCommandLifeCleaners();
+  EXPECT_EQ(V_Dlg_Def_Replace::Current(), nullptr);
   EXPECT_EQ(w3nInterfaceMgr::GetPickState() & 32, 0);
 }
 
