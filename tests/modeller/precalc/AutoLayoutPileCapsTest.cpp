@@ -316,3 +316,87 @@ TEST_F(AutoLayoutPileCapsExample, ThreePilesAtTheMiddleNodeCheckByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of nodes 3 (0, 6000) and 4 (6000, 6000) inside one polygon.
+class AutoLayoutPileCapsRegion : public AutoLayoutPileCapsExample {
+ protected:
+  void Polygon() {
+    Execute(L"delete from TmpData");
+    for (const wchar_t* row : {L"(-1000, 5000, 0, 0)", L"(7000, 5000, 0, 0)", L"(7000, 7000, 0, 0)", L"(-1000, 7000, 0, 0)"}) {
+      CString sql;
+      sql.Format(L"insert into TmpData (xx, yy, zz, nn) values %s", row);
+      Execute(sql.GetString());
+    }
+  }
+};
+
+// One cap for both: 3200 kN, not one column alone: int(3212.5/800) + 1 = 5 piles on (4, 4), staggered
+// F = 0.707·1500 → 1100 and e 750 → 800 by the module 100, gaps 800, 1100, 1100, 800: G = 3.8²·12.5 =
+// 180.5 kN, mean (3200 + 180.5)/5 = 676.1 ≤ 800. At the first column's node, centred on the pair.
+TEST_F(AutoLayoutPileCapsRegion, OneCapForTheMembersOfThePolygon) {
+  Polygon();
+  ASSERT_EQ(AutoLayoutPileCaps(2, 0, 0), 1);
+  const auto caps = Rows(L"select * from app_dais where lNewFlag = 1", {L"nj", L"ex", L"ey"});
+  ASSERT_EQ(caps.size(), 1u);
+  EXPECT_EQ(caps[0][0], 3);
+  EXPECT_NEAR(caps[0][1], 3000.0, 1e-6);
+  EXPECT_NEAR(caps[0][2], 0.0, 1e-6);
+  const auto defs = Rows(L"select * from DEF_dais where lNewFlag = 1", {L"ns", L"npile", L"DaisFlag"});
+  ASSERT_EQ(defs.size(), 1u);
+  EXPECT_EQ(defs[0][0], 2);
+  EXPECT_EQ(defs[0][1], 5);
+  CString sql;
+  sql.Format(L"select * from dais_pt where DaisFlag = %d and nstep = 0 order by ID", static_cast<int>(defs[0][2]));
+  const auto corners = Rows(sql, {L"x", L"y"});
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_NEAR(corners[2][0] - corners[0][0], 3800.0, 1e-6);  // the piles at ±1100 plus e 800
+  EXPECT_NEAR(corners[2][1] - corners[0][1], 3800.0, 1e-6);
+}
+
+// One cap per group: the two columns stand 6 m apart, two groups of one column each, three piles
+// each (one column alone), one definition for both; one step of max("daish" 300, "hminCT" 500).
+TEST_F(AutoLayoutPileCapsRegion, OneCapPerGroupOfColumns) {
+  Polygon();
+  ASSERT_EQ(AutoLayoutPileCaps(2, 1, 1), 2);
+  const auto caps = Rows(L"select * from app_dais where lNewFlag = 1 order by ID", {L"nj", L"ex", L"kind"});
+  ASSERT_EQ(caps.size(), 2u);
+  EXPECT_EQ(caps[0][0], 3);
+  EXPECT_EQ(caps[1][0], 4);
+  EXPECT_NEAR(caps[0][1], 0.0, 1e-6);
+  EXPECT_EQ(caps[0][2], caps[1][2]);
+  const auto defs = Rows(L"select * from DEF_dais where lNewFlag = 1", {L"npile", L"nstep", L"means", L"DaisFlag"});
+  ASSERT_EQ(defs.size(), 1u);
+  EXPECT_EQ(defs[0][0], 3);
+  EXPECT_EQ(defs[0][1], 1);
+  EXPECT_EQ(defs[0][2], 10);
+  CString sql;
+  sql.Format(L"select * from dais_stepH where DaisFlag = %d", static_cast<int>(defs[0][3]));
+  const auto heights = Rows(sql, {L"H"});
+  ASSERT_EQ(heights.size(), 1u);
+  EXPECT_EQ(heights[0][0], 500);
+}
+
+// Nothing to carry or nothing to stand on: no cap, nothing written.
+TEST_F(AutoLayoutPileCapsRegion, NoMembersNoLoadOrNoPileDefinitionLayNothing) {
+  Execute(L"delete from TmpData");
+  for (const wchar_t* row : {L"(2000, 2000, 0, 0)", L"(4000, 2000, 0, 0)", L"(4000, 4000, 0, 0)"}) {
+    CString sql;
+    sql.Format(L"insert into TmpData (xx, yy, zz, nn) values %s", row);
+    Execute(sql.GetString());
+  }
+  EXPECT_EQ(AutoLayoutPileCaps(2, 0, 0), 0);  // no member inside
+  Polygon();
+  Execute(L"update CalPara set strValue = '-1' where strName = 'nSect_Pile'");
+  EXPECT_EQ(AutoLayoutPileCaps(2, 0, 0), 0);  // no pile definition chosen
+  Execute(L"update CalPara set strValue = '0' where strName = 'nSect_Pile'");
+  Execute(L"update Loads set data0 = 0, data1 = 0 where lFlag = 0");
+  Execute(L"delete from TmpData");
+  Execute(L"insert into TmpData (xx, yy, zz, nn) values (0, 0, 0, 4)");
+  EXPECT_EQ(AutoLayoutPileCaps(1, 0, 0), 0);  // no load
+  EXPECT_TRUE(Rows(L"select * from app_dais where lNewFlag = 1", {L"nj"}).empty());
+  EXPECT_TRUE(Rows(L"select * from DEF_dais where lNewFlag = 1", {L"ns"}).empty());
+}
+
+}  // namespace
