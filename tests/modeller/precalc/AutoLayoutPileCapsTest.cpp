@@ -142,6 +142,38 @@ TEST(AutoLayoutPileCaps, PilesInOneLineFailOnTheMomentAcrossTheLine) {
   }
 }
 
+// Two piles 1500 apart, no cap weight: the mean N/2 within R 800 (1.25 R = 1000 seismic); an uplift
+// mean within Ru 400 (500 seismic); under a moment the largest within 1.2 R = 960 (1200 seismic).
+TEST(AutoLayoutPileCaps, CapacityRulesOfTheReactions) {
+  struct Case {
+    double N, m1;
+    int seismic;
+    bool passes;
+  } cases[] = {
+      {1600, 0, 0, true},    {1700, 0, 0, false},   {1700, 0, 1, true},   {2001, 0, 1, false},
+      {-800, 0, 0, true},    {-900, 0, 0, false},   {-900, 0, 1, true},
+      {1000, 345, 0, true},  // the largest 500 + 1000·345/1500 = 730
+      {1500, 315, 0, true},  // 750 + 210 = 960
+      {1500, 316, 0, false}, // 750 + 210.7 = 960.7
+      {1500, 316, 1, true},
+  };
+  const CapLayoutSettings s = Settings();
+  for (const Case& c : cases) {
+    PileLayoutTrial t;
+    t.count = 2;
+    t.nx = 3;
+    t.ny = 2;
+    t.gapX = {750, 1500, 750};
+    t.gapY = {750, 750};
+    GenerateLayoutPiles(t);
+    LayoutLoads loads;
+    loads.N = c.N;
+    loads.m1 = c.m1;
+    loads.seismic = c.seismic;
+    EXPECT_EQ(CheckLayoutReactions(t, loads, s), c.passes) << c.N << " " << c.m1 << " " << c.seismic;
+  }
+}
+
 // Grid lines at the summed gaps: five piles on (4, 4) with gaps e, F, F, e are the corners of ±F and
 // the centre; fourteen on (5, 8) are symmetric; a full grid of six on (4, 3).
 TEST(AutoLayoutPileCaps, ArrangementsOfTheTable) {
