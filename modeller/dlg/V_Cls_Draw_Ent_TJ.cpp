@@ -77,7 +77,9 @@ void V_Cls_Draw_Ent_TJ::Draw(V_ClsData_Def_TJ& def) {
     JoinOutlines(def, left, right, outline);
     pen.Use(m_clrWall, 2);
     DrawPolyline(outline.data(), static_cast<int>(outline.size()), 0);
-    if (!left.empty()) def.HAll = static_cast<int>(std::fabs(left.back().y - left.front().y) + h);
+    // Truncated to whole millimetres; the steps are whole millimetres, so the noise of the
+    // anchor's place in the view must not cost one.
+    if (!left.empty()) def.HAll = static_cast<int>(std::fabs(left.back().y - left.front().y) + h + 1e-6);
     return top;
   };
 

@@ -1,65 +1,263 @@
 #include "dlg/V_Dlg_DefTJ.h"
 
-#include "data/V_ClsData_Def_TJ.h"
-#include "ui/CDialog.h"
+#include "data/MemberGroups.h"
+#include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
+#include "winapi/WinUser.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
+#include <cwchar>
 
 namespace {
 
-constexpr UINT kIdd = 3220;
-constexpr int kFirstField = 3221;
-constexpr int kFields = 17;
+constexpr const wchar_t* kMaterial = L"基础材料";
+constexpr const wchar_t* kArea = L"基础截面面积(m^2)";
+constexpr const wchar_t* kRubble = L"毛石、条石参数 ";  // the trailing blank belongs to the caption
+constexpr const wchar_t* kRubbleTotal = L"基础总高(mm)";
+constexpr int kKinds = 7;
 
-// The edited fields in dialog order, with their captions.
-using Field = std::int32_t V_ClsData_Def_TJ::*;
-constexpr std::array<Field, kFields> kMembers = {
-    &V_ClsData_Def_TJ::kind,  &V_ClsData_Def_TJ::b,     &V_ClsData_Def_TJ::h,      &V_ClsData_Def_TJ::ec,
-    &V_ClsData_Def_TJ::b1,    &V_ClsData_Def_TJ::h1,    &V_ClsData_Def_TJ::WLb,    &V_ClsData_Def_TJ::WLh,
-    &V_ClsData_Def_TJ::BTop4, &V_ClsData_Def_TJ::HAll,  &V_ClsData_Def_TJ::BTop6,  &V_ClsData_Def_TJ::HEndL,
-    &V_ClsData_Def_TJ::HEndR, &V_ClsData_Def_TJ::bw1,   &V_ClsData_Def_TJ::wSpace, &V_ClsData_Def_TJ::bw2,
-    &V_ClsData_Def_TJ::lArea_b};
-constexpr std::array<const wchar_t*, kFields> kCaptions = {
-    L"基础材料",  L"基础底面宽度(mm)", L"基础高度(mm)", L"基础相对墙体移心", L"放脚宽b1(mm)", L"放脚宽h1(mm)",
-    L"卧梁宽",    L"卧梁高",           L"毛石阶顶部宽", L"基础总高",         L"毛石部分顶宽",   L"左端高(mm)",
-    L"右端高(mm)", L"参考墙厚(mm)",    L"墙净距(mm)",   L"第二墙(mm)",       L"基础底面挑出宽度(mm)"};
-
-class V_Dlg_DefTJ : public CDialog {
- public:
-  explicit V_Dlg_DefTJ(const V_ClsData_Def_TJ& def) : CDialog(kIdd) {
-    for (int i = 0; i < kFields; ++i) m_values[static_cast<std::size_t>(i)] = def.*kMembers[static_cast<std::size_t>(i)];
-    ui::DialogTemplate t;
-    t.id = kIdd;
-    t.caption = L"条基截面";
-    for (int i = 0; i < kFields; ++i) {
-      t.items.push_back({kFirstField + kFields + i, ui::CtlKind::Static, kCaptions[static_cast<std::size_t>(i)], 0});
-      t.items.push_back({kFirstField + i, ui::CtlKind::Edit, L"", 0});
-    }
-    t.items.push_back({IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON});
-    t.items.push_back({IDCANCEL, ui::CtlKind::Button, L"取消", 0});
-    ui::RegisterDialogTemplate(t);
-  }
-  void CopyTo(V_ClsData_Def_TJ& def) const {
-    for (int i = 0; i < kFields; ++i) def.*kMembers[static_cast<std::size_t>(i)] = m_values[static_cast<std::size_t>(i)];
-  }
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    for (int i = 0; i < kFields; ++i) DDX_Text(pDX, kFirstField + i, m_values[static_cast<std::size_t>(i)]);
-  }
-
- private:
-  std::array<int, kFields> m_values{};
+// A value row or a group, its captions and the materials (bit k for kind k) it is shown for.
+struct RowSpec {
+  const wchar_t* caption;
+  DWORD mask;
+  const wchar_t* description;
+  const wchar_t* items[4];  // a group's sub-items, null-ended; none for a value row
 };
+
+const RowSpec kRows[] = {
+    {kMaterial, 255, L"选择基础材料形式", {nullptr}},
+    {L"基础底面宽度(mm)", 255, L"基础底面宽度(mm)", {nullptr}},
+    {L"基础高度(mm)", 95, L"基础高度(mm)", {nullptr}},
+    {kArea, 128, L"基础截面面积(m^2)", {nullptr}},
+    {L"垫层厚度", 32, L"垫层厚度(mm)", {nullptr}},
+    {L"基础底面挑出宽度(mm)", 3, L"基础底面挑出宽度(mm)", {nullptr}},
+    {L"基础相对墙体移心", 255, L"基础相对墙体移心(mm)", {nullptr}},
+    {L"参考墙厚(mm)", 127, L"参考墙厚(mm)", {nullptr}},
+    {L"墙净距(mm)", 127, L"墙净距(mm)", {nullptr}},
+    {L"第二墙(mm)", 127, L"第二墙(mm)", {nullptr}},
+    {L"卧梁数据", 8, L"", {L"卧梁宽(mm)", L"卧梁高(mm)"}},
+    {kRubble, 80, L"", {L"毛石台阶宽(mm)", L"毛石台阶高(mm)", L"毛石台阶顶部宽(mm)", kRubbleTotal}},
+    {L"砖放脚尺寸", 39, L"", {L"无砂浆缝时放脚宽(mm)", L"有砂浆缝时放脚宽(mm)"}},
+    {L"混凝土条基端部高", 76, L"", {L"左端高(mm)", L"右端高(mm)"}},
+};
+
+const wchar_t* ItemDescription(const wchar_t* item) {
+  if (std::wcscmp(item, L"毛石台阶宽(mm)") == 0) return L"毛石台阶宽最小值应不小于100mm";
+  if (std::wcscmp(item, L"毛石台阶高(mm)") == 0) return L"毛石台阶高最小值应不小于150mm";
+  return item;
+}
+
+bool Is(const CMFCPropertyGridProperty* p, const wchar_t* caption) { return std::wcscmp(p->GetName(), caption) == 0; }
+
+long IntOf(const CMFCPropertyGridProperty* p) {
+  const COleVariant& v = p->GetValue();
+  if (v.vt == VT_BSTR) return std::wcstol(v.bstrVal ? v.bstrVal : L"", nullptr, 10);
+  return static_cast<long>(v.ToInt64());
+}
+
+double RealOf(const CMFCPropertyGridProperty* p) {
+  const COleVariant& v = p->GetValue();
+  if (v.vt == VT_BSTR) return std::wcstod(v.bstrVal ? v.bstrVal : L"", nullptr);
+  if (v.vt == VT_R8) return v.dblVal;
+  return static_cast<double>(v.ToInt64());
+}
+
+// The int fields of a group, item by item; the rubble group's third item by kind.
+std::int32_t* GroupField(V_ClsData_Def_TJ& d, const CMFCPropertyGridProperty* group, int item) {
+  if (Is(group, L"卧梁数据")) return item == 0 ? &d.WLb : item == 1 ? &d.WLh : nullptr;
+  if (Is(group, L"砖放脚尺寸")) return item == 0 ? &d.b1 : item == 1 ? &d.h1 : nullptr;
+  if (Is(group, L"混凝土条基端部高")) return item == 0 ? &d.HEndL : item == 1 ? &d.HEndR : nullptr;
+  if (Is(group, kRubble)) {
+    if (item == 0) return &d.b1;
+    if (item == 1) return &d.h1;
+    if (item == 2) return d.kind == 4 ? &d.BTop4 : d.kind == 6 ? &d.BTop6 : nullptr;
+    if (item == 3) return d.kind == 6 ? &d.HAll : nullptr;
+  }
+  return nullptr;
+}
+
+// The int field of a value row (the material and the area are not ints).
+std::int32_t* ValueField(V_ClsData_Def_TJ& d, const CMFCPropertyGridProperty* row) {
+  if (Is(row, L"基础底面宽度(mm)")) return &d.b;
+  if (Is(row, L"基础高度(mm)") || Is(row, L"垫层厚度")) return &d.h;
+  if (Is(row, L"基础底面挑出宽度(mm)")) return &d.lArea_b;
+  if (Is(row, L"基础相对墙体移心")) return &d.ec;
+  if (Is(row, L"参考墙厚(mm)")) return &d.bw1;
+  if (Is(row, L"墙净距(mm)")) return &d.wSpace;
+  if (Is(row, L"第二墙(mm)")) return &d.bw2;
+  return nullptr;
+}
 
 }  // namespace
 
-int ShowDefTJDlg(V_ClsData_Def_TJ* def, int) {
+V_Dlg_DefTJ::V_Dlg_DefTJ() : CDialog(IDD) {
+  const bool en = QGetLanguageCode() == 1;
+  ui::DialogTemplate t;
+  t.id = IDD;
+  t.caption = en ? L"Define Strip" : L"定义条基";
+  t.cx = 420, t.cy = 262;
+  t.items = {{kCanvas, ui::CtlKind::Static, L"", SS_NOTIFY, false, 7, 7, 200, 226},
+             {kSplitter, ui::CtlKind::Static, L"", SS_NOTIFY, false, 209, 7, 4, 226},
+             {kPlaceholder, ui::CtlKind::Static, L"", 0, true, 215, 7, 198, 226},
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 302, 241, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 363, 241, 50, 14}};
+  ui::RegisterDialogTemplate(t);
+}
+
+BOOL V_Dlg_DefTJ::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_canvas.SubclassDlgItem(kCanvas, this);
+  CRect r;
+  if (CWnd* place = GetDlgItem(kPlaceholder)) {
+    place->GetWindowRect(&r);
+    ScreenToClient(&r);
+  }
+  m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, r, this, static_cast<UINT>(kGrid));
+  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableDescriptionArea();
+  m_grid.SetVSDotNetLook();
+  m_grid.MarkModifiedProperties();
+  BuildRows();
+  if (m_splitter.AttachToStatic(this, kSplitter)) {
+    m_splitter.SetMinSizes(10, 0);
+    m_splitter.AddSecondPane(kPlaceholder);
+    m_splitter.AddSecondPane(static_cast<UINT>(kGrid));
+    m_splitter.AddFirstPane(kCanvas);
+    m_splitter.LayoutControls();
+  }
+  ShowKindRows();
+  SetupPreview();
+  return TRUE;
+}
+
+void V_Dlg_DefTJ::BuildRows() {
+  m_grid.RemoveAll();
+  for (const RowSpec& spec : kRows) {
+    CMFCPropertyGridProperty* row = nullptr;
+    if (spec.items[0] == nullptr) {
+      if (std::wcscmp(spec.caption, kMaterial) == 0) {
+        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(V_ClsData_Def_TJ::GetKindName(m_work.kind)),
+                                           spec.description);
+        for (int k = 0; k < kKinds; ++k) row->AddOption(V_ClsData_Def_TJ::GetKindName(k));
+        row->AllowEdit(FALSE);
+      } else if (std::wcscmp(spec.caption, kArea) == 0) {
+        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(m_work.dArea), spec.description);
+      } else {
+        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(0L), spec.description);
+      }
+    } else {
+      row = new CMFCPropertyGridProperty(spec.caption, 0, TRUE);
+      for (const wchar_t* item : spec.items)
+        if (item != nullptr) row->AddSubItem(new CMFCPropertyGridProperty(item, COleVariant(0L), ItemDescription(item)));
+    }
+    row->SetData(spec.mask);
+    m_grid.AddProperty(row);
+  }
+}
+
+void V_Dlg_DefTJ::FillRow(CMFCPropertyGridProperty* row) {
+  V_ClsData_Def_TJ& d = m_work;
+  if (Is(row, kMaterial)) {
+    row->SetValue(COleVariant(V_ClsData_Def_TJ::GetKindName(d.kind)));
+  } else if (Is(row, kArea)) {
+    row->SetValue(COleVariant(d.dArea));
+  } else if (std::int32_t* f = ValueField(d, row)) {
+    row->SetValue(COleVariant(static_cast<long>(*f)));
+  }
+  for (int i = 0; i < row->GetSubItemsCount(); ++i)
+    if (std::int32_t* f = GroupField(d, row, i)) row->GetSubItem(i)->SetValue(COleVariant(static_cast<long>(*f)));
+}
+
+void V_Dlg_DefTJ::ShowKindRows() {
+  const DWORD bit = m_work.kind >= 0 && m_work.kind <= 7 ? 1u << m_work.kind : 0u;
+  for (int i = 0; i < m_grid.GetPropertyCount(); ++i) {
+    CMFCPropertyGridProperty* row = m_grid.GetProperty(i);
+    const bool shown = (row->GetData() & bit) != 0;
+    row->Show(shown);
+    for (int j = 0; j < row->GetSubItemsCount(); ++j) row->GetSubItem(j)->Show(shown);
+    if (!shown) continue;
+    if (Is(row, kRubble) && row->GetSubItemsCount() == 4) row->GetSubItem(3)->Show(m_work.kind == 6);
+    FillRow(row);
+  }
+}
+
+void V_Dlg_DefTJ::TakeRow(const CMFCPropertyGridProperty* row) {
+  V_ClsData_Def_TJ& d = m_work;
+  if (Is(row, kMaterial)) {
+    const CString text = row->GetValue().ToString();
+    for (int k = 0; k < kKinds; ++k)
+      if (text == V_ClsData_Def_TJ::GetKindName(k)) d.kind = k;
+    return;
+  }
+  if (Is(row, kArea)) {
+    d.dArea = RealOf(row);
+    return;
+  }
+  if (std::int32_t* f = ValueField(d, row)) *f = static_cast<std::int32_t>(IntOf(row));
+  for (int i = 0; i < row->GetSubItemsCount(); ++i)
+    if (std::int32_t* f = GroupField(d, row, i)) *f = static_cast<std::int32_t>(IntOf(row->GetSubItem(i)));
+}
+
+LRESULT V_Dlg_DefTJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
+  auto* p = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
+  while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
+  if (p == nullptr) return 0;
+  TakeRow(p);
+  ShowKindRows();
+  m_canvas.DrawBackground();
+  return 0;
+}
+
+void V_Dlg_DefTJ::OnOK() {
+  w3nUniqueID same;
+  if (!m_bEditing && FindSameDefinition(kKindTJ, &m_work, same, 0) == 1) {
+    CString text;
+    text.Format(L"该条基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindTJ, same));
+    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  CDialog::OnOK();
+}
+
+void V_Dlg_DefTJ::SetupPreview() {
+  CRect client;
+  m_canvas.GetClientRect(&client);
+  const double cw = std::max(1, client.Width()), ch = std::max(1, client.Height());
+  int c = m_work.b / 2;
+  if (c <= 0) c = 500;  // a footing without width: the ±500 square
+  double W = 4.0 * c, H = 4.0 * c;
+  if (cw / ch > W / H) W = cw * H / ch;
+  H = ch * W / cw;
+  m_dViewW = W, m_dViewH = H;
+  m_canvas.SetView(CPoint(static_cast<int>(cw * 0.5), static_cast<int>(ch * -0.7)), W, H);
+  m_canvas.SetBackColor(0);
+  m_canvas.m_bViewSwitcher = false;
+  m_preview.m_bNoDraw = 0;
+  m_preview.m_pCanvas = &m_canvas;
+  m_preview.m_nViewMode = kViewPlan;
+  m_canvas.m_b3DMode = 0;
+  m_canvas.m_dAngleA = m_canvas.m_dAngleB = 0.0;
+  m_preview.m_dScale = 100.0;
+  m_preview.m_ptBase = zorPoint3D(W * 0.5, H * 0.25, 0);
+  m_canvas.DrawBackground();
+}
+
+LRESULT V_Dlg_DefTJ::OnCanvasDraw(WPARAM, LPARAM) {
+  m_preview.Draw(m_work);
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(V_Dlg_DefTJ, CDialog)
+  ON_REGISTERED_MESSAGE(AFX_WM_PROPERTY_CHANGED, &V_Dlg_DefTJ::OnPropertyChanged)
+  ON_MESSAGE(WM_CANVAS_DRAW, &V_Dlg_DefTJ::OnCanvasDraw)
+END_MESSAGE_MAP()
+
+int ShowDefTJDlg(V_ClsData_Def_TJ* def, int editing) {
   if (def == nullptr) return 0;
-  V_Dlg_DefTJ dlg(*def);
+  V_Dlg_DefTJ dlg;
+  dlg.m_bEditing = editing;
+  if (editing) dlg.m_work.CopyValues(*def);
   if (dlg.DoModal() != IDOK) return 0;
-  dlg.CopyTo(*def);
-  return IDOK;
+  def->CopyValues(dlg.m_work);
+  return 1;
 }

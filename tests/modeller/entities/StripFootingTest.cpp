@@ -3,6 +3,8 @@
 // panel with the global soil values, the hit test, label, tip, volume and erasing.
 #include <gtest/gtest.h>
 
+#include "dlg/V_Dlg_DefTJ.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -378,20 +380,23 @@ TEST_F(StripFooting, SectionChangeReusesAnEqualDefinitionOrAddsOne) {
   V_ClsData_Def_TJ* first = Def(1);
   V_ClsData_Def_TJ* wide = Def(1);
   wide->b = 2400;
+  // The dialog's preview writes the drawn total height of the steps; wide went through it too.
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(ShowDefTJDlg(wide, 1), 1);
   V_qelAppTJ* strip = Strip(Line6m(), first);
   const w3nDbGroup* defs = GetDefinitionGroup(4096);
   VexPropertyItemData button;
-  headless::PushAnswer(headless::Kind::Dialog, L"3222=2400 IDOK");  // field 2: b
+  headless::PushAnswer(headless::Kind::Dialog, L"-1.基础底面宽度(mm)=2400 IDOK");
   ASSERT_EQ(strip->ChangePropertyValue(10200, button), 1);
   EXPECT_EQ(strip->rec.idDef, wide->Getid());
   EXPECT_EQ(defs->GetCount(), 2);
-  headless::PushAnswer(headless::Kind::Dialog, L"3222=2600 IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"-1.基础底面宽度(mm)=2600 IDOK");
   strip->Refresh();
   ASSERT_EQ(defs->GetCount(), 3);
   EXPECT_EQ(strip->rec.idDef, (*defs)[2]);
   EXPECT_EQ(BlockAs<V_ClsData_Def_TJ>((*defs)[2])->b, 2600);
   EXPECT_EQ(wide->b, 2400);
-  headless::PushAnswer(headless::Kind::Dialog, L"3222=3000 IDCANCEL");
+  headless::PushAnswer(headless::Kind::Dialog, L"-1.基础底面宽度(mm)=3000 IDCANCEL");
   strip->Refresh();
   EXPECT_EQ(defs->GetCount(), 3);
   EXPECT_EQ(strip->rec.idDef, (*defs)[2]);
