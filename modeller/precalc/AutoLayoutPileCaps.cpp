@@ -688,6 +688,14 @@ std::vector<ClassGeometory::Point> RectangleAround(double xc, double yc, double 
           {xc - sx / 2, yc + sy / 2, 0}};
 }
 
+// The definitions and caps beyond the remembered counts appended to the model database, flagged
+// new; the number of caps added.
+int SaveLayoutCaps(ClassCalData& data, zorDAODatabase& db, int defsBefore, int capsBefore) {
+  data.WriteCalDefDais(db, defsBefore, g_nCalCapDefs);
+  data.WriteCalAppDais(db, capsBefore, g_nCalCaps);
+  return g_nCalCaps - capsBefore;
+}
+
 }  // namespace
 
 int AutoLayoutPileCaps(int mode, int option, int byGroups) {
@@ -750,10 +758,7 @@ int AutoLayoutPileCaps(int mode, int option, int byGroups) {
       }
     }
     if (slab) FreeFsbSupport();
-    // SaveLayoutCaps: the new definitions and caps appended, flagged new.
-    data.WriteCalDefDais(db, defsBefore, g_nCalCapDefs);
-    data.WriteCalAppDais(db, capsBefore, g_nCalCaps);
-    added = g_nCalCaps - capsBefore;
+    added = SaveLayoutCaps(data, db, defsBefore, capsBefore);
   }
   ReleaseCapCheckModel(data, db);
   return added;

@@ -432,3 +432,30 @@ TEST_F(AutoLayoutPileCapsRegion, NoMembersNoLoadOrNoPileDefinitionLayNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picked node without a column: its own load 1600 kN, not one column alone (3 → 4 piles on
+// (3, 3), s 1500, e 750 → 800), a 360 × 360 member: with two stepped steps the upper corners lie
+// halfway between ±(750 + 800) and ±180, at ±865.
+TEST_F(AutoLayoutPileCapsExample, NodeWithoutAColumnTakesA360Member) {
+  Execute(L"delete from app_column where nj = 4");
+  Execute(L"update CalPara set strValue = '2' where strName = 'daisstep'");
+  Execute(L"delete from TmpData");
+  Execute(L"insert into TmpData (xx, yy, zz, nn) values (0, 0, 0, 4)");
+  ASSERT_EQ(AutoLayoutPileCaps(1, 0, 0), 1);
+  const auto defs = Rows(L"select * from DEF_dais where lNewFlag = 1", {L"npile", L"nstep", L"DaisFlag"});
+  ASSERT_EQ(defs.size(), 1u);
+  EXPECT_EQ(defs[0][0], 4);
+  EXPECT_EQ(defs[0][1], 2);
+  CString sql;
+  sql.Format(L"select * from dais_pt where DaisFlag = %d order by nstep, ID", static_cast<int>(defs[0][2]));
+  const auto corners = Rows(sql, {L"x", L"y"});
+  ASSERT_EQ(corners.size(), 8u);
+  EXPECT_NEAR(corners[0][0], -1550.0, 1e-6);
+  EXPECT_NEAR(corners[2][1], 1550.0, 1e-6);
+  EXPECT_NEAR(corners[4][0], -865.0, 1e-6);
+  EXPECT_NEAR(corners[6][1], 865.0, 1e-6);
+}
+
+}  // namespace
