@@ -39,6 +39,7 @@
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "winapi/Module.h"
 
 namespace auto_size_footings_test {
 
@@ -348,6 +349,28 @@ TEST_F(FootingSizing, TheLengthFollowsTheRatioSetting) {
       ++sized;
       EXPECT_EQ(def->s[0], 3900);
       EXPECT_EQ(def->b[0], 2600);
+    }
+  EXPECT_EQ(sized, 1);
+}
+
+TEST_F(FootingSizing, NoZeroPressureAreaWithPullareaZero) {
+  // Wind × 19.35: My = 19.35·80 = 1548 kN·m on N + qA = 1600 + 15·B². "pullarea" 0 allows no
+  // lift-off: e ≤ B/6 asks (1600 + 15 B²)·B ≥ 6·1548, B ≥ 4.78 m, on the grid 4800 (e = 1548/1945.6
+  // = 0.796 ≤ 0.8). 4700 lifts off: e = 1548/1931.4 = 0.801 > 0.783, a strip of 3e − B/2 = 54 mm,
+  // more than one 47 mm cell of the lift-off distribution. pmax = 2·(1600/B² + 15) ≈ 169 < 1.2·180.
+  SetProgramFolder(ToWindowsPath(VezaBinDir()));  // the lift-off distribution of the analysis plug-in
+  Execute(L"update LoadZhuHe set XiShu_1_2 = 19.35, XiShu_2_2 = 1, nFuHao2 = 1 where ID = 3");
+  Load();
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=-1.5 3003=1 3004=#0");
+  headless::PushAnswer(headless::Kind::Pick, L"at 12000,12000");
+  FootingAutoCommand();
+  SetProgramFolder(L"");
+  int sized = 0;
+  for (const V_ClsData_Def_DJ* def : FootingDefinitions())
+    if (def->s[0] != 2400) {
+      ++sized;
+      EXPECT_EQ(def->s[0], 4800);
+      EXPECT_EQ(def->b[0], 4800);
     }
   EXPECT_EQ(sized, 1);
 }
