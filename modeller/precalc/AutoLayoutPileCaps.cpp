@@ -496,9 +496,27 @@ class CapLayoutRun {
     CalCapDef def;
     BuildLayoutCapDefinition(trial, s_, target.members, def);
     if (target.oneStep) {
+      // A group's cap: one stepped step on the rectangle around its piles, three piles too.
       def.nstep = 1;
       def.means = 10;
       for (int k = 1; k < kCalCapSteps; ++k) def.H[k] = 0;
+      if (def.ns != 2) {
+        double x0 = def.pile[0].x, x1 = x0, y0 = def.pile[0].y, y1 = y0;
+        for (int i = 1; i < def.npile; ++i) {
+          x0 = std::min<double>(x0, def.pile[i].x);
+          x1 = std::max<double>(x1, def.pile[i].x);
+          y0 = std::min<double>(y0, def.pile[i].y);
+          y1 = std::max<double>(y1, def.pile[i].y);
+        }
+        const double bx[4] = {x0 - s_.edge, x1 + s_.edge, x1 + s_.edge, x0 - s_.edge};
+        const double by[4] = {y0 - s_.edge, y0 - s_.edge, y1 + s_.edge, y1 + s_.edge};
+        def.ns = 2;
+        for (int k = 0; k < kCalCapVertices; ++k) def.x[0][k] = def.y[0][k] = 0.0f;
+        for (int k = 0; k < 4; ++k) {
+          def.x[0][k] = static_cast<float>(bx[k]);
+          def.y[0][k] = static_cast<float>(by[k]);
+        }
+      }
     }
     const float ex = static_cast<float>(target.xc - g_CalNodeXY[static_cast<std::size_t>(target.node)].x);
     const float ey = static_cast<float>(target.yc - g_CalNodeXY[static_cast<std::size_t>(target.node)].y);

@@ -388,7 +388,8 @@ TEST_F(AutoLayoutPileCapsRegion, OneCapForTheMembersOfThePolygon) {
 }
 
 // One cap per group: the two columns stand 6 m apart, two groups of one column each, three piles
-// each (one column alone), one definition for both; one step of max("daish" 300, "hminCT" 500).
+// each (one column alone), one definition for both; one step of max("daish" 300, "hminCT" 500) on
+// the rectangle around the piles (x ±750, y −433.01 to 866.03) plus e 750.
 TEST_F(AutoLayoutPileCapsRegion, OneCapPerGroupOfColumns) {
   Polygon();
   ASSERT_EQ(AutoLayoutPileCaps(2, 1, 1), 2);
@@ -398,12 +399,20 @@ TEST_F(AutoLayoutPileCapsRegion, OneCapPerGroupOfColumns) {
   EXPECT_EQ(caps[1][0], 4);
   EXPECT_NEAR(caps[0][1], 0.0, 1e-6);
   EXPECT_EQ(caps[0][2], caps[1][2]);
-  const auto defs = Rows(L"select * from DEF_dais where lNewFlag = 1", {L"npile", L"nstep", L"means", L"DaisFlag"});
+  const auto defs =
+      Rows(L"select * from DEF_dais where lNewFlag = 1", {L"npile", L"nstep", L"means", L"DaisFlag", L"ns"});
   ASSERT_EQ(defs.size(), 1u);
   EXPECT_EQ(defs[0][0], 3);
   EXPECT_EQ(defs[0][1], 1);
   EXPECT_EQ(defs[0][2], 10);
+  EXPECT_EQ(defs[0][4], 2);
   CString sql;
+  sql.Format(L"select * from dais_pt where DaisFlag = %d order by ID", static_cast<int>(defs[0][3]));
+  const auto corners = Rows(sql, {L"x", L"y"});
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_NEAR(corners[0][0], -1500.0, 0.01);
+  EXPECT_NEAR(corners[0][1], -750.0 / kRoot3 - 750.0, 0.01);
+  EXPECT_NEAR(corners[2][1], 1500.0 / kRoot3 + 750.0, 0.01);
   sql.Format(L"select * from dais_stepH where DaisFlag = %d", static_cast<int>(defs[0][3]));
   const auto heights = Rows(sql, {L"H"});
   ASSERT_EQ(heights.size(), 1u);
