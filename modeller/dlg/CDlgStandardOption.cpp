@@ -50,7 +50,7 @@ void CDlgStandardOption::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgStandardOption::OnInitDialog() {
   V_ChildDlg_Base::OnInitDialog();
-  if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kEquation)); list != nullptr && list->GetCount() == 0) {
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kEquation)); list != nullptr && list->GetCount() == 0) {
     list->AddString(L"6.10");
     list->AddString(L"6.10a,6.10b");
   }

@@ -9,7 +9,8 @@ class CMFCPropertyGridProperty_Vmr : public CMFCPropertyGridProperty {
   CMFCPropertyGridProperty_Vmr(const CString& name, long value, long minimum, long maximum, LPCTSTR description);
   /// A real property within [minimum, maximum].
   CMFCPropertyGridProperty_Vmr(const CString& name, double value, double minimum, double maximum, LPCTSTR description);
-  /// "输入值必须在%d与%d之间" (integers) or "输入值必须在%.2f与%2.f之间" (reals) outside the range.
+  /// TRUE at once for an unchanged text; "输入值必须在%d与%d之间" (integers) or
+  /// "输入值必须在%.2f与%.2f之间" (reals) outside the range, FALSE, the edit kept open.
   BOOL OnUpdateValue() override;
 
  private:

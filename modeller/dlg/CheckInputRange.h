@@ -1,8 +1,16 @@
 #pragma once
-// The range check of the placement and parameter windows.
+// The range checks of the placement and parameter windows.
+#include "winapi/WinTypes.h"
+
 class CWnd;
 
 /// 1 when value lies between minimum and maximum, either bound passed by at most tolerance;
-/// otherwise the message "请输入一个在 %.2f 和 %.2f 之间的数字。" (kind 5) or with "%.0f" (kinds 2
-/// and 3), titled "数据检查" with the exclamation icon, over the window, and 0.
+/// otherwise the message "请输入一个在 %.2f 和 %.2f 之间的数字。" (kind 5, a double) or with "%.0f"
+/// (kinds 2 and 3, integers; any other kind an empty text), titled "数据检查" with the exclamation
+/// icon, over the window, and 0.
 int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, int kind, double tolerance);
+
+/// 1 at once for a disabled control; otherwise its text read (kind 5 as a real number, kinds 2
+/// and 3 as an integer, any other kind 0) and checked as CheckInputRange does. On failure the
+/// control takes the focus with its whole text selected, and 0.
+int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum, int kind, double tolerance);

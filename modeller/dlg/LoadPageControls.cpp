@@ -51,10 +51,28 @@ CString PluginString(UINT id) {
   }
 }
 
-BOOL CMyToolTipCtrl::AddWindowTool(CWnd* window, UINT stringId) {
+BOOL CMyToolTipCtrl::AddWindowTool(CWnd* window, UINT stringId) { return AddWindowTool(window, PluginString(stringId)); }
+
+BOOL CMyToolTipCtrl::AddWindowTool(CWnd* window, const wchar_t* text) {
   if (window == nullptr) return FALSE;
-  m_tools.emplace_back(window, PluginString(stringId));
+  m_tools.emplace_back(window, CString(text));
   return TRUE;
+}
+
+void V_StaticWarring::SetColors(COLORREF background, COLORREF text) {
+  m_background = background;
+  m_text = text;
+  m_brush.DeleteObject();
+  m_brush.CreateSolidBrush(background);
+  m_bColorsSet = 1;
+}
+
+HBRUSH V_StaticWarring::CtlColor(CDC* pDC, UINT) {
+  if (!m_bColorsSet || pDC == nullptr) return nullptr;
+  pDC->SetBkMode(TRANSPARENT);
+  pDC->SetTextColor(m_text);
+  pDC->SetBkColor(m_background);
+  return m_brush;
 }
 
 CString CMyToolTipCtrl::GetToolText(const CWnd* window) const {
@@ -72,10 +90,22 @@ void zorGridCtrl::DeleteSelectedRows() {
   Refresh();
 }
 
-void zorGridCtrl::SetNonFixedReadOnly(bool readOnly) {
-  for (int r = GetFixedRowCount(); r < GetRowCount(); ++r)
-    for (int c = GetFixedColumnCount(); c < GetColumnCount(); ++c) {
-      const UINT s = GetItemState(r, c);
-      SetItemState(r, c, readOnly ? (s | GVIS_READONLY) : (s & ~static_cast<UINT>(GVIS_READONLY)));
+void SetCellsReadOnly(CGridCtrl& grid, bool readOnly) {
+  if (grid.m_hWnd == nullptr) return;
+  for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount(); ++r)
+    for (int c = grid.GetFixedColumnCount(); c < grid.GetColumnCount(); ++c) {
+      const UINT s = grid.GetItemState(r, c);
+      grid.SetItemState(r, c, readOnly ? (s | GVIS_READONLY) : (s & ~static_cast<UINT>(GVIS_READONLY)));
     }
+}
+
+void FitColumnWidths(CGridCtrl& grid, double factor) {
+  if (grid.m_hWnd == nullptr || grid.GetRowCount() < 1 || factor <= 0.0) return;
+  int total = 0;
+  for (int c = 0; c < grid.GetColumnCount(); ++c) total += grid.GetItemText(0, c).GetLength();
+  if (total == 0) return;
+  CRect client;
+  grid.GetClientRect(&client);
+  for (int c = 0; c < grid.GetColumnCount(); ++c)
+    grid.SetColumnWidth(c, static_cast<int>(grid.GetItemText(0, c).GetLength() * client.Width() / (total * factor)));
 }

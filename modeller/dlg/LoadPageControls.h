@@ -2,6 +2,7 @@
 // Controls of the parameter pages: a tab control owning its child pages, a tool tip, a coloured
 // note label and the plug-in's grid control.
 #include "classlib/CString.h"
+#include "ui/CDC.h"
 #include "ui/CDialog.h"
 #include "ui/CGridCtrl.h"
 #include "ui/Controls.h"
@@ -42,6 +43,8 @@ class CMyToolTipCtrl {
   }
   /// The window becomes a tool with the text of the plug-in's string.
   BOOL AddWindowTool(CWnd* window, UINT stringId);
+  /// The window becomes a tool with that text.
+  BOOL AddWindowTool(CWnd* window, const wchar_t* text);
   /// The tool text of a window ("" when it is no tool).
   CString GetToolText(const CWnd* window) const;
   /// Delay before a tip shows (ms) and the widest tip line (pixels).
@@ -57,11 +60,15 @@ class CMyToolTipCtrl {
 /// A label with its own colours, red text by default.
 class V_StaticWarring : public CStatic {
  public:
-  void SetColors(COLORREF background, COLORREF text) {
-    m_background = background;
-    m_text = text;
-  }
-  COLORREF m_background = 0xFFFFFF, m_text = 0x0000FF;
+  /// Both colours kept, the brush made of the background colour.
+  void SetColors(COLORREF background, COLORREF text);
+  /// The reflected colour request: nothing (default painting) before SetColors; afterwards a
+  /// transparent background, the text and background colours on the context, and the brush.
+  HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+
+  COLORREF m_text = RGB(255, 0, 0), m_background = 0;
+  CBrush m_brush;
+  int m_bColorsSet = 0;
 };
 
 /// The grid control of the combination pages.
@@ -69,9 +76,13 @@ class zorGridCtrl : public CGridCtrl {
  public:
   /// Deletes every data row whose column-1 cell is selected, from the last to the first.
   void DeleteSelectedRows();
-  /// Sets or clears the read-only state of every non-fixed cell.
-  void SetNonFixedReadOnly(bool readOnly);
 };
+
+/// Sets or clears the read-only state of every non-fixed cell; nothing for a grid without a window.
+void SetCellsReadOnly(CGridCtrl& grid, bool readOnly);
+/// Column i takes length(header i) × client width ÷ (sum of header lengths × factor) pixels,
+/// truncated (headers in row 0); nothing for a grid without a window or without header text.
+void FitColumnWidths(CGridCtrl& grid, double factor);
 
 /// Text of a plug-in string id used by the pages (3124: the water-level tip).
 CString PluginString(UINT id);

@@ -565,10 +565,10 @@ void V_Dlg_CalPara_Load_Forever::BuildGrid() {
         m_grid.SetItemState(r, 2, GVIS_READONLY);
       }
     } else {
-      m_grid.SetNonFixedReadOnly(true);
+      SetCellsReadOnly(m_grid, true);
     }
   }
-  if (code == 1 || code == 2) m_grid.SetNonFixedReadOnly(false);
+  if (code == 1 || code == 2) SetCellsReadOnly(m_grid, false);
   FillGridRows(0);
   m_grid.AutoSizeColumns();
   if (upper) {

@@ -5,8 +5,10 @@
 #include "hostapi/VezaHost.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
+#include "data/CalcParameterEdit.h"
 #include "dlg/LoadPageControls.h"
 #include "ui/CommonDialogs.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Module.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
@@ -41,12 +43,15 @@ void RegisterParaGroupTemplate() {
              {V_Dlg_ParaGroup::kFrame, ui::CtlKind::Static, L"", 0},
              {V_Dlg_ParaGroup::kImport, ui::CtlKind::Button, L"导入", 0},
              {V_Dlg_ParaGroup::kExport, ui::CtlKind::Button, L"导出", 0},
+             {V_Dlg_ParaGroup::kAdvanced, ui::CtlKind::Button, L"高级参数", 0},
              {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
   ui::RegisterDialogTemplate(t);
 }
 
 V_Dlg_ParaGroup::V_Dlg_ParaGroup() : CDialog(kTemplate, nullptr) { RegisterParaGroupTemplate(); }
+
+V_Dlg_ParaGroup::~V_Dlg_ParaGroup() = default;
 
 CTreeCtrl& V_Dlg_ParaGroup::Tree() const { return *static_cast<CTreeCtrl*>(GetDlgItem(kTree)); }
 
@@ -85,6 +90,7 @@ BOOL V_Dlg_ParaGroup::OnInitDialog() {
   AddPage(&m_pageLoad, 3125);
   const int code = QGetBuildingCodeType();
   if (code == 1 || code == 2) AddPage(&m_pageOption, 3138);
+  if (CWnd* advanced = GetDlgItem(kAdvanced)) advanced->ShowWindow(g_ParaExtendedFlag == 0 ? SW_SHOW : SW_HIDE);
   HTREEITEM first = FindPageItem(m_nFirstPage);
   if (first == nullptr) first = FindPageItem(0);
   if (first != nullptr) {
@@ -143,6 +149,10 @@ BOOL V_Dlg_ParaGroup::OnCommand(WPARAM wParam, LPARAM lParam) {
     OnImportPara();
     return TRUE;
   }
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kAdvanced) {
+    OnBaseCalOptionEx();
+    return TRUE;
+  }
   return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -162,8 +172,29 @@ void V_Dlg_ParaGroup::OnOK() {
     if (!m_pageOption.ApplyOptions()) return refuse(CDlgStandardOption::kTemplate);
     m_option = m_pageOption.m_option;
   }
+  // The analysis side takes the imported advanced parameters only now (it stores them at once).
+  if (m_pImported != nullptr) {
+    CallAnalysisParaExport("ImportAdvPara", m_pImported.get());
+    m_pImported.reset();
+  }
   CDialog::OnOK();
 }
+
+BOOL V_Dlg_ParaGroup::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) return TRUE;
+  return CDialog::PreTranslateMessage(pMsg);
+}
+
+LRESULT V_Dlg_ParaGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Esc handed on by a page that forwards it.
+  if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+    OnCancel();
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void V_Dlg_ParaGroup::OnBaseCalOptionEx() { w3nInterfaceMgr::RunCmdFromName(L"zorozari_BaseCalOptionEx"); }
 
 int CallAnalysisParaExport(const char* name, JCParaModel* model) {
   HMODULE lib = LoadLibraryW(L"qelZoroZari.dll");
@@ -202,6 +233,7 @@ void V_Dlg_ParaGroup::OnImportPara() {
   if (!file.Open(path, CFile::modeRead)) return;
   JCParaModel model;
   try {
+    // Read whole before any page takes a value.
     CArchive ar(&file, CArchive::load, 4096);
     model.Serialize(ar);
   } catch (CException* e) {
@@ -212,5 +244,5 @@ void V_Dlg_ParaGroup::OnImportPara() {
   }
   if (m_pageLoad.m_hWnd != nullptr) m_pageLoad.ImportFromParaModel(model);
   if (m_pageOption.m_hWnd != nullptr) m_pageOption.ImportParams(model);
-  CallAnalysisParaExport("ImportAdvPara", &model);
+  m_pImported = std::make_unique<JCParaModel>(std::move(model));
 }

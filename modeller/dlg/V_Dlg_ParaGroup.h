@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class JCParaModel;
@@ -16,11 +17,13 @@ class JCParaModel;
 /// pages chosen from a tree (3041), the selected page shown in the frame 3040 of group box 3043;
 /// writes its parameters with the analysis plug-in's advanced parameters to a "*.jcpar" file and
 /// reads them back. Without its pages an unanswered run ends with IDOK and the values given.
+/// Enter does nothing; Esc closes it as Cancel.
 class V_Dlg_ParaGroup : public CDialog {
  public:
   static constexpr UINT kTemplate = 3021;
-  enum : int { kTree = 3041, kGroup = 3043, kFrame = 3040, kImport = 3365, kExport = 3366 };
+  enum : int { kTree = 3041, kGroup = 3043, kFrame = 3040, kImport = 3365, kExport = 3366, kAdvanced = 3089 };
   V_Dlg_ParaGroup();
+  ~V_Dlg_ParaGroup() override;
 
   /// Page ids: 3083 general, 3010 isolated footings, 3013 pile caps, 3008 strip footings, 3022
   /// soil bearing capacity.
@@ -41,8 +44,15 @@ class V_Dlg_ParaGroup : public CDialog {
 
   /// Save-file dialog, then the parameter model with the analysis side's part, stored to the file.
   void OnExportPara();
-  /// Open-file dialog, then the file's parameter model handed to the analysis side.
+  /// Open-file dialog, then the file's values shown on the pages; the file's parameter model is
+  /// kept and handed to the analysis side only when the dialog ends with OK. A file too short to
+  /// read: "参数文件不完整，未导入", no page changed.
   void OnImportPara();
+  /// Button 3089 (shown only while g_ParaExtendedFlag is 0): the analysis plug-in's
+  /// advanced-parameter dialog through the host command "zorozari_BaseCalOptionEx".
+  void OnBaseCalOptionEx();
+  /// The model of the last import, not yet handed on; null when none.
+  const JCParaModel* PendingImport() const { return m_pImported.get(); }
 
   CString m_strModelName;   ///< default file name
   CString m_strWorkFolder;  ///< initial folder of the file dialogs
@@ -66,6 +76,8 @@ class V_Dlg_ParaGroup : public CDialog {
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   /// A tree item titled by the string of that id, mapped to its page.
@@ -73,6 +85,7 @@ class V_Dlg_ParaGroup : public CDialog {
   void PlaceOnPageArea(CWnd& page);
   CTreeCtrl& Tree() const;
   std::map<HTREEITEM, CDialog*> m_itemPages;
+  std::unique_ptr<JCParaModel> m_pImported;
 };
 
 /// Registers template 3021 (Chinese texts) unless it is there.

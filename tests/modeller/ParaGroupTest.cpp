@@ -1,5 +1,5 @@
 // Parameter file of the modeller's parameter dialog: the analysis plug-in's part reached by name,
-// written with the file and handed back on import; a short file hands nothing over.
+// written with the file and kept on import for OK; a short file hands nothing over.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,9 +62,12 @@ TEST_F(ParaGroup, ExportWritesTheAnalysisPartAndImportHandsItBack) {
   EXPECT_EQ(v601, 3);
   EXPECT_EQ(v703, 12.5);
 
+  // The file's model is kept for OK; the analysis side takes nothing yet.
   Choose(dir.win(L"base.jcpar"));
   dlg.OnImportPara();
-  EXPECT_EQ(g_imported, std::vector<int>{3});
+  EXPECT_TRUE(g_imported.empty());
+  ASSERT_NE(dlg.PendingImport(), nullptr);
+  EXPECT_EQ(dlg.PendingImport()->GetInt(static_cast<Id>(601)), 3);
   // A file cut short: reported, nothing handed over. A missing file or Cancel: nothing at all.
   dir.write("short.jcpar", bytes.substr(0, 5000));
   Choose(dir.win(L"short.jcpar"));
@@ -74,7 +77,7 @@ TEST_F(ParaGroup, ExportWritesTheAnalysisPartAndImportHandsItBack) {
   Choose(dir.win(L"none.jcpar"));
   dlg.OnImportPara();
   dlg.OnImportPara();  // no answer: cancelled
-  EXPECT_EQ(g_imported.size(), 1u);
+  EXPECT_TRUE(g_imported.empty());
 }
 
 TEST_F(ParaGroup, WithoutTheAnalysisLibraryTheFileHoldsTheModellersPartOnly) {

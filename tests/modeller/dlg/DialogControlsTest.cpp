@@ -1,0 +1,194 @@
+// The dialogs' shared controls: range checks, the bounded property, grid column widths, the
+// warning label, and the water-level guide.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dlg/CDlgWaterDescription.h"
+#include "dlg/CMFCPropertyGridProperty_Vmr.h"
+#include "dlg/CheckInputRange.h"
+#include "dlg/LoadPageControls.h"
+#include "hostapi/VezaHost.h"
+#include "ui/CDC.h"
+#include "ui/CDialog.h"
+#include "ui/CMFCPropertyGridCtrl.h"
+#include "winapi/Headless.h"
+#include "winapi/WinUser.h"
+
+namespace dialog_controls_test {
+
+constexpr UINT kHostId = 39301;
+constexpr int kEdit = 3001, kGrid = 3002, kProps = 3003;
+
+class DialogControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearAnswers();
+    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
+    ui::DialogTemplate t;
+    t.id = kHostId;
+    t.caption = L"参数";
+    t.items = {{kEdit, ui::CtlKind::Edit, L"", 0}, {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON}};
+    ui::RegisterDialogTemplate(t);
+    ASSERT_TRUE(host.Create(kHostId, nullptr));
+  }
+  void TearDown() override {
+    host.DestroyWindow();
+    VezaSetLanguageCode(0);
+    headless::SetLogSink({});
+  }
+  // The message boxes shown since the last call.
+  std::vector<std::wstring> Boxes() {
+    std::vector<std::wstring> boxes;
+    for (const auto& l : log)
+      if (l.rfind(L"[msgbox]", 0) == 0) boxes.push_back(l);
+    log.clear();
+    return boxes;
+  }
+  CDialog host;
+  std::vector<std::wstring> log;
+};
+
+TEST_F(DialogControls, RangeCheckWithItsToleranceAndMessages) {
+  struct Case {
+    double value;
+    int kind;
+    int ok;
+    const wchar_t* text;  // part of the box ("" an empty text)
+  };
+  const Case cases[] = {
+      {200.0005, 5, 1, nullptr},
+      {200.002, 5, 0, L"数据检查 | 请输入一个在 2.00 和 200.00 之间的数字。 |"},
+      {1.9995, 5, 1, nullptr},
+      {1.998, 5, 0, L"请输入一个在 2.00 和 200.00 之间的数字。"},
+      {201.0, 3, 0, L"请输入一个在 2 和 200 之间的数字。"},
+      {1.0, 2, 0, L"请输入一个在 2 和 200 之间的数字。"},
+      {300.0, 8, 0, L"数据检查 |  |"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckInputRange(&host, c.value, 2.0, 200.0, c.kind, 0.001), c.ok) << c.value;
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), c.text ? 1u : 0u) << c.value;
+    if (c.text) EXPECT_NE(boxes[0].find(c.text), std::wstring::npos) << boxes[0];
+  }
+}
+
+TEST_F(DialogControls, FieldRangeCheckReadsTheTextUnlessDisabled) {
+  CWnd* edit = host.GetDlgItem(kEdit);
+  struct Case {
+    const wchar_t* text;
+    BOOL enabled;
+    int kind, ok;
+  };
+  const Case cases[] = {{L"150", TRUE, 5, 1}, {L"200.002", TRUE, 5, 0}, {L"abc", FALSE, 5, 1},
+                        {L"999", FALSE, 3, 1},  {L"201.9", TRUE, 3, 0},  {L"200.9", TRUE, 2, 1}};
+  for (const Case& c : cases) {
+    edit->SetWindowText(c.text);
+    edit->EnableWindow(c.enabled);
+    host.GetDlgItem(IDOK)->SetFocus();
+    EXPECT_EQ(CheckDlgItemRange(&host, kEdit, 2.0, 200.0, c.kind, 0.001), c.ok) << c.text;
+    EXPECT_EQ(Boxes().size(), c.ok ? 0u : 1u) << c.text;
+    EXPECT_EQ(CWnd::GetFocus() == edit, c.ok == 0) << c.text;  // a refused field takes the focus
+  }
+}
+
+TEST_F(DialogControls, BoundedIntegerPropertyRefusesOutsideItsRange) {
+  CMFCPropertyGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, kProps));
+  auto* step = new CMFCPropertyGridProperty_Vmr(L"下阶高(mm)", 500L, 100L, 10000L, L"");
+  grid.AddProperty(step);
+  struct Case {
+    const wchar_t* typed;
+    BOOL taken;
+    long value;
+    const wchar_t* box;
+  };
+  const Case cases[] = {{L"50", FALSE, 500, L"输入值必须在100与10000之间"},
+                        {L"500", TRUE, 500, nullptr},
+                        {L"10001", FALSE, 500, L"输入值必须在100与10000之间"},
+                        {L"10000", TRUE, 10000, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(grid.EditPropertyValue(step, c.typed), c.taken) << c.typed;
+    EXPECT_EQ(step->GetValue().lVal, c.value) << c.typed;
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), c.box ? 1u : 0u) << c.typed;
+    if (c.box) EXPECT_NE(boxes[0].find(c.box), std::wstring::npos) << boxes[0];
+  }
+  auto* real = new CMFCPropertyGridProperty_Vmr(L"宽", 1.5, 0.5, 2.0, L"");
+  grid.AddProperty(real);
+  EXPECT_FALSE(grid.EditPropertyValue(real, L"2.5"));
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(L"输入值必须在0.50与2.00之间"), std::wstring::npos) << boxes[0];
+}
+
+// Widths in proportion to the header lengths over client width ÷ factor: 2, 4 and 2 characters
+// in 400 pixels give 100, 200, 100; factor 0.4 gives 250, 500, 250.
+TEST_F(DialogControls, ColumnWidthsFollowTheHeaderLengths) {
+  zorGridCtrl grid;
+  FitColumnWidths(grid, 1.0);  // no window: nothing
+  ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 300), &host, kGrid));
+  grid.SetRowCount(2);
+  grid.SetColumnCount(3);
+  grid.SetFixedRowCount(1);
+  grid.SetItemText(0, 0, L"序号");
+  grid.SetItemText(0, 1, L"组合名称");
+  grid.SetItemText(0, 2, L"恒载");
+  CRect client;
+  grid.GetClientRect(&client);
+  ASSERT_EQ(client.Width(), 400);
+  struct Case {
+    double factor;
+    std::vector<int> widths;
+  };
+  for (const Case& c : {Case{1.0, {100, 200, 100}}, Case{0.4, {250, 500, 250}}}) {
+    FitColumnWidths(grid, c.factor);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid.GetColumnWidth(i), c.widths[static_cast<std::size_t>(i)]) << c.factor;
+  }
+  SetCellsReadOnly(grid, true);
+  EXPECT_TRUE(grid.GetItemState(1, 2) & GVIS_READONLY);
+  EXPECT_FALSE(grid.GetItemState(0, 2) & GVIS_READONLY);  // fixed row untouched
+  SetCellsReadOnly(grid, false);
+  EXPECT_FALSE(grid.GetItemState(1, 2) & GVIS_READONLY);
+}
+
+TEST_F(DialogControls, WarningLabelPaintsOnlyOnceItsColoursAreSet) {
+  V_StaticWarring label;
+  EXPECT_EQ(label.m_text, RGB(255, 0, 0));
+  CDC dc;
+  EXPECT_EQ(label.CtlColor(&dc, CTLCOLOR_STATIC), nullptr);
+  label.SetColors(GetSysColor(COLOR_BTNFACE), RGB(255, 0, 0));
+  const HBRUSH brush = label.CtlColor(&dc, CTLCOLOR_STATIC);
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(brush, static_cast<HBRUSH>(label.m_brush));
+  EXPECT_EQ(dc.GetTextColor(), RGB(255, 0, 0));
+  EXPECT_EQ(dc.SetBkMode(OPAQUE), TRANSPARENT);
+}
+
+TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
+  struct Case {
+    int language;
+    const wchar_t *caption, *first, *last;
+  };
+  const Case cases[] = {{0, L"说明", L"1、布置一块临时防水板；", L"抗压桩数量计算用低水位；抗拔桩数量计算用高水位。"},
+                        {1, L"Guide", L"1 Build a waterproof;",
+                         L"5 Push pile Cal using Lowest Water;\nPull pile Cal using Hightest Water;"}};
+  for (const Case& c : cases) {
+    VezaSetLanguageCode(c.language);
+    CDlgWaterDescription guide;
+    ASSERT_TRUE(guide.Create(CDlgWaterDescription::kTemplate, nullptr));
+    CString text;
+    guide.GetWindowText(text);
+    EXPECT_EQ(std::wstring(text.GetString()), c.caption);
+    guide.GetDlgItem(1000)->GetWindowText(text);
+    EXPECT_EQ(std::wstring(text.GetString()), c.first);
+    guide.GetDlgItem(1004)->GetWindowText(text);
+    EXPECT_EQ(std::wstring(text.GetString()), c.last);
+    guide.DestroyWindow();
+    CDlgWaterDescription modal;
+    EXPECT_EQ(modal.DoModal(), IDOK);
+  }
+}
+
+}  // namespace dialog_controls_test

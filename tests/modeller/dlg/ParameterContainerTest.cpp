@@ -1,0 +1,274 @@
+// The parameter container: its pages by code edition, keys, OK and Cancel on the footings
+// example's model database, and the "*.jcpar" file taken over only with OK.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "classlib/CArchive.h"
+#include "classlib/CFile.h"
+#include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
+#include "data/CalParaRecords.h"
+#include "data/CalcParameterEdit.h"
+#include "data/clsJcModelDb.h"
+#include "dlg/V_Dlg_ParaGroup.h"
+#include "hostapi/VezaHost.h"
+#include "model/JCParaModel.h"
+#include "platform/winapi/TempDir.h"
+#include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
+#include "ui/DialogDriver.h"
+#include "winapi/Headless.h"
+#include "winapi/Module.h"
+
+namespace parameter_container_test {
+
+using Id = JCParaModel::E_JCPARA;
+std::vector<int> g_handedOver;
+
+extern "C" int TakeAdvanced(JCParaModel* m) {
+  g_handedOver.push_back(m->GetInt(static_cast<Id>(601)));
+  return 1;
+}
+
+class ParameterContainer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+    savedPath = g_WorkPath;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    g_WorkPath.TrimRight(L'\\');
+    headless::ClearAnswers();
+    headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
+    ResetGlobalParameters();
+    g_ParaExtendedFlag = 1;
+    g_handedOver.clear();
+    RegisterStandInModule(L"qelZoroZari.dll", {{"ImportAdvPara", reinterpret_cast<void*>(&TakeAdvanced)}});
+  }
+  void TearDown() override {
+    UnregisterStandInModule(L"qelZoroZari.dll");
+    VezaSetBuildingCodeType(0);
+    g_WorkPath = savedPath;
+    headless::SetLogSink({});
+    headless::ClearAnswers();
+    ResetGlobalParameters();
+    g_ParaExtendedFlag = 1;
+  }
+  // One "CalPara" value as text ("" when the row is missing); the sections present.
+  std::wstring Stored(const wchar_t* section, const wchar_t* key) {
+    std::wstring value;
+    Query([&](zorDAORecordset& rs) {
+      COleVariant v;
+      rs.GetFieldValue(L"strValue", v);
+      if (v.vt == VT_BSTR) value = v.bstrVal;
+    }, CString(L"select * from CalPara where strSecName = '") + section + L"' and strName = '" + key + L"'");
+    return value;
+  }
+  std::set<std::wstring> Sections() {
+    std::set<std::wstring> names;
+    Query([&](zorDAORecordset& rs) {
+      COleVariant v;
+      rs.GetFieldValue(L"strSecName", v);
+      if (v.vt == VT_BSTR) names.insert(v.bstrVal);
+    }, L"select * from CalPara");
+    return names;
+  }
+  template <class F>
+  void Query(F each, const CString& sql) {
+    clsJcModelDb db;
+    ASSERT_TRUE(db.Open(GetModelDbPath(), 0));
+    zorDAORecordset rs(db.GetDatabase());
+    if (rs.Open(dbOpenDynaset, sql))
+      for (; !rs.IsEOF(); rs.MoveNext()) each(rs);
+    rs.Close();
+    db.Close();
+  }
+  // A parameter file of the pages' defaults with these two values (the load page's water factor
+  // and an advanced parameter).
+  std::wstring WriteFile(const char* name, double cwaterBz, int advanced) {
+    JCParaModel m;
+    {
+      V_Dlg_ParaGroup defaults;
+      InitRaftCalPara(defaults.m_raft);
+      EXPECT_TRUE(defaults.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+      defaults.m_pageLoad.ExportToParaModel(m);
+      defaults.m_pageOption.ExportParams(m);
+      defaults.DestroyWindow();
+    }
+    m.SetDouble(static_cast<Id>(351), cwaterBz);
+    m.SetInt(static_cast<Id>(601), advanced);
+    CFile f;
+    const std::wstring path = dir.win(std::wstring(name, name + std::strlen(name)));
+    EXPECT_TRUE(f.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&f, CArchive::store, 4096);
+    m.Serialize(ar);
+    ar.Close();
+    f.Close();
+    return path;
+  }
+  void Answer(const std::wstring& line) { headless::PushAnswer(headless::Kind::Dialog, line); }
+  TempDir dir;
+  CString savedPath;
+  std::wstring log;
+};
+
+std::vector<std::wstring> TreeTitles(V_Dlg_ParaGroup& dlg) {
+  auto& tree = *static_cast<CTreeCtrl*>(dlg.GetDlgItem(V_Dlg_ParaGroup::kTree));
+  std::vector<std::wstring> titles;
+  for (HTREEITEM i = tree.GetRootItem(); i != nullptr; i = tree.GetNextSiblingItem(i))
+    titles.push_back(tree.GetItemText(i).GetString());
+  return titles;
+}
+
+TEST_F(ParameterContainer, PagesByEditionAndTheAdvancedButtonOnlyFromTheAnalysisSide) {
+  const std::wstring load = L"水浮力,人防,荷载组合表", foreign = L"国外规范";
+  struct Case {
+    int edition, flag;
+    std::vector<std::wstring> titles;
+    bool advanced;
+  };
+  const Case cases[] = {{0, 1, {load}, false},
+                        {1, 1, {load, foreign}, false},
+                        {2, 0, {load, foreign}, true},
+                        {0, 0, {load}, true}};
+  for (const Case& c : cases) {
+    VezaSetBuildingCodeType(c.edition);
+    g_ParaExtendedFlag = c.flag;
+    V_Dlg_ParaGroup dlg;
+    InitRaftCalPara(dlg.m_raft);
+    ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    EXPECT_EQ(TreeTitles(dlg), c.titles) << c.edition;
+    EXPECT_EQ((dlg.GetDlgItem(V_Dlg_ParaGroup::kAdvanced)->GetStyle() & WS_VISIBLE) != 0, c.advanced) << c.flag;
+    dlg.DestroyWindow();
+  }
+}
+
+// Enter never closes the dialog; Esc on a page's field closes it as Cancel, also when the page
+// hands the key on.
+TEST_F(ParameterContainer, EnterDoesNothingAndEscCancels) {
+  for (BOOL forward : {FALSE, TRUE}) {
+    V_Dlg_ParaGroup dlg;
+    InitRaftCalPara(dlg.m_raft);
+    const double before = dlg.m_raft.cwater_bz;
+    dlg.m_pageLoad.m_bEscToParent = forward;
+    ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.m_pageLoad.GetDlgItem(3078)->SetFocus();
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3078=1.35 ENTER"));
+    EXPECT_TRUE(dlg.IsWindowVisible()) << forward;
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"ESC"));
+    EXPECT_FALSE(dlg.IsWindowVisible()) << forward;
+    EXPECT_EQ(dlg.m_raft.cwater_bz, before) << forward;
+    dlg.DestroyWindow();
+  }
+}
+
+TEST_F(ParameterContainer, OkWithoutChangesRewritesTheTenSectionsWithoutReread) {
+  {
+    clsJcModelDb db;
+    ASSERT_TRUE(db.Open(GetModelDbPath(), 0));
+    ASSERT_TRUE(db.GetDatabase()->Execute(L"delete from CalPara"));
+    db.Close();
+  }
+  ASSERT_TRUE(Sections().empty());
+  EXPECT_FALSE(EditCalcParameters(3083, [](V_Dlg_ParaGroup&) { return static_cast<INT_PTR>(IDOK); }));
+  const std::set<std::wstring> ten = {L"JcPara",       L"DJAutoPara",  L"TJAutoPara",   L"DAISAutoPara",
+                                      L"DAISCALPara",  L"CJCALPara",   L"RaftCalPara",  L"MaterialPara",
+                                      L"SteelStrength", L"SteelStrength_k"};
+  EXPECT_EQ(Sections(), ten);
+}
+
+// An import shows the file's values at once; Cancel keeps the model and the analysis side's
+// advanced parameters as they were, OK stores both.
+TEST_F(ParameterContainer, AnImportReachesTheModelOnlyWithOk) {
+  const std::wstring path = WriteFile("site.jcpar", 1.35, 7);
+  const std::wstring stored = Stored(L"RaftCalPara", L"cwater_bz");
+  ASSERT_FALSE(stored.empty());
+  ASSERT_NE(std::wcstod(stored.c_str(), nullptr), 1.35);
+  struct Case {
+    const wchar_t* button;
+    double cwaterBz;
+    std::vector<int> handed;
+  };
+  const Case cases[] = {{L"IDCANCEL", std::wcstod(stored.c_str(), nullptr), {}}, {L"IDOK", 1.35, {7}}};
+  for (const Case& c : cases) {
+    g_handedOver.clear();
+    double shown = 0;
+    EditCalcParameters(3083, [&](V_Dlg_ParaGroup& dlg) {
+      Answer(std::wstring(L"3365 ") + c.button);
+      Answer(L"1152=\"" + path + L"\" IDOK");
+      const INT_PTR result = dlg.DoModal();
+      shown = dlg.m_raft.cwater_bz;
+      return result;
+    });
+    EXPECT_EQ(shown, 1.35) << c.button;
+    EXPECT_DOUBLE_EQ(std::wcstod(Stored(L"RaftCalPara", L"cwater_bz").c_str(), nullptr), c.cwaterBz) << c.button;
+    EXPECT_EQ(g_handedOver, c.handed) << c.button;
+  }
+}
+
+// A file too short to read: one message, no page changed, nothing kept for OK.
+TEST_F(ParameterContainer, AShortFileChangesNoPage) {
+  const std::wstring whole = WriteFile("whole.jcpar", 1.35, 7);
+  std::filesystem::resize_file(std::filesystem::path(dir.native()) / "whole.jcpar", 5000);
+  V_Dlg_ParaGroup dlg;
+  InitRaftCalPara(dlg.m_raft);
+  dlg.m_raft.cwater_bz = 1.1;
+  ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  Answer(L"1152=\"" + whole + L"\" IDOK");
+  log.clear();
+  dlg.OnImportPara();
+  EXPECT_NE(log.find(L"参数文件不完整，未导入"), std::wstring::npos) << log;
+  EXPECT_EQ(log.find(L"[msgbox]"), log.rfind(L"[msgbox]"));
+  EXPECT_EQ(dlg.m_raft.cwater_bz, 1.1);
+  EXPECT_EQ(dlg.PendingImport(), nullptr);
+  dlg.DestroyWindow();
+}
+
+// Every value of the load and code-edition pages written by an export comes back by an import.
+TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
+  VezaSetBuildingCodeType(1);
+  JCParaModel given;
+  const std::vector<std::pair<int, double>> reals = {{351, 1.05}, {352, 1.2}, {353, -2.5}, {354, -0.8},
+                                                    {360, 1.0},  {363, 0.002}, {366, 26.0}, {367, 10.5},
+                                                    {903, 1.5},  {904, 1.25}};
+  const std::vector<std::pair<int, int>> ints = {{359, 2}, {361, 6}, {362, 25}, {901, 1}, {902, 1}};
+  const std::vector<std::pair<int, int>> bools = {{355, 1}, {356, 1}, {357, 1}, {358, 0}, {364, 1}, {365, 1}};
+  for (auto [id, v] : reals) given.SetDouble(static_cast<Id>(id), v);
+  for (auto [id, v] : ints) given.SetInt(static_cast<Id>(id), v);
+  for (auto [id, v] : bools) given.SetBool(static_cast<Id>(id), v);
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open(dir.win(L"given.jcpar").c_str(), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&f, CArchive::store, 4096);
+    given.Serialize(ar);
+    ar.Close();
+    f.Close();
+  }
+  V_Dlg_ParaGroup dlg;
+  InitRaftCalPara(dlg.m_raft);
+  ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  Answer(L"1152=\"" + dir.win(L"given.jcpar") + L"\" IDOK");
+  dlg.OnImportPara();
+  Answer(L"1152=\"" + dir.win(L"back.jcpar") + L"\" IDOK");
+  dlg.OnExportPara();
+  dlg.DestroyWindow();
+  JCParaModel back;
+  CFile f;
+  ASSERT_TRUE(f.Open(dir.win(L"back.jcpar").c_str(), CFile::modeRead));
+  CArchive ar(&f, CArchive::load, 4096);
+  back.Serialize(ar);
+  f.Close();
+  for (auto [id, v] : reals) EXPECT_DOUBLE_EQ(back.GetDouble(static_cast<Id>(id)), v) << id;
+  for (auto [id, v] : ints) EXPECT_EQ(back.GetInt(static_cast<Id>(id)), v) << id;
+  for (auto [id, v] : bools) EXPECT_EQ(back.GetBool(static_cast<Id>(id)), v) << id;
+  EXPECT_EQ(log.find(L"[msgbox]"), std::wstring::npos) << log;
+}
+
+}  // namespace parameter_container_test
