@@ -19,6 +19,7 @@ V_Cls_Draw_Ent* DefinitionPreviewSet::ForKind(int memberKind) {
     case kKindDais: return &m_drawDais;
     case kKindPile: return &m_drawPile;
     case kKindFBeam: return &m_drawFBeam;
+    case kKindPier: return &m_drawZD;
     case kKindLL: return &m_drawBeam;
     case kKindTJ: return &m_drawTJ;
     case kKindRaftY: return &m_drawAddY;
@@ -39,6 +40,9 @@ bool DefinitionPreviewSet::Draw(int memberKind, V_ClsData_Def_Base* def) {
       return false;
     case kKindFBeam:
       if (auto* d = dynamic_cast<V_ClsData_Def_FBeam*>(def)) return m_drawFBeam.Draw(*d), true;
+      return false;
+    case kKindPier:
+      if (auto* d = dynamic_cast<V_ClsData_Def_ZD*>(def)) return m_drawZD.Draw(*d), true;
       return false;
     case kKindLL:
       if (auto* d = dynamic_cast<V_ClsData_Def_Beam*>(def)) return m_drawBeam.Draw(*d), true;

@@ -5,6 +5,7 @@
 #include "dlg/V_Cls_Draw_Ent_Dais.h"
 #include "dlg/V_Cls_Draw_Ent_Pile.h"
 #include "dlg/V_Cls_Draw_Ent_TJ.h"
+#include "dlg/V_Cls_Draw_Ent_ZD.h"
 
 class V_ClsData_Def_Base;
 class V_Cls_CanvasStatic;
@@ -23,6 +24,7 @@ class DefinitionPreviewSet {
   V_Cls_Draw_Ent_Dais m_drawDais;
   V_Cls_Draw_Ent_Pile m_drawPile;
   V_Cls_Draw_Ent_FBeam m_drawFBeam;
+  V_Cls_Draw_Ent_ZD m_drawZD;
   V_Cls_Draw_Ent_Beam m_drawBeam;
   V_Cls_Draw_Ent_TJ m_drawTJ;
   V_Cls_Draw_Ent_AddY m_drawAddY;

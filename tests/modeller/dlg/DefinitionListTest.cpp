@@ -256,6 +256,50 @@ TEST_F(DefinitionList, RowsFollowTheGroupAndTheFirstIsPreviewedInTheKindsFirstVi
   EXPECT_EQ(Caption(dlg), L"描述");
 }
 
+// Each kind's first row is drawn by the kind's preview in its first view, with or without the view
+// buttons; a pier in the side view anchored at (0, H/2, H/4) of the window.
+TEST_F(DefinitionList, EachKindPreviewsWithItsObjectViewAndButtons) {
+  AddDef(kKindDJ, new V_ClsData_Def_DJ);
+  AddDef(kKindDais, new V_ClsData_Def_Dais);
+  AddDef(kKindPile, new V_ClsData_Def_Pile);
+  AddDef(kKindFBeam, new V_ClsData_Def_FBeam);
+  AddDef(kKindPier, new V_ClsData_Def_ZD);
+  AddDef(kKindLL, new V_ClsData_Def_Beam);
+  AddDef(kKindTJ, new V_ClsData_Def_TJ);
+  auto* haunch = new V_ClsData_Def_RaftY;
+  haunch->B = 600, haunch->H = 300;
+  AddDef(kKindRaftY, haunch);
+  V_Dlg_AppProperty& dlg = Show(kKindDJ);
+  const struct {
+    int memberKind;
+    V_Cls_Draw_Ent* preview;
+    int view;
+    bool buttons;
+  } cases[] = {{kKindDJ, &dlg.m_previews.m_drawDJ, kViewPlan, true},
+               {kKindDais, &dlg.m_previews.m_drawDais, kViewPlan, true},
+               {kKindPile, &dlg.m_previews.m_drawPile, kViewNone, false},
+               {kKindFBeam, &dlg.m_previews.m_drawFBeam, kViewNone, false},
+               {kKindPier, &dlg.m_previews.m_drawZD, kViewSide, true},
+               {kKindLL, &dlg.m_previews.m_drawBeam, kViewNone, false},
+               {kKindTJ, &dlg.m_previews.m_drawTJ, kViewPlan, false},
+               {kKindRaftY, &dlg.m_previews.m_drawAddY, kViewNone, false}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(&Show(c.memberKind), &dlg);
+    EXPECT_EQ(dlg.m_pCurDraw, c.preview) << c.memberKind;
+    EXPECT_EQ(c.preview->m_nViewMode, c.view) << c.memberKind;
+    EXPECT_EQ(dlg.m_canvas.m_bViewSwitcher, c.buttons) << c.memberKind;
+    EXPECT_EQ(dlg.SendMessage(WM_CANVAS_DRAW, V_Dlg_AppProperty::kCanvas, 0), 1) << c.memberKind;
+  }
+  // The pier (800 × 800, 600 high): window ±300 × ±400 doubled and widened to the canvas.
+  Show(kKindPier);
+  CRect r;
+  dlg.m_canvas.GetClientRect(&r);
+  const double scale = CanvasScaleFor(dlg, 600, 800);
+  EXPECT_NEAR(dlg.m_previews.m_drawZD.m_ptBase.x, 0.0, 1e-9);
+  EXPECT_NEAR(dlg.m_previews.m_drawZD.m_ptBase.y, scale * r.Height() / 2, 1e-6);
+  EXPECT_NEAR(dlg.m_previews.m_drawZD.m_ptBase.z, scale * r.Height() / 4, 1e-6);
+}
+
 // The add button opens the kind's dialog; the new row is the selected one the placement reads.
 TEST_F(DefinitionList, AddOpensTheKindsDialogAndTheNewRowIsWhatThePlacementReads) {
   Footing(2000, 2000);
