@@ -13,6 +13,8 @@
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"
+#include "framework/CommandFunc.h"
+#include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppBase.h"
 #include "shell/DefinitionEditing.h"
@@ -376,10 +378,12 @@ void V_Dlg_AppProperty::OnShow() {
     return;
   }
   w3nInterfaceMgr::ClearSelectObjects();
-  for (int row : rows) {
+  CommandFunc::SetSelectSet(huxSelection());
+  // The drawing is regenerated before the selection: a regeneration draws every member anew, and
+  // the selection holds the drawn entities.
+  w3nInterfaceMgr::Regen();
+  for (int row : rows)
     if (const V_ClsData_Def_Base* def = GetRowDefinition(row)) SelectEntitiesOfDef(kind, def->Getid());
-    w3nInterfaceMgr::Regen();
-  }
 }
 
 void V_Dlg_AppProperty::OnCleanUnused() {

@@ -27,12 +27,14 @@
 #include "entities/V_qelAppPile.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppDJ.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
@@ -424,6 +426,25 @@ TEST_F(DefinitionList, DeletingAUsedFootingDefinitionErasesItsFootings) {
   EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Members(kKindDJ), std::vector<w3nUniqueID>{other});
   EXPECT_EQ(GetMemberGroup(kKindDJ)->Members(), std::vector<w3nUniqueID>{stays});
+}
+
+// Show selects in the drawing the placed members of every selected row's definition.
+TEST_F(DefinitionList, ShowSelectsTheMembersOfEverySelectedDefinition) {
+  const w3nUniqueID a = Footing(2000, 2000), b = Footing(2500, 2500), c = Footing(3000, 3000);
+  const w3nUniqueID fa = Place<V_qelAppDJ>(kKindDJ, a), fb = Place<V_qelAppDJ>(kKindDJ, b);
+  Place<V_qelAppDJ>(kKindDJ, c);
+  V_Dlg_AppProperty& dlg = Show(kKindDJ);
+  Select(dlg, {0, 1});
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3049"));
+  std::vector<std::uint64_t> expected;  // the entities drawn now, the second row's first
+  for (const w3nUniqueID& f : {fb, fa})
+    for (std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(f)) expected.push_back(e);
+  ASSERT_FALSE(expected.empty());
+  const std::vector<std::uint64_t> selected(CommandFunc::GetSelectSetIds().begin(), CommandFunc::GetSelectSetIds().end());
+  EXPECT_EQ(selected, expected);
+  Select(dlg, {});
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3049"));
+  EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"没有找到 | 请先选择要显示的项！"});
 }
 
 // The clean-up button removes the unused definitions of the list's kind, silently.
