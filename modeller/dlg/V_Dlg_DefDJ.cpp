@@ -2,22 +2,20 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
-#include "dlg/DefinitionPreview.h"
+#include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "shell/ModellerGlobals.h"
-#include "ui/CDialog.h"
-#include "ui/CMFCPropertyGridCtrl.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
 #include <cwchar>
-#include <map>
 #include <string>
 
 namespace {
 
 constexpr UINT kFootingIdd = 3033;
+constexpr int kPlanView = 4;
 constexpr int kFootingCanvas = 1009;
 constexpr int kFootingSplitter = 1015;
 constexpr int kFootingPlaceholder = 3042;
@@ -54,215 +52,219 @@ long PropertyInt(const CMFCPropertyGridProperty* p) {
 
 CString PropertyText(const CMFCPropertyGridProperty* p) { return p->GetValue().ToString(); }
 
-class V_Dlg_DefDJ : public CDialog {
- public:
-  V_Dlg_DefDJ() : CDialog(kFootingIdd) {
-    ui::DialogTemplate t;
-    t.id = kFootingIdd;
-    t.caption = L"定义独基";
-    t.cx = 520, t.cy = 316;
-    t.items = {{kFootingCanvas, ui::CtlKind::Static, L"", 0},
-               {kFootingSplitter, ui::CtlKind::Static, L"", 0},
-               {kFootingPlaceholder, ui::CtlKind::Static, L"", 0, true},
-               {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-               {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
-    ui::RegisterDialogTemplate(t);
+CMFCPropertyGridProperty* IntRow(const wchar_t* caption, long v, const wchar_t* description) {
+  return new CMFCPropertyGridProperty(caption, COleVariant(v), description);
+}
+
+CMFCPropertyGridProperty* ListRow(const wchar_t* caption, const CString& v, const wchar_t* description,
+                                  std::initializer_list<CString> options) {
+  auto* p = new CMFCPropertyGridProperty(caption, COleVariant(v), description);
+  for (const CString& o : options) p->AddOption(o.GetString());
+  p->AllowEdit(FALSE);
+  return p;
+}
+
+}  // namespace
+
+V_Dlg_DefDJ::V_Dlg_DefDJ() : CDialog(kFootingIdd) {
+  ui::DialogTemplate t;
+  t.id = kFootingIdd;
+  t.caption = L"定义独基";
+  t.cx = 520, t.cy = 316;
+  t.items = {{kFootingCanvas, ui::CtlKind::Static, L"", 0, false, 7, 7, 236, 280},
+             {kFootingSplitter, ui::CtlKind::Static, L"", 0, false, 242, 7, 4, 282},
+             {kFootingPlaceholder, ui::CtlKind::Static, L"", 0, true, 249, 7, 265, 281},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 395, 296, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 463, 296, 50, 14}};
+  ui::RegisterDialogTemplate(t);
+}
+
+BOOL V_Dlg_DefDJ::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_preview.Attach(this, kFootingCanvas, 236, 280);
+  CRect r;
+  if (CWnd* place = GetDlgItem(kFootingPlaceholder)) {
+    place->GetWindowRect(&r);
+    ScreenToClient(&r);
   }
+  m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, r, this, static_cast<UINT>(kFootingGrid));
+  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableDescriptionArea();
+  m_grid.SetVSDotNetLook();
+  m_grid.MarkModifiedProperties();
+  m_grid.SetLeftColumnWidth(r.Width() * 2 / 3);
+  CreatePropertyGridFont(m_gridFont);
+  m_grid.SetFont(&m_gridFont);
+  BuildPropertyGrid();
+  if (m_splitter.AttachToStatic(this, kFootingSplitter)) {
+    m_splitter.SetMinSizes(10, 0);
+    m_splitter.AddSecondPane(kFootingPlaceholder);
+    m_splitter.AddSecondPane(static_cast<UINT>(kFootingGrid));
+    m_splitter.AddFirstPane(kFootingCanvas);
+    m_splitter.LayoutControls();
+  }
+  ApplyKindVisibility();
+  // The preview is set up when the window is shown; a modal run here shows it at once.
+  SetupPreview(kPlanView);
+  return TRUE;
+}
 
-  V_ClsData_Def_DJ m_work;
-  int m_bEditing = 0;
-  CMFCPropertyGridCtrl m_grid;
-  DefinitionPreview m_preview;
+void V_Dlg_DefDJ::OnOK() {
+  ReadAllProperties();
+  w3nUniqueID same;
+  if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
+    CString text;
+    text.Format(L"该独基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDJ, same));
+    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  CDialog::OnOK();
+}
 
- protected:
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    m_preview.Attach(this, kFootingCanvas, 236, 280);
-    CRect r;
-    if (CWnd* place = GetDlgItem(kFootingPlaceholder)) {
-      place->GetWindowRect(&r);
-      ScreenToClient(&r);
-    }
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, r, this, static_cast<UINT>(kFootingGrid));
-    m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
-    m_grid.EnableDescriptionArea();
-    m_grid.SetVSDotNetLook();
-    m_grid.MarkModifiedProperties();
-    m_grid.SetLeftColumnWidth(r.Width() * 2 / 3);
-    BuildPropertyGrid();
+LRESULT V_Dlg_DefDJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
+  auto* p = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
+  while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
+  if (p == nullptr) return 0;
+  ReadProperty(p);
+  const CString caption = p->GetName();
+  if (caption == L"剖面形状")
     ApplyKindVisibility();
-    // The preview is set up when the window is shown; a modal run here shows it at once.
-    SetupPreview(kPlanView);
-    return TRUE;
-  }
+  else if (caption == L"阶数")
+    ShowStepRows();
+  m_preview.Repaint();
+  return 0;
+}
 
-  void OnOK() override {
-    ReadAllProperties();
-    w3nUniqueID same;
-    if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
-      CString text;
-      text.Format(L"该独基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDJ, same));
-      MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
-      return;
+void V_Dlg_DefDJ::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CDialog::OnShowWindow(bShow, nStatus);
+  SetupPreview(kPlanView);
+}
+
+LRESULT V_Dlg_DefDJ::OnCanvasDraw(WPARAM, LPARAM) {
+  m_preview.DrawFooting(m_work);
+  return 1;
+}
+
+LRESULT V_Dlg_DefDJ::OnCanvasView(WPARAM, LPARAM lParam) {
+  SetupPreview(static_cast<int>(lParam));
+  return 1;
+}
+
+CMFCPropertyGridProperty* V_Dlg_DefDJ::Row(const wchar_t* caption) const {
+  auto it = m_rows.find(std::wstring(caption));
+  return it == m_rows.end() ? nullptr : m_grid.GetProperty(it->second);
+}
+
+void V_Dlg_DefDJ::BuildPropertyGrid() {
+  const V_ClsData_Def_DJ& d = m_work;
+  m_grid.RemoveAll();
+  m_rows.clear();
+  auto* kind = ListRow(L"剖面形状", V_ClsData_Def_DJ::GetKindName(d.kind), L"选择独基形式", {});
+  for (int k = 0; k < V_ClsData_Def_DJ::GetKindCount(); ++k) kind->AddOption(V_ClsData_Def_DJ::GetKindName(k));
+  AddRow(kind);
+  AddRow(IntRow(L"杯口深度(mm)", d.ak, L"设置杯口深度(mm)"));
+  AddRow(IntRow(L"偏心X(mm)", d.ecx, L"顶面相对底面的移心X(mm)"));
+  AddRow(IntRow(L"偏心Y(mm)", d.ecy, L"顶面相对底面的移心Y(mm)"));
+  AddRow(ListRow(L"阶数", FmtInt(d.nSteps), L"设置独基阶数", {L"1", L"2", L"3"}));
+  for (int j = 0; j < 3; ++j) {
+    auto* step = new CMFCPropertyGridProperty(kStepCaptions[j], 0, TRUE);
+    step->AddSubItem(IntRow(L"长S(mm)", d.s[j], L""));
+    step->AddSubItem(IntRow(L"宽B(mm)", d.b[j], L""));
+    step->AddSubItem(IntRow(L"高H(mm)", d.h[j], L""));
+    if (j + 1 > d.nSteps) step->Show(FALSE);
+    AddRow(step);
+  }
+  AddRow(ListRow(L"梁方向", V_ClsData_Def_DJ::GetBeamDirName(d.beamDir), L"设置基础梁的走向",
+                 {V_ClsData_Def_DJ::GetBeamDirName(0), V_ClsData_Def_DJ::GetBeamDirName(1)}));
+  AddRow(IntRow(L"第一梁宽(mm)", d.beamB[0], L"第一梁宽(mm)"));
+  AddRow(IntRow(L"第一梁高(mm)", d.beamH[0], L"第一梁高(mm)"));
+  AddRow(IntRow(L"第二梁宽(mm)", d.beamB[1], L"第二梁宽(mm)"));
+  AddRow(IntRow(L"第二梁高(mm)", d.beamH[1], L"第二梁高(mm)"));
+  AddRow(IntRow(L"第一梁心与上(左)边界距离(mm)", d.beamDist[0], L"第一梁与边界距离(mm)"));
+  AddRow(IntRow(L"第二梁心与下(右)边界距离(mm)", d.beamDist[1], L"第二梁与边界距离(mm)"));
+}
+
+void V_Dlg_DefDJ::ReadProperty(const CMFCPropertyGridProperty* p) {
+  V_ClsData_Def_DJ& d = m_work;
+  const CString c = p->GetName();
+  if (c == L"剖面形状")
+    d.kind = V_ClsData_Def_DJ::KindFromName(PropertyText(p).GetString());
+  else if (c == L"杯口深度(mm)")
+    d.ak = PropertyInt(p);
+  else if (c == L"偏心X(mm)")
+    d.ecx = PropertyInt(p);
+  else if (c == L"偏心Y(mm)")
+    d.ecy = PropertyInt(p);
+  else if (c == L"阶数")
+    d.nSteps = PropertyInt(p);
+  else if (c == L"梁方向")
+    d.SetBeamDirFromName(PropertyText(p).GetString());
+  else if (c == L"第一梁宽(mm)")
+    d.beamB[0] = PropertyInt(p);
+  else if (c == L"第一梁高(mm)")
+    d.beamH[0] = PropertyInt(p);
+  else if (c == L"第二梁宽(mm)")
+    d.beamB[1] = PropertyInt(p);
+  else if (c == L"第二梁高(mm)")
+    d.beamH[1] = PropertyInt(p);
+  else if (c == L"第一梁心与上(左)边界距离(mm)")
+    d.beamDist[0] = PropertyInt(p);
+  else if (c == L"第二梁心与下(右)边界距离(mm)")
+    d.beamDist[1] = PropertyInt(p);
+  for (int j = 0; j < 3; ++j)
+    if (c == kStepCaptions[j] && p->GetSubItemsCount() == 3) {
+      d.s[j] = PropertyInt(p->GetSubItem(0));
+      d.b[j] = PropertyInt(p->GetSubItem(1));
+      d.h[j] = PropertyInt(p->GetSubItem(2));
     }
-    CDialog::OnOK();
+}
+
+BOOL V_Dlg_DefDJ::ReadAllProperties() {
+  for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));
+  return TRUE;
+}
+
+void V_Dlg_DefDJ::ShowStepRows() {
+  for (int j = 0; j < 3; ++j)
+    if (CMFCPropertyGridProperty* p = Row(kStepCaptions[j])) p->Show(j < m_work.nSteps);
+}
+
+void V_Dlg_DefDJ::ShowRow(const wchar_t* caption, bool show) {
+  if (CMFCPropertyGridProperty* p = Row(caption)) p->Show(show);
+}
+
+void V_Dlg_DefDJ::ApplyKindVisibility() {
+  const int kind = m_work.kind;
+  if (kind >= 0 && kind <= 7) {
+    ShowRow(L"杯口深度(mm)", true);
+    ShowRow(L"阶数", true);
+    ShowStepRows();
+    for (const wchar_t* c : kBeamRows) ShowRow(c, false);
+  } else if (kind == 8 || kind == 9) {
+    ShowRow(L"杯口深度(mm)", false);
+    ShowRow(L"阶数", false);
+    if (CMFCPropertyGridProperty* n = Row(L"阶数")) n->SetValue(COleVariant(FmtInt(m_work.nSteps)));
+    ShowRow(L"第二阶", false);
+    ShowRow(L"第三阶", false);
+    for (int i = 0; i < 7; ++i) ShowRow(kBeamRows[i], i < 3 || kind == 9);
   }
+}
 
-  afx_msg LRESULT OnPropertyChanged(WPARAM, LPARAM lParam) {
-    auto* p = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
-    while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
-    if (p == nullptr) return 0;
-    ReadProperty(p);
-    const CString caption = p->GetName();
-    if (caption == L"剖面形状") ApplyKindVisibility();
-    else if (caption == L"阶数") ShowStepRows();
-    m_preview.Repaint();
-    return 0;
-  }
-
-  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus) {
-    CDialog::OnShowWindow(bShow, nStatus);
-    SetupPreview(kPlanView);
-  }
-
-  afx_msg LRESULT OnCanvasDraw(WPARAM, LPARAM) {
-    m_preview.DrawFooting(m_work);
-    return 1;
-  }
-
-  afx_msg LRESULT OnCanvasView(WPARAM, LPARAM lParam) {
-    SetupPreview(static_cast<int>(lParam));
-    return 1;
-  }
-
-  DECLARE_MESSAGE_MAP()
-
- private:
-  static constexpr int kPlanView = 4;
-
-  CMFCPropertyGridProperty* Row(const wchar_t* caption) const {
-    auto it = m_rows.find(std::wstring(caption));
-    return it == m_rows.end() ? nullptr : m_grid.GetProperty(it->second);
-  }
-
-  void AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(p->GetName())] = m_grid.AddProperty(p); }
-
-  static CMFCPropertyGridProperty* IntRow(const wchar_t* caption, long v, const wchar_t* description) {
-    return new CMFCPropertyGridProperty(caption, COleVariant(v), description);
-  }
-
-  static CMFCPropertyGridProperty* ListRow(const wchar_t* caption, const CString& v, const wchar_t* description,
-                                           std::initializer_list<CString> options) {
-    auto* p = new CMFCPropertyGridProperty(caption, COleVariant(v), description);
-    for (const CString& o : options) p->AddOption(o.GetString());
-    p->AllowEdit(FALSE);
-    return p;
-  }
-
-  void BuildPropertyGrid() {
-    const V_ClsData_Def_DJ& d = m_work;
-    m_grid.RemoveAll();
-    m_rows.clear();
-    auto* kind = ListRow(L"剖面形状", V_ClsData_Def_DJ::GetKindName(d.kind), L"选择独基形式", {});
-    for (int k = 0; k < V_ClsData_Def_DJ::GetKindCount(); ++k) kind->AddOption(V_ClsData_Def_DJ::GetKindName(k));
-    AddRow(kind);
-    AddRow(IntRow(L"杯口深度(mm)", d.ak, L"设置杯口深度(mm)"));
-    AddRow(IntRow(L"偏心X(mm)", d.ecx, L"顶面相对底面的移心X(mm)"));
-    AddRow(IntRow(L"偏心Y(mm)", d.ecy, L"顶面相对底面的移心Y(mm)"));
-    AddRow(ListRow(L"阶数", FmtInt(d.nSteps), L"设置独基阶数", {L"1", L"2", L"3"}));
-    for (int j = 0; j < 3; ++j) {
-      auto* step = new CMFCPropertyGridProperty(kStepCaptions[j], 0, TRUE);
-      step->AddSubItem(IntRow(L"长S(mm)", d.s[j], L""));
-      step->AddSubItem(IntRow(L"宽B(mm)", d.b[j], L""));
-      step->AddSubItem(IntRow(L"高H(mm)", d.h[j], L""));
-      if (j + 1 > d.nSteps) step->Show(FALSE);
-      AddRow(step);
-    }
-    AddRow(ListRow(L"梁方向", V_ClsData_Def_DJ::GetBeamDirName(d.beamDir), L"设置基础梁的走向",
-                   {V_ClsData_Def_DJ::GetBeamDirName(0), V_ClsData_Def_DJ::GetBeamDirName(1)}));
-    AddRow(IntRow(L"第一梁宽(mm)", d.beamB[0], L"第一梁宽(mm)"));
-    AddRow(IntRow(L"第一梁高(mm)", d.beamH[0], L"第一梁高(mm)"));
-    AddRow(IntRow(L"第二梁宽(mm)", d.beamB[1], L"第二梁宽(mm)"));
-    AddRow(IntRow(L"第二梁高(mm)", d.beamH[1], L"第二梁高(mm)"));
-    AddRow(IntRow(L"第一梁心与上(左)边界距离(mm)", d.beamDist[0], L"第一梁与边界距离(mm)"));
-    AddRow(IntRow(L"第二梁心与下(右)边界距离(mm)", d.beamDist[1], L"第二梁与边界距离(mm)"));
-  }
-
-  void ReadProperty(const CMFCPropertyGridProperty* p) {
-    V_ClsData_Def_DJ& d = m_work;
-    const CString c = p->GetName();
-    if (c == L"剖面形状") d.kind = V_ClsData_Def_DJ::KindFromName(PropertyText(p).GetString());
-    else if (c == L"杯口深度(mm)") d.ak = PropertyInt(p);
-    else if (c == L"偏心X(mm)") d.ecx = PropertyInt(p);
-    else if (c == L"偏心Y(mm)") d.ecy = PropertyInt(p);
-    else if (c == L"阶数") d.nSteps = PropertyInt(p);
-    else if (c == L"梁方向") d.SetBeamDirFromName(PropertyText(p).GetString());
-    else if (c == L"第一梁宽(mm)") d.beamB[0] = PropertyInt(p);
-    else if (c == L"第一梁高(mm)") d.beamH[0] = PropertyInt(p);
-    else if (c == L"第二梁宽(mm)") d.beamB[1] = PropertyInt(p);
-    else if (c == L"第二梁高(mm)") d.beamH[1] = PropertyInt(p);
-    else if (c == L"第一梁心与上(左)边界距离(mm)") d.beamDist[0] = PropertyInt(p);
-    else if (c == L"第二梁心与下(右)边界距离(mm)") d.beamDist[1] = PropertyInt(p);
-    for (int j = 0; j < 3; ++j)
-      if (c == kStepCaptions[j] && p->GetSubItemsCount() == 3) {
-        d.s[j] = PropertyInt(p->GetSubItem(0));
-        d.b[j] = PropertyInt(p->GetSubItem(1));
-        d.h[j] = PropertyInt(p->GetSubItem(2));
-      }
-  }
-
-  BOOL ReadAllProperties() {
-    for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));
-    return TRUE;
-  }
-
-  void ShowStepRows() {
-    for (int j = 0; j < 3; ++j)
-      if (CMFCPropertyGridProperty* p = Row(kStepCaptions[j])) p->Show(j < m_work.nSteps);
-  }
-
-  void ShowRow(const wchar_t* caption, bool show) {
-    if (CMFCPropertyGridProperty* p = Row(caption)) p->Show(show);
-  }
-
-  void ApplyKindVisibility() {
-    const int kind = m_work.kind;
-    if (kind >= 0 && kind <= 7) {
-      ShowRow(L"杯口深度(mm)", true);
-      ShowRow(L"阶数", true);
-      ShowStepRows();
-      for (const wchar_t* c : kBeamRows) ShowRow(c, false);
-    } else if (kind == 8 || kind == 9) {
-      ShowRow(L"杯口深度(mm)", false);
-      ShowRow(L"阶数", false);
-      if (CMFCPropertyGridProperty* n = Row(L"阶数")) n->SetValue(COleVariant(FmtInt(m_work.nSteps)));
-      ShowRow(L"第二阶", false);
-      ShowRow(L"第三阶", false);
-      for (int i = 0; i < 7; ++i) ShowRow(kBeamRows[i], i < 3 || kind == 9);
-    }
-  }
-
-  void SetupPreview(int view) {
-    int cw = 0, ch = 0;
-    m_preview.GetClientSize(cw, ch);
-    const int a = m_work.s[0] / 2;
-    const double W = 2.0 * 2 * a, H = cw > 0 ? W * ch / cw : W;
-    m_preview.Setup(static_cast<int>(cw * -0.5), static_cast<int>(ch * -0.5), W, H, view, true, view == 1,
-                    zorPoint3D(W / 2, H / 2, H / 2));
-    m_preview.Repaint();
-  }
-
-  std::map<std::wstring, int> m_rows;
-};
-
+void V_Dlg_DefDJ::SetupPreview(int view) {
+  int cw = 0, ch = 0;
+  m_preview.GetClientSize(cw, ch);
+  const int a = m_work.s[0] / 2;
+  const double W = 2.0 * 2 * a, H = cw > 0 ? W * ch / cw : W;
+  m_preview.Setup(static_cast<int>(cw * -0.5), static_cast<int>(ch * -0.5), W, H, view, true, view == 1,
+                  zorPoint3D(W / 2, H / 2, H / 2));
+  m_preview.Repaint();
+}
 BEGIN_MESSAGE_MAP(V_Dlg_DefDJ, CDialog)
   ON_REGISTERED_MESSAGE(AFX_WM_PROPERTY_CHANGED, &V_Dlg_DefDJ::OnPropertyChanged)
   ON_WM_SHOWWINDOW()
   ON_MESSAGE(kCanvasDrawMessage, &V_Dlg_DefDJ::OnCanvasDraw)
   ON_MESSAGE(kCanvasViewMessage, &V_Dlg_DefDJ::OnCanvasView)
 END_MESSAGE_MAP()
-
-}  // namespace
 
 int ShowDefDJDlg(V_ClsData_Def_DJ* def, int editing) {
   if (def == nullptr) return FALSE;
@@ -279,7 +281,8 @@ int ShowDefDJDlg(V_ClsData_Def_DJ* def, int editing) {
     w.ecy = ReadInt(L"ecy", L"0");
     w.asx = ReadInt(L"asx", L"0");
     w.asy = ReadInt(L"asy", L"0");
-    static const wchar_t* const kDefaults[3][3] = {{L"3300", L"3300", L"300"}, {L"600", L"600", L"300"}, {L"0", L"0", L"0"}};
+    static const wchar_t* const kDefaults[3][3] = {
+        {L"3300", L"3300", L"300"}, {L"600", L"600", L"300"}, {L"0", L"0", L"0"}};
     for (int j = 1; j <= w.nSteps; ++j) {
       const int k = std::min(j, 3) - 1;
       CString key;

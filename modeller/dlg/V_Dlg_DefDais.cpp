@@ -3,6 +3,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
+#include "dlg/PropertyGridFont.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
@@ -27,6 +28,8 @@ constexpr int kPileButton = 3046;
 constexpr int kPileLabel = 3094;
 constexpr int kCapCanvas = 1009;
 constexpr int kCapPlaceholder = 3042;
+constexpr int kPreviewBar = 1015;
+constexpr int kGridsBar = 1018;
 constexpr int kSizeGrid = 1672;
 constexpr int kPileGrid = 1682;
 constexpr int kAddButton = 1016;
@@ -98,21 +101,21 @@ V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
   t.id = kCapIdd;
   t.caption = L"定义承台";
   t.cx = 432, t.cy = 361;
-  t.items = {{kShapeButton, ui::CtlKind::Button, L"选承台形状...", 0},
-             {kPileButton, ui::CtlKind::Button, L"选桩...", 0},
-             {kPileLabel, ui::CtlKind::Static, L"", 0},
-             {kCapCanvas, ui::CtlKind::Static, L"", 0},
-             {1015, ui::CtlKind::Static, L"", 0},
-             {kCapPlaceholder, ui::CtlKind::Static, L"", 0, true},
-             {kSizeGrid, ui::CtlKind::Grid, L"", 0},
-             {kAddButton, ui::CtlKind::Button, L"增加", 0},
-             {kInsertButton, ui::CtlKind::Button, L"插入", 0},
-             {kDeleteButton, ui::CtlKind::Button, L"删除", 0},
-             {kPileGrid, ui::CtlKind::Grid, L"", 0},
-             {1018, ui::CtlKind::Static, L"", 0},
-             {kRowReference, ui::CtlKind::Button, L"Button3", 0, true},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+  t.items = {{kShapeButton, ui::CtlKind::Button, L"选承台形状...", 0, false, 6, 4, 60, 14},
+             {kPileButton, ui::CtlKind::Button, L"选桩...", 0, false, 73, 4, 35, 14},
+             {kPileLabel, ui::CtlKind::Static, L"", 0, false, 114, 7, 309, 15},
+             {kCapCanvas, ui::CtlKind::Static, L"", 0, false, 12, 32, 252, 197},
+             {kPreviewBar, ui::CtlKind::Static, L"", 0, false, 266, 34, 4, 197},
+             {kCapPlaceholder, ui::CtlKind::Static, L"", 0, true, 271, 29, 154, 201},
+             {kSizeGrid, ui::CtlKind::Grid, L"", 0, false, 12, 248, 251, 84},
+             {kAddButton, ui::CtlKind::Button, L"增加", 0, false, 342, 232, 26, 14},
+             {kInsertButton, ui::CtlKind::Button, L"插入", 0, false, 369, 232, 26, 14},
+             {kDeleteButton, ui::CtlKind::Button, L"删除", 0, false, 396, 232, 26, 14},
+             {kPileGrid, ui::CtlKind::Grid, L"", 0, false, 267, 248, 158, 85},
+             {kGridsBar, ui::CtlKind::Static, L"", 0, false, 264, 248, 4, 81},
+             {kRowReference, ui::CtlKind::Button, L"Button3", 0, true, 219, 341, 48, 12},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 375, 339, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 
@@ -137,6 +140,21 @@ BOOL V_Dlg_DefDais::OnInitDialog() {
   m_grid.SetVSDotNetLook();
   m_grid.MarkModifiedProperties();
   m_grid.SetLeftColumnWidth(r.Width() * 2 / 3);
+  CreatePropertyGridFont(m_gridFont);
+  m_grid.SetFont(&m_gridFont);
+  if (m_previewBar.AttachToStatic(this, kPreviewBar)) {
+    m_previewBar.SetMinSizes(10, 0);
+    m_previewBar.AddSecondPane(kCapPlaceholder);
+    m_previewBar.AddSecondPane(kCapGrid);
+    m_previewBar.AddFirstPane(kCapCanvas);
+    m_previewBar.LayoutControls();
+  }
+  if (m_gridsBar.AttachToStatic(this, kGridsBar)) {
+    m_gridsBar.SetMinSizes(10, 0);
+    m_gridsBar.AddSecondPane(kPileGrid);
+    m_gridsBar.AddFirstPane(kSizeGrid);
+    m_gridsBar.LayoutControls();
+  }
   if (CWnd* ref = GetDlgItem(kRowReference)) {
     CRect rr;
     ref->GetClientRect(&rr);

@@ -3,7 +3,9 @@
 // eccentricity in a property grid; step sizes and pile positions in two grids; the cap's pile
 // definition and the standard layouts; the preview of the cap.
 #include "data/V_ClsData_Def_Dais.h"
+#include "dlg/CxSplitterWnd.h"
 #include "dlg/DefinitionPreview.h"
+#include "ui/CDC.h"
 #include "ui/CDialog.h"
 #include "ui/CGridCtrl.h"
 #include "ui/CMFCPropertyGridCtrl.h"
@@ -26,7 +28,10 @@ class V_Dlg_DefDais : public CDialog {
   V_ClsData_Def_Dais m_work;
   int m_bEditing = 0;
   CMFCPropertyGridCtrl m_grid;
+  CFont m_gridFont;
   CGridCtrl m_sizeGrid, m_pileGrid;
+  CxSplitterWnd m_previewBar;  // 1015: the preview | the property grid
+  CxSplitterWnd m_gridsBar;    // 1018: the size grid | the pile grid
   DefinitionPreview m_preview;
 
   BOOL HasCurrentPile() const;

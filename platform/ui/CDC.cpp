@@ -2,6 +2,7 @@
 
 #include "ui/CWnd.h"
 
+#include <cwchar>
 #include <memory>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@ struct GdiData {
   int escapement = 0;
   int cx = 0, cy = 0;  // bitmap size
   std::wstring face;
+  LOGFONTW log;                               // a font's logical font
   CGdiObject* owner = nullptr;                // class object holding the handle
   std::unique_ptr<CGdiObject> wrapper;        // wrapper made by FromHandle
 };
@@ -57,7 +59,14 @@ HGDIOBJ Stock(int index) {
     case WHITE_PEN: d.kind = GdiData::Pen; d.color = RGB(255, 255, 255); break;
     case BLACK_PEN: d.kind = GdiData::Pen; d.color = 0; break;
     case NULL_PEN: d.kind = GdiData::Pen; d.null = true; break;
-    case DEFAULT_GUI_FONT: d.kind = GdiData::Font; d.height = 12; d.face = L"SimSun"; break;
+    case DEFAULT_GUI_FONT:
+      d.kind = GdiData::Font;
+      d.height = 12;
+      d.face = L"SimSun";
+      d.log.lfHeight = -12;
+      d.log.lfWeight = FW_NORMAL;
+      wcsncpy(d.log.lfFaceName, L"SimSun", LF_FACESIZE - 1);
+      break;
     default: return nullptr;
   }
   HGDIOBJ h = NewObject(std::move(d));
@@ -187,22 +196,73 @@ BOOL CBrush::CreateSolidBrush(COLORREF color) {
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR face, CDC*) {
+  LOGFONTW lf;
+  lf.lfHeight = nPointSize * 96 / 720;  // tenths of a point at 96 pixels per inch
+  lf.lfWeight = FW_NORMAL;
+  if (face) wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                       BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR face) {
+  LOGFONTW lf;
+  lf.lfHeight = nHeight;
+  lf.lfWidth = nWidth;
+  lf.lfEscapement = nEscapement;
+  lf.lfOrientation = nOrientation;
+  lf.lfWeight = nWeight;
+  lf.lfItalic = bItalic;
+  lf.lfUnderline = bUnderline;
+  lf.lfStrikeOut = cStrikeOut;
+  lf.lfCharSet = nCharSet;
+  lf.lfOutPrecision = nOutPrecision;
+  lf.lfClipPrecision = nClipPrecision;
+  lf.lfQuality = nQuality;
+  lf.lfPitchAndFamily = nPitchAndFamily;
+  if (face) wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONTW* lf) {
+  if (lf == nullptr) return FALSE;
   GdiData d;
   d.kind = GdiData::Font;
-  d.height = nPointSize * 96 / 720;  // tenths of a point at 96 pixels per inch
-  d.face = face ? face : L"";
+  d.log = *lf;
+  d.log.lfFaceName[LF_FACESIZE - 1] = 0;
+  d.height = lf->lfHeight < 0 ? -lf->lfHeight : (lf->lfHeight == 0 ? 12 : lf->lfHeight);
+  d.escapement = lf->lfEscapement;
+  d.face = d.log.lfFaceName;
   DeleteObject();
   return Attach(NewObject(std::move(d)));
 }
 
-BOOL CFont::CreateFont(int nHeight, int, int nEscapement, int, int, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, LPCTSTR face) {
-  GdiData d;
-  d.kind = GdiData::Font;
-  d.height = nHeight < 0 ? -nHeight : (nHeight == 0 ? 12 : nHeight);
-  d.escapement = nEscapement;
-  d.face = face ? face : L"";
-  DeleteObject();
-  return Attach(NewObject(std::move(d)));
+int CFont::GetLogFont(LOGFONTW* lf) const {
+  const GdiData* d = Find(m_hObject);
+  if (lf == nullptr || d == nullptr || d->kind != GdiData::Font) return 0;
+  *lf = d->log;
+  return static_cast<int>(sizeof(LOGFONTW));
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT, void* pv, UINT) {
+  auto* m = static_cast<NONCLIENTMETRICSW*>(pv);
+  if (action != SPI_GETNONCLIENTMETRICS || m == nullptr || m->cbSize != sizeof(NONCLIENTMETRICSW)) return FALSE;
+  LOGFONTW lf;
+  lf.lfHeight = -12;
+  lf.lfWeight = FW_NORMAL;
+  wcsncpy(lf.lfFaceName, L"Microsoft YaHei UI", LF_FACESIZE - 1);
+  m->lfCaptionFont = m->lfSmCaptionFont = m->lfMenuFont = m->lfStatusFont = m->lfMessageFont = lf;
+  return TRUE;
+}
+
+void CWnd::SetFont(CObject* pFont, BOOL) {
+  auto* font = dynamic_cast<CGdiObject*>(pFont);
+  if (ui::WndState* s = State()) s->font = font != nullptr ? static_cast<HFONT>(font->m_hObject) : nullptr;
+}
+
+CFont* CWnd::GetFont() const {
+  ui::WndState* s = State();
+  return s != nullptr && s->font != nullptr ? CFont::FromHandle(s->font) : nullptr;
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {

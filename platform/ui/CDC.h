@@ -69,6 +69,33 @@ HBRUSH GetSysColorBrush(int index);
 /// Screen size of the headless display: 1920 × 1080 pixels; a vertical scroll bar 17 pixels wide.
 int GetSystemMetrics(int index);
 
+#define LF_FACESIZE 32
+#define FW_NORMAL 400
+#define FW_BOLD 700
+
+/// A logical font: its height in pixels (negative: the character height, positive: the cell
+/// height, 0: the default), weight 0-1000, the italic flag and the face name.
+struct LOGFONTW {
+  LONG lfHeight = 0, lfWidth = 0, lfEscapement = 0, lfOrientation = 0, lfWeight = 0;
+  BYTE lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0, lfCharSet = 0;
+  BYTE lfOutPrecision = 0, lfClipPrecision = 0, lfQuality = 0, lfPitchAndFamily = 0;
+  WCHAR lfFaceName[LF_FACESIZE] = {};
+};
+using LOGFONT = LOGFONTW;
+
+/// The fonts of the windows' frames (the only metrics kept).
+struct NONCLIENTMETRICSW {
+  UINT cbSize = sizeof(NONCLIENTMETRICSW);
+  LOGFONTW lfCaptionFont, lfSmCaptionFont, lfMenuFont, lfStatusFont, lfMessageFont;
+};
+using NONCLIENTMETRICS = NONCLIENTMETRICSW;
+
+#define SPI_GETNONCLIENTMETRICS 0x0029
+/// SPI_GETNONCLIENTMETRICS fills the NONCLIENTMETRICSW at pv (its cbSize set): every frame font of
+/// the headless display is "Microsoft YaHei UI", lfHeight −12, weight 400, upright. FALSE for
+/// another action or a structure of another size.
+BOOL SystemParametersInfoW(UINT action, UINT param, void* pv, UINT winIni);
+
 /// A drawing object (pen, brush, font, bitmap).
 class CGdiObject : public CObject {
  public:
@@ -111,7 +138,11 @@ class CFont : public CGdiObject {
   BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic, BYTE bUnderline,
                   BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
                   BYTE nPitchAndFamily, LPCTSTR lpszFacename);
+  BOOL CreateFontIndirect(const LOGFONTW* lpLogFont);
+  /// The logical font the object was made from; 0 when it holds no font.
+  int GetLogFont(LOGFONTW* pLogFont) const;
   operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+  static CFont* FromHandle(HFONT h) { return static_cast<CFont*>(CGdiObject::FromHandle(h)); }
 };
 
 class CBitmap : public CGdiObject {

@@ -1,5 +1,6 @@
 #include "ui/CMFCPropertyGridCtrl.h"
 
+#include "ui/CDC.h"
 #include "ui/WndState.h"
 
 #include <cwchar>
@@ -293,4 +294,15 @@ BOOL CMFCPropertyGridCtrl::EditPropertyValue(CMFCPropertyGridProperty* pProp, co
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (!EditOne(pProp->GetSubItem(static_cast<int>(i)), CString(parts[i]))) return FALSE;
   return TRUE;
+}
+
+CFont& GetRegularFont() {
+  static CFont* font = [] {
+    auto* f = new CFont;
+    NONCLIENTMETRICSW info;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, info.cbSize, &info, 0);
+    f->CreateFontIndirect(&info.lfMenuFont);
+    return f;
+  }();
+  return *font;
 }

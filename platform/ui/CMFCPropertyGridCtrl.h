@@ -142,3 +142,8 @@ class CMFCPropertyGridCtrl : public CWnd {
   CString m_strLeftTitle, m_strRightTitle;
   int m_nLeftColumnWidth = 0;
 };
+
+class CFont;
+/// The class library's regular font of its controls: the system's menu font
+/// (SPI_GETNONCLIENTMETRICS), made once.
+CFont& GetRegularFont();

@@ -343,8 +343,6 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT) {
   return old != s->exStyle;
 }
 
-void CWnd::SetFont(CObject*, BOOL) {}
-
 CWnd* CWnd::SetFocus() {
   CWnd* old = FromHandle(g_focus);
   if (State()) g_focus = m_hWnd;

@@ -8,6 +8,7 @@
 class CCmdTarget;
 class CWnd;
 class CDC;
+class CFont;
 class CDataExchange;
 class CScrollBar;
 
@@ -187,7 +188,9 @@ class CWnd : public CCmdTarget {
   DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
   BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+  /// The window's font (a CFont; null: the default).
   void SetFont(CObject* pFont, BOOL bRedraw = TRUE);
+  CFont* GetFont() const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
   CWnd* SetActiveWindow();

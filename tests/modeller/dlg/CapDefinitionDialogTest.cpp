@@ -109,11 +109,12 @@ TEST_F(CapDefinitionDialog, NewCapOpensAsTheDefaultRectangleWithFourPiles) {
   EXPECT_STREQ(dlg.m_pileGrid.GetItemText(2, 2).GetString(), L"750");
   EXPECT_FALSE(dlg.m_grid.FindItemByName(L"承台边数")->IsVisible());
   EXPECT_FALSE(dlg.m_grid.FindItemByName(L"上阶高(mm)")->IsVisible());
-  // Plan view of twice the cap's width at the canvas's aspect, anchored at its middle, drawn.
-  const CSize px = ui::DialogUnitsToPixels(252, 197);
+  // Plan view of twice the cap's width at the canvas's aspect, anchored at its middle, drawn. The
+  // canvas (252 × 197 units: 378 × 320 pixels at 18, 52) reaches one pixel before the splitter
+  // bar at 399: 380 × 320.
   EXPECT_EQ(dlg.m_preview.m_nView, 4);
   EXPECT_DOUBLE_EQ(dlg.m_preview.m_dWidth, 6000.0);
-  EXPECT_DOUBLE_EQ(dlg.m_preview.m_dHeight, 6000.0 * px.cy / px.cx);
+  EXPECT_DOUBLE_EQ(dlg.m_preview.m_dHeight, 6000.0 * 320 / 380);
   EXPECT_DOUBLE_EQ(dlg.m_preview.m_ptBase.x, 3000.0);
   EXPECT_TRUE(dlg.m_preview.m_bViewSwitcher);
   EXPECT_FALSE(dlg.m_preview.m_bTurn);
