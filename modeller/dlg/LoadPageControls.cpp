@@ -109,3 +109,69 @@ void FitColumnWidths(CGridCtrl& grid, double factor) {
   for (int c = 0; c < grid.GetColumnCount(); ++c)
     grid.SetColumnWidth(c, static_cast<int>(grid.GetItemText(0, c).GetLength() * client.Width() / (total * factor)));
 }
+
+CListBoxColorPickerST::~CListBoxColorPickerST() { FreeRecords(); }
+
+BOOL CListBoxColorPickerST::DestroyWindow() {
+  FreeRecords();
+  return CListBox::DestroyWindow();
+}
+
+CListBoxColorPickerST::Item* CListBoxColorPickerST::Record(int index) const {
+  if (m_hWnd == nullptr || index < 0 || index >= GetCount()) return nullptr;
+  const DWORD_PTR data = GetItemData(index);
+  return data == 0 || data == static_cast<DWORD_PTR>(LB_ERR) ? nullptr : reinterpret_cast<Item*>(data);
+}
+
+void CListBoxColorPickerST::FreeRecords() {
+  if (m_hWnd == nullptr) return;
+  for (int i = GetCount() - 1; i >= 0; --i) {
+    delete Record(i);
+    SetItemData(i, 0);
+  }
+}
+
+int CListBoxColorPickerST::AddItem(LPCTSTR text, COLORREF color) {
+  const int index = AddString(text);
+  if (index < 0) return index;
+  auto* item = new Item;
+  item->color = color;
+  item->text = text;
+  SetItemData(index, reinterpret_cast<DWORD_PTR>(item));
+  return index;
+}
+
+COLORREF CListBoxColorPickerST::GetItemColor(int index) const {
+  const Item* item = Record(index);
+  return item != nullptr ? item->color : static_cast<COLORREF>(-1);
+}
+
+DWORD_PTR CListBoxColorPickerST::GetItemValue(int index) const {
+  const Item* item = Record(index);
+  return item != nullptr ? item->value : static_cast<DWORD_PTR>(-1);
+}
+
+int CListBoxColorPickerST::SetItemValue(int index, DWORD_PTR value) {
+  if (m_hWnd == nullptr || index < 0 || index >= GetCount()) return LB_ERR;
+  Item* item = Record(index);
+  if (item == nullptr) {
+    item = new Item;
+    const int result = SetItemData(index, reinterpret_cast<DWORD_PTR>(item));
+    if (result == LB_ERR) {
+      delete item;
+      return LB_ERR;
+    }
+  }
+  item->value = value;
+  return 0;
+}
+
+void CListBoxColorPickerST::GetItemText(int index, CString& text) const {
+  const Item* item = Record(index);
+  text = item != nullptr ? item->text : CString();
+}
+
+void CListBoxColorPickerST::ResetItems() {
+  FreeRecords();
+  if (m_hWnd != nullptr) ResetContent();
+}

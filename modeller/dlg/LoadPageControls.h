@@ -84,5 +84,36 @@ void SetCellsReadOnly(CGridCtrl& grid, bool readOnly);
 /// truncated (headers in row 0); nothing for a grid without a window or without header text.
 void FitColumnWidths(CGridCtrl& grid, double factor);
 
+/// A list box of coloured items: each item's data points to its record (owner value, colour,
+/// text), owned by the control and freed by ResetItems and when the window is destroyed.
+class CListBoxColorPickerST : public CListBox {
+ public:
+  struct Item {
+    DWORD_PTR value = 0;
+    DWORD_PTR reserved = 0;
+    COLORREF color = 0;
+    CString text;
+  };
+  ~CListBoxColorPickerST() override;
+  BOOL DestroyWindow() override;
+  /// The string added with its record; the list box's error code when adding fails.
+  int AddItem(LPCTSTR text, COLORREF color);
+  /// The item's colour, or -1 (all bits set) for an invalid index.
+  COLORREF GetItemColor(int index) const;
+  /// The item's owner value, or -1 for an invalid index.
+  DWORD_PTR GetItemValue(int index) const;
+  /// Stores the owner value (an empty record made when the item has none); the list box's result,
+  /// -1 for an invalid index.
+  int SetItemValue(int index, DWORD_PTR value);
+  /// The record's text, empty for an invalid index.
+  void GetItemText(int index, CString& text) const;
+  /// Every record freed (last item first), the list emptied.
+  void ResetItems();
+
+ private:
+  Item* Record(int index) const;
+  void FreeRecords();
+};
+
 /// Text of a plug-in string id used by the pages (3124: the water-level tip).
 CString PluginString(UINT id);

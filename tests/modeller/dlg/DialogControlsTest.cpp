@@ -1,5 +1,5 @@
 // The dialogs' shared controls: range checks, the bounded property, grid column widths, the
-// warning label, and the water-level guide.
+// warning label, the colour list, the water-level guide and the burial-depth explanation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/LoadPageControls.h"
+#include "dlg/V_DlgHelp_JCMS.h"
 #include "hostapi/VezaHost.h"
 #include "ui/CDC.h"
 #include "ui/CDialog.h"
@@ -166,6 +167,39 @@ TEST_F(DialogControls, WarningLabelPaintsOnlyOnceItsColoursAreSet) {
   EXPECT_EQ(dc.SetBkMode(OPAQUE), TRANSPARENT);
 }
 
+TEST_F(DialogControls, ColourListKeepsARecordPerItem) {
+  CListBoxColorPickerST list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &host, 3004));
+  ASSERT_EQ(list.AddItem(L"加厚区", RGB(255, 0, 0)), 0);
+  ASSERT_EQ(list.AddItem(L"电梯井", RGB(0, 0, 255)), 1);
+  ASSERT_EQ(list.AddString(L"无记录"), 2);  // a plain string: no record yet
+  const COLORREF none = static_cast<COLORREF>(-1);
+  struct Case {
+    int index;
+    COLORREF color;
+    DWORD_PTR value;
+    const wchar_t* text;
+  };
+  const Case before[] = {{0, RGB(255, 0, 0), 0, L"加厚区"}, {1, RGB(0, 0, 255), 0, L"电梯井"},
+                         {2, none, static_cast<DWORD_PTR>(-1), L""}, {5, none, static_cast<DWORD_PTR>(-1), L""}};
+  for (const Case& c : before) {
+    CString text;
+    list.GetItemText(c.index, text);
+    EXPECT_EQ(list.GetItemColor(c.index), c.color) << c.index;
+    EXPECT_EQ(list.GetItemValue(c.index), c.value) << c.index;
+    EXPECT_EQ(std::wstring(text.GetString()), c.text) << c.index;
+  }
+  EXPECT_EQ(list.SetItemValue(1, 42), 0);
+  EXPECT_EQ(list.SetItemValue(2, 7), 0);  // an empty record made: colour 0
+  EXPECT_EQ(list.SetItemValue(5, 7), LB_ERR);
+  EXPECT_EQ(list.GetItemValue(1), 42u);
+  EXPECT_EQ(list.GetItemValue(2), 7u);
+  EXPECT_EQ(list.GetItemColor(2), 0u);
+  list.ResetItems();
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(list.GetItemColor(0), none);
+}
+
 TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
   struct Case {
     int language;
@@ -189,6 +223,17 @@ TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
     CDlgWaterDescription modal;
     EXPECT_EQ(modal.DoModal(), IDOK);
   }
+  // The burial-depth explanation: its last line keeps its trailing blank; "确定" closes it.
+  V_DlgHelp_JCMS depth;
+  ASSERT_TRUE(depth.Create(V_DlgHelp_JCMS::kTemplate, nullptr));
+  CString text;
+  depth.GetDlgItem(V_DlgHelp_JCMS::kText)->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()).substr(0, 14), L"d——基础埋置深度(m)一般");
+  EXPECT_EQ(std::wstring(text.GetString()).substr(text.GetLength() - 13), L"\n应从室内地面标高算起。 ");
+  depth.DestroyWindow();
+  V_DlgHelp_JCMS modal;
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  EXPECT_EQ(modal.DoModal(), IDOK);
 }
 
 }  // namespace dialog_controls_test
