@@ -6,11 +6,11 @@
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "dlg/V_Dlg_ShowVolume.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbText.h"
-#include "winapi/Profile.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kTempLayer = 989;
 constexpr double kLabelHeight = 300.0;
-constexpr const wchar_t* kSection = L"ShowVol";
-constexpr const wchar_t* kKey = L"data";
 
 // Entity group and label colour (0x00BBGGRR) of each flag, in the flags' order.
 struct KindLabel {
@@ -34,31 +32,6 @@ std::uint32_t ColorOf(int kind) {
   for (const KindLabel& k : kKinds)
     if (k.kind == kind) return k.color;
   return 0xffffff;
-}
-
-VolumeKinds ReadVolumeKinds() {
-  VolumeKinds kinds;
-  wchar_t buffer[128] = {};
-  GetPrivateProfileStringW(kSection, kKey, L"1,1,1,1,1,1,1,1,1", buffer, 128, g_SettingsIniPath);
-  int v[9];
-  if (std::swscanf(buffer, L"%d,%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
-                   &v[8]) == 9)
-    for (int i = 0; i < 9; ++i) kinds.flags[i] = v[i];
-  return kinds;
-}
-
-void WriteVolumeKinds(const VolumeKinds& k) {
-  CString text;
-  text.Format(L"%d,%d,%d,%d,%d,%d,%d,%d,%d", k.flags[0], k.flags[1], k.flags[2], k.flags[3], k.flags[4], k.flags[5],
-              k.flags[6], k.flags[7], k.flags[8]);
-  WritePrivateProfileStringW(kSection, kKey, text, g_SettingsIniPath);
-}
-
-// The quantity dialog is not in this build: the stored choice is taken as accepted.
-bool AskVolumeKinds(VolumeKinds& kinds) {
-  kinds = ReadVolumeKinds();
-  WriteVolumeKinds(kinds);
-  return true;
 }
 
 void AddLabel(double x, double y, const CString& text, int kind) {
@@ -146,12 +119,12 @@ int ClearTempLabelLayer() {
 void cmdVolume::Do() {
   QRegisterCommandLifeCleaner(&ClearTempLabelLayer);
   cmdBase::Do();
-  VolumeKinds kinds;
-  if (!AskVolumeKinds(kinds)) return;
+  int kinds[9];
+  if (!ShowVolumeDialog(kinds)) return;
   BeginEditEntityNested();
   SetCurrentLayerByKind(kTempLayer);
   for (int i = 0; i < 9; ++i)
-    if (kinds.flags[i]) DrawVolumeLabels(kKinds[i].kind);
+    if (kinds[i]) DrawVolumeLabels(kKinds[i].kind);
   EndEditEntityNested();
 }
 

@@ -1,14 +1,8 @@
 #pragma once
-// "dravo_calVolume": the concrete volume of every member of the chosen kinds written beside it
-// as temporary texts of the layer "DRAVO_TMP", deleted when the command's life ends.
+// "dravo_calVolume": the concrete volume of every member of the kinds chosen in the quantity dialog
+// (dlg/V_Dlg_ShowVolume.h) written beside it as temporary texts of the layer "DRAVO_TMP", deleted
+// when the command's life ends.
 #include "shell/CommandObjects.h"
-
-/// The nine kind flags of the settings file (section "ShowVol", key "data"), in the order
-/// isolated footings, foundation beams, rafts, pile caps, piles, column piers, tie beams, strip
-/// footings, walls.
-struct VolumeKinds {
-  int flags[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-};
 
 class cmdVolume : public cmdBase {
  public:
