@@ -111,13 +111,6 @@ CString RowNumber(int row) {
   return s;
 }
 
-/// True when a cap definition lists the pile definition.
-bool PileDefUsedByCaps(const w3nUniqueID& pileDef) {
-  if (const w3nDbGroup* caps = GetGroupByKind(kKindDais, 1))
-    for (const w3nUniqueID& id : caps->Members())
-      if (const auto* cap = BlockAs<V_ClsData_Def_Dais>(id); cap != nullptr && cap->HasPileDef(pileDef)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -346,7 +339,7 @@ void V_Dlg_AppProperty::OnDelete() {
   std::sort(rows.begin(), rows.end(), std::greater<int>());
   if (kind == kKindPile)
     for (int row : rows)
-      if (const V_ClsData_Def_Base* def = GetRowDefinition(row); def != nullptr && PileDefUsedByCaps(def->Getid())) {
+      if (const V_ClsData_Def_Base* def = GetRowDefinition(row); def != nullptr && IsPileDefUsedByCaps(def->Getid())) {
         MessageBoxW(m_hWnd, L"该桩定义已经在承台定义中应用，不能被删除！", L"删除", MB_OK | MB_ICONSTOP);
         return;
       }
@@ -457,23 +450,8 @@ int GetListKind(int memberKind) {
 
 w3nDbGroup* GetGroupByKind(int memberKind, int mode) {
   if (mode != 1) return GetMemberGroup(memberKind);
-  switch (memberKind) {
-    case kKindDJ:
-    case kKindPile:
-    case kKindDais:
-    case kKindFBeam:
-    case kKindLL:
-    case 2048:
-    case kKindTJ:
-    case kKindPier:
-    case kKindRaftY:
-    case kKindColumn:
-    case kKindWall:
-    case kKindFillWall:
-      return GetDefinitionGroup(memberKind);
-    default:
-      return nullptr;
-  }
+  const bool sections = memberKind == kKindColumn || memberKind == kKindWall || memberKind == kKindFillWall;
+  return IsDefinitionUserKind(memberKind) || sections ? GetDefinitionGroup(memberKind) : nullptr;
 }
 
 V_Dlg_AppProperty* ShowDefinitionList(int memberKind) {

@@ -125,22 +125,6 @@ bool Uses(int kind, const w3nDbBlock* block, const w3nUniqueID& defId) {
   return DefinitionOf(kind, block) == defId;
 }
 
-bool Scanned(int kind) {
-  switch (kind) {
-    case kKindDJ:
-    case kKindPile:
-    case kKindDais:
-    case kKindFBeam:
-    case kKindLL:
-    case 2048:
-    case kKindTJ:
-    case kKindPier:
-    case kKindRaftY:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The entities of the kind that use defId (all of them for ERR).
 std::vector<w3nDbBlock*> Users(int kind, const w3nUniqueID& defId) {
@@ -165,6 +149,23 @@ void WriteCurrentPileSetting() {
 }
 
 }  // namespace
+
+bool IsDefinitionUserKind(int kind) {
+  switch (kind) {
+    case kKindDJ:
+    case kKindPile:
+    case kKindDais:
+    case kKindFBeam:
+    case kKindLL:
+    case 2048:
+    case kKindTJ:
+    case kKindPier:
+    case kKindRaftY:
+      return true;
+    default:
+      return false;
+  }
+}
 
 int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, int capMode) {
   const w3nDbGroup* group = GetDefinitionGroup(kind);
@@ -206,7 +207,7 @@ int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def) {
 }
 
 bool ScanEntitiesOfDef(int kind, const w3nUniqueID& defId, int mode, std::vector<w3nDbBlock*>& list) {
-  if (!Scanned(kind)) return false;
+  if (!IsDefinitionUserKind(kind)) return false;
   const w3nDbGroup* group = GetMemberGroup(kind == kKindRaftY ? kKindGrid : kind);
   if (group == nullptr) return false;
   for (const w3nUniqueID& id : group->Members()) {
@@ -222,11 +223,15 @@ bool ScanEntitiesOfDef(int kind, const w3nUniqueID& defId, int mode, std::vector
   return false;
 }
 
+bool IsPileDefUsedByCaps(const w3nUniqueID& pileDefId) {
+  if (const w3nDbGroup* caps = GetDefinitionGroup(kKindDais))
+    for (const w3nUniqueID& id : caps->Members())
+      if (const auto* cap = BlockAs<V_ClsData_Def_Dais>(id); cap != nullptr && cap->HasPileDef(pileDefId)) return true;
+  return false;
+}
+
 bool IsDefinitionUsed(int kind, const w3nUniqueID& defId) {
-  if (kind == kKindPile)
-    if (const w3nDbGroup* caps = GetDefinitionGroup(kKindDais))
-      for (const w3nUniqueID& id : caps->Members())
-        if (const auto* cap = BlockAs<V_ClsData_Def_Dais>(id); cap != nullptr && cap->HasPileDef(defId)) return true;
+  if (kind == kKindPile && IsPileDefUsedByCaps(defId)) return true;
   std::vector<w3nDbBlock*> none;
   return ScanEntitiesOfDef(kind, defId, 2, none);
 }

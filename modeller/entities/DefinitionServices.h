@@ -21,10 +21,15 @@ long GetDefinitionNumber(int kind, const w3nUniqueID& id);
 /// 1 with the pile definition whose id has that save number; 0 when none.
 int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def);
 
+/// The member kinds whose placed members use definitions (8, 16, 32, 128, 1024, 2048, 4096, 8192,
+/// 0x20000).
+bool IsDefinitionUserKind(int kind);
 /// Walks the kind's entity group (8, 16, 32, 128, 1024, 2048, 4096, 8192; 0x20000: grid lines by
 /// their haunch definitions): mode 2 true at the first user of defId, mode 3 lists its users,
 /// mode 4 lists every entity of the group; modes 3 and 4 return false.
 bool ScanEntitiesOfDef(int kind, const w3nUniqueID& defId, int mode, std::vector<w3nDbBlock*>& list);
+/// True when a pile position of any cap definition carries the pile definition.
+bool IsPileDefUsedByCaps(const w3nUniqueID& pileDefId);
 /// A pile definition is also used by a cap definition that lists it.
 bool IsDefinitionUsed(int kind, const w3nUniqueID& defId);
 /// The users of defId (all of the kind for ERR) are opened and closed, so that they are drawn
