@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "dlg/DlgTextValues.h"
 #include "winapi/WinUser.h"
 
@@ -12,17 +13,18 @@ namespace {
 constexpr const wchar_t* kSection = L"V_ClsData_Def_RaftY";
 
 void RegisterTemplate() {
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = V_Dlg_Def_RaftY::IDD;
-  t.caption = L"加腋定义";
+  t.caption = en ? L"Haunching Define" : L"加腋定义";
   t.cx = 238, t.cy = 86;
   t.items = {{V_Dlg_Def_RaftY::kCanvas, ui::CtlKind::Static, L"", SS_NOTIFY, false, 7, 7, 112, 71},
-             {IDC_STATIC, ui::CtlKind::Static, L"腋长(mm)：", 0, false, 135, 11, 41, 8},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Width (mm):" : L"腋长(mm)：", 0, false, 135, 11, 41, 8},
              {V_Dlg_Def_RaftY::kLength, ui::CtlKind::Edit, L"", 0, false, 186, 7, 45, 14},
-             {IDC_STATIC, ui::CtlKind::Static, L"腋高(mm)：", 0, false, 135, 32, 41, 8},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"height (mm):" : L"腋高(mm)：", 0, false, 135, 32, 41, 8},
              {V_Dlg_Def_RaftY::kHeight, ui::CtlKind::Edit, L"", 0, false, 186, 29, 45, 14},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 125, 65, 50, 14},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 181, 65, 50, 14}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 125, 65, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 181, 65, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 }  // namespace

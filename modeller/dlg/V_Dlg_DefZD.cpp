@@ -4,6 +4,7 @@
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
@@ -14,25 +15,26 @@ constexpr const wchar_t* kSection = L"V_ClsData_Def_ZD";
 
 void RegisterTemplate() {
   using D = V_Dlg_Def_ZD;
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = D::IDD;
-  t.caption = L"柱墩定义";
+  t.caption = en ? L"pier define" : L"柱墩定义";
   t.cx = 341, t.cy = 211;
   t.items = {{D::kCanvas, ui::CtlKind::Static, L"", SS_NOTIFY, false, 7, 7, 188, 196},
-             {IDC_STATIC, ui::CtlKind::Button, L"柱墩方向", BS_GROUPBOX | WS_GROUP, false, 203, 7, 133, 32},
-             {D::kUpper, ui::CtlKind::Button, L"上柱墩", BS_AUTORADIOBUTTON | WS_GROUP, false, 212, 22, 40, 10},
-             {D::kLower, ui::CtlKind::Button, L"下柱墩", BS_AUTORADIOBUTTON, false, 272, 22, 40, 10},
-             {IDC_STATIC, ui::CtlKind::Button, L"柱墩参数", BS_GROUPBOX | WS_GROUP, false, 204, 47, 133, 94},
-             {3212, ui::CtlKind::Static, L"长(mm)：", 0, false, 210, 65, 33, 8},
+             {IDC_STATIC, ui::CtlKind::Button, en ? L"pier direction" : L"柱墩方向", BS_GROUPBOX | WS_GROUP, false, 203, 7, 133, 32},
+             {D::kUpper, ui::CtlKind::Button, en ? L"Upper pier" : L"上柱墩", BS_AUTORADIOBUTTON | WS_GROUP, false, 212, 22, 40, 10},
+             {D::kLower, ui::CtlKind::Button, en ? L"Down pier" : L"下柱墩", BS_AUTORADIOBUTTON, false, 272, 22, 40, 10},
+             {IDC_STATIC, ui::CtlKind::Button, en ? L"pier parameter" : L"柱墩参数", BS_GROUPBOX | WS_GROUP, false, 204, 47, 133, 94},
+             {3212, ui::CtlKind::Static, en ? L"length(mm):" : L"长(mm)：", 0, false, 210, 65, 33, 8},
              {D::kLength, ui::CtlKind::Edit, L"", 0, false, 299, 61, 31, 14},
-             {3213, ui::CtlKind::Static, L"宽(mm)：", 0, false, 210, 84, 33, 8},
+             {3213, ui::CtlKind::Static, en ? L"width(mm):" : L"宽(mm)：", 0, false, 210, 84, 33, 8},
              {D::kWidth, ui::CtlKind::Edit, L"", 0, false, 299, 81, 31, 14},
-             {3214, ui::CtlKind::Static, L"总高(mm)：", 0, false, 210, 103, 41, 8},
+             {3214, ui::CtlKind::Static, en ? L"total height(mm):" : L"总高(mm)：", 0, false, 210, 103, 41, 8},
              {D::kHeight, ui::CtlKind::Edit, L"", 0, false, 299, 99, 31, 14},
-             {D::kFourthLabel, ui::CtlKind::Static, L"端高(mm)：", 0, false, 210, 122, 72, 8},
+             {D::kFourthLabel, ui::CtlKind::Static, en ? L"end heigth(mm):" : L"端高(mm)：", 0, false, 210, 122, 72, 8},
              {D::kFourth, ui::CtlKind::Edit, L"", 0, false, 299, 119, 31, 14},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 228, 191, 50, 14},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 287, 191, 50, 14}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 228, 191, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 287, 191, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

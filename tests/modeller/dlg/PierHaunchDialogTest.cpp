@@ -17,10 +17,13 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_ZD.h"
+#include "data/V_ClsData_Def_TJ.h"
 #include "dlg/V_Dlg_DefRaftY.h"
+#include "dlg/V_Dlg_DefTJ.h"
 #include "dlg/V_Dlg_DefZD.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
+#include "hostapi/VezaHost.h"
 #include "shell/DefinitionEditing.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/DcToDrawing.h"
@@ -325,6 +328,28 @@ TEST_F(PierHaunchDialogs, PierPreviewFramesItsExtentsAndDrawsTheSizesOfTheView) 
   EXPECT_DOUBLE_EQ(anchorY, 0.0);
   for (const char* size : {">600<", ">3000<", ">5078<", ">30<"})
     EXPECT_NE(svgText.find(size), std::string::npos) << size;
+}
+
+TEST_F(PierHaunchDialogs, EnglishCaptionsWithTheLanguage) {
+  struct Case {
+    int language;
+    const wchar_t *pier, *haunch, *strip;
+  };
+  for (const Case& c : {Case{1, L"pier define #3053", L"Haunching Define #3296", L"Define Strip #3084"},
+                        Case{0, L"柱墩定义 #3053", L"加腋定义 #3296", L"定义条基 #3084"}}) {
+    VezaSetLanguageCode(c.language);
+    log.clear();
+    V_ClsData_Def_ZD pier;
+    V_ClsData_Def_RaftY haunch;
+    V_ClsData_Def_TJ strip;
+    for (int i = 0; i < 3; ++i) Answer(L"IDCANCEL");
+    ShowDefZDDlg(pier, 0);
+    ShowDefRaftYDlg(&haunch, 0);
+    ShowDefTJDlg(&strip, 0);
+    EXPECT_TRUE(Logged(c.pier)) << c.language;
+    EXPECT_TRUE(Logged(c.haunch)) << c.language;
+    EXPECT_TRUE(Logged(c.strip)) << c.language;
+  }
 }
 
 }  // namespace pier_haunch_dialog_test
