@@ -57,13 +57,7 @@ void V_Dlg_Def_RaftY::OnOK() {
   if (!UpdateData(TRUE)) return;
   m_work.B = static_cast<std::int32_t>(m_nLength);
   m_work.H = static_cast<std::int32_t>(m_nHeight);
-  w3nUniqueID same;
-  if (m_nFlag == 0 && FindSameDefinition(kKindRaftY, &m_work, same, 0) == 1) {
-    CString text;
-    text.Format(L"该加腋和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindRaftY, same));
-    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindRaftY, &m_work, L"加腋")) return;
   EndDialog(IDOK);
 }
 
@@ -83,18 +77,9 @@ void V_Dlg_Def_RaftY::RefreshPreview(int view) {
     W = w * H / h;
   }
   m_dViewW = W, m_dViewH = H;
-  m_canvas.SetView(CPoint(static_cast<int>(w * -0.5), static_cast<int>(h * -0.5)), W, H);
-  m_canvas.SetBackColor(0);
+  // The centre point of the view plays no part in the canvas's mapping.
   m_canvas.m_bViewSwitcher = false;
-  m_preview.m_bNoDraw = 0;
-  m_preview.m_pCanvas = &m_canvas;
-  m_preview.m_nViewMode = view;
-  m_canvas.m_b3DMode = view == kView3D ? 1 : 0;
-  m_canvas.m_dAngleA = view == kView3D ? kPreviewAngleA : 0.0;
-  m_canvas.m_dAngleB = view == kView3D ? kPreviewAngleB : 0.0;
-  m_preview.m_dScale = 100.0;
-  m_preview.m_ptBase = zorPoint3D(W / 3, H * 0.25, H * 0.5);
-  m_canvas.DrawBackground();
+  SetUpPreview(m_canvas, m_preview, view, W, H, zorPoint3D(W / 3, H * 0.25, H * 0.5));
 }
 
 LRESULT V_Dlg_Def_RaftY::OnCanvasDraw(WPARAM, LPARAM) {

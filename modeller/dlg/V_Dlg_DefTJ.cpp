@@ -209,13 +209,7 @@ LRESULT V_Dlg_DefTJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
 }
 
 void V_Dlg_DefTJ::OnOK() {
-  w3nUniqueID same;
-  if (!m_bEditing && FindSameDefinition(kKindTJ, &m_work, same, 0) == 1) {
-    CString text;
-    text.Format(L"该条基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindTJ, same));
-    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, L"条基")) return;
   CDialog::OnOK();
 }
 
@@ -229,17 +223,8 @@ void V_Dlg_DefTJ::SetupPreview() {
   if (cw / ch > W / H) W = cw * H / ch;
   H = ch * W / cw;
   m_dViewW = W, m_dViewH = H;
-  m_canvas.SetView(CPoint(static_cast<int>(cw * 0.5), static_cast<int>(ch * -0.7)), W, H);
-  m_canvas.SetBackColor(0);
   m_canvas.m_bViewSwitcher = false;
-  m_preview.m_bNoDraw = 0;
-  m_preview.m_pCanvas = &m_canvas;
-  m_preview.m_nViewMode = kViewPlan;
-  m_canvas.m_b3DMode = 0;
-  m_canvas.m_dAngleA = m_canvas.m_dAngleB = 0.0;
-  m_preview.m_dScale = 100.0;
-  m_preview.m_ptBase = zorPoint3D(W * 0.5, H * 0.25, 0);
-  m_canvas.DrawBackground();
+  SetUpPreview(m_canvas, m_preview, kViewPlan, W, H, zorPoint3D(W * 0.5, H * 0.25, 0));
 }
 
 LRESULT V_Dlg_DefTJ::OnCanvasDraw(WPARAM, LPARAM) {

@@ -111,13 +111,7 @@ bool V_Dlg_Def_ZD::Apply() {
 
 void V_Dlg_Def_ZD::OnOK() {
   if (!Apply()) return;
-  w3nUniqueID same;
-  if (m_nFlag == 0 && FindSameDefinition(kKindPier, &m_work, same, 0) == 1) {
-    CString text;
-    text.Format(L"该柱墩和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindPier, same));
-    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindPier, &m_work, L"柱墩")) return;
   EndDialog(IDOK);
 }
 
@@ -132,24 +126,13 @@ void V_Dlg_Def_ZD::RefreshPreview(int view) {
   if (w / h > W / H) W = w * H / h;
   else H = h * W / w;
   m_dViewW = W, m_dViewH = H;
-  m_canvas.SetView(CPoint(static_cast<int>(w * -0.5), static_cast<int>(h * -0.5)), W, H);
-  m_canvas.SetBackColor(0);
+  zorPoint3D anchor(W / 2, H / 2, H / 4);
+  if (view == kViewPlan) anchor = zorPoint3D(W / 2, H / 2, 0);
+  if (view == kViewSide) anchor = zorPoint3D(0, H / 2, H / 4);
+  if (view == kViewFront) anchor = zorPoint3D(W / 2, 0, H / 4);
+  if (view == kView3D) anchor = zorPoint3D(W / 2, H / 4, H / 4);
   m_canvas.m_bViewSwitcher = true;
-  m_preview.m_bNoDraw = 0;
-  m_preview.m_pCanvas = &m_canvas;
-  m_preview.m_nViewMode = view;
-  m_canvas.m_b3DMode = view == kView3D ? 1 : 0;
-  m_canvas.m_dAngleA = view == kView3D ? kPreviewAngleA : 0.0;
-  m_canvas.m_dAngleB = view == kView3D ? kPreviewAngleB : 0.0;
-  m_preview.m_dScale = 100.0;
-  switch (view) {
-    case kViewPlan: m_preview.m_ptBase = zorPoint3D(W / 2, H / 2, 0); break;
-    case kViewSide: m_preview.m_ptBase = zorPoint3D(0, H / 2, H / 4); break;
-    case kViewFront: m_preview.m_ptBase = zorPoint3D(W / 2, 0, H / 4); break;
-    case kView3D: m_preview.m_ptBase = zorPoint3D(W / 2, H / 4, H / 4); break;
-    default: m_preview.m_ptBase = zorPoint3D(W / 2, H / 2, H / 4); break;
-  }
-  m_canvas.DrawBackground();
+  SetUpPreview(m_canvas, m_preview, view, W, H, anchor);
 }
 
 LRESULT V_Dlg_Def_ZD::OnCanvasDraw(WPARAM, LPARAM) {

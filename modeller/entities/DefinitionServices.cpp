@@ -19,6 +19,7 @@
 #include "graphics/huxSelection.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/WinUser.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -191,6 +192,15 @@ int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fo
     }
   }
   return 0;
+}
+
+bool RefuseDuplicateDefinition(HWND owner, int kind, const V_ClsData_Def_Base* def, const wchar_t* member) {
+  w3nUniqueID same;
+  if (FindSameDefinition(kind, def, same, 0) != 1) return false;
+  CString text;
+  text.Format(L"该%s和第%ld个定义相同，请更改参数!", member, GetDefinitionNumber(kind, same));
+  MessageBoxW(owner, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+  return true;
 }
 
 long GetDefinitionNumber(int kind, const w3nUniqueID& id) {
