@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "precalc/CalcSupport.h"
 #include "precalc/FoundationParams.h"
@@ -438,6 +439,9 @@ void ClsCal_CT_JXW_Guifan::CheckTriangularCap(CalCapDef& def, int mode, double g
                                               double pileLoad, double ft, double edge0, double edge1,
                                               double memberSize, double pileSide, double spacing,
                                               CapCheckScratch& out) {
+  // The hexagon's long and short (corner-cut) edges alternate; the grown triangle's side is long + 2 short
+  // whichever edge the outline starts with.
+  if (edge1 > edge0) std::swap(edge0, edge1);
   EvaluateTriangularCap(def, gammaBend, gammaShear, pileLoad, ft, edge0, edge1, memberSize, pileSide, spacing, out);
   if (mode != 1) return;
   // Design: any failure raises the cap by 50 mm until all pass or h0 reaches 10000 mm.

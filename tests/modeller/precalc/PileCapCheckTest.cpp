@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExampleDirs.h"
@@ -275,28 +276,32 @@ TEST_F(CapPunchingAndShear, DesignRaisesTheStepUntilItPasses) {
   EXPECT_EQ(def.H[0], 10000);
 }
 
-// Three piles at 1600 on an equilateral triangle, edges 800 and 1000, column 600, pile side 320,
-// H 1000 (h0 950, βhp 0.9875), ft 1.43, 500 kN a pile (JGJ 94-2008 5.9.8-3, 5.9.8-5, 5.9.10).
+// Three piles at 1600 on an equilateral triangle in a hexagon of long edges 2000 and corner cuts 400 (edge
+// distance 200·√3), so the grown triangle's side K = 2000 + 2·400 = 2800; column 600, pile side 320, H 1000 (h0 950,
+// βhp 0.9875), ft 1.43, 500 kN a pile (JGJ 94-2008 5.9.8-3, 5.9.8-5, 5.9.10). The outline may start with either
+// edge: the results are the same.
 TEST_F(CapPunchingAndShear, ThreePileCapOfTheHandCalculation) {
-  CalCapDef tri;
-  tri.H[0] = 1000;
-  CapCheckScratch s;
-  check.CheckTriangularCap(tri, 0, 1.0, 1.0, 500, 1.43, 800, 1000, 600, 320, 1600, s);
-  const CapTriangleResult& t = s.tri;
-  // a11 = (1600 − 320 − 600)/2 = 340, c1 = (2000 + 800 − 1600 + 320)/2 = 760:
-  // Na = 0.56/(340/950 + 0.2)·0.9875·(340 + 2·760)·tan 30°·1.43·950 = 1446.07 kN.
-  EXPECT_NEAR(t.a11, 340.0, 1e-9);
-  EXPECT_NEAR(t.c1, 760.0, 1e-9);
-  EXPECT_NEAR(t.Na, 1446.07, 0.1);
-  // a12 = 800 − √3·920/4 = 401.63, c2 = 320·√3/4 + 600 = 738.56: Nb = 1308.49 kN.
-  EXPECT_NEAR(t.a12, 401.628, 0.001);
-  EXPECT_NEAR(t.Nb, 1308.49, 0.1);
-  EXPECT_NEAR(t.factorTop, 1308.49 / 500.0, 0.001);
-  // Both sides: α = 1.75/(λ + 1), A = (1520·√3/2 + min(2200·√3/2, 1800·√3/2))·950/2 = 1.3657 m²,
-  // Va = 1.28877·1.43·1365724·0.957948 = 2411.10 kN.
-  EXPECT_NEAR(t.shear[0].area, 1.365724, 1e-5);
-  EXPECT_NEAR(t.shear[0].Va, 2411.10, 0.2);
-  EXPECT_NEAR(s.minPilePunch, 1308.49 / 500.0, 0.001);
+  for (const auto& [first, second] : {std::pair{2000.0, 400.0}, std::pair{400.0, 2000.0}}) {
+    CalCapDef tri;
+    tri.H[0] = 1000;
+    CapCheckScratch s;
+    check.CheckTriangularCap(tri, 0, 1.0, 1.0, 500, 1.43, first, second, 600, 320, 1600, s);
+    const CapTriangleResult& t = s.tri;
+    // a11 = (1600 − 320 − 600)/2 = 340, c1 = (2800 − 1600 + 320)/2 = 760:
+    // Na = 0.56/(340/950 + 0.2)·0.9875·(340 + 2·760)·tan 30°·1.43·950 = 1446.07 kN.
+    EXPECT_NEAR(t.a11, 340.0, 1e-9) << first;
+    EXPECT_NEAR(t.c1, 760.0, 1e-9) << first;
+    EXPECT_NEAR(t.Na, 1446.07, 0.1) << first;
+    // a12 = 800 − √3·920/4 = 401.63, c2 = 320·√3/4 + 600 = 738.56: Nb = 1308.49 kN.
+    EXPECT_NEAR(t.a12, 401.628, 0.001);
+    EXPECT_NEAR(t.Nb, 1308.49, 0.1);
+    EXPECT_NEAR(t.factorTop, 1308.49 / 500.0, 0.001);
+    // Both sides: α = 1.75/(λ + 1), w = 2400·√3/2, A = (min(1520·√3/2, w) + min(2200·√3/2, w))·950/2 = 1.530267 m²,
+    // Va = 1.28876·1.43·1530267·0.957948 = 2701.60 kN.
+    EXPECT_NEAR(t.shear[0].area, 1.530267, 1e-5) << first;
+    EXPECT_NEAR(t.shear[0].Va, 2701.60, 0.2) << first;
+    EXPECT_NEAR(s.minPilePunch, 1308.49 / 500.0, 0.001);
+  }
 }
 
 // Printed values beyond ±10,000,000 are 0; one least factor below 1 fails the cap.
