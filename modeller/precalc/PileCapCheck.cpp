@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "precalc/CalcSupport.h"
 #include "precalc/FoundationParams.h"
@@ -166,6 +165,32 @@ double Fy() {
 }
 
 }  // namespace
+
+void TriangularCapEdges(const CalCapDef& def, double& side, double& cut) {
+  side = cut = 0;
+  ClassGeometory::Point pts[ClassJCCom::kOutlineRoom];
+  int count = 0;
+  ClsCal_CT_JXW_Guifan::GetCapOutline(def, 0, count, pts, 0.0, 0.0, 0.0);
+  if (count < 3 || def.npile < 3) return;
+  const double cx = (def.pile[0].x + def.pile[1].x + def.pile[2].x) / 3.0;
+  const double cy = (def.pile[0].y + def.pile[1].y + def.pile[2].y) / 3.0;
+  // A corner cut lies beyond its pile on the ray from the centre; a side's middle lies between two piles.
+  auto alignment = [&](int k) {
+    const double mx = (pts[k].x + pts[k + 1].x) / 2.0 - cx, my = (pts[k].y + pts[k + 1].y) / 2.0 - cy;
+    double best = -1.0;
+    for (int i = 0; i < 3; ++i) {
+      const double px = def.pile[i].x - cx, py = def.pile[i].y - cy;
+      const double d = std::hypot(mx, my) * std::hypot(px, py);
+      if (d > 0.0) best = std::max(best, (mx * px + my * py) / d);
+    }
+    return best;
+  };
+  const double e0 = std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y);
+  const double e1 = std::hypot(pts[2].x - pts[1].x, pts[2].y - pts[1].y);
+  const bool firstIsCut = alignment(0) > alignment(1);
+  side = firstIsCut ? e1 : e0;
+  cut = firstIsCut ? e0 : e1;
+}
 
 double ClsCal_CT_JXW_Guifan::CapSelfWeightPressure(const CalCapDef& def) {
   const int n = StepCount(def);
@@ -439,9 +464,6 @@ void ClsCal_CT_JXW_Guifan::CheckTriangularCap(CalCapDef& def, int mode, double g
                                               double pileLoad, double ft, double edge0, double edge1,
                                               double memberSize, double pileSide, double spacing,
                                               CapCheckScratch& out) {
-  // The hexagon's long and short (corner-cut) edges alternate; the grown triangle's side is long + 2 short
-  // whichever edge the outline starts with.
-  if (edge1 > edge0) std::swap(edge0, edge1);
   EvaluateTriangularCap(def, gammaBend, gammaShear, pileLoad, ft, edge0, edge1, memberSize, pileSide, spacing, out);
   if (mode != 1) return;
   // Design: any failure raises the cap by 50 mm until all pass or h0 reaches 10000 mm.
@@ -714,8 +736,8 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r, int mod
     r.shape = CapShapeCode(def, outline.data(), count);
     if (r.shape == 3) {
       const auto& p = def.pile;
-      const double e0 = std::hypot(outline[1].x - outline[0].x, outline[1].y - outline[0].y);
-      const double e1 = std::hypot(outline[2].x - outline[1].x, outline[2].y - outline[1].y);
+      double e0 = 0, e1 = 0;
+      TriangularCapEdges(def, e0, e1);
       const double spacing = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
       const double member = std::min(m_memberSizeX, m_memberSizeY);
       const double diameter = pileDef != nullptr ? pileDef->B : 0.0;

@@ -190,6 +190,9 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
 
 /// Own weight of one pile (kN) of a length (m): its section (square side B for kind 1, else a
 /// circle of diameter B) × length × "dBetonVolumeWeight".
+// The side (between two piles) and the corner cut of a three-pile cap's hexagonal lowest step, whichever edge its
+// outline starts with.
+void TriangularCapEdges(const CalCapDef& def, double& side, double& cut);
 double CapPileOwnWeight(const CalPileDef& pile, double length);
 /// The pile definition the piles of a cap are checked against (its first pile's), null without one.
 const CalPileDef* CapPileDefinition(const CalCapDef& def);

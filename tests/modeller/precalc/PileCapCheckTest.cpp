@@ -276,31 +276,59 @@ TEST_F(CapPunchingAndShear, DesignRaisesTheStepUntilItPasses) {
   EXPECT_EQ(def.H[0], 10000);
 }
 
-// Three piles at 1600 on an equilateral triangle in a hexagon of long edges 2000 and corner cuts 400 (edge
-// distance 200·√3), so the grown triangle's side K = 2000 + 2·400 = 2800; column 600, pile side 320, H 1000 (h0 950,
-// βhp 0.9875), ft 1.43, 500 kN a pile (JGJ 94-2008 5.9.8-3, 5.9.8-5, 5.9.10). The outline may start with either
-// edge: the results are the same.
+// Three piles at 1600 on an equilateral triangle in a hexagon of sides 2000 and corner cuts 400, so the grown
+// triangle's side K = 2000 + 2·400 = 2800; column 600, pile side 320, H 1000 (h0 950, βhp 0.9875), ft 1.43, 500 kN
+// a pile (JGJ 94-2008 5.9.8-3, 5.9.8-5, 5.9.10).
 TEST_F(CapPunchingAndShear, ThreePileCapOfTheHandCalculation) {
-  for (const auto& [first, second] : {std::pair{2000.0, 400.0}, std::pair{400.0, 2000.0}}) {
-    CalCapDef tri;
-    tri.H[0] = 1000;
-    CapCheckScratch s;
-    check.CheckTriangularCap(tri, 0, 1.0, 1.0, 500, 1.43, first, second, 600, 320, 1600, s);
-    const CapTriangleResult& t = s.tri;
-    // a11 = (1600 − 320 − 600)/2 = 340, c1 = (2800 − 1600 + 320)/2 = 760:
-    // Na = 0.56/(340/950 + 0.2)·0.9875·(340 + 2·760)·tan 30°·1.43·950 = 1446.07 kN.
-    EXPECT_NEAR(t.a11, 340.0, 1e-9) << first;
-    EXPECT_NEAR(t.c1, 760.0, 1e-9) << first;
-    EXPECT_NEAR(t.Na, 1446.07, 0.1) << first;
-    // a12 = 800 − √3·920/4 = 401.63, c2 = 320·√3/4 + 600 = 738.56: Nb = 1308.49 kN.
-    EXPECT_NEAR(t.a12, 401.628, 0.001);
-    EXPECT_NEAR(t.Nb, 1308.49, 0.1);
-    EXPECT_NEAR(t.factorTop, 1308.49 / 500.0, 0.001);
-    // Both sides: α = 1.75/(λ + 1), w = 2400·√3/2, A = (min(1520·√3/2, w) + min(2200·√3/2, w))·950/2 = 1.530267 m²,
-    // Va = 1.28876·1.43·1530267·0.957948 = 2701.60 kN.
-    EXPECT_NEAR(t.shear[0].area, 1.530267, 1e-5) << first;
-    EXPECT_NEAR(t.shear[0].Va, 2701.60, 0.2) << first;
-    EXPECT_NEAR(s.minPilePunch, 1308.49 / 500.0, 0.001);
+  CalCapDef tri;
+  tri.H[0] = 1000;
+  CapCheckScratch s;
+  check.CheckTriangularCap(tri, 0, 1.0, 1.0, 500, 1.43, 2000, 400, 600, 320, 1600, s);
+  const CapTriangleResult& t = s.tri;
+  // a11 = (1600 − 320 − 600)/2 = 340, c1 = (2800 − 1600 + 320)/2 = 760:
+  // Na = 0.56/(340/950 + 0.2)·0.9875·(340 + 2·760)·tan 30°·1.43·950 = 1446.07 kN.
+  EXPECT_NEAR(t.a11, 340.0, 1e-9);
+  EXPECT_NEAR(t.c1, 760.0, 1e-9);
+  EXPECT_NEAR(t.Na, 1446.07, 0.1);
+  // a12 = 800 − √3·920/4 = 401.63, c2 = 320·√3/4 + 600 = 738.56: Nb = 1308.49 kN.
+  EXPECT_NEAR(t.a12, 401.628, 0.001);
+  EXPECT_NEAR(t.Nb, 1308.49, 0.1);
+  EXPECT_NEAR(t.factorTop, 1308.49 / 500.0, 0.001);
+  // Both sides: α = 1.75/(λ + 1), w = 2400·√3/2, A = (min(1520·√3/2, w) + min(2200·√3/2, w))·950/2 = 1.530267 m²,
+  // Va = 1.28876·1.43·1530267·0.957948 = 2701.60 kN.
+  EXPECT_NEAR(t.shear[0].area, 1.530267, 1e-5);
+  EXPECT_NEAR(t.shear[0].Va, 2701.60, 0.2);
+  EXPECT_NEAR(s.minPilePunch, 1308.49 / 500.0, 0.001);
+}
+
+// The hexagon around three piles at spacing s, each side moved out by e: sides s, corner cuts 2·e·sin 60° = √3·e,
+// found whichever edge the outline starts with, a cut longer than a side too.
+TEST(PileCapCheck, TriangularCapEdgesWhicheverEdgeComesFirst) {
+  struct Case {
+    double s, e;
+    int start;
+  };
+  constexpr double kPi = 3.14159265358979323846;
+  for (const Case& c : {Case{1600, 500, 0}, Case{1600, 500, 1}, Case{1000, 900, 0}, Case{1000, 900, 1}}) {
+    CalCapDef def;
+    def.ns = -6;
+    def.npile = 3;
+    std::vector<std::pair<double, double>> outline;
+    for (int k = 0; k < 3; ++k) {
+      const double t = kPi / 2 + k * 2 * kPi / 3, r = c.s / std::sqrt(3.0);
+      def.pile[k].x = static_cast<float>(r * std::cos(t));
+      def.pile[k].y = static_cast<float>(r * std::sin(t));
+      for (double d : {-kPi / 3, kPi / 3})
+        outline.push_back({r * std::cos(t) + c.e * std::cos(t + d), r * std::sin(t) + c.e * std::sin(t + d)});
+    }
+    for (int k = 0; k < 6; ++k) {
+      def.x[0][k] = static_cast<float>(outline[static_cast<std::size_t>((k + c.start) % 6)].first);
+      def.y[0][k] = static_cast<float>(outline[static_cast<std::size_t>((k + c.start) % 6)].second);
+    }
+    double side = 0, cut = 0;
+    TriangularCapEdges(def, side, cut);
+    EXPECT_NEAR(side, c.s, 0.01) << c.s << " " << c.start;
+    EXPECT_NEAR(cut, std::sqrt(3.0) * c.e, 0.01) << c.s << " " << c.start;
   }
 }
 
