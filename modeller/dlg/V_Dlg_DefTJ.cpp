@@ -1,6 +1,7 @@
 #include "dlg/V_Dlg_DefTJ.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
@@ -117,6 +118,8 @@ BOOL V_Dlg_DefTJ::OnInitDialog() {
   m_grid.EnableDescriptionArea();
   m_grid.SetVSDotNetLook();
   m_grid.MarkModifiedProperties();
+  CreatePropertyGridFont(m_gridFont);
+  m_grid.SetFont(&m_gridFont);
   BuildRows();
   if (m_splitter.AttachToStatic(this, kSplitter)) {
     m_splitter.SetMinSizes(10, 0);

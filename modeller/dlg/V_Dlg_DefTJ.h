@@ -22,6 +22,7 @@ class V_Dlg_DefTJ : public CDialog {
   V_ClsData_Def_TJ m_work;
   int m_bEditing = 0;
   CMFCPropertyGridCtrl m_grid;
+  CFont m_gridFont;
   CxSplitterWnd m_splitter;
   V_Cls_Draw_Ent_TJ m_preview;
   V_Cls_CanvasStatic m_canvas;

@@ -1,12 +1,13 @@
 // The pile-cap and isolated-footing definition dialogs laid out from their templates (dialog units
 // × 3/2 across, × 13/8 down): the splitter bars between their panes, a dragged bar and the panes'
-// new widths, and the property grid's font (the menu font's height and weight × 1.1).
+// new widths, and the property grids' font (the menu font's height and weight × 1.1), the strip dialog's too.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dlg/V_Dlg_DefDJ.h"
 #include "dlg/V_Dlg_DefDais.h"
+#include "dlg/V_Dlg_DefTJ.h"
 #include "ui/CDC.h"
 #include "w3n/w3nDbBlock.h"
 
@@ -96,6 +97,13 @@ TEST_F(DefinitionDialogLayout, FootingDialogBarSplitsThePreviewFromTheGrid) {
   EXPECT_EQ(InDialog(dlg, &dlg.m_grid).left, 410);
   EXPECT_EQ(InDialog(dlg, &dlg.m_grid).Width(), 360);
   EXPECT_EQ(InDialog(dlg, dlg.GetDlgItem(3042)).left, 410);
+  ExpectGridFont(dlg.m_grid);
+  dlg.DestroyWindow();
+}
+
+TEST_F(DefinitionDialogLayout, StripDialogGridTakesTheEnlargedMenuFont) {
+  V_Dlg_DefTJ dlg;
+  ASSERT_TRUE(dlg.Create(V_Dlg_DefTJ::IDD));
   ExpectGridFont(dlg.m_grid);
   dlg.DestroyWindow();
 }
