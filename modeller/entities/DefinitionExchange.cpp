@@ -1,6 +1,7 @@
 #include "entities/DefinitionExchange.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/V_Dlg_Def_Manager.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/PluginGlobals.h"
@@ -238,21 +239,27 @@ bool ExportCheckedDefinitions(const std::vector<DefinitionTreeEntry>& entries) {
   return written;
 }
 
-int ImportDefinitionFile() {
+bool ReadDefinitionFile(ExchangeLists& library) {
   CString path;
-  if (!SelectFile(true, path, kFilter, L"gjdb", L"导入")) return -1;
-  ExchangeLists library;
+  if (!SelectFile(true, path, kFilter, L"gjdb", L"导入")) return false;
   bool foreign = false;
-  if (!ImportDefinitions(path, library, &foreign)) {
-    if (foreign) {
-      CString text;
-      text.Format(L"文件不是截面定义文件(*.gjdb)，未导入：%s", path.GetString());
-      MessageBoxW(nullptr, text, L"导入", MB_OK | MB_ICONSTOP);
-    }
-    return -1;
+  if (ImportDefinitions(path, library, &foreign)) return true;
+  if (foreign) {
+    CString text;
+    text.Format(L"文件不是截面定义文件(*.gjdb)，未导入：%s", path.GetString());
+    MessageBoxW(nullptr, text, L"导入", MB_OK | MB_ICONSTOP);
   }
+  return false;
+}
+
+int ImportDefinitionFile() {
+  ExchangeLists library;
+  if (!ReadDefinitionFile(library)) return -1;
+  V_Dlg_Def_Manager dlg;
+  dlg.SetLists(library);
+  if (dlg.DoModal() != IDOK) return -1;
   ExchangeLists picked;
-  GatherPickedDefinitions(LibraryEntries(library), library, picked);
+  GatherPickedDefinitions(dlg.GetPicked(), library, picked);
   return AddImportedDefinitions(picked);
 }
 

@@ -4,16 +4,21 @@
 // a file's definitions picked, their caps re-pointed to the drawing's pile definitions, and
 // added to the drawing unless it has an equal one.
 #include "data/SectionExchange.h"
+#include "w3n/w3nUniqueID.h"
 
 #include <vector>
 
 class V_ClsData_Def_Base;
+
+using HTREEITEM = struct HTREEITEM__*;
 
 /// One definition of a definition tree: of the drawing (export) or of an exchange file's lists
 /// (import). Not owned.
 struct DefinitionTreeEntry {
   int kind = 0;  // 8, 16, 32, 128, 1024, 4096, 8192
   V_ClsData_Def_Base* def = nullptr;
+  HTREEITEM item = nullptr;  // the definition's leaf while a tree shows it
+  w3nUniqueID identity;      // the definition's id, taken before a clean-up to find it again
 };
 
 /// Every definition of the drawing, kinds in hand-over order (8, 32, 16, 128, 1024, 8192, 4096).
@@ -42,7 +47,10 @@ int AddImportedDefinitions(ExchangeLists& lists);
 /// exchange file is refused with a message and left as it was. The current folder is kept.
 /// True when the file was written.
 bool ExportCheckedDefinitions(const std::vector<DefinitionTreeEntry>& entries);
-/// The import: the open dialog "导入", the file read, every definition of it picked, the picks
-/// added. A file that is not an exchange file is refused with a message. Returns the number of
-/// definitions added, -1 when nothing was read. The current folder is kept.
+/// The open dialog "导入" and the file read into library; a file that is not an exchange file is
+/// refused with a message. False when nothing was read. The current folder is kept.
+bool ReadDefinitionFile(ExchangeLists& library);
+/// The import: the file read, its definitions shown in the section library, the picked ones
+/// (with the pile definitions their caps use) added. Returns the number of definitions added, -1
+/// when nothing was read or the library was cancelled.
 int ImportDefinitionFile();

@@ -36,6 +36,8 @@ bool ScanEntitiesOfDef(int kind, const w3nUniqueID& defId, int mode, std::vector
 bool IsPileDefUsedByCaps(const w3nUniqueID& pileDefId);
 /// A pile definition is also used by a cap definition that lists it.
 bool IsDefinitionUsed(int kind, const w3nUniqueID& defId);
+/// True when a pile position of any cap definition stands on the pile definition.
+bool IsPileDefUsedByCaps(const w3nUniqueID& pileDefId);
 /// The users of defId (all of the kind for ERR) are opened and closed, so that they are drawn
 /// again; for a real pile definition every pile cap after them.
 void RegenEntitiesOfDef(int kind, const w3nUniqueID& defId);

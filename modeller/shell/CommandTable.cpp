@@ -3,6 +3,7 @@
 #include "data/CalcParameterEdit.h"
 #include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
+#include "dlg/V_Dlg_ImExport.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
 #include "edit/clsEditBase.h"
@@ -256,7 +257,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_xiaohe_raft", 16, &RaftCentreEntry, nullptr},
     {L"dravo_modify_botelevate", 0, &ModifyBotElevateCommand, nullptr},
     {L"dravo_modify_step1h", 0, &ModifyStep1HCommand, nullptr},
-    {L"dravo_clear_all", 0, &NotYetProvided, nullptr},
+    {L"dravo_clear_all", 0, &RunDefinitionCleanUp, nullptr},
     {L"dravo_modify_load", 0, &ModifyLoadCommand, nullptr},
     {L"dravo_modify_eccentric", 0, &ModifyEccentricCommand, nullptr},
     {L"dravo_modify_hinge", 0, &ModifyHingeCommand, nullptr},
@@ -266,7 +267,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_auto_stretch", 4, &AutoStretchEntry, nullptr},
     {L"dravo_handwork_backup", 20, [] { BackupManager().ManualBackup(); }, nullptr},
     {L"dravo_delete_backup", 20, [] { BackupManager().ShowDeleteDialog(); }, nullptr},
-    {L"dravo_def_manager", 0, &NotYetProvided, nullptr},
+    {L"dravo_def_manager", 0, [] { OpenDefinitionManager(); }, nullptr},
     {L"dravo_save", 20, &SaveEntry, nullptr},
     {L"dravo_saveas", 20, &SaveEntry, nullptr},
     {L"dravo_tj_app", 0, &TJAppCommand, nullptr},

@@ -186,6 +186,7 @@ using HTREEITEM = struct HTREEITEM__*;
 #define TVS_HASLINES 0x0002
 #define TVS_LINESATROOT 0x0004
 #define TVS_CHECKBOXES 0x0100
+#define TVS_SHOWSELALWAYS 0x0020
 
 // Results of list and combo operations.
 #define CB_ERR (-1)

@@ -65,6 +65,9 @@ void AnswerFile(const std::wstring& path) {
   headless::PushAnswer(headless::Kind::Dialog, L"1152=\"" + path + L"\" IDOK");
 }
 
+// The section library answered: "3295" checks everything, IDOK takes the checked definitions.
+void AnswerLibrary(const std::wstring& answer) { headless::PushAnswer(headless::Kind::Dialog, answer); }
+
 w3nUniqueID AddPileDef(int side) {
   auto* d = new V_ClsData_Def_Pile;
   d->B = side;
@@ -127,8 +130,10 @@ TEST_F(DefinitionExchange, FootingsExportedThenImportedTwiceIntoRaft) {
   ReadExample(raft, "raft");
   const int dj = Defs(kKindDJ), caps = Defs(kKindDais), piles = Defs(kKindPile);
   AnswerFile(ToWindowsPath(file.string()));
+  AnswerLibrary(L"3295 IDOK");
   const int first = ImportDefinitionFile();
   AnswerFile(ToWindowsPath(file.string()));
+  AnswerLibrary(L"3295 IDOK");
   const int second = ImportDefinitionFile();
   std::printf("exchange.added_first = %d\n", first);
   std::printf("exchange.added_second = %d\n", second);

@@ -1,0 +1,89 @@
+#include "dlg/V_Cls_Tree_Entity_Ex.h"
+
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Base.h"
+
+namespace {
+
+struct KindInfo {
+  int kind;
+  const wchar_t* caption;
+  int image;
+};
+
+constexpr KindInfo kKinds[V_Cls_Tree_Entity_Ex::kKindCount] = {
+    {kKindDJ, L"独基", 0},  {kKindFBeam, L"地基梁", 1}, {kKindDais, L"承台", 2}, {kKindPile, L"桩", 3},
+    {kKindPier, L"柱墩", 5}, {kKindTJ, L"条基", 4},      {kKindLL, L"拉梁", 6},
+};
+
+const KindInfo* Info(int kind) {
+  for (const KindInfo& k : kKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+V_Cls_Tree_Entity_Ex::V_Cls_Tree_Entity_Ex() {
+  for (int i = 0; i < kKindCount; ++i) m_kinds[i] = kKinds[i].kind;
+}
+
+int V_Cls_Tree_Entity_Ex::GetKindAt(int index) const { return index >= 0 && index < kKindCount ? m_kinds[index] : 0; }
+
+const wchar_t* V_Cls_Tree_Entity_Ex::GetKindCaption(int kind) {
+  const KindInfo* k = Info(kind);
+  return k != nullptr ? k->caption : L"";
+}
+
+int V_Cls_Tree_Entity_Ex::GetKindImage(int kind) {
+  const KindInfo* k = Info(kind);
+  return k != nullptr ? k->image : -1;
+}
+
+void V_Cls_Tree_Entity_Ex::ResetTree() {
+  if (m_hWnd != nullptr) DeleteAllItems();
+  m_entries.clear();
+}
+
+void V_Cls_Tree_Entity_Ex::BuildTree(const std::function<bool(int)>& hasRoot) {
+  if (m_hWnd == nullptr) return;
+  for (int i = 0; i < kKindCount; ++i) {
+    const int kind = m_kinds[i];
+    if (!hasRoot(kind)) continue;
+    const int image = GetKindImage(kind);
+    HTREEITEM root = InsertItem(GetKindCaption(kind), image, image, TVI_ROOT, TVI_LAST);
+    SetItemData(root, reinterpret_cast<DWORD_PTR>(&m_kinds[i]));
+    SetItemState(root, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+    for (DefinitionTreeEntry& e : m_entries) {
+      if (e.kind != kind || e.def == nullptr) continue;
+      e.item = InsertItem(e.def->GetLabel(), image, image + 10, root, TVI_LAST);
+      SetItemData(e.item, reinterpret_cast<DWORD_PTR>(&e));
+      SetItemState(e.item, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+    }
+    Expand(root, TVE_EXPAND);
+  }
+}
+
+bool V_Cls_Tree_Entity_Ex::IsRoot(HTREEITEM item) const {
+  const auto* data = reinterpret_cast<const int*>(GetItemData(item));
+  return data >= &m_kinds[0] && data < &m_kinds[kKindCount];
+}
+
+DefinitionTreeEntry* V_Cls_Tree_Entity_Ex::GetLeafEntry(HTREEITEM item) const {
+  if (item == nullptr || ItemHasChildren(item) || IsRoot(item)) return nullptr;
+  return reinterpret_cast<DefinitionTreeEntry*>(GetItemData(item));
+}
+
+void V_Cls_Tree_Entity_Ex::CollectCheckedEntries(std::vector<DefinitionTreeEntry>& list) const {
+  for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root)) {
+    std::vector<HTREEITEM> items;
+    CollectItems(root, items);
+    for (HTREEITEM item : items)
+      if (GetCheckState(item) == 3)
+        if (const DefinitionTreeEntry* e = GetLeafEntry(item)) list.push_back(*e);
+  }
+}
+
+void V_Cls_Tree_Entity_Ex::CheckAll() {
+  for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root)) SetCheckRecursive(root, TRUE);
+}
