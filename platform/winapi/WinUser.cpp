@@ -123,8 +123,9 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
   }
   headless::Log(L"[msgbox] " + OneLine(caption) + L" | " + OneLine(text) + L" | " + t.text + L" -> " +
                 MessageBoxButtonName(answer) + L" (" + how + L")");
-  // A box with the error (stop) icon reports a failure: the command that shows it has failed.
-  if ((type & MB_ICONMASK) == MB_ICONERROR) headless::ReportFailure();
+  // A box with the error (stop) icon and one button reports a failure: the command that shows it
+  // has failed. A question with that icon (Yes/No, OK/Cancel ...) reports nothing.
+  if ((type & MB_ICONMASK) == MB_ICONERROR && t.count == 1) headless::ReportFailure();
   return answer;
 }
 

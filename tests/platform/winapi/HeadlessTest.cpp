@@ -36,6 +36,19 @@ TEST_F(HeadlessTest, UnansweredMessageBoxTakesItsDefaultButtonAndIsLogged) {
   EXPECT_EQ(log[0], L"[msgbox] 基础建模 | 您是否要保存当前工程！\\n第二行 | Yes/No/Cancel -> IDYES (default)");
 }
 
+TEST_F(HeadlessTest, AStopBoxFailsTheCommandUnlessItAsks) {
+  struct Case {
+    UINT type;
+    unsigned failures;
+  };
+  for (const Case& c : {Case{MB_OK | MB_ICONSTOP, 1}, Case{MB_ICONSTOP, 1}, Case{MB_YESNO | MB_ICONSTOP, 0},
+                        Case{MB_OKCANCEL | MB_ICONSTOP, 0}, Case{MB_OK | MB_ICONEXCLAMATION, 0}}) {
+    const unsigned before = headless::FailureCount();
+    MessageBoxW(nullptr, L"t", L"c", c.type);
+    EXPECT_EQ(headless::FailureCount() - before, c.failures) << c.type;
+  }
+}
+
 TEST_F(HeadlessTest, ScriptedAnswersAreTakenInOrderPerKind) {
   headless::PushAnswer(headless::Kind::MessageBox, L"IDNO");
   headless::PushAnswer(headless::Kind::Prompt, L"12.5");
