@@ -156,6 +156,44 @@ TEST_F(DefinitionExchange, FootingsExportedThenImportedTwiceIntoRaft) {
   fs::current_path(keep);
 }
 
+TEST_F(DefinitionExchange, TheLibraryAddsWhatIsCheckedWhenConfirmed) {
+  // A file of the footings example: one footing, one cap on four 400 piles, the pile.
+  TempDir dir;
+  const std::wstring file = dir.win(L"footings.gjdb");
+  {
+    TempDir project;
+    ReadExample(project, "footings");
+    AnswerFile(file);
+    ASSERT_TRUE(ExportCheckedDefinitions(DrawingDefinitionEntries()));
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::wstring> library;  // the library's answers
+    std::vector<std::wstring> boxes;    // message-box answers
+    int added, footings, caps, piles;
+  };
+  const Case cases[] = {
+      {"cancelled: nothing", {L"3295 IDCANCEL"}, {}, -1, 0, 0, 0},
+      {"the cap alone brings its pile", {L"3246=check:承台 IDOK"}, {}, 2, 0, 1, 1},
+      {"dropped, then OK: the rebuilt tree is unchecked", {L"3246=check:独基 3051 IDOK"}, {L"IDYES"}, 0, 0, 0, 0},
+      {"a drop answered No keeps the checks", {L"3246=check:独基 3051 IDOK"}, {L"IDNO"}, 1, 1, 0, 0},
+      {"the used pile dropped stays; all taken", {L"3246=check:桩 3051 3295 IDOK"}, {L"IDYES"}, 3, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Db()->Clear();
+    AnswerFile(file);
+    for (const std::wstring& a : c.library) AnswerLibrary(a);
+    for (const std::wstring& b : c.boxes) headless::PushAnswer(headless::Kind::MessageBox, b);
+    EXPECT_EQ(ImportDefinitionFile(), c.added) << c.what;
+    EXPECT_EQ(Defs(kKindDJ), c.footings) << c.what;
+    EXPECT_EQ(Defs(kKindDais), c.caps) << c.what;
+    EXPECT_EQ(Defs(kKindPile), c.piles) << c.what;
+    EXPECT_EQ(headless::PendingAnswers(), 0u) << c.what;
+  }
+  // The library's tree: a root per kind it holds, the section library caption.
+  EXPECT_NE(log.find(L"截面库 #3294"), std::wstring::npos);
+}
+
 TEST_F(DefinitionExchange, CapExportedAloneTakesEachPileDefinitionOnce) {
   const w3nUniqueID unused = AddPileDef(300);
   const w3nUniqueID p400 = AddPileDef(400);

@@ -77,8 +77,10 @@ class DefinitionManager : public ::testing::Test {
     Db()->Clear();
     drawing::Current().Reset();
   }
-  void ReadFootings() {
-    std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+  void ReadFootings() { ReadExample("footings"); }
+  void ReadExample(const std::string& name) {
+    std::filesystem::copy_file(BuildDir() + "/examples/" + name + "/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB",
+                               std::filesystem::copy_options::overwrite_existing);
     clsJcModelDb db;
     ASSERT_EQ(db.Open(CString(dir.win(L"Dravo_0.MDB").c_str()), 0), 1);
     ReadModelIntoDrawing(db);
@@ -86,8 +88,11 @@ class DefinitionManager : public ::testing::Test {
     Db()->ClearUndo();
   }
   // "dravo_def_manager" with the page's answer (taken when it opens) and message-box answers.
-  V_Dlg_ImExport* Open(const std::wstring& answer, const std::vector<std::wstring>& boxes = {}) {
+  // Later dialog answers go to the modal dialogs the page's answer opens.
+  V_Dlg_ImExport* Open(const std::wstring& answer, const std::vector<std::wstring>& boxes = {},
+                       const std::vector<std::wstring>& dialogs = {}) {
     headless::PushAnswer(headless::Kind::Dialog, answer);
+    for (const std::wstring& d : dialogs) headless::PushAnswer(headless::Kind::Dialog, d);
     for (const std::wstring& b : boxes) headless::PushAnswer(headless::Kind::MessageBox, b);
     EXPECT_EQ(CommandFunc::RunCommand(L"dravo_def_manager"), 0);
     return g_pDefManagerPage;
@@ -210,6 +215,40 @@ TEST_F(DefinitionManager, ASecondRunReusesTheOpenBarAndTheClosedBarLeavesNoGloba
   page->CollectCheckedEntries(checked);
   EXPECT_TRUE(checked.empty());
   EXPECT_EQ(page->GetLastAction(), V_Dlg_ImExport::kNone);
+}
+
+TEST_F(DefinitionManager, ExportedDefinitionsImportIntoTheTreeAndAreUndoneWithTheSession) {
+  ReadFootings();
+  const std::wstring file = dir.win(L"exchange.gjdb");
+  const std::wstring chooser = L"1152=\"" + file + L"\" IDOK";
+  V_Dlg_ImExport* page = Open(L"3295 3255", {}, {chooser});
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetLastAction(), V_Dlg_ImExport::kActExport);
+  EXPECT_FALSE(page->IsUndoOpen());  // an export changes nothing in the model
+  ASSERT_TRUE(std::filesystem::exists(dir.native() + "/exchange.gjdb"));
+  vezahost::RunCommandLifeCleaners();
+
+  Db()->Clear();
+  ReadExample("raft");
+  const int dj = Defs(kKindDJ), caps = Defs(kKindDais), piles = Defs(kKindPile);
+  const int steps = Db()->UndoStepCount();
+  page = Open(L"3296", {}, {chooser, L"3295 IDOK"});  // the open dialog, then the section library
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Defs(kKindDJ), dj + 1);
+  EXPECT_EQ(Defs(kKindDais), caps + 1);
+  EXPECT_EQ(Defs(kKindPile), piles + 1);
+  // The tree shows the new definitions: one leaf per definition of each group.
+  for (const auto& [caption, leaves] : Roots(page->Tree())) {
+    if (caption == L"独基") EXPECT_EQ(leaves, dj + 1);
+    if (caption == L"承台") EXPECT_EQ(leaves, caps + 1);
+    if (caption == L"桩") EXPECT_EQ(leaves, piles + 1);
+  }
+  vezahost::RunCommandLifeCleaners();
+  EXPECT_EQ(Db()->UndoStepCount(), steps + 1);
+  ASSERT_TRUE(Db()->Undo());
+  EXPECT_EQ(Defs(kKindDJ), dj);
+  EXPECT_EQ(Defs(kKindDais), caps);
+  EXPECT_EQ(Defs(kKindPile), piles);
 }
 
 TEST_F(DefinitionManager, ModifyRefusesARootAndEditsTheSelectedLeaf) {
