@@ -5,6 +5,8 @@
 #include "dlg/V_Dlg_AllDefClean.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
+#include "framework/CommandFunc.h"
+#include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
 #include "shell/DefinitionEditing.h"
 #include "ui/Controls.h"
@@ -53,6 +55,12 @@ void RegisterTemplate() {
 }
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+
+// The working drawing's selection: its objects and their drawings.
+void ClearSelection() {
+  w3nInterfaceMgr::ClearSelectObjects();
+  CommandFunc::SetSelectSet(huxSelection());
+}
 
 CRect RectIn(const CWnd& dialog, const CWnd* control) {
   CRect r;
@@ -124,11 +132,13 @@ void V_Dlg_ImExport::OnSelectAll() {
 
 void V_Dlg_ImExport::OnShow() {
   m_nLastAction = kActShow;
-  w3nInterfaceMgr::ClearSelectObjects();
+  ClearSelection();
+  // Regenerated before the selection: a regeneration draws every member anew, and the selection
+  // holds the drawn entities.
+  w3nInterfaceMgr::Regen();
   std::vector<DefinitionTreeEntry> checked;
   CollectCheckedEntries(checked);
   for (const DefinitionTreeEntry& e : checked) SelectEntitiesOfDef(e.kind, e.def->Getid());
-  w3nInterfaceMgr::Regen();
 }
 
 void V_Dlg_ImExport::OnDelete() {
@@ -226,7 +236,7 @@ LRESULT V_Dlg_ImExport::OnTreeCheck(WPARAM, LPARAM) {
   if (m_nLastAction == kActShow)
     OnShow();
   else
-    w3nInterfaceMgr::ClearSelectObjects();
+    ClearSelection();
   return 0;
 }
 

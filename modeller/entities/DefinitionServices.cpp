@@ -265,8 +265,10 @@ void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId) {
   // Added to what is selected, so that the users of several definitions can be shown together.
   huxSelection selection;
   for (std::uint64_t e : CommandFunc::GetSelectSetIds()) selection.Add(e);
-  for (w3nDbBlock* block : Users(kind, defId))
+  for (w3nDbBlock* block : Users(kind, defId)) {
+    w3nInterfaceMgr::SelectObject(block);
     for (std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(block->Getid())) selection.Add(e);
+  }
   CommandFunc::SetSelectSet(selection);
 }
 

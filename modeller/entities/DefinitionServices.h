@@ -43,7 +43,7 @@ bool IsPileDefUsedByCaps(const w3nUniqueID& pileDefId);
 void RegenEntitiesOfDef(int kind, const w3nUniqueID& defId);
 /// The users of defId are detached (Erase) and deleted from the drawing.
 void EraseEntitiesOfDef(int kind, const w3nUniqueID& defId);
-/// The users' drawings are added to the view's selection.
+/// The users and their drawings are added to the view's selection.
 void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId);
 
 /// False when there is no current pile definition; a current one erased, or of kind 8 with

@@ -160,6 +160,19 @@ TEST_F(DefinitionManager, DeleteTakesCheckedDefinitionsWithTheirMembersAndKeepsP
   EXPECT_EQ(roots.front(), (std::pair<std::wstring, int>{L"独基", 0}));
 }
 
+TEST_F(DefinitionManager, AfterShowTheSelectionFollowsTheChecks) {
+  ReadFootings();
+  V_Dlg_ImExport* page = Open(L"3246=check:独基 3049");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(w3nInterfaceMgr::GetSelectObjects().size(), 4u);  // the four footings
+  ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3246=check:承台"));
+  EXPECT_EQ(w3nInterfaceMgr::GetSelectObjects().size(), 9u);  // and the five caps
+  // After any other action a toggled check only clears the selection.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3295 3246=check:独基"));
+  EXPECT_TRUE(w3nInterfaceMgr::GetSelectObjects().empty());
+  EXPECT_FALSE(page->IsUndoOpen());
+}
+
 TEST_F(DefinitionManager, ASessionIsUndoneAsOneStep) {
   ReadFootings();
   const int steps = Db()->UndoStepCount();
