@@ -1,5 +1,6 @@
 #include "dlg/DefinitionBrowser.h"
 
+#include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Base.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
@@ -58,21 +59,22 @@ void DefinitionBrowser::FillPropertyList(const V_ClsData_Def_Base* def) {
 }
 
 void DefinitionBrowser::SelectPreview(int kind) {
-  m_bViewSwitcher = DefinitionKindPreview::ViewSwitcherOf(kind);
+  m_pCurDraw = m_previews.ForKind(kind);
+  m_bViewSwitcher = kind == kKindDJ || kind == kKindDais || kind == kKindPier;
 }
 
 void DefinitionBrowser::RefreshPreview(int view) {
-  if (m_nCurKind == 0 || !DefinitionKindPreview::HasPreview(m_nCurKind)) return;
-  m_preview.Refresh(m_canvas, m_nCurKind, m_pCurDef, view, m_bViewSwitcher);
+  if (m_pCurDraw == nullptr) return;
+  RefreshDefinitionPreview(m_canvas, m_pCurDraw, m_nCurKind, m_pCurDef, view, m_bViewSwitcher);
 }
 
 LRESULT DefinitionBrowser::OnCanvasDraw() {
   if (m_pCurDef == nullptr || m_tree.m_hWnd == nullptr || m_tree.GetSelectedItem() == nullptr) return 0;
-  return m_preview.Draw(m_nCurKind, m_pCurDef) ? 1 : 0;
+  return m_previews.Draw(m_nCurKind, m_pCurDef) ? 1 : 0;
 }
 
 void DefinitionBrowser::ClearCurrent() {
-  m_preview.Clear();
+  m_pCurDraw = nullptr;
   m_bViewSwitcher = false;
   m_pCurDef = nullptr;
   m_nCurKind = 0;

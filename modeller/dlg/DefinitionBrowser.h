@@ -4,7 +4,7 @@
 // selected in the tree, and the two splitters (3072 between the tree and the right side, 3071
 // between the list and the canvas).
 #include "dlg/CxSplitterWnd.h"
-#include "dlg/DefinitionKindPreview.h"
+#include "dlg/DefinitionPreviewSet.h"
 #include "dlg/V_Cls_CanvasStatic.h"
 #include "dlg/V_Cls_Tree_Entity_Ex.h"
 
@@ -25,7 +25,7 @@ class DefinitionBrowser {
   void OnSelectionChanged(HTREEITEM item);
   /// The definition's property rows, name in column 0, value in column 1.
   void FillPropertyList(const V_ClsData_Def_Base* def);
-  /// The kind's preview and its view switcher (footings, caps and piers on).
+  /// The kind's preview object and its view switcher (footings, caps and piers on).
   void SelectPreview(int kind);
   /// The preview set up for the current definition in the view; nothing without a preview.
   void RefreshPreview(int view);
@@ -40,7 +40,8 @@ class DefinitionBrowser {
   V_Cls_CanvasStatic m_canvas;
   CxSplitterWnd m_treeSplitter;
   CySplitterWnd m_listSplitter;
-  DefinitionKindPreview m_preview;
+  DefinitionPreviewSet m_previews;
+  V_Cls_Draw_Ent* m_pCurDraw = nullptr;  // one of m_previews; null until a definition is selected
   V_ClsData_Def_Base* m_pCurDef = nullptr;  // not owned
   int m_nCurKind = 0;
   bool m_bViewSwitcher = false;

@@ -1,7 +1,7 @@
 // The definition manager on the footings example (one two-step 2400 × 2400 footing definition on
 // four footings, one four-pile cap definition on five caps, one 400 pile definition the cap uses):
 // its tree, deletion of checked definitions, one undo step for a session, a second run that reuses
-// the open bar, modify, the preview and the layout; the per-kind preview extents by hand.
+// the open bar, show, import, modify, clean-up, the preview and the layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +19,6 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
-#include "dlg/DefinitionKindPreview.h"
 #include "dlg/V_Dlg_ImExport.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
@@ -280,6 +279,44 @@ TEST_F(DefinitionManager, ModifyRefusesARootAndEditsTheSelectedLeaf) {
   EXPECT_EQ(page->Browser().m_nCurKind, kKindDJ);
 }
 
+TEST_F(DefinitionManager, CleanUpRemovesTheLeavesOfRemovedDefinitionsAndKeepsTheOtherChecks) {
+  ReadFootings();
+  // An unused footing (1000 × 1000) and an unused 300 pile beside the example's used ones.
+  auto* spare = new V_ClsData_Def_DJ;
+  spare->s[0] = spare->b[0] = 1000;
+  GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(spare));
+  auto* pile = new V_ClsData_Def_Pile;
+  pile->B = 300;
+  GetDefinitionGroup(kKindPile, true)->Append(Db()->AddBlock(pile));
+  // The spare footing (item #2, after the root and the used footing) shown and checked with the
+  // cap; then the clean-up of footings and piles.
+  V_Dlg_ImExport* page = Open(L"3246=#2 3246=check:#2 3246=check:承台 3050", {},
+                              {L"3005=0 3106=1 3007=0 3009=0 3008=1 3010=0 3011=0 3231"});
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetLastAction(), V_Dlg_ImExport::kActClean);
+  EXPECT_EQ(Defs(kKindDJ), 1);
+  EXPECT_EQ(Defs(kKindPile), 1);
+  const auto roots = Roots(page->Tree());
+  for (const auto& [caption, leaves] : roots)
+    if (caption == L"独基" || caption == L"桩" || caption == L"承台") EXPECT_EQ(leaves, 1) << caption;
+  std::vector<DefinitionTreeEntry> checked;
+  page->CollectCheckedEntries(checked);
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_EQ(checked[0].kind, kKindDais);
+  // The preview no longer shows the removed footing.
+  EXPECT_EQ(page->Browser().m_pCurDef, nullptr);
+  EXPECT_EQ(page->SendMessage(WM_CANVAS_DRAW, 1009, 0), 0);
+  vezahost::RunCommandLifeCleaners();
+
+  // "dravo_clear_all" runs the same clean-up without the bar.
+  spare = new V_ClsData_Def_DJ;
+  GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(spare));
+  headless::PushAnswer(headless::Kind::Dialog, L"3005=0 3106=1 3007=0 3009=0 3008=0 3010=0 3011=0 3231");
+  EXPECT_EQ(CommandFunc::RunCommand(L"dravo_clear_all"), 0);
+  EXPECT_EQ(g_pDefManagerBar, nullptr);
+  EXPECT_EQ(Defs(kKindDJ), 1);
+}
+
 TEST_F(DefinitionManager, TheSelectedDefinitionIsListedAndDrawnInPlan) {
   ReadFootings();
   V_Dlg_ImExport* page = Open(L"3246=#1");
@@ -303,11 +340,11 @@ TEST_F(DefinitionManager, TheSelectedDefinitionIsListedAndDrawnInPlan) {
   ASSERT_LT(w, h);
   EXPECT_NEAR(b.m_canvas.scale, 4800.0 / w, 1e-9);
   EXPECT_TRUE(b.m_canvas.m_bViewSwitcher);
-  ASSERT_NE(b.m_preview.Current(), nullptr);
-  EXPECT_EQ(b.m_preview.Current()->m_nViewMode, 4);
-  EXPECT_NEAR(b.m_preview.Current()->m_ptBase.x, 2400.0, 1e-9);
-  EXPECT_NEAR(b.m_preview.Current()->m_ptBase.y, h * 4800.0 / w / 2.0, 1e-9);
-  EXPECT_NEAR(b.m_preview.Current()->m_ptBase.z, h * 4800.0 / w / 2.0, 1e-9);
+  ASSERT_NE(b.m_pCurDraw, nullptr);
+  EXPECT_EQ(b.m_pCurDraw->m_nViewMode, 4);
+  EXPECT_NEAR(b.m_pCurDraw->m_ptBase.x, 2400.0, 1e-9);
+  EXPECT_NEAR(b.m_pCurDraw->m_ptBase.y, h * 4800.0 / w / 2.0, 1e-9);
+  EXPECT_NEAR(b.m_pCurDraw->m_ptBase.z, h * 4800.0 / w / 2.0, 1e-9);
   // The pile leaf: no view buttons.
   const CString pile = BlockAs<V_ClsData_Def_Pile>((*GetDefinitionGroup(kKindPile))[0])->GetLabel();
   ASSERT_TRUE(ui::ApplyDialogAnswer(page, L"3246=\"" + std::wstring(pile.GetString()) + L"\""));
@@ -342,69 +379,6 @@ TEST_F(DefinitionManager, LayoutKeepsTheCanvasAtLeast200PixelsHigh) {
   page->OnSize(0, 600, 700);
   EXPECT_EQ(rect(1009), (R{300, 500, 600, 700}));
   EXPECT_EQ(rect(3069), (R{300, top, 600, 495}));
-}
-
-// Preview extents and anchors by kind, by hand (41.101's rules).
-TEST(DefinitionKindPreviewTest, ExtentsAndAnchorsByKind) {
-  V_ClsData_Def_DJ dj;
-  dj.s[0] = 2401, dj.b[0] = 1801;  // integer halves 1200, 900
-  V_ClsData_Def_Dais round;
-  round.ns = 0, round.D = {3000, 0, 0};
-  V_ClsData_Def_Dais polygon;
-  polygon.ns = 5;
-  polygon.outline[0] = {{-400, -900, 0}, {1000, -700, 0}, {200, 300, 0}};  // entirely below 500
-  V_ClsData_Def_Pile pile;
-  pile.B = 600;
-  V_ClsData_Def_Pile twin;
-  twin.kind = 7, twin.B = 500, twin.H = 800;
-  V_ClsData_Def_FBeam fbeam;
-  fbeam.b = 500, fbeam.bb = 1500, fbeam.h = 800;
-  V_ClsData_Def_ZD pier;
-  pier.x = 900, pier.y = 1200, pier.h = 700;
-  V_ClsData_Def_Beam tie;
-  tie.B = 400, tie.H = 600;
-  V_ClsData_Def_TJ strip;
-  strip.b = 2001;
-  struct Case {
-    int kind;
-    const V_ClsData_Def_Base* def;
-    double xmin, ymin, xmax, ymax;
-  };
-  const Case cases[] = {
-      {kKindDJ, nullptr, -500, -500, 500, 500},   {kKindDJ, &dj, -1200, -900, 1200, 900},
-      {kKindDais, &round, -1500, -1500, 1500, 1500}, {kKindDais, &polygon, -400, -900, 1000, 300},
-      {kKindPile, &pile, -600, -600, 600, 600},   {kKindPile, &twin, -800, -800, 500, 800},
-      {kKindFBeam, &fbeam, -750, -400, 750, 400}, {kKindPier, &pier, -350, -600, 350, 600},
-      {kKindLL, &tie, -300, -300, 300, 300},      {kKindTJ, &strip, -1000, -1000, 1000, 1000},
-  };
-  for (const Case& c : cases) {
-    double x0, y0, x1, y1;
-    DefinitionKindPreview::GetExtents(c.kind, c.def, x0, y0, x1, y1);
-    EXPECT_EQ(x0, c.xmin) << c.kind;
-    EXPECT_EQ(y0, c.ymin) << c.kind;
-    EXPECT_EQ(x1, c.xmax) << c.kind;
-    EXPECT_EQ(y1, c.ymax) << c.kind;
-  }
-  struct Anchor {
-    int kind, view;
-    double x, y, z;
-  };
-  // W = 1200, H = 800.
-  const Anchor anchors[] = {
-      {kKindDJ, 4, 600, 400, 400},   {kKindFBeam, 0, 400, 200, 400}, {kKindLL, 0, 400, 200, 400},
-      {kKindPier, 4, 600, 400, 0},   {kKindPier, 5, 0, 400, 200},    {kKindPier, 6, 600, 0, 200},
-      {kKindPier, 1, 600, 200, 200}, {kKindPier, 0, 600, 400, 200},  {kKindTJ, 4, 600, 200, 0},
-      {kKindRaftY, 0, 1200 / 2.8, 400, 400},
-  };
-  for (const Anchor& a : anchors) {
-    double x, y, z;
-    DefinitionKindPreview::GetAnchor(a.kind, a.view, 1200, 800, x, y, z);
-    EXPECT_DOUBLE_EQ(x, a.x) << a.kind << " " << a.view;
-    EXPECT_DOUBLE_EQ(y, a.y) << a.kind << " " << a.view;
-    EXPECT_DOUBLE_EQ(z, a.z) << a.kind << " " << a.view;
-  }
-  EXPECT_TRUE(DefinitionKindPreview::ViewSwitcherOf(kKindPier));
-  EXPECT_FALSE(DefinitionKindPreview::ViewSwitcherOf(kKindTJ));
 }
 
 }  // namespace definition_manager_test
