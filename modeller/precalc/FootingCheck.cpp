@@ -313,11 +313,15 @@ bool CheckIsolatedFootings(int mode, int footingItems, int footingDefinitions, i
   SetWorkPathBuffer();
   ClassCalData data;
   zorDAODatabase db;
-  if (!data.LoadCalModel(db)) return false;
+  // The tie beams come first: the model's loader adds their end loads to the loads of their end nodes.
   data.AllocCalTieBeams(std::max(tieBeams, 0) + 1, std::max(tieBeamDefinitions, 0) + 1);
-  data.AllocCalFootings(std::max(footingItems, 0) + 1, std::max(footingDefinitions, 0) + 1);
   ReadDrawingTieBeamDefs();
   ReadDrawingTieBeams();
+  if (!data.LoadCalModel(db)) {
+    data.FreeCalTieBeams();
+    return false;
+  }
+  data.AllocCalFootings(std::max(footingItems, 0) + 1, std::max(footingDefinitions, 0) + 1);
   ReadDrawingFootingDefs();
   ReadDrawingFootings();
   std::vector<int> list;

@@ -75,6 +75,32 @@ class CheckBooksExample : public ::testing::Test {
   CString savedWork, savedDb;
 };
 
+// The "tiebeams" example: the footings of "footings" with 300 × 600 tie beams carrying 10 kN/m dead and
+// 5 kN/m live on the 6 m grid lines 0-1, 1-2, 0-3 and 3-6. A beam puts half of itself on each end:
+// 0.3·0.6·6·25/2 + 10·6/2 + 5·6/2 = 58.5 kN under D + L. The footing on node 0 takes two ends, those on
+// nodes 2 and 6 one, node 8's none: pavg = (1600 + k·58.5)/5.76 + 14.375.
+TEST_F(CheckBooksExample, TieBeamEndLoadsReachTheFootings) {
+  const fs::path out = Project("tiebeams", "tiebeams-books");
+  footing_project::ReadIntoDrawing(g_CurDbName);
+  ASSERT_TRUE(footing_project::RunFootingCheck(2));
+  const std::string book = ReadAll(out / WideToUtf8(FootingBookName(2)));
+  ASSERT_EQ(RowsAfter(book, "冲切系数  剪切系数  结论"), 4) << book;
+  std::size_t at = book.find("结论\r\n") + 8;
+  for (int k = 0; k < 4; ++k) {
+    const std::string row = book.substr(at, book.find("\r\n", at) - at);
+    at = book.find("\r\n", at) + 2;
+    int n = 0, c1 = 0, c2 = 0, c3 = 0;
+    double x, y, fa, pmax, pmin, pavg;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %lf,%lf %lf %lf(%d) %lf(%d) %lf(%d)", &n, &x, &y, &fa, &pmax, &c1, &pmin, &c2,
+                          &pavg, &c3),
+              10)
+        << row;
+    const bool left = x < 1.0, bottom = y < 1.0;
+    const int ends = left && bottom ? 2 : (left || bottom ? 1 : 0);
+    EXPECT_NEAR(pavg, (1600 + ends * 58.5) / 5.76 + 14.375, 0.01) << row;
+  }
+}
+
 TEST_F(CheckBooksExample, FootingsBooks) {
   const fs::path out = Project("footings", "footings-books");
   footing_project::ReadIntoDrawing(g_CurDbName);
