@@ -120,7 +120,7 @@ void ReadDrawingTieBeams() {
     m.nbg = IndexIn(nodes, r.idStart) + 1;
     m.ned = IndexIn(nodes, r.idEnd) + 1;
     r.nDefNo = IndexIn(defs, r.idDef);
-    m.kind = r.nDefNo;
+    m.kind = r.nDefNo + 1;  // 1-based position of the definition, 0 without one
     m.ec = r.ec;
     m.fMD = static_cast<float>(r.fMD);
     m.fML = static_cast<float>(r.fML);
