@@ -237,21 +237,31 @@ void GenerateLayoutPiles(PileLayoutTrial& t) {
   if (t.npile != t.count) t.npile = 0;
 }
 
-void LayoutPileReactions(const PileLayoutTrial& t, const LayoutLoads& loads, double G, double* reaction) {
+namespace {
+
+// Centroid of the layout's piles and their second moments about it (mm, mm²).
+void LayoutPileMoments(const PileLayoutTrial& t, double& xm, double& ym, double& Sxx, double& Syy) {
   const int n = t.npile;
-  if (n <= 0) return;
-  double xm = 0, ym = 0;
+  xm = ym = Sxx = Syy = 0;
   for (int i = 0; i < n; ++i) {
     xm += t.x[i];
     ym += t.y[i];
   }
   xm /= n;
   ym /= n;
-  double Sxx = 0, Syy = 0;
   for (int i = 0; i < n; ++i) {
     Sxx += (t.x[i] - xm) * (t.x[i] - xm);
     Syy += (t.y[i] - ym) * (t.y[i] - ym);
   }
+}
+
+}  // namespace
+
+void LayoutPileReactions(const PileLayoutTrial& t, const LayoutLoads& loads, double G, double* reaction) {
+  const int n = t.npile;
+  if (n <= 0) return;
+  double xm = 0, ym = 0, Sxx = 0, Syy = 0;
+  LayoutPileMoments(t, xm, ym, Sxx, Syy);
   // JGJ 94-2008 5.1.1-2, mm and kN·mm.
   for (int i = 0; i < n; ++i) {
     double q = (loads.N + G) / n;
@@ -276,18 +286,8 @@ bool CheckLayoutReactions(const PileLayoutTrial& t, const LayoutLoads& loads, co
   const double mean = (loads.N + G) / n;
   if (loads.N > 0.001 && mean > c * s.R) return false;
   if (loads.N < -0.001 && std::fabs(mean) > c * s.Ru) return false;
-  double xm = 0, ym = 0;
-  for (int i = 0; i < n; ++i) {
-    xm += t.x[i];
-    ym += t.y[i];
-  }
-  xm /= n;
-  ym /= n;
-  double Sxx = 0, Syy = 0;
-  for (int i = 0; i < n; ++i) {
-    Sxx += (t.x[i] - xm) * (t.x[i] - xm);
-    Syy += (t.y[i] - ym) * (t.y[i] - ym);
-  }
+  double xm = 0, ym = 0, Sxx = 0, Syy = 0;
+  LayoutPileMoments(t, xm, ym, Sxx, Syy);
   // Piles in one line carry no moment about that line: along X no m2, along Y no m1.
   const double m1 = std::fabs(loads.m1), m2 = std::fabs(loads.m2);
   if (Sxx > 0.001 && Syy <= 0.001 && m2 > m1 + 1.0) return false;
