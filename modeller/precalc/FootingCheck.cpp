@@ -336,8 +336,9 @@ bool CheckIsolatedFootings(int mode, int footingItems, int footingDefinitions, i
       if (f.kind > 0) list.push_back(i);
     }
   }
-  bool ok = false;
-  {
+  // A project without footings has nothing to check: no book, and no failure.
+  bool ok = mode == 2 && list.empty();
+  if (!list.empty()) {
     ClsCal_DJ_JXW_GuiFan check;
     check.InitFootingResults(static_cast<int>(list.size()), g_nPreCalLoadCombs);
     check.CheckFootingList(static_cast<int>(list.size()), list.data());

@@ -101,6 +101,14 @@ TEST_F(CheckBooksExample, TieBeamEndLoadsReachTheFootings) {
   }
 }
 
+// The "caps" example has no isolated footings: the all-footings command writes no book and does not fail.
+TEST_F(CheckBooksExample, NoFootingsNoBookAndNoFailure) {
+  const fs::path out = Project("caps", "caps-books");
+  footing_project::ReadIntoDrawing(g_CurDbName);
+  EXPECT_TRUE(footing_project::RunFootingCheck(2));
+  EXPECT_FALSE(fs::exists(out / WideToUtf8(FootingBookName(2))));
+}
+
 TEST_F(CheckBooksExample, FootingsBooks) {
   const fs::path out = Project("footings", "footings-books");
   footing_project::ReadIntoDrawing(g_CurDbName);
