@@ -3,11 +3,12 @@
 // Creates <output>/raft, <output>/footings, <output>/waterproof, <output>/footing-kinds, <output>/tiebeams,
 // <output>/beams, <output>/pileraft, <output>/caps, <output>/strips and
 // <output>/waterproof-footings, <output>/beam-footing and <output>/audit, each with the superstructure it
-// was built from ("<name>.qel", "中间数据\dsnjc.data").
+// was built from ("<name>.qel", "中间数据\dsnjc.data"), and the drawing <output>/import/members.dxf.
 #include <cstdio>
 #include <string>
 
 #include "examples/ExampleProjects.h"
+#include "examples/ImportDrawings.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   for (const wchar_t* name : {L"raft", L"footings", L"waterproof", L"footing-kinds", L"tiebeams", L"beams", L"pileraft",
                               L"caps", L"strips", L"waterproof-footings", L"beam-footing", L"audit"})
     ok = fixtures::WriteExampleSuperstructure(out + L"\\" + name, name) && ok;
+  CreateDirectoryW((out + L"\\import").c_str(), nullptr);
+  ok = fixtures::WriteImportMembersDxf(out + L"\\import\\members.dxf") && ok;
   if (!ok) std::fprintf(stderr, "%s: an example project could not be written\n", argv[0]);
   return ok ? 0 : 1;
 }

@@ -121,10 +121,17 @@ bool Database::IsShown(const Entity& e) const {
     return !l || l->rec.IsOn();
 }
 
+namespace {
+Database* g_current = nullptr;
+}  // namespace
+
 Database& Current() {
     static Database db;
-    return db;
+    return g_current ? *g_current : db;
 }
+
+ScopedCurrent::ScopedCurrent(Database& db) : m_previous(g_current) { g_current = &db; }
+ScopedCurrent::~ScopedCurrent() { g_current = m_previous; }
 
 bool BulgeArc(const Vertex& a, const Vertex& b, double& cx, double& cy, double& r, double& a0, double& a1, bool& ccw) {
     double dx = b.x - a.x, dy = b.y - a.y, chord = std::hypot(dx, dy);

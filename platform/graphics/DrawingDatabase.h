@@ -121,6 +121,19 @@ private:
 /// The current drawing of the process.
 Database& Current();
 
+/// Makes another drawing current for its lifetime (the preview of a drawing being imported);
+/// the one current before is current again afterwards. Switches nest.
+class ScopedCurrent {
+public:
+    explicit ScopedCurrent(Database& db);
+    ~ScopedCurrent();
+    ScopedCurrent(const ScopedCurrent&) = delete;
+    ScopedCurrent& operator=(const ScopedCurrent&) = delete;
+
+private:
+    Database* m_previous;
+};
+
 /// Saves a drawing to a native path in the system's drawing format. Empty error on success.
 bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& error);
 /// A hash of what the drawing shows and holds, ids left out: equal for a drawing redrawn the
@@ -131,6 +144,12 @@ bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error);
 
 /// Writes a drawing as a DXF file (AC1018) to a native path. Empty error on success.
 bool SaveDxf(const Database& db, const std::string& nativePath, std::wstring& error);
+/// Reads an ASCII DXF file into db, which it replaces: the layers (colour, on, locked) and the
+/// lines, arcs, circles, 2-D and 3-D polylines and light-weight polylines (bulges kept), with
+/// every block insertion expanded by its block's transform; other entities are left out.
+/// Numbers are read exactly as written. A binary or damaged file leaves db untouched and error
+/// says why.
+bool LoadDxf(Database& db, const std::string& nativePath, std::wstring& error);
 
 /// Extents of what is shown (geometry; texts by their approximate boxes). False when empty.
 bool ShownExtents(const Database& db, double& minX, double& minY, double& maxX, double& maxY);

@@ -9,6 +9,7 @@
 // in the mean colour of their corners.
 #include <cerrno>
 #include <cstring>
+#include <dime/Input.h>
 #include <dime/Model.h>
 #include <dime/Output.h>
 #include <dime/sections/Section.h>
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cwctype>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -483,6 +486,512 @@ private:
 };
 
 }  // namespace
+
+// ---- reading -------------------------------------------------------------------------------
+// dime splits the file into groups (and tells binary files apart); its own numbers are single
+// precision, so every value is taken as text and converted here.
+
+namespace {
+
+struct RawEntity {
+    std::string type;
+    std::vector<Group> groups;
+    std::vector<RawEntity> vertices;  // of a POLYLINE
+    std::size_t line = 0;             // line of its "0" group in the file
+};
+
+struct RawBlock {
+    double baseX = 0, baseY = 0;
+    std::vector<RawEntity> entities;
+};
+
+struct RawLayer {
+    std::string name;
+    int color = 7;
+    bool hasTrue = false;
+    long trueColor = 0;
+    int flags = 0;
+};
+
+std::string Trim(std::string s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    return s.substr(b);
+}
+
+bool ParseNumber(const std::string& text, double& v) {
+    std::string t = Trim(text);
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    if (t.empty()) return false;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
+}
+
+bool ValidUtf8(const std::string& s) {
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + std::size_t(extra) >= n + (extra == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+        i += std::size_t(extra) + 1;
+    }
+    return true;
+}
+
+class DxfReader {
+public:
+    bool Read(const std::string& path, Database& out, std::wstring& error) {
+        if (!ReadGroups(path, error)) return false;
+        if (!Sections(error)) return false;
+        return Build(out, error);
+    }
+
+private:
+    std::vector<Group> m_g;
+    std::string m_version;
+    std::vector<RawLayer> m_layers;
+    std::map<std::string, RawBlock> m_blocks;  // by upper-case name
+    std::vector<RawEntity> m_entities;
+    std::size_t m_i = 0;
+    std::string m_error;
+    std::size_t m_count = 0;
+    static constexpr std::size_t kMaxEntities = 2000000;
+    static constexpr int kMaxDepth = 16;
+
+    bool Fail(std::wstring& error, const std::string& why, std::size_t group) {
+        error = L"damaged DXF file, line " + std::to_wstring(2 * group + 1) + L": " + Utf8ToWide(why);
+        return false;
+    }
+
+    bool ReadGroups(const std::string& path, std::wstring& error) {
+        {
+            std::ifstream probe(path, std::ios::binary);
+            if (!probe) {
+                error = L"cannot open the DXF file " + Utf8ToWide(path);
+                return false;
+            }
+            char head[18] = {};
+            probe.read(head, sizeof head);
+            if (std::string(head, std::size_t(probe.gcount())) == "AutoCAD Binary DXF") {
+                error = L"binary DXF is not read: save the drawing as ASCII DXF";
+                return false;
+            }
+        }
+        dimeInput in;
+        if (!in.setFile(path.c_str())) {
+            error = L"cannot open the DXF file " + Utf8ToWide(path);
+            return false;
+        }
+        if (in.isBinary()) {
+            error = L"binary DXF is not read: save the drawing as ASCII DXF";
+            return false;
+        }
+        for (;;) {
+            int32 code = 0;
+            if (!in.readGroupCode(code)) {
+                if (in.eof()) break;
+                return Fail(error, "a group code is not a number", m_g.size());
+            }
+            const char* v = in.readStringNoSkip();
+            if (v == nullptr) return Fail(error, "the file ends inside a group", m_g.size());
+            std::string value = v;
+            while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+            m_g.push_back({int(code), std::move(value)});
+            if (code == 0 && Trim(m_g.back().value) == "EOF") break;
+        }
+        return true;
+    }
+
+    bool Is(std::size_t i, int code, const char* value) const {
+        return i < m_g.size() && m_g[i].code == code && Trim(m_g[i].value) == value;
+    }
+
+    // The groups of one record from m_i (its "0" group) up to the next "0" group.
+    RawEntity Record() {
+        RawEntity e;
+        e.line = 2 * m_i + 1;
+        e.type = Trim(m_g[m_i].value);
+        for (++m_i; m_i < m_g.size() && m_g[m_i].code != 0; ++m_i) e.groups.push_back(m_g[m_i]);
+        return e;
+    }
+
+    // Entities from m_i until a "0 <end>" group, which is left at m_i. False when the file ends first.
+    bool Entities(std::vector<RawEntity>& list, const char* end) {
+        while (m_i < m_g.size() && !Is(m_i, 0, end)) {
+            if (m_g[m_i].code != 0) { ++m_i; continue; }
+            RawEntity e = Record();
+            const bool withFollowers = e.type == "POLYLINE" || (e.type == "INSERT" && Int(e, 66, 0) == 1);
+            if (withFollowers) {
+                while (m_i < m_g.size() && Is(m_i, 0, "VERTEX")) e.vertices.push_back(Record());
+                while (m_i < m_g.size() && Is(m_i, 0, "ATTRIB")) Record();
+                if (Is(m_i, 0, "SEQEND")) Record();
+                if (e.type == "INSERT") e.vertices.clear();
+            }
+            list.push_back(std::move(e));
+        }
+        return m_i < m_g.size();
+    }
+
+    bool Sections(std::wstring& error) {
+        while (m_i < m_g.size()) {
+            if (Is(m_i, 0, "EOF")) return true;
+            if (!Is(m_i, 0, "SECTION")) return Fail(error, "a section was expected", m_i);
+            ++m_i;
+            if (m_i >= m_g.size() || m_g[m_i].code != 2) return Fail(error, "a section without a name", m_i);
+            const std::string name = Trim(m_g[m_i].value);
+            ++m_i;
+            const std::size_t start = m_i;
+            if (name == "HEADER") {
+                for (; m_i < m_g.size() && !Is(m_i, 0, "ENDSEC"); ++m_i)
+                    if (m_g[m_i].code == 9 && Trim(m_g[m_i].value) == "$ACADVER" && m_i + 1 < m_g.size())
+                        m_version = Trim(m_g[m_i + 1].value);
+            } else if (name == "TABLES") {
+                for (; m_i < m_g.size() && !Is(m_i, 0, "ENDSEC");) {
+                    if (!Is(m_i, 0, "LAYER")) { ++m_i; continue; }
+                    RawEntity r = Record();
+                    RawLayer l;
+                    l.name = Str(r, 2);
+                    l.color = Int(r, 62, 7);
+                    l.flags = Int(r, 70, 0);
+                    l.hasTrue = Has(r, 420);
+                    l.trueColor = Int(r, 420, 0);
+                    if (!l.name.empty()) m_layers.push_back(l);
+                }
+            } else if (name == "BLOCKS") {
+                while (m_i < m_g.size() && !Is(m_i, 0, "ENDSEC")) {
+                    if (!Is(m_i, 0, "BLOCK")) { ++m_i; continue; }
+                    const RawEntity head = Record();
+                    RawBlock b;
+                    b.baseX = Num(head, 10, 0.0);
+                    b.baseY = Num(head, 20, 0.0);
+                    if (!Entities(b.entities, "ENDBLK")) return Fail(error, "the file ends inside a block", start);
+                    Record();  // ENDBLK
+                    m_blocks[UpperAscii(Str(head, 2))] = std::move(b);
+                }
+            } else if (name == "ENTITIES") {
+                if (!Entities(m_entities, "ENDSEC")) return Fail(error, "the file ends inside the entities", start);
+            } else {
+                while (m_i < m_g.size() && !Is(m_i, 0, "ENDSEC")) ++m_i;
+            }
+            if (m_i >= m_g.size()) return Fail(error, "the section " + name + " does not end", start);
+            ++m_i;  // ENDSEC
+        }
+        return true;
+    }
+
+    static std::string UpperAscii(std::string s) {
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return s;
+    }
+
+    static const Group* Find(const RawEntity& e, int code) {
+        for (const Group& g : e.groups)
+            if (g.code == code) return &g;
+        return nullptr;
+    }
+    static bool Has(const RawEntity& e, int code) { return Find(e, code) != nullptr; }
+    static std::string Str(const RawEntity& e, int code) {
+        const Group* g = Find(e, code);
+        return g ? Trim(g->value) : std::string();
+    }
+    // A number of the record; a value that is not one is damage (m_error set).
+    double Num(const RawEntity& e, int code, double fallback) {
+        const Group* g = Find(e, code);
+        if (!g) return fallback;
+        double v = 0;
+        if (!ParseNumber(g->value, v)) {
+            if (m_error.empty())
+                m_error = "line " + std::to_string(e.line) + ": group " + std::to_string(code) + " of " + e.type +
+                          " is not a number (" + Trim(g->value) + ")";
+            return fallback;
+        }
+        return v;
+    }
+    long Int(const RawEntity& e, int code, long fallback) {
+        const double v = Num(e, code, double(fallback));
+        return std::fabs(v) < 9.2e18 ? long(std::llround(v)) : fallback;
+    }
+
+    std::wstring Decode(const std::string& raw) const {
+        const bool utf8 = m_version >= "AC1021" ? ValidUtf8(raw) : false;
+        const std::wstring w = utf8 ? Utf8ToWide(raw) : Cp936ToWide(raw);
+        std::wstring out;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if ((w.compare(i, 3, L"\\U+") == 0 || w.compare(i, 3, L"\\u+") == 0) && i + 7 <= w.size() &&
+                std::all_of(w.begin() + long(i) + 3, w.begin() + long(i) + 7, [](wchar_t c) { return std::iswxdigit(c) != 0; })) {
+                out += wchar_t(std::wcstol(w.substr(i + 3, 4).c_str(), nullptr, 16));
+                i += 6;
+            } else {
+                out += w[i];
+            }
+        }
+        return out;
+    }
+
+    // Plan affine map: x' = a x + c y + e, y' = b x + d y + f.
+    struct Xform {
+        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+        Point2 Apply(double x, double y) const { return {a * x + c * y + e, b * x + d * y + f}; }
+        Xform Then(const Xform& o) const {  // o after this
+            return {o.a * a + o.c * b, o.b * a + o.d * b, o.a * c + o.c * d, o.b * c + o.d * d, o.a * e + o.c * f + o.e,
+                    o.b * e + o.d * f + o.f};
+        }
+        double Det() const { return a * d - b * c; }
+        double Scale() const { return std::sqrt(std::fabs(Det())); }
+        bool Conformal() const {
+            const double s1 = a * a + b * b, s2 = c * c + d * d, tol = 1e-9 * std::max(s1, s2);
+            return std::fabs(s1 - s2) <= tol && std::fabs(a * c + b * d) <= tol && s1 > 0;
+        }
+        double Angle() const { return std::atan2(b, a); }
+    };
+
+    // The object coordinate system of an extrusion direction, projected on the plan (the arbitrary
+    // axis algorithm of the DXF reference), the elevation along the normal included.
+    Xform Ocs(const RawEntity& e, double elevation) {
+        double nx = Num(e, 210, 0.0), ny = Num(e, 220, 0.0), nz = Num(e, 230, 1.0);
+        const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (len < 1e-12) return {};
+        nx /= len; ny /= len; nz /= len;
+        if (std::fabs(nx) < 1e-12 && std::fabs(ny) < 1e-12 && nz > 0) return {1, 0, 0, 1, 0, 0};
+        double ax, ay, az;
+        if (std::fabs(nx) < 1.0 / 64 && std::fabs(ny) < 1.0 / 64) { ax = nz; ay = 0; az = -nx; }  // (0,1,0) x N
+        else { ax = -ny; ay = nx; az = 0; }                                                    // (0,0,1) x N
+        const double al = std::sqrt(ax * ax + ay * ay + az * az);
+        ax /= al; ay /= al; az /= al;
+        const double bx = ny * az - nz * ay, by = nz * ax - nx * az;  // N x Ax
+        return {ax, ay, bx, by, elevation * nx, elevation * ny};
+    }
+
+    struct Context {
+        Xform xf;
+        std::uint64_t layer = 0;  // layer of the insertion (for entities of layer "0"); 0 at the top
+        huxColor color;           // colour of the insertion (for entities by block)
+    };
+
+    Database m_db;
+    std::map<std::string, std::uint64_t> m_layerIds;  // by upper-case name
+
+    std::uint64_t LayerId(const std::string& raw) {
+        const std::string key = UpperAscii(raw.empty() ? std::string("0") : raw);
+        auto it = m_layerIds.find(key);
+        if (it != m_layerIds.end()) return it->second;
+        Layer l;
+        l.id = m_db.NewId();
+        l.rec.SetName(Decode(raw).c_str());
+        m_db.layers.push_back(l);
+        return m_layerIds[key] = l.id;
+    }
+
+    static huxColor ColorOf(long aci, bool hasTrue, long rgb) {
+        huxColor c;
+        if (hasTrue) c = huxColor(std::uint8_t((rgb >> 16) & 0xFF), std::uint8_t((rgb >> 8) & 0xFF), std::uint8_t(rgb & 0xFF));
+        else if (aci == 0) c.SetColorMethod(huxColor::ByBlock);
+        else if (aci > 0 && aci < 256) c.SetColorIndex(int(aci));
+        return c;  // 256 and anything else: by layer
+    }
+
+    bool Build(Database& out, std::wstring& error) {
+        m_db.Reset();
+        m_layerIds["0"] = m_db.layers.front().id;
+        for (const RawLayer& r : m_layers) {
+            const std::uint64_t id = LayerId(r.name);
+            Layer* l = m_db.FindLayer(id);
+            huxColor c = ColorOf(std::labs(r.color), r.hasTrue, r.trueColor);
+            if (!c.IsByLayer()) l->rec.SetColor(c);
+            l->rec.SetOn(r.color >= 0 && (r.flags & 1) == 0);
+            l->rec.SetLocked((r.flags & 4) != 0);
+        }
+        if (!m_error.empty()) return error = L"damaged DXF file, " + Utf8ToWide(m_error), false;
+        Context top;
+        for (const RawEntity& e : m_entities)
+            if (!Convert(e, top, 0, error)) return false;
+        if (!m_error.empty()) return error = L"damaged DXF file, " + Utf8ToWide(m_error), false;
+        out = std::move(m_db);
+        error.clear();
+        return true;
+    }
+
+    Entity Start(const RawEntity& r, const Context& ctx, huxEntityKind kind) {
+        Entity e;
+        e.kind = kind;
+        std::string layer = Str(r, 8);
+        e.layer = (ctx.layer != 0 && (layer.empty() || layer == "0")) ? ctx.layer : LayerId(layer);
+        e.color = ColorOf(Int(r, 62, 256), Has(r, 420), Int(r, 420, 0));
+        if (e.color.GetColorMethod() == huxColor::ByBlock) e.color = ctx.color;
+        return e;
+    }
+
+    bool Add(Entity e, std::wstring& error) {
+        if (++m_count > kMaxEntities) {
+            error = L"the DXF file expands to more than " + std::to_wstring(kMaxEntities) + L" entities";
+            return false;
+        }
+        e.id = m_db.NewId();
+        m_db.entities.push_back(std::move(e));
+        return true;
+    }
+
+    // Points of a bulged segment (both ends included) for maps that do not keep arcs round.
+    static void ArcPoints(const Vertex& a, const Vertex& b, std::vector<Point2>& pts) {
+        double cx, cy, r, a0, a1;
+        bool ccw;
+        if (!BulgeArc(a, b, cx, cy, r, a0, a1, ccw)) {
+            pts.push_back({a.x, a.y});
+            return;
+        }
+        const double sweep = 4.0 * std::atan(a.bulge);
+        const double s0 = std::atan2(a.y - cy, a.x - cx);
+        const int n = std::max(2, int(std::ceil(std::fabs(sweep) / (kDxfPi() / 36))));
+        for (int k = 0; k < n; ++k) {
+            const double t = s0 + sweep * k / n;
+            pts.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+        }
+    }
+    static constexpr double kDxfPi() { return 3.14159265358979323846; }
+
+    // A plan polycurve through a map: bulges kept (their sign turned by a mirror) when the map keeps
+    // circles round, else arcs split into points.
+    bool AddPolyCurve(Entity e, std::vector<Vertex> verts, bool closed, const Xform& xf, std::wstring& error) {
+        const bool round = xf.Conformal();
+        const double sign = xf.Det() < 0 ? -1.0 : 1.0;
+        if (round) {
+            for (Vertex& v : verts) {
+                const Point2 p = xf.Apply(v.x, v.y);
+                v = {p.x, p.y, v.bulge * sign};
+            }
+            e.verts = std::move(verts);
+        } else {
+            std::vector<Point2> pts;
+            for (std::size_t i = 0; i < verts.size(); ++i) {
+                const bool last = i + 1 == verts.size();
+                if (last && !closed) { pts.push_back({verts[i].x, verts[i].y}); break; }
+                ArcPoints(verts[i], verts[last ? 0 : i + 1], pts);
+            }
+            for (const Point2& p : pts) {
+                const Point2 q = xf.Apply(p.x, p.y);
+                e.verts.push_back({q.x, q.y, 0.0});
+            }
+        }
+        e.closed = closed;
+        return Add(std::move(e), error);
+    }
+
+    bool Convert(const RawEntity& r, const Context& ctx, int depth, std::wstring& error) {
+        const Xform& xf = ctx.xf;
+        if (r.type == "LINE") {
+            Entity e = Start(r, ctx, huxEntityKind::Line);
+            e.pts = {xf.Apply(Num(r, 10, 0), Num(r, 20, 0)), xf.Apply(Num(r, 11, 0), Num(r, 21, 0))};
+            return Add(std::move(e), error);
+        }
+        if (r.type == "CIRCLE" || r.type == "ARC") {
+            const Xform m = Ocs(r, Num(r, 30, 0)).Then(xf);
+            const double radius = Num(r, 40, 0);
+            const bool arc = r.type == "ARC";
+            double a0 = arc ? Num(r, 50, 0) / kDeg : 0, a1 = arc ? Num(r, 51, 360) / kDeg : 2 * kDxfPi();
+            if (m.Conformal()) {
+                Entity e = Start(r, ctx, arc ? huxEntityKind::Arc : huxEntityKind::Circle);
+                e.pts = {m.Apply(Num(r, 10, 0), Num(r, 20, 0))};
+                e.radius = radius * m.Scale();
+                if (arc) {
+                    const double phi = m.Angle();
+                    if (m.Det() < 0) { const double t = a0; a0 = phi - a1; a1 = phi - t; }
+                    else { a0 += phi; a1 += phi; }
+                    e.startAngle = a0;
+                    e.endAngle = a1;
+                }
+                return Add(std::move(e), error);
+            }
+            // Squeezed by its insertion: the points of the ellipse it becomes.
+            double sweep = a1 - a0;
+            while (sweep <= 0) sweep += 2 * kDxfPi();
+            const int n = std::max(4, int(std::ceil(sweep / (kDxfPi() / 36))));
+            std::vector<Vertex> v;
+            const double cx = Num(r, 10, 0), cy = Num(r, 20, 0);
+            for (int k = 0; k <= n; ++k) {
+                if (!arc && k == n) break;
+                const double t = a0 + sweep * k / n;
+                v.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t), 0.0});
+            }
+            return AddPolyCurve(Start(r, ctx, huxEntityKind::PolyCurve2d), v, !arc, m, error);
+        }
+        if (r.type == "LWPOLYLINE") {
+            std::vector<Vertex> v;
+            for (const Group& g : r.groups) {
+                double value = 0;
+                if (g.code != 10 && g.code != 20 && g.code != 42) continue;
+                if (!ParseNumber(g.value, value)) {
+                    if (m_error.empty()) m_error = "line " + std::to_string(r.line) + ": a vertex of LWPOLYLINE is not a number";
+                    return true;
+                }
+                if (g.code == 10) v.push_back({value, 0.0, 0.0});
+                else if (!v.empty() && g.code == 20) v.back().y = value;
+                else if (!v.empty()) v.back().bulge = value;
+            }
+            const Xform m = Ocs(r, Num(r, 38, 0)).Then(xf);
+            return AddPolyCurve(Start(r, ctx, huxEntityKind::PolyCurve2d), v, (Int(r, 70, 0) & 1) != 0, m, error);
+        }
+        if (r.type == "POLYLINE") {
+            const long flags = Int(r, 70, 0);
+            if (flags & (16 | 64)) return true;  // meshes
+            const bool closed = (flags & 1) != 0;
+            if (flags & 8) {
+                Entity e = Start(r, ctx, huxEntityKind::PolyLine3d);
+                for (const RawEntity& v : r.vertices) {
+                    if (Int(v, 70, 0) & 16) continue;  // spline frame
+                    const Point2 p = xf.Apply(Num(v, 10, 0), Num(v, 20, 0));
+                    e.pts3.push_back({p.x, p.y, Num(v, 30, 0)});
+                }
+                e.closed = closed;
+                return Add(std::move(e), error);
+            }
+            std::vector<Vertex> v;
+            for (const RawEntity& x : r.vertices) {
+                if (Int(x, 70, 0) & 16) continue;
+                v.push_back({Num(x, 10, 0), Num(x, 20, 0), Num(x, 42, 0)});
+            }
+            const Xform m = Ocs(r, Num(r, 30, 0)).Then(xf);
+            return AddPolyCurve(Start(r, ctx, huxEntityKind::PolyCurve2d), v, closed, m, error);
+        }
+        if (r.type == "INSERT") {
+            auto it = m_blocks.find(UpperAscii(Str(r, 2)));
+            if (it == m_blocks.end() || depth >= kMaxDepth) return true;
+            const RawBlock& b = it->second;
+            const double sx = Num(r, 41, 1), sy = Num(r, 42, 1), rot = Num(r, 50, 0) / kDeg;
+            const long cols = std::max(1L, Int(r, 70, 1)), rows = std::max(1L, Int(r, 71, 1));
+            const double dx = Num(r, 44, 0), dy = Num(r, 45, 0);
+            if (double(cols) * double(rows) > double(kMaxEntities)) {
+                error = L"the DXF file expands to more than " + std::to_wstring(kMaxEntities) + L" entities";
+                return false;
+            }
+            const Xform ocs = Ocs(r, Num(r, 30, 0));
+            const Entity probe = Start(r, ctx, huxEntityKind::Line);
+            const double cr = std::cos(rot), sr = std::sin(rot);
+            for (long row = 0; row < rows; ++row)
+                for (long col = 0; col < cols; ++col) {
+                    // base point to the origin, scale, array offset, turn, insertion point, OCS, outer map
+                    const double ox = Num(r, 10, 0), oy = Num(r, 20, 0);
+                    Xform m{sx, 0, 0, sy, -sx * b.baseX + col * dx, -sy * b.baseY + row * dy};
+                    m = m.Then(Xform{cr, sr, -sr, cr, ox, oy}).Then(ocs).Then(xf);
+                    Context inner{m, probe.layer, probe.color};
+                    for (const RawEntity& e : b.entities)
+                        if (!Convert(e, inner, depth + 1, error)) return false;
+                }
+            return true;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool LoadDxf(Database& db, const std::string& nativePath, std::wstring& error) {
+    DxfReader reader;
+    return reader.Read(nativePath, db, error);
+}
 
 bool SaveDxf(const Database& db, const std::string& nativePath, std::wstring& error) {
     const std::wstring shown = Utf8ToWide(nativePath);

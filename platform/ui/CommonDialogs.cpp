@@ -1,6 +1,7 @@
 #include "ui/CommonDialogs.h"
 
 #include "ui/WndState.h"
+#include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 
 #include <cwchar>
@@ -57,6 +58,20 @@ void CFileDialog::OnOK() {
   CString path;
   GetDlgItemText(edt1, path);
   if (path.IsEmpty()) return;  // as the system dialog: OK does nothing without a name
+  // A bare file name lies in the folder the dialog shows: its initial folder, else the current one.
+  const bool bare = path.Find(L'\\') < 0 && path.Find(L'/') < 0 && path.Find(L':') < 0;
+  if (bare) {
+    CString folder = m_ofn.lpstrInitialDir != nullptr ? CString(m_ofn.lpstrInitialDir) : CString();
+    if (folder.IsEmpty()) {
+      wchar_t cwd[1024] = {};
+      const DWORD n = GetCurrentDirectoryW(1024, cwd);
+      if (n > 0 && n < 1024) folder = cwd;
+    }
+    if (!folder.IsEmpty()) {
+      if (folder[folder.GetLength() - 1] != L'\\') folder += L"\\";
+      path = folder + path;
+    }
+  }
   int slash = path.ReverseFind(L'\\');
   int dot = path.ReverseFind(L'.');
   if (!m_defExt.IsEmpty() && dot <= slash) path += CString(L".") + m_defExt;

@@ -40,7 +40,8 @@ struct OPENFILENAMEW {
   LPCWSTR lpstrTitle = nullptr;
 };
 
-/// The open or save-as chooser; IDOK with the chosen path (GetPathName).
+/// The open or save-as chooser; IDOK with the chosen path (GetPathName). A bare file name is taken
+/// in m_ofn.lpstrInitialDir when set, else in the current folder.
 class CFileDialog : public CDialog {
  public:
   CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,

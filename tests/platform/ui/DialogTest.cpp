@@ -1,6 +1,7 @@
 // Modal dialogs driven by scripted answers, data exchange, the creation hook and message maps.
 #include "ui/afxwin.h"
 #include "ui/DialogDriver.h"
+#include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Hooks.h"
 #include "winapi/Module.h"
@@ -235,6 +236,31 @@ TEST_F(DialogTest, FileDialogAddsTheDefaultExtension) {
   EXPECT_STREQ(dlg.GetFolderPath().GetString(), L"Z:\\work\\新 模型");
   CFileDialog unanswered(TRUE, L"qlc");
   EXPECT_EQ(unanswered.DoModal(), IDCANCEL);  // no file name: OK does nothing, then Cancel
+}
+
+TEST_F(DialogTest, FileDialogTakesABareNameInItsInitialFolderElseTheCurrentOne) {
+  wchar_t cwd[1024] = {};
+  ASSERT_GT(GetCurrentDirectoryW(1024, cwd), 0u);
+  const CString here = CString(cwd) + L"\\";
+  struct Case {
+    const wchar_t* initial;
+    const wchar_t* typed;
+    CString path;
+  } cases[] = {
+      {L"Z:\\work\\图纸", L"members.dxf", L"Z:\\work\\图纸\\members.dxf"},
+      {L"Z:\\work\\", L"a", L"Z:\\work\\a.dxf"},
+      {nullptr, L"members.dxf", here + L"members.dxf"},
+      {L"Z:\\work", L"Y:\\other\\b.dxf", L"Y:\\other\\b.dxf"},
+      {L"Z:\\work", L"sub\\b.dxf", L"sub\\b.dxf"},
+  };
+  for (const Case& c : cases) {
+    headless::ClearAnswers();
+    Answer((L"1152=\"" + std::wstring(c.typed) + L"\" IDOK").c_str());
+    CFileDialog dlg(TRUE, L"dxf", nullptr, 0, L"dxf File|*.dxf||");
+    dlg.m_ofn.lpstrInitialDir = c.initial;
+    ASSERT_EQ(dlg.DoModal(), IDOK) << c.typed;
+    EXPECT_STREQ(dlg.GetPathName().GetString(), c.path.GetString()) << c.typed;
+  }
 }
 
 // ---- window-creation hook ---------------------------------------------------------------
