@@ -265,6 +265,22 @@ bool BuildFootingsProject(const std::wstring& project, const std::wstring& qeljc
   return CopyToResultFolder(project);
 }
 
+bool BuildPilesExample(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const std::vector<int> columnNodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  BuildGrid(b, columnNodes);
+  const int pileDef = b.AddPileDef(400, 800.0);
+  for (int n : columnNodes) b.AddPile((n % 3) * kSpan, (n / 3) * kSpan, pileDef, pileLength);
+  b.AddPile(kSpan + 1000.0, kSpan, pileDef, pileLength);  // 1000 beside the centre pile: below 3 d = 1200
+  BuildLoads(b, columnNodes);
+  UseSiteGeology(b);
+  if (!b.Finish() || !WriteSiteGeology(project)) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
+  return CopyToResultFolder(project);
+}
+
 bool BuildCapsExample(const std::wstring& project, const std::wstring& qeljc) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;

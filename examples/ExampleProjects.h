@@ -73,6 +73,11 @@ bool BuildPileRaftExample(const std::wstring& projectFolder, const std::wstring&
 /// with a wall along grid line 5 that leaves its outline.
 bool BuildCapsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes the "piles" example on the same grid, columns, loads and pile definition as "footings" (round piles
+/// of 400 mm, capacity 800 kN): a single pile of 12 m under each of the nine nodes and a tenth 1000 mm beside
+/// the centre one, at (7000, 6000). No footings or caps; its mesh database is the empty template.
+bool BuildPilesExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
 /// Writes the "strips" example on the same grid: four strip footings (kind 2, b 2000, h 500; fk 150 kPa,
 /// ηb 0.3, ηd 1.6, fk_dd 1.5 m, bottom -1.5 m) under 240 mm walls on grid lines 0, 1 (nodes 0-1-2) and
 /// 6, 7 (nodes 0-3-6), an L with its corner at node 0; wall loads dead 150 and live 30 kN/m, no columns.

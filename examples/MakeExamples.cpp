@@ -1,9 +1,9 @@
 // Build tool: writes the example projects.
 // Usage: MakeExamples <qeljc template folder> <output folder>
 // Creates <output>/raft, <output>/footings, <output>/waterproof, <output>/footing-kinds, <output>/tiebeams,
-// <output>/beams, <output>/pileraft, <output>/caps, <output>/strips and
-// <output>/waterproof-footings, <output>/beam-footing and <output>/audit, each with the superstructure it
-// was built from ("<name>.qel", "中间数据\dsnjc.data"), and the drawing <output>/import/members.dxf.
+// <output>/beams, <output>/pileraft, <output>/caps, <output>/strips,
+// <output>/waterproof-footings, <output>/beam-footing, <output>/audit and <output>/piles, each with the superstructure
+// it was built from ("<name>.qel", "中间数据\dsnjc.data"), and the drawing <output>/import/members.dxf.
 #include <cstdio>
 #include <string>
 
@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
   ok = fixtures::BuildWaterproofFootingsExample(out + L"\\waterproof-footings", qeljc) && ok;
   ok = fixtures::BuildBeamFootingExample(out + L"\\beam-footing", qeljc) && ok;
   ok = fixtures::BuildAuditExample(out + L"\\audit", qeljc) && ok;
+  ok = fixtures::BuildPilesExample(out + L"\\piles", qeljc) && ok;
   // Beside each example the superstructure it was built from.
   for (const wchar_t* name : {L"raft", L"footings", L"waterproof", L"footing-kinds", L"tiebeams", L"beams", L"pileraft",
-                              L"caps", L"strips", L"waterproof-footings", L"beam-footing", L"audit"})
+                              L"caps", L"strips", L"waterproof-footings", L"beam-footing", L"audit", L"piles"})
     ok = fixtures::WriteExampleSuperstructure(out + L"\\" + name, name) && ok;
   CreateDirectoryW((out + L"\\import").c_str(), nullptr);
   ok = fixtures::WriteImportMembersDxf(out + L"\\import\\members.dxf") && ok;

@@ -1,6 +1,6 @@
 // The quantity dialog's stored switches and buttons, the grouping of equal piles, the report
 // "volume.txt" on members of hand-computed volumes, a report that cannot be written, and the script
-// through the host on the "footings" example and on footings with ten free piles.
+// through the host on the "footings" example on footings with ten free piles and on the "piles" example.
 #include "../edit/EditFixture.h"
 
 #include <cmath>
@@ -283,6 +283,20 @@ TEST_F(VolumeScript, TenFreePiles) {
   EXPECT_EQ(f[2], "15.1");
   const std::vector<std::string> row = Fields(LineOf(text, "水下冲(钻)孔桩"));
   EXPECT_EQ(row, (std::vector<std::string>{"水下冲(钻)孔桩", "12.00", "20", "30.2", "C30"}));
+}
+
+TEST_F(VolumeScript, PilesExample) {
+  // Ten single round piles of 400 mm, 12 m: 10 × π × 0.2² × 12 = 15.08 m³; no caps, so no cap-pile table.
+  const fs::path project = fs::path(dir.native()) / "piles";
+  CopyExample("piles", project);
+  const std::string text = Run(project);
+  const std::vector<std::string> f = Fields(LineOf(text, "板桩(梁下桩)"));
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[1], "10");
+  EXPECT_EQ(f[2], "15.1");
+  EXPECT_EQ(text.find("承台桩工程量统计"), std::string::npos);
+  const std::vector<std::string> row = Fields(LineOf(text, "水下冲(钻)孔桩"));
+  EXPECT_EQ(row, (std::vector<std::string>{"水下冲(钻)孔桩", "12.00", "10", "15.1", "C30"}));
 }
 
 }  // namespace volume_report_test
