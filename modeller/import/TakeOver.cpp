@@ -84,13 +84,3 @@ void TakeOverConvertedModel() {
   to.Close();
   from.Close();
 }
-
-bool ImportSap2000Model(const wchar_t* s2kPath) {
-  CString text;
-  if (QGetLanguageCode() == 1)
-    text.Format(L"No SAP2000 converter is part of this installation: %s cannot be converted.", s2kPath ? s2kPath : L"");
-  else
-    text.Format(L"本系统没有SAP2000模型转换程序，无法转换 %s。", s2kPath ? s2kPath : L"");
-  MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
-  return false;
-}

@@ -6,7 +6,3 @@
 /// when missing) and appends the rows of the same tables of the converted "Dravo_0.mdb" in the
 /// folder of the data source's file. "所选文件不存在" when that database is missing.
 void TakeOverConvertedModel();
-
-/// Converts a ".s2k" model into "Dravo_0.mdb" beside it. No converter is part of this build:
-/// says so in a message and returns false.
-bool ImportSap2000Model(const wchar_t* s2kPath);

@@ -4,6 +4,7 @@
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "dlg/V_Dlg_CalPara_DataSource.h"
 #include "edit/clsModifyProperty.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
@@ -173,7 +174,8 @@ const w3nRegistCommand g_regTest(L"t", &g_test);
 cmdNotYetProvided g_pending[17];
 cmdModifyProperty g_modifyProperty;
 const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_modifyProperty);
-const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_pending[6], 20);
+cmdSettingDataSource g_settingDataSource;
+const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_settingDataSource, 20);
 const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
 const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
 

@@ -14,6 +14,7 @@
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"
 #include "entities/TmpGrid.h"
+#include "import/ForeignModelConversion.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "loads/LoadPanel.h"
@@ -251,8 +252,8 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_raft_app_hole", 0, &RaftHoleCommand, nullptr},
     {L"dravo_raft_addy", 0, &RaftAddHaunchCommand, nullptr},
     {L"dravo_raft_dely", 0, &RaftDeleteHaunchCommand, nullptr},
-    {L"dravo_transvesk", 0, &NotYetProvided, nullptr},
-    {L"dravo_transvesk2", 0, &NotYetProvided, nullptr},
+    {L"dravo_transvesk", 0, &TransForeignModel, nullptr},
+    {L"dravo_transvesk2", 0, &TransForeignModel, nullptr},
     {L"dravo_null", 20, &NoOp, nullptr},
     {L"dravo_xiaohe_raft", 16, &RaftCentreEntry, nullptr},
     {L"dravo_modify_botelevate", 0, &ModifyBotElevateCommand, nullptr},

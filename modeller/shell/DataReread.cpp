@@ -9,6 +9,7 @@
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "import/ForeignModelConversion.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
 #include "loads/LoadSources.h"
@@ -95,6 +96,11 @@ int RereadData(int kind, int bWriteCombFactors) {
   UpperFoundationMembers holder;
   UpperColumnBraceReader reader;
   SetWorkFolder(folder);
+  // A SAP2000 model: its converter first, then whatever its folder's database holds is taken over.
+  if (kind == 3) {
+    ImportSap2000Model();
+    ReloadConvertedModel();
+  }
   if (!ImportUpperStructure(kind, &reader, &holder)) return 0;
   ClearCalObjectArray();
   clsJcModelDb db;

@@ -12,6 +12,7 @@
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
 #include "import/SuperstructureImport.h"
+#include "import/ForeignModelConversion.h"
 #include "import/TakeOver.h"
 #include "examples/SuperstructureBuilder.h"
 #include "superstructure/QELCad.h"
@@ -475,8 +476,8 @@ TEST_F(TakeOver, AMissingConvertedDatabaseIsSaidAndChangesNothing) {
 }
 
 TEST_F(TakeOver, NoConverterIsPartOfTheBuild) {
-  EXPECT_FALSE(ImportSap2000Model(dir.win(L"sap\\model.s2k").c_str()));
-  EXPECT_NE(log.find(L"SAP2000"), std::wstring::npos);
+  EXPECT_FALSE(ImportSap2000Model());
+  EXPECT_NE(log.find(L"未找到SAP2000接口模块"), std::wstring::npos);
 }
 
 // The superstructure's own foundation members go to the holder.
