@@ -20,6 +20,10 @@ class CDlgStandardOption : public V_ChildDlg_Base {
   void ExportParams(JCParaModel& model);
   /// The record from ids 901-904, shown.
   BOOL ImportParams(const JCParaModel& model);
+  /// The parameter dialog's calls: ApplyOptions, ExportParams, ImportParams.
+  int ValidateAndCollect() override { return ApplyOptions(); }
+  void ExportPara(JCParaModel& model) override { ExportParams(model); }
+  void ImportPara(const JCParaModel& model) override { ImportParams(model); }
 
   StandardOptionData m_option;
   int m_nMethod = 0, m_nEquation = 0;

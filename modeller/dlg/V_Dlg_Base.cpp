@@ -1,5 +1,7 @@
 #include "dlg/V_Dlg_Base.h"
 
+#include "hostapi/VezaHost.h"
+#include "shell/ProjectPaths.h"
 #include "ui/DialogDriver.h"
 #include "winapi/WinUser.h"
 
@@ -47,4 +49,12 @@ BOOL V_ChildDlg_Base::PreTranslateMessage(MSG* pMsg) {
     }
   }
   return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL OpenPageHelp(CWnd* page, HELPINFO* pHelpInfo, const wchar_t* topicFormat) {
+  CString topic;
+  topic.Format(topicFormat, PluginFolder().GetString());
+  pHelpInfo->MousePos = ui::CursorPos();
+  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
+  return ui::DefaultHelpInfo(page, pHelpInfo);
 }

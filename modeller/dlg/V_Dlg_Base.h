@@ -2,6 +2,9 @@
 // Bases of the modeller's modeless panels and of the child dialogs in docked panels.
 #include "ui/CDC.h"
 #include "ui/CDialog.h"
+#include "ui/HelpInfo.h"
+
+class JCParaModel;
 
 /// A small modeless panel: light grey background, static texts drawn transparent, dragged by its
 /// body like by a caption. When created it takes the next dialog answer of the running command
@@ -27,9 +30,12 @@ class V_Dlg_Base : public CDialog {
 /// on the panel brush.
 HBRUSH PanelControlColour(CBrush& brush, CDC* pDC, UINT nCtlColor);
 
-/// A child dialog of a docked panel. With m_bEscToParent set (0 at construction), Esc goes to the
-/// parent window instead of closing the dialog. Takes the next dialog answer when created, as
-/// V_Dlg_Base does.
+/// A child dialog of a docked panel or of the parameter dialog. With m_bEscToParent set (0 at
+/// construction), Esc goes to the parent window instead of closing the dialog. Takes the next
+/// dialog answer when created, as V_Dlg_Base does.
+///
+/// A page of the parameter dialog edits copies of its records and offers the four calls below;
+/// the defaults suit a page without records.
 class V_ChildDlg_Base : public CDialog {
  public:
   V_ChildDlg_Base(UINT nIDTemplate, CWnd* pParent);
@@ -37,5 +43,22 @@ class V_ChildDlg_Base : public CDialog {
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
+  /// The records into the controls, shown.
+  virtual void ShowRecord() {}
+  /// The fields checked, then the controls into the records: 1; 0 with the offending field
+  /// focused and the records unchanged.
+  virtual int ValidateAndCollect() { return 1; }
+  /// ValidateAndCollect (its answer not looked at), then the records into the model by id.
+  virtual void ExportPara(JCParaModel& model) { (void)model; }
+  /// The records as the dialog received them into the model (the page may have no window).
+  virtual void ExportStoredPara(JCParaModel& model) { (void)model; }
+  /// The records from the model by id, shown.
+  virtual void ImportPara(const JCParaModel& model) { (void)model; }
+
   BOOL m_bEscToParent = FALSE;
 };
+
+/// F1 on a parameter page: topicFormat ("%sqels.chm::...") formatted with the modelling plug-in's
+/// folder, opened through HTML Help for the host's main window when a window lies under the
+/// cursor (the help position set to the cursor); then the default help processing.
+BOOL OpenPageHelp(CWnd* page, HELPINFO* pHelpInfo, const wchar_t* topicFormat);

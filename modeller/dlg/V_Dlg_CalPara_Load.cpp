@@ -399,12 +399,7 @@ void V_Dlg_CalPara_Load::OnStandardFactorKillFocus() { OnWaterFactorKillFocus(kS
 void V_Dlg_CalPara_Load::OnBasicFactorKillFocus() { OnWaterFactorKillFocus(kBasicFactor, 1, m_dBasicFactor); }
 
 BOOL V_Dlg_CalPara_Load::OnHelpInfo(HELPINFO* pHelpInfo) {
-  CString topic;
-  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\水浮力人防荷载组合计算参数页.htm",
-               GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
-  pHelpInfo->MousePos = ui::CursorPos();
-  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
-  return ui::DefaultHelpInfo(this, pHelpInfo);
+  return OpenPageHelp(this, pHelpInfo, L"%sqels.chm::基础帮助\\常用参数\\水浮力人防荷载组合计算参数页.htm");
 }
 
 BOOL V_Dlg_CalPara_Load::OnCommand(WPARAM wParam, LPARAM lParam) {

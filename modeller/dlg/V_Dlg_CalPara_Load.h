@@ -29,6 +29,10 @@ class V_Dlg_CalPara_Load : public V_ChildDlg_Base {
   void LoadFromRecord();
   void ExportToParaModel(JCParaModel& model);
   void ImportFromParaModel(const JCParaModel& model);
+  /// The parameter dialog's calls: SaveToRecord, ExportToParaModel, ImportFromParaModel.
+  int ValidateAndCollect() override { return SaveToRecord(); }
+  void ExportPara(JCParaModel& model) override { ExportToParaModel(model); }
+  void ImportPara(const JCParaModel& model) override { ImportFromParaModel(model); }
   /// The quasi-permanent rows kept, the standard and basic grids' rows appended, the
   /// quasi-permanent grid written back; false when a grid refused a cell.
   bool CommitRows();

@@ -13,6 +13,8 @@
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr wchar_t kFilter[] = L"基础设计参数(*.jcpar)|*.jcpar|";
@@ -56,9 +58,31 @@ V_Dlg_ParaGroup::~V_Dlg_ParaGroup() = default;
 CTreeCtrl& V_Dlg_ParaGroup::Tree() const { return *static_cast<CTreeCtrl*>(GetDlgItem(kTree)); }
 
 void V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
-  const HTREEITEM item = Tree().InsertItem(PluginString(titleId), TVI_ROOT, TVI_LAST);
+  CTreeCtrl& tree = Tree();
+  const CString title = PluginString(titleId);
+  HTREEITEM parent = TVI_ROOT;
+  int start = 0;
+  for (int sep = title.Find(L'>'); sep >= 0; start = sep + 1, sep = title.Find(L'>', start)) {
+    const CString part = title.Mid(start, sep - start);
+    HTREEITEM found = nullptr;
+    for (HTREEITEM c = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent); c != nullptr;
+         c = tree.GetNextSiblingItem(c))
+      if (tree.GetItemText(c).CompareNoCase(part) == 0) {
+        found = c;
+        break;
+      }
+    if (found == nullptr) {
+      found = tree.InsertItem(part, parent, TVI_LAST);
+      if (found == nullptr) return;
+      if (parent == TVI_ROOT) tree.SetItemState(found, TVIS_BOLD, TVIS_BOLD);
+    }
+    parent = found;
+  }
+  const HTREEITEM item = tree.InsertItem(title.Mid(start), parent, TVI_LAST);
   if (item == nullptr) return;
-  Tree().SetItemData(item, titleId);
+  tree.EnsureVisible(item);
+  if (parent == TVI_ROOT) tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
+  tree.SetItemData(item, titleId);
   m_itemPages[item] = page;
 }
 
@@ -72,57 +96,97 @@ void V_Dlg_ParaGroup::PlaceOnPageArea(CWnd& page) {
   page.MoveWindow(&area, FALSE);
 }
 
+bool V_Dlg_ParaGroup::PageInUse(const ParaPageType& type) {
+  return type.shown != ParaPageType::kAutoPages || g_ParaExtendedFlag == 1;
+}
+
+void V_Dlg_ParaGroup::CreatePage(const PageSlot& slot) {
+  if (slot.page->m_hWnd != nullptr) return;
+  // A page is part of this dialog: created without taking a modeless window's answer.
+  slot.page->CDialog::Create(slot.type->templateId, this);
+  PlaceOnPageArea(*slot.page);
+  slot.page->ShowWindow(SW_HIDE);
+}
+
+V_ChildDlg_Base* V_Dlg_ParaGroup::Page(UINT templateId) const {
+  for (const PageSlot& s : m_pages)
+    if (s.type->templateId == templateId) return s.page;
+  return nullptr;
+}
+
+std::vector<const V_Dlg_ParaGroup::PageSlot*> V_Dlg_ParaGroup::SlotsInOrder(bool byOk) const {
+  std::vector<const PageSlot*> slots;
+  for (const PageSlot& s : m_pages) slots.push_back(&s);
+  std::stable_sort(slots.begin(), slots.end(), [byOk](const PageSlot* a, const PageSlot* b) {
+    return byOk ? a->type->okRank < b->type->okRank : a->type->exchangeRank < b->type->exchangeRank;
+  });
+  return slots;
+}
+
 BOOL V_Dlg_ParaGroup::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_pageOption.m_option = m_option;
-  // The pages are parts of this dialog: created hidden, without taking a modeless window's answer.
-  m_pageOption.CDialog::Create(CDlgStandardOption::kTemplate, this);
-  m_pageLoad.m_nLoadSource = static_cast<int>(m_loadFlag);
-  m_pageLoad.m_rows = m_combinations;
-  m_pageLoad.m_pRaft = &m_raft;
-  m_pageLoad.m_pOption = &m_pageOption;
-  m_pageLoad.CDialog::Create(V_Dlg_CalPara_Load::kTemplate, this);
-  for (CDialog* page : {static_cast<CDialog*>(&m_pageLoad), static_cast<CDialog*>(&m_pageOption)}) {
-    PlaceOnPageArea(*page);
-    page->ShowWindow(SW_HIDE);
-  }
-  // The option page is created and checked under every edition; only the foreign editions list it.
-  AddPage(&m_pageLoad, 3125);
+  m_pages.clear();
+  m_ownedPages.clear();
+  m_itemPages.clear();
+  for (const ParaPageType& type : ParaPageTypes())
+    if (type.attach != nullptr)
+      if (V_ChildDlg_Base* page = type.attach(*this)) m_pages.push_back({&type, page});
   const int code = QGetBuildingCodeType();
-  if (code == 1 || code == 2) AddPage(&m_pageOption, 3138);
+  for (const PageSlot& s : m_pages) {
+    if (!PageInUse(*s.type)) continue;
+    if (s.type->shown == ParaPageType::kForeignEditions && code != 1 && code != 2) continue;
+    AddPage(s.page, s.type->titleId);
+  }
   if (CWnd* advanced = GetDlgItem(kAdvanced)) advanced->ShowWindow(g_ParaExtendedFlag == 0 ? SW_SHOW : SW_HIDE);
   HTREEITEM first = FindPageItem(m_nFirstPage);
   if (first == nullptr) first = FindPageItem(0);
   if (first != nullptr) {
     ShowPage(first);
     Tree().SelectItem(first);
+    OnSelChanged(first);
     Tree().SetFocus();
   }
+  // Every page in use exists from the start, its controls filled from its records, whether or
+  // not the user looks at it: OK checks them all.
+  for (const PageSlot& s : m_pages)
+    if (PageInUse(*s.type)) CreatePage(s);
   return FALSE;
 }
 
 HTREEITEM V_Dlg_ParaGroup::FindPageItem(UINT templateId) const {
   if (m_hWnd == nullptr || GetDlgItem(kTree) == nullptr) return nullptr;
-  if (templateId == 0) return Tree().GetRootItem();
-  const CDialog* page = templateId == V_Dlg_CalPara_Load::kTemplate  ? static_cast<const CDialog*>(&m_pageLoad)
-                        : templateId == CDlgStandardOption::kTemplate ? static_cast<const CDialog*>(&m_pageOption)
-                                                                       : nullptr;
+  if (templateId == 0) return Tree().GetFirstVisibleItem();
+  const PageSlot* slot = nullptr;
+  for (const PageSlot& s : m_pages)
+    if (s.type->templateId == templateId && PageInUse(*s.type)) slot = &s;
+  if (slot == nullptr) return nullptr;
   for (const auto& [item, p] : m_itemPages)
-    if (page != nullptr && p == page) return item;
+    if (p == slot->page) return item;
   return nullptr;
 }
 
 void V_Dlg_ParaGroup::ShowPage(HTREEITEM item) {
   const auto found = m_itemPages.find(item);
   if (found == m_itemPages.end()) return;
-  const CString title = Tree().GetItemText(item);
-  CString caption;
-  caption.Format(PluginString(3027).GetString(), title.GetString());
-  SetWindowText(caption);
-  SetDlgItemText(kGroup, title);
+  for (const PageSlot& s : m_pages)
+    if (s.page == found->second) CreatePage(s);
   for (const auto& [other, page] : m_itemPages)
     if (page->m_hWnd != nullptr && page != found->second) page->ShowWindow(SW_HIDE);
   if (found->second->m_hWnd != nullptr) found->second->ShowWindow(SW_SHOW);
+}
+
+void V_Dlg_ParaGroup::OnSelChanged(HTREEITEM item) {
+  if (item == nullptr) return;
+  CTreeCtrl& tree = Tree();
+  while (tree.ItemHasChildren(item)) item = tree.GetChildItem(item);
+  CString path = tree.GetItemText(item);
+  for (HTREEITEM up = tree.GetParentItem(item); up != nullptr; up = tree.GetParentItem(up))
+    path = tree.GetItemText(up) + L" > " + path;
+  CString caption;
+  caption.Format(PluginString(3027).GetString(), path.GetString());
+  SetWindowText(caption);
+  SetDlgItemText(kGroup, path);
+  ShowPage(item);
 }
 
 CWnd* V_Dlg_ParaGroup::ShownPage() const {
@@ -134,7 +198,7 @@ CWnd* V_Dlg_ParaGroup::ShownPage() const {
 BOOL V_Dlg_ParaGroup::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
   if (hdr != nullptr && hdr->idFrom == kTree && hdr->code == TVN_SELCHANGED) {
-    ShowPage(reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew);
+    OnSelChanged(reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew);
     return TRUE;
   }
   return CDialog::OnNotify(wParam, lParam, pResult);
@@ -158,19 +222,16 @@ BOOL V_Dlg_ParaGroup::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void V_Dlg_ParaGroup::OnOK() {
   // A page that refuses its values is shown (when the tree lists it) and the dialog stays open.
-  auto refuse = [this](UINT templateId) {
-    if (const HTREEITEM item = FindPageItem(templateId)) {
-      Tree().SelectItem(item);
-      ShowPage(item);
+  for (const PageSlot* s : SlotsInOrder(true)) {
+    if (!PageInUse(*s->type) || s->page->m_hWnd == nullptr) continue;
+    if (!s->page->ValidateAndCollect()) {
+      if (const HTREEITEM item = FindPageItem(s->type->templateId)) {
+        Tree().SelectItem(item);
+        OnSelChanged(item);
+      }
+      return;
     }
-  };
-  if (m_pageLoad.m_hWnd != nullptr) {
-    if (!m_pageLoad.SaveToRecord()) return refuse(V_Dlg_CalPara_Load::kTemplate);
-    m_combinations = m_pageLoad.m_rows;
-  }
-  if (m_pageOption.m_hWnd != nullptr) {
-    if (!m_pageOption.ApplyOptions()) return refuse(CDlgStandardOption::kTemplate);
-    m_option = m_pageOption.m_option;
+    if (s->type->collect != nullptr) s->type->collect(*s->page, *this);
   }
   // The analysis side takes the imported advanced parameters only now (it stores them at once).
   if (m_pImported != nullptr) {
@@ -211,8 +272,13 @@ void V_Dlg_ParaGroup::OnExportPara() {
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return;
   JCParaModel model;
-  if (m_pageLoad.m_hWnd != nullptr) m_pageLoad.ExportToParaModel(model);
-  if (m_pageOption.m_hWnd != nullptr) m_pageOption.ExportParams(model);
+  // Placement pages opened from the analysis side write the records as the dialog received them.
+  for (const PageSlot* s : SlotsInOrder(false)) {
+    if (!PageInUse(*s->type))
+      s->page->ExportStoredPara(model);
+    else if (s->page->m_hWnd != nullptr)
+      s->page->ExportPara(model);
+  }
   CallAnalysisParaExport("ExportAdvPara", &model);
   try {
     CArchive ar(&file, CArchive::store, 4096);
@@ -242,7 +308,7 @@ void V_Dlg_ParaGroup::OnImportPara() {
     AfxMessageBox(L"参数文件不完整，未导入");
     return;
   }
-  if (m_pageLoad.m_hWnd != nullptr) m_pageLoad.ImportFromParaModel(model);
-  if (m_pageOption.m_hWnd != nullptr) m_pageOption.ImportParams(model);
+  for (const PageSlot* s : SlotsInOrder(false))
+    if (PageInUse(*s->type) && s->page->m_hWnd != nullptr) s->page->ImportPara(model);
   m_pImported = std::make_unique<JCParaModel>(std::move(model));
 }

@@ -2,6 +2,7 @@
 #include "classlib/CString.h"
 #include "data/CalParaRecords.h"
 #include "dlg/CDlgStandardOption.h"
+#include "dlg/ParaGroupPages.h"
 #include "dlg/V_Dlg_CalPara_Load.h"
 #include "loads/LoadZhuHeItem.h"
 #include "ui/CDialog.h"
@@ -16,8 +17,9 @@ class JCParaModel;
 /// Parameter dialog of the modeller (template 3021): the calculation parameters of the project on
 /// pages chosen from a tree (3041), the selected page shown in the frame 3040 of group box 3043;
 /// writes its parameters with the analysis plug-in's advanced parameters to a "*.jcpar" file and
-/// reads them back. Without its pages an unanswered run ends with IDOK and the values given.
-/// Enter does nothing; Esc closes it as Cancel.
+/// reads them back. The pages are those of ParaPageTypes(); each edits copies of the records
+/// below, which the caller fills before and reads after OK. Enter does nothing; Esc closes it as
+/// Cancel.
 class V_Dlg_ParaGroup : public CDialog {
  public:
   static constexpr UINT kTemplate = 3021;
@@ -25,8 +27,8 @@ class V_Dlg_ParaGroup : public CDialog {
   V_Dlg_ParaGroup();
   ~V_Dlg_ParaGroup() override;
 
-  /// Page ids: 3083 general, 3010 isolated footings, 3013 pile caps, 3008 strip footings, 3022
-  /// soil bearing capacity.
+  /// Template of the page shown first: 3083 general, 3022 bearing capacity, 3008 strip-footing,
+  /// 3010 isolated-footing, 3013 pile-cap placement...; 0 (or a page not listed) the first item.
   UINT m_nFirstPage = 3083;
   JcParaRec m_jcPara;
   MemberMaterialRow m_materials[kMaterialRows];
@@ -62,11 +64,25 @@ class V_Dlg_ParaGroup : public CDialog {
   V_Dlg_CalPara_Load m_pageLoad{this};
   CDlgStandardOption m_pageOption{this};
 
-  /// The tree item of a page (by its template id; 0 the first item); null when the tree has none.
+  /// The tree item of a page (by its template id; 0 the first visible item); the placement pages
+  /// only while g_ParaExtendedFlag is 1; null when the tree has none.
   HTREEITEM FindPageItem(UINT templateId) const;
-  /// The item's page shown on the page area, every other page hidden; the caption and the group
-  /// box name it.
+  /// The page of that template; null when it is not built or not attached yet (before the dialog
+  /// opens).
+  V_ChildDlg_Base* Page(UINT templateId) const;
+  /// A page made for this dialog, kept as long as the dialog.
+  template <class P>
+  P* Own(std::unique_ptr<P> page) {
+    P* p = page.get();
+    m_ownedPages.push_back(std::move(page));
+    return p;
+  }
+  /// The item's page (created when it has no window yet) shown on the page area, every other page
+  /// hidden.
   void ShowPage(HTREEITEM item);
+  /// The selected item: its first leaf shown, the caption "参数输入-<path>" and the group box
+  /// naming its path ("a > b").
+  void OnSelChanged(HTREEITEM item);
   /// The page shown now; null before the dialog opens.
   CWnd* ShownPage() const;
 
@@ -80,10 +96,23 @@ class V_Dlg_ParaGroup : public CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  /// A tree item titled by the string of that id, mapped to its page.
+  struct PageSlot {
+    const ParaPageType* type;
+    V_ChildDlg_Base* page;
+  };
+  /// The title split at each '>': the parts before the last found or added (case-blind) under the
+  /// root in turn, the last added under them, mapped to its page; items under the root bold.
   void AddPage(CDialog* page, UINT titleId);
+  /// The page created from its template as a child of this dialog on the page area, hidden.
+  void CreatePage(const PageSlot& slot);
   void PlaceOnPageArea(CWnd& page);
+  /// Whether the page is created and checked now (placement pages only while the flag is 1).
+  static bool PageInUse(const ParaPageType& type);
+  /// The slots in the order of OK (byOk) or of the file exchange.
+  std::vector<const PageSlot*> SlotsInOrder(bool byOk) const;
   CTreeCtrl& Tree() const;
+  std::vector<std::unique_ptr<V_ChildDlg_Base>> m_ownedPages;
+  std::vector<PageSlot> m_pages;  // tree order
   std::map<HTREEITEM, CDialog*> m_itemPages;
   std::unique_ptr<JCParaModel> m_pImported;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ExampleDirs.h"
@@ -17,6 +18,7 @@
 #include "data/CalParaRecords.h"
 #include "data/CalcParameterEdit.h"
 #include "data/clsJcModelDb.h"
+#include "dlg/ParaGroupPages.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
@@ -97,8 +99,9 @@ class ParameterContainer : public ::testing::Test {
       V_Dlg_ParaGroup defaults;
       InitRaftCalPara(defaults.m_raft);
       EXPECT_TRUE(defaults.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
-      defaults.m_pageLoad.ExportToParaModel(m);
-      defaults.m_pageOption.ExportParams(m);
+      for (const ParaPageType& t : ParaPageTypes())
+        if (V_ChildDlg_Base* page = defaults.Page(t.templateId); page != nullptr && page->m_hWnd != nullptr)
+          page->ExportPara(m);
       defaults.DestroyWindow();
     }
     m.SetDouble(static_cast<Id>(351), cwaterBz);
@@ -126,25 +129,44 @@ std::vector<std::wstring> TreeTitles(V_Dlg_ParaGroup& dlg) {
   return titles;
 }
 
+// The tree of every page in its order, less the placement pages from the analysis side and the
+// code-edition page under the Chinese codes (pages not built yet left out).
 TEST_F(ParameterContainer, PagesByEditionAndTheAdvancedButtonOnlyFromTheAnalysisSide) {
-  const std::wstring load = L"水浮力,人防,荷载组合表", foreign = L"国外规范";
+  enum { kAll, kAuto, kForeign };
+  const std::vector<std::tuple<UINT, const wchar_t*, int>> order = {
+      {3083, L"总参数", kAll},
+      {3022, L"地基承载力计算参数", kAll},
+      {3008, L"条基自动布置参数", kAuto},
+      {3010, L"独基自动布置参数", kAuto},
+      {3013, L"承台自动布置参数", kAuto},
+      {3016, L"沉降计算参数", kAll},
+      {3017, L"桩筏筏板弹性地基梁计算参数(包括有限元计算的独基，承台，防水板)", kAll},
+      {3134, L"水浮力,人防,荷载组合表", kAll},
+      {3057, L"材料表", kAll},
+      {3157, L"国外规范", kForeign}};
+  auto built = [](UINT id) {
+    for (const ParaPageType& t : ParaPageTypes())
+      if (t.templateId == id) return t.attach != nullptr;
+    return false;
+  };
   struct Case {
     int edition, flag;
-    std::vector<std::wstring> titles;
     bool advanced;
   };
-  const Case cases[] = {{0, 1, {load}, false},
-                        {1, 1, {load, foreign}, false},
-                        {2, 0, {load, foreign}, true},
-                        {0, 0, {load}, true}};
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{0, 1, false}, Case{1, 1, false}, Case{2, 0, true}, Case{0, 0, true}}) {
     VezaSetBuildingCodeType(c.edition);
     g_ParaExtendedFlag = c.flag;
+    std::vector<std::wstring> titles;
+    for (const auto& [id, title, when] : order)
+      if (built(id) && (when != kAuto || c.flag == 1) && (when != kForeign || c.edition != 0)) titles.push_back(title);
     V_Dlg_ParaGroup dlg;
     InitRaftCalPara(dlg.m_raft);
     ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
-    EXPECT_EQ(TreeTitles(dlg), c.titles) << c.edition;
+    EXPECT_EQ(TreeTitles(dlg), titles) << c.edition << c.flag;
     EXPECT_EQ((dlg.GetDlgItem(V_Dlg_ParaGroup::kAdvanced)->GetStyle() & WS_VISIBLE) != 0, c.advanced) << c.flag;
+    auto& tree = *static_cast<CTreeCtrl*>(dlg.GetDlgItem(V_Dlg_ParaGroup::kTree));
+    for (HTREEITEM i = tree.GetRootItem(); i != nullptr; i = tree.GetNextSiblingItem(i))
+      EXPECT_EQ(tree.GetItemState(i, TVIS_BOLD), static_cast<UINT>(TVIS_BOLD));
     dlg.DestroyWindow();
   }
 }
@@ -231,18 +253,22 @@ TEST_F(ParameterContainer, AShortFileChangesNoPage) {
   dlg.DestroyWindow();
 }
 
-// Every value of the load and code-edition pages written by an export comes back by an import.
+// Every value of the pages written by an export comes back by an import.
 TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
   VezaSetBuildingCodeType(1);
   JCParaModel given;
-  const std::vector<std::pair<int, double>> reals = {{351, 1.05}, {352, 1.2}, {353, -2.5}, {354, -0.8},
+  const std::vector<std::pair<int, double>> reals = {{1, 1.1},     {2, 1.5},    {3, 18.0},   {4, 0.5},
+                                                    {351, 1.05}, {352, 1.2}, {353, -2.5}, {354, -0.8},
                                                     {360, 1.0},  {363, 0.002}, {366, 26.0}, {367, 10.5},
                                                     {903, 1.5},  {904, 1.25}};
-  const std::vector<std::pair<int, int>> ints = {{359, 2}, {361, 6}, {362, 25}, {901, 1}, {902, 1}};
-  const std::vector<std::pair<int, int>> bools = {{355, 1}, {356, 1}, {357, 1}, {358, 0}, {364, 1}, {365, 1}};
+  const std::vector<std::pair<int, int>> ints = {{6, 1}, {7, 1}, {8, 3}, {359, 2}, {361, 6}, {362, 25}, {901, 1}, {902, 1}};
+  const std::vector<std::pair<int, int>> bools = {{5, 1},   {10, 1},  {355, 1}, {356, 1},
+                                                  {357, 1}, {358, 0}, {364, 1}, {365, 1}};
+  const std::vector<std::pair<int, std::wstring>> texts = {{9, L"1,2,3"}};
   for (auto [id, v] : reals) given.SetDouble(static_cast<Id>(id), v);
   for (auto [id, v] : ints) given.SetInt(static_cast<Id>(id), v);
   for (auto [id, v] : bools) given.SetBool(static_cast<Id>(id), v);
+  for (const auto& [id, v] : texts) given.SetString(static_cast<Id>(id), v.c_str());
   {
     CFile f;
     ASSERT_TRUE(f.Open(dir.win(L"given.jcpar").c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -268,6 +294,7 @@ TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
   for (auto [id, v] : reals) EXPECT_DOUBLE_EQ(back.GetDouble(static_cast<Id>(id)), v) << id;
   for (auto [id, v] : ints) EXPECT_EQ(back.GetInt(static_cast<Id>(id)), v) << id;
   for (auto [id, v] : bools) EXPECT_EQ(back.GetBool(static_cast<Id>(id)), v) << id;
+  for (const auto& [id, v] : texts) EXPECT_EQ(std::wstring(back.GetString(static_cast<Id>(id)).GetString()), v) << id;
   EXPECT_EQ(log.find(L"[msgbox]"), std::wstring::npos) << log;
 }
 

@@ -56,12 +56,12 @@ class ParameterPages : public ::testing::Test {
 
 TEST_F(ParameterPages, TreeItemsShowTheirPages) {
   VezaSetBuildingCodeType(2);
+  // A first page not in the dialog falls back to the first item.
+  dlg.m_nFirstPage = 3999;
   ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
   auto& tree = *static_cast<CTreeCtrl*>(dlg.GetDlgItem(V_Dlg_ParaGroup::kTree));
-  ASSERT_EQ(tree.GetCount(), 2u);
-  // The first page given (3083, not among these pages) falls back to the first item.
-  EXPECT_EQ(dlg.ShownPage(), &dlg.m_pageLoad);
-  EXPECT_EQ(Text(dlg), L"参数输入-水浮力,人防,荷载组合表");
+  EXPECT_EQ(dlg.ShownPage(), dlg.Page(3083));
+  EXPECT_EQ(Text(dlg), L"参数输入-总参数");
   ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3041=国外规范"));
   EXPECT_EQ(dlg.ShownPage(), &dlg.m_pageOption);
   EXPECT_FALSE(dlg.m_pageLoad.GetStyle() & WS_VISIBLE);
@@ -71,19 +71,20 @@ TEST_F(ParameterPages, TreeItemsShowTheirPages) {
   log.clear();
   ui::ApplyDialogAnswer(&dlg, L"3078=1.1 3333=1.4");
   EXPECT_FALSE(log.empty());
-  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3041=#0 3078=1.1"));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3041=水浮力,人防,荷载组合表 3078=1.1"));
   EXPECT_EQ(dlg.ShownPage(), &dlg.m_pageLoad);
-  // The first page named by its template.
-  EXPECT_EQ(dlg.FindPageItem(3157), tree.GetNextSiblingItem(tree.GetRootItem()));
-  EXPECT_EQ(dlg.FindPageItem(3134), tree.GetRootItem());
+  // Pages named by their templates.
+  EXPECT_EQ(std::wstring(tree.GetItemText(dlg.FindPageItem(3157)).GetString()), L"国外规范");
+  EXPECT_EQ(std::wstring(tree.GetItemText(dlg.FindPageItem(3134)).GetString()), L"水浮力,人防,荷载组合表");
+  EXPECT_EQ(dlg.FindPageItem(0), tree.GetRootItem());
 }
 
 TEST_F(ParameterPages, TheChineseCodesListNoOptionPageButCheckIt) {
   VezaSetBuildingCodeType(0);
   ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
   auto& tree = *static_cast<CTreeCtrl*>(dlg.GetDlgItem(V_Dlg_ParaGroup::kTree));
-  ASSERT_EQ(tree.GetCount(), 1u);
-  EXPECT_EQ(std::wstring(tree.GetItemText(tree.GetRootItem()).GetString()), L"水浮力,人防,荷载组合表");
+  for (HTREEITEM i = tree.GetRootItem(); i != nullptr; i = tree.GetNextSiblingItem(i))
+    EXPECT_NE(std::wstring(tree.GetItemText(i).GetString()), L"国外规范");
   EXPECT_EQ(dlg.FindPageItem(3157), nullptr);
   EXPECT_NE(dlg.m_pageOption.m_hWnd, nullptr);
 }
@@ -91,6 +92,7 @@ TEST_F(ParameterPages, TheChineseCodesListNoOptionPageButCheckIt) {
 TEST_F(ParameterPages, OkShowsThePageThatRefusedItsValues) {
   VezaSetBuildingCodeType(2);
   dlg.m_option.UsSoilCapModify = 1.33;
+  dlg.m_nFirstPage = 3134;
   // 0.2 lies outside 0.5-2: the load page refuses OK and is shown again, so that the second
   // answer reaches its edit 3078 although the option page was shown when OK was pressed.
   headless::PushAnswer(headless::Kind::Dialog, L"3078=0.2 3041=国外规范 3333=1.4 IDOK");
@@ -101,6 +103,7 @@ TEST_F(ParameterPages, OkShowsThePageThatRefusedItsValues) {
   // The option page refusing: it is shown again, its field mended by the next answer.
   V_Dlg_ParaGroup again;
   InitRaftCalPara(again.m_raft);
+  again.m_nFirstPage = 3134;
   headless::PushAnswer(headless::Kind::Dialog, L"3041=国外规范 3333=abc 3041=#0 IDOK");
   headless::PushAnswer(headless::Kind::Dialog, L"3333=1.25 IDOK");
   EXPECT_EQ(again.DoModal(), IDOK);
@@ -108,6 +111,7 @@ TEST_F(ParameterPages, OkShowsThePageThatRefusedItsValues) {
 }
 
 TEST_F(ParameterPages, HelpOnTheLoadPageOpensItsTopic) {
+  dlg.m_nFirstPage = 3134;
   ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
   log.clear();
   ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"F1:1060"));

@@ -1,0 +1,66 @@
+// The pages of the parameter dialog. A page's line: template, tree title, when shown, place in
+// the OK pass, place in the export and import, then how it takes the dialog's records and gives
+// them back.
+#include "dlg/ParaGroupPages.h"
+
+#include "dlg/V_Dlg_Base_Para.h"
+#include "dlg/V_Dlg_DJCZL.h"
+#include "dlg/V_Dlg_ParaGroup.h"
+
+#include <memory>
+
+namespace {
+
+V_ChildDlg_Base* AttachGeneral(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_Base_Para>());
+  page->m_rec = dlg.m_jcPara;
+  return page;
+}
+void CollectGeneral(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  CopyGeneralPart(static_cast<V_Dlg_Base_Para&>(page).m_rec, dlg.m_jcPara);
+}
+
+V_ChildDlg_Base* AttachBearing(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_DJCZL>());
+  page->m_rec = dlg.m_jcPara;
+  return page;
+}
+void CollectBearing(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  CopyBearingPart(static_cast<V_Dlg_DJCZL&>(page).m_rec, dlg.m_jcPara);
+}
+
+V_ChildDlg_Base* AttachLoad(V_Dlg_ParaGroup& dlg) {
+  dlg.m_pageLoad.m_nLoadSource = static_cast<int>(dlg.m_loadFlag);
+  dlg.m_pageLoad.m_rows = dlg.m_combinations;
+  dlg.m_pageLoad.m_pRaft = &dlg.m_raft;
+  dlg.m_pageLoad.m_pOption = &dlg.m_pageOption;
+  return &dlg.m_pageLoad;
+}
+void CollectLoad(V_ChildDlg_Base&, V_Dlg_ParaGroup& dlg) { dlg.m_combinations = dlg.m_pageLoad.m_rows; }
+
+V_ChildDlg_Base* AttachOption(V_Dlg_ParaGroup& dlg) {
+  dlg.m_pageOption.m_option = dlg.m_option;
+  return &dlg.m_pageOption;
+}
+void CollectOption(V_ChildDlg_Base&, V_Dlg_ParaGroup& dlg) { dlg.m_option = dlg.m_pageOption.m_option; }
+
+using S = ParaPageType;
+
+}  // namespace
+
+const std::vector<ParaPageType>& ParaPageTypes() {
+  static const std::vector<ParaPageType> types = {
+      // template, title, shown, OK, exchange, attach, collect
+      {3083, 3077, S::kAlways, 0, 0, &AttachGeneral, &CollectGeneral},          // general
+      {3022, 3025, S::kAlways, 1, 1, &AttachBearing, &CollectBearing},          // bearing capacity
+      {3008, 3029, S::kAutoPages, 3, 2, nullptr, nullptr},                      // strip-footing placement
+      {3010, 3026, S::kAutoPages, 2, 3, nullptr, nullptr},                      // isolated-footing placement
+      {3013, 3028, S::kAutoPages, 4, 4, nullptr, nullptr},                      // pile-cap placement
+      {3016, 3031, S::kAlways, 5, 5, nullptr, nullptr},                         // settlement
+      {3017, 3032, S::kAlways, 6, 7, nullptr, nullptr},                         // raft and elastic-foundation beams
+      {3134, 3125, S::kAlways, 7, 6, &AttachLoad, &CollectLoad},                // buoyancy, civil defence, combinations
+      {3057, 3043, S::kAlways, 8, 8, nullptr, nullptr},                         // materials
+      {3157, 3138, S::kForeignEditions, 9, 9, &AttachOption, &CollectOption},  // code-edition options
+  };
+  return types;
+}
