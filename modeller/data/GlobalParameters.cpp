@@ -20,47 +20,15 @@ std::uint32_t g_GroupNumbers[kStoredGroups] = {};
 
 namespace {
 
-// Slot -> member kind and whether it is the definition group; kind 0 for the two groups that no
-// member kind uses (the raft haunches' twin and the brace nodes).
-struct Slot {
-  int kind;
-  bool definitions;
-};
-constexpr Slot kSlots[kStoredGroups] = {
-    {kKindNode, false},   {kKindGrid, false},  {kKindDJ, false},       {kKindPile, false},     {kKindDais, false},
-    {kKindFBeam, false},  {kKindRaft, false},  {kKindLL, false},       {2048, false},          {kKindFillWall, false},
-    {kKindWall, false},   {kKindPier, false},  {kKindTJ, false},       {kKindDJ, true},        {kKindPile, true},
-    {kKindDais, true},    {kKindColumn, true}, {kKindFBeam, true},     {kKindLL, true},        {2048, true},
-    {kKindPier, true},    {kKindFillWall, true}, {kKindWall, true},    {kKindTJ, true},        {kKindHouJiaoDai, false},
-    {kKindAssistLine, false}, {kKindRaftY, true}, {0, true},           {kKindBrace, true},     {0, false},
-    {kKindBrace, false}};
-
-std::wstring SlotGroupName(int slot) {
-  const Slot& s = kSlots[slot];
-  return (s.definitions ? L"def:" : L"app:") + std::to_wstring(s.kind);
-}
-
 // The ids SetTimer gave the two timers (a timer without a window gets an id of its own).
 UINT_PTR g_BackupTimer = 0;
 UINT_PTR g_VerifyTimer = 0;
 
 }  // namespace
 
-w3nDbGroup* GroupOfSlot(int slot, bool create) {
-  if (slot < 0 || slot >= kStoredGroups || kSlots[slot].kind == 0) return nullptr;
-  const Slot& s = kSlots[slot];
-  return s.definitions ? GetDefinitionGroup(s.kind, create) : GetMemberGroup(s.kind, create);
-}
-
 void RecordGroupNumbers() {
   const w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  for (int i = 0; i < kStoredGroups; ++i)
-    g_GroupNumbers[i] = kSlots[i].kind == 0 ? 0u : static_cast<std::uint32_t>(db->GroupNumber(SlotGroupName(i)));
-}
-
-void BindMemberGroups() {
-  for (int slot : {kAssistLineGroupSlot, kRaftHaunchGroupSlot, kBraceGroupSlot, kBraceGroupSlot + 2})
-    GroupOfSlot(slot, true);
+  for (int i = 0; i < kStoredGroups; ++i) g_GroupNumbers[i] = static_cast<std::uint32_t>(db->GroupNumber(MemberGroupName(i)));
 }
 
 UINT_PTR StartPluginTimer(UINT_PTR id, UINT milliseconds) {

@@ -35,15 +35,8 @@ constexpr int kBraceGroupSlot = 28;
 /// Group numbers as written (the group's 1-based place in the drawing, 0 when it has none) or
 /// as read from a drawing's block.
 extern std::uint32_t g_GroupNumbers[kStoredGroups];
-/// The drawing's group behind a slot (created when create is set); null for the slots of groups
-/// no member kind uses, and when missing.
-class w3nDbGroup;
-w3nDbGroup* GroupOfSlot(int slot, bool create);
-/// Each slot's number from the working drawing's groups.
+/// Each slot's number from the working drawing's groups (data/MemberGroups.h names them).
 void RecordGroupNumbers();
-/// After a drawing was opened or an undo or redo read: the groups older drawings lack (assist
-/// lines, raft haunches, braces) are created when missing. Groups are found by name at each use.
-void BindMemberGroups();
 
 /// SetTimer on the host's main window with OnPluginTimer; the id SetTimer gives (0: none). The
 /// two timers are named 1001 and 1002 here whatever id SetTimer gave them.

@@ -1,8 +1,11 @@
 #pragma once
-// Groups of the working drawing by member kind: placed members and definitions of a kind, and
-// the look-up of a definition by its number.
+// Groups of the working drawing by member kind: placed members and definitions of a kind, the
+// plug-in's 31 groups in their stored order, opened and closed around edits, and the look-up of
+// a definition by its number. Groups are found by name in the working drawing at each use (an
+// undo step puts other group objects in place).
 #include "w3n/w3nDbBlock.h"
 
+#include <string>
 #include <vector>
 
 /// Member kinds of the groups.
@@ -25,6 +28,58 @@ enum MemberKind : int {
   kKindRaftY = 0x20000,
   kKindBrace = 0x40000
 };
+
+/// The plug-in's groups in creation and stored order (slots 0-30): nodes, grid lines, isolated
+/// footings, piles, caps, foundation beams, rafts, tie beams, wall beams, the second wall group,
+/// walls, columns, strip footings; the definitions of footings, piles, caps, columns, foundation
+/// beams, tie beams, wall beams, piers, fill walls, walls, strip footings; post-cast strips, raft
+/// assist lines, raft-thickness definitions, the reserve group, brace definitions, 3-D nodes, braces.
+constexpr int kMemberGroupCount = 31;
+/// The drawing's group of a slot (created empty when create is set); null outside 0-30 or when missing.
+w3nDbGroup* MemberGroupAt(int slot, bool create = false);
+/// Name of a slot's group in the drawing ("app:KIND", "def:KIND").
+std::wstring MemberGroupName(int slot);
+
+/// Mode 0 the entity group, mode 1 the definition group of a member kind: entity groups of 1 and
+/// 0x20000 (nodes), 2, 8, 16, 32, 128, 64, 1024, 256, 8192 (columns and piers), 4096, 0x8000, 65,
+/// 0x40000; definition groups of 8, 16, 32, 4, 128, 1024, 2048, 8192, 512, 256, 4096, 0x20000.
+/// Null for another kind or mode, or when the drawing lacks the group.
+w3nDbGroup* GetGroupByKind(int kind, int mode);
+inline w3nDbGroup* GetEntityGroupByKind(int kind) { return GetGroupByKind(kind, 0); }
+inline w3nDbGroup* GetDefGroupByKind(int kind) { return GetGroupByKind(kind, 1); }
+
+/// Opens for writing, once, the groups of a mode not yet opened by this service: mode 0 the
+/// entity groups of nodes, grid lines, footings, piles, caps, foundation beams, rafts, tie beams,
+/// walls, strip footings, columns, post-cast strips, assist lines and the reserve group; mode 1
+/// the definition groups of footings, piles, caps, foundation beams, strip footings, tie beams,
+/// piers, walls and braces.
+void OpenGroupsForWrite(int mode);
+/// Closes the groups of the mode that this service holds open.
+void CloseGroups(int mode);
+inline void OpenEntityGroupsForWrite() { OpenGroupsForWrite(0); }
+inline void OpenDefGroupsForWrite() { OpenGroupsForWrite(1); }
+inline void CloseEntityGroups() { CloseGroups(0); }
+inline void CloseDefGroups() { CloseGroups(1); }
+/// 1 while the service holds the slot's group open for writing.
+int IsGroupHeldOpen(int slot);
+
+/// A new drawing: nothing when the node group exists; otherwise the 31 groups in slot order
+/// (nodes 8000, grid lines 20000, footings 500 and piles 5000 members reserved), their numbers
+/// recorded and the block table cached.
+void CreateMemberGroups();
+/// After a drawing was read: the groups older drawings lack are created (the assist lines; the
+/// raft-thickness definitions with the reserve group when the former is missing; brace
+/// definitions, 3-D nodes and braces when the first is missing), the numbers recorded and the
+/// block table cached.
+void RebindMemberGroups();
+/// A closed project: the stored group numbers and the cached block table are cleared.
+void ResetMemberGroups();
+/// Erases the group's members from its last to its first (each detached from its links first).
+void EraseGroupMembers(w3nDbGroup* group);
+/// Id of the member at the 0-based index in group order; w3nUniqueID::ERR outside it.
+w3nUniqueID GetGroupMemberId(const w3nDbGroup* group, int index);
+/// The working drawing's block table, cached on the first call.
+w3nDataBase* GetBlockTableCached();
 
 /// Group of the placed members of a kind; null when missing and create is false.
 w3nDbGroup* GetMemberGroup(int kind, bool create = false);

@@ -1,6 +1,7 @@
 #include "data/clsDbReactor.h"
 
 #include "data/GlobalParameters.h"
+#include "data/MemberGroups.h"
 #include "shell/ModellerGlobals.h"
 
 void clsDbReactor::OnEntityChanged() {
@@ -10,12 +11,12 @@ void clsDbReactor::OnEntityChanged() {
 }
 
 void clsDbReactor::OnDocumentOpened() {
-  if (IsModuleActive() == 1) BindMemberGroups();
+  if (IsModuleActive() == 1) RebindMemberGroups();
   g_ModelModified = 0;
 }
 
 void clsDbReactor::OnUndoRedoRead() {
-  if (IsModuleActive() == 1) BindMemberGroups();
+  if (IsModuleActive() == 1) RebindMemberGroups();
 }
 
 clsDbReactor& GetDbReactor() {

@@ -2,6 +2,10 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
+#include "dlg/V_Dlg_SetAppPara_DJ.h"
+#include "hostapi/VezaHost.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "ui/Controls.h"
 
 #include <cstdio>
@@ -11,20 +15,7 @@ const wchar_t* const kFootingBaseTypeNames[kFootingBaseTypes] = {L"锥形现浇"
 
 namespace {
 
-void AddEdit(ui::DialogTemplate& t, const wchar_t* caption, int id) {
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, caption, 0});
-  t.items.push_back({id, ui::CtlKind::Edit, L"", 0});
-}
-
-void AddRadios(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions) {
-  int id = first;
-  for (const wchar_t* c : captions) {
-    t.items.push_back({id, ui::CtlKind::Button, c, static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == first ? WS_GROUP : 0))});
-    ++id;
-  }
-}
-
-void AddReference(ui::DialogTemplate& t, int first) { AddRadios(t, first, {L"to col bottom", L"to 0.0"}); }
+void AddReference(ui::DialogTemplate& t, int first) { AddRadioGroup(t, first, {L"to col bottom", L"to 0.0"}); }
 
 void AddBaseTypes(ui::DialogTemplate& t, int id) {
   t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"基础类型", 0});
@@ -62,8 +53,8 @@ double RealOf(const std::wstring& text, double fallback) {
 }
 
 // Fails the data exchange after the range message when the value is outside.
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, 5, 1e-6)) pDX->Fail();
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind = 5) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
 }
 
 bool CreateShown(V_Dlg_Base& wnd, UINT id) {
@@ -72,7 +63,6 @@ bool CreateShown(V_Dlg_Base& wnd, UINT id) {
   return true;
 }
 
-constexpr const wchar_t* kDaisSection = L"Dlg_SetAppPara_Dais";
 constexpr const wchar_t* kMultiSection = L"V_Dlg_SetPara_Dais_MultiColWall";
 constexpr const wchar_t* kRoundSection = L"Dlg_SetAppPara_RoundDais";
 constexpr const wchar_t* kAutoDJOneSection = L"Dlg_AutoAppDJ_One";
@@ -81,64 +71,76 @@ constexpr const wchar_t* kAutoDJOneSection = L"Dlg_AutoAppDJ_One";
 
 // ---- cap placement window ----
 
+namespace {
+constexpr int kCapCursorKinds = 1 + 4 + 32;  // nodes, columns, pile caps
+CapPlacementValues g_capMemory;
+}  // namespace
+
+CapPlacementValues& CapWindowValues() { return g_capMemory; }
+
 V_Dlg_SetAppPara_Dais::V_Dlg_SetAppPara_Dais() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"承台布置参数", [](ui::DialogTemplate& t) {
-    AddEdit(t, L"水平偏心(mm)", kEx);
-    AddEdit(t, L"竖向偏心(mm)", kEy);
-    AddEdit(t, L"轴转角(度)", kAngle);
-    AddEdit(t, L"桩长(m)", kPileLength);
-    AddEdit(t, L"底标高(m)", kBottom);
-    AddReference(t, kRefColumn);
-    AddRadios(t, kPickCursor, {L"cursor", L"asix"});
-  });
-  const std::wstring text = ReadProfile(kDaisSection, L"VALUE", L"0,0,0,10,-1.5,1,0");
-  CapPlacementValues& v = m_values;
-  int reference = v.reference, pick = v.pickStyle;
-  if (std::swscanf(text.c_str(), L"%lf,%lf,%lf,%lf,%lf,%d,%d", &v.ex, &v.ey, &v.angleDeg, &v.pileLength,
-                   &v.bottomElevation, &reference, &pick) == 7) {
-    v.reference = reference == 0 ? 0 : 1;
-    v.pickStyle = pick == 1 ? 1 : 0;
-  } else {
-    v = CapPlacementValues();
+  const bool en = QGetLanguageCode() == 1;
+  if (ui::FindDialogTemplate(IDD) == nullptr) {
+    ui::DialogTemplate t;
+    t.id = IDD;
+    t.caption = en ? L"Pile cap" : L"承台布置参数";
+    AddLabelledEdit(t, en ? L"Horizontal eccentricity(mm):" : L"水平偏心(mm)：", kEx);
+    AddLabelledEdit(t, en ? L"Vertical eccentricity(mm):" : L"垂直偏心(mm)：", kEy);
+    AddLabelledEdit(t, en ? L"Axis angle(°):" : L"轴转角(°)：", kAngle);
+    AddLabelledEdit(t, en ? L" length of cap pile(m):" : L"承台桩长(m)：", kPileLength);
+    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddReferenceRadios(t, en);
+    AddPickRadios(t, en);
+    ui::RegisterDialogTemplate(t);
   }
 }
+
+V_Dlg_SetAppPara_Dais::~V_Dlg_SetAppPara_Dais() { w3nInterfaceMgr::RecoverPrimPickState(); }
 
 BOOL V_Dlg_SetAppPara_Dais::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
   UpdateData(FALSE);
+  ApplyPlacementPickMode(g_capMemory.pickStyle == 1 ? 1 : 0, kCapCursorKinds);
   return TRUE;
 }
 
 void V_Dlg_SetAppPara_Dais::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
-  DDX_Text(pDX, kEx, m_values.ex);
-  CheckRange(pDX, this, m_values.ex, -100000, 100000);
-  DDX_Text(pDX, kEy, m_values.ey);
-  CheckRange(pDX, this, m_values.ey, -100000, 100000);
-  DDX_Text(pDX, kAngle, m_values.angleDeg);
-  CheckRange(pDX, this, m_values.angleDeg, -360, 360);
-  DDX_Text(pDX, kPileLength, m_values.pileLength);
-  CheckRange(pDX, this, m_values.pileLength, 1, 200);
-  DDX_Text(pDX, kBottom, m_values.bottomElevation);
-  CheckRange(pDX, this, m_values.bottomElevation, -100, 100);
-  DDX_Radio(pDX, kRefColumn, m_values.reference);
-  DDX_Radio(pDX, kPickCursor, m_values.pickStyle);
+  CapPlacementValues& v = g_capMemory;
+  DDX_Text(pDX, kEx, v.ex);
+  DDX_Text(pDX, kEy, v.ey);
+  DDX_Text(pDX, kAngle, v.angleDeg);
+  CheckRange(pDX, this, static_cast<double>(v.angleDeg), 0, 360, 2);
+  DDX_Text(pDX, kPileLength, v.pileLength);
+  CheckRange(pDX, this, v.pileLength, 1, 100);
+  DDX_Text(pDX, kBottom, v.bottomElevation);
+  CheckRange(pDX, this, v.bottomElevation, -100, 100);
+  DDX_Radio(pDX, kRefColumn, v.reference);
+  DDX_Radio(pDX, kPickCursor, v.pickStyle);
 }
 
-bool V_Dlg_SetAppPara_Dais::ReadValues(CapPlacementValues& values) {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
-  values = m_values;
-  return true;
+BOOL V_Dlg_SetAppPara_Dais::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if ((id == kPickCursor || id == kPickAxis) && HIWORD(wParam) == BN_CLICKED)
+    ApplyPlacementPickMode(id - kPickCursor, kCapCursorKinds);
+  return V_Dlg_Base::OnCommand(wParam, lParam);
+}
+
+void V_Dlg_SetAppPara_Dais::ReadControls(CapPlacementValues& values) {
+  values = g_capMemory;
+  if (GetSafeHwnd() == nullptr) return;
+  values.ex = ControlWhole(*this, kEx);
+  values.ey = ControlWhole(*this, kEy);
+  values.angleDeg = ControlWhole(*this, kAngle);
+  values.bottomElevation = ControlReal(*this, kBottom);
+  values.pileLength = ControlReal(*this, kPileLength);
+  values.reference = GetCheckedRadioButton(kRefColumn, kRefZero) == kRefColumn ? 0 : 1;
+  values.pickStyle = GetCheckedRadioButton(kPickCursor, kPickAxis) == kPickAxis ? 1 : 0;
 }
 
 void V_Dlg_SetAppPara_Dais::CloseWindow() {
   if (GetSafeHwnd() == nullptr) return;
-  if (UpdateData(TRUE)) {
-    CString text;
-    text.Format(L"%.1f,%.1f,%.3f,%.3f,%.3f,%d,%d", m_values.ex, m_values.ey, m_values.angleDeg, m_values.pileLength,
-                m_values.bottomElevation, m_values.reference, m_values.pickStyle);
-    WriteProfile(kDaisSection, L"VALUE", text);
-  }
+  UpdateData(TRUE);
   DestroyWindow();
 }
 
@@ -146,10 +148,15 @@ void V_Dlg_SetAppPara_Dais::CloseWindow() {
 
 V_Dlg_SetAutoPara::V_Dlg_SetAutoPara(double bottomElevation, int reference)
     : V_Dlg_Base(IDD, nullptr), m_bottom(bottomElevation), m_reference(reference == 0 ? 0 : 1) {
-  Register(IDD, L"自动布置参数", [](ui::DialogTemplate& t) {
-    AddEdit(t, L"底标高(m)", kBottom);
-    AddReference(t, kRefColumn);
-  });
+  const bool en = QGetLanguageCode() == 1;
+  if (ui::FindDialogTemplate(IDD) == nullptr) {
+    ui::DialogTemplate t;
+    t.id = IDD;
+    t.caption = en ? L"Automatic placement" : L"自动布置参数";
+    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddReferenceRadios(t, en);
+    ui::RegisterDialogTemplate(t);
+  }
 }
 
 BOOL V_Dlg_SetAutoPara::OnInitDialog() {
@@ -165,20 +172,34 @@ void V_Dlg_SetAutoPara::DoDataExchange(CDataExchange* pDX) {
   DDX_Radio(pDX, kRefColumn, m_reference);
 }
 
-int V_Dlg_SetAutoPara::ReadValues(double& bottomElevation, int& reference) {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return 0;
-  bottomElevation = m_bottom;
-  reference = m_reference;
-  return 1;
+void CreateAutoParaDlg(V_Dlg_SetAutoPara*& slot, double botElev, int isBGAbs) {
+  if (slot != nullptr) return;
+  // The caller's values are in place before the window takes a script's answer.
+  auto* wnd = new V_Dlg_SetAutoPara(botElev, isBGAbs);
+  if (!wnd->Create(V_Dlg_SetAutoPara::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
+  }
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
 }
+
+bool GetAutoParaValues(V_Dlg_SetAutoPara* slot, double& botElev, int& isBGAbs) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr || !slot->UpdateData(TRUE)) return false;
+  botElev = slot->m_bottom;
+  isBGAbs = slot->m_reference;
+  return true;
+}
+
+void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot) { ClosePlacementWindow(slot, false); }
 
 // ---- merged-cap window ----
 
 V_Dlg_SetPara_Dais_MultiColWall::V_Dlg_SetPara_Dais_MultiColWall() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"多柱墙承台参数", [](ui::DialogTemplate& t) {
-    AddEdit(t, L"底标高(m)", kBottom);
+    AddLabelledEdit(t, L"底标高(m)", kBottom);
     AddReference(t, kRefColumn);
-    AddRadios(t, kCentreGeometric, {L"Geometric centroid", L"1.0Dead+1.0Live Force Center"});
+    AddRadioGroup(t, kCentreGeometric, {L"Geometric centroid", L"1.0Dead+1.0Live Force Center"});
     t.items.push_back({kSeveral, ui::CtlKind::Button, L"auto generate multi cap", BS_AUTOCHECKBOX | WS_GROUP});
   });
   const std::wstring text = ReadProfile(kMultiSection, L"VALUE", L"-1.5,1,0,1");
@@ -233,9 +254,9 @@ void V_Dlg_SetPara_Dais_MultiColWall::CloseWindow() {
 
 V_Dlg_SetAppPara_RoundDais::V_Dlg_SetAppPara_RoundDais() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"承台参数", [](ui::DialogTemplate& t) {
-    AddEdit(t, L"底标高(m)", kBottom);
+    AddLabelledEdit(t, L"底标高(m)", kBottom);
     AddReference(t, kRefColumn);
-    AddEdit(t, L"承台高度(mm)", kHeight);
+    AddLabelledEdit(t, L"承台高度(mm)", kHeight);
   });
   const std::wstring text = ReadProfile(kRoundSection, L"VALUE", L"-1.5,1,500");
   double b = -1.5;
@@ -299,7 +320,7 @@ void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window) {
 
 V_Dlg_AutoAppDJ_One::V_Dlg_AutoAppDJ_One() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"自动布置独基", [](ui::DialogTemplate& t) {
-    AddEdit(t, L"底标高(m)", kBottom);
+    AddLabelledEdit(t, L"底标高(m)", kBottom);
     AddReference(t, kRefColumn);
     AddBaseTypes(t, kBaseType);
   });

@@ -6,47 +6,57 @@
 #include "classlib/CString.h"
 #include "dlg/V_Dlg_Base.h"
 
-/// Values of the cap placement window.
+/// Values of the cap placement window, kept by the plug-in while it is loaded.
 struct CapPlacementValues {
-  double ex = 0.0, ey = 0.0;   // mm
-  double angleDeg = 0.0;       // degrees
-  double pileLength = 10.0;    // m
-  double bottomElevation = -1.5;  // m
-  int reference = 1;           // 0 "to col bottom", 1 "to 0.0"
-  int pickStyle = 0;           // 0 "cursor", 1 "asix"
+  long ex = 0, ey = 0;         // mm
+  long angleDeg = 0;           // degrees, 0 to 360
+  double pileLength = 10.0;    // m, 1 to 100
+  double bottomElevation = -1.5;  // m, -100 to 100
+  int reference = 1;           // 0 "相对于柱底", 1 "相对于结构正负0"
+  int pickStyle = 0;           // 0 "光标", 1 "轴线"
 };
+/// The values the next cap window opens with (the last window's at its closing).
+CapPlacementValues& CapWindowValues();
 
-/// "dravo_dais_app": eccentricities, axis angle, pile length, bottom elevation, reference and pick
-/// style (section "Dlg_SetAppPara_Dais", key "VALUE", "%.1f,%.1f,%.3f,%.3f,%.3f,%d,%d").
+/// "dravo_dais_app" (template 3085): edits 3090 and 3091 the eccentricities, 3092 the axis angle,
+/// 1293 the caps' pile length, 3093 the base elevation; radios 13031/13032 reference, 13033/13034
+/// pick mode. The operation creates, places and closes it itself.
 class V_Dlg_SetAppPara_Dais : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3085;
-  enum : int { kEx = 3001, kEy, kAngle, kPileLength, kBottom, kRefColumn, kRefZero, kPickCursor, kPickAxis };
+  enum : int { kEx = 3090, kEy = 3091, kAngle = 3092, kPileLength = 1293, kBottom = 3093 };
+  enum : int { kRefColumn = 13031, kRefZero = 13032, kPickCursor = 13033, kPickAxis = 13034 };
   V_Dlg_SetAppPara_Dais();
+  /// Gives the host its primary pick state back.
+  ~V_Dlg_SetAppPara_Dais() override;
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// The controls' values, range-checked (bottom −100 to 100 m, pile length 1 to 200 m, angle
-  /// −360° to 360°, eccentricities ±100 000 mm); false after the range message.
-  bool ReadValues(CapPlacementValues& values);
-  /// Stores the values when they are valid and destroys the window.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  /// The controls as they stand (a text that is no number gives 0); the angle in degrees.
+  void ReadControls(CapPlacementValues& values);
+  /// The data exchange in (range checks: angle 0 to 360, pile length 1 to 100 m, base −100 to
+  /// 100 m; a failure shows its message) and the window destroyed.
   void CloseWindow();
-  CapPlacementValues m_values;
 };
 
-/// "dravo_dais_auto": bottom elevation (−100 to 100 m) and reference, given by the caller; nothing
-/// stored.
+/// The automatic placements' window (template 3106): base elevation 3093 (−100 to 100 m) and
+/// reference radios 13031/13032, given by the caller; nothing stored.
 class V_Dlg_SetAutoPara : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3106;
-  enum : int { kBottom = 3001, kRefColumn, kRefZero };
+  enum : int { kBottom = 3093, kRefColumn = 13031, kRefZero = 13032 };
   V_Dlg_SetAutoPara(double bottomElevation, int reference);
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// 1 with the two values; 0 when they do not validate.
-  int ReadValues(double& bottomElevation, int& reference);
   double m_bottom;
   int m_reference;
 };
+/// Creates and shows the window with the caller's base elevation and reference, into the slot.
+void CreateAutoParaDlg(V_Dlg_SetAutoPara*& slot, double botElev, int isBGAbs);
+/// The validated values; false (after the range message) when they do not validate or the slot is empty.
+bool GetAutoParaValues(V_Dlg_SetAutoPara* slot, double& botElev, int& isBGAbs);
+/// Destroys the window and clears the slot.
+void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot);
 
 /// "dravo_dais_unite": bottom elevation, reference, centre option and several caps (section
 /// "V_Dlg_SetPara_Dais_MultiColWall", key "VALUE", "%f,%ld,%ld,%ld", default −1.5, 1, 0, 1).

@@ -2,6 +2,7 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "ui/Controls.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -17,33 +18,20 @@ constexpr const wchar_t* kFBeamSection = L"Dlg_SetAppPara_FBEAM";
 constexpr const wchar_t* kTieSection = L"Dlg_SetAppPara_LL";
 constexpr const wchar_t* kPierSection = L"Dlg_AutoAppZD_One";
 
-void AddEdit(ui::DialogTemplate& t, const wchar_t* caption, int id, int labelId = IDC_STATIC) {
-  t.items.push_back({labelId, ui::CtlKind::Static, caption, 0});
-  t.items.push_back({id, ui::CtlKind::Edit, L"", 0});
-}
-
-void AddRadios(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions) {
-  int id = first;
-  for (const wchar_t* c : captions) {
-    t.items.push_back({id, ui::CtlKind::Button, c, static_cast<DWORD>(BS_AUTORADIOBUTTON | (id == first ? WS_GROUP : 0))});
-    ++id;
-  }
-}
-
 void Register(UINT id, const wchar_t* caption, int kind) {
   if (ui::FindDialogTemplate(id) != nullptr) return;
   ui::DialogTemplate t;
   t.id = id;
   t.caption = caption;
   if (kind == kTie) {
-    AddEdit(t, L"附加恒载(kN/m)：", kLineDeadEdit);
-    AddEdit(t, L"附加活载(kN/m)：", kLineLiveEdit);
+    AddLabelledEdit(t, L"附加恒载(kN/m)：", kLineDeadEdit);
+    AddLabelledEdit(t, L"附加活载(kN/m)：", kLineLiveEdit);
   }
-  AddEdit(t, L"偏轴距(mm)：", kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
-  AddEdit(t, L"基底标高(m)：", kLineBottomEdit);
-  AddRadios(t, kLineRefColumn, {L"相对于柱底", L"相对于结构正负0"});
-  AddRadios(t, kLinePickCursor, {L"光标", L"轴线"});
-  if (kind == kFBeam) AddRadios(t, kLineRangeAny, {L"任意", L"墙下"});
+  AddLabelledEdit(t, L"偏轴距(mm)：", kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
+  AddLabelledEdit(t, L"基底标高(m)：", kLineBottomEdit);
+  AddRadioGroup(t, kLineRefColumn, {L"相对于柱底", L"相对于结构正负0"});
+  AddRadioGroup(t, kLinePickCursor, {L"光标", L"轴线"});
+  if (kind == kFBeam) AddRadioGroup(t, kLineRangeAny, {L"任意", L"墙下"});
   ui::RegisterDialogTemplate(t);
 }
 
@@ -60,16 +48,6 @@ void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double h
   if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
 }
 
-// Left edge 30 pixels beyond the definition panel's width, own top and size kept.
-void PlaceBesideList(CWnd& wnd) {
-  V_Dlg_AppProperty* panel = V_Dlg_AppProperty::Current();
-  if (panel == nullptr) return;
-  CRect own, list;
-  wnd.GetWindowRect(&own);
-  panel->GetWindowRect(&list);
-  wnd.MoveWindow(list.Width() + 30, own.top, own.Width(), own.Height());
-}
-
 CString Text(const wchar_t* format, double v) {
   CString s;
   s.Format(format, v);
@@ -79,33 +57,6 @@ CString Text(const wchar_t* format, long v) {
   CString s;
   s.Format(format, v);
   return s;
-}
-
-template <class W>
-void CreateShown(W*& slot) {
-  if (slot != nullptr) return;
-  slot = new W;
-  if (!slot->Create(W::IDD, nullptr)) {
-    delete slot;
-    slot = nullptr;
-    return;
-  }
-  PlaceBesideList(*slot);
-  slot->ShowWindow(SW_SHOW);
-}
-
-template <class W>
-bool CloseSlot(W*& slot) {
-  if (slot == nullptr) return false;
-  const bool valid = slot->GetSafeHwnd() != nullptr && slot->UpdateData(TRUE);
-  return valid;
-}
-
-template <class W>
-void DestroySlot(W*& slot) {
-  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
-  delete slot;
-  slot = nullptr;
 }
 
 LineMemberValues g_stripMemory;
@@ -221,7 +172,7 @@ V_Dlg_SetAppPara_LL::V_Dlg_SetAppPara_LL() : V_Dlg_SetAppPara_LineBase(IDD, kTie
   m_values.pickStyle = WholeSetting(kTieSection, L"m_nAppStyle", L"0") == 1 ? 1 : 0;
 }
 
-void CreateFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) { CreateShown(slot); }
+void CreateFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) { CreatePlacementWindow(slot, true); }
 
 bool GetFBeamParaValues(V_Dlg_SetAppPara_FBeam* slot, LineMemberValues& values, int validate) {
   if (slot == nullptr) return false;
@@ -232,7 +183,9 @@ bool GetFBeamParaValues(V_Dlg_SetAppPara_FBeam* slot, LineMemberValues& values, 
 
 void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) {
   if (slot == nullptr) return;
-  if (CloseSlot(slot)) {
+  // A range failure keeps what the exchange took before it; the keys are written all the same.
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
     const LineMemberValues& v = slot->m_values;
     WriteSetting(kFBeamSection, L"m_lEc", Text(L"%ld", static_cast<long>(v.ec)));
     WriteSetting(kFBeamSection, L"m_dBotElevat", Text(L"%f", v.bottomElevation));
@@ -240,10 +193,10 @@ void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) {
     WriteSetting(kFBeamSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
     WriteSetting(kFBeamSection, L"m_nAppField", Text(L"%ld", static_cast<long>(v.range)));
   }
-  DestroySlot(slot);
+  ClosePlacementWindow(slot, false);
 }
 
-void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot) { CreateShown(slot); }
+void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot) { CreatePlacementWindow(slot, true); }
 
 bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values) {
   if (slot == nullptr) return false;
@@ -253,11 +206,14 @@ bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values) {
 
 void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot) {
   if (slot == nullptr) return;
-  if (CloseSlot(slot)) g_stripMemory = slot->m_values;
-  DestroySlot(slot);
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
+    g_stripMemory = slot->m_values;
+  }
+  ClosePlacementWindow(slot, false);
 }
 
-void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot) { CreateShown(slot); }
+void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot) { CreatePlacementWindow(slot, true); }
 
 bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate) {
   if (slot == nullptr) return false;
@@ -268,7 +224,8 @@ bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int va
 
 void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {
   if (slot == nullptr) return;
-  if (CloseSlot(slot)) {
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
     const LineMemberValues& v = slot->m_values;
     WriteSetting(kTieSection, L"m_dMD", Text(L"%.1f", v.addedDead));
     WriteSetting(kTieSection, L"m_dML", Text(L"%.1f", v.addedLive));
@@ -277,7 +234,7 @@ void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {
     WriteSetting(kTieSection, L"m_isBGAbs", Text(L"%ld", static_cast<long>(v.reference)));
     WriteSetting(kTieSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
   }
-  DestroySlot(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- automatic piers ----
@@ -307,10 +264,10 @@ V_Dlg_AutoAppZD_One::V_Dlg_AutoAppZD_One() : V_Dlg_Base(IDD, nullptr) {
     t.caption = L"自动布置柱墩";
     t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"柱墩类型：", 0});
     t.items.push_back({kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});
-    AddEdit(t, L"R/S 控制值：", kRs);
-    AddEdit(t, L"长(m)：", kLength);
-    AddEdit(t, L"宽(m)：", kWidth);
-    AddEdit(t, L"高(m)：", kHeight);
+    AddLabelledEdit(t, L"R/S 控制值：", kRs);
+    AddLabelledEdit(t, L"长(m)：", kLength);
+    AddLabelledEdit(t, L"宽(m)：", kWidth);
+    AddLabelledEdit(t, L"高(m)：", kHeight);
     ui::RegisterDialogTemplate(t);
   }
   m_values = ParsePierAutoValues(ReadSetting(kPierSection, L"nZdStyle", L"0,1.05,2.0,2.0,2.0").GetString());

@@ -448,12 +448,6 @@ int GetListKind(int memberKind) {
   return kListNone;
 }
 
-w3nDbGroup* GetGroupByKind(int memberKind, int mode) {
-  if (mode != 1) return GetMemberGroup(memberKind);
-  const bool sections = memberKind == kKindColumn || memberKind == kKindWall || memberKind == kKindFillWall;
-  return IsDefinitionUserKind(memberKind) || sections ? GetDefinitionGroup(memberKind) : nullptr;
-}
-
 V_Dlg_AppProperty* ShowDefinitionList(int memberKind) {
   if (g_pPropertiesWnd == nullptr) ui::CreateRegisteredWindow(L"L_PropertiesWnd", QGetMainCWnd());
   V_Dlg_AppProperty* dlg = V_Dlg_AppProperty::Current();

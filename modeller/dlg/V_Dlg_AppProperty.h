@@ -117,9 +117,6 @@ void FillDefinitionList(V_Dlg_AppProperty* dlg, int listKind);
 int GetMemberKind(int listKind);
 /// List kind of a member kind; kListNone for a kind without a list.
 int GetListKind(int memberKind);
-/// The host group of a member kind: mode 1 its definition group (8, 16, 32, 128, 1024, 2048,
-/// 4096, 8192, 0x20000, 4, 256, 512; null for another kind), any other mode its member group.
-w3nDbGroup* GetGroupByKind(int memberKind, int mode);
 
 /// The placement callbacks' entry: shows the definition-list panel (created when the host has
 /// not yet) filled with the member kind's definitions; the list then takes the next dialog answer

@@ -4,6 +4,7 @@
 #include "data/V_ClsData_RaftSlab.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
@@ -506,7 +507,7 @@ bool RunRaftPitDialog(int mode, V_ClsData_RaftSlab& record, int& outWidth, int& 
 V_Dlg_SetAppPara_Raft::V_Dlg_SetAppPara_Raft() : V_Dlg_Base(IDD, nullptr) {
   const bool en = English();
   Register(IDD, en ? L"Circle" : L"圆形布置", [en](ui::DialogTemplate& t) {
-    AddRadios(t, kEnvelope, {en ? L"Envelope" : L"外包模式", en ? L"Centre" : L"圆心模式"});
+    AddRadios(t, kEnvelope, {en ? L"enveloping  style" : L"外包模式", en ? L"circular center" : L"圆心模式"});
   });
 }
 
@@ -521,7 +522,12 @@ void V_Dlg_SetAppPara_Raft::DoDataExchange(CDataExchange* pDX) {
   DDX_Radio(pDX, kEnvelope, m_nMode);
 }
 
-int V_Dlg_SetAppPara_Raft::GetCircleMode() {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return -1;
-  return m_nMode;
+void CreateRaftParaDlg(V_Dlg_SetAppPara_Raft*& slot) { CreatePlacementWindow(slot, false); }
+
+bool GetRaftParaValues(V_Dlg_SetAppPara_Raft* slot, int& circleMode) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr || !slot->UpdateData(TRUE)) return false;
+  circleMode = slot->m_nMode;
+  return true;
 }
+
+void CloseRaftParaDlg(V_Dlg_SetAppPara_Raft*& slot) { ClosePlacementWindow(slot, false); }

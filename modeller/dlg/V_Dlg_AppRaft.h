@@ -135,7 +135,11 @@ class V_Dlg_SetAppPara_Raft : public V_Dlg_Base {
   V_Dlg_SetAppPara_Raft();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// The mode after a data exchange; -1 without a window.
-  int GetCircleMode();
   int m_nMode = 0;
 };
+/// Creates and shows the circle-mode window (mode 0) into the slot; no settings, no placing.
+void CreateRaftParaDlg(V_Dlg_SetAppPara_Raft*& slot);
+/// The mode after the data exchange; false for an empty slot.
+bool GetRaftParaValues(V_Dlg_SetAppPara_Raft* slot, int& circleMode);
+/// Destroys the window and clears the slot.
+void CloseRaftParaDlg(V_Dlg_SetAppPara_Raft*& slot);

@@ -1,38 +1,46 @@
 #pragma once
-// The placement window of isolated footings (mode 0), kept in the settings file's section
-// "Dlg_SetAppPara_DJ".
+// The placement window of isolated footings ("dravo_dj_app"): its values live in the plug-in
+// while it is loaded and serve the next window of the same kind.
 #include "dlg/V_Dlg_Base.h"
 
-/// Modeless window beside the definition panel. Controls: 3001 horizontal eccentricity "m_dEx"
-/// (mm), 3002 vertical eccentricity "m_dEy" (mm), both -10000 to 10000; 3003 axis angle "m_dAng"
-/// (degrees, -360 to 360); 3004 bottom elevation "m_dBotElevat" (m, -100 to 100); radios 3005
-/// "to col bottom" / 3006 "to 0.0" ("m_nIsBGAbs"); radios 3007 "cursor" / 3008 "asix" / 3009
-/// (hidden) ("m_nPickStyle").
+/// The footing window's values kept by the plug-in (0, 0, 0, −1.5, 1, 0 at load).
+struct FootingWindowMemory {
+  long alongEcc = 0, offEcc = 0;  // mm
+  long angle = 0;                 // degrees
+  double botElev = -1.5;          // m
+  int isBGAbs = 1;                // 0 to the column bottom, 1 to structure 0.0
+  int pickMode = 0;               // 0 cursor, 1 axis, 2 under walls (hidden)
+};
+FootingWindowMemory& FootingWindowValues();
+
+/// Modeless window (template 3039). Edits 3090 eccentricity along the axis, 3091 across it (mm),
+/// 3092 angle (degrees), 3093 base elevation (m); radios 13031/13032 reference, 13033 "光标",
+/// 13034 "轴线", 13035 (hidden) pick mode. No range checks.
 class V_Dlg_SetAppPara_DJ : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3039;
-  static constexpr int kEx = 3001, kEy = 3002, kAngle = 3003, kBotElevation = 3004;
-  static constexpr int kToColumnBottom = 3005, kToZero = 3006;
-  static constexpr int kCursor = 3007, kAxis = 3008, kHidden = 3009;
+  enum : int { kAlongEcc = 3090, kOffEcc = 3091, kAngle = 3092, kBotElev = 3093 };
+  enum : int { kToColumnBottom = 13031, kToZero = 13032, kCursor = 13033, kAxis = 13034, kUnderWalls = 13035 };
 
-  explicit V_Dlg_SetAppPara_DJ(CWnd* pParent);
+  V_Dlg_SetAppPara_DJ();
+  /// Gives the host its primary pick state back.
+  ~V_Dlg_SetAppPara_DJ() override;
   BOOL OnInitDialog() override;
-  /// Eccentricities (mm), angle (radians from the degrees typed), bottom elevation (m), reference
-  /// and pick style. With validation a text that is no number or out of its range says so and
-  /// gives false; without, texts are taken as they stand (0 for no number).
-  bool ReadValues(double& ex, double& ey, double& angle, double& botElevation, int& isBGAbs, int& pickStyle,
-                  bool validate);
-  /// Stores the keys when every value is valid.
-  void StoreValues();
-
- private:
-  void TakeTexts();
-  CString m_ex, m_ey, m_angle, m_botElevation;
-  int m_isBGAbs = 0, m_pickStyle = 0;
+  void DoDataExchange(CDataExchange* pDX) override;
+  /// The pick buttons clear the selection and bring the host's pick state and pickable kinds in line.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };
 
-/// Opens the window beside the definition panel (it takes the next dialog answer then); null
-/// when it cannot be created.
-V_Dlg_SetAppPara_DJ* OpenFootingParaWindow();
-/// Stores the values (when valid) and destroys the window; the pointer becomes null.
-void CloseFootingParaWindow(V_Dlg_SetAppPara_DJ*& pWnd);
+/// Creates the window on the active view beside the section list, shown, in the slot.
+void CreateDJParaDlg(V_Dlg_SetAppPara_DJ*& slot);
+/// The controls as they stand (a text that is no number gives 0): eccentricities (mm), angle in
+/// radians, base elevation (m), reference flag and pick mode; false for an empty slot.
+bool GetDJParaValues(V_Dlg_SetAppPara_DJ* slot, double& alongEcc, double& offEcc, double& angle, double& botElev,
+                     int& isBGAbs, int& pickMode);
+/// Keeps the controls' values in the plug-in, destroys the window and clears the slot.
+void CloseDJParaDlg(V_Dlg_SetAppPara_DJ*& slot);
+
+/// The pick-mode state of a placement window: clears the selection, restores the primary pick
+/// state; the axis mode (1) sets pick state 1 and only grid lines pickable, the cursor mode only
+/// cursorKinds, mode 2 locks every member kind; then regenerates.
+void ApplyPlacementPickMode(int pickMode, int cursorKinds);

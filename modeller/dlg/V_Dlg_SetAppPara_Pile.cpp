@@ -2,114 +2,84 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
-#include "dlg/L_PropertiesWnd.h"
+#include "dlg/PlacementWindowUtil.h"
+#include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
-#include "ui/Controls.h"
 #include "winapi/WinCrt.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr const wchar_t* kSection = L"AppOnePile";
 
 void RegisterPileParaTemplate() {
+  using W = V_Dlg_SetAppPara_Pile;
+  if (ui::FindDialogTemplate(W::IDD) != nullptr) return;
   const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
-  t.id = V_Dlg_SetAppPara_Pile::IDD;
+  t.id = W::IDD;
   t.caption = en ? L"Pile parameters" : L"布桩参数";
-  t.items = {{IDC_STATIC, ui::CtlKind::Static, en ? L"Rotation (deg)" : L"转角(度)", 0},
-             {V_Dlg_SetAppPara_Pile::kAngle, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile top (m)" : L"桩顶标高(m)", 0},
-             {V_Dlg_SetAppPara_Pile::kTopElevation, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length (m)" : L"桩长(m)", 0},
-             {V_Dlg_SetAppPara_Pile::kLength, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"*atuo adjust top to raft and beam", 0}};
+  AddLabelledEdit(t, en ? L"Pile top elev(m):" : L"桩顶标高(m)：", W::kTopElevation);
+  AddLabelledEdit(t, en ? L"pile length(m):" : L"桩长(m)：", W::kLength);
+  AddLabelledEdit(t, en ? L"rec pile angle(°):" : L"方桩角度(°)：", W::kAngle);
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static,
+                     en ? L"*atuo adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
   ui::RegisterDialogTemplate(t);
+}
+
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
 }
 
 }  // namespace
 
-V_Dlg_SetAppPara_Pile::V_Dlg_SetAppPara_Pile(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
+V_Dlg_SetAppPara_Pile::V_Dlg_SetAppPara_Pile() : V_Dlg_Base(IDD, nullptr) {
   RegisterPileParaTemplate();
-  m_angle = ReadSetting(kSection, L"m_nAng", L"0");
-  m_topElevation = ReadSetting(kSection, L"m_dTopBG", L"0");
-  m_length = ReadSetting(kSection, L"m_dPileL", L"10");
+  // The stored values replace the constructor's before the window shows them.
+  m_dTopBG = _wtof(ReadSetting(kSection, L"m_dTopBG", L"0"));
+  m_dPileL = _wtof(ReadSetting(kSection, L"m_dPileL", L"10"));
+  m_nAng = _wtoi(ReadSetting(kSection, L"m_nAng", L"0"));
 }
 
 BOOL V_Dlg_SetAppPara_Pile::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
-  SetDlgItemText(kAngle, m_angle);
-  SetDlgItemText(kTopElevation, m_topElevation);
-  SetDlgItemText(kLength, m_length);
+  UpdateData(FALSE);
   return TRUE;
 }
 
-bool V_Dlg_SetAppPara_Pile::ReadValues(double& topElevation, double& length, double& rotation, bool validate) {
-  GetDlgItemText(kAngle, m_angle);
-  GetDlgItemText(kTopElevation, m_topElevation);
-  GetDlgItemText(kLength, m_length);
-  double degrees = 0;
-  if (validate) {
-    degrees = WholeOrNaN(m_angle);
-    topElevation = RealOrNaN(m_topElevation);
-    length = RealOrNaN(m_length);
-    if (!CheckInputRange(this, degrees, 0, 360, 2, 0) || !CheckInputRange(this, topElevation, -100, 100, 5, 0) ||
-        !CheckInputRange(this, length, 1, 200, 5, 0))
-      return false;
-  } else {
-    degrees = _wtoi(m_angle);
-    topElevation = _wtof(m_topElevation);
-    length = _wtof(m_length);
-  }
-  rotation = degrees * std::numbers::pi / 180.0;
+void V_Dlg_SetAppPara_Pile::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Text(pDX, kTopElevation, m_dTopBG);
+  CheckRange(pDX, this, m_dTopBG, -100, 100, 5);
+  DDX_Text(pDX, kLength, m_dPileL);
+  CheckRange(pDX, this, m_dPileL, 1, 200, 5);
+  DDX_Text(pDX, kAngle, m_nAng);
+  CheckRange(pDX, this, m_nAng, 0, 360, 2);
+}
+
+void CreatePileParaDlg(V_Dlg_SetAppPara_Pile*& slot, int placeBesideList) {
+  CreatePlacementWindow(slot, placeBesideList != 0);
+}
+
+bool GetPileParaValues(V_Dlg_SetAppPara_Pile* slot, double& topElev, double& pileLength, double& angle,
+                       int skipRefresh) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
+  if (skipRefresh == 0 && !slot->UpdateData(TRUE)) return false;
+  topElev = slot->m_dTopBG;
+  pileLength = slot->m_dPileL;
+  angle = DegToRad(slot->m_nAng);
   return true;
 }
 
-void V_Dlg_SetAppPara_Pile::StoreValues() {
-  GetDlgItemText(kAngle, m_angle);
-  GetDlgItemText(kTopElevation, m_topElevation);
-  GetDlgItemText(kLength, m_length);
-  const double degrees = WholeOrNaN(m_angle), top = RealOrNaN(m_topElevation), length = RealOrNaN(m_length);
-  if (!Within(degrees, 0, 360) || !Within(top, -100, 100) || !Within(length, 1, 200)) return;
-  CString text;
-  text.Format(L"%d", static_cast<int>(degrees));
-  WriteSetting(kSection, L"m_nAng", text);
-  text.Format(L"%f", top);
-  WriteSetting(kSection, L"m_dTopBG", text);
-  text.Format(L"%f", length);
-  WriteSetting(kSection, L"m_dPileL", text);
-}
-
-V_Dlg_SetAppPara_Pile* OpenPileParaWindow(bool bBesidePanel) {
-  auto* wnd = new V_Dlg_SetAppPara_Pile(CWnd::FromHandle(QGetActiveViewhWnd()));
-  if (!wnd->Create(V_Dlg_SetAppPara_Pile::IDD, wnd->m_pParentWnd)) {
-    delete wnd;
-    return nullptr;
+void ClosePileParaDlg(V_Dlg_SetAppPara_Pile*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr && slot->UpdateData(TRUE)) {
+    CString text;
+    text.Format(L"%f", slot->m_dTopBG);
+    WriteSetting(kSection, L"m_dTopBG", text);
+    text.Format(L"%f", slot->m_dPileL);
+    WriteSetting(kSection, L"m_dPileL", text);
+    text.Format(L"%d", slot->m_nAng);
+    WriteSetting(kSection, L"m_nAng", text);
   }
-  if (L_PropertiesWnd* panel = L_PropertiesWnd::Current(); bBesidePanel && panel != nullptr) {
-    CRect own, beside;
-    wnd->GetWindowRect(&own);
-    panel->GetWindowRect(&beside);
-    wnd->MoveWindow(beside.Width() + 30, own.top, own.Width(), own.Height());
-  }
-  wnd->ShowWindow(SW_SHOW);
-  return wnd;
-}
-
-int GetPileParams(V_Dlg_SetAppPara_Pile* pWnd, double& topElevation, double& length, double& rotation,
-                  int bNoValidation) {
-  if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr) return 0;
-  return pWnd->ReadValues(topElevation, length, rotation, bNoValidation == 0) ? 1 : 0;
-}
-
-void ClosePileParaWindow(V_Dlg_SetAppPara_Pile*& pWnd) {
-  if (pWnd == nullptr) return;
-  if (pWnd->GetSafeHwnd() != nullptr) {
-    pWnd->StoreValues();
-    pWnd->DestroyWindow();
-  }
-  delete pWnd;
-  pWnd = nullptr;
+  ClosePlacementWindow(slot, false);
 }

@@ -1,33 +1,31 @@
 #pragma once
-// The parameter window of single-pile placement: rotation (whole degrees), top elevation (m) and
-// length (m) of the piles placed, kept in the settings file's section "AppOnePile".
+// The parameter window of single-pile placement ("dravo_pile_app"): top elevation (m), length (m)
+// and square-pile angle (whole degrees) of the piles placed, kept in the settings file's section
+// "AppOnePile".
 #include "dlg/V_Dlg_Base.h"
 
-/// Modeless child window of the active view. Controls: 3001 rotation "m_nAng" (0 to 360),
-/// 3002 top elevation "m_dTopBG" (m, -100 to 100), 3003 length "m_dPileL" (m, 1 to 200).
+/// Modeless window (template 3061) on the active view. Edits 3093 top elevation "m_dTopBG"
+/// (−100 to 100 m), 3094 length "m_dPileL" (1 to 200 m), 3092 angle "m_nAng" (0 to 360).
 class V_Dlg_SetAppPara_Pile : public V_Dlg_Base {
  public:
-  static constexpr UINT IDD = 3401;
-  static constexpr int kAngle = 3001, kTopElevation = 3002, kLength = 3003;
+  static constexpr UINT IDD = 3061;
+  enum : int { kTopElevation = 3093, kLength = 3094, kAngle = 3092 };
 
-  explicit V_Dlg_SetAppPara_Pile(CWnd* pParent);
+  V_Dlg_SetAppPara_Pile();
   BOOL OnInitDialog() override;
-  /// Top elevation (m), length (m) and rotation (radians, degrees × π / 180). With validation a
-  /// text that is no number or lies outside its range says so and gives false.
-  bool ReadValues(double& topElevation, double& length, double& rotation, bool validate);
-  /// Stores the three keys ("%d", "%f", "%f") when the values are valid.
-  void StoreValues();
-
- private:
-  CString m_angle, m_topElevation, m_length;
+  void DoDataExchange(CDataExchange* pDX) override;
+  double m_dTopBG = -1.5, m_dPileL = 10.0;
+  int m_nAng = 0;
 };
 
-/// Opens the window as a child of the active view (it takes the next dialog answer then); with
-/// bBesidePanel its left edge moves to the definition panel's width plus 30. Null when it cannot
-/// be created.
-V_Dlg_SetAppPara_Pile* OpenPileParaWindow(bool bBesidePanel);
-/// 0 without a window or when validation (bNoValidation 0) fails; else 1 with the values.
-int GetPileParams(V_Dlg_SetAppPara_Pile* pWnd, double& topElevation, double& length, double& rotation,
-                  int bNoValidation);
-/// Stores the values (when valid) and destroys the window; the pointer becomes null.
-void ClosePileParaWindow(V_Dlg_SetAppPara_Pile*& pWnd);
+/// Creates the window, beside the section list when placeBesideList is non-zero, shown, with the
+/// stored values (top elevation "0", length "10", angle "0" when missing).
+void CreatePileParaDlg(V_Dlg_SetAppPara_Pile*& slot, int placeBesideList);
+/// Top elevation (m), length (m) and angle (radians): with skipRefresh the values as last
+/// transferred, otherwise validated from the controls (false after the range message). False
+/// for an empty slot.
+bool GetPileParaValues(V_Dlg_SetAppPara_Pile* slot, double& topElev, double& pileLength, double& angle,
+                       int skipRefresh);
+/// Writes the three keys ("%f", "%f", "%d") when the values validate, destroys the window in any
+/// case and clears the slot.
+void ClosePileParaDlg(V_Dlg_SetAppPara_Pile*& slot);

@@ -67,8 +67,7 @@ void clsAppTJ::OpenAutoWindow() {
   TJAutoParaRec rec;
   db.ReadTJAutoPara(rec);
   db.Close();
-  m_pAutoWnd = new V_Dlg_SetAutoPara(rec.bg, rec.isBGAbs);
-  if (m_pAutoWnd->Create(V_Dlg_SetAutoPara::IDD, nullptr)) m_pAutoWnd->ShowWindow(SW_SHOW);
+  CreateAutoParaDlg(m_pAutoWnd, rec.bg, rec.isBGAbs);
 }
 
 bool clsAppTJ::CheckTwoWalls(const V_qelAppNet* first, const V_qelAppNet* second) const {
@@ -127,7 +126,7 @@ void clsAppTJ::DesignStripFootings(int code, const std::vector<V_qelAppNet*>& li
   }
   double bottom = 0.0;
   int reference = 0;
-  if (m_pAutoWnd == nullptr || m_pAutoWnd->ReadValues(bottom, reference) == 0) {
+  if (!GetAutoParaValues(m_pAutoWnd, bottom, reference)) {
     bottom = 0.0;
     reference = 0;
   }

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kPickableFootingKinds = 13;  // nodes, columns, isolated footings
-// The axis pick style of mode 0 starts from a grid line: grid lines pickable too.
-constexpr int kPickableAxisKinds = kPickableFootingKinds | 2;
 
 V_qelAppColumn* ColumnOfNode(const V_qelAppNode* node) {
   return node == nullptr ? nullptr : dynamic_cast<V_qelAppColumn*>(node->FindLinkedMember(4));
@@ -65,7 +63,7 @@ bool IsNodeFreeForFooting(const V_qelAppColumn* column) {
 
 clsAppDJ::~clsAppDJ() {
   FreePickedNodeBuffer();
-  if (m_pPlaceWnd != nullptr) CloseFootingParaWindow(m_pPlaceWnd);
+  CloseDJParaDlg(m_pPlaceWnd);
 }
 
 bool clsAppDJ::IsBeamTypeFootingDef() {
@@ -76,10 +74,9 @@ bool clsAppDJ::IsBeamTypeFootingDef() {
 int clsAppDJ::BeginPick() {
   switch (m_nMode) {
     case 0: {
-      m_pPlaceWnd = OpenFootingParaWindow();
-      bool valid = true;
-      const int style = ReadPlacementWindow(false, valid).pickStyle;
-      SetPickableLayers(style == 1 ? kPickableAxisKinds : kPickableFootingKinds, 1);
+      // The window applies its pick mode (pickable kinds, axis pick state) when it opens.
+      SetPickableLayers(kPickableFootingKinds, 1);
+      CreateDJParaDlg(m_pPlaceWnd);
       const w3nDbGroup* defs = GetDefinitionGroup(kKindDJ);
       return defs != nullptr && defs->GetCount() > 0 ? 1 : 0;
     }
@@ -107,7 +104,7 @@ void clsAppDJ::EndPick() {
   switch (m_nMode) {
     case 0:
       clsAppBase::EndPick();
-      CloseFootingParaWindow(m_pPlaceWnd);
+      CloseDJParaDlg(m_pPlaceWnd);
       break;
     case 2:
       CloseAutoFootingWindow();
@@ -126,8 +123,9 @@ void clsAppDJ::EndPick() {
 FootingPlacementValues clsAppDJ::ReadPlacementWindow(bool validate, bool& valid) const {
   FootingPlacementValues v;
   valid = true;
-  if (m_pPlaceWnd != nullptr)
-    valid = m_pPlaceWnd->ReadValues(v.ex, v.ey, v.ang, v.dBotElevat, v.isBGAbs, v.pickStyle, validate);
+  // The controls as they stand, for the preview and the placement alike.
+  (void)validate;
+  if (m_pPlaceWnd != nullptr) GetDJParaValues(m_pPlaceWnd, v.ex, v.ey, v.ang, v.dBotElevat, v.isBGAbs, v.pickStyle);
   return v;
 }
 

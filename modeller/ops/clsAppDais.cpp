@@ -11,6 +11,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/CapPlacementWindows.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "entities/CapRegionServices.h"
 #include "entities/DefinitionServices.h"
@@ -89,10 +90,7 @@ clsAppDais::~clsAppDais() {
     m_pAppWnd->CloseWindow();
     delete m_pAppWnd;
   }
-  if (m_pAutoWnd != nullptr) {
-    if (m_pAutoWnd->GetSafeHwnd() != nullptr) m_pAutoWnd->DestroyWindow();
-    delete m_pAutoWnd;
-  }
+  CloseAutoParaDlg(m_pAutoWnd);
   if (m_pMultiWnd != nullptr) {
     m_pMultiWnd->CloseWindow();
     delete m_pMultiWnd;
@@ -104,14 +102,8 @@ int clsAppDais::BeginPick() {
   if (m_nMode == kModeApp) {
     const w3nDbGroup* defs = GetDefinitionGroup(kKindDais);
     m_pAppWnd = new V_Dlg_SetAppPara_Dais;
-    if (m_pAppWnd->Create(V_Dlg_SetAppPara_Dais::IDD, nullptr)) {
-      // Beside the definition panel: its left edge 30 pixels beyond the panel's width.
-      if (V_Dlg_AppProperty* panel = V_Dlg_AppProperty::Current()) {
-        CRect own, list;
-        m_pAppWnd->GetWindowRect(&own);
-        panel->GetWindowRect(&list);
-        m_pAppWnd->MoveWindow(list.Width() + 30, own.top, own.Width(), own.Height());
-      }
+    if (m_pAppWnd->Create(V_Dlg_SetAppPara_Dais::IDD, ActiveViewWindow())) {
+      PlaceBesideList(*m_pAppWnd);
       m_pAppWnd->ShowWindow(SW_SHOW);
     }
     return defs != nullptr && defs->GetCount() > 0 ? 1 : 0;
@@ -122,8 +114,7 @@ int clsAppDais::BeginPick() {
     DaisAutoParaRec rec;
     db.ReadDaisAutoPara(rec);
     db.Close();
-    m_pAutoWnd = new V_Dlg_SetAutoPara(rec.bgdais, rec.isBGAbs);
-    if (m_pAutoWnd->Create(V_Dlg_SetAutoPara::IDD, nullptr)) m_pAutoWnd->ShowWindow(SW_SHOW);
+    CreateAutoParaDlg(m_pAutoWnd, rec.bgdais, rec.isBGAbs);
     return 1;
   }
   return 1;
@@ -135,11 +126,7 @@ void clsAppDais::EndPick() {
     delete m_pAppWnd;
     m_pAppWnd = nullptr;
   }
-  if (m_nMode == kModeAuto && m_pAutoWnd != nullptr) {
-    if (m_pAutoWnd->GetSafeHwnd() != nullptr) m_pAutoWnd->DestroyWindow();
-    delete m_pAutoWnd;
-    m_pAutoWnd = nullptr;
-  }
+  if (m_nMode == kModeAuto) CloseAutoParaDlg(m_pAutoWnd);
   RestorePickableLayers();
   clsAppBase::EndPick();
 }
@@ -221,10 +208,6 @@ V_qelAppDais* clsAppDais::MakeCapAtNode(const w3nUniqueID& nodeId, const CapPlac
 }
 
 bool clsAppDais::CreateCapAtNode(const w3nUniqueID& nodeId, const CapPlacementValues& values) {
-  if (m_nMode == kModeApp && m_pAppWnd != nullptr) {
-    CapPlacementValues checked;
-    if (!m_pAppWnd->ReadValues(checked)) return false;
-  }
   V_qelAppDais* cap = MakeCapAtNode(nodeId, values);
   if (cap == nullptr) return false;
   AddCapToModel(cap, nodeId);
@@ -257,9 +240,8 @@ void clsAppDais::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint
   CapPlacementValues values;
   if (m_nMode == kModeApp) {
     if (!HasSelectedDefinition()) return;
-    if (m_pAppWnd != nullptr) values = m_pAppWnd->m_values;
+    if (m_pAppWnd != nullptr) m_pAppWnd->ReadControls(values);
     else values = CapPlacementValues{0, 0, 0, 0, 0, 0, 0};
-    if (m_pAppWnd != nullptr && !m_pAppWnd->ReadValues(values)) return;
   }
   std::vector<w3nUniqueID> ids;
   CollectCapNodes(objects, m_nMode == kModeApp ? values.pickStyle : 0, ids);
@@ -275,7 +257,7 @@ void clsAppDais::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint
   CapPlacementValues values{0, 0, 0, 0, 0, 0, 0};
   if (m_nMode == kModeApp) {
     if (!HasSelectedDefinition() || GetPickedBlock(object, block) == 0) return;
-    if (m_pAppWnd != nullptr) values = m_pAppWnd->m_values;
+    if (m_pAppWnd != nullptr) m_pAppWnd->ReadControls(values);
   }
   std::vector<w3nUniqueID> ids;
   CollectCapNodes({object}, m_nMode == kModeApp ? values.pickStyle : 0, ids);
@@ -303,7 +285,7 @@ void clsAppDais::AutoCapsAtNodes(const std::vector<w3nDbBlock*>& objects) {
   }
   double bottom = -1.5;
   int reference = 1;
-  if (m_pAutoWnd == nullptr || !m_pAutoWnd->ReadValues(bottom, reference)) {
+  if (!GetAutoParaValues(m_pAutoWnd, bottom, reference)) {
     db.Close();
     return;
   }

@@ -309,10 +309,7 @@ clsAppTJ::clsAppTJ() { m_nMode = kModeApp; }
 
 clsAppTJ::~clsAppTJ() {
   CloseLineParaDlg(m_pWnd);
-  if (m_pAutoWnd != nullptr) {
-    if (m_pAutoWnd->GetSafeHwnd() != nullptr) m_pAutoWnd->DestroyWindow();
-    delete m_pAutoWnd;
-  }
+  CloseAutoParaDlg(m_pAutoWnd);
 }
 
 int clsAppTJ::BeginPick() {
@@ -330,11 +327,7 @@ void clsAppTJ::EndPick() {
   clsAppBase::EndPick();
   RestorePickableLayers();
   CloseLineParaDlg(m_pWnd);
-  if (m_pAutoWnd != nullptr) {
-    if (m_pAutoWnd->GetSafeHwnd() != nullptr) m_pAutoWnd->DestroyWindow();
-    delete m_pAutoWnd;
-    m_pAutoWnd = nullptr;
-  }
+  CloseAutoParaDlg(m_pAutoWnd);
   w3nInterfaceMgr::ClearTempData();
 }
 

@@ -51,7 +51,7 @@ void ApplyPileTopElevationRule(V_qelAppPile* pile) {
 
 // ---- single piles ----
 
-clsAppPile::~clsAppPile() { ClosePileParaWindow(m_pParaWnd); }
+clsAppPile::~clsAppPile() { ClosePileParaDlg(m_pParaWnd); }
 
 void clsAppPile::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
   if (view == nullptr) return;
@@ -59,7 +59,7 @@ void clsAppPile::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
   if (m_nMode == kModePlace) {
     if (!HasSelectedDefinition()) return;
     double top = 0, length = 0, angle = 0;
-    if (GetPileParams(m_pParaWnd, top, length, angle, 1) == 0) return;
+    if (!GetPileParaValues(m_pParaWnd, top, length, angle, 1)) return;
     preview.rec.idDef = GetDefId();
     preview.rec.z = top * 1000.0;
     preview.rec.ang = angle;
@@ -79,14 +79,14 @@ void clsAppPile::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
 int clsAppPile::BeginPick() {
   if (m_nMode == kModePlace) {
     SetPickableLayer(kCentreOfGravityLayer, 1);
-    if (m_pParaWnd == nullptr) m_pParaWnd = OpenPileParaWindow(true);
+    CreatePileParaDlg(m_pParaWnd, 1);
   }
   return 1;
 }
 
 void clsAppPile::EndPick() {
   clsAppBase::EndPick();
-  if (m_pParaWnd != nullptr) ClosePileParaWindow(m_pParaWnd);
+  ClosePileParaDlg(m_pParaWnd);
   RestorePickableLayers();
 }
 
@@ -94,7 +94,7 @@ V_qelAppPile* clsAppPile::MakePile(const w3nPoint3d& point, bool validate) {
   if (m_nMode == kModePlace) {
     if (!HasSelectedDefinition()) return nullptr;
     double top = 0, length = 0, angle = 0;
-    if (GetPileParams(m_pParaWnd, top, length, angle, validate ? 0 : 1) == 0) return nullptr;
+    if (!GetPileParaValues(m_pParaWnd, top, length, angle, validate ? 0 : 1)) return nullptr;
     m_dTopElevation = top;
     m_dPileLength = length;
     m_dAngle = angle;

@@ -95,12 +95,7 @@ void clsEditRaft::OnDraw(w3nDrawContext* view, const w3nPoint3d& point) {
 
 // ---- clsAppRaft ----
 
-clsAppRaft::~clsAppRaft() {
-  if (m_pCirclePanel != nullptr) {
-    if (m_pCirclePanel->GetSafeHwnd() != nullptr) m_pCirclePanel->DestroyWindow();
-    delete m_pCirclePanel;
-  }
-}
+clsAppRaft::~clsAppRaft() { CloseRaftParaDlg(m_pCirclePanel); }
 
 void clsAppRaft::DrawRaftOutline(int shape) {
   SetPickableLayers(16499, 1);
@@ -138,20 +133,13 @@ void clsAppRaft::PickGridRegion() {
 }
 
 int clsAppRaft::BeginPick() {
-  if (m_pCirclePanel == nullptr) {
-    m_pCirclePanel = new V_Dlg_SetAppPara_Raft;
-    if (m_pCirclePanel->Create(V_Dlg_SetAppPara_Raft::IDD, nullptr)) m_pCirclePanel->ShowWindow(SW_SHOW);
-  }
+  CreateRaftParaDlg(m_pCirclePanel);
   return 1;
 }
 
 void clsAppRaft::EndPick() {
   clsEditRaft::EndPick();
-  if (m_pCirclePanel != nullptr) {
-    if (m_pCirclePanel->GetSafeHwnd() != nullptr) m_pCirclePanel->DestroyWindow();
-    delete m_pCirclePanel;
-    m_pCirclePanel = nullptr;
-  }
+  CloseRaftParaDlg(m_pCirclePanel);
 }
 
 void clsAppRaft::PickCircle() {
@@ -197,7 +185,8 @@ std::vector<zorPoint2D> clsAppRaft::CircleOutline(const zorPoint2D& p1, const zo
 }
 
 void clsAppRaft::OnPickObjects(std::vector<w3nDbBlock*>&, const w3nPoint3d&) {
-  const int mode = m_pCirclePanel != nullptr ? m_pCirclePanel->GetCircleMode() : 0;
+  int mode = 0;
+  GetRaftParaValues(m_pCirclePanel, mode);
   std::vector<zorPoint2D> points = CircleOutline(m_ptCircle[0], m_ptCircle[1], mode);
   if (points.empty()) return;
   int count = static_cast<int>(points.size());

@@ -4,6 +4,7 @@
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "entities/CapPolygonGeometry.h"
 #include "entities/EntityServices.h"
@@ -821,17 +822,12 @@ void clsEditRaftHole::RunHoleDeletion() {
 // ---- haunches ----
 
 V_Dlg_SetAppPara_RaftY::V_Dlg_SetAppPara_RaftY() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"加腋布置", [](ui::DialogTemplate& t) {
-    AddRadios(t, kBoth, {L"两侧都加", L"左(上)", L"右(下)"});
-    AddRadios(t, kCursor, {L"光标", L"轴线"});
+  const bool en = QGetLanguageCode() == 1;
+  Register(IDD, en ? L"Haunch" : L"加腋布置", [en](ui::DialogTemplate& t) {
+    AddRadios(t, kBoth, {en ? L"Both side" : L"两侧都加", en ? L"Left (Up)" : L"左(上)", en ? L"Right (Down)" : L"右(下)"});
+    AddPickRadios(t, en);
   });
   m_nPos = std::clamp(_wtoi(ReadSetting(L"Dlg_SetAppPara_RaftY", L"m_nPos", L"0")), 0, 2);
-}
-
-BOOL V_Dlg_SetAppPara_RaftY::OnInitDialog() {
-  V_Dlg_Base::OnInitDialog();
-  UpdateData(FALSE);
-  return TRUE;
 }
 
 void V_Dlg_SetAppPara_RaftY::DoDataExchange(CDataExchange* pDX) {
@@ -840,21 +836,48 @@ void V_Dlg_SetAppPara_RaftY::DoDataExchange(CDataExchange* pDX) {
   DDX_Radio(pDX, kCursor, m_nPickMode);
 }
 
-bool V_Dlg_SetAppPara_RaftY::GetValues(int& side, int& pickMode) {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
-  side = std::max(m_nPos, 0);
-  pickMode = std::max(m_nPickMode, 0);
+BOOL V_Dlg_SetAppPara_RaftY::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if ((id == kCursor || id == kAxis) && HIWORD(wParam) == BN_CLICKED) {
+    w3nInterfaceMgr::ClearSelectObjects();
+    w3nInterfaceMgr::RecoverPrimPickState();
+    if (id == kAxis) w3nInterfaceMgr::SetPickState(1, 1);
+    w3nInterfaceMgr::Regen();
+  }
+  return V_Dlg_Base::OnCommand(wParam, lParam);
+}
+
+void CreateRaftYParaDlg(V_Dlg_SetAppPara_RaftY*& slot) {
+  if (slot != nullptr) return;
+  auto* wnd = new V_Dlg_SetAppPara_RaftY;
+  // Created (its answer taken), the stored side shown unless a script answered it.
+  if (!wnd->Create(V_Dlg_SetAppPara_RaftY::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
+  }
+  wnd->ShowWindow(SW_SHOW);
+  PlaceBesideList(*wnd);
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
+}
+
+bool GetRaftYParaValues(V_Dlg_SetAppPara_RaftY* slot, int& side, int& pickMode) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
+  slot->UpdateData(TRUE);
+  side = std::max(slot->m_nPos, 0);
+  pickMode = std::max(slot->m_nPickMode, 0);
   return true;
 }
 
-void V_Dlg_SetAppPara_RaftY::CloseWindow() {
-  if (GetSafeHwnd() == nullptr) return;
-  if (UpdateData(TRUE)) {
+void CloseRaftYParaDlg(V_Dlg_SetAppPara_RaftY*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
     CString text;
-    text.Format(L"%d", std::max(m_nPos, 0));
+    text.Format(L"%d", std::max(slot->m_nPos, 0));
     WriteSetting(L"Dlg_SetAppPara_RaftY", L"m_nPos", text);
   }
-  DestroyWindow();
+  ClosePlacementWindow(slot, false);
 }
 
 V_qelAppNet* HaunchTargetOf(w3nDbBlock* object, int requireMember) {
@@ -906,27 +929,11 @@ void DeleteHaunchNearPoint(V_qelAppNet& line, const zorPoint2D& point, double bo
   else if (left ? !line.GetRightHaunchId().IsErr() : !line.GetLeftHaunchId().IsErr()) line.SetHaunchId(left ? 2 : 1, w3nUniqueID::ERR);
 }
 
-clsAppRaft_Y::~clsAppRaft_Y() {
-  if (m_pPanel != nullptr) {
-    if (m_pPanel->GetSafeHwnd() != nullptr) m_pPanel->DestroyWindow();
-    delete m_pPanel;
-  }
-}
+clsAppRaft_Y::~clsAppRaft_Y() { ClosePlacementWindow(m_pPanel, false); }
 
 int clsAppRaft_Y::BeginPick() {
   SetPickableLayers(450, 1);
-  if (m_pPanel == nullptr) {
-    m_pPanel = new V_Dlg_SetAppPara_RaftY;
-    if (m_pPanel->Create(V_Dlg_SetAppPara_RaftY::IDD, nullptr)) {
-      if (V_Dlg_AppProperty* panel = V_Dlg_AppProperty::Current()) {
-        CRect own, list;
-        m_pPanel->GetWindowRect(&own);
-        panel->GetWindowRect(&list);
-        m_pPanel->MoveWindow(list.right + 30, own.top, own.Width(), list.Height());
-      }
-      m_pPanel->ShowWindow(SW_SHOW);
-    }
-  }
+  CreateRaftYParaDlg(m_pPanel);
   return 1;
 }
 
@@ -934,16 +941,12 @@ void clsAppRaft_Y::EndPick() {
   clsEditBase::EndPick();
   RestorePickableLayers();
   w3nInterfaceMgr::SetPickState(1, 0);
-  if (m_pPanel != nullptr) {
-    m_pPanel->CloseWindow();
-    delete m_pPanel;
-    m_pPanel = nullptr;
-  }
+  CloseRaftYParaDlg(m_pPanel);
 }
 
 void clsAppRaft_Y::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
   int side = 0, mode = 0;
-  if (m_nMode == 91 && (!HasSelectedDefinition() || m_pPanel == nullptr || !m_pPanel->GetValues(side, mode))) return;
+  if (m_nMode == 91 && (!HasSelectedDefinition() || !GetRaftYParaValues(m_pPanel, side, mode))) return;
   std::vector<V_qelAppNet*> targets;
   CollectHaunchTargets(objects, targets, mode);
   if (targets.empty()) return;
@@ -963,7 +966,7 @@ void clsAppRaft_Y::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoi
   int side = 0, mode = 0;
   w3nDbBlock* block = nullptr;
   if (view == nullptr || m_nMode != 91 || !HasSelectedDefinition() || GetPickedBlock(object, block) == 0 ||
-      m_pPanel == nullptr || !m_pPanel->GetValues(side, mode))
+      !GetRaftYParaValues(m_pPanel, side, mode))
     return;
   std::vector<V_qelAppNet*> targets;
   CollectHaunchTargets({block}, targets, mode);

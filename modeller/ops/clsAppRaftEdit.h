@@ -121,21 +121,25 @@ class clsEditRaftHole : public clsAppBase {
 };
 
 /// Side and pick-mode panel of the haunch placement (template 3297, modeless), section
-/// "Dlg_SetAppPara_RaftY", key "m_nPos".
+/// "Dlg_SetAppPara_RaftY", key "m_nPos": side radios 13035 "两侧都加", 13036 "左(上)", 13037
+/// "右(下)"; pick radios 13033/13034 (not stored).
 class V_Dlg_SetAppPara_RaftY : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3297;
-  enum : int { kBoth = 13031, kLeft = 13032, kRight = 13033, kCursor = 13034, kAxis = 13035 };
+  enum : int { kCursor = 13033, kAxis = 13034, kBoth = 13035, kLeft = 13036, kRight = 13037 };
   V_Dlg_SetAppPara_RaftY();
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// Side (0 both, 1 left or upper, 2 right or lower) and pick mode (0 cursor, 1 axis); false
-  /// without a window.
-  bool GetValues(int& side, int& pickMode);
-  /// Writes the side back and destroys the window.
-  void CloseWindow();
+  /// The pick buttons clear the selection and set the host's pick state (axis: state 1).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   int m_nPos = 0, m_nPickMode = 0;
 };
+/// Creates the window with the stored side, beside the section list, shown, into the slot.
+void CreateRaftYParaDlg(V_Dlg_SetAppPara_RaftY*& slot);
+/// Side (0 both, 1 left or upper, 2 right or lower) and pick mode (0 cursor, 1 axis) after the
+/// data exchange, whatever its outcome; false for an empty slot.
+bool GetRaftYParaValues(V_Dlg_SetAppPara_RaftY* slot, int& side, int& pickMode);
+/// Writes "m_nPos", destroys the window and clears the slot.
+void CloseRaftYParaDlg(V_Dlg_SetAppPara_RaftY*& slot);
 
 /// "dravo_raft_addy": the selected haunch definition on the picked beams, walls or grid lines.
 class clsAppRaft_Y : public clsEditBase {

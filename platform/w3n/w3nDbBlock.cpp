@@ -93,6 +93,12 @@ int w3nDbBlockClassID::GetClassId(const std::wstring& className) {
   return 0;
 }
 
+int w3nDbGroup::OpenforWrite(bool write, bool /*undo: the drawing's undo step keeps its members*/) {
+  ++m_opens;
+  if (write) m_openForWrite = true;
+  return 1;
+}
+
 w3nUniqueID w3nDbGroup::operator[](int save) const {
   if (save < 0 || save >= GetCount()) return w3nUniqueID::ERR;
   return w3nUniqueID(m_members[static_cast<std::size_t>(save)].GetHandle(), save);

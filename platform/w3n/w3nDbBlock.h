@@ -109,10 +109,20 @@ class w3nDbGroup {
   int IndexOf(const w3nUniqueID& id) const;
   const std::vector<w3nUniqueID>& Members() const { return m_members; }
   void RemoveAll() { m_members.clear(); }
+  /// Room for that many members.
+  void Reserve(int count) { m_members.reserve(count > 0 ? static_cast<std::size_t>(count) : 0u); }
+  /// Opens the group for a change of its members (with write set) until Close; each call counts.
+  int OpenforWrite(bool write, bool undo);
+  void Close() { m_openForWrite = false; }
+  bool IsOpenForWrite() const { return m_openForWrite; }
+  /// How often the group was opened for writing.
+  int GetOpenCount() const { return m_opens; }
 
  private:
   std::wstring m_name;
   std::vector<w3nUniqueID> m_members;
+  bool m_openForWrite = false;
+  int m_opens = 0;
 };
 
 /// Told of the drawing's changes once registered (w3nDataBase::SetReactor).

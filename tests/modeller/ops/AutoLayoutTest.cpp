@@ -116,7 +116,7 @@ TEST_F(AutoLayout, CapsAtPickedNodesAreTheLayoutsRows) {
   ReadFootingsExample();
   const int defsBefore = GetDefinitionGroup(kKindDais)->GetCount();
   // The automatic window: bottom −2.5 m relative to the column bottom.
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-2.5 3002=1");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-2.5 13031=1");
   headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");
   headless::PushAnswer(headless::Kind::Pick, L"at 0,0");  // a footing corner: nothing sent
   headless::PushAnswer(headless::Kind::Pick, L"at 12000,6000");

@@ -112,7 +112,7 @@ TEST_F(CapPlacement, CapOfTheSelectedDefinitionReplacesTheNodesCap) {
   // The definition list keeps its first row; the placement window takes ex 100, ey −50, 15 m piles,
   // bottom −2.5 m to 0.0.
   headless::PushAnswer(headless::Kind::Dialog, L"-");
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=100 3002=-50 3004=15 3005=-2.5 3007=1");
+  headless::PushAnswer(headless::Kind::Dialog, L"3090=100 3091=-50 1293=15 3093=-2.5 13032=1");
   headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");
   headless::PushAnswer(headless::Kind::Pick, L"at 0,0");  // a corner with a footing: refused
   DaisAppCommand();

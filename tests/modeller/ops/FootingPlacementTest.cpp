@@ -153,7 +153,7 @@ TEST_F(FootingPlacement, LayersOfOtherKindsAreLockedDuringTheLoopAndGivenBackAft
 
 TEST_F(FootingPlacement, TheAxisStylePlacesAtEveryFreeNodeOfTheAxisLine) {
   Dialog(L"3069=#1");
-  Dialog(L"3008=1");      // pick style "asix"
+  Dialog(L"13034=1");     // pick mode "轴线"
   Pick(L"at 3000,0");     // the grid line from node 0 to node 1, axis through nodes 0, 1, 2
   CommandFunc::RunCommand(L"dravo_dj_app");
   EXPECT_EQ(FootingsAt(0).at(0)->rec.idDef, second);
@@ -212,7 +212,7 @@ TEST(FootingPlacementHost, TheWindowsValuesReachTheFootingRow) {
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
   std::ofstream(folder + "/place.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_dj_app\ndialog -\n"
-                                          "dialog 3001=200 3002=100 3003=30 3004=-2.5 3006=1\n"
+                                          "dialog 3090=200 3091=100 3092=30 3093=-2.5 13032=1\n"
                                           "pick at 6000,0\npick at 0,0\ndravo_save\n";
   int status = -1;
   const std::string out = RunVeza("--project " + folder + " --script " + folder + "/place.txt", status);

@@ -427,7 +427,7 @@ TEST_F(LinePlacement, DesignedStripsComeFromTheHandOverRows) {
   const long number = GetMemberGroup(kKindGrid)->IndexOf(line7->Getid());
   const int defs = GetGroupCount(kKindTJ, 1), strips = GetGroupCount(kKindTJ);
   // The automatic window: bottom −2.5 m to 0.0.
-  Dialog(L"3001=-2.5 3003=1");
+  Dialog(L"3093=-2.5 13032=1");
   Pick(WallPick(line7).c_str());
   Pick(L"esc");
   TJAutoAppCommand();

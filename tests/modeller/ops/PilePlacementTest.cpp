@@ -310,35 +310,36 @@ TEST_F(PileWindows, RowWindowRangesAndClamps) {
 
 TEST_F(PileWindows, SinglePileWindowRotationAndRanges) {
   double top = 0, length = 0, rotation = 0;
-  EXPECT_EQ(GetPileParams(nullptr, top, length, rotation, 0), 0);
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=90 3002=-1.5 3003=12");
-  V_Dlg_SetAppPara_Pile* wnd = OpenPileParaWindow(true);
+  EXPECT_FALSE(GetPileParaValues(nullptr, top, length, rotation, 0));
+  headless::PushAnswer(headless::Kind::Dialog, L"3092=90 3093=-1.5 3094=12");
+  V_Dlg_SetAppPara_Pile* wnd = nullptr;
+  CreatePileParaDlg(wnd, 1);
   ASSERT_NE(wnd, nullptr);
-  ASSERT_EQ(GetPileParams(wnd, top, length, rotation, 0), 1);
+  ASSERT_TRUE(GetPileParaValues(wnd, top, length, rotation, 0));
   EXPECT_NEAR(rotation, std::numbers::pi / 2, 1e-12);
   EXPECT_DOUBLE_EQ(top, -1.5);
   EXPECT_DOUBLE_EQ(length, 12);
-  ClosePileParaWindow(wnd);
-  wnd = OpenPileParaWindow(false);  // the next command offers the stored values
-  ASSERT_EQ(GetPileParams(wnd, top, length, rotation, 0), 1);
+  ClosePileParaDlg(wnd);
+  CreatePileParaDlg(wnd, 0);  // the next command offers the stored values
+  ASSERT_TRUE(GetPileParaValues(wnd, top, length, rotation, 0));
   EXPECT_DOUBLE_EQ(length, 12);
   EXPECT_NEAR(rotation, std::numbers::pi / 2, 1e-12);
-  ClosePileParaWindow(wnd);
+  ClosePileParaDlg(wnd);
 
   struct Case {
     const wchar_t* answer;
     const wchar_t* message;
   };
-  for (const Case& c : {Case{L"3001=361", L"请输入一个在 0 和 360 之间的数字。"},
-                        Case{L"3002=100.5", L"请输入一个在 -100.00 和 100.00 之间的数字。"},
-                        Case{L"3003=0.5", L"请输入一个在 1.00 和 200.00 之间的数字。"}}) {
+  for (const Case& c : {Case{L"3092=361", L"请输入一个在 0 和 360 之间的数字。"},
+                        Case{L"3093=100.5", L"请输入一个在 -100.00 和 100.00 之间的数字。"},
+                        Case{L"3094=0.5", L"请输入一个在 1.00 和 200.00 之间的数字。"}}) {
     log.clear();
     headless::PushAnswer(headless::Kind::Dialog, c.answer);
-    wnd = OpenPileParaWindow(false);
-    EXPECT_EQ(GetPileParams(wnd, top, length, rotation, 0), 0);
+    CreatePileParaDlg(wnd, 0);
+    EXPECT_FALSE(GetPileParaValues(wnd, top, length, rotation, 0));
     EXPECT_TRUE(Logged(c.message)) << std::filesystem::path(c.answer).string();
-    EXPECT_EQ(GetPileParams(wnd, top, length, rotation, 1), 1);  // the preview takes them as they stand
-    ClosePileParaWindow(wnd);
+    EXPECT_TRUE(GetPileParaValues(wnd, top, length, rotation, 1));  // the preview takes them as they stand
+    ClosePileParaDlg(wnd);
   }
 }
 
@@ -563,7 +564,7 @@ TEST_F(PileCommands, SinglePilesByPointWithTheWindowValues) {
   const w3nUniqueID second = AddPileDef(2, 600);
   // The list row 1, the window: 90°, top −2 m, length 15 m; two points, then cancelled.
   Run(L"dravo_pile_app", {{K::Dialog, L"3069=#1"},
-                          {K::Dialog, L"3001=90 3002=-2 3003=15"},
+                          {K::Dialog, L"3092=90 3093=-2 3094=15"},
                           {K::Prompt, L"1000,2000"},
                           {K::Prompt, L"3000,2000"}});
   auto piles = Piles();
@@ -579,7 +580,7 @@ TEST_F(PileCommands, SinglePilesByPointWithTheWindowValues) {
   ASSERT_EQ(piles.size(), 3u);
   EXPECT_DOUBLE_EQ(piles[2]->rec.dLength, 15);
   EXPECT_DOUBLE_EQ(piles[2]->rec.z, -2000);
-  Run(L"dravo_pile_app", {{K::Dialog, L"-"}, {K::Dialog, L"3003=0.5"}, {K::Prompt, L"7000,0"}});
+  Run(L"dravo_pile_app", {{K::Dialog, L"-"}, {K::Dialog, L"3094=0.5"}, {K::Prompt, L"7000,0"}});
   EXPECT_EQ(Piles().size(), 3u);
   EXPECT_TRUE(Logged(L"请输入一个在 1.00 和 200.00 之间的数字。"));
 }

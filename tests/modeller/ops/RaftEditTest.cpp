@@ -292,7 +292,7 @@ TEST_F(RaftEdit, HaunchOnOneSideThenTheOtherKeepsTheFirst) {
   ShowDefinitionList(kKindRaftY);
   const w3nUniqueID def = V_Dlg_AppProperty::Current()->GetSelectedDefId();
   ASSERT_FALSE(def.IsErr());
-  for (const wchar_t* side : {L"13032=1", L"13033=1"}) {
+  for (const wchar_t* side : {L"13036=1", L"13037=1"}) {
     headless::PushAnswer(headless::Kind::Dialog, side);
     clsAppRaft_Y op;
     op.SetMode(91);
@@ -300,7 +300,7 @@ TEST_F(RaftEdit, HaunchOnOneSideThenTheOtherKeepsTheFirst) {
     std::vector<w3nDbBlock*> picked{beam};
     op.OnPickObjects(picked, w3nPoint3d{3000, 0, 0});
     op.EndPick();
-    if (side[5] == L'2') {
+    if (side[4] == L'6') {  // "左(上)" alone
       EXPECT_EQ(line->GetLeftHaunchId(), def);
       EXPECT_TRUE(line->GetRightHaunchId().IsErr());
     }

@@ -1,0 +1,58 @@
+#pragma once
+// What the modeless placement windows share: their template rows, the place beside the section
+// list, creation into and closing out of the operation's slot, and reading an edit as it stands.
+#include "dlg/V_Dlg_Base.h"
+#include "ui/Controls.h"
+
+#include <initializer_list>
+
+/// A label and its edit.
+void AddLabelledEdit(ui::DialogTemplate& t, const wchar_t* caption, int id, int labelId = IDC_STATIC);
+/// A group of auto radio buttons from the first id on.
+void AddRadioGroup(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions);
+/// Radios 13031 "相对于柱底" and 13032 "相对于结构正负0" (English "to col bottom", "to 0.0").
+void AddReferenceRadios(ui::DialogTemplate& t, bool english);
+/// Radios 13033 "光标" and 13034 "轴线" (English "cursor", "asix").
+void AddPickRadios(ui::DialogTemplate& t, bool english);
+
+/// The host's active view as a window (null without one).
+CWnd* ActiveViewWindow();
+
+/// Moves the window to the screen x = width of the section list + 30, its own top and size kept.
+void PlaceBesideList(CWnd& wnd);
+
+/// The edit's text parsed as _wtof and _wtol do (0 for no number).
+double ControlReal(CWnd& wnd, int id);
+long ControlWhole(CWnd& wnd, int id);
+
+/// Constructs W, creates it on the active view, places it beside the list when asked and shows
+/// it, into an empty slot; the slot stays null when creation fails.
+template <class W>
+void CreatePlacementWindow(W*& slot, bool besideList) {
+  if (slot != nullptr) return;
+  auto* wnd = new W;
+  if (!wnd->Create(W::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
+  }
+  if (besideList) PlaceBesideList(*wnd);
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
+}
+
+/// Runs the data exchange in when asked (a range failure shows its message; the members keep
+/// what was transferred before the failing field), destroys the window and clears the slot.
+/// Returns the outcome of the exchange (false when not run).
+template <class W>
+bool ClosePlacementWindow(W*& slot, bool transferIn) {
+  if (slot == nullptr) return false;
+  bool valid = false;
+  if (slot->GetSafeHwnd() != nullptr) {
+    if (transferIn) valid = slot->UpdateData(TRUE) != FALSE;
+    slot->DestroyWindow();
+  }
+  delete slot;
+  slot = nullptr;
+  return valid;
+}
+
