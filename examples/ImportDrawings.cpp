@@ -34,6 +34,9 @@ bool WriteImportMembersDxf(const std::wstring& path) {
   drawing::Database db;
   const std::uint64_t zh = AddLayer(db, L"ZH", 1), ct = AddLayer(db, L"CT", 3), dj = AddLayer(db, L"DJ", 4),
                       axis = AddLayer(db, L"AXIS", 8);
+  // The outlines first, so that a pick on a pile circle inside the cap outline finds the circle.
+  AddSquare(db, ct, 12000, 0, 1500, 1500);
+  for (double side : {3000.0, 2000.0, 1000.0}) AddSquare(db, dj, 0, 12000, side / 2, side / 2);
   for (double dx : {-900.0, 900.0})
     for (double dy : {-900.0, 900.0}) {
       drawing::Entity c;
@@ -44,8 +47,6 @@ bool WriteImportMembersDxf(const std::wstring& path) {
       c.radius = 300;
       db.entities.push_back(c);
     }
-  AddSquare(db, ct, 12000, 0, 1500, 1500);
-  for (double side : {3000.0, 2000.0, 1000.0}) AddSquare(db, dj, 0, 12000, side / 2, side / 2);
   drawing::Entity line;
   line.id = db.NewId();
   line.kind = huxEntityKind::Line;

@@ -17,6 +17,7 @@
 #include "import/ForeignModelConversion.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "import/clsImportDwg.h"
 #include "loads/LoadPanel.h"
 #include "loads/UpperLoadViewer.h"
 #include "ops/clsAppDJ.h"
@@ -223,7 +224,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_pile_raftdown", 0, &PileRaftDownCommand, nullptr},
     {L"dravo_pile_group", 0, &PileGroupCommand, nullptr},
     {L"dravo_pile_changek", 0, &PileChangeKCommand, nullptr},
-    {L"dravo_import_pile", 4, &NotYetProvided, NotYetProvidedEx},
+    {L"dravo_import_pile", 4, &ImportPileCommand, &ImportPileCommandEx},
     {L"dravo_calpilelen", 0, &CalcPileLengthsCommand, nullptr},
     {L"dravo_calpilenums", 0, &CalcPileNumsCommand, nullptr},
     {L"dravo_modifypilelen", 0, &ModifyPileLengthCommand, nullptr},

@@ -69,6 +69,12 @@ class w3nInterfaceMgr {
   static int Save(const wchar_t* base);
   /// Forgets the working drawing.
   static void Clear();
+  /// Inserts a drawing file into the current drawing (the preview of an import while one is
+  /// current): its layers (an existing name reused) and entities, scaled about the origin, turned
+  /// by angle (radians) and moved by offset. ASCII DXF only: 0 when inserted; 2 for a DWG file
+  /// (not read), 1 for another failure, with the reason in error; the drawing is then unchanged.
+  static int InsertDwgtoCurrentProject(const wchar_t* path, double scale, double angle, const w3nPoint3d& offset,
+                                       int flag, std::wstring* error = nullptr);
   static void ClearUndoData();
   /// Takes the working drawing's last undo step back (or does the last one taken back again) and
   /// shows the result; 0 when there is no such step.

@@ -1,8 +1,12 @@
 // The model file of the working drawing: its extension, open, save and clear.
 #include "framework/CommandFunc.h"
+#include "graphics/DrawingDatabase.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/PathMap.h"
 
+#include <cmath>
+#include <cwctype>
 #include <string>
 
 namespace {
@@ -62,4 +66,56 @@ int w3nInterfaceMgr::Redo() {
 
 void w3nInterfaceMgr::RegisterReactor(w3nDbReactor* reactor) {
   w3nDbAdministrator::GetWorkingDataBase()->SetReactor(reactor);
+}
+
+int w3nInterfaceMgr::InsertDwgtoCurrentProject(const wchar_t* path, double scale, double angle, const w3nPoint3d& offset,
+                                               int, std::wstring* error) {
+  std::wstring why;
+  const std::wstring file = path ? path : L"";
+  std::wstring ext = file.size() >= 4 ? file.substr(file.size() - 4) : std::wstring();
+  for (auto& c : ext) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  if (ext == L".dwg") {
+    if (error) *error = L"DWG drawings are not read: save the drawing as DXF";
+    return 2;
+  }
+  drawing::Database read;
+  if (!drawing::LoadDxf(read, ToNativePath(file), why)) {
+    if (error) *error = why;
+    return 1;
+  }
+  drawing::Database& db = drawing::Current();
+  const double s = scale == 0.0 ? 1.0 : scale, c = std::cos(angle), n = std::sin(angle);
+  auto place = [&](double& x, double& y) {
+    const double px = x * s, py = y * s;
+    x = px * c - py * n + offset.x;
+    y = px * n + py * c + offset.y;
+  };
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> layerIds;  // read id -> drawing id
+  for (const drawing::Layer& l : read.layers) {
+    drawing::Layer* have = db.FindLayerByName(l.rec.GetName());
+    if (have == nullptr) {
+      drawing::Layer added = l;
+      added.id = db.NewId();
+      db.layers.push_back(added);
+      have = &db.layers.back();
+    }
+    layerIds.emplace_back(l.id, have->id);
+  }
+  for (drawing::Entity e : read.entities) {
+    e.id = db.NewId();
+    for (const auto& [from, to] : layerIds)
+      if (e.layer == from) e.layer = to;
+    for (auto& p : e.pts) place(p.x, p.y);
+    for (auto& v : e.verts) place(v.x, v.y);
+    for (auto& p : e.pts3) {
+      place(p.x, p.y);
+      p.z *= s;
+    }
+    e.radius *= std::fabs(s);
+    e.startAngle += angle;
+    e.endAngle += angle;
+    db.entities.push_back(std::move(e));
+  }
+  if (error) error->clear();
+  return 0;
 }
