@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
+#include "tests/modeller/edit/EditFixture.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
@@ -147,32 +148,11 @@ TEST(ImportOutlines, RegularAndRectangularCapOutlinesTakeTheirShapeCodes) {
 }
 
 // The raft example read into the drawing: nine nodes 6 m apart from (0, 0) to (12000, 12000).
-class ImportModel : public ::testing::Test {
+class ImportModel : public EditFixture {
  protected:
   void SetUp() override {
-    headless::ClearAnswers();
-    headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
-    w3nDbAdministrator::GetWorkingDataBase()->Clear();
-    ClearProjectPaths();
-    CopyExample("raft", dir.native() + "/raft");
-    SetWorkFolder(CString(dir.win(L"raft").c_str()));
-    clsJcModelDb db;
-    ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
-    ReadModelIntoDrawing(db);
-    db.Close();
-    w3nInterfaceMgr::Regen();
-  }
-  void TearDown() override {
-    headless::ClearAnswers();
-    headless::SetLogSink({});
-    w3nDbAdministrator::GetWorkingDataBase()->Clear();
-    drawing::Current().Reset();
-    ClearProjectPaths();
-  }
-  static V_qelAppNode* NodeAt(double x, double y) {
-    for (V_qelAppNode* n : GroupMembersAs<V_qelAppNode>(kKindNode))
-      if (std::fabs(n->rec.x - x) < 1 && std::fabs(n->rec.y - y) < 1) return n;
-    return nullptr;
+    EditFixture::SetUp();
+    ReadExample("raft");
   }
   static w3nUniqueID AddPileDef(int size) {
     auto* def = new V_ClsData_Def_Pile;
@@ -192,11 +172,6 @@ class ImportModel : public ::testing::Test {
   static std::vector<zorPoint2D> Square(double cx, double cy, double half) {
     return {{cx - half, cy - half}, {cx + half, cy - half}, {cx + half, cy + half}, {cx - half, cy + half}};
   }
-  bool Logged(const std::wstring& text) const {
-    return std::any_of(log.begin(), log.end(), [&](const std::wstring& l) { return l.find(text) != std::wstring::npos; });
-  }
-  TempDir dir;
-  std::vector<std::wstring> log;
 };
 
 TEST_F(ImportModel, CapOutlineTakesThePilesInsideUpToAHundred) {
