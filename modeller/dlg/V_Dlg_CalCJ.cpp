@@ -1,0 +1,264 @@
+#include "dlg/V_Dlg_CalCJ.h"
+
+#include "dlg/CheckInputRange.h"
+#include "entities/EntityServices.h"
+#include "hostapi/VezaHost.h"
+#include "model/JCParaModel.h"
+#include "winapi/Module.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+using D = V_Dlg_CalCJ;
+JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
+
+// Rebound edits and their labels, enabled together.
+constexpr int kReboundControls[] = {D::kModulusRatio, D::kReboundCoef, D::kRatio0, D::kReload0, D::kRecompression,
+                                    1055, 3217, 3218, 1047, 3219};
+constexpr int kAlphaLabel = 1058;
+
+}  // namespace
+
+void RegisterSettlementPageTemplate() {
+  if (ui::FindDialogTemplate(D::kTemplate) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = D::kTemplate;
+  auto add = [&t](int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0, bool hidden = false) {
+    t.items.push_back({id, kind, text, style, hidden});
+  };
+  auto label = [&](int id, const wchar_t* text) { add(id, ui::CtlKind::Static, text); };
+  auto edit = [&](int id) { add(id, ui::CtlKind::Edit, L""); };
+  add(D::kIteration, ui::CtlKind::Button, L"迭代计算(适用于桩筏筏板弹性地基梁)", BS_AUTOCHECKBOX);
+  label(IDC_STATIC, L"计算参数");
+  label(IDC_STATIC, L"考虑相邻荷载的水平面影响范围(m)：");
+  edit(D::kZone);
+  label(IDC_STATIC, L"(分层总和、等效作用法)");
+  label(IDC_STATIC, L"沉降计算经验系数：");
+  edit(D::kCoef);
+  label(IDC_STATIC, L"(分层总和、等效作用法)");
+  label(IDC_STATIC, L"(输入1.0取规范的经验系数，否则直接取输入的数值)");
+  label(IDC_STATIC, L"考虑相邻基桩的水平面影响范围(几倍桩长)：");
+  edit(D::kZoneMdl);
+  label(IDC_STATIC, L"（mindlin法）");
+  label(IDC_STATIC, L"沉降计算经验系数：");
+  edit(D::kCoefMdl);
+  label(IDC_STATIC, L"（mindlin法）");
+  label(IDC_STATIC, L"承台沉降计算采用");
+  add(D::kCapMethod, ui::CtlKind::Button, L"等效作用法", BS_AUTORADIOBUTTON | WS_GROUP);
+  add(13040, ui::CtlKind::Button, L"mindlin方法", BS_AUTORADIOBUTTON);
+  label(IDC_STATIC, L"*若采用上海规范的mindlin方法,请在“地基承载力计算参数”中设置上海规范");
+  label(IDC_STATIC, L"回弹再压缩");
+  add(D::kRebound, ui::CtlKind::Button, L"考虑回弹再压缩", BS_AUTOCHECKBOX);
+  label(3219, L"再压缩变形增大系数(r'(R'=1.0))：");
+  edit(D::kRecompression);
+  label(3217, L"回弹变形经验系数(ψc)：");
+  edit(D::kReboundCoef);
+  label(3218, L"临界再压缩比率(r0')：");
+  edit(D::kRatio0);
+  label(1055, L"回弹压缩模量与压缩模量之比：");
+  edit(D::kModulusRatio);
+  label(1047, L"临界再加荷载比(R0')：");
+  edit(D::kReload0);
+  label(IDC_STATIC, L"桩端阻力比α,均匀分布侧阻力比β <<桩基规范>>附录F");
+  add(D::kAutoAlpha, ui::CtlKind::Button, L"自动计算Mindlin应力公式中的桩端阻力比", BS_AUTOCHECKBOX);
+  label(kAlphaLabel, L"桩端阻力比值[端阻/(端阻+侧阻)]：");
+  edit(D::kAlpha);
+  label(IDC_STATIC, L"均匀分布侧阻力/总侧阻力的比值");
+  edit(D::kBeta);
+  label(IDC_STATIC, L"(输入β/（1-α）；0侧阻力沿桩身线性增长；1 侧阻力沿桩身均匀分布)");
+  // The method choices are kept in the record but not offered.
+  add(IDC_STATIC, ui::CtlKind::Static, L"承台、有桩筏板基础计算方法", 0, true);
+  const wchar_t* const pileMethods[] = {
+      L"1.规范《建筑桩基技术规范》JGJ94-94等效作用法------------------------------------",
+      L"3.上海规范DBJ08-11-2010",
+      L"4.《建筑地基基础设计规范》(GB50007-2011) 实体深基础法",
+      L"5.《建筑地基基础设计规范》(GB50007-2011) Mindlin 法",
+      L"2.《建筑桩基技术规范》(JGJ94-2008) 等效作用法",
+      L"1.《建筑桩基技术规范》(JGJ94-2008) Mindlin 法"};
+  for (int i = 0; i < 6; ++i)
+    add(D::kPileMethod + i, ui::CtlKind::Button, pileMethods[i], BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), true);
+  add(IDC_STATIC, ui::CtlKind::Static, L"独基、条基、无桩筏板基础计算方法", 0, true);
+  add(D::kFootingMethod, ui::CtlKind::Button, L"1.《建筑地基基础设计规范(GB50007-2011) ", BS_AUTORADIOBUTTON | WS_GROUP, true);
+  add(13038, ui::CtlKind::Button, L"2.上海规范DBJ08-11-2010", BS_AUTORADIOBUTTON, true);
+  add(13044, ui::CtlKind::Button, L"承台底地基土6倍桩径范围外分担荷载", BS_AUTORADIOBUTTON | WS_GROUP, true);
+  ui::RegisterDialogTemplate(t);
+}
+
+BEGIN_MESSAGE_MAP(V_Dlg_CalCJ, V_ChildDlg_Base)
+  ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+V_Dlg_CalCJ::V_Dlg_CalCJ(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {
+  RegisterSettlementPageTemplate();
+  m_bEscToParent = TRUE;
+}
+
+void V_Dlg_CalCJ::DoDataExchange(CDataExchange* pDX) {
+  V_ChildDlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kPileMethod, m_nPileMethodPos);
+  DDX_Radio(pDX, kFootingMethod, m_nFootingMethodPos);
+  DDX_Radio(pDX, kCapMethod, m_nCapMethod);
+  DDX_Check(pDX, kRebound, m_bRebound);
+  DDX_Check(pDX, kAutoAlpha, m_bAutoAlpha);
+  DDX_Check(pDX, kIteration, m_bIteration);
+  DDX_Text(pDX, kZone, m_dZone);
+  DDV_MinMaxDouble(pDX, m_dZone, -0.001, 100);
+  DDX_Text(pDX, kCoef, m_dCoef);
+  DDV_MinMaxDouble(pDX, m_dCoef, 0.1, 100);
+  DDX_Text(pDX, kZoneMdl, m_dZoneMdl);
+  DDX_Text(pDX, kCoefMdl, m_dCoefMdl);
+  DDV_MinMaxDouble(pDX, m_dCoefMdl, 0.1, 100);
+  DDX_Text(pDX, kModulusRatio, m_dModulusRatio);
+  DDX_Text(pDX, kAlpha, m_dAlpha);
+  DDX_Text(pDX, kBeta, m_dBeta);
+  DDV_MinMaxDouble(pDX, m_dBeta, 0, 1);
+  DDX_Text(pDX, kRatio0, m_dRatio0);
+  DDX_Text(pDX, kReload0, m_dReload0);
+  DDX_Text(pDX, kReboundCoef, m_dReboundCoef);
+  DDX_Text(pDX, kRecompression, m_dRecompression);
+}
+
+BOOL V_Dlg_CalCJ::OnInitDialog() {
+  V_ChildDlg_Base::OnInitDialog();
+  ShowRecord();
+  EnableRebound();
+  m_toolTip.Create(this);
+  m_toolTip.AddWindowTool(GetDlgItem(kCoef), 3116);
+  m_toolTip.AddWindowTool(GetDlgItem(kRebound), 3117);
+  m_toolTip.AddWindowTool(GetDlgItem(kAutoAlpha), 3117);
+  m_toolTip.AddWindowTool(GetDlgItem(kZone), 3129);
+  m_toolTip.SetDelayTime(1000);
+  m_toolTip.SetMaxTipWidth(300);
+  return TRUE;
+}
+
+void V_Dlg_CalCJ::ShowRecord() {
+  const SettleParaRec& r = *m_pRecord;
+  // A method outside the choices leaves its (hidden) radio group as it is.
+  if (r.JGJ_Z >= 1 && r.JGJ_Z <= 6) m_nPileMethodPos = r.JGJ_Z - 1;
+  if (r.JGJ == 1) m_nFootingMethodPos = 0;
+  if (r.JGJ == 4) m_nFootingMethodPos = 1;
+  m_nCapMethod = r.nDaisMode;
+  m_bRebound = r.IFHUIT;
+  m_bAutoAlpha = r.JS_ALF;
+  m_bIteration = r.nIterationCalMod;
+  m_dZone = r.ZONE;
+  m_dCoef = r.fCJXS;
+  m_dZoneMdl = r.ZONE_MDL;
+  m_dCoefMdl = r.fCJXS_MDL;
+  m_dModulusRatio = r.CEHUIT;
+  m_dAlpha = r.S_ALF;
+  m_dBeta = r.S_BETA;
+  m_dRatio0 = r.dr0;
+  m_dReload0 = r.dRR0;
+  m_dReboundCoef = r.dPs_c;
+  m_dRecompression = r.dr_R;
+  UpdateData(FALSE);
+  EnableAlpha();
+}
+
+int V_Dlg_CalCJ::ValidateAndCollect() {
+  struct Range {
+    int id;
+    double min, max;
+  };
+  static constexpr Range kChecked[] = {{kModulusRatio, 0.1, 100}, {kReboundCoef, 0, 100}, {kRatio0, 0, 1},
+                                       {kReload0, 0, 1},          {kRecompression, 0, 10}, {kAlpha, 0, 1}};
+  for (const Range& c : kChecked)
+    if (!CheckDlgItemRange(this, c.id, c.min, c.max, 5, 0.001)) return 0;
+  if (!UpdateData(TRUE)) return 0;
+  SettleParaRec& r = *m_pRecord;
+  if (m_nPileMethodPos >= 0 && m_nPileMethodPos <= 5) r.JGJ_Z = m_nPileMethodPos + 1;
+  if (m_nFootingMethodPos == 0) r.JGJ = 1;
+  if (m_nFootingMethodPos == 1) r.JGJ = 4;
+  if (m_nCapMethod >= 0) r.nDaisMode = m_nCapMethod;
+  r.IFHUIT = m_bRebound;
+  r.JS_ALF = m_bAutoAlpha;
+  r.nIterationCalMod = m_bIteration;
+  r.ZONE = m_dZone;
+  r.fCJXS = m_dCoef;
+  r.ZONE_MDL = m_dZoneMdl;
+  r.fCJXS_MDL = m_dCoefMdl;
+  r.CEHUIT = m_dModulusRatio;
+  r.S_ALF = m_dAlpha;
+  r.S_BETA = m_dBeta;
+  r.dr0 = m_dRatio0;
+  r.dRR0 = m_dReload0;
+  r.dPs_c = m_dReboundCoef;
+  r.dr_R = m_dRecompression;
+  return 1;
+}
+
+void V_Dlg_CalCJ::ExportPara(JCParaModel& model) {
+  ValidateAndCollect();
+  const SettleParaRec& r = *m_pRecord;
+  model.SetBool(Id(251), r.nIterationCalMod);
+  model.SetDouble(Id(252), r.ZONE);
+  model.SetDouble(Id(253), r.fCJXS);
+  model.SetDouble(Id(254), r.ZONE_MDL);
+  model.SetDouble(Id(255), r.fCJXS_MDL);
+  model.SetInt(Id(256), r.nDaisMode);
+  model.SetBool(Id(257), r.IFHUIT);
+  model.SetDouble(Id(258), r.dr_R);
+  model.SetDouble(Id(259), r.dPs_c);
+  model.SetDouble(Id(260), r.dr0);
+  model.SetDouble(Id(261), r.CEHUIT);
+  model.SetDouble(Id(262), r.dRR0);
+  model.SetBool(Id(263), r.JS_ALF);
+  model.SetDouble(Id(264), r.S_ALF);
+  model.SetDouble(Id(265), r.S_BETA);
+}
+
+void V_Dlg_CalCJ::ImportPara(const JCParaModel& model) {
+  SettleParaRec& r = *m_pRecord;
+  r.nIterationCalMod = model.GetBool(Id(251));
+  r.ZONE = model.GetDouble(Id(252));
+  r.fCJXS = model.GetDouble(Id(253));
+  r.ZONE_MDL = model.GetDouble(Id(254));
+  r.fCJXS_MDL = model.GetDouble(Id(255));
+  r.nDaisMode = model.GetInt(Id(256));
+  r.IFHUIT = model.GetBool(Id(257));
+  r.dr_R = model.GetDouble(Id(258));
+  r.dPs_c = model.GetDouble(Id(259));
+  r.dr0 = model.GetDouble(Id(260));
+  r.CEHUIT = model.GetDouble(Id(261));
+  r.dRR0 = model.GetDouble(Id(262));
+  r.JS_ALF = model.GetBool(Id(263));
+  r.S_ALF = model.GetDouble(Id(264));
+  r.S_BETA = model.GetDouble(Id(265));
+  ShowRecord();
+}
+
+void V_Dlg_CalCJ::EnableRebound() {
+  const auto* box = static_cast<CButton*>(GetDlgItem(kRebound));
+  const BOOL on = box != nullptr && box->GetCheck() == BST_CHECKED;
+  for (int id : kReboundControls)
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
+}
+
+void V_Dlg_CalCJ::EnableAlpha() {
+  const auto* box = static_cast<CButton*>(GetDlgItem(kAutoAlpha));
+  const BOOL computed = box != nullptr && box->GetCheck() == BST_CHECKED;
+  for (int id : {static_cast<int>(kAlpha), kAlphaLabel})
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(!computed);
+}
+
+BOOL V_Dlg_CalCJ::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kRebound) {
+    EnableRebound();
+    return TRUE;
+  }
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kAutoAlpha) {
+    EnableAlpha();
+    return TRUE;
+  }
+  return V_ChildDlg_Base::OnCommand(wParam, lParam);
+}
+
+BOOL V_Dlg_CalCJ::OnHelpInfo(HELPINFO* pHelpInfo) {
+  CString topic;
+  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\沉降计算参数页.htm", GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
+  pHelpInfo->MousePos = ui::CursorPos();
+  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
+  return ui::DefaultHelpInfo(this, pHelpInfo);
+}

@@ -1,0 +1,407 @@
+#include "dlg/V_Dlg_Raft_Para.h"
+
+#include "dlg/CheckInputRange.h"
+#include "entities/EntityServices.h"
+#include "dlg/V_Dlg_ParaJFXS.h"
+#include "hostapi/VezaHost.h"
+#include "model/JCParaModel.h"
+#include "winapi/Module.h"
+#include "winapi/WinUser.h"
+
+#include <cwchar>
+
+namespace {
+
+using D = V_Dlg_Raft_Para;
+JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
+
+}  // namespace
+
+void RegisterRaftPageTemplate() {
+  if (ui::FindDialogTemplate(D::kTemplate) != nullptr) return;
+  ui::DialogTemplate t;
+  t.id = D::kTemplate;
+  auto add = [&t](int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0, bool hidden = false) {
+    t.items.push_back({id, kind, text, style, hidden});
+  };
+  auto label = [&](int id, const wchar_t* text) { add(id, ui::CtlKind::Static, text); };
+  auto edit = [&](int id) { add(id, ui::CtlKind::Edit, L""); };
+  auto check = [&](int id, const wchar_t* text, bool hidden = false) {
+    add(id, ui::CtlKind::Button, text, BS_AUTOCHECKBOX, hidden);
+  };
+  auto radio = [&](int id, const wchar_t* text, bool first, bool hidden = false) {
+    add(id, ui::CtlKind::Button, text, BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0), hidden);
+  };
+  label(IDC_STATIC, L"计算方法");
+  radio(D::kMethod, L"倒楼盖法", true);
+  radio(D::kElastic, L"弹性地基梁板法", false);
+  label(IDC_STATIC, L"（桩基础不建议用）");
+  check(D::kIterate, L"迭代计算基床系数和桩刚度(仅用于沉降计算)", true);
+  label(IDC_STATIC, L"上部结构刚度");
+  radio(D::kStiffness, L"不考虑", true);
+  radio(13032, L"考虑", false);
+  label(IDC_STATIC, L"板上剪力墙计算方案");
+  radio(D::kWallModel, L"刚性约束", true);
+  radio(D::kDeepBeam, L"深梁", false);
+  label(D::kBeamHeightLabel, L"等效高度(m)：");
+  edit(D::kBeamHeight);
+  label(IDC_STATIC, L"网格划分");
+  label(IDC_STATIC, L"控制长度(0.5m~2m)：");
+  edit(D::kMeshLength);
+  label(IDC_STATIC, L"节点修剪控制误差(mm)：");
+  edit(D::kTrimming);
+  check(D::kMesh3D, L"生成三维实体网格");
+  label(D::kMesh3DLabel, L"三维网格厚度(m)：");
+  edit(D::kMesh3DThickness);
+  check(D::kNewMesh, L"新版网格（多块防水板必选）", true);
+  label(IDC_STATIC, L"地基类型");
+  radio(D::kFoundation, L"天然地基，常规桩基（不考虑土分担荷载）", true);
+  radio(D::kComposite, L"复合桩基（桩土共同分担荷载）", false);
+  add(15189, ui::CtlKind::Button, L"软土地基减沉复合疏桩基础", BS_AUTORADIOBUTTON | WS_DISABLED, true);
+  add(15190, ui::CtlKind::Button, L"复合地基", BS_AUTORADIOBUTTON | WS_DISABLED, true);
+  label(IDC_STATIC, L"基床系数与桩刚度");
+  radio(D::kKMethod, L"根据地质资料按K=P/s、Kp=Q/s反算", true);
+  radio(D::kKDefaults, L"直接取以下默认值：", false);
+  check(D::kShareAuto, L"自动计算地基土分担荷载比例");
+  label(D::kShareLabel, L"地基土分担荷载比例");
+  edit(D::kShare);
+  add(D::kSoilTable, ui::CtlKind::Button, L"参考值");
+  label(3204, L"基床反力系数[kN/m3]");
+  edit(D::kSoilK);
+  label(3205, L"桩竖向刚度[kN/m]");
+  edit(D::kPileK);
+  add(D::kPileTable, ui::CtlKind::Button, L"参考值", 0, true);
+  label(IDC_STATIC, L"配筋设计");
+  check(D::kNodalMax, L"板元弯距取节点最大值(不勾选取平均值)");
+  check(D::kSmoothing, L"板元变厚度区域的边界弯矩磨平处理");
+  check(D::kAveraging, L"取1米范围平均弯距计算配筋");
+  check(D::kReductionFlag, L"柱底峰值弯矩考虑柱宽折减", true);
+  label(IDC_STATIC, L"柱底峰值弯矩考虑柱宽折减系数：");
+  edit(D::kColumnReduction);
+  label(IDC_STATIC, L"柱(墙)荷载施加方法：");
+  add(D::kLoadMode, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST);
+  label(IDC_STATIC, L"箍筋间距(mm)：");
+  add(D::kStirrup, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST);
+  label(IDC_STATIC, L"梁的抗震等级：");
+  add(D::kSeismic, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST);
+  label(IDC_STATIC, L"其他");
+  label(1047, L"桩顶嵌固系数（铰接0~1刚接）：");
+  edit(D::kFixity);
+  check(D::kCapPilesFixed, L"防水板内承台桩选设为固定支座");
+  label(IDC_STATIC, L"后浇带施工前的加荷载比例(0~1)：");
+  edit(D::kLateLoad);
+  check(D::kReset, L"【生成数据】时清除旧的前处理数据");
+  label(IDC_STATIC, L"（全部恢复默认值----基床系数、桩刚度、板面荷载、水压力、人防荷载）");
+  radio(13035, L"新", true, true);
+  radio(13036, L"旧", false, true);
+  ui::RegisterDialogTemplate(t);
+}
+
+BEGIN_MESSAGE_MAP(V_Dlg_Raft_Para, V_ChildDlg_Base)
+  ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+V_Dlg_Raft_Para::V_Dlg_Raft_Para(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {
+  RegisterRaftPageTemplate();
+  m_bEscToParent = TRUE;
+}
+
+void V_Dlg_Raft_Para::DoDataExchange(CDataExchange* pDX) {
+  V_ChildDlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kStiffness, m_nStiffness);
+  DDX_Radio(pDX, kMethod, m_nMethod);
+  DDX_Radio(pDX, kFoundation, m_nFoundation);
+  DDX_Radio(pDX, kKMethod, m_nKMethod);
+  DDX_Radio(pDX, kWallModel, m_nWallModel);
+  DDX_Check(pDX, kShareAuto, m_bShareAuto);
+  DDX_Check(pDX, kIterate, m_bIterate);
+  DDX_Check(pDX, kReductionFlag, m_bReductionFlag);
+  DDX_Check(pDX, kReset, m_bReset);
+  DDX_Check(pDX, kSmoothing, m_bSmoothing);
+  DDX_Check(pDX, kAveraging, m_bAveraging);
+  DDX_Check(pDX, kNodalMax, m_bNodalMax);
+  DDX_Check(pDX, kNewMesh, m_bNewMesh);
+  DDX_Check(pDX, kCapPilesFixed, m_bCapPilesFixed);
+  DDX_Check(pDX, kMesh3D, m_bMesh3D);
+  DDX_CBIndex(pDX, kSeismic, m_nSeismic);
+  DDX_CBIndex(pDX, kStirrup, m_nStirrup);
+  DDX_Text(pDX, kFixity, m_dFixity);
+  DDV_MinMaxDouble(pDX, m_dFixity, 0, 1);
+  DDX_Text(pDX, kMeshLength, m_dMeshLength);
+  DDV_MinMaxDouble(pDX, m_dMeshLength, 0.5, 2);
+  DDX_Text(pDX, kLateLoad, m_dLateLoad);
+  DDV_MinMaxDouble(pDX, m_dLateLoad, 0, 1.00000001);
+  DDX_Text(pDX, kSoilK, m_dSoilK);
+  DDV_MinMaxDouble(pDX, m_dSoilK, 0, 80000000);
+  DDX_Text(pDX, kPileK, m_dPileK);
+  DDV_MinMaxDouble(pDX, m_dPileK, 0, 90000000);
+  // The soil share is checked by the page itself, only while enabled.
+  DDX_Text(pDX, kShare, m_dShare);
+  DDX_Text(pDX, kBeamHeight, m_dBeamHeight);
+  DDV_MinMaxDouble(pDX, m_dBeamHeight, 0, 100);
+  DDX_Text(pDX, kColumnReduction, m_dColumnReduction);
+  DDV_MinMaxDouble(pDX, m_dColumnReduction, 0, 1);
+  DDX_Text(pDX, kMesh3DThickness, m_dMesh3DThickness);
+  DDV_MinMaxDouble(pDX, m_dMesh3DThickness, 0.01, 10);
+  DDX_Text(pDX, kTrimming, m_dTrimming);
+  DDV_MinMaxDouble(pDX, m_dTrimming, 9.99, 100.01);
+}
+
+BOOL V_Dlg_Raft_Para::OnInitDialog() {
+  V_ChildDlg_Base::OnInitDialog();
+  auto fill = [this](int id, std::initializer_list<const wchar_t*> items) {
+    auto* list = static_cast<CComboBox*>(GetDlgItem(id));
+    if (list == nullptr || list->GetCount() != 0) return;
+    for (const wchar_t* item : items) list->AddString(item);
+  };
+  fill(kSeismic, {L"0 特一级", L"1 一级", L"2 二级", L"3 三级", L"4 四级", L"5 不考虑"});
+  fill(kStirrup, {L"100", L"150", L"200"});
+  fill(kLoadMode, {L"考虑柱(墙)实际尺寸", L"按节点集中力施加"});
+  ShowRecord();
+  EnableShare();
+  EnableFoundationType();
+  m_toolTip.Create(this);
+  m_toolTip.AddWindowTool(GetDlgItem(kSmoothing), 3105);
+  m_toolTip.AddWindowTool(GetDlgItem(kAveraging), 3118);
+  m_toolTip.SetDelayTime(1000);
+  m_toolTip.SetMaxTipWidth(300);
+  EnableMesh3D();
+  return TRUE;
+}
+
+const V_Dlg_Raft_Para::MeshValues& V_Dlg_Raft_Para::HeldMesh() {
+  if (!m_bMeshHeld) {
+    m_mesh.nGrid3D = m_pGeneral->nGrid3D;
+    m_mesh.dGridH3D = m_pGeneral->dGridH3D;
+    m_mesh.dKongZhi_Wucha = m_pGeneral->dKongZhi_Wucha;
+    m_bMeshHeld = true;
+  }
+  return m_mesh;
+}
+
+void V_Dlg_Raft_Para::ShowRecord() {
+  const RaftCalParaRec& r = *m_pRaft;
+  if (r.ITAT == 0 || r.ITAT == 1) m_nStiffness = r.ITAT;
+  // Method 2 is the elastic method with iterated subgrade coefficients and pile stiffness.
+  if (r.CALMETHOD == 2) {
+    m_bIterate = 1;
+    m_nMethod = 1;
+  } else if (r.CALMETHOD == 0 || r.CALMETHOD == 1) {
+    m_bIterate = 0;
+    m_nMethod = r.CALMETHOD;
+  }
+  m_dFixity = r.PROPS;
+  m_dMeshLength = r.Grid_Len;
+  m_dLateLoad = r.fHJD_blp;
+  m_nFoundation = r.nDIJITYPE;
+  m_nKMethod = r.nKMETHOD;
+  m_dSoilK = r.fSOILK;
+  m_dPileK = r.fPILEK;
+  m_bShareAuto = r.nFHBL_TYPE;
+  m_dShare = r.fFHBL;
+  m_nWallModel = r.nWALL_MODEL;
+  m_dBeamHeight = r.fDEEP_BEAMH;
+  m_dColumnReduction = r.fMxMyCol_Blp;
+  m_bReset = r.nSave_KSoil;
+  m_bSmoothing = r.nBrim_MxMy;
+  m_bAveraging = r.nAverageBendingMoment;
+  m_bNodalMax = r.m_nAverage_JDWJ;
+  m_nSeismic = r.nBeamGuJinEQK;
+  m_bCapPilesFixed = r.nDaisPileFixedBearing;
+  m_nStirrup = r.m_nFBeamSteelSpace == 100 ? 0 : r.m_nFBeamSteelSpace == 150 ? 1 : 2;
+  const MeshValues& mesh = HeldMesh();
+  m_bNewMesh = 1;
+  m_bMesh3D = mesh.nGrid3D;
+  m_dMesh3DThickness = mesh.dGridH3D < 0.001 ? 0.3 : mesh.dGridH3D;
+  m_dTrimming = mesh.dKongZhi_Wucha;
+  m_bReductionFlag = r.fMxMyCol_Blp < 0.75 ? 1 : 0;
+  m_nLoadMode = r.nColumnWallLoadMode;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kLoadMode))) list->SetCurSel(m_nLoadMode);
+  UpdateData(FALSE);
+}
+
+int V_Dlg_Raft_Para::ValidateAndCollect() {
+  if (!CheckDlgItemRange(this, kShare, 0, 1, 5, 0.001)) return 0;
+  if (!UpdateData(TRUE)) return 0;
+  RaftCalParaRec& r = *m_pRaft;
+  if (m_nStiffness == 0 || m_nStiffness == 1) r.ITAT = m_nStiffness;
+  if (m_nMethod == 0 || m_nMethod == 1) r.CALMETHOD = m_nMethod == 1 && m_bIterate ? 2 : m_nMethod;
+  r.PROPS = m_dFixity;
+  r.Grid_Len = m_dMeshLength;
+  r.fHJD_blp = m_dLateLoad;
+  if (m_nFoundation >= 0) r.nDIJITYPE = m_nFoundation;
+  if (m_nKMethod >= 0) r.nKMETHOD = m_nKMethod;
+  r.fSOILK = m_dSoilK;
+  r.fPILEK = m_dPileK;
+  r.nFHBL_TYPE = m_bShareAuto;
+  r.fFHBL = m_dShare;
+  if (m_nWallModel >= 0) r.nWALL_MODEL = m_nWallModel;
+  r.fDEEP_BEAMH = m_dBeamHeight;
+  r.fMxMyCol_Blp = m_dColumnReduction;
+  r.nSave_KSoil = m_bReset;
+  r.nBrim_MxMy = m_bSmoothing;
+  r.nAverageBendingMoment = m_bAveraging;
+  r.m_nAverage_JDWJ = m_bNodalMax;
+  if (m_nSeismic >= 0) r.nBeamGuJinEQK = m_nSeismic;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kStirrup)); list != nullptr && list->GetCurSel() >= 0) {
+    CString text;
+    list->GetLBText(list->GetCurSel(), text);
+    r.m_nFBeamSteelSpace = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+  }
+  r.nDaisPileFixedBearing = m_bCapPilesFixed;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kLoadMode)); list != nullptr && list->GetCurSel() >= 0)
+    r.nColumnWallLoadMode = list->GetCurSel();
+  JcParaRec& g = *m_pGeneral;
+  g.nGrid_Mark_New = m_bNewMesh;
+  g.nGrid3D = m_bMesh3D;
+  g.dGridH3D = m_dMesh3DThickness;
+  g.dKongZhi_Wucha = m_dTrimming;
+  return 1;
+}
+
+void V_Dlg_Raft_Para::ExportPara(JCParaModel& model) {
+  ValidateAndCollect();
+  const RaftCalParaRec& r = *m_pRaft;
+  const MeshValues& mesh = HeldMesh();
+  model.SetInt(Id(301), r.CALMETHOD);
+  model.SetInt(Id(302), r.ITAT);
+  model.SetInt(Id(303), r.nWALL_MODEL);
+  model.SetDouble(Id(304), r.fDEEP_BEAMH);
+  model.SetDouble(Id(305), r.Grid_Len);
+  model.SetDouble(Id(306), mesh.dKongZhi_Wucha);
+  model.SetBool(Id(307), mesh.nGrid3D);
+  model.SetDouble(Id(308), mesh.dGridH3D);
+  model.SetInt(Id(309), r.nDIJITYPE);
+  model.SetInt(Id(310), r.nKMETHOD);
+  model.SetBool(Id(311), r.nFHBL_TYPE);
+  model.SetDouble(Id(312), r.fFHBL);
+  model.SetDouble(Id(313), r.fSOILK);
+  model.SetDouble(Id(314), r.fPILEK);
+  model.SetBool(Id(315), r.m_nAverage_JDWJ);
+  model.SetBool(Id(316), r.nBrim_MxMy);
+  model.SetBool(Id(317), r.nAverageBendingMoment);
+  model.SetDouble(Id(318), r.fMxMyCol_Blp);
+  model.SetInt(Id(319), r.nColumnWallLoadMode);
+  model.SetInt(Id(320), r.m_nFBeamSteelSpace);
+  model.SetInt(Id(321), r.nBeamGuJinEQK);
+  // The file's integer keeps other readers' truncated value; the real one keeps 0.5 from becoming 0.
+  model.SetInt(Id(322), static_cast<int>(r.PROPS));
+  model.SetDouble(Id(322), r.PROPS);
+  model.SetBool(Id(323), r.nDaisPileFixedBearing);
+  model.SetDouble(Id(324), r.fHJD_blp);
+  model.SetBool(Id(325), r.nSave_KSoil);
+}
+
+void V_Dlg_Raft_Para::ImportPara(const JCParaModel& model) {
+  RaftCalParaRec& r = *m_pRaft;
+  r.CALMETHOD = model.GetInt(Id(301));
+  r.ITAT = model.GetInt(Id(302));
+  r.nWALL_MODEL = model.GetInt(Id(303));
+  r.fDEEP_BEAMH = model.GetDouble(Id(304));
+  r.Grid_Len = model.GetDouble(Id(305));
+  HeldMesh();
+  m_mesh.dKongZhi_Wucha = model.GetDouble(Id(306));
+  m_mesh.nGrid3D = model.GetBool(Id(307));
+  m_mesh.dGridH3D = model.GetDouble(Id(308));
+  r.nDIJITYPE = model.GetInt(Id(309));
+  r.nKMETHOD = model.GetInt(Id(310));
+  r.nFHBL_TYPE = model.GetBool(Id(311));
+  r.fFHBL = model.GetDouble(Id(312));
+  r.fSOILK = model.GetDouble(Id(313));
+  r.fPILEK = model.GetDouble(Id(314));
+  r.m_nAverage_JDWJ = model.GetBool(Id(315));
+  r.nBrim_MxMy = model.GetBool(Id(316));
+  r.nAverageBendingMoment = model.GetBool(Id(317));
+  r.fMxMyCol_Blp = model.GetDouble(Id(318));
+  r.nColumnWallLoadMode = model.GetInt(Id(319));
+  r.m_nFBeamSteelSpace = model.GetInt(Id(320));
+  r.nBeamGuJinEQK = model.GetInt(Id(321));
+  // The real value when it agrees with the integer (a file of this system); else the integer.
+  const int fixity = model.GetInt(Id(322));
+  const double exact = model.GetDouble(Id(322));
+  r.PROPS = exact >= 0.0 && exact <= 1.0 && static_cast<int>(exact) == fixity ? exact : fixity;
+  r.nDaisPileFixedBearing = model.GetBool(Id(323));
+  r.fHJD_blp = model.GetDouble(Id(324));
+  r.nSave_KSoil = model.GetBool(Id(325));
+  ShowRecord();
+}
+
+bool V_Dlg_Raft_Para::IsChecked(int id) const {
+  const auto* w = static_cast<const CButton*>(GetDlgItem(id));
+  return w != nullptr && w->GetCheck() == BST_CHECKED;
+}
+
+void V_Dlg_Raft_Para::Enable(int id, BOOL on) {
+  if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
+}
+
+void V_Dlg_Raft_Para::EnableShare() {
+  const BOOL on = !IsChecked(kShareAuto);
+  Enable(kShareLabel, on);
+  Enable(kShare, on);
+}
+
+void V_Dlg_Raft_Para::EnableFoundationType() {
+  const BOOL composite = IsChecked(kComposite);
+  for (int id : {static_cast<int>(kShareAuto), static_cast<int>(kShareLabel), static_cast<int>(kShare)})
+    Enable(id, composite);
+  if (composite) EnableShare();
+}
+
+void V_Dlg_Raft_Para::EnableIteration() {
+  const BOOL on = IsChecked(kElastic) && IsChecked(kKMethod);
+  Enable(kIterate, on);
+  if (!on)
+    if (auto* box = static_cast<CButton*>(GetDlgItem(kIterate))) box->SetCheck(BST_UNCHECKED);
+}
+
+void V_Dlg_Raft_Para::EnableDeepBeam() {
+  const BOOL on = IsChecked(kDeepBeam);
+  Enable(kBeamHeightLabel, on);
+  Enable(kBeamHeight, on);
+}
+
+void V_Dlg_Raft_Para::EnableMesh3D() {
+  const BOOL on = IsChecked(kMesh3D);
+  Enable(kMesh3DThickness, on);
+  Enable(kMesh3DLabel, on);
+}
+
+BOOL V_Dlg_Raft_Para::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) != BN_CLICKED) return V_ChildDlg_Base::OnCommand(wParam, lParam);
+  switch (LOWORD(wParam)) {
+    case kFoundation:
+    case kComposite:
+    case 15189:
+    case 15190: EnableFoundationType(); return TRUE;
+    case kKMethod:
+    case kKDefaults:
+      EnableFoundationType();
+      EnableIteration();
+      return TRUE;
+    case kWallModel:
+    case kDeepBeam: EnableDeepBeam(); return TRUE;
+    case kShareAuto: EnableShare(); return TRUE;
+    case kMesh3D: EnableMesh3D(); return TRUE;
+    case kSoilTable: {
+      V_Dlg_ParaJFXS table(this);
+      table.DoModal();
+      return TRUE;
+    }
+    case kPileTable: {
+      V_Dlg_ParaSXGD table(this);
+      table.DoModal();
+      return TRUE;
+    }
+    default: return V_ChildDlg_Base::OnCommand(wParam, lParam);
+  }
+}
+
+BOOL V_Dlg_Raft_Para::OnHelpInfo(HELPINFO* pHelpInfo) {
+  CString topic;
+  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\桩筏筏板弹性地基梁计算参数页.htm",
+               GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
+  pHelpInfo->MousePos = ui::CursorPos();
+  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
+  return ui::DefaultHelpInfo(this, pHelpInfo);
+}
