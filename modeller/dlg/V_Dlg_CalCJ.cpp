@@ -1,7 +1,6 @@
 #include "dlg/V_Dlg_CalCJ.h"
 
 #include "dlg/CheckInputRange.h"
-#include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "winapi/Module.h"
@@ -256,9 +255,5 @@ BOOL V_Dlg_CalCJ::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL V_Dlg_CalCJ::OnHelpInfo(HELPINFO* pHelpInfo) {
-  CString topic;
-  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\沉降计算参数页.htm", GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
-  pHelpInfo->MousePos = ui::CursorPos();
-  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
-  return ui::DefaultHelpInfo(this, pHelpInfo);
+  return OpenPageHelp(this, pHelpInfo, L"%sqels.chm::基础帮助\\常用参数\\沉降计算参数页.htm");
 }

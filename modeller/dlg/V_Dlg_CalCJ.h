@@ -22,14 +22,14 @@ class V_Dlg_CalCJ : public V_ChildDlg_Base {
   explicit V_Dlg_CalCJ(CWnd* pParent = nullptr);
 
   /// The record into the controls, shown; α enabled unless it is computed.
-  void ShowRecord();
+  void ShowRecord() override;
   /// Range checks of the enabled rebound and α fields, the exchange, the controls into the record;
   /// 0 with the offending field focused and the record unchanged.
-  int ValidateAndCollect();
+  int ValidateAndCollect() override;
   /// ValidateAndCollect (its result not looked at), then ids 251-265 from the record.
-  void ExportPara(JCParaModel& model);
+  void ExportPara(JCParaModel& model) override;
   /// Ids 251-265 into the record, shown.
-  void ImportPara(const JCParaModel& model);
+  void ImportPara(const JCParaModel& model) override;
   /// The five rebound fields and their labels enabled while 1017 is ticked.
   void EnableRebound();
   /// α and its label disabled while 1056 (computed α) is ticked.

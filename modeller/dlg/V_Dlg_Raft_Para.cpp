@@ -1,7 +1,6 @@
 #include "dlg/V_Dlg_Raft_Para.h"
 
 #include "dlg/CheckInputRange.h"
-#include "entities/EntityServices.h"
 #include "dlg/V_Dlg_ParaJFXS.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
@@ -398,10 +397,5 @@ BOOL V_Dlg_Raft_Para::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL V_Dlg_Raft_Para::OnHelpInfo(HELPINFO* pHelpInfo) {
-  CString topic;
-  topic.Format(L"%sqels.chm::基础帮助\\常用参数\\桩筏筏板弹性地基梁计算参数页.htm",
-               GetModuleFolder(GetModuleHandleW(L"dravo.dll")).GetString());
-  pHelpInfo->MousePos = ui::CursorPos();
-  if (ui::WindowUnderCursor() != nullptr) HtmlHelpW(QGetMainhWnd(), topic, HH_DISPLAY_TOPIC, 0);
-  return ui::DefaultHelpInfo(this, pHelpInfo);
+  return OpenPageHelp(this, pHelpInfo, L"%sqels.chm::基础帮助\\常用参数\\桩筏筏板弹性地基梁计算参数页.htm");
 }

@@ -25,17 +25,17 @@ class V_Dlg_Raft_Para : public V_ChildDlg_Base {
   explicit V_Dlg_Raft_Para(CWnd* pParent = nullptr);
 
   /// The record and the mesh values into the controls, shown (no enabling).
-  void ShowRecord();
+  void ShowRecord() override;
   /// Range check of the soil share, the exchange, the controls into the record and the mesh
   /// controls into the general record; 0 with the offending field focused.
-  int ValidateAndCollect();
+  int ValidateAndCollect() override;
   /// ValidateAndCollect (result not looked at), then ids 301-325; 306-308 are the mesh values
   /// as the dialog opened or as the last import set them. Id 322 carries the pile-top fixity
   /// truncated as an integer and, in the real table, the value itself.
-  void ExportPara(JCParaModel& model);
+  void ExportPara(JCParaModel& model) override;
   /// Ids 301-325 into the record and the held mesh values, shown. The general record takes the
   /// mesh values only when the page is collected (OK).
-  void ImportPara(const JCParaModel& model);
+  void ImportPara(const JCParaModel& model) override;
 
   /// Soil-share fields enabled only for a composite pile foundation and without automatic share.
   void EnableFoundationType();
