@@ -35,6 +35,8 @@ constexpr int kMaterialRows = 8;
 extern JcParaRec g_JcPara;
 extern MemberMaterialRow g_MaterialRows[kMaterialRows];
 extern int g_nMaterialRows;
+/// The member material table under the name the parameter pages use.
+inline MemberMaterialRow (&g_MemberMaterials)[kMaterialRows] = g_MaterialRows;
 
 void InitMemberMaterialTable(MemberMaterialRow* rows);
 /// Resets the global block to a new project's values.
@@ -54,6 +56,10 @@ void SetMaterialDefaultsOfEdition(int edition);
 /// display name ("独基" "DJ" ... "条基" "TJ"); -1 for another name or when no row has the key.
 int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName);
 int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName);
+/// The same over g_MemberMaterials.
+int MaterialRowOfName(const CString& displayName);
+/// The key of a member kind's display name ("独基" "DJ" ...); empty for another name.
+CString MaterialKeyOfName(const CString& displayName);
 /// The rows' concrete classes, each once, ascending.
 void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades);
 /// Code of a reinforcement grade name under the host's code edition; 1 for a name not valid there.

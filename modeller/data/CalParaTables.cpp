@@ -386,6 +386,36 @@ bool clsJcModelDb::WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& r
   return AddSection(*this, rs, L"RaftCalPara", RaftKeys(), rec, &clsJcModelDb::AddCalParaRow);
 }
 
+bool clsJcModelDb::WriteSteelStrength(zorDAORecordset& rs, const SteelStrengthRec& steel) {
+  bool ok = true;
+  // Strengths are stored as whole N/mm2.
+  auto addSteel = [&](const wchar_t* sec, const int* levels, const double* kl, const double* ky, int n) {
+    for (int i = 0; i < n; ++i) {
+      CString sfx;
+      sfx.Format(L"_%d", i);
+      ok = ok && AddCalParaRow(rs, sec, CString(L"nSteelLevel") + sfx, IntText(levels[i])) &&
+           AddCalParaRow(rs, sec, CString(L"dKL") + sfx, RealText(L"%.0f", kl[i])) &&
+           AddCalParaRow(rs, sec, CString(L"dKY") + sfx, RealText(L"%.0f", ky[i]));
+    }
+  };
+  addSteel(L"SteelStrength", steel.nSteelLevel, steel.dKL, steel.dKY, 8);
+  addSteel(L"SteelStrength_k", steel.nSteelLevel_k, steel.dKL_k, steel.dKY_k, 14);
+  return ok;
+}
+
+bool clsJcModelDb::WriteSteelStrength(const SteelStrengthRec& steel) {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s' or strSecName = '%s'", L"CalPara", L"SteelStrength",
+             L"SteelStrength_k");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return WriteSteelStrength(rs, steel);
+}
+
 bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj, const DaisAutoParaRec& dais,
                                 const DaisCalParaRec& daisCal, const SettleParaRec& settle,
                                 const RaftCalParaRec& raft, const SteelStrengthRec& steel) {
@@ -409,17 +439,7 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
   auto add = [&](const wchar_t* sec, const CString& key, const CString& value) {
     ok = ok && AddCalParaRow(rs, sec, key, value);
   };
-  auto addSteel = [&](const wchar_t* sec, const int* levels, const double* kl, const double* ky, int n) {
-    for (int i = 0; i < n; ++i) {
-      CString sfx;
-      sfx.Format(L"_%d", i);
-      add(sec, CString(L"nSteelLevel") + sfx, IntText(levels[i]));
-      add(sec, CString(L"dKL") + sfx, RealText(L"%.0f", kl[i]));
-      add(sec, CString(L"dKY") + sfx, RealText(L"%.0f", ky[i]));
-    }
-  };
-  addSteel(L"SteelStrength", steel.nSteelLevel, steel.dKL, steel.dKY, 8);
-  addSteel(L"SteelStrength_k", steel.nSteelLevel_k, steel.dKL_k, steel.dKY_k, 14);
+  ok = ok && WriteSteelStrength(rs, steel);
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i) {
     const MemberMaterialRow& m = g_MaterialRows[i];
     CString sfx, bhc;
@@ -731,11 +751,17 @@ int GradeCount() { return QGetBuildingCodeType() == 1 || QGetBuildingCodeType() 
 
 }  // namespace
 
-int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName) {
-  const wchar_t* key = nullptr;
+CString MaterialKeyOfName(const CString& displayName) {
   for (const KindKey& k : kKindKeys)
-    if (displayName == k.display) key = k.key;
-  if (key == nullptr || rows == nullptr) return -1;
+    if (displayName == k.display) return k.key;
+  return CString();
+}
+
+int MaterialRowOfName(const CString& displayName) { return FindMaterialRow(g_MemberMaterials, displayName); }
+
+int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName) {
+  const CString key = MaterialKeyOfName(displayName);
+  if (key.IsEmpty() || rows == nullptr) return -1;
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i)
     if (rows[i].strName == key) return i;
   return -1;

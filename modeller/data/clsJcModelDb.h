@@ -206,6 +206,8 @@ class clsJcModelDb {
                     const DaisCalParaRec& daisCal, const SettleParaRec& settle, const RaftCalParaRec& raft,
                     const SteelStrengthRec& steel);
   bool WriteCalPara(const CalParaSet& p);
+  /// Sections "SteelStrength" and "SteelStrength_k" rewritten (strengths as whole N/mm2).
+  bool WriteSteelStrength(const SteelStrengthRec& steel);
   /// The save's parameter rewrite: defaults, the stored rows over them, written back whole.
   void WriteParameters();
   void ReadJcPara();
@@ -246,6 +248,7 @@ class clsJcModelDb {
   bool WriteDJAutoPara(zorDAORecordset& rs, const DJAutoParaRec& dj);
   bool WriteDaisAutoPara(zorDAORecordset& rs, const DaisAutoParaRec& dais);
   bool WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& raft);
+  bool WriteSteelStrength(zorDAORecordset& rs, const SteelStrengthRec& steel);
   bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
 
   /// Statements run since Open.

@@ -50,6 +50,14 @@ CString PluginString(UINT id) {
     case 3031: return L"沉降计算参数";
     case 3032: return L"桩筏筏板弹性地基梁计算参数(包括有限元计算的独基，承台，防水板)";
     case 3043: return L"材料表";
+    case 3044: return L"独基";
+    case 3045: return L"承台";
+    case 3046: return L"承台桩";
+    case 3047: return L"地基梁";
+    case 3048: return L"筏板(防水板)";
+    case 3049: return L"板桩(梁下桩)";
+    case 3050: return L"拉梁";
+    case 3051: return L"条基";
     case 3053: return L"地基承载力特征值fak (kPa)";
     case 3055: return L"粘聚力标准值ck(kPa)";
     case 3077: return L"总参数";

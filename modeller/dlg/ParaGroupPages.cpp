@@ -3,10 +3,15 @@
 // them back.
 #include "dlg/ParaGroupPages.h"
 
+#include "dlg/V_Dlg_AutoSet_DJ.h"
+#include "dlg/V_Dlg_AutoSet_Dais.h"
+#include "dlg/V_Dlg_AutoSet_TJ.h"
 #include "dlg/V_Dlg_Base_Para.h"
 #include "dlg/V_Dlg_DJCZL.h"
+#include "dlg/V_Dlg_Material.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,6 +49,48 @@ V_ChildDlg_Base* AttachOption(V_Dlg_ParaGroup& dlg) {
 }
 void CollectOption(V_ChildDlg_Base&, V_Dlg_ParaGroup& dlg) { dlg.m_option = dlg.m_pageOption.m_option; }
 
+V_ChildDlg_Base* AttachStripAuto(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_TJ>());
+  page->m_rec = dlg.m_tj;
+  return page;
+}
+void CollectStripAuto(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  dlg.m_tj = static_cast<V_Dlg_AutoSet_TJ&>(page).m_rec;
+}
+
+V_ChildDlg_Base* AttachFootingAuto(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_DJ>());
+  page->m_rec = dlg.m_dj;
+  return page;
+}
+void CollectFootingAuto(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  dlg.m_dj = static_cast<V_Dlg_AutoSet_DJ&>(page).m_rec;
+}
+
+V_ChildDlg_Base* AttachCapAuto(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_Dais>());
+  page->m_rec = dlg.m_dais;
+  page->m_cal = dlg.m_daisCal;
+  return page;
+}
+void CollectCapAuto(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  auto& p = static_cast<V_Dlg_AutoSet_Dais&>(page);
+  dlg.m_dais = p.m_rec;
+  dlg.m_daisCal = p.m_cal;
+}
+
+V_ChildDlg_Base* AttachMaterial(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_Material>());
+  std::copy(dlg.m_materials, dlg.m_materials + kMaterialRows, page->m_rows);
+  page->m_steel = dlg.m_steel;
+  return page;
+}
+void CollectMaterial(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  auto& p = static_cast<V_Dlg_Material&>(page);
+  std::copy(p.m_rows, p.m_rows + kMaterialRows, dlg.m_materials);
+  dlg.m_steel = p.m_steel;
+}
+
 using S = ParaPageType;
 
 }  // namespace
@@ -51,15 +98,15 @@ using S = ParaPageType;
 const std::vector<ParaPageType>& ParaPageTypes() {
   static const std::vector<ParaPageType> types = {
       // template, title, shown, OK, exchange, attach, collect
-      {3083, 3077, S::kAlways, 0, 0, &AttachGeneral, &CollectGeneral},          // general
-      {3022, 3025, S::kAlways, 1, 1, &AttachBearing, &CollectBearing},          // bearing capacity
-      {3008, 3029, S::kAutoPages, 3, 2, nullptr, nullptr},                      // strip-footing placement
-      {3010, 3026, S::kAutoPages, 2, 3, nullptr, nullptr},                      // isolated-footing placement
-      {3013, 3028, S::kAutoPages, 4, 4, nullptr, nullptr},                      // pile-cap placement
-      {3016, 3031, S::kAlways, 5, 5, nullptr, nullptr},                         // settlement
-      {3017, 3032, S::kAlways, 6, 7, nullptr, nullptr},                         // raft and elastic-foundation beams
-      {3134, 3125, S::kAlways, 7, 6, &AttachLoad, &CollectLoad},                // buoyancy, civil defence, combinations
-      {3057, 3043, S::kAlways, 8, 8, nullptr, nullptr},                         // materials
+      {3083, 3077, S::kAlways, 0, 0, &AttachGeneral, &CollectGeneral},             // general
+      {3022, 3025, S::kAlways, 1, 1, &AttachBearing, &CollectBearing},             // bearing capacity
+      {3008, 3029, S::kAutoPages, 3, 2, &AttachStripAuto, &CollectStripAuto},      // strip-footing placement
+      {3010, 3026, S::kAutoPages, 2, 3, &AttachFootingAuto, &CollectFootingAuto},  // isolated-footing placement
+      {3013, 3028, S::kAutoPages, 4, 4, &AttachCapAuto, &CollectCapAuto},          // pile-cap placement
+      {3016, 3031, S::kAlways, 5, 5, nullptr, nullptr},                            // settlement
+      {3017, 3032, S::kAlways, 6, 7, nullptr, nullptr},                            // raft and elastic-foundation beams
+      {3134, 3125, S::kAlways, 7, 6, &AttachLoad, &CollectLoad},               // buoyancy, civil defence, combinations
+      {3057, 3043, S::kAlways, 8, 8, &AttachMaterial, &CollectMaterial},       // materials
       {3157, 3138, S::kForeignEditions, 9, 9, &AttachOption, &CollectOption},  // code-edition options
   };
   return types;

@@ -34,7 +34,7 @@ void RegisterDataSourceTemplate() {
   ui::DialogTemplate t;
   t.id = D::IDD;
   t.caption = en ? L"ReLoad Option" : L"设置【重读】参数";
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Source program" : L"导入软件选项", BS_GROUPBOX});
+  t.items.push_back({3337, ui::CtlKind::Button, en ? L"Source program" : L"导入软件选项", BS_GROUPBOX});
   for (int i = 0; i < 7; ++i) {
     DWORD style = BS_AUTORADIOBUTTON;
     if (i == 0) style |= WS_GROUP;

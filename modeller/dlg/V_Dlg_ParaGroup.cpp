@@ -51,7 +51,12 @@ void RegisterParaGroupTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-V_Dlg_ParaGroup::V_Dlg_ParaGroup() : CDialog(kTemplate, nullptr) { RegisterParaGroupTemplate(); }
+V_Dlg_ParaGroup::V_Dlg_ParaGroup() : CDialog(kTemplate, nullptr) {
+  RegisterParaGroupTemplate();
+  // Copies of a new project until the caller fills them.
+  InitMemberMaterialTable(m_materials);
+  InitSteelStrengthTable(m_steel);
+}
 
 V_Dlg_ParaGroup::~V_Dlg_ParaGroup() = default;
 

@@ -72,9 +72,10 @@ void ReadEntry() {
 // The parameter commands: the parameter dialog from its page.
 void SetParaEntry() { RunParameterCommand(3083, 1); }
 void SetParaExEntry() { RunParameterCommand(3083, 0); }
-void FootingAutoParaEntry() { RunParameterCommand(3010, 1); }
-void CapAutoParaEntry() { RunParameterCommand(3013, 1); }
-void StripAutoParaEntry() { RunParameterCommand(3008, 1); }
+// The placement-parameter commands: the dialog from the placement page, no reading again.
+void FootingAutoParaEntry() { clsCommandCall().ShowParaPage(3010); }
+void CapAutoParaEntry() { clsCommandCall().ShowParaPage(3013); }
+void StripAutoParaEntry() { clsCommandCall().ShowParaPage(3008); }
 
 // "dravo_undo", "dravo_redo": the platform's last step of the drawing back or again.
 void UndoEntry() { clsCommandCall().Undo(); }

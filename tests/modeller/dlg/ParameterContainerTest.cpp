@@ -256,7 +256,17 @@ TEST_F(ParameterContainer, AShortFileChangesNoPage) {
 // Every value of the pages written by an export comes back by an import.
 TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
   VezaSetBuildingCodeType(1);
+  // The pages' own values first, so that every page shows values it accepts.
   JCParaModel given;
+  {
+    V_Dlg_ParaGroup defaults;
+    InitRaftCalPara(defaults.m_raft);
+    ASSERT_TRUE(defaults.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    for (const ParaPageType& t : ParaPageTypes())
+      if (V_ChildDlg_Base* page = defaults.Page(t.templateId); page != nullptr && page->m_hWnd != nullptr)
+        page->ExportPara(given);
+    defaults.DestroyWindow();
+  }
   const std::vector<std::pair<int, double>> reals = {{1, 1.1},     {2, 1.5},    {3, 18.0},   {4, 0.5},
                                                     {351, 1.05}, {352, 1.2}, {353, -2.5}, {354, -0.8},
                                                     {360, 1.0},  {363, 0.002}, {366, 26.0}, {367, 10.5},
