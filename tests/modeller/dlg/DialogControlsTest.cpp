@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dlg/CChsFile.h"
 #include "dlg/CDlgWaterDescription.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/CheckInputRange.h"
@@ -16,6 +17,11 @@
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
+#include "platform/winapi/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace dialog_controls_test {
 
@@ -234,6 +240,43 @@ TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
   V_DlgHelp_JCMS modal;
   headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
   EXPECT_EQ(modal.DoModal(), IDOK);
+}
+
+TEST_F(DialogControls, TextReportIsUtf8WithOneCrLfPerLineEnd) {
+  TempDir dir;
+  const std::filesystem::path path = std::filesystem::path(dir.native()) / "verify.txt";
+  const auto bytes = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  {
+    CChsFile file;
+    ASSERT_TRUE(file.Open(dir.win(L"verify.txt").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    file.WriteString(L"桩心距较验\r\n");
+    file.WriteString(L"a\tb\n");
+    EXPECT_FALSE(std::filesystem::exists(path));  // put in place only when whole
+    EXPECT_TRUE(file.CloseAndShow());
+  }
+  EXPECT_EQ(bytes(), "\xE6\xA1\xA9\xE5\xBF\x83\xE8\xB7\x9D\xE8\xBE\x83\xE9\xAA\x8C\r\na\tb\r\n");
+  EXPECT_EQ(log.back(), L"[shell] open notepad.exe " + dir.win(L"verify.txt") + L" -- not started on this platform");
+  // An abandoned report leaves the last one; a report closed by its destructor is kept.
+  {
+    CChsFile file;
+    ASSERT_TRUE(file.Open(dir.win(L"verify.txt").c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.WriteString(L"x");
+    file.Abort();
+  }
+  EXPECT_EQ(bytes().substr(0, 3), "\xE6\xA1\xA9");
+  {
+    CChsFile file;
+    ASSERT_TRUE(file.Open(dir.win(L"verify.txt").c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.WriteString(L"y\r\n");
+  }
+  EXPECT_EQ(bytes(), "y\r\n");
+  // A folder in its place: one message, FALSE.
+  std::filesystem::create_directory(path.parent_path() / "sub");
+  CChsFile bad;
+  EXPECT_FALSE(bad.Open(dir.win(L"sub").c_str(), CFile::modeCreate | CFile::modeWrite));
 }
 
 }  // namespace dialog_controls_test
