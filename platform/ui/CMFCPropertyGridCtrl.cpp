@@ -296,6 +296,18 @@ BOOL CMFCPropertyGridCtrl::EditPropertyValue(CMFCPropertyGridProperty* pProp, co
   return TRUE;
 }
 
+CFont& GetBoldFont() {
+  static CFont* font = [] {
+    auto* f = new CFont;
+    LOGFONTW bold;
+    GetRegularFont().GetLogFont(&bold);
+    bold.lfWeight = 700;
+    f->CreateFontIndirect(&bold);
+    return f;
+  }();
+  return *font;
+}
+
 CFont& GetRegularFont() {
   static CFont* font = [] {
     auto* f = new CFont;
@@ -305,4 +317,71 @@ CFont& GetRegularFont() {
     return f;
   }();
   return *font;
+}
+
+// ---- rows, clicks and drawing of names ----------------------------------------------------
+
+namespace {
+// Shown properties in depth-first order.
+void ShownRows(const CMFCPropertyGridProperty* p, std::vector<const CMFCPropertyGridProperty*>& rows) {
+  if (!p->IsVisible()) return;
+  rows.push_back(p);
+  for (int i = 0; i < p->GetSubItemsCount(); ++i) ShownRows(p->GetSubItem(i), rows);
+}
+}  // namespace
+
+int CMFCPropertyGridCtrl::RowOf(const CMFCPropertyGridProperty* pProp) const {
+  std::vector<const CMFCPropertyGridProperty*> rows;
+  for (const auto& p : m_props) ShownRows(p.get(), rows);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] == pProp) return static_cast<int>(i);
+  return -1;
+}
+
+CRect CMFCPropertyGridProperty::GetNameRect() const {
+  const int row = m_pWndList != nullptr ? m_pWndList->RowOf(this) : -1;
+  if (row < 0) return CRect();
+  CRect client;
+  m_pWndList->GetClientRect(&client);
+  const int h = m_pWndList->GetRowHeight();
+  const int split = m_pWndList->GetLeftColumnWidth() > 0 ? m_pWndList->GetLeftColumnWidth() : client.Width() / 2;
+  return CRect(0, row * h, split, (row + 1) * h);
+}
+
+CRect CMFCPropertyGridProperty::GetValueRect() const {
+  CRect name = GetNameRect();
+  if (name.IsRectEmpty()) return name;
+  CRect client;
+  m_pWndList->GetClientRect(&client);
+  return CRect(name.right, name.top, client.right, name.bottom);
+}
+
+void CMFCPropertyGridProperty::OnDrawName(CDC* pDC, CRect rect) {
+  if (pDC != nullptr) pDC->TextOut(rect.left, rect.top, m_strName);
+}
+
+void CMFCPropertyGridProperty::Redraw() {
+  if (m_pWndList != nullptr && m_pWndList->GetSafeHwnd() != nullptr) {
+    const CRect row(GetNameRect().left, GetNameRect().top, GetValueRect().right, GetNameRect().bottom);
+    m_pWndList->InvalidateRect(&row);
+  }
+}
+
+BOOL CMFCPropertyGridCtrl::ClickPropertyName(CMFCPropertyGridProperty* pProp, CPoint point) {
+  if (pProp == nullptr || pProp->m_pWndList != this || RowOf(pProp) < 0) return FALSE;
+  m_pSel = pProp;
+  pProp->OnClickName(point);
+  return TRUE;
+}
+
+BOOL CMFCPropertyGridCtrl::DblClkProperty(CMFCPropertyGridProperty* pProp, CPoint point) {
+  if (pProp == nullptr || pProp->m_pWndList != this || RowOf(pProp) < 0) return FALSE;
+  m_pSel = pProp;
+  return pProp->OnDblClk(point);
+}
+
+BOOL CMFCPropertyGridCtrl::PushCharToProperty(CMFCPropertyGridProperty* pProp, UINT nChar) {
+  if (pProp == nullptr || pProp->m_pWndList != this || RowOf(pProp) < 0) return FALSE;
+  m_pSel = pProp;
+  return pProp->PushChar(nChar);
 }

@@ -69,6 +69,19 @@ class CMFCPropertyGridProperty : public CObject {
   /// Takes the in-place editor's text (GetInPlaceText) into the value; FALSE keeps the edit open
   /// and the value as it was. A derived property refuses values here.
   virtual BOOL OnUpdateValue();
+  /// A click on the name cell (grid client pixels); nothing by default.
+  virtual void OnClickName(CPoint point) {}
+  /// A double click on the row; FALSE by default (the grid then opens the in-place editor).
+  virtual BOOL OnDblClk(CPoint point) { return FALSE; }
+  /// A character typed on the selected row; FALSE by default (the in-place editor takes it).
+  virtual BOOL PushChar(UINT nChar) { return FALSE; }
+  /// Draws the name cell; the name text by default.
+  virtual void OnDrawName(CDC* pDC, CRect rect);
+  /// Repaints the property's row.
+  void Redraw();
+  /// The name cell and the value cell of the row (grid client pixels; empty when hidden).
+  CRect GetNameRect() const;
+  CRect GetValueRect() const;
 
   /// The grid that holds the property (null before it is added).
   CMFCPropertyGridCtrl* m_pWndList = nullptr;
@@ -133,6 +146,17 @@ class CMFCPropertyGridCtrl : public CWnd {
   /// text at commas into its sub-items. FALSE when the property is hidden (itself or a parent),
   /// disabled, a plain group, or refuses the text.
   BOOL EditPropertyValue(CMFCPropertyGridProperty* pProp, const CString& text);
+  /// A user's click on a property's name cell at point (grid client pixels): the property is
+  /// selected and takes the click (OnClickName). FALSE when it is hidden or not held.
+  BOOL ClickPropertyName(CMFCPropertyGridProperty* pProp, CPoint point);
+  /// A user's double click on a row at point: selected, then OnDblClk.
+  BOOL DblClkProperty(CMFCPropertyGridProperty* pProp, CPoint point);
+  /// A character typed with the property selected: PushChar.
+  BOOL PushCharToProperty(CMFCPropertyGridProperty* pProp, UINT nChar);
+  /// Row height (pixels); rows follow one another in depth-first order of the shown properties.
+  int GetRowHeight() const { return m_nRowHeight; }
+  /// The row of a shown property from the top (0), or -1.
+  int RowOf(const CMFCPropertyGridProperty* pProp) const;
 
  private:
   BOOL EditOne(CMFCPropertyGridProperty* pProp, const CString& text);
@@ -141,9 +165,12 @@ class CMFCPropertyGridCtrl : public CWnd {
   BOOL m_bHeaderCtrl = FALSE, m_bDescriptionArea = FALSE, m_bVSDotNetLook = FALSE, m_bMarkModified = FALSE;
   CString m_strLeftTitle, m_strRightTitle;
   int m_nLeftColumnWidth = 0;
+  int m_nRowHeight = 20;
 };
 
 class CFont;
 /// The class library's regular font of its controls: the system's menu font
 /// (SPI_GETNONCLIENTMETRICS), made once.
 CFont& GetRegularFont();
+/// The same font in bold (FW_BOLD), made once.
+CFont& GetBoldFont();

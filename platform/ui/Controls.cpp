@@ -343,6 +343,16 @@ BOOL CListCtrl::DeleteAllItems() {
 
 int CListCtrl::GetItemCount() const { return static_cast<int>(LIST.rows.size()); }
 
+BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
+  WndState& s = LIST;
+  if (!s.hwnd || pfnCompare == nullptr) return FALSE;
+  std::stable_sort(s.rows.begin(), s.rows.end(), [&](const ui::ListRow& a, const ui::ListRow& b) {
+    return pfnCompare(static_cast<LPARAM>(a.data), static_cast<LPARAM>(b.data), static_cast<LPARAM>(dwData)) < 0;
+  });
+  s.selectionMark = -1;
+  return TRUE;
+}
+
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   WndState& s = LIST;
   if (!InRange(nItem, s.rows.size()) || nSubItem < 0) return FALSE;
@@ -563,6 +573,9 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM h, UINT code) const {
     case TVGN_PARENT: return GetParentItem(h);
     case TVGN_CHILD: return GetChildItem(h);
     case TVGN_CARET: return GetSelectedItem();
+    case TVGN_FIRSTVISIBLE: return GetFirstVisibleItem();
+    case TVGN_NEXTVISIBLE: return GetNextVisibleItem(h);
+    case TVGN_DROPHILITE: return GetDropHilightItem();
     default: return nullptr;
   }
 }
@@ -649,6 +662,42 @@ BOOL CTreeCtrl::Expand(HTREEITEM h, UINT code) {
   return TRUE;
 }
 
+BOOL CTreeCtrl::GetItemImage(HTREEITEM h, int& nImage, int& nSelectedImage) const {
+  ui::TreeNode* n = ui::TreeNodeOf(TREE, h);
+  if (!n) return FALSE;
+  nImage = n->image;
+  nSelectedImage = n->selectedImage;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM h, int nImage, int nSelectedImage) {
+  ui::TreeNode* n = ui::TreeNodeOf(TREE, h);
+  if (!n) return FALSE;
+  n->image = nImage;
+  n->selectedImage = nSelectedImage;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM h) {
+  WndState& s = TREE;
+  if (h && !ui::TreeNodeOf(s, h)) return FALSE;
+  for (ui::TreeNode& n : s.nodes) n.state &= ~TVIS_DROPHILITED;
+  if (h) ui::TreeNodeOf(s, h)->state |= TVIS_DROPHILITED;
+  return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const {
+  WndState& s = TREE;
+  for (HTREEITEM h : ui::TreeOrder(s, false))
+    if (ui::TreeNodeOf(s, h)->state & TVIS_DROPHILITED) return h;
+  return nullptr;
+}
+
+UINT CTreeCtrl::GetVisibleCount() const {
+  WndState& s = TREE;
+  return s.itemHeight > 0 ? static_cast<UINT>(std::max(0, s.rect.Height()) / s.itemHeight) : 0;
+}
+
 SHORT CTreeCtrl::SetItemHeight(SHORT cy) {
   WndState& s = TREE;
   SHORT old = static_cast<SHORT>(s.itemHeight);
@@ -720,6 +769,15 @@ BOOL CTabCtrl::DeleteAllItems() {
 }
 int CTabCtrl::GetItemCount() const { return static_cast<int>(As(this, CtlKind::TabCtrl).items.size()); }
 int CTabCtrl::GetCurSel() const { return As(this, CtlKind::TabCtrl).curSel; }
+BOOL CTabCtrl::GetItemRect(int nItem, LPRECT r) const {
+  WndState& s = As(this, CtlKind::TabCtrl);
+  if (!InRange(nItem, s.items.size()) || r == nullptr) return FALSE;
+  int x = 2;
+  for (int i = 0; i < nItem; ++i) x += 12 + 8 * static_cast<int>(s.items[static_cast<size_t>(i)].size());
+  *r = CRect(x, 2, x + 12 + 8 * static_cast<int>(s.items[static_cast<size_t>(nItem)].size()), 22);
+  return TRUE;
+}
+
 int CTabCtrl::SetCurSel(int n) {
   WndState& s = As(this, CtlKind::TabCtrl);
   if (!InRange(n, s.items.size())) return -1;

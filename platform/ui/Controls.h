@@ -128,6 +128,8 @@ class CListCtrl : public CWnd {
   BOOL SetTextBkColor(COLORREF cr) { return TRUE; }
   BOOL SetTextColor(COLORREF cr) { return TRUE; }
   BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
+  /// Rows reordered by the rows' data (a stable sort: rows the function finds equal keep their order).
+  BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData);
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {}
 };
@@ -162,6 +164,13 @@ class CTreeCtrl : public CWnd {
   BOOL GetCheck(HTREEITEM hItem) const;
   BOOL SetCheck(HTREEITEM hItem, BOOL fCheck = TRUE);
   BOOL Expand(HTREEITEM hItem, UINT nCode);
+  BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
+  BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+  /// The drop-highlighted item (TVIS_DROPHILITED; null: none).
+  BOOL SelectDropTarget(HTREEITEM hItem);
+  HTREEITEM GetDropHilightItem() const;
+  /// Rows that fit in the client area.
+  UINT GetVisibleCount() const;
   BOOL EnsureVisible(HTREEITEM hItem) { return TRUE; }
   SHORT SetItemHeight(SHORT cyHeight);
   SHORT GetItemHeight() const;
@@ -180,6 +189,9 @@ class CTabCtrl : public CWnd {
   int GetItemCount() const;
   int GetCurSel() const;
   int SetCurSel(int nItem);
+  /// A tab's rectangle (client pixels): tabs side by side from x 2, 20 pixels high from y 2,
+  /// 8 pixels a character plus 12.
+  BOOL GetItemRect(int nItem, LPRECT lpRect) const;
 };
 
 class CSpinButtonCtrl : public CWnd {

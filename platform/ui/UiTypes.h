@@ -63,6 +63,8 @@ using HTREEITEM = struct HTREEITEM__*;
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
 #define WM_CTLCOLORMSGBOX 0x0132
 #define WM_CTLCOLOREDIT 0x0133
 #define WM_CTLCOLORLISTBOX 0x0134
@@ -132,6 +134,8 @@ using HTREEITEM = struct HTREEITEM__*;
 #define LVN_COLUMNCLICK (LVN_FIRST - 8)
 #define TVN_FIRST (0U - 400U)
 #define TVN_SELCHANGED (TVN_FIRST - 51)
+#define TVN_BEGINDRAG (TVN_FIRST - 56)
+#define TVN_ENDLABELEDIT (TVN_FIRST - 59)
 #define TCN_FIRST (0U - 550U)
 #define TCN_SELCHANGE (TCN_FIRST - 1)
 #define UDN_FIRST (0U - 721U)
@@ -230,6 +234,8 @@ struct LVCOLUMNW {
   int cchTextMax = 0;
 };
 using LVCOLUMN = LVCOLUMNW;
+/// Row order of CListCtrl::SortItems: negative when the first row's data comes first.
+using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 #define LVS_EX_GRIDLINES 0x00000001
 #define LVS_EX_CHECKBOXES 0x00000004
 #define LVS_EX_FULLROWSELECT 0x00000020
@@ -238,6 +244,7 @@ using LVCOLUMN = LVCOLUMNW;
 #define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFE)))
 #define TVI_SORT (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFD)))
 #define TVIS_SELECTED 0x0002
+#define TVIS_DROPHILITED 0x0008
 #define TVIS_BOLD 0x0010
 #define TVIS_EXPANDED 0x0020
 #define TVIS_STATEIMAGEMASK 0xF000
@@ -249,6 +256,9 @@ using LVCOLUMN = LVCOLUMNW;
 #define TVGN_PREVIOUS 0x0002
 #define TVGN_PARENT 0x0003
 #define TVGN_CHILD 0x0004
+#define TVGN_FIRSTVISIBLE 0x0005
+#define TVGN_NEXTVISIBLE 0x0006
+#define TVGN_DROPHILITE 0x0008
 #define TVGN_CARET 0x0009
 #define INDEXTOSTATEIMAGEMASK(i) ((UINT)(i) << 12)
 
@@ -279,6 +289,7 @@ struct NMTREEVIEW {
   UINT action = 0;
   HTREEITEM itemOld = nullptr;
   HTREEITEM itemNew = nullptr;
+  POINT ptDrag;  // TVN_BEGINDRAG: the press, client pixels
 };
 using LPNMTREEVIEW = NMTREEVIEW*;
 
@@ -306,6 +317,7 @@ struct MSG {
 #define WM_CHAR 0x0102
 #define VK_RETURN 0x0D
 #define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
 
 // Owner-draw records.
 #define ODT_LISTVIEW 102
