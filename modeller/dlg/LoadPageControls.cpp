@@ -16,6 +16,10 @@ void V_Cls_TabCtrl::AddPage(CDialog* page, UINT templateId, const wchar_t* title
   m_pages.push_back({page, templateId, CString(title)});
 }
 
+BEGIN_MESSAGE_MAP(V_Cls_TabCtrl, CTabCtrl)
+  ON_NOTIFY_REFLECT(TCN_SELCHANGE, &V_Cls_TabCtrl::OnSelChange)
+END_MESSAGE_MAP()
+
 void V_Cls_TabCtrl::InitPages() {
   for (int i = 0; i < GetPageCount(); ++i) {
     V_ClsData_TabChildDlg& r = m_pages[static_cast<std::size_t>(i)];
@@ -24,7 +28,26 @@ void V_Cls_TabCtrl::InitPages() {
     if (r.page != nullptr && r.page->m_hWnd == nullptr) r.page->CDialog::Create(r.templateId, this);
     if (r.page != nullptr) r.page->ShowWindow(SW_HIDE);
   }
-  SelectPage(GetCurSel() < 0 ? 0 : GetCurSel());
+  CRect tab, client;
+  if (GetPageCount() > 0 && GetItemRect(0, &tab)) {
+    GetClientRect(&client);
+    const int x = tab.left, y = tab.bottom + 1;
+    for (V_ClsData_TabChildDlg& r : m_pages)
+      if (r.page != nullptr && r.page->m_hWnd != nullptr)
+        r.page->SetWindowPos(nullptr, x, y, client.right - x - 1, client.bottom - tab.bottom - 2, SWP_HIDEWINDOW);
+  }
+  SelectPage(m_nCurPage);
+}
+
+void V_Cls_TabCtrl::OnSelChange(NMHDR*, LRESULT* pResult) {
+  *pResult = 0;
+  const int picked = GetCurSel();
+  if (picked == m_nCurPage || picked < 0 || picked >= GetPageCount()) return;
+  if (CDialog* old = m_pages[static_cast<std::size_t>(m_nCurPage)].page; old != nullptr && old->m_hWnd != nullptr)
+    old->ShowWindow(SW_HIDE);
+  if (CDialog* now = m_pages[static_cast<std::size_t>(picked)].page; now != nullptr && now->m_hWnd != nullptr)
+    now->ShowWindow(SW_SHOW);
+  m_nCurPage = picked;
 }
 
 CDialog* V_Cls_TabCtrl::GetPage(int index) const {
@@ -34,7 +57,11 @@ CDialog* V_Cls_TabCtrl::GetPage(int index) const {
 
 void V_Cls_TabCtrl::SelectPage(int index) {
   if (index < 0 || index >= GetPageCount()) return;
-  if (m_hWnd != nullptr) SetCurSel(index);
+  if (m_hWnd != nullptr) {
+    if (index >= GetItemCount()) return;  // the tab control has no such tab
+    SetCurSel(index);
+  }
+  m_nCurPage = index;
   for (int i = 0; i < GetPageCount(); ++i)
     if (CDialog* p = m_pages[static_cast<std::size_t>(i)].page; p != nullptr && p->m_hWnd != nullptr)
       p->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
@@ -204,4 +231,39 @@ void CListBoxColorPickerST::GetItemText(int index, CString& text) const {
 void CListBoxColorPickerST::ResetItems() {
   FreeRecords();
   if (m_hWnd != nullptr) ResetContent();
+}
+
+void CListBoxColorPickerST::DrawItem(CDC& dc, const DRAWITEMSTRUCT& item) {
+  constexpr int kGrayText = 17;                          // COLOR_GRAYTEXT
+  constexpr UINT kDisabled = 0x0004, kFocus = 0x0010;  // ODS_DISABLED, ODS_FOCUS
+  const CRect row(item.rcItem);
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  COLORREF text = GetSysColor(COLOR_WINDOWTEXT), back = GetSysColor(COLOR_WINDOW);
+  if (selected) {
+    text = ~GetSysColor(COLOR_WINDOWTEXT) & 0xFFFFFF;
+    back = GetSysColor(COLOR_HIGHLIGHT);
+  }
+  dc.FillSolidRect(&row, back);
+  if ((item.itemState & kFocus) != 0) {
+    CBrush frame;
+    frame.CreateSolidBrush(text);
+    dc.FrameRect(&row, &frame);
+  }
+  const Item* record = Record(static_cast<int>(item.itemID));
+  if (record == nullptr) return;
+  CRect swatch = row;
+  swatch.DeflateRect(2, 2);
+  swatch.right = row.Width() / 4;
+  const bool disabled = (item.itemState & kDisabled) != 0;
+  const COLORREF ink = disabled ? GetSysColor(kGrayText) : text;
+  const COLORREF fill = disabled ? GetSysColor(kGrayText) : record->color;
+  const int saved = dc.SaveDC();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(ink);
+  dc.TextOut(row.Width() / 4 + row.left + 2, row.top + 2, record->text);
+  dc.FillSolidRect(&swatch, fill);
+  CBrush black;
+  black.CreateSolidBrush(RGB(0, 0, 0));
+  dc.FrameRect(&swatch, &black);
+  dc.RestoreDC(saved);
 }

@@ -17,21 +17,30 @@ struct V_ClsData_TabChildDlg {
   CString title;
 };
 
+/// A tab control owning one child dialog per tab; picking a tab shows its page.
 class V_Cls_TabCtrl : public CTabCtrl {
  public:
   ~V_Cls_TabCtrl() override;
-  /// Appends a page record; the tab control owns the page from here on.
+  /// Appends a page record (before InitPages); the tab control owns the page from here on.
   void AddPage(CDialog* page, UINT templateId, const wchar_t* title);
-  /// One tab per record in order; each page window created as a child of the tab control, hidden,
-  /// the current one shown.
+  /// One tab per record in order; each page window created as a child of the tab control, hidden;
+  /// every page laid out below the tabs (x the first tab's left, y its bottom + 1, to one pixel
+  /// inside the right and two inside the bottom of the client area); the current one shown.
   void InitPages();
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
   /// The page at index; CInvalidArgException outside 0 to count - 1.
   CDialog* GetPage(int index) const;
-  /// Shows the page of the tab and hides the others.
+  /// Selects the tab and shows its page, hiding the others; nothing for a tab that is not there.
   void SelectPage(int index);
+  int GetCurPage() const { return m_nCurPage; }
+  /// The user picked a tab: its page replaces the current one.
+  afx_msg void OnSelChange(NMHDR* pNMHDR, LRESULT* pResult);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 
  private:
+  int m_nCurPage = 0;
   std::vector<V_ClsData_TabChildDlg> m_pages;
 };
 
@@ -109,6 +118,10 @@ class CListBoxColorPickerST : public CListBox {
   void GetItemText(int index, CString& text) const;
   /// Every record freed (last item first), the list emptied.
   void ResetItems();
+  /// Owner drawing of one item: the row filled (selected: highlight colour behind the inverted
+  /// window-text colour), a focus frame when focused; for a valid item its text at a quarter of
+  /// the width and its colour swatch before it (both grey when disabled), framed in black.
+  void DrawItem(CDC& dc, const DRAWITEMSTRUCT& item);
 
  private:
   Item* Record(int index) const;

@@ -5,6 +5,9 @@
 #include "dlg/CxSplitterWnd.h"
 #include "ui/CWnd.h"
 
+#include <utility>
+#include <vector>
+
 namespace splitter_test {
 
 constexpr UINT kFirst = 1001, kBar = 1002, kSecond = 1003;
@@ -59,11 +62,60 @@ TEST_P(Splitter, DragMovesTheBarWithinTheMinimumSizes) {
   EXPECT_EQ(c.vertical ? f.left : f.top, 0);
 }
 
-// 201 + 50 = 251; the first side keeps 10 pixels: 0 + 10 + 1 = 11; the second keeps 20:
-// 500 - 20 - 1 - 4 = 475.
+// 201 + 50 = 251; the bar's leading edge stays 10 pixels inside the first side's edge and the
+// client area: 0 + 10 = 10; its trailing edge 20 inside the second side's far edge: 500 - 20 - 4 = 476.
 INSTANTIATE_TEST_SUITE_P(Drags, Splitter,
-                         ::testing::Values(Case{true, 50, 251}, Case{true, -120, 81}, Case{true, -300, 11},
-                                           Case{true, 1000, 475}, Case{false, 50, 251}, Case{false, -300, 11},
-                                           Case{false, 1000, 475}));
+                         ::testing::Values(Case{true, 50, 251}, Case{true, -120, 81}, Case{true, -300, 10},
+                                           Case{true, 1000, 476}, Case{false, 50, 251}, Case{false, -300, 10},
+                                           Case{false, 1000, 476}));
+
+// The parent of a bar, recording the move notices.
+class Owner : public CWnd {
+ public:
+  LRESULT OnMoved(WPARAM distance, LPARAM id) {
+    notices.push_back({static_cast<int>(static_cast<INT_PTR>(distance)), static_cast<int>(id)});
+    return 0;
+  }
+  std::vector<std::pair<int, int>> notices;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Owner, CWnd)
+  ON_MESSAGE(WM_SPLITTER_MOVED, &Owner::OnMoved)
+END_MESSAGE_MAP()
+
+// A first-side control 15 pixels from the parent's edge with the default margin 10: the bar
+// stops 25 pixels from the edge; Esc ends a drag and keeps its distance; the parent hears it.
+TEST(SplitterMargins, FirstSideControlEdgeAndEsc) {
+  Owner owner;
+  ASSERT_TRUE(owner.Create(nullptr, L"split", WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+  CStatic first, bar, second;
+  ASSERT_TRUE(first.Create(L"", WS_VISIBLE, CRect(15, 0, 200, 300), &owner, kFirst));
+  ASSERT_TRUE(bar.Create(L"", WS_VISIBLE, CRect(201, 0, 205, 300), &owner, kBar));
+  ASSERT_TRUE(second.Create(L"", WS_VISIBLE, CRect(206, 0, 500, 300), &owner, kSecond));
+  bar.Detach();
+  CxSplitterWnd s;
+  ASSERT_TRUE(s.BindWithControl(&owner, kBar));
+  EXPECT_EQ(s.AttachAsFirstPane(kFirst), 1);
+  EXPECT_EQ(s.AttachAsSecondPane(kSecond), 1);
+  const auto leftOf = [&](UINT id) {
+    CRect r;
+    owner.GetDlgItem(static_cast<int>(id))->GetWindowRect(&r);
+    owner.ScreenToClient(&r);
+    return r.left;
+  };
+  s.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 5));
+  s.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(2 - 400, 5));
+  s.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(leftOf(kBar), 25);
+  EXPECT_EQ(leftOf(kSecond), 30);  // the layout followed
+  ASSERT_EQ(owner.notices.size(), 1u);
+  EXPECT_EQ(owner.notices[0], std::make_pair(25 - 201, static_cast<int>(kBar)));
+  // The drag is over: a later move does nothing.
+  s.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 5));
+  EXPECT_EQ(leftOf(kBar), 25);
+}
 
 }  // namespace splitter_test
