@@ -7,8 +7,10 @@
 #include "dlg/V_Dlg_AutoSet_Dais.h"
 #include "dlg/V_Dlg_AutoSet_TJ.h"
 #include "dlg/V_Dlg_Base_Para.h"
+#include "dlg/V_Dlg_CalCJ.h"
 #include "dlg/V_Dlg_DJCZL.h"
 #include "dlg/V_Dlg_Material.h"
+#include "dlg/V_Dlg_Raft_Para.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 
 #include <algorithm>
@@ -32,6 +34,21 @@ V_ChildDlg_Base* AttachBearing(V_Dlg_ParaGroup& dlg) {
 }
 void CollectBearing(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
   CopyBearingPart(static_cast<V_Dlg_DJCZL&>(page).m_rec, dlg.m_jcPara);
+}
+
+// The settlement and raft pages edit the dialog's records in place; the raft page's mesh fields
+// go into the dialog's general record when it is collected, after the general page's.
+V_ChildDlg_Base* AttachSettlement(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_CalCJ>());
+  page->m_pRecord = &dlg.m_settle;
+  return page;
+}
+
+V_ChildDlg_Base* AttachRaft(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<V_Dlg_Raft_Para>());
+  page->m_pRaft = &dlg.m_raft;
+  page->m_pGeneral = &dlg.m_jcPara;
+  return page;
 }
 
 V_ChildDlg_Base* AttachLoad(V_Dlg_ParaGroup& dlg) {
@@ -103,8 +120,8 @@ const std::vector<ParaPageType>& ParaPageTypes() {
       {3008, 3029, S::kAutoPages, 3, 2, &AttachStripAuto, &CollectStripAuto},      // strip-footing placement
       {3010, 3026, S::kAutoPages, 2, 3, &AttachFootingAuto, &CollectFootingAuto},  // isolated-footing placement
       {3013, 3028, S::kAutoPages, 4, 4, &AttachCapAuto, &CollectCapAuto},          // pile-cap placement
-      {3016, 3031, S::kAlways, 5, 5, nullptr, nullptr},                            // settlement
-      {3017, 3032, S::kAlways, 6, 7, nullptr, nullptr},                            // raft and elastic-foundation beams
+      {3016, 3031, S::kAlways, 5, 5, &AttachSettlement, nullptr},                  // settlement
+      {3017, 3032, S::kAlways, 6, 7, &AttachRaft, nullptr},                        // raft and elastic-foundation beams
       {3134, 3125, S::kAlways, 7, 6, &AttachLoad, &CollectLoad},               // buoyancy, civil defence, combinations
       {3057, 3043, S::kAlways, 8, 8, &AttachMaterial, &CollectMaterial},       // materials
       {3157, 3138, S::kForeignEditions, 9, 9, &AttachOption, &CollectOption},  // code-edition options

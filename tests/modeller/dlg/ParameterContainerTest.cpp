@@ -270,7 +270,9 @@ TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
   const std::vector<std::pair<int, double>> reals = {{1, 1.1},     {2, 1.5},    {3, 18.0},   {4, 0.5},
                                                     {351, 1.05}, {352, 1.2}, {353, -2.5}, {354, -0.8},
                                                     {360, 1.0},  {363, 0.002}, {366, 26.0}, {367, 10.5},
-                                                    {903, 1.5},  {904, 1.25}};
+                                                    {903, 1.5},  {904, 1.25},
+                                                    // settlement and raft pages: values their ranges take
+                                                    {253, 1.3},  {255, 1.1},   {305, 1.5},  {306, 50.0}};
   const std::vector<std::pair<int, int>> ints = {{6, 1}, {7, 1}, {8, 3}, {359, 2}, {361, 6}, {362, 25}, {901, 1}, {902, 1}};
   const std::vector<std::pair<int, int>> bools = {{5, 1},   {10, 1},  {355, 1}, {356, 1},
                                                   {357, 1}, {358, 0}, {364, 1}, {365, 1}};

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/CalParaRecords.h"
+#include "dlg/V_Dlg_CalCJ.h"
+#include "dlg/V_Dlg_ParaGroup.h"
 #include "dlg/V_Dlg_ParaJFXS.h"
 #include "dlg/V_Dlg_Raft_Para.h"
 #include "model/JCParaModel.h"
@@ -350,6 +352,47 @@ TEST_F(RaftPage, ReferenceButtonChangesNothing) {
   }
   ASSERT_EQ(page.ValidateAndCollect(), 1);
   EXPECT_EQ(raft.fSOILK, 33000.0);
+}
+
+}  // namespace raft_page_test
+
+namespace raft_page_test {
+
+// In the parameter dialog an import shows the file's mesh values on the raft page, but the
+// dialog's general record takes them only when the page is collected at OK: closing without OK
+// leaves the record (and so the model) as opened.
+TEST(RaftPageInDialog, ImportedMeshReachesTheGeneralRecordOnlyWhenCollected) {
+  V_Dlg_ParaGroup dlg;
+  dlg.m_jcPara.nGrid3D = 0;
+  dlg.m_jcPara.dGridH3D = 0.5;
+  dlg.m_jcPara.dKongZhi_Wucha = 100.0;
+  ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  auto* page = static_cast<V_Dlg_Raft_Para*>(dlg.Page(V_Dlg_Raft_Para::kTemplate));
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->m_hWnd, nullptr);
+  EXPECT_EQ(page->m_pRaft, &dlg.m_raft);
+  JCParaModel file;
+  page->ExportPara(file);
+  file.SetDouble(static_cast<Id>(306), 50.0);
+  file.SetBool(static_cast<Id>(307), 1);
+  file.SetDouble(static_cast<Id>(308), 2.0);
+  page->ImportPara(file);
+  CString shown;
+  page->GetDlgItem(V_Dlg_Raft_Para::kTrimming)->GetWindowText(shown);
+  EXPECT_EQ(std::wstring(shown.GetString()), L"50");
+  EXPECT_EQ(dlg.m_jcPara.nGrid3D, 0);
+  EXPECT_EQ(dlg.m_jcPara.dGridH3D, 0.5);
+  EXPECT_EQ(dlg.m_jcPara.dKongZhi_Wucha, 100.0);
+  ASSERT_EQ(page->ValidateAndCollect(), 1);
+  EXPECT_EQ(dlg.m_jcPara.nGrid3D, 1);
+  EXPECT_EQ(dlg.m_jcPara.dGridH3D, 2.0);
+  EXPECT_EQ(dlg.m_jcPara.dKongZhi_Wucha, 50.0);
+  EXPECT_EQ(dlg.m_jcPara.nGrid_Mark_New, 1);
+  // The settlement page edits the dialog's settlement record.
+  auto* settle = static_cast<V_Dlg_CalCJ*>(dlg.Page(V_Dlg_CalCJ::kTemplate));
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(settle->m_pRecord, &dlg.m_settle);
+  dlg.DestroyWindow();
 }
 
 }  // namespace raft_page_test
