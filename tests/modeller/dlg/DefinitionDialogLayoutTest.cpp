@@ -70,9 +70,9 @@ TEST_F(DefinitionDialogLayout, CapDialogBarsSplitThePreviewFromTheGridAndTheTwoG
   expect({{1672, 18, 395}, {1018, 396, 402}, {1682, 403, 637}}, "laid out");
   Drag(dlg.m_gridsBar, -50);
   expect({{1672, 18, 345}, {1018, 346, 352}, {1682, 353, 637}}, "dragged");
-  // Far left the size grid keeps its 10 pixels: 18 + 10 + 1 = 29.
+  // Far left the bar stays its 10-pixel margin inside the size grid's left edge: 18 + 10 = 28.
   Drag(dlg.m_gridsBar, -1000);
-  expect({{1672, 18, 28}, {1018, 29, 35}, {1682, 36, 637}}, "at the minimum");
+  expect({{1672, 18, 27}, {1018, 28, 34}, {1682, 35, 637}}, "at the minimum");
   ExpectGridFont(dlg.m_grid);
   dlg.DestroyWindow();
 }
