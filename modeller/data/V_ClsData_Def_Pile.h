@@ -20,6 +20,8 @@ class V_ClsData_Def_Pile : public V_ClsData_Def_Base {
   static int KindFromName(const wchar_t* name);
   /// Size across (mm): B, for kind 7 plus H when positive, else plus topd when positive.
   int GetTotalLength() const;
+  /// The size across the spacing checks compare (GetTotalLength).
+  int GetDiameter() const { return GetTotalLength(); }
   /// Cross-section area (m²).
   double GetSectionArea() const;
 

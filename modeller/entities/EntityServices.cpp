@@ -3,6 +3,8 @@
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Pile.h"
+#include "geometry/zorZiv.h"
 #include "framework/CommandFunc.h"
 #include "classlib/CFile.h"
 #include "entities/PickServices.h"
@@ -198,6 +200,29 @@ void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::
   CString text;
   text.Format(L"编号%u", entity->GetNumber());
   DrawViewText(entity, view, at, text.GetString(), angle, colour);
+}
+
+void DrawEntityHighlight(const v_AppEntityBase* member, w3nDragFilterView* view, int, std::uint32_t colour) {
+  if (member == nullptr || view == nullptr) return;
+  DrawEntityNumber(member, view, colour, 0);
+}
+
+void DrawPileRecord(w3nDragFilterView* view, const V_ClsData_App_Pile& pile) {
+  if (view != nullptr) V_qelAppPile::DrawPileOutline(*view, pile);
+}
+
+double GetMaxPileDiameter() {
+  double largest = 0.0;
+  if (const w3nDbGroup* g = GetDefinitionGroup(kKindPile))
+    for (const w3nUniqueID& id : g->Members())
+      if (const auto* def = BlockAs<V_ClsData_Def_Pile>(id)) largest = std::max(largest, double(def->GetDiameter()));
+  return largest;
+}
+
+zorZiv::zorRect2D GetModelPlanRect() {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!drawing::ShownExtents(drawing::Current(), x0, y0, x1, y1)) x0 = y0 = x1 = y1 = 0;
+  return zorZiv::zorRect2D({x0, y0}, {x1, y1});
 }
 
 void RefreshHaunchedGridLines(V_qelAppRaft* raft) {

@@ -39,7 +39,10 @@ class w3nDrawContext;
 struct w3nPoint3d;
 namespace zorZiv {
 class zorPoint2D;
+class zorRect2D;
 }
+class V_ClsData_App_Pile;
+class w3nDragFilterView;
 
 /// Temporary drawing opened once: a Begin while it is open here, or an End while it is not, does
 /// nothing.
@@ -76,6 +79,16 @@ void DrawViewText(const w3nDbBlock* block, w3nDrawContext* view, const w3nPoint3
                   double angle, std::uint32_t colour);
 /// Draws the entity's mesh into the view and its number "编号%u" at its number point.
 void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::uint32_t colour, int extra);
+/// A member drawn again into the temporary view in the colour (0x00BBGGRR) with its number
+/// "编号%u"; nothing without a view or member. The style value names the host's temporary line
+/// settings, which this host does not vary.
+void DrawEntityHighlight(const v_AppEntityBase* member, w3nDragFilterView* view, int style, std::uint32_t colour);
+/// One pile of a placement record drawn into the temporary view (its definition by the record's id).
+void DrawPileRecord(w3nDragFilterView* view, const V_ClsData_App_Pile& pile);
+/// Largest size across (mm) of the pile definitions; 0 without any.
+double GetMaxPileDiameter();
+/// Plan rectangle of the whole drawing as shown; an empty drawing gives the rectangle at 0, 0.
+zorZiv::zorRect2D GetModelPlanRect();
 /// Grid lines that carry a raft-haunch definition look for their raft again (in the given raft
 /// only, when one is given), lose their raft id and are drawn again.
 void RefreshHaunchedGridLines(V_qelAppRaft* raft);

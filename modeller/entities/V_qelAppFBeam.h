@@ -60,6 +60,8 @@ class V_qelAppFBeam : public v_AppEntityBase {
   /// From the start node to the end node as the nodes store them, moved by AdjustEnds; false
   /// without both nodes.
   bool GetAxisEnds(zorLine2D& axis) const;
+  /// The plan axis lengthened by the start and end extensions (GetAxisEnds).
+  bool GetExtendedAxis(zorLine2D& axis) const { return GetAxisEnds(axis); }
   /// Section in section axes (x across, y up from the bottom): a rectangle, or an inverted T of
   /// eight points with its web kept within the flange.
   static std::vector<zorPoint2D> GetSectionOutline(const V_ClsData_Def_FBeam& def);

@@ -9,3 +9,14 @@ void blockSuperPile::Serialize(w3nSerializeFilter* f) {
   else
     *f >> value;
 }
+
+blockSuperPile* blockSuperPile::CloneSuperPile() const {
+  w3nSerializeMemory memory(true);
+  const_cast<blockSuperPile*>(this)->Serialize(&memory);
+  memory.SetToRead();
+  auto* copy = new blockSuperPile;
+  copy->Serialize(&memory);
+  copy->reported = reported;
+  copy->source = source;
+  return copy;
+}

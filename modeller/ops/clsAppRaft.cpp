@@ -379,6 +379,10 @@ int CheckSubRegion(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& r
   return raft != nullptr ? 1 : 0;
 }
 
+int FindParentSlab(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& slab, int mode) {
+  return CheckSubRegion(points, count, slab, mode);
+}
+
 bool CollectRaftsCrossing(int kind, int op, const std::vector<zorPoint2D>& points, int count,
                           std::vector<V_qelAppRaft*>& rafts, const V_qelAppRaft* reference) {
   rafts.clear();

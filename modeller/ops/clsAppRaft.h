@@ -102,6 +102,10 @@ class clsAppRaft : public clsEditRaft {
 /// 1 when a main raft holds the sub-region (kind 2 thickened zone, 3 opening, 4 pit or thinned
 /// zone) and no other sub-region overlaps it; for kind 2 the points become the clipped outline.
 int CheckSubRegion(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& raft, int kind);
+/// The main slab of a new sub-region (mode 2 thickened zone, 3 opening, 4 pit or thinned zone):
+/// CheckSubRegion with the mode as kind; for a thickened zone the polygon becomes its part in the
+/// smallest overlapping slab. 0 when the polygon meets another sub-region or no slab holds it.
+int FindParentSlab(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& slab, int mode);
 /// The rafts of the kind filter (region type, 7 any) that the polygon crosses (op 0) or crosses or
 /// encloses (op 3), all of the first one's kind (and of the reference's, when given).
 bool CollectRaftsCrossing(int kind, int op, const std::vector<zorPoint2D>& points, int count,

@@ -177,6 +177,5 @@ const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_modifyPro
 cmdSettingDataSource g_settingDataSource;
 const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_settingDataSource, 20);
 const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
-const w3nRegistCommand g_regVerify(L"dravo_verifydata", &g_pending[9]);
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "shell/BackupManager.h"
 #include "shell/CommandTable.h"
 #include "entities/PluginGlobals.h"
-#include "import/PileSpacingCheck.h"
+#include "import/V_Dlg_VerifyIndex.h"
+#include "import/clsVerifyPile.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
 #include "shell/ProjectPaths.h"
@@ -98,7 +99,7 @@ int BeforeSwitch(const wchar_t* left, const wchar_t* entered) {
   // Piles too close and the user wants to adjust them: the label stays and the data check
   // follows (there are no main-window timers on this host: it is queued after the message).
   int answer = 0;
-  if (CheckPileSpacing(answer) && answer == IDYES) {
+  if (CheckPileSpacingOnLeave(answer) && answer == IDYES) {
     CommandFunc::PushCommand(L"dravo_verifydata");
     return 1;
   }
@@ -135,6 +136,7 @@ int AfterSwitch(const wchar_t* left, const wchar_t* entered) {
   g_ModelActive = 0;
   if (Is(entered, kModellerLabel)) {
     g_ModelActive = 1;
+    CloseResultsPanel();
     ShowFileElements(0);
     ActivateModule(Is(left, kResultLabel) ? 0 : 1);
     w3nInterfaceMgr::SetRealTimeBackup(0);

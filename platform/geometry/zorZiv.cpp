@@ -213,6 +213,22 @@ int zorMath::PolygonMaxArea(const std::vector<std::vector<zorPoint2D>>& polys) {
     return best;
 }
 
+int zorMath::PolygonRelation(const zorPoint2D* a, int na, const zorPoint2D* b, int nb, double tol) {
+    if (a == nullptr || b == nullptr || na < 3 || nb < 3) return 0;
+    const std::vector<zorPoint2D> pa(a, a + na), pb(b, b + nb);
+    double common = 0;
+    // Holes of the result come back clockwise: the signed sum is the common area.
+    for (const auto& p : PolygonOp(pa, pb, 1, tol)) common += PolygonArea(p.data(), static_cast<int>(p.size()));
+    common = std::fabs(common);
+    const double areaA = std::fabs(PolygonArea(a, na)), areaB = std::fabs(PolygonArea(b, nb));
+    // Clipper works on rounded coordinates: areas agree within a relative 1e-7 (at least 1 mm²).
+    const double eps = std::max(1.0, 1e-7 * std::max(areaA, areaB));
+    if (common <= eps) return 0;
+    if (std::fabs(common - areaB) <= eps) return 1;
+    if (std::fabs(common - areaA) <= eps) return 3;
+    return 2;
+}
+
 int zorMath::PolygonPLIns(const zorPoint2D* a, int na, const zorPoint2D* b, int nb, zorPoint2D* work, int& n, int* counts,
                           double tol) {
     (void)work;

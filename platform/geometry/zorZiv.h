@@ -133,6 +133,9 @@ struct zorMath {
     /// number of crossing points (work and counts are not written).
     static int PolygonPLIns(const zorPoint2D* a, int na, const zorPoint2D* b, int nb, zorPoint2D* work, int& n, int* counts,
                             double tol);
+    /// Relation of a to b by their common area: 0 none, 1 b inside a, 2 the outlines cross (each
+    /// keeps area outside the other), 3 a inside b (equal outlines: 1). tol as PolygonOp's.
+    static int PolygonRelation(const zorPoint2D* a, int na, const zorPoint2D* b, int nb, double tol);
     /// True when two non-adjacent edges touch or cross (within tol).
     static bool PolygonSelfIns(const zorPoint2D* pts, int count, double tol);
     /// Removes points in place: mode 1 repeats within tol; 2 points within tol of their kept predecessor;

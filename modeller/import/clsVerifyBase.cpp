@@ -1,0 +1,49 @@
+#include "import/clsVerifyBase.h"
+
+#include "classlib/CFile.h"
+#include "data/MemberGroups.h"
+#include "entities/EntityServices.h"
+#include "entities/v_AppEntityBase.h"
+#include "w3n/w3nDragFilterView.h"
+
+std::vector<CheckIssue> g_CheckIssues;
+
+bool CheckIssue::MembersExist() const {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  if (memberA.IsErr() || db->GetBlock(memberA) == nullptr) return false;
+  return memberB.IsErr() || db->GetBlock(memberB) != nullptr;
+}
+
+unsigned MemberNumber(const w3nDbBlock* block) {
+  const v_AppEntityBase* e = v_AppEntityBase::AsAppEntityBase(block);
+  if (e == nullptr) return 0;
+  // The place in the kind's group is the save index, also before the drawing was saved.
+  const int kind = e->GetMemberKind() == kKindColumn ? kKindPier : e->GetMemberKind();
+  const w3nDbGroup* group = GetMemberGroup(kind);
+  const int at = group != nullptr ? group->IndexOf(e->Getid()) : -1;
+  return at >= 0 ? static_cast<unsigned>(at + 1) : e->GetNumber();
+}
+
+void clsVerifyBase::Highlight(w3nDbBlock* member, int style) {
+  if (m_view == nullptr || member == nullptr) return;
+  DrawEntityHighlight(v_AppEntityBase::AsAppEntityBase(member), m_view, style, m_colour);
+}
+
+void clsVerifyBase::WriteReport(const CString& text) {
+  if (m_report == nullptr) return;
+  CString line = text;
+  line.Replace(L"\r\n", L"\n");
+  m_report->WriteString(line);
+}
+
+void clsVerifyBase::AddIssue(const w3nDbBlock* a, const w3nDbBlock* b, int kind, const wchar_t* category,
+                             const CString& message) {
+  if (m_issues == nullptr || a == nullptr) return;
+  CheckIssue issue;
+  issue.memberA = a->Getid();
+  if (b != nullptr) issue.memberB = b->Getid();
+  issue.kind = kind;
+  issue.category = category;
+  issue.message = message;
+  m_issues->push_back(issue);
+}
