@@ -514,9 +514,10 @@ TEST_F(ModellerShell, PilesTooCloseKeepTheLabelWhenTheUserAdjusts) {
     bool asked;
     int result;
   };
+  // Too close: the distance + 1 mm below one diameter, so 398 is and 399 is not.
   const Case cases[] = {
-      {399.0, false, L"Yes", true, 1}, {399.0, false, L"No", true, 0}, {400.0, false, L"Yes", false, 0},
-      {1200.0, false, L"Yes", false, 0}, {350.0, true, L"Yes", true, 1},
+      {398.0, false, L"Yes", true, 1},  {398.0, false, L"No", true, 0},   {399.0, false, L"Yes", false, 0},
+      {400.0, false, L"Yes", false, 0}, {1200.0, false, L"Yes", false, 0}, {350.0, true, L"Yes", true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.secondX);

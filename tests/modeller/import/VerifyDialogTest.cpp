@@ -1,0 +1,163 @@
+// The model-check dialog on the "piles" example (nine piles on the grid nodes and one 1000 beside
+// the centre pile, all Ø400 and 12 m): its pages' stored values, the text report and the issue
+// list of "优化+检查", and the script through the host.
+#include "../edit/EditFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "import/V_Dlg_VerifyGroup.h"
+#include "import/V_Dlg_VerifyIndex.h"
+#include "ui/DialogDriver.h"
+
+namespace verify_dialog_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class VerifyDialog : public EditFixture {
+ protected:
+  void TearDown() override {
+    CloseResultsPanel();
+    g_CheckIssues.clear();
+    EditFixture::TearDown();
+  }
+  static CString Text(CWnd& page, int id) {
+    CString t;
+    page.GetDlgItemText(id, t);
+    return t;
+  }
+  static std::vector<int> TreeChecks(V_Dlg_VerifyGroup& dlg) {
+    std::vector<int> checks;
+    for (HTREEITEM i = dlg.m_tree.GetRootItem(); i != nullptr; i = dlg.m_tree.GetNextSiblingItem(i))
+      checks.push_back(dlg.m_tree.GetCheck(i) ? 1 : 0);
+    return checks;
+  }
+};
+
+TEST_F(VerifyDialog, DefaultsWithoutStoredValues) {
+  ReadExample("piles");
+  V_Dlg_VerifyGroup dlg;
+  dlg.m_rowStates = {1, 1};
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  V_Dlg_VerifyPile& pile = dlg.m_pagePile;
+  EXPECT_EQ(pile.m_unit.GetCurSel(), 1);
+  EXPECT_EQ(Text(pile, V_Dlg_VerifyPile::kSpacingValue), L"3.0");
+  EXPECT_EQ(pile.m_distance, 1000);
+  EXPECT_TRUE(pile.IsDlgButtonChecked(V_Dlg_VerifyPile::kSpacingOn));
+  EXPECT_TRUE(pile.IsDlgButtonChecked(V_Dlg_VerifyPile::kLengthOn));
+  EXPECT_EQ(pile.m_minLength, 5.0);
+  EXPECT_TRUE(dlg.m_pageFBeam.IsDlgButtonChecked(V_Dlg_VerifyFBeam::kCheckOn));
+  EXPECT_TRUE(dlg.m_pageIns.IsDlgButtonChecked(V_Dlg_VerifyIns::kCheckOn));
+  EXPECT_TRUE(dlg.m_pageRaft.IsDlgButtonChecked(V_Dlg_Verify_Raft::kCheckOn));
+  EXPECT_EQ(Text(dlg.m_pageRaft, V_Dlg_Verify_Raft::kHeight), L"1000");
+  EXPECT_EQ(TreeChecks(dlg), (std::vector<int>{1, 1, 1, 0}));
+  EXPECT_TRUE(dlg.m_optimizeList.GetCheck(0));
+  EXPECT_TRUE(dlg.m_optimizeList.GetCheck(1));
+  // "全选" checks every page and box, a second click clears them.
+  dlg.OnCheckAll();
+  EXPECT_EQ(TreeChecks(dlg), (std::vector<int>{1, 1, 1, 1}));
+  dlg.OnCheckAll();
+  EXPECT_EQ(TreeChecks(dlg), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_FALSE(pile.IsDlgButtonChecked(V_Dlg_VerifyPile::kSpacingOn));
+  EXPECT_FALSE(dlg.m_pageIns.IsDlgButtonChecked(V_Dlg_VerifyIns::kCheckOn));
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, StoredValuesOfTheOlderFormAndOfTheTree) {
+  ReadExample("piles", "[VerifyPile]\nVerifyPilePara=800,2.5,0,1,0,6\n[VerifyGroup]\nTreeCheckout=0,1\n");
+  V_Dlg_VerifyGroup dlg;
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  const V_Dlg_VerifyPile& p = dlg.m_pagePile;
+  EXPECT_EQ(p.m_distance, 800);
+  EXPECT_EQ(p.m_multiple, 2.5);
+  EXPECT_EQ(p.m_mode, 0);
+  EXPECT_EQ(p.m_spacingOn, 1);
+  EXPECT_EQ(p.m_lengthOn, 0);
+  EXPECT_EQ(p.m_minLength, 6.0);
+  EXPECT_EQ(p.m_clearCoincident, 1);
+  EXPECT_EQ(p.m_margin, 5);
+  EXPECT_EQ(Text(dlg.m_pagePile, V_Dlg_VerifyPile::kSpacingValue), L"800");
+  EXPECT_EQ(TreeChecks(dlg), (std::vector<int>{0, 1, 1, 1}));
+  EXPECT_TRUE(dlg.SaveAll());
+  const std::string ini = SettingsText();
+  EXPECT_NE(ini.find("VerifyPilePara=800,2.500000,0,1,0,6.000000,1,5"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TreeCheckout=0,1,1,1,"), std::string::npos) << ini;
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, SpacingOutOfRangeStopsTheTextResultBeforeAnyFile) {
+  ReadExample("piles", "[VerifyPile]\nVerifyPilePara=1000,3,0,1,1,5,1,5\n");
+  V_Dlg_VerifyGroup dlg;
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3182=50 3283"));
+  EXPECT_TRUE(Logged(L"请输入一个在 100.00 和 10000.00 之间的数字。"));
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "verify.txt"));
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, OptimiseAndCheckTakesThePagesCurrentValues) {
+  ReadExample("piles");
+  V_Dlg_VerifyGroup dlg;
+  dlg.m_rowStates = {0, 0};
+  dlg.m_issues = &g_CheckIssues;
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  // A minimum length of 13 m typed but not saved: every 12 m pile is too short.
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3186=13 3191"));
+  ASSERT_EQ(g_CheckIssues.size(), 11u);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(g_CheckIssues[i].category, L"桩长较验");
+  EXPECT_EQ(g_CheckIssues[0].message, L"桩   1 长度为12.00m \t小于　13.00");
+  EXPECT_EQ(g_CheckIssues[10].category, L"桩间距校验");
+  EXPECT_EQ(g_CheckIssues[10].message, L"桩:5    与桩:10   ,  相距\t1001 \t小于 3.0倍桩径（400）\r\n");
+  EXPECT_NE(SettingsText().find("VerifyPilePara=1000,3.000000,1,1,1,13.000000,1,5"), std::string::npos);
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, ProgressOfTwoOptimisers) {
+  V_Dlg_VerifyGroup dlg;
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  dlg.m_tickedRows = 2;
+  struct Case {
+    int running;
+    double fraction;
+    int position;
+  } cases[] = {{0, 0.0, 0}, {0, 0.5, 3000}, {0, 1.0, 6000}, {1, 0.25, 7500}, {1, 1.0, 12000}, {1, 0.0001, 6001}};
+  for (const Case& c : cases) {
+    dlg.m_running = c.running;
+    OptimizeProgress(c.fraction, &dlg);
+    EXPECT_EQ(dlg.m_progress.GetPos(), c.position) << c.running << " " << c.fraction;
+  }
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, ScriptWritesTheReport) {
+  const fs::path project = fs::path(dir.native()) / "piles";
+  CopyExample("piles", project);
+  const std::string source = std::getenv("VEZA_SOURCE_DIR") ? std::getenv("VEZA_SOURCE_DIR") : ".";
+  int status = 0;
+  const std::string out =
+      RunVeza("--project " + project.string() + " --script " + source + "/examples/scripts/verify.vzs", status);
+  EXPECT_EQ(status, 0) << out;
+  const std::string text = ReadBytes(project / "verify.txt");
+  EXPECT_NE(text.find("桩心距较验"), std::string::npos) << text;
+  // The one pair closer than 3 × 400: the centre pile and the one 1000 beside it (1001 shown).
+  std::size_t count = 0;
+  for (std::size_t at = text.find("小于 3.0倍桩径（400）"); at != std::string::npos;
+       at = text.find("小于 3.0倍桩径（400）", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u);
+  EXPECT_NE(text.find("桩:5    与桩:10   ,  相距\t1001 \t小于 3.0倍桩径（400）\r\n"), std::string::npos);
+  // Every line ends in CR LF, none in CR CR LF.
+  EXPECT_EQ(text.find("\r\r"), std::string::npos);
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    EXPECT_EQ(text[at - 1], '\r');
+  EXPECT_NE(out.find("open notepad.exe"), std::string::npos);
+}
+
+}  // namespace verify_dialog_test
