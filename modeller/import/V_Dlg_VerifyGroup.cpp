@@ -1,7 +1,7 @@
 #include "import/V_Dlg_VerifyGroup.h"
 
 #include "classlib/CFile.h"
-#include "common/ReportFile.h"
+#include "dlg/CChsFile.h"
 #include "data/MemberGroups.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
@@ -17,7 +17,6 @@
 #include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
-#include "winapi/TextCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,22 +128,6 @@ void RegisterGroupTemplate() {
              {IDCANCEL, CtlKind::Button, en ? L"Close" : L"关闭", BS_PUSHBUTTON, false, 314, 276, 54, 14}};
   ui::RegisterDialogTemplate(t);
 }
-
-// The open "\verify.txt": the checkers' lines go through the shared report layer (UTF-8; the
-// file's text mode turns each line end into CR LF).
-class VerifyReportFile : public CStdioFile {
- public:
-  bool OpenReport(const CString& path) { return m_file.OpenPath(path); }
-  void WriteString(LPCWSTR text) override {
-    if (text == nullptr || m_file.Fp() == nullptr) return;
-    const std::string bytes = WideToUtf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file.Fp());
-  }
-  bool Finish(bool show) { return show ? m_file.CloseAndShow() : m_file.Close(); }
-
- private:
-  CReportFile m_file;
-};
 
 }  // namespace
 
@@ -594,8 +577,8 @@ void V_Dlg_VerifyGroup::OnTextResult() {
   BeginCreateTempDataOnce(1);
   {
     w3nDragFilterView view;
-    VerifyReportFile report;
-    if (!report.OpenReport(GetProjectWorkPath() + L"\\verify.txt")) {
+    CChsFile report;
+    if (!report.Open(GetProjectWorkPath() + L"\\verify.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
       EndCreateTempDataOnce();
       return;
     }
@@ -607,7 +590,10 @@ void V_Dlg_VerifyGroup::OnTextResult() {
       found->second->RunCheck(&report, &view, nullptr);
       ++ran;
     }
-    report.Finish(ran > 0);
+    if (ran > 0)
+      report.CloseAndShow();
+    else
+      report.Close();
     EndCreateTempDataOnce();
     if (ran > 0) w3nInterfaceMgr::Regen();
   }

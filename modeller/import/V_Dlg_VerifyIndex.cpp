@@ -114,7 +114,7 @@ void V_Dlg_VerifyIndex::OnSize(UINT, int cx, int cy) {
 }
 
 LRESULT V_Dlg_VerifyIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kMsgPropertyNameClicked) {
+  if (message == WM_PROPERTY_NAME_CLICKED) {
     OnShowResult(wParam, reinterpret_cast<CMFCPropertyGridProperty*>(lParam));
     return 0;
   }

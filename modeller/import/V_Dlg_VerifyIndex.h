@@ -7,10 +7,6 @@
 
 class QControlBar;
 
-/// Message of a range-limited grid property whose name was clicked (wParam the grid's id,
-/// lParam the selected property).
-constexpr UINT kMsgPropertyNameClicked = 0x04C9;
-
 class V_Dlg_VerifyIndex : public V_ChildDlg_Base {
  public:
   enum : int { IDD = 3144, kFrame = 3042 };

@@ -416,6 +416,19 @@ TEST_F(VerifyOutlines, SubRegionsCutBackToTheirSlab) {
   EXPECT_NEAR(std::fabs(inside->GetArea()), 4.0e6, 1.0);
 }
 
+TEST_F(VerifyOutlines, ThickenedZoneMovesToTheSmallestSlabHoldingIt) {
+  // A zone attached to the large slab 1 lies wholly in the small slab 2 (inside slab 1 too).
+  Region(Rect(0, 0, 20000, 20000), 1, -1, 0, 500);
+  V_qelAppRaft* small = Region(Rect(1000, 1000, 5000, 5000), 2, -1, 0, 800);
+  small->rec.BotElevat = -3.0;
+  V_qelAppRaft* zone = Region(Rect(2000, 2000, 3000, 3000), 3, 1, 1, 300);
+  zone->rec.nDire = 1;
+  clsOptimizeRaft optimiser;
+  optimiser.Run();
+  EXPECT_EQ(zone->rec.nMainRaftId, 2);
+  EXPECT_DOUBLE_EQ(zone->rec.BotElevat, -3.0 - 0.3);  // a downward zone: slab bottom − thickness
+}
+
 TEST_F(VerifyOutlines, OutlinesOfManyPointsAreHandled) {
   // A zone of 1500 points (a circle of radius 2000 about the slab's corner): its quarter inside.
   Region(Rect(0, 0, 10000, 10000), 1, -1, 0, 500);
@@ -461,7 +474,7 @@ TEST_F(Verify, ResultGroupsFollowTheKindsAndDeletedMembersDrop) {
   EXPECT_EQ(groups(), (std::vector<std::wstring>{L"桩长较验:a:b", L"多边形校验:c", L"桩长较验:d"}));
   // The second pile deleted: a click on its row drops its issues, the grid follows.
   Db()->EraseBlock(p2->Getid());
-  panel->OnShowResult(0, panel->m_grid.GetProperty(0)->GetSubItem(1));
+  panel->m_grid.ClickPropertyName(panel->m_grid.GetProperty(0)->GetSubItem(1), CPoint(0, 0));
   EXPECT_EQ(groups(), (std::vector<std::wstring>{L"桩长较验:a", L"多边形校验:c"}));
   EXPECT_EQ(g_CheckIssues.size(), 2u);
   // Closing the panel empties the list.
