@@ -11,21 +11,9 @@
 #include <cstdio>
 #include <string>
 
-const wchar_t* const kFootingBaseTypeNames[kFootingBaseTypes] = {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"};
-
 namespace {
 
 void AddReference(ui::DialogTemplate& t, int first) { AddRadioGroup(t, first, {L"to col bottom", L"to 0.0"}); }
-
-void AddBaseTypes(ui::DialogTemplate& t, int id) {
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"基础类型", 0});
-  t.items.push_back({id, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});
-}
-
-void FillBaseTypes(CWnd& wnd, int id) {
-  if (auto* combo = static_cast<CComboBox*>(wnd.GetDlgItem(id)))
-    for (const wchar_t* name : kFootingBaseTypeNames) combo->AddString(name);
-}
 
 void Register(UINT id, const wchar_t* caption, void (*fill)(ui::DialogTemplate&)) {
   if (ui::FindDialogTemplate(id) != nullptr) return;
@@ -65,7 +53,6 @@ bool CreateShown(V_Dlg_Base& wnd, UINT id) {
 
 constexpr const wchar_t* kMultiSection = L"V_Dlg_SetPara_Dais_MultiColWall";
 constexpr const wchar_t* kRoundSection = L"Dlg_SetAppPara_RoundDais";
-constexpr const wchar_t* kAutoDJOneSection = L"Dlg_AutoAppDJ_One";
 
 }  // namespace
 
@@ -316,55 +303,3 @@ void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window) {
   window = nullptr;
 }
 
-// ---- automatic footing windows ----
-
-V_Dlg_AutoAppDJ_One::V_Dlg_AutoAppDJ_One() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"自动布置独基", [](ui::DialogTemplate& t) {
-    AddLabelledEdit(t, L"底标高(m)", kBottom);
-    AddReference(t, kRefColumn);
-    AddBaseTypes(t, kBaseType);
-  });
-  m_bottom = RealOf(ReadProfile(kAutoDJOneSection, L"dBotElevation", L"-1.5"), -1.5);
-  m_reference = IntOf(ReadProfile(kAutoDJOneSection, L"nIsBGAbs", L"0"), 0) == 1 ? 1 : 0;
-  const int type = IntOf(ReadProfile(kAutoDJOneSection, L"nSetStyle", L"0"), 0);
-  m_baseType = type >= 0 && type < kFootingBaseTypes ? type : 0;
-}
-
-BOOL V_Dlg_AutoAppDJ_One::OnInitDialog() {
-  V_Dlg_Base::OnInitDialog();
-  FillBaseTypes(*this, kBaseType);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void V_Dlg_AutoAppDJ_One::DoDataExchange(CDataExchange* pDX) {
-  V_Dlg_Base::DoDataExchange(pDX);
-  DDX_Text(pDX, kBottom, m_bottom);
-  CheckRange(pDX, this, m_bottom, -100, 100);
-  DDX_Radio(pDX, kRefColumn, m_reference);
-  DDX_CBIndex(pDX, kBaseType, m_baseType);
-  if (m_baseType < 0 || m_baseType >= kFootingBaseTypes) m_baseType = 0;
-}
-
-bool V_Dlg_AutoAppDJ_One::ReadValues(int& centreOption, double& bottomElevation, int& reference, int& baseType) {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
-  centreOption = 0;
-  bottomElevation = m_bottom;
-  reference = m_reference;
-  baseType = m_baseType;
-  return true;
-}
-
-void V_Dlg_AutoAppDJ_One::CloseWindow() {
-  if (GetSafeHwnd() == nullptr) return;
-  if (UpdateData(TRUE)) {
-    CString v;
-    v.Format(L"%f", m_bottom);
-    WriteProfile(kAutoDJOneSection, L"dBotElevation", v);
-    v.Format(L"%d", m_reference);
-    WriteProfile(kAutoDJOneSection, L"nIsBGAbs", v);
-    v.Format(L"%d", m_baseType);
-    WriteProfile(kAutoDJOneSection, L"nSetStyle", v);
-  }
-  DestroyWindow();
-}

@@ -1,7 +1,7 @@
 #pragma once
-// Modeless windows of the pile-cap placements and of the automatic isolated footings at nodes: the
-// cap placement window, the automatic-cap window, the merged-cap window, the polygon-cap window and
-// the automatic-footing window. Each keeps its values in its section of the settings file
+// Modeless windows of the pile-cap placements: the cap placement window, the automatic-cap
+// window, the merged-cap window and the polygon-cap window. Each keeps its values in its section
+// of the settings file
 // where it has one; a read validates the controls first and answers false when that fails.
 #include "classlib/CString.h"
 #include "dlg/V_Dlg_Base.h"
@@ -96,23 +96,3 @@ bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* window, double& bottomEl
 /// Stores the values when they are valid and destroys the window.
 void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window);
 
-/// Base types of the automatic footings.
-constexpr int kFootingBaseTypes = 4;
-extern const wchar_t* const kFootingBaseTypeNames[kFootingBaseTypes];
-
-/// "dravo_dj_auto": bottom elevation, reference, base type (section "Dlg_AutoAppDJ_One", keys
-/// "dBotElevation", "nIsBGAbs", "nSetStyle"; defaults −1.5, 0, 0); the centre option is always 0.
-class V_Dlg_AutoAppDJ_One : public V_Dlg_Base {
- public:
-  static constexpr UINT IDD = 3097;
-  enum : int { kBottom = 3001, kRefColumn, kRefZero, kBaseType };
-  V_Dlg_AutoAppDJ_One();
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  /// False when the values do not validate (bottom −100 to 100 m).
-  bool ReadValues(int& centreOption, double& bottomElevation, int& reference, int& baseType);
-  /// Stores the values when valid and destroys the window.
-  void CloseWindow();
-  double m_bottom = -1.5;
-  int m_reference = 0, m_baseType = 0;
-};

@@ -2,177 +2,173 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "hostapi/VezaHost.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 
-#include <algorithm>
-
 namespace {
 
-using W = V_Dlg_FootingColumns;
+using W = V_Dlg_AppDJ_BeamBase;
 
-const wchar_t* const kBaseTypes[] = {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"};
-constexpr int kBaseTypeCount = 4;
-
-void RegisterColumnsTemplate(UINT id, const wchar_t* caption, int beams) {
+void RegisterBeamTemplate(UINT id, int beams) {
+  if (ui::FindDialogTemplate(id) != nullptr) return;
   const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = id;
-  t.caption = caption;
-  t.items = {{W::kCentroid, ui::CtlKind::Button, en ? L"Geometric centroid" : L"几何形心", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kForceCentre, ui::CtlKind::Button, en ? L"1.0Dead+1.0Live Force Center" : L"1.0恒+1.0活合力中心",
-              BS_AUTORADIOBUTTON},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Bottom elevation(m)" : L"底标高(m)", WS_GROUP},
-             {W::kBottom, ui::CtlKind::Edit, L"", 0},
-             {W::kRefColumn, ui::CtlKind::Button, en ? L"To bottom of  column" : L"相对柱底", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kRefZero, ui::CtlKind::Button, en ? L"To structure  0.0" : L"相对正负0", BS_AUTORADIOBUTTON}};
-  if (beams == 0) {
-    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Base type" : L"基础类型", WS_GROUP});
-    t.items.push_back({W::kBaseType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
-  } else {
-    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Thickness(mm)" : L"底板厚(mm)", WS_GROUP});
-    t.items.push_back({W::kThickness, ui::CtlKind::Edit, L"", 0});
-    const int ids[2][2] = {{W::kBeamH1, W::kBeamB1}, {W::kBeamH2, W::kBeamB2}};
-    for (int i = 0; i < beams; ++i) {
-      t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Beam height(mm)" : L"梁高(mm)", 0});
-      t.items.push_back({ids[i][0], ui::CtlKind::Edit, L"", 0});
-      t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Beam width(mm)" : L"梁宽(mm)", 0});
-      t.items.push_back({ids[i][1], ui::CtlKind::Edit, L"", 0});
-    }
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Base centroid" : L"基础底面形心位置", BS_GROUPBOX});
+  AddRadioGroup(t, W::kCentroid, {en ? L"Centroid of the columns" : L"按两柱或多柱的几何形心",
+                                  en ? L"Standard combination: dead + live resultant" : L"按标准组合：恒+活合力作用点"});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Base elevation" : L"基底标高", BS_GROUPBOX});
+  AddReferenceRadios(t, en);
+  AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", W::kBottom);
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Section" : L"截面信息", BS_GROUPBOX});
+  AddLabelledEdit(t, en ? L"Thickness(mm):" : L"基础厚度(mm)：", W::kThickness);
+  AddLabelledEdit(t, beams == 2 ? (en ? L"First beam height(mm):" : L"第一梁高(mm)：") : (en ? L"Beam height(mm):" : L"梁高(mm)："),
+                  W::kBeamH1);
+  AddLabelledEdit(t, beams == 2 ? (en ? L"First beam width(mm):" : L"第一梁宽(mm)：") : (en ? L"Beam width(mm):" : L"梁宽(mm)："),
+                  W::kBeamW1);
+  if (beams == 2) {
+    AddLabelledEdit(t, en ? L"Second beam height(mm):" : L"第二梁高(mm)：", W::kBeamH2);
+    AddLabelledEdit(t, en ? L"Second beam width(mm):" : L"第二梁宽(mm)：", W::kBeamW2);
   }
   ui::RegisterDialogTemplate(t);
 }
 
-// Key names: the two-column window's carry the mode; the beam windows' are fixed.
-struct Keys {
-  const wchar_t *centre, *bottom, *reference, *baseType, *thickness, *h1, *b1, *h2, *b2;
-};
-const Keys kModeKeys = {L"nSetStyle", L"dBotElevation", L"nIsBGAbs", L"nBaseType", nullptr, nullptr, nullptr, nullptr, nullptr};
-const Keys kBeamKeys = {L"m_nRadio", L"m_dBotElevat", L"m_nIsBGAbs", nullptr, L"m_nThick", L"m_nBeamH", L"m_nBeamB",
-                        L"m_nBeamH2", L"m_nBeamB2"};
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 0)) pDX->Fail();
+}
 
-CString Key(const wchar_t* name, const CString& suffix) { return CString(name) + suffix; }
+void Write(const wchar_t* section, const wchar_t* key, int value) {
+  CString text;
+  text.Format(L"%d", value);
+  WriteSetting(section, key, text);
+}
+
+int Read(const wchar_t* section, const wchar_t* key, const wchar_t* def) { return _wtoi(ReadSetting(section, key, def)); }
+
+// The checked exchange; the members stay as they were when it fails.
+template <class Wnd>
+bool Exchange(Wnd* slot) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
+  const BeamFootingValues before = slot->m_values;
+  if (slot->UpdateData(TRUE)) return true;
+  slot->m_values = before;
+  return false;
+}
+
+template <class Wnd>
+void Open(Wnd*& slot) {
+  if (slot != nullptr) {
+    if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
+    delete slot;
+    slot = nullptr;
+  }
+  auto* wnd = new Wnd;
+  wnd->Load();
+  if (!wnd->Create(Wnd::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
+  }
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
+}
+
+template <class Wnd>
+void Close(Wnd*& slot) {
+  if (slot == nullptr) return;
+  slot->Store();
+  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
+  delete slot;
+  slot = nullptr;
+}
 
 }  // namespace
 
-V_Dlg_FootingColumns::V_Dlg_FootingColumns(UINT id, int beams) : V_Dlg_Base(id, nullptr), m_beams(beams) {}
+V_Dlg_AppDJ_BeamBase::V_Dlg_AppDJ_BeamBase(UINT id, int beams) : V_Dlg_Base(id, nullptr), m_beams(beams) {
+  RegisterBeamTemplate(id, beams);
+}
 
-void V_Dlg_FootingColumns::Load(const wchar_t* section, const CString& suffix, const FootingColumnValues& d) {
-  m_section = section;
-  m_suffix = suffix;
-  const Keys& k = m_beams == 0 ? kModeKeys : kBeamKeys;
-  auto text = [&](const wchar_t* key, const CString& def) { return ReadSetting(section, Key(key, suffix), def); };
-  CString def;
-  def.Format(L"%d", d.centreOption);
-  m_values.centreOption = std::clamp(_wtoi(text(k.centre, def)), 0, 1);
-  def.Format(L"%g", d.bottomElevation);
-  m_texts[0] = text(k.bottom, def);
-  def.Format(L"%d", d.reference);
-  m_values.reference = std::clamp(_wtoi(text(k.reference, def)), 0, 1);
-  if (m_beams == 0) {
-    m_values.baseType = std::clamp(_wtoi(text(k.baseType, L"0")), 0, kBaseTypeCount - 1);
-    return;
-  }
-  const wchar_t* keys[5] = {k.thickness, k.h1, k.b1, k.h2, k.b2};
-  const int defaults[5] = {d.thickness, d.beamH[0], d.beamB[0], d.beamH[1], d.beamB[1]};
-  for (int i = 0; i < 5; ++i) {
-    def.Format(L"%d", defaults[i]);
-    m_texts[i + 1] = text(keys[i], def);
+const wchar_t* V_Dlg_AppDJ_BeamBase::Section() const {
+  return m_beams == 2 ? L"Dlg_AppDJ_DouBeam" : L"Dlg_AppDJ_OneBeam";
+}
+
+void V_Dlg_AppDJ_BeamBase::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kCentroid, m_values.centre);
+  DDX_Radio(pDX, kRefColumn, m_values.isBGAbs);
+  DDX_Text(pDX, kBottom, m_values.bottomElevation);
+  CheckRange(pDX, this, m_values.bottomElevation, -100, 100, 5);
+  const int ids[5] = {kThickness, kBeamH1, kBeamW1, kBeamH2, kBeamW2};
+  int* sizes[5] = {&m_values.thickness, &m_values.beamH[0], &m_values.beamW[0], &m_values.beamH[1], &m_values.beamW[1]};
+  for (int i = 0; i < (m_beams == 2 ? 5 : 3); ++i) {
+    DDX_Text(pDX, ids[i], *sizes[i]);
+    CheckRange(pDX, this, *sizes[i], 300, 10000, 2);
   }
 }
 
-BOOL V_Dlg_FootingColumns::OnInitDialog() {
-  V_Dlg_Base::OnInitDialog();
-  CheckRadioButton(kCentroid, kForceCentre, kCentroid + m_values.centreOption);
-  CheckRadioButton(kRefColumn, kRefZero, kRefColumn + m_values.reference);
-  SetDlgItemText(kBottom, m_texts[0]);
-  if (m_beams == 0) {
-    if (auto* box = static_cast<CComboBox*>(GetDlgItem(kBaseType))) {
-      for (const wchar_t* name : kBaseTypes) box->AddString(name);
-      box->SetCurSel(m_values.baseType);
-    }
-  } else {
-    const int ids[5] = {kThickness, kBeamH1, kBeamB1, kBeamH2, kBeamB2};
-    for (int i = 0; i < (m_beams == 2 ? 5 : 3); ++i) SetDlgItemText(ids[i], m_texts[i + 1]);
+void V_Dlg_AppDJ_BeamBase::Load() {
+  const wchar_t* s = Section();
+  m_values.centre = Read(s, L"m_nRadio", L"0") == 1 ? 1 : 0;
+  m_values.thickness = Read(s, L"m_nThick", L"400");
+  m_values.beamH[0] = Read(s, m_beams == 2 ? L"m_nBeamH1" : L"m_nBeamH", L"800");
+  m_values.beamW[0] = Read(s, m_beams == 2 ? L"m_nBeamW1" : L"m_nBeamW", L"600");
+  if (m_beams == 2) {
+    m_values.beamH[1] = Read(s, L"m_nBeamH2", L"800");
+    m_values.beamW[1] = Read(s, L"m_nBeamW2", L"600");
   }
-  return TRUE;
+  m_values.bottomElevation = _wtof(ReadSetting(s, L"dBotElevation", L"-1.5"));
+  m_values.isBGAbs = Read(s, L"nIsBGAbs", L"1") == 0 ? 0 : 1;
 }
 
-bool V_Dlg_FootingColumns::ReadValues(FootingColumnValues& v) {
-  if (GetSafeHwnd() == nullptr) return false;
-  v = m_values;
-  if (const int r = GetCheckedRadioButton(kCentroid, kForceCentre); r != 0) v.centreOption = r - kCentroid;
-  if (const int r = GetCheckedRadioButton(kRefColumn, kRefZero); r != 0) v.reference = r - kRefColumn;
-  GetDlgItemText(kBottom, m_texts[0]);
-  v.bottomElevation = RealOrNaN(m_texts[0]);
-  if (!CheckInputRange(this, v.bottomElevation, -100, 100, 5, 0)) return false;
-  if (m_beams == 0) {
-    if (auto* box = static_cast<CComboBox*>(GetDlgItem(kBaseType)); box != nullptr && box->GetCurSel() >= 0)
-      v.baseType = box->GetCurSel();
-  } else {
-    const int ids[5] = {kThickness, kBeamH1, kBeamB1, kBeamH2, kBeamB2};
-    int* out[5] = {&v.thickness, &v.beamH[0], &v.beamB[0], &v.beamH[1], &v.beamB[1]};
-    for (int i = 0; i < (m_beams == 2 ? 5 : 3); ++i) {
-      GetDlgItemText(ids[i], m_texts[i + 1]);
-      const double size = WholeOrNaN(m_texts[i + 1]);
-      if (!CheckInputRange(this, size, 100, 10000, 2, 0)) return false;
-      *out[i] = static_cast<int>(size);
-    }
+void V_Dlg_AppDJ_BeamBase::Store() const {
+  const wchar_t* s = Section();
+  Write(s, L"m_nRadio", m_values.centre);
+  Write(s, L"m_nThick", m_values.thickness);
+  Write(s, m_beams == 2 ? L"m_nBeamH1" : L"m_nBeamH", m_values.beamH[0]);
+  Write(s, m_beams == 2 ? L"m_nBeamW1" : L"m_nBeamW", m_values.beamW[0]);
+  if (m_beams == 2) {
+    Write(s, L"m_nBeamH2", m_values.beamH[1]);
+    Write(s, L"m_nBeamW2", m_values.beamW[1]);
   }
-  m_values = v;
-  return true;
+  CString text;
+  text.Format(L"%.2f", m_values.bottomElevation);
+  WriteSetting(s, L"dBotElevation", text);
+  Write(s, L"nIsBGAbs", m_values.isBGAbs);
 }
 
-void V_Dlg_FootingColumns::CloseWindow() {
-  if (GetSafeHwnd() == nullptr) return;
-  FootingColumnValues v;
-  // Stored only when every value is valid; the range message is not shown on closing.
-  GetDlgItemText(kBottom, m_texts[0]);
-  bool valid = RealOrNaN(m_texts[0]) >= -100 && RealOrNaN(m_texts[0]) <= 100;
-  const int ids[5] = {kThickness, kBeamH1, kBeamB1, kBeamH2, kBeamB2};
-  for (int i = 0; m_beams != 0 && i < (m_beams == 2 ? 5 : 3); ++i) {
-    GetDlgItemText(ids[i], m_texts[i + 1]);
-    const double size = WholeOrNaN(m_texts[i + 1]);
-    valid = valid && size >= 100 && size <= 10000;
-  }
-  if (valid) {
-    v = m_values;
-    if (const int r = GetCheckedRadioButton(kCentroid, kForceCentre); r != 0) v.centreOption = r - kCentroid;
-    if (const int r = GetCheckedRadioButton(kRefColumn, kRefZero); r != 0) v.reference = r - kRefColumn;
-    const Keys& k = m_beams == 0 ? kModeKeys : kBeamKeys;
-    CString text;
-    text.Format(L"%d", v.centreOption);
-    WriteSetting(m_section, Key(k.centre, m_suffix), text);
-    WriteSetting(m_section, Key(k.bottom, m_suffix), m_texts[0]);
-    text.Format(L"%d", v.reference);
-    WriteSetting(m_section, Key(k.reference, m_suffix), text);
-    if (m_beams == 0) {
-      if (auto* box = static_cast<CComboBox*>(GetDlgItem(kBaseType)); box != nullptr && box->GetCurSel() >= 0) {
-        text.Format(L"%d", box->GetCurSel());
-        WriteSetting(m_section, Key(k.baseType, m_suffix), text);
-      }
-    } else {
-      const wchar_t* keys[5] = {k.thickness, k.h1, k.b1, k.h2, k.b2};
-      for (int i = 0; i < (m_beams == 2 ? 5 : 3); ++i) WriteSetting(m_section, keys[i], m_texts[i + 1]);
-    }
-  }
-  DestroyWindow();
+void OpenOneBeamFootingWindow(V_Dlg_AppDJ_OneBeam*& slot) { Open(slot); }
+
+int GetOneBeamFootingValues(V_Dlg_AppDJ_OneBeam* slot, int& centre, double& bottomElevation, int& isBGAbs,
+                            int& thickness, int& beamH, int& beamW) {
+  if (!Exchange(slot)) return 0;
+  const BeamFootingValues& v = slot->m_values;
+  centre = v.centre;
+  bottomElevation = v.bottomElevation;
+  isBGAbs = v.isBGAbs;
+  thickness = v.thickness;
+  beamH = v.beamH[0];
+  beamW = v.beamW[0];
+  return 1;
 }
 
-V_Dlg_AutoAppDJ::V_Dlg_AutoAppDJ(int mode) : V_Dlg_FootingColumns(IDD, 0) {
-  RegisterColumnsTemplate(IDD, QGetLanguageCode() == 1 ? L"Isolated footing over columns" : L"多柱独基", 0);
-  CString suffix;
-  suffix.Format(L"%u", static_cast<unsigned>(mode));
-  Load(L"Dlg_AutoAppDJ", suffix, {});
+void CloseOneBeamFootingWindow(V_Dlg_AppDJ_OneBeam*& slot) { Close(slot); }
+
+void OpenTwoBeamFootingWindow(V_Dlg_AppDJ_DouBeam*& slot) { Open(slot); }
+
+int GetTwoBeamFootingValues(V_Dlg_AppDJ_DouBeam* slot, int& centre, double& bottomElevation, int& isBGAbs,
+                            int& thickness, int& beamH1, int& beamW1, int& beamH2, int& beamW2) {
+  if (!Exchange(slot)) return 0;
+  const BeamFootingValues& v = slot->m_values;
+  centre = v.centre;
+  bottomElevation = v.bottomElevation;
+  isBGAbs = v.isBGAbs;
+  thickness = v.thickness;
+  beamH1 = v.beamH[0];
+  beamW1 = v.beamW[0];
+  beamH2 = v.beamH[1];
+  beamW2 = v.beamW[1];
+  return 1;
 }
 
-V_Dlg_AppDJ_OneBeam::V_Dlg_AppDJ_OneBeam() : V_Dlg_FootingColumns(IDD, 1) {
-  RegisterColumnsTemplate(IDD, QGetLanguageCode() == 1 ? L"Beam-type footing, one beam" : L"单梁式独基", 1);
-  Load(L"Dlg_AppDJ_OneBeam", L"", {});
-}
-
-V_Dlg_AppDJ_DouBeam::V_Dlg_AppDJ_DouBeam() : V_Dlg_FootingColumns(IDD, 2) {
-  RegisterColumnsTemplate(IDD, QGetLanguageCode() == 1 ? L"Beam-type footing, two beams" : L"双梁式独基", 2);
-  Load(L"Dlg_AppDJ_DouBeam", L"", {});
-}
+void CloseTwoBeamFootingWindow(V_Dlg_AppDJ_DouBeam*& slot) { Close(slot); }

@@ -16,7 +16,6 @@ namespace {
 constexpr int kFBeam = 0, kStrip = 1, kTie = 2;
 constexpr const wchar_t* kFBeamSection = L"Dlg_SetAppPara_FBEAM";
 constexpr const wchar_t* kTieSection = L"Dlg_SetAppPara_LL";
-constexpr const wchar_t* kPierSection = L"Dlg_AutoAppZD_One";
 
 void Register(UINT id, const wchar_t* caption, int kind) {
   if (ui::FindDialogTemplate(id) != nullptr) return;
@@ -235,80 +234,4 @@ void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {
     WriteSetting(kTieSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
   }
   ClosePlacementWindow(slot, false);
-}
-
-// ---- automatic piers ----
-
-PierAutoValues ParsePierAutoValues(const wchar_t* text) {
-  PierAutoValues v;
-  std::wstring s = text != nullptr ? text : L"";
-  double* reals[4] = {&v.rs, &v.maxLength, &v.maxWidth, &v.maxHeight};
-  std::size_t at = 0;
-  for (int item = 0; item < 5 && at <= s.size(); ++item) {
-    const std::size_t comma = s.find(L',', at);
-    const std::wstring part = s.substr(at, comma == std::wstring::npos ? std::wstring::npos : comma - at);
-    if (!part.empty()) {
-      if (item == 0) v.type = std::wcstol(part.c_str(), nullptr, 10) == 1 ? 1 : 0;
-      else *reals[item - 1] = std::wcstod(part.c_str(), nullptr);
-    }
-    if (comma == std::wstring::npos) break;
-    at = comma + 1;
-  }
-  return v;
-}
-
-V_Dlg_AutoAppZD_One::V_Dlg_AutoAppZD_One() : V_Dlg_Base(IDD, nullptr) {
-  if (ui::FindDialogTemplate(IDD) == nullptr) {
-    ui::DialogTemplate t;
-    t.id = IDD;
-    t.caption = L"自动布置柱墩";
-    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"柱墩类型：", 0});
-    t.items.push_back({kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});
-    AddLabelledEdit(t, L"R/S 控制值：", kRs);
-    AddLabelledEdit(t, L"长(m)：", kLength);
-    AddLabelledEdit(t, L"宽(m)：", kWidth);
-    AddLabelledEdit(t, L"高(m)：", kHeight);
-    ui::RegisterDialogTemplate(t);
-  }
-  m_values = ParsePierAutoValues(ReadSetting(kPierSection, L"nZdStyle", L"0,1.05,2.0,2.0,2.0").GetString());
-}
-
-BOOL V_Dlg_AutoAppZD_One::OnInitDialog() {
-  V_Dlg_Base::OnInitDialog();
-  if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kType))) {
-    combo->AddString(L"上柱墩");
-    combo->AddString(L"下柱墩");
-  }
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void V_Dlg_AutoAppZD_One::DoDataExchange(CDataExchange* pDX) {
-  V_Dlg_Base::DoDataExchange(pDX);
-  DDX_CBIndex(pDX, kType, m_values.type);
-  DDX_Text(pDX, kRs, m_values.rs);
-  CheckRange(pDX, this, m_values.rs, 0.1, 10, 5);
-  DDX_Text(pDX, kLength, m_values.maxLength);
-  CheckRange(pDX, this, m_values.maxLength, 0.1, 100, 5);
-  DDX_Text(pDX, kWidth, m_values.maxWidth);
-  CheckRange(pDX, this, m_values.maxWidth, 0.1, 100, 5);
-  DDX_Text(pDX, kHeight, m_values.maxHeight);
-  CheckRange(pDX, this, m_values.maxHeight, 0.1, 100, 5);
-}
-
-bool V_Dlg_AutoAppZD_One::ReadValues(PierAutoValues& values) {
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
-  values = m_values;
-  return true;
-}
-
-void V_Dlg_AutoAppZD_One::CloseWindow() {
-  if (GetSafeHwnd() == nullptr) return;
-  if (UpdateData(TRUE)) {
-    CString text;
-    text.Format(L"%d,%.2f,%.3f,%.3f,%.3f", m_values.type == 1 ? 1 : 0, m_values.rs, m_values.maxLength,
-                m_values.maxWidth, m_values.maxHeight);
-    WriteSetting(kPierSection, L"nZdStyle", text);
-  }
-  DestroyWindow();
 }

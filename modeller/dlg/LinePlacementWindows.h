@@ -1,9 +1,8 @@
 #pragma once
-// Modeless windows of the line-member placements and of the automatic column piers: foundation
-// beams (3098, section "Dlg_SetAppPara_FBEAM"), strip footings (3055, values kept in the plug-in
-// while it is loaded), tie beams (3095, section "Dlg_SetAppPara_LL") and automatic piers (3300,
-// section "Dlg_AutoAppZD_One"). Creation reads the stored values, closing stores them when they
-// validate; a validated read fails after the range message.
+// Modeless windows of the line-member placements: foundation beams (3098, section
+// "Dlg_SetAppPara_FBEAM"), strip footings (3055, values kept in the plug-in while it is loaded)
+// and tie beams (3095, section "Dlg_SetAppPara_LL"). Creation reads the stored values, closing
+// stores them when they validate; a validated read fails after the range message.
 #include "dlg/V_Dlg_Base.h"
 #include "ops/clsAppLine.h"
 #include "ops/clsAppZD.h"
@@ -69,20 +68,3 @@ void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot);
 /// pick style 0 at load).
 LineMemberValues& StripPlacementMemory();
 
-/// "dravo_zd_auto": pier type (list 3347), R/S value (3355), upper bounds of length, width and
-/// height in m (3356-3358); key "nZdStyle" as "%d,%.2f,%.3f,%.3f,%.3f", default "0,1.05,2.0,2.0,2.0".
-class V_Dlg_AutoAppZD_One : public V_Dlg_Base {
- public:
-  static constexpr UINT IDD = 3300;
-  enum : int { kType = 3347, kRs = 3355, kLength, kWidth, kHeight };
-  V_Dlg_AutoAppZD_One();
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  /// False after the range message (R/S 0.1 to 10, bounds 0.1 to 100 m).
-  bool ReadValues(PierAutoValues& values);
-  /// Stores the values when they validate and destroys the window.
-  void CloseWindow();
-  PierAutoValues m_values;
-};
-/// The stored text split at ","; missing or unreadable items keep their defaults.
-PierAutoValues ParsePierAutoValues(const wchar_t* text);

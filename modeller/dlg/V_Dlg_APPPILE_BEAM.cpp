@@ -2,155 +2,180 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
+#include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
+#include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr const wchar_t* kSection = L"AppPile_Beam";
+using W = V_Dlg_APPPILE_BEAM;
 
-void RegisterPileBeamTemplate() {
-  using W = V_Dlg_APPPILE_BEAM;
+void RegisterPileRowTemplate() {
+  if (ui::FindDialogTemplate(W::IDD) != nullptr) return;
   const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = W::IDD;
   t.caption = en ? L"Piles under a beam" : L"梁下布桩";
-  t.items = {{W::kSingleRow, ui::CtlKind::Button, en ? L"Single row" : L"单排", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kDoubleRow, ui::CtlKind::Button, en ? L"Double row" : L"双排", BS_AUTORADIOBUTTON},
-             {W::kStaggeredRows, ui::CtlKind::Button, en ? L"Staggered rows" : L"梅花双排", BS_AUTORADIOBUTTON},
-             {W::kFixedSpacing, ui::CtlKind::Button, en ? L"Fixed spacing" : L"定间距", BS_AUTORADIOBUTTON | WS_GROUP},
-             {W::kFixedNumber, ui::CtlKind::Button, en ? L"Fixed number" : L"定根数", BS_AUTORADIOBUTTON},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile spacing (mm)" : L"桩间距(mm)", WS_GROUP},
-             {W::kSpacing, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Piles per row" : L"每排根数", 0},
-             {W::kPilesPerRow, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Row spacing (mm)" : L"排距(mm)", 0},
-             {W::kRowSpacing, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length (m)" : L"桩长(m)", 0},
-             {W::kLength, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile top (m)" : L"桩顶标高(m)", 0},
-             {W::kTopElevation, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, L"*atuo adjust top to raft and beam", 0}};
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Arrangement" : L"排布方式　", BS_GROUPBOX});
+  AddRadioGroup(t, W::kSingleRow, {en ? L"Single row" : L"单排", en ? L"Double rows" : L"双排", en ? L"Staggered" : L"交错"});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Spacing" : L"间距", BS_GROUPBOX});
+  AddRadioGroup(t, W::kFixedSpacing, {en ? L"Fixed spacing" : L"固定距离", en ? L"Fixed number" : L"固定桩数"});
+  AddLabelledEdit(t, en ? L"Pile spacing(mm):" : L"桩心间距(mm)：", W::kSpacing, W::kSpacingLabel);
+  AddLabelledEdit(t, en ? L"Piles (one row):" : L"桩数量(以单排计)：", W::kPilesPerRow, W::kCountLabel);
+  AddLabelledEdit(t, en ? L"Row spacing(mm):" : L"排间距(mm)：", W::kRowSpacing);
+  AddLabelledEdit(t, en ? L"pile length(m):" : L"桩长(m)：", W::kLength);
+  AddLabelledEdit(t, en ? L"Pile top elev(m):" : L"桩顶标高(m)：", W::kTop);
+  t.items.push_back({W::kPileType, ui::CtlKind::Button, en ? L"Pile type..." : L"选桩类型...", 0});
+  t.items.push_back({W::kPileText, ui::CtlKind::Static, L"", 0});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static,
+                     en ? L"*atuo adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
   ui::RegisterDialogTemplate(t);
+}
+
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 0)) pDX->Fail();
+}
+
+CString Text(const wchar_t* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+CString Text(long value) {
+  CString text;
+  text.Format(L"%ld", value);
+  return text;
 }
 
 }  // namespace
 
-V_Dlg_APPPILE_BEAM::V_Dlg_APPPILE_BEAM(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
-  RegisterPileBeamTemplate();
-  m_rowStyle = std::clamp(_wtoi(ReadSetting(kSection, L"m_nAppStyle", L"0")), 0, 2);
-  m_spacing = ReadSetting(kSection, L"m_lPileCenterDis", L"1500");
-  m_rowSpacing = ReadSetting(kSection, L"m_lRowDis", L"1500");
-  m_length = ReadSetting(kSection, L"m_dPileL", L"10");
-  m_topElevation = ReadSetting(kSection, L"m_dTopBG", L"0");
-  m_spacingMode = std::clamp(_wtoi(ReadSetting(kSection, L"m_nDisMod", L"0")), 0, 1);
-  m_pilesPerRow = ReadSetting(kSection, L"m_nPileNums", L"0");
+BEGIN_MESSAGE_MAP(V_Dlg_APPPILE_BEAM, V_Dlg_Base)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kSingleRow, &V_Dlg_APPPILE_BEAM::OnArrangement)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kDoubleRow, &V_Dlg_APPPILE_BEAM::OnArrangement)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kStaggered, &V_Dlg_APPPILE_BEAM::OnArrangement)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kFixedSpacing, &V_Dlg_APPPILE_BEAM::OnFixedSpacing)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kFixedCount, &V_Dlg_APPPILE_BEAM::OnFixedCount)
+  ON_BN_CLICKED(V_Dlg_APPPILE_BEAM::kPileType, &V_Dlg_APPPILE_BEAM::OnPileType)
+END_MESSAGE_MAP()
+
+V_Dlg_APPPILE_BEAM::V_Dlg_APPPILE_BEAM() : V_Dlg_Base(IDD, nullptr) { RegisterPileRowTemplate(); }
+
+void V_Dlg_APPPILE_BEAM::Load() {
+  m_nAppStyle = std::clamp(_wtoi(ReadSetting(kSection, L"m_nAppStyle", L"0")), 0, 2);
+  m_lPileCenterDis = _wtol(ReadSetting(kSection, L"m_lPileCenterDis", L"1500"));
+  m_lRowDis = _wtol(ReadSetting(kSection, L"m_lRowDis", L"1500"));
+  m_dPileL = _wtof(ReadSetting(kSection, L"m_dPileL", L"10"));
+  m_dTopBG = _wtof(ReadSetting(kSection, L"m_dTopBG", L"0"));
+  m_nDisMod = _wtoi(ReadSetting(kSection, L"m_nDisMod", L"0")) == 1 ? 1 : 0;
+  m_nPileNums = _wtoi(ReadSetting(kSection, L"m_nPileNums", L"0"));
+}
+
+void V_Dlg_APPPILE_BEAM::Store() const {
+  WriteSetting(kSection, L"m_nAppStyle", Text(m_nAppStyle));
+  WriteSetting(kSection, L"m_lPileCenterDis", Text(m_lPileCenterDis));
+  WriteSetting(kSection, L"m_lRowDis", Text(m_lRowDis));
+  WriteSetting(kSection, L"m_dPileL", Text(L"%f", m_dPileL));
+  WriteSetting(kSection, L"m_dTopBG", Text(L"%f", m_dTopBG));
+  WriteSetting(kSection, L"m_nDisMod", Text(m_nDisMod));
+  WriteSetting(kSection, L"m_nPileNums", Text(m_nPileNums));
 }
 
 BOOL V_Dlg_APPPILE_BEAM::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
-  CheckRadioButton(kSingleRow, kStaggeredRows, kSingleRow + m_rowStyle);
-  CheckRadioButton(kFixedSpacing, kFixedNumber, kFixedSpacing + m_spacingMode);
-  SetDlgItemText(kSpacing, m_spacing);
-  SetDlgItemText(kPilesPerRow, m_pilesPerRow);
-  SetDlgItemText(kRowSpacing, m_rowSpacing);
-  SetDlgItemText(kLength, m_length);
-  SetDlgItemText(kTopElevation, m_topElevation);
+  ShowPileType();
+  EnableBySpacingMode(m_nDisMod);
   return TRUE;
 }
 
-void V_Dlg_APPPILE_BEAM::TakeTexts() {
-  const int style = GetCheckedRadioButton(kSingleRow, kStaggeredRows);
-  if (style != 0) m_rowStyle = style - kSingleRow;
-  const int mode = GetCheckedRadioButton(kFixedSpacing, kFixedNumber);
-  if (mode != 0) m_spacingMode = mode - kFixedSpacing;
-  GetDlgItemText(kSpacing, m_spacing);
-  GetDlgItemText(kPilesPerRow, m_pilesPerRow);
-  GetDlgItemText(kRowSpacing, m_rowSpacing);
-  GetDlgItemText(kLength, m_length);
-  GetDlgItemText(kTopElevation, m_topElevation);
+void V_Dlg_APPPILE_BEAM::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kSingleRow, m_nAppStyle);
+  DDX_Text(pDX, kSpacing, m_lPileCenterDis);
+  CheckRange(pDX, this, m_lPileCenterDis, 10, 20000, 3);
+  DDX_Text(pDX, kRowSpacing, m_lRowDis);
+  CheckRange(pDX, this, m_lRowDis, 200, 20000, 3);
+  DDX_Text(pDX, kLength, m_dPileL);
+  CheckRange(pDX, this, m_dPileL, 1, 200, 5);
+  DDX_Text(pDX, kTop, m_dTopBG);
+  CheckRange(pDX, this, m_dTopBG, -100, 100, 5);
+  DDX_Radio(pDX, kFixedSpacing, m_nDisMod);
+  DDX_Text(pDX, kPilesPerRow, m_nPileNums);
 }
 
-bool V_Dlg_APPPILE_BEAM::ReadValues(int& rowStyle, double& topElevation, int& spacingMode, long& spacing,
-                                    int& pilesPerRow, long& rowSpacing, double& length, bool validate) {
-  TakeTexts();
-  rowStyle = m_rowStyle;
-  spacingMode = m_spacingMode;
-  if (validate) {
-    const double a = WholeOrNaN(m_spacing), r = WholeOrNaN(m_rowSpacing);
-    const double l = RealOrNaN(m_length), top = RealOrNaN(m_topElevation);
-    if (!CheckInputRange(this, a, 10, 20000, 3, 0) || !CheckInputRange(this, r, 200, 20000, 3, 0) ||
-        !CheckInputRange(this, l, 1, 200, 5, 0) || !CheckInputRange(this, top, -100, 100, 5, 0))
-      return false;
-    spacing = static_cast<long>(a);
-    rowSpacing = static_cast<long>(r);
-    length = l;
-    topElevation = top;
-    pilesPerRow = _wtoi(m_pilesPerRow);
-    return true;
-  }
-  topElevation = std::clamp(_wtof(m_topElevation), -100.0, 100.0);
-  spacing = std::clamp(static_cast<long>(_wtoi(m_spacing)), 10L, 20000L);
-  rowSpacing = std::clamp(static_cast<long>(_wtoi(m_rowSpacing)), 200L, 20000L);
-  length = std::clamp(_wtof(m_length), 1.0, 100.0);
-  pilesPerRow = std::clamp(_wtoi(m_pilesPerRow), 1, 200);
-  return true;
+void V_Dlg_APPPILE_BEAM::EnableBySpacingMode(int mode) {
+  for (int id : {kSpacingLabel, kSpacing})
+    if (CWnd* c = GetDlgItem(id)) c->EnableWindow(mode == 0);
+  for (int id : {kCountLabel, kPilesPerRow})
+    if (CWnd* c = GetDlgItem(id)) c->EnableWindow(mode == 1);
 }
 
-void V_Dlg_APPPILE_BEAM::StoreValues() {
-  TakeTexts();
-  const double a = WholeOrNaN(m_spacing), r = WholeOrNaN(m_rowSpacing), n = WholeOrNaN(m_pilesPerRow);
-  const double l = RealOrNaN(m_length), top = RealOrNaN(m_topElevation);
-  if (!Within(a, 10, 20000) || !Within(r, 200, 20000) || !Within(l, 1, 200) || !Within(top, -100, 100) || std::isnan(n))
-    return;
-  CString text;
-  text.Format(L"%d", m_rowStyle);
-  WriteSetting(kSection, L"m_nAppStyle", text);
-  text.Format(L"%ld", static_cast<long>(a));
-  WriteSetting(kSection, L"m_lPileCenterDis", text);
-  text.Format(L"%ld", static_cast<long>(r));
-  WriteSetting(kSection, L"m_lRowDis", text);
-  text.Format(L"%f", l);
-  WriteSetting(kSection, L"m_dPileL", text);
-  text.Format(L"%f", top);
-  WriteSetting(kSection, L"m_dTopBG", text);
-  text.Format(L"%d", m_spacingMode);
-  WriteSetting(kSection, L"m_nDisMod", text);
-  text.Format(L"%d", static_cast<int>(n));
-  WriteSetting(kSection, L"m_nPileNums", text);
+void V_Dlg_APPPILE_BEAM::ShowPileType() {
+  if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
 }
 
-bool OpenPileBeamWindow(V_Dlg_APPPILE_BEAM*& pWnd) {
-  if (pWnd != nullptr) return true;
-  auto* wnd = new V_Dlg_APPPILE_BEAM(CWnd::FromHandle(QGetActiveViewhWnd()));
-  if (!wnd->Create(V_Dlg_APPPILE_BEAM::IDD, wnd->m_pParentWnd)) {
+void V_Dlg_APPPILE_BEAM::OnArrangement() {
+  const int checked = GetCheckedRadioButton(kSingleRow, kStaggered);
+  if (checked != 0) m_nAppStyle = checked - kSingleRow;
+}
+
+void V_Dlg_APPPILE_BEAM::OnFixedSpacing() { EnableBySpacingMode(0); }
+void V_Dlg_APPPILE_BEAM::OnFixedCount() { EnableBySpacingMode(1); }
+
+void V_Dlg_APPPILE_BEAM::OnPileType() {
+  if (SelectCurrentPileDef(1, 0) == 1) ShowPileType();
+}
+
+void OpenPileRowWindow(V_Dlg_APPPILE_BEAM*& slot) {
+  if (slot != nullptr) return;
+  auto* wnd = new V_Dlg_APPPILE_BEAM;
+  wnd->Load();
+  if (!wnd->Create(V_Dlg_APPPILE_BEAM::IDD, ActiveViewWindow())) {
     delete wnd;
-    return false;
+    return;
   }
   wnd->ShowWindow(SW_SHOW);
-  pWnd = wnd;
-  return true;
+  slot = wnd;
 }
 
-int GetPileBeamParams(V_Dlg_APPPILE_BEAM* pWnd, int& rowStyle, double& topElevation, int& spacingMode, long& spacing,
-                      int& pilesPerRow, long& rowSpacing, double& length, int bValidate) {
-  if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr) return 0;
-  return pWnd->ReadValues(rowStyle, topElevation, spacingMode, spacing, pilesPerRow, rowSpacing, length,
-                          bValidate != 0)
-             ? 1
-             : 0;
-}
-
-void ClosePileBeamWindow(V_Dlg_APPPILE_BEAM*& pWnd) {
-  if (pWnd == nullptr) return;
-  if (pWnd->GetSafeHwnd() != nullptr) {
-    pWnd->StoreValues();
-    pWnd->DestroyWindow();
+int GetPileRowValues(V_Dlg_APPPILE_BEAM* slot, int& arrangement, double& topElevation, int& spacingMode,
+                     long& spacing, int& pilesPerRow, long& rowSpacing, double& length, int preview) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return 0;
+  using P = V_Dlg_APPPILE_BEAM;
+  if (preview != 0) {
+    const int checked = slot->GetCheckedRadioButton(P::kSingleRow, P::kStaggered);
+    arrangement = checked == P::kSingleRow ? 0 : checked == P::kDoubleRow ? 1 : 2;
+    topElevation = std::clamp(ControlReal(*slot, P::kTop), -100.0, 100.0);
+    spacing = std::clamp(ControlWhole(*slot, P::kSpacing), 10L, 20000L);
+    rowSpacing = std::clamp(ControlWhole(*slot, P::kRowSpacing), 200L, 20000L);
+    length = std::clamp(ControlReal(*slot, P::kLength), 1.0, 100.0);
+    spacingMode = slot->IsDlgButtonChecked(P::kFixedSpacing) ? 0 : 1;
+    slot->m_nPileNums = std::clamp(static_cast<int>(ControlWhole(*slot, P::kPilesPerRow)), 1, 200);
+    pilesPerRow = slot->m_nPileNums;
+    return 1;
   }
-  delete pWnd;
-  pWnd = nullptr;
+  if (!slot->UpdateData(TRUE)) return 0;
+  arrangement = slot->m_nAppStyle;
+  topElevation = slot->m_dTopBG;
+  spacingMode = slot->m_nDisMod;
+  spacing = slot->m_lPileCenterDis;
+  pilesPerRow = slot->m_nPileNums;
+  rowSpacing = slot->m_lRowDis;
+  length = slot->m_dPileL;
+  return 1;
+}
+
+void ClosePileRowWindow(V_Dlg_APPPILE_BEAM*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    if (slot->UpdateData(TRUE)) slot->Store();
+    slot->DestroyWindow();
+  }
+  delete slot;
+  slot = nullptr;
 }

@@ -1,57 +1,66 @@
 #pragma once
-// The pile-group window: spacings along the group's two axes, angles, top elevation, length,
-// pattern and base point, kept in the settings file's section "AppGroupPile".
+// The pile-group dialog "群桩布置" (template 3050): spacing lists in X and Y, arrangement angle,
+// alignment, base point, pile top elevation, length and square-pile angle, with a preview; kept in
+// the settings file's section "AppGroupPile".
 #include "classlib/CString.h"
+#include "dlg/V_Cls_CanvasStatic.h"
+#include "dlg/V_Cls_Draw_Ent_Dais.h"
 #include "ui/CDialog.h"
 
 #include <vector>
 
-/// Reads a spacing text item by item, items separated by "," or "+": a whole number is one
-/// spacing (mm); two joined by "*" give the larger as spacing, repeated the smaller number of
-/// times. An empty item ends the reading; more than 1000 spacings leave the list empty. False
-/// (the list empty) for an item that is not a positive whole number or such a pair.
-bool ParsePileSpacings(const CString& text, std::vector<int>& spacings);
+/// A spacing text as its list (mm): items to the next "," (else to the next "+"), "a*b" the larger
+/// repeated the smaller number of times, an empty item ending the list; emptied above 1000 entries.
+std::vector<int> ParseGroupSpacings(const CString& text);
 
-/// What the window gives on OK or "Pick mesh angle".
-struct PileGroupParams {
-  double groupAngle = 0;    // rad, direction of the group's X axis
-  double pileRotation = 0;  // rad
-  int basePoint = 0;        // 0 centre, 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
-  int staggered = 0;        // 0 aligned, 1 staggered
-  double topElevation = 0;  // m
-  double length = 0;        // m
-  std::vector<int> xSpacings, ySpacings;  // mm
-};
-
-/// Modal. Controls: 3001 X spacings "m_strX", 3002 Y spacings "m_strY", 3003 group angle
-/// "m_nAlg" (whole degrees, 0 to 360), 3004 top elevation "m_dBG" (m, -100 to 100), radios 3005
-/// aligned and 3006 staggered "m_nAppStyle", 3007 base point "m_nCurSel" (图形中心, 左上角, 右上角,
-/// 左下角, 右下角), 3008 pile rotation "m_nAng_Rect" (whole degrees, 0 to 360), 3009 length
-/// "m_dPileL" (m, 1 to 200), button 3010 "Pick mesh angle".
 class V_Dlg_AppPile_Group : public CDialog {
  public:
-  static constexpr UINT IDD = 3403;
-  static constexpr int kX = 3001, kY = 3002, kGroupAngle = 3003, kTopElevation = 3004, kAligned = 3005,
-                       kStaggered = 3006, kBasePoint = 3007, kPileRotation = 3008, kLength = 3009,
-                       kPickAngle = 3010;
-
-  /// With bPresetAngle the group angle starts as inputAngle (rad) in whole degrees, truncated.
-  V_Dlg_AppPile_Group(CWnd* pParent, bool bPresetAngle, double inputAngle);
+  static constexpr UINT IDD = 3050;
+  enum : int {
+    kAligned = 13031, kStaggered = 13032, kX = 3061, kY = 3062, kAngle = 3001, kCanvas = 1009, kBasePoint = 3000,
+    kTop = 3002, kSquareAngle = 3004, kLength = 3003, kPileType = 3046, kPileText = 3096, kPickAngle = 3209,
+    kEnter = 3089
+  };
+  V_Dlg_AppPile_Group();
   BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
-  afx_msg void OnPickAngle();
-  /// 0 cancelled, 1 accepted, 2 "Pick mesh angle"; the values in params for 1 and 2.
-  int Run(PileGroupParams& params);
+  void OnCancel() override;
+  /// The stored values into the members.
+  void Load();
+  /// The eight keys, the texts as typed.
+  void Store() const;
+  /// Parses an empty list, fits the canvas to the group and redraws it.
+  void FitPreview();
 
- private:
-  /// Takes and checks the controls (range or spacing message on the first bad one); stores the
-  /// eight keys when all pass.
-  bool TakeValues();
-  CString m_x, m_y, m_groupAngle, m_topElevation, m_pileRotation, m_length;
-  int m_staggered = 0, m_basePoint = 0;
-  PileGroupParams m_params;
+  afx_msg void OnKillFocusX();
+  afx_msg void OnKillFocusY();
+  afx_msg void OnRedrawChange();
+  afx_msg void OnEnter();
+  afx_msg void OnPileType();
+  afx_msg void OnPickAngle();
+  afx_msg LRESULT OnCanvasDraw(WPARAM wParam, LPARAM lParam);
+  /// The lines of the spacing grid (the preview without a current pile definition); their number.
+  int DrawSpacingGrid();
+
+  V_Cls_Draw_Ent_PileGroup m_preview;
+  int m_nAppStyle = 0;          // 0 aligned, 1 staggered
+  CString m_strX = L"3000*3", m_strY = L"2000*2";
+  int m_nAlg = 0;               // degrees, 0 to 360
+  int m_nResult = 0;            // 0 cancelled, 1 confirmed, 2 pick the grid angle
+  V_Cls_CanvasStatic m_canvas;
+  std::vector<int> m_xList, m_yList;
+  int m_nCurSel = 0;            // 0 "图形中心", 1 "左上角", 2 "右上角", 3 "左下角", 4 "右下角"
+  double m_dBG = -10.0;         // m, -100 to 100
+  int m_nAng_Rect = 0;          // degrees, 0 to 360
+  double m_dPileL = 10.0;       // m, 1 to 200
+
+ protected:
   DECLARE_MESSAGE_MAP()
 };
 
-/// Runs the window; 0 cancelled, 1 OK, 2 "Pick mesh angle" (params filled for 1 and 2).
-int ShowPileGroupDialog(PileGroupParams& params, bool bPresetAngle, double inputAngle);
+/// Runs the dialog: 0 cancelled (nothing written), 1 "确定", 2 "拾取网格角度"; on 1 and 2 the
+/// outputs (angles in radians, elevation and length in m, the lists as last parsed). useAngle 1
+/// opens with the given angle in whole degrees (truncated).
+int RunPileGroupDialog(double& angle, int& basePoint, int& alignment, double& topElevation, double& length,
+                       double& squareAngle, std::vector<int>& xList, std::vector<int>& yList, int useAngle);

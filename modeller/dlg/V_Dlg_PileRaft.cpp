@@ -8,178 +8,274 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppPileRaft.h"
-#include "precalc/ClsCal_Pile_CZL.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace {
 
 constexpr const wchar_t* kSection = L"AppPileRaftDlgPara";
-const wchar_t* const kLimitKinds[] = {L"mm", L"倍桩径"};
+using W = V_Dlg_PileRaft;
 
 void RegisterPileRaftTemplate() {
-  using W = V_Dlg_PileRaft;
+  if (ui::FindDialogTemplate(W::IDD) != nullptr) return;
   const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = W::IDD;
   t.caption = en ? L"Gen pile arragement based on bearing capacity" : L"根据承载力自动布置桩";
-  t.items = {{W::kPileType, ui::CtlKind::Button, en ? L"Pile type" : L"桩类型", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Min spacing" : L"最小桩距", 0},
-             {W::kMinMm, ui::CtlKind::Edit, L"", 0},
-             {W::kMinTimes, ui::CtlKind::Edit, L"", 0},
-             {W::kMinCombo, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Max spacing" : L"最大桩距", 0},
-             {W::kMaxMm, ui::CtlKind::Edit, L"", 0},
-             {W::kMaxTimes, ui::CtlKind::Edit, L"", 0},
-             {W::kMaxCombo, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Grid angle (deg)" : L"布桩角度(度)", 0},
+  t.items = {{W::kPileType, ui::CtlKind::Button, en ? L"Pile type..." : L"选桩类型...", 0},
+             {W::kPileText, ui::CtlKind::Static, L"", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Min spacing:" : L"最小桩间距：", 0},
+             {W::kMin, ui::CtlKind::Edit, L"", 0},
+             {W::kMinUnit, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Max spacing:" : L"最大桩间距：", 0},
+             {W::kMax, ui::CtlKind::Edit, L"", 0},
+             {W::kMaxUnit, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Row angle:" : L"桩排布角度：", 0},
              {W::kRowAngle, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile angle (deg)" : L"桩转角(度)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Square pile angle:" : L"方桩角度 ：", 0},
              {W::kPileAngle, ui::CtlKind::Edit, L"", 0},
-             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length (m)" : L"桩长(m)", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile length(m):" : L"桩长(m)：", 0},
              {W::kLength, ui::CtlKind::Edit, L"", 0},
-             {W::kArrange, ui::CtlKind::Button, en ? L"pile arrange" : L"计算桩布置", 0},
-             {W::kResult, ui::CtlKind::Static, L"", 0},
-             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
+             {W::kCompute, ui::CtlKind::Button, en ? L"Calculate layout" : L"计算桩布置", 0},
+             {W::kResult, ui::CtlKind::Edit, L"", ES_MULTILINE | ES_READONLY},
+             {IDOK, ui::CtlKind::Button, en ? L"Place piles" : L"确定布桩", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
 }
 
-// Position of the raft's row in "RaftSlab" ordered by ID: the calculation loads its raft list from
-// that table. -1 when the raft was not written.
-int RaftIndex(clsJcModelDb& db, const V_qelAppRaft* raft) {
-  zorDAORecordset rs(db.GetDatabase());
-  if (raft == nullptr || db.GetDatabase() == nullptr || !rs.Open(dbOpenDynaset, L"select * from RaftSlab order by ID"))
-    return -1;
-  for (int index = 0; !rs.IsEOF(); rs.MoveNext(), ++index)
-    if (DbLong(rs, L"lID") == raft->rec.lID) return index;
-  return -1;
+void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, 2, 0)) pDX->Fail();
+}
+
+CString Text(const wchar_t* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+CString Text(int value) {
+  CString text;
+  text.Format(L"%d", value);
+  return text;
+}
+
+// Position of the raft's row in "RaftSlab" ordered by ID, the order the calculation reads; -1
+// when the raft was not written.
+int RaftIndex(const V_qelAppRaft* raft) {
+  clsJcModelDb db;
+  if (raft == nullptr || !db.Open(g_CurDbName, 1)) return -1;
+  int found = -1;
+  {
+    zorDAORecordset rs(db.GetDatabase());
+    if (rs.Open(dbOpenDynaset, L"select * from RaftSlab order by ID"))
+      for (int index = 0; !rs.IsEOF(); rs.MoveNext(), ++index)
+        if (DbLong(rs, L"lID") == raft->rec.lID) {
+          found = index;
+          break;
+        }
+  }
+  db.Close();
+  return found;
+}
+
+void Warn(CWnd* wnd, const wchar_t* text, const wchar_t* title) {
+  MessageBoxW(wnd->GetSafeHwnd(), text, title, MB_ICONEXCLAMATION);
 }
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(V_Dlg_PileRaft, CDialog)
-  ON_BN_CLICKED(V_Dlg_PileRaft::kArrange, &V_Dlg_PileRaft::OnArrange)
+  ON_BN_CLICKED(V_Dlg_PileRaft::kCompute, &V_Dlg_PileRaft::OnCompute)
   ON_BN_CLICKED(V_Dlg_PileRaft::kPileType, &V_Dlg_PileRaft::OnPileType)
+  ON_CBN_SELCHANGE(V_Dlg_PileRaft::kMinUnit, &V_Dlg_PileRaft::OnMinUnit)
+  ON_CBN_SELCHANGE(V_Dlg_PileRaft::kMaxUnit, &V_Dlg_PileRaft::OnMaxUnit)
+  ON_EN_KILLFOCUS(V_Dlg_PileRaft::kMin, &V_Dlg_PileRaft::OnKillFocusMin)
+  ON_EN_KILLFOCUS(V_Dlg_PileRaft::kMax, &V_Dlg_PileRaft::OnKillFocusMax)
+  ON_EN_CHANGE(V_Dlg_PileRaft::kMin, &V_Dlg_PileRaft::OnChanged)
+  ON_EN_CHANGE(V_Dlg_PileRaft::kMax, &V_Dlg_PileRaft::OnChanged)
+  ON_EN_CHANGE(V_Dlg_PileRaft::kRowAngle, &V_Dlg_PileRaft::OnChanged)
 END_MESSAGE_MAP()
 
-V_Dlg_PileRaft::V_Dlg_PileRaft(CWnd* pParent, V_qelAppRaft* raft) : CDialog(IDD, pParent), m_pRaft(raft) {
-  RegisterPileRaftTemplate();
-  m_minMm = ReadSetting(kSection, L"m_nMinDistmm_1", L"1500");
-  m_maxMm = ReadSetting(kSection, L"m_nMaxDistmm_1", L"3000");
-  m_minTimes = ReadSetting(kSection, L"m_dMinDistTimes_1", L"2");
-  m_maxTimes = ReadSetting(kSection, L"m_dMaxDistTimes_1", L"6");
-  m_rowAngle = ReadSetting(kSection, L"m_nRowAng", L"0");
-  m_pileAngle = ReadSetting(kSection, L"m_nPileAng", L"0");
-  m_minCombo = std::clamp(_wtoi(ReadSetting(kSection, L"m_nMinCombo", L"0")), 0, 1);
-  m_maxCombo = std::clamp(_wtoi(ReadSetting(kSection, L"m_nMaxCombo", L"0")), 0, 1);
-  m_length = ReadSetting(kSection, L"m_dPileL", L"10.0");
+V_Dlg_PileRaft::V_Dlg_PileRaft(V_qelAppRaft* raft) : CDialog(IDD, nullptr), m_pRaft(raft) { RegisterPileRaftTemplate(); }
+
+void V_Dlg_PileRaft::Load() {
+  m_nMinDistmm = _wtoi(ReadSetting(kSection, L"m_nMinDistmm_1", L"1500"));
+  m_nMaxDistmm = _wtoi(ReadSetting(kSection, L"m_nMaxDistmm_1", L"3000"));
+  m_dMinDistTimes = _wtof(ReadSetting(kSection, L"m_dMinDistTimes_1", L"2"));
+  m_dMaxDistTimes = _wtof(ReadSetting(kSection, L"m_dMaxDistTimes_1", L"6"));
+  m_nRowAng = _wtoi(ReadSetting(kSection, L"m_nRowAng", L"0"));
+  m_nPileAng = _wtoi(ReadSetting(kSection, L"m_nPileAng", L"0"));
+  m_nMinCombo = _wtoi(ReadSetting(kSection, L"m_nMinCombo", L"0")) == 1 ? 1 : 0;
+  m_nMaxCombo = _wtoi(ReadSetting(kSection, L"m_nMaxCombo", L"0")) == 1 ? 1 : 0;
+  m_dPileL = _wtof(ReadSetting(kSection, L"m_dPileL", L"10.0"));
+}
+
+void V_Dlg_PileRaft::Store() const {
+  WriteSetting(kSection, L"m_nMinDistmm_1", Text(m_nMinDistmm));
+  WriteSetting(kSection, L"m_nMaxDistmm_1", Text(m_nMaxDistmm));
+  WriteSetting(kSection, L"m_dMinDistTimes_1", Text(L"%.1f", m_dMinDistTimes));
+  WriteSetting(kSection, L"m_dMaxDistTimes_1", Text(L"%.1f", m_dMaxDistTimes));
+  WriteSetting(kSection, L"m_nRowAng", Text(m_nRowAng));
+  WriteSetting(kSection, L"m_nPileAng", Text(m_nPileAng));
+  WriteSetting(kSection, L"m_nMinCombo", Text(m_nMinCombo));
+  WriteSetting(kSection, L"m_nMaxCombo", Text(m_nMaxCombo));
+  WriteSetting(kSection, L"m_dPileL", Text(L"%f", m_dPileL));
 }
 
 BOOL V_Dlg_PileRaft::OnInitDialog() {
-  CDialog::OnInitDialog();
-  for (const auto& [id, sel] : {std::pair{kMinCombo, m_minCombo}, std::pair{kMaxCombo, m_maxCombo}})
+  m_nRaftIndex = RaftIndex(m_pRaft);
+  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_CurPileDefId) : CString(L"没有确定桩类型!"));
+  for (const auto& [id, sel] : {std::pair{kMinUnit, m_nMinCombo}, std::pair{kMaxUnit, m_nMaxCombo}})
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) {
-      for (const wchar_t* item : kLimitKinds) combo->AddString(item);
+      combo->AddString(L"mm");
+      combo->AddString(L"倍桩径");
       combo->SetCurSel(sel);
     }
-  SetDlgItemText(kMinMm, m_minMm);
-  SetDlgItemText(kMaxMm, m_maxMm);
-  SetDlgItemText(kMinTimes, m_minTimes);
-  SetDlgItemText(kMaxTimes, m_maxTimes);
-  SetDlgItemText(kRowAngle, m_rowAngle);
-  SetDlgItemText(kPileAngle, m_pileAngle);
-  SetDlgItemText(kLength, m_length);
+  SetDlgItemText(kMin, m_nMinCombo == 1 ? Text(L"%.1f", m_dMinDistTimes) : Text(m_nMinDistmm));
+  SetDlgItemText(kMax, m_nMaxCombo == 1 ? Text(L"%.1f", m_dMaxDistTimes) : Text(m_nMaxDistmm));
+  CDialog::OnInitDialog();  // angles and length
+  // Filling the spacing and angle edits is a change of their texts: nothing is computed yet.
+  m_bChanged = true;
   return TRUE;
 }
 
-bool V_Dlg_PileRaft::TakeValues(double& minSpacing, double& maxSpacing) {
-  GetDlgItemText(kMinMm, m_minMm);
-  GetDlgItemText(kMaxMm, m_maxMm);
-  GetDlgItemText(kMinTimes, m_minTimes);
-  GetDlgItemText(kMaxTimes, m_maxTimes);
-  GetDlgItemText(kRowAngle, m_rowAngle);
-  GetDlgItemText(kPileAngle, m_pileAngle);
-  GetDlgItemText(kLength, m_length);
-  for (const auto& [id, sel] : {std::pair{kMinCombo, &m_minCombo}, std::pair{kMaxCombo, &m_maxCombo}})
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id)); combo != nullptr && combo->GetCurSel() >= 0)
-      *sel = std::clamp(combo->GetCurSel(), 0, 1);
-  const double minMm = WholeOrNaN(m_minMm), maxMm = WholeOrNaN(m_maxMm);
-  const double minTimes = RealOrNaN(m_minTimes), maxTimes = RealOrNaN(m_maxTimes);
-  if (!CheckInputRange(this, minMm, 100, 100000, 2, 0) || !CheckInputRange(this, maxMm, 100, 100000, 2, 0) ||
-      !CheckInputRange(this, minTimes, 1, 100, 5, 0) || !CheckInputRange(this, maxTimes, 1, 100, 5, 0) ||
-      !CheckInputRange(this, WholeOrNaN(m_rowAngle), 0, 360, 2, 0) ||
-      !CheckInputRange(this, WholeOrNaN(m_pileAngle), 0, 360, 2, 0) ||
-      !CheckInputRange(this, RealOrNaN(m_length), 1, 200, 5, 0))
+void V_Dlg_PileRaft::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, kRowAngle, m_nRowAng);
+  CheckRange(pDX, this, m_nRowAng, 0, 360);
+  DDX_Text(pDX, kPileAngle, m_nPileAng);
+  CheckRange(pDX, this, m_nPileAng, 0, 360);
+  DDX_Text(pDX, kLength, m_dPileL);
+}
+
+bool V_Dlg_PileRaft::ReadSpacing(bool minimum) {
+  const int edit = minimum ? kMin : kMax;
+  auto* combo = static_cast<CComboBox*>(GetDlgItem(minimum ? kMinUnit : kMaxUnit));
+  const int unit = combo != nullptr && combo->GetCurSel() == 1 ? 1 : 0;
+  CString text;
+  GetDlgItemText(edit, text);
+  const double value = unit == 1 ? RealOrNaN(text) : WholeOrNaN(text);
+  const double lo = unit == 1 ? (minimum ? 2 : 6) : 750, hi = unit == 1 ? 20 : 10000;
+  if (!CheckInputRange(this, value, lo, hi, unit == 1 ? 5 : 2, 0)) {
+    if (CWnd* ctl = GetDlgItem(edit)) {
+      GotoDlgCtrl(ctl);
+      static_cast<CEdit*>(ctl)->SetSel(0, -1);
+    }
     return false;
-  const V_ClsData_Def_Pile* def = BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId);
-  const double size = def != nullptr ? def->B : 0.0;
-  minSpacing = m_minCombo == 0 ? minMm : minTimes * size;
-  maxSpacing = m_maxCombo == 0 ? maxMm : maxTimes * size;
+  }
+  if (minimum) {
+    m_nMinCombo = unit;
+    if (unit == 1) m_dMinDistTimes = value;
+    else m_nMinDistmm = static_cast<int>(value);
+  } else {
+    m_nMaxCombo = unit;
+    if (unit == 1) m_dMaxDistTimes = value;
+    else m_nMaxDistmm = static_cast<int>(value);
+  }
   return true;
 }
 
-void V_Dlg_PileRaft::OnPileType() { SelectCurrentPileDef(1, 0); }
+bool V_Dlg_PileRaft::ReadAll() {
+  // The exchange must not count as a change: it rewrites nothing, but keep the flag as it was.
+  const bool changed = m_bChanged;
+  const bool ok = UpdateData(TRUE) && ReadSpacing(true) && ReadSpacing(false);
+  m_bChanged = changed;
+  return ok;
+}
 
-void V_Dlg_PileRaft::OnArrange() {
+void V_Dlg_PileRaft::OnChanged() { m_bChanged = true; }
+
+void V_Dlg_PileRaft::OnMinUnit() {
+  m_bChanged = true;
+  auto* combo = static_cast<CComboBox*>(GetDlgItem(kMinUnit));
+  m_nMinCombo = combo != nullptr && combo->GetCurSel() == 1 ? 1 : 0;
+  SetDlgItemText(kMin, m_nMinCombo == 1 ? Text(L"%.1f", m_dMinDistTimes) : Text(m_nMinDistmm));
+}
+
+void V_Dlg_PileRaft::OnMaxUnit() {
+  m_bChanged = true;
+  auto* combo = static_cast<CComboBox*>(GetDlgItem(kMaxUnit));
+  m_nMaxCombo = combo != nullptr && combo->GetCurSel() == 1 ? 1 : 0;
+  SetDlgItemText(kMax, m_nMaxCombo == 1 ? Text(L"%.1f", m_dMaxDistTimes) : Text(m_nMaxDistmm));
+}
+
+void V_Dlg_PileRaft::OnKillFocusMin() {
+  CString text;
+  GetDlgItemText(kMin, text);
+  if (m_nMinCombo == 1) m_dMinDistTimes = _wtof(text);
+  else m_nMinDistmm = _wtoi(text);
+}
+
+void V_Dlg_PileRaft::OnKillFocusMax() {
+  CString text;
+  GetDlgItemText(kMax, text);
+  if (m_nMaxCombo == 1) m_dMaxDistTimes = _wtof(text);
+  else m_nMaxDistmm = _wtoi(text);
+}
+
+void V_Dlg_PileRaft::OnPileType() {
+  if (SelectCurrentPileDef(1, 0) == 1) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
+}
+
+void V_Dlg_PileRaft::OnCompute() {
   const V_ClsData_Def_Pile* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId) : nullptr;
   if (def == nullptr) {
-    MessageBoxW(GetSafeHwnd(), L"请先选择桩类型！", L"计算", MB_ICONEXCLAMATION);
+    Warn(this, L"请先选择桩类型！", L"计算");
     return;
   }
-  double minSpacing = 0, maxSpacing = 0;
-  if (!TakeValues(minSpacing, maxSpacing)) return;
+  if (!ReadAll()) return;
   clsJcModelDb db;
-  int raftIndex = -1;
-  if (db.Open(g_CurDbName, 1)) {
-    db.WriteRaftSlab();
-    db.WriteAppPile();
-    db.WriteDefPile();
-    raftIndex = RaftIndex(db, m_pRaft);
+  if (!db.Open(g_CurDbName, 1)) return;
+  if (db.CheckLoadCombinations() == 0) {
     db.Close();
+    return;
   }
+  db.WriteRaftSlab();
+  db.WriteAppPile();
+  db.WriteDefPile();
+  db.Close();
+  // The calculation takes millimetres; a spacing in pile diameters enters as the millimetre value
+  // last entered or stored.
   int count = 0;
   double maxR = 0, minR = 0;
   try {
-    RunRaftPileLayout(raftIndex, _wtoi(m_pileAngle), _wtof(m_length), minSpacing, maxSpacing,
-                      _wtoi(m_rowAngle), def->F1, def->F2, count, maxR, minR);
+    RunRaftPileLayout(m_nRaftIndex, m_nPileAng, m_dPileL, m_nMinDistmm, m_nMaxDistmm, m_nRowAng, def->F1, def->F2,
+                      count, maxR, minR);
   } catch (const std::exception&) {
-    // A raft the calculation does not know lays out nothing.
-    count = 0;
+    count = 0;  // a raft the calculation does not know lays out nothing
+    maxR = minR = 0;
   }
-  if (count > 0) m_bLaidOut = true;
   CString text;
   text.Format(L"桩数：%ld\r\n最大桩反力(kN)：%.2f\r\n最小桩反力(kN)：%.2f", static_cast<long>(count), maxR, minR);
   SetDlgItemText(kResult, text);
+  m_bChanged = false;
+  m_bComputed = count >= 1;
 }
 
 void V_Dlg_PileRaft::OnOK() {
-  double minSpacing = 0, maxSpacing = 0;
-  if (!TakeValues(minSpacing, maxSpacing)) return;
-  WriteSetting(kSection, L"m_nMinDistmm_1", m_minMm);
-  WriteSetting(kSection, L"m_nMaxDistmm_1", m_maxMm);
-  WriteSetting(kSection, L"m_dMinDistTimes_1", m_minTimes);
-  WriteSetting(kSection, L"m_dMaxDistTimes_1", m_maxTimes);
-  WriteSetting(kSection, L"m_nRowAng", m_rowAngle);
-  WriteSetting(kSection, L"m_nPileAng", m_pileAngle);
-  CString text;
-  text.Format(L"%d", m_minCombo);
-  WriteSetting(kSection, L"m_nMinCombo", text);
-  text.Format(L"%d", m_maxCombo);
-  WriteSetting(kSection, L"m_nMaxCombo", text);
-  WriteSetting(kSection, L"m_dPileL", m_length);
-  CDialog::OnOK();
+  if (m_bChanged) {
+    Warn(this, L"参数已经改变，请点击“计算桩布置”按钮！", L"重新计算");
+    return;
+  }
+  if (!m_bComputed) {
+    Warn(this, L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！", L"没有适合的桩基础");
+    return;
+  }
+  if (!ReadAll()) return;
+  EndDialog(IDOK);
 }
 
 bool ShowPileRaftDialog(V_qelAppRaft* raft) {
-  V_Dlg_PileRaft dlg(CWnd::FromHandle(QGetMainhWnd()), raft);
-  return dlg.DoModal() == IDOK && dlg.m_bLaidOut;
+  V_Dlg_PileRaft dlg(raft);
+  dlg.Load();
+  if (dlg.DoModal() != IDOK) return false;
+  dlg.Store();
+  return true;
 }

@@ -100,3 +100,15 @@ void ClearRaftHaunchDefFromGridLines(const w3nUniqueID& definition) {
       if (auto* open = dynamic_cast<V_qelAppNet*>(db->OpenForWrite(id))) open->ClearHaunchId(definition);
     }
 }
+
+const std::vector<double>& CollectNodeElevations(bool reset) {
+  static std::vector<double> elevations;
+  if (!reset) return elevations;
+  elevations.clear();
+  for (const V_qelAppNode* node : GroupMembersAs<V_qelAppNode>(kKindNode)) elevations.push_back(node->rec.z);
+  std::sort(elevations.begin(), elevations.end());
+  elevations.erase(std::unique(elevations.begin(), elevations.end(),
+                               [](double a, double b) { return std::fabs(a - b) < 1.0; }),
+                   elevations.end());
+  return elevations;
+}

@@ -28,3 +28,6 @@ int CollectGridLinesOfAxis(const V_qelAppNet* line, std::vector<V_qelAppNet*>& l
 int CollectEndNodes(const std::vector<V_qelAppNet*>& lines, std::vector<V_qelAppNode*>& nodes);
 /// Clears the definition from the left and right side of every grid line that names it.
 void ClearRaftHaunchDefFromGridLines(const w3nUniqueID& definition);
+/// The distinct node elevations of the model (mm, ascending, equal within 1 mm), kept between
+/// calls; reset rebuilds the list from the nodes first.
+const std::vector<double>& CollectNodeElevations(bool reset);

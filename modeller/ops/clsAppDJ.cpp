@@ -1,6 +1,7 @@
 #include "ops/clsAppDJ.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "dlg/FootingColumnWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
@@ -395,36 +396,41 @@ bool clsAppDJ::TwoBeamGeometry(const V_qelAppDJ* footing, int& dis1, int& dis2, 
 }
 
 void clsAppDJ::OpenColumnWindow() {
-  if (m_nMode == 4 && m_pDoubleWnd == nullptr) m_pDoubleWnd = OpenFootingColumnWindow(new V_Dlg_AutoAppDJ(4));
-  if (m_nMode == 5 && m_pOneBeamWnd == nullptr) m_pOneBeamWnd = OpenFootingColumnWindow(new V_Dlg_AppDJ_OneBeam);
-  if (m_nMode == 6 && m_pDouBeamWnd == nullptr) m_pDouBeamWnd = OpenFootingColumnWindow(new V_Dlg_AppDJ_DouBeam);
+  if (m_nMode == 4) ShowAutoAppDJ(m_pDoubleWnd, 4);
+  if (m_nMode == 5) OpenOneBeamFootingWindow(m_pOneBeamWnd);
+  if (m_nMode == 6) OpenTwoBeamFootingWindow(m_pDouBeamWnd);
 }
 
 void clsAppDJ::CloseColumnWindow() {
-  CloseFootingColumnWindow(m_pDoubleWnd);
-  CloseFootingColumnWindow(m_pOneBeamWnd);
-  CloseFootingColumnWindow(m_pDouBeamWnd);
+  CloseAutoAppDJ(m_pDoubleWnd, 4);
+  CloseOneBeamFootingWindow(m_pOneBeamWnd);
+  CloseTwoBeamFootingWindow(m_pDouBeamWnd);
 }
 
 int clsAppDJ::GetAutoParametersOwnWindows(int& kind) {
-  V_Dlg_FootingColumns* wnd = m_nMode == 4   ? static_cast<V_Dlg_FootingColumns*>(m_pDoubleWnd)
-                              : m_nMode == 5 ? static_cast<V_Dlg_FootingColumns*>(m_pOneBeamWnd)
-                              : m_nMode == 6 ? static_cast<V_Dlg_FootingColumns*>(m_pDouBeamWnd)
-                                             : nullptr;
-  FootingColumnValues v;
-  if (wnd == nullptr || !wnd->ReadValues(v)) return 0;
-  kind = m_nMode == 4 ? 2 : m_nMode;
   FootingAutoParameters& p = GetFootingAutoParameters();
-  p.centreOption = v.centreOption;
-  p.baseElevation = v.bottomElevation;
-  p.elevationReference = v.reference;
-  p.baseType = m_nMode == 4 ? v.baseType : 0;
+  int centre = 0, reference = 0, type = 0, thickness = 0, h1 = 0, w1 = 0, h2 = 0, w2 = 0;
+  double bottom = 0;
+  if (m_nMode == 4) {
+    if (!GetAutoAppDJValues(m_pDoubleWnd, centre, bottom, reference, type)) return 0;
+  } else if (m_nMode == 5) {
+    if (GetOneBeamFootingValues(m_pOneBeamWnd, centre, bottom, reference, thickness, h1, w1) == 0) return 0;
+  } else if (m_nMode == 6) {
+    if (GetTwoBeamFootingValues(m_pDouBeamWnd, centre, bottom, reference, thickness, h1, w1, h2, w2) == 0) return 0;
+  } else {
+    return 0;
+  }
+  kind = m_nMode == 4 ? 2 : m_nMode;
+  p.centreOption = centre;
+  p.baseElevation = bottom;
+  p.elevationReference = reference;
+  p.baseType = m_nMode == 4 ? type : 0;
   if (m_nMode != 4) {
-    p.thickness = v.thickness;
-    p.beamH[0] = v.beamH[0];
-    p.beamB[0] = v.beamB[0];
-    p.beamH[1] = m_nMode == 6 ? v.beamH[1] : 0;
-    p.beamB[1] = m_nMode == 6 ? v.beamB[1] : 0;
+    p.thickness = thickness;
+    p.beamH[0] = h1;
+    p.beamB[0] = w1;
+    p.beamH[1] = h2;
+    p.beamB[1] = w2;
   }
   return 1;
 }
@@ -433,25 +439,26 @@ int clsAppDJ::GetAutoParametersOwnWindows(int& kind) {
 
 void clsAppDJ_Fence::BeginFence() {
   if (m_nMode != 1 && m_nMode != 3) return;
-  m_pDoubleWnd = OpenFootingColumnWindow(new V_Dlg_AutoAppDJ(m_nMode));
+  ShowAutoAppDJ(m_pDoubleWnd, m_nMode);
   if (m_nMode == 3) SetPickableLayers(9, 1);
 }
 
 int clsAppDJ_Fence::EndFence() {
   RestorePickableLayers();
-  CloseFootingColumnWindow(m_pDoubleWnd);
+  CloseAutoAppDJ(m_pDoubleWnd, m_nMode);
   return 0;
 }
 
 int clsAppDJ_Fence::GetAutoParameters(int& kind) {
-  FootingColumnValues v;
-  if (m_pDoubleWnd == nullptr || !m_pDoubleWnd->ReadValues(v)) return 0;
+  int centre = 0, reference = 0, type = 0;
+  double bottom = 0;
+  if (!GetAutoAppDJValues(m_pDoubleWnd, centre, bottom, reference, type)) return 0;
   kind = m_nMode == 3 ? 4 : 2;
   FootingAutoParameters& p = GetFootingAutoParameters();
-  p.centreOption = v.centreOption;
-  p.baseElevation = v.bottomElevation;
-  p.elevationReference = v.reference;
-  p.baseType = v.baseType;
+  p.centreOption = centre;
+  p.baseElevation = bottom;
+  p.elevationReference = reference;
+  p.baseType = type;
   return 1;
 }
 

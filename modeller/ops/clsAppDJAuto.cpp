@@ -7,7 +7,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"
-#include "dlg/CapPlacementWindows.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "entities/EntityServices.h"
 #include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
@@ -41,10 +41,9 @@ w3nUniqueID NodeOfSaved(std::int32_t saved) {
 
 int clsAppDJ::GetAutoParameters(int& kind) {
   if (m_nMode != 2) return GetAutoParametersOwnWindows(kind);
-  if (m_pAutoWnd == nullptr) return 0;
   int centre = 0, reference = 0, baseType = 0;
   double bottom = 0.0;
-  if (!m_pAutoWnd->ReadValues(centre, bottom, reference, baseType)) return 0;
+  if (!GetAutoAppDJOneValues(m_pAutoWnd, centre, bottom, reference, baseType)) return 0;
   kind = 1;
   FootingAutoParameters& p = GetFootingAutoParameters();
   p.centreOption = 0;
@@ -55,16 +54,11 @@ int clsAppDJ::GetAutoParameters(int& kind) {
 }
 
 void clsAppDJ::OpenAutoFootingWindow() {
-  if (m_pAutoWnd != nullptr) return;
-  m_pAutoWnd = new V_Dlg_AutoAppDJ_One;
-  if (m_pAutoWnd->Create(V_Dlg_AutoAppDJ_One::IDD, nullptr)) m_pAutoWnd->ShowWindow(SW_SHOW);
+  ShowAutoAppDJOne(m_pAutoWnd);
 }
 
 void clsAppDJ::CloseAutoFootingWindow() {
-  if (m_pAutoWnd == nullptr) return;
-  m_pAutoWnd->CloseWindow();
-  delete m_pAutoWnd;
-  m_pAutoWnd = nullptr;
+  CloseAutoAppDJOne(m_pAutoWnd);
 }
 
 void clsAppDJ::OnPickAutoFootings(const std::vector<w3nDbBlock*>& objects) {

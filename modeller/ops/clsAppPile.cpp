@@ -139,10 +139,10 @@ int clsAppPile::PickPilePointsLoop() {
 
 // ---- pile rows between two nodes ----
 
-clsAppPile_Beam::~clsAppPile_Beam() { ClosePileBeamWindow(m_pWnd); }
+clsAppPile_Beam::~clsAppPile_Beam() { ClosePileRowWindow(m_pWnd); }
 
 int clsAppPile_Beam::PlacePilesBetweenNodesLoop() {
-  OpenPileBeamWindow(m_pWnd);
+  OpenPileRowWindow(m_pWnd);
   int style = 0, mode = 0, perRow = 0;
   long spacing = 0, rowSpacing = 0;
   double top = 0, length = 0;
@@ -157,11 +157,11 @@ int clsAppPile_Beam::PlacePilesBetweenNodesLoop() {
       RestorePickableLayers();
       RestoreSnapSwitches();
       w3nInterfaceMgr::SetPickState(1, 0);
-      const bool valid = GetPileBeamParams(m_pWnd, style, top, mode, spacing, perRow, rowSpacing, length, 1) != 0;
+      const bool valid = GetPileRowValues(m_pWnd, style, top, mode, spacing, perRow, rowSpacing, length, 0) != 0;
       auto* node = rc == 1 ? dynamic_cast<V_qelAppNode*>(picked) : nullptr;
       if (node == nullptr) {
         // Cancelled: the command ends even with invalid values, which a script cannot mend.
-        ClosePileBeamWindow(m_pWnd);
+        ClosePileRowWindow(m_pWnd);
         return 0;
       }
       if (!valid) continue;  // the range message was shown: the same node again
@@ -218,7 +218,7 @@ void clsAppPile_Beam::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3n
   int style = 0, mode = 0, perRow = 0;
   long spacing = 0, rowSpacing = 0;
   double top = 0, length = 0;
-  if (GetPileBeamParams(m_pWnd, style, top, mode, spacing, perRow, rowSpacing, length, 0) != 0)
+  if (GetPileRowValues(m_pWnd, style, top, mode, spacing, perRow, rowSpacing, length, 1) != 0)
     PlacePilesAlongLine(style, mode, spacing, perRow, top * 1000.0, length, g_CurPileDefId, rowSpacing, view, first,
                         cursor);
   m_lastCursor = point;
@@ -231,25 +231,21 @@ clsAppPile_Group::clsAppPile_Group() : m_pTemplate(std::make_unique<V_qelAppPile
 clsAppPile_Group::~clsAppPile_Group() = default;
 
 int clsAppPile_Group::PlacePileGroupsLoop() {
-  PileGroupParams params;
-  int answer = ShowPileGroupDialog(params, false, 0);
+  double angle = 0;
+  int answer = RunPileGroupDialog(angle, m_nBasePoint, m_bStaggered, m_dTopElevation, m_dPileLength, m_dPileRotation,
+                                  m_xSpacings, m_ySpacings, 0);
   while (answer == 2) {
     w3nDbBlock* picked = nullptr;
     if (PickEntity(picked, L"请选择网格线", kKindGrid, nullptr) != 1) return 0;
     const auto* grid = dynamic_cast<const V_qelAppNet*>(picked);
     w3nPoint3d start, end;
     if (grid == nullptr || !grid->GetEndPoints(start, end)) return 0;
-    answer = ShowPileGroupDialog(params, true, zorPoint2D(start.x, start.y).RadianTo(zorPoint2D(end.x, end.y)));
+    angle = zorPoint2D(start.x, start.y).RadianTo(zorPoint2D(end.x, end.y));
+    answer = RunPileGroupDialog(angle, m_nBasePoint, m_bStaggered, m_dTopElevation, m_dPileLength, m_dPileRotation,
+                                m_xSpacings, m_ySpacings, 1);
   }
   if (answer == 0) return 0;
-  m_xSpacings = params.xSpacings;
-  m_ySpacings = params.ySpacings;
-  m_dGroupAngle = params.groupAngle;
-  m_dPileRotation = params.pileRotation;
-  m_nBasePoint = params.basePoint;
-  m_bStaggered = params.staggered;
-  m_dTopElevation = params.topElevation;
-  m_dPileLength = params.length;
+  m_dGroupAngle = angle;
   const auto* def = BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId);
   m_dPileSize = def != nullptr ? def->B : 0;
   m_pTemplate->rec.idDef = g_CurPileDefId;

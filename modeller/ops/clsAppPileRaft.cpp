@@ -76,8 +76,8 @@ void RunRaftPileLayout(int raftIndex, double pileAngleDeg, double pileLength, do
     return Seams().raftLayout(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
                               maxTension, count, maxR, minR);
   ClsCal_Pile_CZL calc;
-  calc.LayoutPilesUnderRaft(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
-                            maxTension, count, maxR, minR);
+  calc.LayoutRaftPiles(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
+                       maxTension, count, maxR, minR);
 }
 
 bool RunPileChangeKDialog(V_qelAppRaft* raft) {

@@ -23,7 +23,7 @@ PileCalculationSeams SetPileCalculationSeams(const PileCalculationSeams& seams);
 void RunPileLengthCalculation();
 /// CalcPileNums: the rows it leaves in TmpData.
 void RunPileNumbersCalculation(int count, const float* xs, const float* ys, int type, int mode);
-/// ClsCal_Pile_CZL::LayoutPilesUnderRaft: the piles in the placed-pile list.
+/// ClsCal_Pile_CZL::LayoutRaftPiles: the piles in the placed-pile list.
 void RunRaftPileLayout(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing, double maxSpacing,
                        double gridAngleDeg, double maxReaction, double maxTension, int& count, double& maxR,
                        double& minR);

@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_ZD.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "dlg/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "edit/EditServices.h"
@@ -37,29 +38,19 @@ const V_qelAppNode* NodeOf(const V_qelAppColumn* column) {
 clsAppZD::clsAppZD() { m_nMode = kModeApp; }
 
 clsAppZD::~clsAppZD() {
-  if (m_pAutoWnd != nullptr) {
-    m_pAutoWnd->CloseWindow();
-    delete m_pAutoWnd;
-  }
+  CloseAutoAppZDOne(m_pAutoWnd);
 }
 
 int clsAppZD::BeginPick() {
   SetPickableLayers(kColumnPickMask, 1);
-  if (m_nMode == kModeAuto && m_pAutoWnd == nullptr) {
-    m_pAutoWnd = new V_Dlg_AutoAppZD_One;
-    if (m_pAutoWnd->Create(V_Dlg_AutoAppZD_One::IDD, nullptr)) m_pAutoWnd->ShowWindow(SW_SHOW);
-  }
+  if (m_nMode == kModeAuto) ShowAutoAppZDOne(m_pAutoWnd);
   return 1;
 }
 
 void clsAppZD::EndPick() {
   clsAppBase::EndPick();
   RestorePickableLayers();
-  if (m_pAutoWnd != nullptr) {
-    m_pAutoWnd->CloseWindow();
-    delete m_pAutoWnd;
-    m_pAutoWnd = nullptr;
-  }
+  CloseAutoAppZDOne(m_pAutoWnd);
   w3nInterfaceMgr::ClearTempData();
 }
 
@@ -92,7 +83,9 @@ int clsAppZD::AutoCalcuPierSize() {
   if (m_hasValues) {
     values = m_values;
     type = values.type;
-  } else if (m_pAutoWnd != nullptr && m_pAutoWnd->ReadValues(values)) {
+  } else if (m_pAutoWnd != nullptr) {
+    // The window keeps its values current with every change of its controls.
+    values = m_pAutoWnd->m_values;
     type = values.type;
   }
   const w3nDbGroup* group = GetMemberGroup(kKindPier);

@@ -74,6 +74,13 @@ class ClsCal_Pile_CZL : public qzReadMesh, public ClassJCCom, public ClsRaftSlab
   void LayoutPilesUnderRaft(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing,
                             double maxSpacing, double gridAngleDeg, double maxReaction, double maxTension, int& count,
                             double& maxR, double& minR);
+  /// The layout by bearing capacity of the raft pile dialog: LayoutPilesUnderRaft.
+  void LayoutRaftPiles(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing, double maxSpacing,
+                       double gridAngleDeg, double maxReaction, double maxTension, int& count, double& maxR,
+                       double& minR) {
+    LayoutPilesUnderRaft(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
+                         maxTension, count, maxR, minR);
+  }
   static void CalcGroupReactions(double N, int n, const zorZiv::zorPoint3D* piles, double* reactions);
 
   TrialLengthRow* m_pTrialRows = nullptr;

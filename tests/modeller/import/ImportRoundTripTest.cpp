@@ -118,7 +118,7 @@ TEST(ImportRoundTrip, NewProjectFromTheSuperstructureFilesAlone) {
   RunHost(folder,
       "label DRAVO_BUILDING\ndravo_read\n"
       "dravo_pile_beamdown\npick at 0,0\npick at 6000,0\n"
-      "dravo_pile_group\nanswer 30000,30000\n"
+      "dravo_pile_group\ndialog IDOK\nanswer 30000,30000\n"
       "dravo_save\n");
   EXPECT_TRUE(fs::exists(folder / "footings_F.qlc"));
   ASSERT_TRUE(fs::exists(folder / "Dravo_0.MDB"));

@@ -300,7 +300,7 @@ TEST_F(AutoLayout, FootingsAtPickedNodesAreTheCalculationsRows) {
   const FootingDesignFunction old = SetFootingDesign(&FootingDesignDouble);
   g_footingRuns.clear();
   // The automatic window: bottom −2.0 m to 0.0, the third base type.
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-2 3003=1 3004=#2");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-2 13032=1 3049=#2");
   headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");  // a cap node: nothing sent
   headless::PushAnswer(headless::Kind::Pick, L"at 12000,12000");
   FootingAutoCommand();

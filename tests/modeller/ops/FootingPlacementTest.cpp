@@ -307,7 +307,7 @@ class ColumnFootings : public FootingPlacement {
 
 // A script's "esc" cancels a pick (it ends the loop); Enter is the key that forgets a lone column.
 TEST_F(ColumnFootings, TwoColumnsPickedOnceEachGoToTheSizingAndAKeyForgetsTheFirst) {
-  Dialog(L"3002=1 3003=-2.0 3005=1 3006=#2");  // force centre, -2.0 m to 0.0, "阶形现浇"
+  Dialog(L"13034=1 3093=-2.0 13032=1 3049=#2");  // force centre, -2.0 m to 0.0, "阶形现浇"
   Pick(L"at 0,0");      // column of node 0
   Pick(L"enter");       // forgets it
   Pick(L"at 6000,0");   // cap node 1: not taken
@@ -337,7 +337,7 @@ TEST_F(ColumnFootings, TwoBeamsNeedParallelColumnPairs) {
     prompts.clear();
     messages.clear();
     ColumnAt(8)->rec.ey = span * std::tan(degrees * std::numbers::pi / 180.0);
-    Dialog(L"3007=500 3008=900 3009=700 3010=1000 3011=800");
+    Dialog(L"3001=500 3061=900 3062=700 3077=1000 3078=800");
     for (const wchar_t* p : {L"at 0,0", L"at 12000,0", L"at 0,12000", L"at 12000,12000"}) Pick(p);
     CommandFunc::RunCommand(L"dravo_dj_doufbeam");
     EXPECT_EQ(prompts, (std::vector<std::wstring>{L"请选择第1根梁的第1根柱", L"请选择第1根梁的第2根柱", L"请选择第2根梁的第1根柱",
@@ -419,7 +419,7 @@ TEST_F(ColumnFootings, AFenceIsRefusedByACapOrAPierAndOtherwiseSizesItsColumns) 
 }
 
 TEST_F(ColumnFootings, AWallFenceHandsItsPolygonToTheSizing) {
-  Dialog(L"3003=-1.8");
+  Dialog(L"3093=-1.8");
   Fence({L"-500,-500", L"500,-500", L"500,500", L"-500,500", L"c"});
   CommandFunc::RunCommand(L"dravo_dj_wall");
   EXPECT_EQ(g_handOver.runs, 1);

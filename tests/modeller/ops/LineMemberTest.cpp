@@ -20,6 +20,7 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "dlg/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "edit/EditServices.h"

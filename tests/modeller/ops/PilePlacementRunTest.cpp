@@ -22,17 +22,17 @@ double Real(zorDAORecordset& rs, const wchar_t* column) {
   return v.vt == VT_R8 ? v.dblVal : static_cast<double>(v.lVal);
 }
 
-TEST(PilePlacementRun, RowAndGroupWithUnansweredWindowsAreSavedAsFreePiles) {
+TEST(PilePlacementRun, RowWithAnUnansweredWindowAndGroupAreSavedAsFreePiles) {
   TempDir copy;
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
   std::ofstream(folder + "/piles.vzs") << "label DRAVO_BUILDING\ndravo_read\n"
                                           "dravo_pile_beamdown\ndialog 1689[1,0]=#select IDOK\npick at 0,0\npick at 6000,0\n"
-                                          "dravo_pile_group\nanswer 30000,30000\ndravo_save\n";
+                                          "dravo_pile_group\ndialog IDOK\nanswer 30000,30000\ndravo_save\n";
   int status = -1;
   const std::string out = RunVeza("--project " + folder + " --script " + folder + "/piles.vzs", status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("[dialog] 梁下布桩 #3402 (modeless) | (kept)"), std::string::npos) << out;
+  EXPECT_NE(out.find("[dialog] 梁下布桩 #3048 (modeless) | (kept)"), std::string::npos) << out;
 
   zorDAODatabase db;
   ASSERT_TRUE(db.Open(CString(ToWindowsPath(folder + "/Dravo_0.MDB").c_str())));

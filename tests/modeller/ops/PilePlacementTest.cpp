@@ -155,33 +155,23 @@ TEST(PileGroups, SingleRowOrColumnAndEmpty) {
 TEST(PileSpacingText, ItemsRepetitionsAndLimits) {
   struct Case {
     const wchar_t* text;
-    bool ok;
     std::vector<int> want;
   };
   const std::vector<int> thousand(1000, 1000);
   const std::vector<Case> cases = {
-      {L"3000*3", true, {3000, 3000, 3000}},
-      {L"3*3000", true, {3000, 3000, 3000}},  // the larger is the spacing
-      {L"2*3000", true, {3000, 3000}},
-      {L"1500+1500", true, {1500, 1500}},
-      {L"3500*5,2000*2", true, {3500, 3500, 3500, 3500, 3500, 2000, 2000}},
-      {L" 1200 , 1800 ", true, {1200, 1800}},
-      {L"1500,,2000", true, {1500}},  // an empty item ends the reading
-      {L"", true, {}},
-      {L"1000*1000", true, thousand},
-      {L"1000*1000+500", true, {}},  // 1001 spacings: none
-      {L"3000*1001", true, {}},
-      {L"abc", false, {}},
-      {L"0", false, {}},
-      {L"-1500", false, {}},
-      {L"3000*0", false, {}},
-      {L"1500.5", false, {}},
+      {L"3000*3", {3000, 3000, 3000}},
+      {L"3*3000", {3000, 3000, 3000}},  // the larger is the spacing
+      {L"1500,2000*2", {1500, 2000, 2000}},
+      {L"3000*3,,2000", {3000, 3000, 3000}},  // an empty item ends the list
+      {L"3000*", {}},
+      {L"1000+2000,3000", {1000, 3000}},  // "," is sought first: "1000+2000" is one item
+      {L"1000+2000", {1000, 2000}},
+      {L"", {}},
+      {L"1000*1000", thousand},
+      {L"5000*1001", {}},  // more than 1000 entries
   };
-  for (const Case& c : cases) {
-    std::vector<int> got{7};
-    EXPECT_EQ(ParsePileSpacings(c.text, got), c.ok) << std::filesystem::path(c.text).string();
-    EXPECT_EQ(got, c.want) << std::filesystem::path(c.text).string();
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseGroupSpacings(c.text), c.want) << std::filesystem::path(c.text).string();
 }
 
 // The windows read and write the project's settings file; the log shows the messages.
@@ -220,22 +210,25 @@ struct BeamValues {
   long spacing = -1, rowSpacing = -1;
 };
 
-int ReadBeam(V_Dlg_APPPILE_BEAM* wnd, BeamValues& v, int validate) {
-  return GetPileBeamParams(wnd, v.style, v.top, v.mode, v.spacing, v.n, v.rowSpacing, v.length, validate);
+// preview 0: the checked exchange; 1: the preview form.
+int ReadBeam(V_Dlg_APPPILE_BEAM* wnd, BeamValues& v, int preview) {
+  return GetPileRowValues(wnd, v.style, v.top, v.mode, v.spacing, v.n, v.rowSpacing, v.length, preview);
 }
 
 TEST_F(PileWindows, RowWindowDefaultsAnswerAndStoredValues) {
   V_Dlg_APPPILE_BEAM* wnd = nullptr;
   BeamValues v;
-  EXPECT_EQ(ReadBeam(wnd, v, 1), 0);  // no window
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));  // unanswered: the defaults
+  EXPECT_EQ(ReadBeam(wnd, v, 0), 0);  // no window: the values left alone
+  EXPECT_EQ(v.spacing, -1);
+  OpenPileRowWindow(wnd);  // unanswered: the defaults
+  ASSERT_NE(wnd, nullptr);
   V_Dlg_APPPILE_BEAM* first = wnd;
-  headless::PushAnswer(headless::Kind::Dialog, L"3006=999");
-  EXPECT_TRUE(OpenPileBeamWindow(wnd));  // already open: nothing, the answer stays queued
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=999");
+  OpenPileRowWindow(wnd);  // already open: nothing, the answer stays queued
   EXPECT_EQ(wnd, first);
   EXPECT_EQ(headless::PendingAnswers(headless::Kind::Dialog), 1u);
   headless::ClearAnswers();
-  ASSERT_EQ(ReadBeam(wnd, v, 1), 1);
+  ASSERT_EQ(ReadBeam(wnd, v, 0), 1);
   EXPECT_EQ(v.style, 0);
   EXPECT_EQ(v.mode, 0);
   EXPECT_EQ(v.spacing, 1500);
@@ -243,14 +236,20 @@ TEST_F(PileWindows, RowWindowDefaultsAnswerAndStoredValues) {
   EXPECT_EQ(v.n, 0);
   EXPECT_DOUBLE_EQ(v.length, 10);
   EXPECT_DOUBLE_EQ(v.top, 0);
-  ClosePileBeamWindow(wnd);
+  // "固定距离": the spacing editable, the count not.
+  EXPECT_TRUE(wnd->GetDlgItem(V_Dlg_APPPILE_BEAM::kSpacing)->IsWindowEnabled());
+  EXPECT_FALSE(wnd->GetDlgItem(V_Dlg_APPPILE_BEAM::kPilesPerRow)->IsWindowEnabled());
+  ClosePileRowWindow(wnd);
   EXPECT_EQ(wnd, nullptr);
 
-  headless::PushAnswer(headless::Kind::Dialog, L"3003=1 3005=1 3006=2000 3007=4 3008=900 3009=12.5 3010=-2");
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));
-  ClosePileBeamWindow(wnd);  // valid: stored
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));  // unanswered: the stored values
-  ASSERT_EQ(ReadBeam(wnd, v, 1), 1);
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=2000 13033=1 13035=1 3062=4 3061=900 3002=12.5 3093=-2");
+  OpenPileRowWindow(wnd);
+  EXPECT_FALSE(wnd->GetDlgItem(V_Dlg_APPPILE_BEAM::kSpacing)->IsWindowEnabled());
+  EXPECT_TRUE(wnd->GetDlgItem(V_Dlg_APPPILE_BEAM::kPilesPerRow)->IsWindowEnabled());
+  ClosePileRowWindow(wnd);  // valid: stored
+  EXPECT_EQ(ReadSetting(L"AppPile_Beam", L"m_dPileL", L""), L"12.500000");
+  OpenPileRowWindow(wnd);  // unanswered: the stored values
+  ASSERT_EQ(ReadBeam(wnd, v, 0), 1);
   EXPECT_EQ(v.style, 2);
   EXPECT_EQ(v.mode, 1);
   EXPECT_EQ(v.spacing, 2000);
@@ -258,15 +257,15 @@ TEST_F(PileWindows, RowWindowDefaultsAnswerAndStoredValues) {
   EXPECT_EQ(v.rowSpacing, 900);
   EXPECT_DOUBLE_EQ(v.length, 12.5);
   EXPECT_DOUBLE_EQ(v.top, -2);
-  ClosePileBeamWindow(wnd);
+  ClosePileRowWindow(wnd);
 
-  headless::PushAnswer(headless::Kind::Dialog, L"3006=5");
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));
-  ClosePileBeamWindow(wnd);  // spacing 5 is invalid: nothing stored
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));
-  ASSERT_EQ(ReadBeam(wnd, v, 1), 1);
+  headless::PushAnswer(headless::Kind::Dialog, L"13034=1 3001=5");
+  OpenPileRowWindow(wnd);
+  ClosePileRowWindow(wnd);  // spacing 5 is invalid: nothing stored
+  OpenPileRowWindow(wnd);
+  ASSERT_EQ(ReadBeam(wnd, v, 0), 1);
   EXPECT_EQ(v.spacing, 2000);
-  ClosePileBeamWindow(wnd);
+  ClosePileRowWindow(wnd);
 }
 
 TEST_F(PileWindows, RowWindowRangesAndClamps) {
@@ -276,36 +275,39 @@ TEST_F(PileWindows, RowWindowRangesAndClamps) {
     const wchar_t* message;
   };
   const std::vector<Case> cases = {
-      {L"3006=10 3008=200 3009=200 3010=100", true, L""},
-      {L"3006=9", false, L"请输入一个在 10 和 20000 之间的数字。"},
-      {L"3006=20001", false, L"请输入一个在 10 和 20000 之间的数字。"},
-      {L"3006=abc", false, L"请输入一个在 10 和 20000 之间的数字。"},
-      {L"3008=199", false, L"请输入一个在 200 和 20000 之间的数字。"},
-      {L"3009=201", false, L"请输入一个在 1.00 和 200.00 之间的数字。"},
-      {L"3010=-101", false, L"请输入一个在 -100.00 和 100.00 之间的数字。"},
+      {L"3001=10 3061=200 3002=200 3093=100", true, L""},
+      {L"3001=9", false, L"请输入一个在 10 和 20000 之间的数字。"},
+      {L"3001=20001", false, L"请输入一个在 10 和 20000 之间的数字。"},
+      {L"3061=199", false, L"请输入一个在 200 和 20000 之间的数字。"},
+      {L"3002=150", true, L""},
+      {L"3002=201", false, L"请输入一个在 1.00 和 200.00 之间的数字。"},
+      {L"3093=-101", false, L"请输入一个在 -100.00 和 100.00 之间的数字。"},
   };
   for (const Case& c : cases) {
     log.clear();
     V_Dlg_APPPILE_BEAM* wnd = nullptr;
     headless::PushAnswer(headless::Kind::Dialog, c.answer);
-    ASSERT_TRUE(OpenPileBeamWindow(wnd));
+    OpenPileRowWindow(wnd);
+    ASSERT_NE(wnd, nullptr);
     BeamValues v;
-    EXPECT_EQ(ReadBeam(wnd, v, 1), c.valid ? 1 : 0) << std::filesystem::path(c.answer).string();
+    EXPECT_EQ(ReadBeam(wnd, v, 0), c.valid ? 1 : 0) << std::filesystem::path(c.answer).string();
     if (!c.valid) EXPECT_TRUE(Logged(c.message)) << std::filesystem::path(c.answer).string();
-    ClosePileBeamWindow(wnd);
+    ClosePileRowWindow(wnd);
   }
-  // Without validation (the preview): clamped, the length to 100, piles per row to 1 .. 200.
+  // The preview form: clamped, the length to 100 (150 m is placed but previewed at 100 m), the
+  // piles per row to 1 .. 200, the clamped count kept in the window.
   V_Dlg_APPPILE_BEAM* wnd = nullptr;
-  headless::PushAnswer(headless::Kind::Dialog, L"3006=5 3007=0 3008=30000 3009=150 3010=101");
-  ASSERT_TRUE(OpenPileBeamWindow(wnd));
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=5 3062=0 3061=30000 3002=150 3093=101");
+  OpenPileRowWindow(wnd);
   BeamValues v;
-  ASSERT_EQ(ReadBeam(wnd, v, 0), 1);
+  ASSERT_EQ(ReadBeam(wnd, v, 1), 1);
   EXPECT_EQ(v.spacing, 10);
   EXPECT_EQ(v.n, 1);
+  EXPECT_EQ(wnd->m_nPileNums, 1);
   EXPECT_EQ(v.rowSpacing, 20000);
   EXPECT_DOUBLE_EQ(v.length, 100);
   EXPECT_DOUBLE_EQ(v.top, 100);
-  ClosePileBeamWindow(wnd);
+  ClosePileRowWindow(wnd);
 }
 
 TEST_F(PileWindows, SinglePileWindowRotationAndRanges) {
@@ -343,42 +345,73 @@ TEST_F(PileWindows, SinglePileWindowRotationAndRanges) {
   }
 }
 
-TEST_F(PileWindows, GroupWindowAnswers) {
-  PileGroupParams p;
-  ASSERT_EQ(ShowPileGroupDialog(p, false, 0), 1);  // unanswered: OK with the defaults
-  EXPECT_EQ(p.xSpacings, (std::vector<int>{3000, 3000, 3000}));
-  EXPECT_EQ(p.ySpacings, (std::vector<int>{2000, 2000}));
-  EXPECT_DOUBLE_EQ(p.topElevation, -10);
-  EXPECT_DOUBLE_EQ(p.length, 10);
-  EXPECT_EQ(p.basePoint, 0);
-  EXPECT_EQ(p.staggered, 0);
-  EXPECT_DOUBLE_EQ(p.groupAngle, 0);
+struct GroupValues {
+  double angle = 9, top = 9, length = 9, square = 9;
+  int base = 9, align = 9;
+  std::vector<int> x{7}, y{7};
+};
+int RunGroup(GroupValues& v, int useAngle) {
+  return RunPileGroupDialog(v.angle, v.base, v.align, v.top, v.length, v.square, v.x, v.y, useAngle);
+}
 
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=1500+1500 3002= 3003=45 3006=1 3007=#4 3008=90 IDOK");
-  ASSERT_EQ(ShowPileGroupDialog(p, false, 0), 1);
-  EXPECT_EQ(p.xSpacings, (std::vector<int>{1500, 1500}));
-  EXPECT_TRUE(p.ySpacings.empty());
-  EXPECT_NEAR(p.groupAngle, std::numbers::pi / 4, 1e-12);
-  EXPECT_NEAR(p.pileRotation, std::numbers::pi / 2, 1e-12);
-  EXPECT_EQ(p.staggered, 1);
-  EXPECT_EQ(p.basePoint, 4);
+TEST_F(PileWindows, GroupDialogDefaultsAnswersAndStoredValues) {
+  GroupValues v;
+  EXPECT_EQ(RunGroup(v, 0), 0);  // unanswered: Enter moves on, the dialog stays; then cancelled
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(RunGroup(v, 0), 1);  // the defaults
+  EXPECT_EQ(v.x, (std::vector<int>{3000, 3000, 3000}));
+  EXPECT_EQ(v.y, (std::vector<int>{2000, 2000}));
+  EXPECT_DOUBLE_EQ(v.top, -10);
+  EXPECT_DOUBLE_EQ(v.length, 10);
+  EXPECT_EQ(v.base, 0);
+  EXPECT_EQ(v.align, 0);
+  EXPECT_DOUBLE_EQ(v.angle, 0);
+  EXPECT_DOUBLE_EQ(v.square, 0);
 
-  headless::PushAnswer(headless::Kind::Dialog, L"3010");  // "Pick mesh angle": the keys stored too
-  EXPECT_EQ(ShowPileGroupDialog(p, false, 0), 2);
-  // A grid line at 30.6° presets 30; the stored values come back.
-  ASSERT_EQ(ShowPileGroupDialog(p, true, 30.6 * std::numbers::pi / 180), 1);
-  EXPECT_NEAR(p.groupAngle, 30 * std::numbers::pi / 180, 1e-12);
-  EXPECT_EQ(p.xSpacings, (std::vector<int>{1500, 1500}));
+  headless::PushAnswer(headless::Kind::Dialog, L"3061=1500+1500 3062= 3001=45 13032=1 3000=#4 3004=90 IDOK");
+  ASSERT_EQ(RunGroup(v, 0), 1);
+  EXPECT_EQ(v.x, (std::vector<int>{1500, 1500}));
+  EXPECT_TRUE(v.y.empty());  // an empty list is handed on
+  EXPECT_NEAR(v.angle, std::numbers::pi / 4, 1e-12);
+  EXPECT_NEAR(v.square, std::numbers::pi / 2, 1e-12);
+  EXPECT_EQ(v.align, 1);
+  EXPECT_EQ(v.base, 4);
+  EXPECT_EQ(ReadSetting(L"AppGroupPile", L"m_strX", L""), L"1500+1500");  // the text as typed
 
+  headless::PushAnswer(headless::Kind::Dialog, L"3209");  // "拾取网格角度": result 2, the keys stored too
+  EXPECT_EQ(RunGroup(v, 0), 2);
+  // A grid line at 30.7° reopens with 30; the stored values come back.
+  v.angle = 30.7 * std::numbers::pi / 180;
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  ASSERT_EQ(RunGroup(v, 1), 1);
+  EXPECT_NEAR(v.angle, 30 * std::numbers::pi / 180, 1e-12);
+  EXPECT_EQ(v.x, (std::vector<int>{1500, 1500}));
+
+  GroupValues untouched;
   headless::PushAnswer(headless::Kind::Dialog, L"cancel");
-  EXPECT_EQ(ShowPileGroupDialog(p, false, 0), 0);
-  log.clear();
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=3000*x IDOK");  // refused, then unanswered: cancelled
-  EXPECT_EQ(ShowPileGroupDialog(p, false, 0), 0);
-  EXPECT_TRUE(Logged(L"桩间距输入有误：“3000*x”"));
-  headless::PushAnswer(headless::Kind::Dialog, L"3009=201 IDOK");
-  EXPECT_EQ(ShowPileGroupDialog(p, false, 0), 0);
-  EXPECT_TRUE(Logged(L"请输入一个在 1.00 和 200.00 之间的数字。"));
+  EXPECT_EQ(RunGroup(untouched, 0), 0);
+  EXPECT_EQ(untouched.x, std::vector<int>{7});  // nothing written on cancel
+  EXPECT_DOUBLE_EQ(untouched.top, 9);
+  struct Case {
+    const wchar_t* answer;
+    const wchar_t* message;
+  };
+  for (const Case& c : {Case{L"3003=201 IDOK", L"请输入一个在 1.00 和 200.00 之间的数字。"},
+                        Case{L"3001=361 3209", L"请输入一个在 0 和 360 之间的数字。"},
+                        Case{L"3002=-100.5 IDOK", L"请输入一个在 -100.00 和 100.00 之间的数字。"}}) {
+    log.clear();
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);  // refused, then unanswered: cancelled
+    EXPECT_EQ(RunGroup(untouched, 0), 0) << std::filesystem::path(c.answer).string();
+    EXPECT_TRUE(Logged(c.message)) << std::filesystem::path(c.answer).string();
+  }
+}
+
+TEST_F(PileWindows, GroupPreviewGridOfTheDefaultSpacings) {
+  // "3000*3" × "2000*2": 4 columns and 3 rows of piles (12), 3 + 4 grid lines.
+  V_Dlg_AppPile_Group dlg;
+  dlg.m_xList = ParseGroupSpacings(L"3000*3");
+  dlg.m_yList = ParseGroupSpacings(L"2000*2");
+  EXPECT_EQ(dlg.DrawSpacingGrid(), 7);
 }
 
 // The pile commands on a drawing of nodes (and grid lines, rafts, pile definitions) put straight
@@ -466,7 +499,7 @@ TEST_F(PileCommands, StaggeredRowsTurnedWithTheLineAndPairsRepeated) {
   AddNode(0, 7000);
   AddNode(7000, 7000);
   // Staggered double row 1000 apart, 1500 evened out to 1750; then a second pair of nodes.
-  Run(L"dravo_pile_beamdown", {{K::Dialog, L"3003=1 3008=1000 3010=-1.2"},
+  Run(L"dravo_pile_beamdown", {{K::Dialog, L"13033=1 3061=1000 3093=-1.2"},
                                {K::Pick, L"at 0,0"},
                                {K::Pick, L"at 0,7000"},
                                {K::Pick, L"at 0,7000"},
@@ -498,7 +531,7 @@ TEST_F(PileCommands, RowUnderARaftTakesItsBottomAndAnInvalidWindowAsksAgain) {
   AddNode(6000, 0);
   // Spacing 5 is refused at the first node (the message), the node is asked again.
   Run(L"dravo_pile_beamdown",
-      {{K::Dialog, L"3006=5"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
+      {{K::Dialog, L"3001=5"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
   EXPECT_TRUE(Logged(L"请输入一个在 10 和 20000 之间的数字。"));
   EXPECT_TRUE(Piles().empty());
   Run(L"dravo_pile_beamdown", {{K::Pick, L"at 0,0"}, {K::Pick, L"at 6000,0"}});
@@ -509,9 +542,9 @@ TEST_F(PileCommands, RowUnderARaftTakesItsBottomAndAnInvalidWindowAsksAgain) {
 
 TEST_F(PileCommands, GroupWithTheDefaultsAtAnEnteredPoint) {
   AddNode(0, 0);
-  // The first pile definition (unanswered: the default), the window unanswered: "3000*3" ×
-  // "2000*2", centre on the point, top −10 m, length 10 m.
-  Run(L"dravo_pile_group", {{K::Prompt, L"30000,30000"}});
+  // The first pile definition (confirmed as offered), the window confirmed: "3000*3" × "2000*2",
+  // centre on the point, top −10 m, length 10 m.
+  Run(L"dravo_pile_group", {{K::Dialog, L"IDOK"}, {K::Dialog, L"IDOK"}, {K::Prompt, L"30000,30000"}});
   std::vector<zorPoint2D> want;
   for (double y : {32000.0, 30000.0, 28000.0})
     for (double x : {25500.0, 28500.0, 31500.0, 34500.0}) want.push_back({x, y});
@@ -524,7 +557,7 @@ TEST_F(PileCommands, GroupWithTheDefaultsAtAnEnteredPoint) {
   // Base point 4 on the last pile; two groups of one command.
   Db()->Clear();
   g_CurPileDefId = AddPileDef(2, 500);
-  Run(L"dravo_pile_group", {{K::Dialog, L"3007=#4 3008=90 IDOK"}, {K::Prompt, L"0,0"}, {K::Prompt, L"20000,0"}});
+  Run(L"dravo_pile_group", {{K::Dialog, L"3000=#4 3004=90 IDOK"}, {K::Prompt, L"0,0"}, {K::Prompt, L"20000,0"}});
   const auto piles = Piles();
   ASSERT_EQ(piles.size(), 24u);
   EXPECT_NEAR(piles[11]->rec.x, 0, kTol);
@@ -543,9 +576,9 @@ TEST_F(PileCommands, GroupAngleFromAPickedGridLineOrCancelled) {
   grid->rec.idEnd = b;
   w3nUniqueID id;
   AddEntityByKind(kKindGrid, grid, id, 0);
-  // "Pick mesh angle", the grid line, then the window again (unanswered: the preset 30).
-  Run(L"dravo_pile_group", {{K::Dialog, L"3001=1500 3002=\"\" 3007=#1 3010"}, {K::Pick, L"at 5000,2955"},
-                            {K::Prompt, L"100,200"}});
+  // "拾取网格角度", the grid line, then the window again, confirmed with the preset 30.
+  Run(L"dravo_pile_group", {{K::Dialog, L"3061=1500 3062=\"\" 3000=#1 3209"}, {K::Pick, L"at 5000,2955"},
+                            {K::Dialog, L"IDOK"}, {K::Prompt, L"100,200"}});
   const double t = 30 * std::numbers::pi / 180;
   ExpectPoints(PilePoints(),
                {{100 + 250 * std::sin(t), 200 - 250 * std::cos(t)},
@@ -553,7 +586,7 @@ TEST_F(PileCommands, GroupAngleFromAPickedGridLineOrCancelled) {
                "turned row");
   Db()->Clear();
   g_CurPileDefId = AddPileDef(2, 500);
-  Run(L"dravo_pile_group", {{K::Dialog, L"3010"}, {K::Prompt, L"0,0"}});  // the grid pick cancelled
+  Run(L"dravo_pile_group", {{K::Dialog, L"3209"}, {K::Prompt, L"0,0"}});  // the grid pick cancelled
   EXPECT_TRUE(Piles().empty());
   Run(L"dravo_pile_group", {{K::Dialog, L"cancel"}, {K::Prompt, L"0,0"}});
   EXPECT_TRUE(Piles().empty());
@@ -646,7 +679,8 @@ class CircleRecorder : public w3nDrawContext {
 TEST_F(PileCommands, PreviewsDrawTheGroupAtTheCursorAndMarkTheNode) {
   g_CurPileDefId = AddPileDef(2, 500);
   clsAppPile_Group group;
-  group.PlacePileGroupsLoop();  // the window unanswered (defaults), no point: nothing placed
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  group.PlacePileGroupsLoop();  // the window confirmed (defaults), no point: nothing placed
   EXPECT_TRUE(Piles().empty());
   CircleRecorder view;
   group.OnDraw(&view, w3nPoint3d{30000, 30000, 0});

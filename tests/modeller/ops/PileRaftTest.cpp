@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -256,6 +257,64 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDCANCEL"}});
   EXPECT_TRUE(Logged(L"请先选择桩类型！"));
   EXPECT_EQ(g_calls.raftIndexes.size(), 1u);
+}
+
+TEST_F(PileRaft, LayoutDialogTakesOnlyACurrentComputedLayout) {
+  ReadExample("raft");
+  g_CurPileDefId = AddPileDef(1);
+  g_calls.layout = {{2000, 3000, 0.0, 12}};
+  const wchar_t* changed = L"参数已经改变，请点击“计算桩布置”按钮！";
+  // OK right after opening: the texts just filled count as a change.
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"IDOK IDCANCEL"}});
+  EXPECT_TRUE(Logged(changed));
+  EXPECT_TRUE(g_calls.raftIndexes.empty());
+  EXPECT_TRUE(Piles().empty());
+  // Computed, the row angle changed, OK: the same message; computed again, OK: placed.
+  log.clear();
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 3061=30 IDOK"}, {K::Dialog, L"3046 IDOK"}});
+  EXPECT_TRUE(Logged(changed));
+  EXPECT_EQ(g_calls.raftIndexes.size(), 2u);
+  ASSERT_EQ(Piles().size(), 1u);
+  EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_nRowAng", L""), L"30");
+  // Computed, the pile length changed, OK: placed with the computed length, the new one stored.
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 3078=20 IDOK"}});
+  ASSERT_EQ(Piles().size(), 2u);
+  EXPECT_DOUBLE_EQ(Piles()[1]->rec.dLength, 12);
+  EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_dPileL", L""), L"20.000000");
+  // No suitable layout: count 0, and OK names the missing layout.
+  g_calls.layout.clear();
+  log.clear();
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDOK IDCANCEL"}});
+  EXPECT_TRUE(Logged(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！"));
+  EXPECT_EQ(Piles().size(), 2u);
+}
+
+TEST_F(PileRaft, LayoutDialogSpacingRangesByUnit) {
+  ReadExample("raft");
+  g_CurPileDefId = AddPileDef(1);
+  g_calls.layout = {{2000, 3000, 0.0, 12}};
+  struct Case {
+    const wchar_t* answer;
+    const wchar_t* message;  // "" accepted
+  };
+  const std::vector<Case> cases = {
+      {L"3001=700 3046 IDCANCEL", L"请输入一个在 750 和 10000 之间的数字。"},
+      {L"3001=750 3046 IDCANCEL", L""},
+      {L"1139=#1 3002=5 3046 IDCANCEL", L"请输入一个在 6.00 和 20.00 之间的数字。"},
+      {L"1139=#1 3002=6 3046 IDCANCEL", L""},
+      {L"1140=#1 3001=1.9 3046 IDCANCEL", L"请输入一个在 2.00 和 20.00 之间的数字。"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    const std::size_t runs = g_calls.raftIndexes.size();
+    Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, c.answer}});
+    const bool accepted = std::wstring(c.message).empty();
+    EXPECT_EQ(g_calls.raftIndexes.size(), runs + (accepted ? 1 : 0)) << std::filesystem::path(c.answer).string();
+    if (!accepted) EXPECT_TRUE(Logged(c.message)) << std::filesystem::path(c.answer).string();
+  }
+  // The calculation takes the millimetre values; cancel stored nothing.
+  EXPECT_EQ(g_calls.spacings, (std::vector<double>{1500, 3000}));
+  EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"<none>"), L"<none>");
 }
 
 TEST_F(PileRaft, VariableStiffnessPilesComeFromTheTmpDataRows) {

@@ -195,7 +195,7 @@ class FootingSizing : public ::testing::Test {
   }
   // The automatic placement at the four corner nodes: bottom −1.5 m to structure 0.0, sloped.
   void SizeTheFourFootings() {
-    headless::PushAnswer(headless::Kind::Dialog, L"3001=-1.5 3003=1 3004=#0");
+    headless::PushAnswer(headless::Kind::Dialog, L"3093=-1.5 13032=1 3049=#0");
     for (const wchar_t* at : {L"at 0,0", L"at 12000,0", L"at 0,12000", L"at 12000,12000"})
       headless::PushAnswer(headless::Kind::Pick, at);
     FootingAutoCommand();
@@ -321,7 +321,7 @@ TEST_F(FootingSizing, PunchingRaisesTheHeight) {
   Execute(L"update CalPara set strValue = '300' where strName = 'hmindj'");
   Execute(L"update CalPara set strValue = '400' where strName = 'hminJS'");
   Load();
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-1.5 3003=1 3004=#2");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-1.5 13032=1 3049=#2");
   headless::PushAnswer(headless::Kind::Pick, L"at 0,0");
   FootingAutoCommand();
   const V_ClsData_Def_DJ* def = nullptr;
@@ -340,7 +340,7 @@ TEST_F(FootingSizing, TheLengthFollowsTheRatioSetting) {
   // "s_b" 1.5: L = 1.5 B, 1600/(1.5 B²) + 15 ≤ 180 gives B ≥ 2.543 m: b0 2600, s0 = 1.5·B → 3900.
   Execute(L"update CalPara set strValue = '1.5' where strName = 's_b'");
   Load();
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-1.5 3003=1 3004=#0");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-1.5 13032=1 3049=#0");
   headless::PushAnswer(headless::Kind::Pick, L"at 12000,12000");
   FootingAutoCommand();
   int sized = 0;
@@ -361,7 +361,7 @@ TEST_F(FootingSizing, NoZeroPressureAreaWithPullareaZero) {
   SetProgramFolder(ToWindowsPath(VezaBinDir()));  // the lift-off distribution of the analysis plug-in
   Execute(L"update LoadZhuHe set XiShu_1_2 = 19.35, XiShu_2_2 = 1, nFuHao2 = 1 where ID = 3");
   Load();
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-1.5 3003=1 3004=#0");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-1.5 13032=1 3049=#0");
   headless::PushAnswer(headless::Kind::Pick, L"at 12000,12000");
   FootingAutoCommand();
   SetProgramFolder(L"");
