@@ -35,6 +35,8 @@ constexpr int kBraceGroupSlot = 28;
 /// Group numbers as written (the group's 1-based place in the drawing, 0 when it has none) or
 /// as read from a drawing's block.
 extern std::uint32_t g_GroupNumbers[kStoredGroups];
+/// The stored group ids by slot (the group numbers above).
+inline std::uint32_t (&g_GroupIds)[kStoredGroups] = g_GroupNumbers;
 /// Each slot's number from the working drawing's groups (data/MemberGroups.h names them).
 void RecordGroupNumbers();
 

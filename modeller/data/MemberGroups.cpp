@@ -78,13 +78,24 @@ void ForEachOpenSlot(int mode, F f) {
 
 }  // namespace
 
+w3nDbBlockGroup* g_MemberGroups[kMemberGroupCount] = {};
+
+namespace {
+
+void BindAllGroups() {
+  for (int slot = 0; slot < kMemberGroupCount; ++slot) MemberGroupAt(slot);
+}
+
+}  // namespace
+
 std::wstring MemberGroupName(int slot) {
   return slot >= 0 && slot < kMemberGroupCount ? kGroupSlots[slot].name : L"";
 }
 
 w3nDbGroup* MemberGroupAt(int slot, bool create) {
   if (slot < 0 || slot >= kMemberGroupCount) return nullptr;
-  return Find(kGroupSlots[slot].name, create);
+  g_MemberGroups[slot] = Find(kGroupSlots[slot].name, create);
+  return g_MemberGroups[slot];
 }
 
 w3nDbGroup* GetGroupByKind(int kind, int mode) {
@@ -124,6 +135,7 @@ void CreateMemberGroups() {
     if (kGroupSlots[slot].reserved > 0) g->Reserve(kGroupSlots[slot].reserved);
   }
   RecordGroupNumbers();
+  BindAllGroups();
   GetBlockTableCached();
 }
 
@@ -136,11 +148,13 @@ void RebindMemberGroups() {
   if (MemberGroupAt(28) == nullptr)
     for (int slot : {28, 29, 30}) MemberGroupAt(slot, true);
   RecordGroupNumbers();
+  BindAllGroups();
   GetBlockTableCached();
 }
 
 void ResetMemberGroups() {
   std::fill(std::begin(g_GroupNumbers), std::end(g_GroupNumbers), 0u);
+  std::fill(std::begin(g_MemberGroups), std::end(g_MemberGroups), nullptr);
   g_blockTable = nullptr;
 }
 

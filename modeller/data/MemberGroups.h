@@ -37,6 +37,10 @@ enum MemberKind : int {
 constexpr int kMemberGroupCount = 31;
 /// The drawing's group of a slot (created empty when create is set); null outside 0-30 or when missing.
 w3nDbGroup* MemberGroupAt(int slot, bool create = false);
+/// The groups of the slots as last bound (CreateMemberGroups, RebindMemberGroups and every
+/// look-up of a slot refresh them; an undo step puts other group objects in place); all null
+/// after ResetMemberGroups.
+extern w3nDbBlockGroup* g_MemberGroups[kMemberGroupCount];
 /// Name of a slot's group in the drawing ("app:KIND", "def:KIND").
 std::wstring MemberGroupName(int slot);
 
@@ -72,7 +76,8 @@ void CreateMemberGroups();
 /// definitions, 3-D nodes and braces when the first is missing), the numbers recorded and the
 /// block table cached.
 void RebindMemberGroups();
-/// A closed project: the stored group numbers and the cached block table are cleared.
+/// A closed project: the group pointers, the stored group numbers and the cached block table are
+/// cleared.
 void ResetMemberGroups();
 /// Erases the group's members from its last to its first (each detached from its links first).
 void EraseGroupMembers(w3nDbGroup* group);

@@ -20,3 +20,6 @@ void ShowMemberLabels();
 void RefreshMemberLabels();
 /// Every section-label switch off.
 void ResetLabelSwitches();
+/// The section-label switches of the display settings, by box: isolated footings, foundation
+/// beams, rafts, pile caps, piles not in caps, column piers, tie beams, strip footings.
+inline int (&g_SectionLabelSwitches)[kMemberLabelKinds] = g_MemberLabelSwitches;

@@ -21,8 +21,8 @@ int V_ClsData_RaftSlab::GetRegionKind() const {
 }
 
 const wchar_t* V_ClsData_RaftSlab::GetRegionKindName() const {
-  static const wchar_t* const kNames[] = {L"主板\t", L"防水板\t", L"加厚区\t", L"洞口\t", L"电梯井\t", L"减薄区-底平\t",
-                                          L"减薄区-顶平\t"};
+  // Only the last name carries a tab.
+  static const wchar_t* const kNames[] = {L"主板", L"防水板", L"加厚区", L"洞口", L"电梯井", L"减薄区-底平", L"减薄区-顶平\t"};
   const int kind = GetRegionKind();
   return kind >= 0 && kind <= 6 ? kNames[kind] : L"";
 }

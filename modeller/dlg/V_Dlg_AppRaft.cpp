@@ -247,9 +247,9 @@ bool RunRaftPlacementDialog(V_ClsData_RaftSlab& record, int& outWidth, int& layo
   record.bRfPara = dlg.m_bSameAsGeneral != 0;
   record.RebarAngle = dlg.m_RebarAngle;
   // The project's bearing values, not the dialog's copies; the caller marks them not assigned.
-  record.fk = 180.0;
-  record.amb = 0.0;
-  record.amd = 1.0;
+  record.fk = g_JcPara.fk;
+  record.amb = g_JcPara.amb;
+  record.amd = g_JcPara.amd;
   record.BotElevat = dlg.m_BotElevat;
   outWidth = static_cast<int>(dlg.m_lOutLen);
   layoutMode = dlg.m_nAppStyle;

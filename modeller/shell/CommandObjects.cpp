@@ -176,6 +176,5 @@ cmdModifyProperty g_modifyProperty;
 const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_modifyProperty);
 cmdSettingDataSource g_settingDataSource;
 const w3nRegistCommand g_regDataSource(L"dravo_SetDSource", &g_settingDataSource, 20);
-const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_pending[7]);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
+#include "dlg/CDlgShowRaft.h"
 #include "dlg/V_Dlg_Show_Setting.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
@@ -24,11 +25,15 @@ void cmdShowSetting::Do() {
   EndEditEntityNested();
 }
 
+void cmdShowRaft::Do() { ShowRaftBar(); }
+
 namespace {
 
 cmdVAROZ g_faq;
 cmdShowSetting g_showSetting;
 const w3nRegistCommand g_regFaq(L"dravo_FAQ", &g_faq);
 const w3nRegistCommand g_regShowSetting(L"dravo_show_setting", &g_showSetting);
+cmdShowRaft g_showRaft;
+const w3nRegistCommand g_regShowRaft(L"dravo_raft_show", &g_showRaft);
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Small commands: the help file and the display settings of the member layers.
+// Small commands: the help file, the display settings of the member layers and the raft display bar.
 #include "shell/CommandObjects.h"
 
 /// "dravo_FAQ": the data folder's "VAROZ.chm" in the help viewer, when it is there.
@@ -10,6 +10,12 @@ class cmdVAROZ : public cmdBase {
 
 /// "dravo_show_setting": the display dialog, with an open model only.
 class cmdShowSetting : public cmdBase {
+ public:
+  void Do() override;
+};
+
+/// "dravo_raft_show": the raft display bar.
+class cmdShowRaft : public w3nBaseCmd {
  public:
   void Do() override;
 };

@@ -35,7 +35,8 @@ constexpr std::uint32_t kCurrentDataVersion = 10029;
 extern CString g_WorkPath;
 extern CString g_ModelName;
 extern CString g_CurDbName;
-extern CString g_SettingsIniPath;
+extern CString DialogSettingsPath;
+extern CString& g_SettingsIniPath;  // the same string
 /// The plug-in's data folder (its library's folder + "qeljc\").
 extern CString g_DataFolder;
 

@@ -1,5 +1,6 @@
 #include "hostapi/VezaHost.h"
 
+#include "graphics/GraphicFunc.h"
 #include "hostapi/HostInternal.h"
 #include "ui/CWinApp.h"
 #include "ui/QControlBar.h"
@@ -204,6 +205,11 @@ RECT QGetActiveViewRect() {
 }
 
 COLORREF QGetDockPanelBkColor() { return RGB(240, 240, 240); }
+
+COLORREF QGetRealColor(double value) {
+  const huxColor c = GraphicFunc::ColorByRatio(value);
+  return RGB(c.Red(), c.Green(), c.Blue());
+}
 
 void QShowControlBar(QControlBar* bar, BOOL show, BOOL) {
   if (bar && bar->m_hWnd) bar->ShowWindow(show ? SW_SHOW : SW_HIDE);

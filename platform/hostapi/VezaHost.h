@@ -62,6 +62,9 @@ HWND QGetActiveViewhWnd();
 RECT QGetActiveViewRect();
 /// Background colour of docked panels.
 COLORREF QGetDockPanelBkColor();
+/// The host's colour scale at a value 0 to 1 (clamped): blue, cyan, green, yellow, red in four
+/// equal steps, as 0x00BBGGRR.
+COLORREF QGetRealColor(double value);
 void QShowControlBar(QControlBar* bar, BOOL show = TRUE, BOOL delay = FALSE);
 BOOL QIsVisible(QControlBar* bar);
 /// Closes the bar: its close handler runs, then its window is hidden.

@@ -125,6 +125,9 @@ class w3nDbGroup {
   int m_opens = 0;
 };
 
+/// The block groups of the drawing under the platform's other name.
+using w3nDbBlockGroup = w3nDbGroup;
+
 /// Told of the drawing's changes once registered (w3nDataBase::SetReactor).
 class w3nDbReactor {
  public:

@@ -51,7 +51,9 @@ TEST_F(MemberGroups, ANewDrawingGetsAllGroupsInOrderOnceOnly) {
   CreateMemberGroups();
   for (int slot = 0; slot < kMemberGroupCount; ++slot) {
     EXPECT_EQ(Db()->GroupNumber(MemberGroupName(slot)), slot + 1) << slot;
-    EXPECT_EQ(g_GroupNumbers[slot], static_cast<std::uint32_t>(slot + 1)) << slot;
+    EXPECT_EQ(g_GroupIds[slot], static_cast<std::uint32_t>(slot + 1)) << slot;
+    EXPECT_EQ(g_MemberGroups[slot], Db()->FindGroup(MemberGroupName(slot))) << slot;
+    EXPECT_NE(g_MemberGroups[slot], nullptr) << slot;
   }
   EXPECT_EQ(GetBlockTableCached(), Db());
   const w3nUniqueID kept = MemberGroupAt(0)->Append(w3nUniqueID(42));
@@ -124,6 +126,7 @@ TEST_F(MemberGroups, ErasingAGroupsMembersEmptiesItAndResetClearsTheNumbers) {
   ResetMemberGroups();
   EXPECT_EQ(g_GroupNumbers[0], 0u);
   EXPECT_EQ(g_GroupNumbers[30], 0u);
+  for (w3nDbBlockGroup* g : g_MemberGroups) EXPECT_EQ(g, nullptr);
 }
 
 }  // namespace member_groups_test
