@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ExampleDirs.h"
+#include "data/CalParaRecords.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppRaft.h"
+#include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
@@ -24,6 +27,7 @@
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "winapi/PathMap.h"
 
 namespace raft_placement_test {
 
@@ -282,6 +286,54 @@ TEST_F(RaftPlacement, RaftDialogDefaultsStoredOnOkOnly) {
   headless::PushAnswer(headless::Kind::MessageBox, L"IDOK");
   headless::PushAnswer(headless::Kind::Dialog, L"3061=1000000 IDOK");
   EXPECT_FALSE(RunRaftPlacementDialog(rec, out, layout, kind, shape));
+}
+
+// Civil defence: the project's "rfdj" 3 and "iRFHZRaft" 75 with "同总参数" checked; a grade chosen
+// with the box cleared sets its load; checking the box again brings the project's values back.
+// The record takes the project's bearing values, not the dialog's stored copies.
+TEST_F(RaftPlacement, CivilDefenceGradeSetsItsLoadAndTheBoxBringsTheProjectsValuesBack) {
+  TempDir dir;
+  {
+    fixtures::ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));
+    b.SetParameter(L"RaftCalPara", L"rfdj", L"3");
+    b.SetParameter(L"RaftCalPara", L"iRFHZRaft", L"75");
+    ASSERT_TRUE(b.Finish());
+  }
+  SetWorkFolder(CString(dir.win(L"").c_str()));
+  const JcParaRec saved = g_JcPara;
+  g_JcPara.fk = 150.0;
+  g_JcPara.amb = 0.3;
+  g_JcPara.amd = 1.6;
+  struct Case {
+    const wchar_t* answer;
+    int grade;
+    double load;
+    bool same;
+  };
+  const Case cases[] = {
+      {L"IDOK", 3, 75, true},
+      {L"3364=0 IDOK", 3, 75, false},           // unchecking keeps the values
+      {L"3364=0 3000=#2 IDOK", 2, 140, false},  // "4B级(核)"
+      {L"3364=0 3000=#4 IDOK", 4, 0, false},    // "5级(常规)"
+      {L"3364=0 3000=#6 IDOK", 6, 0, false},    // "6级(常规)"
+      {L"3364=0 3000=#1 3002=200 3364=1 IDOK", 3, 75, true},
+  };
+  for (const Case& c : cases) {
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    V_ClsData_RaftSlab rec;
+    int out = 300, layout = -1, kind = -1, shape = -1;
+    ASSERT_TRUE(RunRaftPlacementDialog(rec, out, layout, kind, shape)) << std::wstring(c.answer);
+    EXPECT_EQ(rec.RfGrade, c.grade) << std::wstring(c.answer);
+    EXPECT_EQ(rec.RfLoad, c.load) << std::wstring(c.answer);
+    EXPECT_EQ(rec.bRfPara, c.same) << std::wstring(c.answer);
+    EXPECT_EQ(rec.fk, 150.0);
+    EXPECT_EQ(rec.amb, 0.3);
+    EXPECT_EQ(rec.amd, 1.6);
+  }
+  // "fk", "amb" and "amd" have no control: written back as read ("0.0" when missing).
+  EXPECT_EQ(ReadSetting(L"AppRaft_Waterproof", L"fk", L"-"), CString(L"0.000000"));
+  g_JcPara = saved;
 }
 
 TEST_F(RaftPlacement, ThinnedZoneFlushAtTheTopNoThickerThanItsRaft) {
