@@ -42,7 +42,6 @@ class V_Dlg_Material : public V_ChildDlg_Base {
   SteelStrengthRec m_steel;
   zorGridCtrl m_gridMember, m_gridStrength;
   V_StaticWarring m_note;
-  CMyToolTipCtrl m_toolTip;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

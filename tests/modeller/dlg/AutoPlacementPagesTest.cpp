@@ -19,6 +19,7 @@
 #include "shell/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
+#include "winapi/Profile.h"
 
 namespace auto_placement_pages_test {
 
@@ -108,6 +109,37 @@ TEST_F(AutoPlacementPages, CapSpacingUnitsKeepTheirLastValues) {
   ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"1140=mm"));
   EXPECT_EQ(Text(page, 1370), L"1800");
   page.DestroyWindow();
+}
+
+// The last value of each unit comes from the settings file when the page is made and goes back
+// to it when the page is destroyed, OK or not; without a current pile definition the label says so.
+TEST_F(AutoPlacementPages, CapUnitValuesLiveInTheSettingsFile) {
+  TempDir dir;
+  g_SettingsIniPath = CString(dir.win(L"Dravo_0").c_str());
+  WritePrivateProfileStringW(L"V_Dlg_AutoSet_Dais", L"m_nJJDistmm", L"1700", g_SettingsIniPath);
+  WritePrivateProfileStringW(L"V_Dlg_AutoSet_Dais", L"m_dBJMultipleDia", L"1.5", g_SettingsIniPath);
+  {
+    V_Dlg_AutoSet_Dais page;
+    page.m_rec.pilezj = -6;
+    page.m_rec.pilebj = 750;
+    ASSERT_TRUE(page.Create(V_Dlg_AutoSet_Dais::kTemplate, nullptr));
+    EXPECT_EQ(Text(page, V_Dlg_AutoSet_Dais::kPileLabel), L"您还没有设置桩类型!");
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"1140=mm 1139=倍桩径"));
+    EXPECT_EQ(Text(page, 1370), L"1700");
+    EXPECT_EQ(Text(page, 1371), L"1.5");
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"1370=2100 1371=2.5"));
+    page.DestroyWindow();
+  }
+  auto stored = [](const wchar_t* key) {
+    wchar_t buf[260] = {};
+    GetPrivateProfileStringW(L"V_Dlg_AutoSet_Dais", key, L"(none)", buf, 260, g_SettingsIniPath.GetString());
+    return std::wstring(buf);
+  };
+  EXPECT_EQ(stored(L"m_nJJDistmm"), L"2100");
+  EXPECT_EQ(stored(L"m_dJJMultipleDia"), L"6.0");
+  EXPECT_EQ(stored(L"m_nBJDistmm"), L"750");
+  EXPECT_EQ(stored(L"m_dBJMultipleDia"), L"2.5");
+  g_SettingsIniPath.Empty();
 }
 
 // What the footing and strip pages show of their records and store back: the step count coded

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ExampleDirs.h"
 #include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 #include "data/CalcParameterEdit.h"
@@ -202,6 +204,44 @@ TEST_F(MaterialPage, ImportThenExportCarriesIds401To497) {
     EXPECT_EQ(back.GetInt(static_cast<Id>(id)), expected.GetInt(static_cast<Id>(id))) << id;
     EXPECT_DOUBLE_EQ(back.GetDouble(static_cast<Id>(id)), expected.GetDouble(static_cast<Id>(id))) << id;
   }
+}
+
+// Under the Chinese codes the strength grid holds the eight design grades; a typed 360.4 reaches
+// the database as 360, and only the two strength sections are rewritten.
+TEST_F(MaterialPage, ChineseDesignStrengthsAreStoredAsWholeNumbers) {
+  TempDir dir;
+  std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+  const std::wstring db = dir.win(L"Dravo_0.MDB");
+  Open(0);
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"3098[4,1]=360.4 3098[4,2]=355"));
+  ASSERT_EQ(page.ValidateAndCollect(), 1);
+  EXPECT_EQ(page.m_steel.dKL[3], 360.4);
+  auto rows = [&](const wchar_t* where) {
+    std::vector<std::wstring> values;
+    zorDAODatabase d;
+    EXPECT_TRUE(d.Open(db.c_str()));
+    zorDAORecordset rs(&d);
+    if (rs.Open(dbOpenDynaset, CString(L"select * from CalPara where ") + where))
+      for (; !rs.IsEOF(); rs.MoveNext()) {
+        COleVariant v;
+        rs.GetFieldValue(L"strValue", v);
+        values.push_back(v.vt == VT_BSTR ? v.bstrVal : L"");
+      }
+    rs.Close();
+    d.Close();
+    return values;
+  };
+  const auto general = rows(L"strSecName = 'JcPara'");
+  ASSERT_FALSE(general.empty());
+  clsJcModelDb model;
+  ASSERT_TRUE(model.Open(CString(db.c_str()), 0));
+  ASSERT_TRUE(model.WriteSteelStrength(page.m_steel));
+  model.Close();
+  EXPECT_EQ(rows(L"strSecName = 'SteelStrength' and strName = 'dKL_3'"), std::vector<std::wstring>{L"360"});
+  EXPECT_EQ(rows(L"strSecName = 'SteelStrength' and strName = 'dKY_3'"), std::vector<std::wstring>{L"355"});
+  EXPECT_EQ(rows(L"strSecName = 'SteelStrength'").size(), 24u);
+  EXPECT_EQ(rows(L"strSecName = 'SteelStrength_k'").size(), 42u);
+  EXPECT_EQ(rows(L"strSecName = 'JcPara'"), general);
 }
 
 // Under ACI 318M-14 a typed fc' of 32.5 is stored as 32 and shown "32.0" at the next opening; a

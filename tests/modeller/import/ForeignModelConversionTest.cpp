@@ -6,6 +6,7 @@
 #include "../../ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "framework/CommandFunc.h"
 #include "import/ForeignModelConversion.h"
 #include "model/JCData_DataSource.h"
 #include "platform/winapi/TempDir.h"
@@ -99,6 +100,32 @@ TEST_F(ForeignModelConversion, TheInputFileAndItsSizeDecide) {
     EXPECT_EQ(g_WorkPath, CString(dir.win(L"proj").c_str()));
   }
   // The superstructure project is let go in every case.
+  wchar_t project[1024] = {};
+  qelGetPrjName(project, 1024);
+  EXPECT_EQ(std::wstring(project), L"");
+}
+
+// From a script the line names the superstructure project and the target model: the target's
+// files are cleared and the project's converted model database is copied there.
+TEST_F(ForeignModelConversion, AScriptLineNamesProjectAndTarget) {
+  Write("qeljc/QEL_JKZH.exe", 10);
+  Write("proj/jcsr30.jc", 2000);
+  fs::create_directories(Native("tgt/中间数据"));
+  fs::create_directories(Native("tgt/基础计算结果"));
+  for (const std::string& f : kModelFiles) Write("tgt/" + (f.starts_with("proj_") ? "model" + f.substr(4) : f), 20);
+  qelSetPrjName(L"");
+  CommandFunc::AddCommand(L"test", L"transvesk", &TransForeignModel, 0);
+  headless::SetScriptRunning(true);
+  kovcmd::ExecuteTopLevel(L"test_transvesk " + dir.win(L"proj\\proj.qel") + L" " + dir.win(L"tgt\\model.qel"));
+  headless::SetScriptRunning(false);
+  const std::wstring line = L"[process] \"" + dir.win(L"qeljc\\QEL_JKZH.exe") + L"\" \"" + dir.win(L"proj\\") + L"jcsr30.jc*51\"";
+  ASSERT_NE(log.find(line), std::wstring::npos) << log;
+  EXPECT_EQ(ModelFilesLeft(), 10);
+  EXPECT_FALSE(fs::exists(Native("tgt/model_F.qlc")));
+  EXPECT_FALSE(fs::exists(Native("tgt/基础计算结果/dravo.result")));
+  ASSERT_TRUE(fs::exists(Native("tgt/Dravo_0.mdb")));
+  EXPECT_EQ(fs::file_size(Native("tgt/Dravo_0.mdb")), 10u);  // the project's copy
+  EXPECT_EQ(g_WorkPath, CString(dir.win(L"proj").c_str()));
   wchar_t project[1024] = {};
   qelGetPrjName(project, 1024);
   EXPECT_EQ(std::wstring(project), L"");
