@@ -6,21 +6,31 @@
 
 #include <vector>
 
-/// General foundation parameters, section "JcPara".
-struct JcParaRec {
+/// The bearing part of section "JcPara": method 0-5 ("istander"), its eight values, the code of
+/// pile checks, the seismic coefficient, table-always and keep-placed switches.
+struct JcBearingPara {
   int istander = 0;
   double fk = 180.0, amb = 0.0, amd = 1.0, gama = 20.0, gama0 = 20.0, gamare = 1.0, padd = static_cast<double>(0.1f), fk_dd = 0.0;
+  int nCengZaiLi = 0;
+  double dKZCZLXS = 0.0;
+  int bSoilCapOption = 0, bEntNoChange = 1;
+};
+
+/// The general part of section "JcPara": soil cover, importance, tie-beam moment share, how the
+/// superstructure is read, and the four mesh values of the raft page.
+struct JcGeneralPara {
   double Elev_InRoom = 0.0, Elev_OutRoom = -4.5, Safety = 1.0, llkw = 0.0;
   int nCeng_All = 1, m_lKZGZ = 2, m_lKZLEVEL = 3, nCeng_zqw = 0, nums_zqw = 0;
   int n1_zqw = 1, n2_zqw = 1, n3_zqw = 1, n4_zqw = 1, n5_zqw = 1, n6_zqw = 1, n7_zqw = 1, n8_zqw = 1, n9_zqw = 1;
-  int nDiv_doorHole = 0, nCengZaiLi = 0;
+  int nDiv_doorHole = 0;
   double fSoil_GG = 20.0;
-  int nGrid_Mark_New = 1, nWaterSlab = 0;
-  double dKZCZLXS = 0.0;
-  int bEntNoChange = 1, nGrid3D = 0;
+  int nGrid_Mark_New = 1, nWaterSlab = 0, nGrid3D = 0;
   double dGridH3D = 0.5, dKongZhi_Wucha = 100.0;
-  int nRead3D = 0, bSoilCapOption = 0;
+  int nRead3D = 0;
 };
+
+/// General foundation parameters, section "JcPara": the bearing and the general part.
+struct JcParaRec : JcBearingPara, JcGeneralPara {};
 
 /// One row of the member material table, section "MaterialPara".
 struct MemberMaterialRow {

@@ -217,19 +217,19 @@ const std::vector<Key<RaftCalParaRec>>& RaftKeys() {
 const std::vector<Key<JcParaRec>>& JcKeys() {
   using R = JcParaRec;
   static const std::vector<Key<R>> k = {
-      I(L"istander", &R::istander), D(L"fk", &R::fk),   D(L"amb", &R::amb),         D(L"amd", &R::amd),
-      D(L"gama", &R::gama),         D(L"gama0", &R::gama0), D(L"gamare", &R::gamare), D(L"padd", &R::padd),
-      D(L"fk_dd", &R::fk_dd),       D(L"Elev_InRoom", &R::Elev_InRoom), D(L"Elev_OutRoom", &R::Elev_OutRoom),
-      D(L"Safety", &R::Safety),     D(L"llkw", &R::llkw), I(L"nCeng_All", &R::nCeng_All),
-      I(L"m_lKZGZ", &R::m_lKZGZ),   I(L"m_lKZLEVEL", &R::m_lKZLEVEL), I(L"nCeng_zqw", &R::nCeng_zqw),
-      I(L"nums_zqw", &R::nums_zqw), I(L"n1_zqw", &R::n1_zqw), I(L"n2_zqw", &R::n2_zqw), I(L"n3_zqw", &R::n3_zqw),
-      I(L"n4_zqw", &R::n4_zqw),     I(L"n5_zqw", &R::n5_zqw), I(L"n6_zqw", &R::n6_zqw), I(L"n7_zqw", &R::n7_zqw),
-      I(L"n8_zqw", &R::n8_zqw),     I(L"n9_zqw", &R::n9_zqw), I(L"nDiv_doorHole", &R::nDiv_doorHole),
-      I(L"nCengZaiLi", &R::nCengZaiLi), D(L"fSoil_GG", &R::fSoil_GG),
-      I(L"nGrid_Mark_New", &R::nGrid_Mark_New, true), I(L"nWaterSlab", &R::nWaterSlab),
-      D(L"dKZCZLXS", &R::dKZCZLXS), I(L"bEntNoChange", &R::bEntNoChange), I(L"nGrid3D", &R::nGrid3D, true),
-      D(L"dGridH3D", &R::dGridH3D, true), D(L"dKongZhi_Wucha", &R::dKongZhi_Wucha, true),
-      I(L"nRead3D", &R::nRead3D, true), I(L"bSoilCapOption", &R::bSoilCapOption)};
+      I<R>(L"istander", &R::istander), D<R>(L"fk", &R::fk),   D<R>(L"amb", &R::amb),         D<R>(L"amd", &R::amd),
+      D<R>(L"gama", &R::gama),         D<R>(L"gama0", &R::gama0), D<R>(L"gamare", &R::gamare), D<R>(L"padd", &R::padd),
+      D<R>(L"fk_dd", &R::fk_dd),       D<R>(L"Elev_InRoom", &R::Elev_InRoom), D<R>(L"Elev_OutRoom", &R::Elev_OutRoom),
+      D<R>(L"Safety", &R::Safety),     D<R>(L"llkw", &R::llkw), I<R>(L"nCeng_All", &R::nCeng_All),
+      I<R>(L"m_lKZGZ", &R::m_lKZGZ),   I<R>(L"m_lKZLEVEL", &R::m_lKZLEVEL), I<R>(L"nCeng_zqw", &R::nCeng_zqw),
+      I<R>(L"nums_zqw", &R::nums_zqw), I<R>(L"n1_zqw", &R::n1_zqw), I<R>(L"n2_zqw", &R::n2_zqw), I<R>(L"n3_zqw", &R::n3_zqw),
+      I<R>(L"n4_zqw", &R::n4_zqw),     I<R>(L"n5_zqw", &R::n5_zqw), I<R>(L"n6_zqw", &R::n6_zqw), I<R>(L"n7_zqw", &R::n7_zqw),
+      I<R>(L"n8_zqw", &R::n8_zqw),     I<R>(L"n9_zqw", &R::n9_zqw), I<R>(L"nDiv_doorHole", &R::nDiv_doorHole),
+      I<R>(L"nCengZaiLi", &R::nCengZaiLi), D<R>(L"fSoil_GG", &R::fSoil_GG),
+      I<R>(L"nGrid_Mark_New", &R::nGrid_Mark_New, true), I<R>(L"nWaterSlab", &R::nWaterSlab),
+      D<R>(L"dKZCZLXS", &R::dKZCZLXS), I<R>(L"bEntNoChange", &R::bEntNoChange), I<R>(L"nGrid3D", &R::nGrid3D, true),
+      D<R>(L"dGridH3D", &R::dGridH3D, true), D<R>(L"dKongZhi_Wucha", &R::dKongZhi_Wucha, true),
+      I<R>(L"nRead3D", &R::nRead3D, true), I<R>(L"bSoilCapOption", &R::bSoilCapOption)};
   return k;
 }
 

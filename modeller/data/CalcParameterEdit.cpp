@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-int g_ParaExtendedFlag = 1;
+int g_bParaGroupAutoPages = 1;
 
 namespace {
 
@@ -37,19 +37,19 @@ bool NeedsReread(const JcParaRec& now, const JcParaRec& edited) {
 
 }  // namespace
 
-bool EditCalcParameters(UINT firstPage) {
-  return EditCalcParameters(firstPage, [](V_Dlg_ParaGroup& dlg) { return dlg.DoModal(); });
+int RunParaGroupDialog(UINT firstPage) {
+  return RunParaGroupDialog(firstPage, [](V_Dlg_ParaGroup& dlg) { return dlg.DoModal(); });
 }
 
-bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGroup&)>& run) {
+int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGroup&)>& run) {
   clsJcModelDb db;
-  if (!db.Open(GetModelDbPath(), 1)) return false;
+  if (!db.Open(GetModelDbPath(), 1)) return 0;
   CalParaSet p;
   InitRaftCalPara(p.raft);
   StandardOptionRec option;
   std::vector<LoadZhuHeItem> combinations;
   db.ReadLoadZhuHe(combinations);
-  db.ReadCalPara(g_ParaExtendedFlag == 0 ? 1 : 0, p);
+  db.ReadCalPara(g_bParaGroupAutoPages == 0 ? 1 : 0, p);
   const int edition = QGetBuildingCodeType();
   if (edition == 1 || edition == 2) db.ReadStandardOption(option);
 
@@ -70,13 +70,13 @@ bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGr
   dlg.m_loadFlag = db.ReadLoadFlag();
   if (run(dlg) != IDOK) {
     db.Close();
-    return false;
+    return 0;
   }
   const bool reread = NeedsReread(g_JcPara, dlg.m_jcPara);
 
   // The global parameters are one block: the thirteen of the bearing pages and the rest alike.
   g_JcPara = dlg.m_jcPara;
-  if (g_ParaExtendedFlag == 1) {
+  if (g_bParaGroupAutoPages == 1) {
     p.dj = dlg.m_dj;
     p.tj = dlg.m_tj;
     p.dais = dlg.m_dais;
@@ -92,15 +92,15 @@ bool EditCalcParameters(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGr
   db.WriteLoadZhuHe(dlg.m_combinations.data(), static_cast<int>(dlg.m_combinations.size()));
   if (edition == 1 || edition == 2) db.WriteStandardOption(option);
   db.Close();
-  return reread;
+  return reread ? 1 : 0;
 }
 
 bool RunParameterCommand(UINT firstPage, int extendedFlag) {
   clsCommandCall call;
-  const int saved = g_ParaExtendedFlag;
-  g_ParaExtendedFlag = extendedFlag;
+  const int saved = g_bParaGroupAutoPages;
+  g_bParaGroupAutoPages = extendedFlag;
   const bool reread = call.ShowParaPage(firstPage);
-  g_ParaExtendedFlag = saved;
+  g_bParaGroupAutoPages = saved;
   if (reread) RereadData(1, 0);
   g_ModelModified = 1;
   return reread;

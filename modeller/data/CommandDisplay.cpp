@@ -32,7 +32,7 @@ void clsCommandCall::ShowZivDataBar(int bOld) {
 
 int clsCommandCall::SelectPileDef() { return SelectCurrentPileDef(1, 0); }
 
-bool clsCommandCall::ShowParaPage(UINT page) { return EditCalcParameters(page); }
+bool clsCommandCall::ShowParaPage(UINT page) { return RunParaGroupDialog(page) != 0; }
 
 int CloseZivDataBar() {
   w3nInterfaceMgr::RunCmdFromName(L"dzzl_exit");

@@ -11,7 +11,7 @@ class V_Dlg_ParaGroup;
 struct ParaPageType {
   enum Shown : int {
     kAlways,           ///< created and listed in every case
-    kAutoPages,        ///< created and listed only while g_ParaExtendedFlag is 1
+    kAutoPages,        ///< created and listed only while g_bParaGroupAutoPages is 1
     kForeignEditions,  ///< created always, listed only under code edition 1 or 2
   };
   UINT templateId;

@@ -18,7 +18,7 @@ using P = V_Dlg_Base_Para;
 JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
 
 int* Storeys(JcParaRec& r) {
-  static_assert(offsetof(JcParaRec, n9_zqw) - offsetof(JcParaRec, n1_zqw) == 8 * sizeof(int));
+  static_assert(offsetof(JcGeneralPara, n9_zqw) - offsetof(JcGeneralPara, n1_zqw) == 8 * sizeof(int));
   return &r.n1_zqw;
 }
 const int* Storeys(const JcParaRec& r) { return &r.n1_zqw; }
@@ -171,7 +171,7 @@ BOOL V_Dlg_Base_Para::OnInitDialog() {
   wchar_t path[1024] = {};
   const bool open = qelGetPrjName(path, 1024) != 0;
   bool locked = !open, note = !open;
-  if (open && g_ParaExtendedFlag == 1) {
+  if (open && g_bParaGroupAutoPages == 1) {
     const CString p(path);
     if (p.Mid(p.ReverseFind(L'\\') + 1) + L"_F" != GetModelName()) locked = note = true;
   } else if (open) {

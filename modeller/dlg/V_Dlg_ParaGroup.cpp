@@ -7,6 +7,7 @@
 #include "classlib/CFile.h"
 #include "data/CalcParameterEdit.h"
 #include "dlg/LoadPageControls.h"
+#include "entities/PluginGlobals.h"
 #include "ui/CommonDialogs.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Module.h"
@@ -51,7 +52,8 @@ void RegisterParaGroupTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-V_Dlg_ParaGroup::V_Dlg_ParaGroup() : CDialog(kTemplate, nullptr) {
+V_Dlg_ParaGroup::V_Dlg_ParaGroup()
+    : CDialog(kTemplate, nullptr), m_strModelName(GetModelName()), m_strWorkFolder(GetProjectWorkPath()) {
   RegisterParaGroupTemplate();
   // Copies of a new project until the caller fills them.
   InitMemberMaterialTable(m_materials);
@@ -102,7 +104,7 @@ void V_Dlg_ParaGroup::PlaceOnPageArea(CWnd& page) {
 }
 
 bool V_Dlg_ParaGroup::PageInUse(const ParaPageType& type) {
-  return type.shown != ParaPageType::kAutoPages || g_ParaExtendedFlag == 1;
+  return type.shown != ParaPageType::kAutoPages || g_bParaGroupAutoPages == 1;
 }
 
 void V_Dlg_ParaGroup::CreatePage(const PageSlot& slot) {
@@ -142,20 +144,29 @@ BOOL V_Dlg_ParaGroup::OnInitDialog() {
     if (s.type->shown == ParaPageType::kForeignEditions && code != 1 && code != 2) continue;
     AddPage(s.page, s.type->titleId);
   }
-  if (CWnd* advanced = GetDlgItem(kAdvanced)) advanced->ShowWindow(g_ParaExtendedFlag == 0 ? SW_SHOW : SW_HIDE);
+  if (CWnd* advanced = GetDlgItem(kAdvanced)) advanced->ShowWindow(g_bParaGroupAutoPages == 0 ? SW_SHOW : SW_HIDE);
   HTREEITEM first = FindPageItem(m_nFirstPage);
   if (first == nullptr) first = FindPageItem(0);
   if (first != nullptr) {
     ShowPage(first);
     Tree().SelectItem(first);
-    OnSelChanged(first);
+    OnTvnSelchangedTree(first);
     Tree().SetFocus();
   }
-  // Every page in use exists from the start, its controls filled from its records, whether or
-  // not the user looks at it: OK checks them all.
-  for (const PageSlot& s : m_pages)
-    if (PageInUse(*s.type)) CreatePage(s);
+  // The other pages follow from the timer, whether or not the user looks at them: OK checks
+  // them all.
+  SetTimer(kPageTimer, 100);
   return FALSE;
+}
+
+int V_Dlg_ParaGroup::CreateMissingPages() {
+  int created = 0;
+  for (const PageSlot& s : m_pages)
+    if (PageInUse(*s.type) && s.page->m_hWnd == nullptr) {
+      CreatePage(s);
+      created = 1;
+    }
+  return created;
 }
 
 HTREEITEM V_Dlg_ParaGroup::FindPageItem(UINT templateId) const {
@@ -180,7 +191,7 @@ void V_Dlg_ParaGroup::ShowPage(HTREEITEM item) {
   if (found->second->m_hWnd != nullptr) found->second->ShowWindow(SW_SHOW);
 }
 
-void V_Dlg_ParaGroup::OnSelChanged(HTREEITEM item) {
+void V_Dlg_ParaGroup::OnTvnSelchangedTree(HTREEITEM item) {
   if (item == nullptr) return;
   CTreeCtrl& tree = Tree();
   while (tree.ItemHasChildren(item)) item = tree.GetChildItem(item);
@@ -203,7 +214,7 @@ CWnd* V_Dlg_ParaGroup::ShownPage() const {
 BOOL V_Dlg_ParaGroup::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
   if (hdr != nullptr && hdr->idFrom == kTree && hdr->code == TVN_SELCHANGED) {
-    OnSelChanged(reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew);
+    OnTvnSelchangedTree(reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew);
     return TRUE;
   }
   return CDialog::OnNotify(wParam, lParam, pResult);
@@ -225,14 +236,18 @@ BOOL V_Dlg_ParaGroup::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDialog::OnCommand(wParam, lParam);
 }
 
-void V_Dlg_ParaGroup::OnOK() {
+void V_Dlg_ParaGroup::OnOK() { OnBnClickedOk(); }
+
+void V_Dlg_ParaGroup::OnBnClickedOk() {
+  // An OK before the timer came still checks every page.
+  CreateMissingPages();
   // A page that refuses its values is shown (when the tree lists it) and the dialog stays open.
   for (const PageSlot* s : SlotsInOrder(true)) {
     if (!PageInUse(*s->type) || s->page->m_hWnd == nullptr) continue;
     if (!s->page->ValidateAndCollect()) {
       if (const HTREEITEM item = FindPageItem(s->type->templateId)) {
         Tree().SelectItem(item);
-        OnSelChanged(item);
+        OnTvnSelchangedTree(item);
       }
       return;
     }
@@ -252,6 +267,10 @@ BOOL V_Dlg_ParaGroup::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT V_Dlg_ParaGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kPageTimer) {
+    if (CreateMissingPages() == 0) KillTimer(kPageTimer);
+    return 0;
+  }
   // Esc handed on by a page that forwards it.
   if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
     OnCancel();
@@ -274,6 +293,7 @@ int CallAnalysisParaExport(const char* name, JCParaModel* model) {
 void V_Dlg_ParaGroup::OnExportPara() {
   CString path;
   if (!ChooseFile(FALSE, m_strModelName, m_strWorkFolder, L"导出基础设计参数", path)) return;
+  CreateMissingPages();
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return;
   JCParaModel model;
@@ -299,6 +319,7 @@ void V_Dlg_ParaGroup::OnExportPara() {
 void V_Dlg_ParaGroup::OnImportPara() {
   CString path;
   if (!ChooseFile(TRUE, m_strModelName, m_strWorkFolder, L"导入基础设计参数", path)) return;
+  CreateMissingPages();
   if (_waccess(path, 0) == -1) return;
   CFile file;
   if (!file.Open(path, CFile::modeRead)) return;

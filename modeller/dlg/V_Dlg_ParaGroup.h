@@ -24,6 +24,7 @@ class V_Dlg_ParaGroup : public CDialog {
  public:
   static constexpr UINT kTemplate = 3021;
   enum : int { kTree = 3041, kGroup = 3043, kFrame = 3040, kImport = 3365, kExport = 3366, kAdvanced = 3089 };
+  static constexpr UINT_PTR kPageTimer = 1;
   V_Dlg_ParaGroup();
   ~V_Dlg_ParaGroup() override;
 
@@ -50,14 +51,14 @@ class V_Dlg_ParaGroup : public CDialog {
   /// kept and handed to the analysis side only when the dialog ends with OK. A file too short to
   /// read: "参数文件不完整，未导入", no page changed.
   void OnImportPara();
-  /// Button 3089 (shown only while g_ParaExtendedFlag is 0): the analysis plug-in's
+  /// Button 3089 (shown only while g_bParaGroupAutoPages is 0): the analysis plug-in's
   /// advanced-parameter dialog through the host command "zorozari_BaseCalOptionEx".
   void OnBaseCalOptionEx();
   /// The model of the last import, not yet handed on; null when none.
   const JCParaModel* PendingImport() const { return m_pImported.get(); }
 
-  CString m_strModelName;   ///< default file name
-  CString m_strWorkFolder;  ///< initial folder of the file dialogs
+  CString m_strModelName;   ///< default file name: the model's name
+  CString m_strWorkFolder;  ///< initial folder of the file dialogs: the project work folder
 
   /// The page "水浮力,人防,荷载组合表" (template 3134) over m_raft, m_combinations and m_loadFlag, and
   /// the code-edition option page (3157) over m_option; created with the dialog, stored on OK.
@@ -65,7 +66,7 @@ class V_Dlg_ParaGroup : public CDialog {
   CDlgStandardOption m_pageOption{this};
 
   /// The tree item of a page (by its template id; 0 the first visible item); the placement pages
-  /// only while g_ParaExtendedFlag is 1; null when the tree has none.
+  /// only while g_bParaGroupAutoPages is 1; null when the tree has none.
   HTREEITEM FindPageItem(UINT templateId) const;
   /// The page of that template; null when it is not built or not attached yet (before the dialog
   /// opens).
@@ -82,13 +83,19 @@ class V_Dlg_ParaGroup : public CDialog {
   void ShowPage(HTREEITEM item);
   /// The selected item: its first leaf shown, the caption "参数输入-<path>" and the group box
   /// naming its path ("a > b").
-  void OnSelChanged(HTREEITEM item);
+  void OnTvnSelchangedTree(HTREEITEM item);
+  /// Every page in use that has no window yet created on the page area (hidden), in tree order;
+  /// 1 when it created one. Run by timer 1 (100 ms after opening) until nothing is left.
+  int CreateMissingPages();
+  /// Button 1: the pages checked in the order of OK; the first that refuses its values is
+  /// selected and the dialog stays open; else the dialog ends with OK (an imported file's
+  /// advanced parameters handed to the analysis side now).
+  void OnBnClickedOk();
   /// The page shown now; null before the dialog opens.
   CWnd* ShownPage() const;
 
  protected:
   BOOL OnInitDialog() override;
-  /// The pages' stores in turn; a page that refuses its values is selected and the dialog stays open.
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -237,7 +237,21 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
     while (i < n && std::iswspace(answer[i])) ++i;
     if (i >= n) break;
     std::size_t start = i;
-    while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') ++i;
+    bool quotedName = false;
+    while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') {
+      // ID."NAME": a property name that holds blanks.
+      if (answer[i] == L'"' && i > start && answer[i - 1] == L'.') {
+        const std::size_t close = answer.find(L'"', i + 1);
+        if (close == std::wstring::npos) {
+          error = L"unterminated quoted property name: " + answer.substr(start);
+          return false;
+        }
+        quotedName = true;
+        i = close + 1;
+        continue;
+      }
+      ++i;
+    }
     std::wstring head = answer.substr(start, i - start);
     AnswerStep step;
     // "ID.NAME": a property of a property grid (the name may hold dots: a path GROUP.SUB).
@@ -253,6 +267,8 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
           return false;
         }
         step.property = head.substr(dot + 1);
+        if (quotedName && step.property.size() >= 2 && step.property.front() == L'"' && step.property.back() == L'"')
+          step.property = step.property.substr(1, step.property.size() - 2);
         head = before;
       }
     }

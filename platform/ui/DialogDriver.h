@@ -33,6 +33,7 @@
 //              property takes it (a bounded one may refuse it with its message) and the grid's
 //              owner hears AFX_WM_PROPERTY_CHANGED. A group that lists its sub-items' values takes
 //              them comma-separated ("3300,3300,300"). A hidden or disabled property refuses.
+//              A name that holds blanks is written in double quotes: ID."NAME (UNIT)"=VALUE.
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
 //              (or ok, cancel, yes ...), or a control id in decimal
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;

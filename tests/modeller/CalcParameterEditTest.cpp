@@ -33,14 +33,14 @@ class CalcParameterEdit : public ::testing::Test {
     headless::ClearAnswers();
     headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
     ResetGlobalParameters();
-    g_ParaExtendedFlag = 1;
+    g_bParaGroupAutoPages = 1;
   }
   void TearDown() override {
     g_WorkPath = savedPath;
     headless::SetLogSink({});
     headless::ClearAnswers();
     ResetGlobalParameters();
-    g_ParaExtendedFlag = 1;
+    g_bParaGroupAutoPages = 1;
   }
   // A stored value of "CalPara" as a number; NaN when the row is missing.
   double Stored(const wchar_t* section, const wchar_t* key) {
@@ -90,7 +90,7 @@ TEST_F(CalcParameterEdit, WhatNeedsTheModelReadAgain) {
     ResetGlobalParameters();
     c.before(g_JcPara);
     UINT page = 0;
-    const bool reread = EditCalcParameters(3083, [&](V_Dlg_ParaGroup& dlg) {
+    const bool reread = RunParaGroupDialog(3083, [&](V_Dlg_ParaGroup& dlg) {
       page = dlg.m_nFirstPage;
       c.change(dlg.m_jcPara);
       return static_cast<INT_PTR>(IDOK);
@@ -101,7 +101,7 @@ TEST_F(CalcParameterEdit, WhatNeedsTheModelReadAgain) {
 }
 
 TEST_F(CalcParameterEdit, BearingCapacityAloneIsWrittenWithoutReread) {
-  EXPECT_FALSE(EditCalcParameters(3022, [](V_Dlg_ParaGroup& dlg) {
+  EXPECT_FALSE(RunParaGroupDialog(3022, [](V_Dlg_ParaGroup& dlg) {
     dlg.m_jcPara.fk = 250.0;
     dlg.m_settle.ZONE = 15.0;
     return static_cast<INT_PTR>(IDOK);
@@ -113,7 +113,7 @@ TEST_F(CalcParameterEdit, BearingCapacityAloneIsWrittenWithoutReread) {
 
 TEST_F(CalcParameterEdit, CancelWritesNothing) {
   const double stored = Stored(L"JcPara", L"fk");
-  EXPECT_FALSE(EditCalcParameters(3083, [](V_Dlg_ParaGroup& dlg) {
+  EXPECT_FALSE(RunParaGroupDialog(3083, [](V_Dlg_ParaGroup& dlg) {
     dlg.m_jcPara.fk = 999.0;
     dlg.m_jcPara.nRead3D = 1;
     return static_cast<INT_PTR>(IDCANCEL);
@@ -125,27 +125,27 @@ TEST_F(CalcParameterEdit, CancelWritesNothing) {
 
 TEST_F(CalcParameterEdit, AnUnansweredDialogConfirmsTheValuesItWasGiven) {
   g_JcPara.fk = 210.0;
-  EXPECT_FALSE(EditCalcParameters(3010));
+  EXPECT_FALSE(RunParaGroupDialog(3010));
   EXPECT_NE(log.find(L"IDOK"), std::wstring::npos) << log;
   EXPECT_DOUBLE_EQ(Stored(L"JcPara", L"fk"), 210.0);
   // A cancelled run through the dialog driver.
   headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
   g_JcPara.fk = 220.0;
-  EXPECT_FALSE(EditCalcParameters(3010));
+  EXPECT_FALSE(RunParaGroupDialog(3010));
   EXPECT_DOUBLE_EQ(Stored(L"JcPara", L"fk"), 210.0);
 }
 
 TEST_F(CalcParameterEdit, TheExtendedCommandStartsFromTheDatabaseAndKeepsTheLayoutRecords) {
-  ASSERT_FALSE(EditCalcParameters(3083, [](V_Dlg_ParaGroup& dlg) {
+  ASSERT_FALSE(RunParaGroupDialog(3083, [](V_Dlg_ParaGroup& dlg) {
     dlg.m_jcPara.fk = 230.0;
     dlg.m_dj.hmindj = 700.0;
     return static_cast<INT_PTR>(IDOK);
   }));
   ASSERT_DOUBLE_EQ(Stored(L"DJAutoPara", L"hmindj"), 700.0);
   g_JcPara.fk = 100.0;  // memory differs from the database
-  g_ParaExtendedFlag = 0;
+  g_bParaGroupAutoPages = 0;
   double shown = 0.0;
-  EditCalcParameters(3022, [&](V_Dlg_ParaGroup& dlg) {
+  RunParaGroupDialog(3022, [&](V_Dlg_ParaGroup& dlg) {
     shown = dlg.m_jcPara.fk;
     dlg.m_dj.hmindj = 900.0;
     return static_cast<INT_PTR>(IDOK);
@@ -157,7 +157,7 @@ TEST_F(CalcParameterEdit, TheExtendedCommandStartsFromTheDatabaseAndKeepsTheLayo
 TEST_F(CalcParameterEdit, WithoutAModelDatabaseNothingIsShown) {
   g_WorkPath = CString(dir.win(L"missing").c_str());
   bool shown = false;
-  EXPECT_FALSE(EditCalcParameters(3083, [&](V_Dlg_ParaGroup&) {
+  EXPECT_FALSE(RunParaGroupDialog(3083, [&](V_Dlg_ParaGroup&) {
     shown = true;
     return static_cast<INT_PTR>(IDOK);
   }));

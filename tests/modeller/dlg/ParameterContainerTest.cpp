@@ -26,6 +26,7 @@
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "ui/DialogDriver.h"
+#include "ui/WndState.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 
@@ -49,7 +50,7 @@ class ParameterContainer : public ::testing::Test {
     headless::ClearAnswers();
     headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
     ResetGlobalParameters();
-    g_ParaExtendedFlag = 1;
+    g_bParaGroupAutoPages = 1;
     g_handedOver.clear();
     RegisterStandInModule(L"qelZoroZari.dll", {{"ImportAdvPara", reinterpret_cast<void*>(&TakeAdvanced)}});
   }
@@ -60,7 +61,7 @@ class ParameterContainer : public ::testing::Test {
     headless::SetLogSink({});
     headless::ClearAnswers();
     ResetGlobalParameters();
-    g_ParaExtendedFlag = 1;
+    g_bParaGroupAutoPages = 1;
   }
   // One "CalPara" value as text ("" when the row is missing); the sections present.
   std::wstring Stored(const wchar_t* section, const wchar_t* key) {
@@ -99,6 +100,7 @@ class ParameterContainer : public ::testing::Test {
       V_Dlg_ParaGroup defaults;
       InitRaftCalPara(defaults.m_raft);
       EXPECT_TRUE(defaults.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+      defaults.CreateMissingPages();
       for (const ParaPageType& t : ParaPageTypes())
         if (V_ChildDlg_Base* page = defaults.Page(t.templateId); page != nullptr && page->m_hWnd != nullptr)
           page->ExportPara(m);
@@ -155,7 +157,7 @@ TEST_F(ParameterContainer, PagesByEditionAndTheAdvancedButtonOnlyFromTheAnalysis
   };
   for (const Case& c : {Case{0, 1, false}, Case{1, 1, false}, Case{2, 0, true}, Case{0, 0, true}}) {
     VezaSetBuildingCodeType(c.edition);
-    g_ParaExtendedFlag = c.flag;
+    g_bParaGroupAutoPages = c.flag;
     std::vector<std::wstring> titles;
     for (const auto& [id, title, when] : order)
       if (built(id) && (when != kAuto || c.flag == 1) && (when != kForeign || c.edition != 0)) titles.push_back(title);
@@ -180,6 +182,7 @@ TEST_F(ParameterContainer, EnterDoesNothingAndEscCancels) {
     const double before = dlg.m_raft.cwater_bz;
     dlg.m_pageLoad.m_bEscToParent = forward;
     ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    ui::FireTimers();
     dlg.ShowWindow(SW_SHOW);
     dlg.m_pageLoad.GetDlgItem(3078)->SetFocus();
     ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3078=1.35 ENTER"));
@@ -187,6 +190,84 @@ TEST_F(ParameterContainer, EnterDoesNothingAndEscCancels) {
     ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"ESC"));
     EXPECT_FALSE(dlg.IsWindowVisible()) << forward;
     EXPECT_EQ(dlg.m_raft.cwater_bz, before) << forward;
+    dlg.DestroyWindow();
+  }
+}
+
+// The first page at once, the others from the timer 100 ms later; the timer stops when nothing is
+// left to create.
+TEST_F(ParameterContainer, TheTimerCreatesTheOtherPages) {
+  V_Dlg_ParaGroup dlg;
+  InitRaftCalPara(dlg.m_raft);
+  dlg.m_nFirstPage = 3022;
+  ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  std::vector<UINT> created;
+  for (const ParaPageType& t : ParaPageTypes())
+    if (V_ChildDlg_Base* page = dlg.Page(t.templateId); page != nullptr && page->m_hWnd != nullptr)
+      created.push_back(t.templateId);
+  EXPECT_EQ(created, std::vector<UINT>{3022});
+  EXPECT_EQ(dlg.ShownPage(), dlg.Page(3022));
+  EXPECT_EQ(ui::FireTimers(), 1);
+  for (const ParaPageType& t : ParaPageTypes())
+    if (V_ChildDlg_Base* page = dlg.Page(t.templateId)) EXPECT_NE(page->m_hWnd, nullptr) << t.templateId;
+  EXPECT_EQ(ui::FireTimers(), 1);
+  EXPECT_EQ(ui::FireTimers(), 0);
+  EXPECT_EQ(dlg.ShownPage(), dlg.Page(3022));
+  dlg.DestroyWindow();
+}
+
+// OK checks pages the user never looked at: the first that refuses is selected and shown with its
+// one message, the dialog stays open.
+TEST_F(ParameterContainer, OkSelectsAPageThatRefusesItsValues) {
+  // A file of valid general values in storey mode 1 without a storey list.
+  JCParaModel listed;
+  listed.SetDouble(static_cast<Id>(1), 1.0);
+  listed.SetDouble(static_cast<Id>(3), 20.0);
+  listed.SetInt(static_cast<Id>(7), 1);
+  listed.SetInt(static_cast<Id>(8), 1);
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open(dir.win(L"listed.jcpar").c_str(), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&f, CArchive::store, 4096);
+    listed.Serialize(ar);
+    ar.Close();
+    f.Close();
+  }
+  struct Case {
+    UINT first;
+    const wchar_t* answer;  // on the page shown first
+    bool import;
+    UINT refusing;  // 0: none, the dialog ends
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {3083, L"", false, 0, nullptr},
+      {3083, L"3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=9.99 3041=总参数", false, 3022,
+       L"数据检查 | 请输入一个在 10.00 和 10000.00 之间的数字。"},
+      {3022, L"", true, 3083, L"数据较验 | 与基础相接的楼层号：不能为空!"},
+  };
+  for (const Case& c : cases) {
+    V_Dlg_ParaGroup dlg;
+    InitRaftCalPara(dlg.m_raft);
+    dlg.m_jcPara.nums_zqw = 0;
+    dlg.m_nFirstPage = c.first;
+    ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, c.answer)) << c.answer;
+    if (c.import) {
+      Answer(L"1152=\"" + dir.win(L"listed.jcpar") + L"\" IDOK");
+      dlg.OnImportPara();
+    }
+    log.clear();
+    dlg.OnBnClickedOk();
+    EXPECT_EQ(dlg.IsWindowVisible() != FALSE, c.refusing != 0) << c.refusing;
+    if (c.refusing != 0) {
+      EXPECT_EQ(dlg.ShownPage(), dlg.Page(c.refusing)) << c.refusing;
+      auto& tree = *static_cast<CTreeCtrl*>(dlg.GetDlgItem(V_Dlg_ParaGroup::kTree));
+      EXPECT_EQ(tree.GetSelectedItem(), dlg.FindPageItem(c.refusing)) << c.refusing;
+      EXPECT_NE(log.find(c.message), std::wstring::npos) << log;
+      EXPECT_EQ(log.find(L"[msgbox]"), log.rfind(L"[msgbox]")) << log;
+    }
     dlg.DestroyWindow();
   }
 }
@@ -199,7 +280,7 @@ TEST_F(ParameterContainer, OkWithoutChangesRewritesTheTenSectionsWithoutReread) 
     db.Close();
   }
   ASSERT_TRUE(Sections().empty());
-  EXPECT_FALSE(EditCalcParameters(3083, [](V_Dlg_ParaGroup&) { return static_cast<INT_PTR>(IDOK); }));
+  EXPECT_FALSE(RunParaGroupDialog(3083, [](V_Dlg_ParaGroup&) { return static_cast<INT_PTR>(IDOK); }));
   const std::set<std::wstring> ten = {L"JcPara",       L"DJAutoPara",  L"TJAutoPara",   L"DAISAutoPara",
                                       L"DAISCALPara",  L"CJCALPara",   L"RaftCalPara",  L"MaterialPara",
                                       L"SteelStrength", L"SteelStrength_k"};
@@ -222,7 +303,7 @@ TEST_F(ParameterContainer, AnImportReachesTheModelOnlyWithOk) {
   for (const Case& c : cases) {
     g_handedOver.clear();
     double shown = 0;
-    EditCalcParameters(3083, [&](V_Dlg_ParaGroup& dlg) {
+    RunParaGroupDialog(3083, [&](V_Dlg_ParaGroup& dlg) {
       Answer(std::wstring(L"3365 ") + c.button);
       Answer(L"1152=\"" + path + L"\" IDOK");
       const INT_PTR result = dlg.DoModal();
@@ -272,10 +353,14 @@ TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
                                                     {360, 1.0},  {363, 0.002}, {366, 26.0}, {367, 10.5},
                                                     {903, 1.5},  {904, 1.25},
                                                     // settlement and raft pages: values their ranges take
-                                                    {253, 1.3},  {255, 1.1},   {305, 1.5},  {306, 50.0}};
-  const std::vector<std::pair<int, int>> ints = {{6, 1}, {7, 1}, {8, 3}, {359, 2}, {361, 6}, {362, 25}, {901, 1}, {902, 1}};
+                                                    {253, 1.3},  {255, 1.1},   {305, 1.5},  {306, 50.0},
+                                                    // bearing page, method 0
+                                                    {53, 200.5}, {54, 0.25},   {55, 1.5},   {56, 18.5},
+                                                    {57, 19.25}, {58, 1.75},   {79, 0.75}};
+  const std::vector<std::pair<int, int>> ints = {{6, 1},   {7, 1},   {8, 3},   {359, 2}, {361, 6},
+                                                 {362, 25}, {901, 1}, {902, 1}, {52, 0},  {80, 1}};
   const std::vector<std::pair<int, int>> bools = {{5, 1},   {10, 1},  {355, 1}, {356, 1},
-                                                  {357, 1}, {358, 0}, {364, 1}, {365, 1}};
+                                                  {357, 1}, {358, 0}, {364, 1}, {365, 1}, {51, 1}};
   const std::vector<std::pair<int, std::wstring>> texts = {{9, L"1,2,3"}};
   for (auto [id, v] : reals) given.SetDouble(static_cast<Id>(id), v);
   for (auto [id, v] : ints) given.SetInt(static_cast<Id>(id), v);

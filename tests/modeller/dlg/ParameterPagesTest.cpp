@@ -15,6 +15,7 @@
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "ui/DialogDriver.h"
+#include "ui/WndState.h"
 #include "winapi/Headless.h"
 
 #include <filesystem>
@@ -86,6 +87,7 @@ TEST_F(ParameterPages, TheChineseCodesListNoOptionPageButCheckIt) {
   for (HTREEITEM i = tree.GetRootItem(); i != nullptr; i = tree.GetNextSiblingItem(i))
     EXPECT_NE(std::wstring(tree.GetItemText(i).GetString()), L"国外规范");
   EXPECT_EQ(dlg.FindPageItem(3157), nullptr);
+  ui::FireTimers();
   EXPECT_NE(dlg.m_pageOption.m_hWnd, nullptr);
 }
 

@@ -179,6 +179,13 @@ TEST_F(PropertyGridTest, UnknownGridOrPropertyFailsTheScriptLine) {
   EXPECT_EQ(steps[0].property, L"第一阶.长S(mm)");
   EXPECT_EQ(steps[1].property, L"");
   EXPECT_EQ(steps[1].value, L"2.5");
+  // A name with blanks in quotes; an unclosed quote is a syntax error.
+  ASSERT_TRUE(ui::ParseDialogAnswer(L"3045.\"fak (kPa)\"=320 IDOK", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].id, 3045);
+  EXPECT_EQ(steps[0].property, L"fak (kPa)");
+  EXPECT_EQ(steps[0].value, L"320");
+  EXPECT_FALSE(ui::ParseDialogAnswer(L"3045.\"fak (kPa)=320", steps, error));
 }
 
 TEST_F(PropertyGridTest, DeletedAndRemovedPropertiesLeaveTheGrid) {

@@ -1,0 +1,93 @@
+// The parameter scripts through the host on copies of the "raft" example: a parameter file
+// written and read back, then Cancel; fak set on the bearing page, then OK.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "classlib/CArchive.h"
+#include "classlib/CFile.h"
+#include "model/JCParaModel.h"
+#include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "tests/modeller/ModelDbQuery.h"
+#include "winapi/PathMap.h"
+
+namespace para_script_test {
+
+namespace fs = std::filesystem;
+using Row = std::tuple<std::wstring, std::wstring, std::wstring>;
+
+class ParaScript : public ::testing::Test {
+ protected:
+  // The project after the script: veza's output asserted clean.
+  fs::path Run(const std::string& name, const fs::path& script) {
+    const fs::path project = fs::path(dir.native()) / name;
+    CopyExample("raft", project);
+    int status = -1;
+    const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("0 failed or unknown"), std::string::npos) << out;
+    return project;
+  }
+  fs::path Script(const char* name) const {
+    const std::string source = std::getenv("VEZA_SOURCE_DIR") ? std::getenv("VEZA_SOURCE_DIR") : ".";
+    return fs::path(source) / "examples" / "scripts" / name;
+  }
+  static std::set<Row> CalPara(const fs::path& project) {
+    std::set<Row> rows;
+    ModelDbQuery db(project / "Dravo_0.MDB");
+    zorDAORecordset rs(&db.raw);
+    if (rs.Open(dbOpenDynaset, L"select strSecName, strName, strValue from CalPara"))
+      for (; !rs.IsEOF(); rs.MoveNext()) {
+        COleVariant s, n, v;
+        rs.GetFieldValue(0, s), rs.GetFieldValue(1, n), rs.GetFieldValue(2, v);
+        rows.emplace(s.ToString().GetString(), n.ToString().GetString(), v.ToString().GetString());
+      }
+    return rows;
+  }
+  static std::set<std::string> Files(const fs::path& project) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(project)) names.insert(fs::relative(e.path(), project).string());
+    return names;
+  }
+  TempDir dir;
+};
+
+// Export, import, Cancel: the parameters as a plain re-read leaves them, the file in the project
+// holding the model's values, nothing else written (no advanced parameters handed on).
+TEST_F(ParaScript, CancelAfterExportAndImportLeavesTheModel) {
+  const fs::path plainScript = fs::path(dir.native()) / "plain.vzs";
+  std::ofstream(plainScript) << "label DRAVO_BUILDING\ndravo_read\n";
+  const fs::path plain = Run("plain", plainScript);
+  const fs::path cancelled = Run("cancelled", Script("setpara-cancel.vzs"));
+  const std::set<Row> rows = CalPara(cancelled);
+  EXPECT_FALSE(rows.empty());
+  EXPECT_EQ(rows, CalPara(plain));
+  std::set<std::string> files = Files(cancelled);
+  ASSERT_EQ(files.erase("raft.jcpar"), 1u);
+  EXPECT_EQ(files, Files(plain));
+  // The file carries the model's general and bearing values.
+  JCParaModel model;
+  CFile f;
+  ASSERT_TRUE(f.Open(CString(ToWindowsPath((cancelled / "raft.jcpar").string()).c_str()), CFile::modeRead));
+  CArchive ar(&f, CArchive::load, 4096);
+  model.Serialize(ar);
+  f.Close();
+  ModelDbQuery db(cancelled / "Dravo_0.MDB");
+  EXPECT_DOUBLE_EQ(model.GetDouble(static_cast<JCParaModel::E_JCPARA>(1)),
+                   db.Number(L"select strValue from CalPara where strSecName = 'JcPara' and strName = 'Safety'"));
+  EXPECT_EQ(model.GetInt(static_cast<JCParaModel::E_JCPARA>(52)),
+            db.Number(L"select strValue from CalPara where strSecName = 'JcPara' and strName = 'istander'"));
+}
+
+TEST_F(ParaScript, FakOnTheBearingPageIsStoredWithOk) {
+  const fs::path project = Run("ok", Script("setpara-ok.vzs"));
+  ModelDbQuery db(project / "Dravo_0.MDB");
+  EXPECT_EQ(db.Text(L"select strValue from CalPara where strSecName = 'JcPara' and strName = 'fk'"), L"200.000000");
+}
+
+}  // namespace para_script_test
