@@ -257,7 +257,7 @@ TEST_F(AutoPlacementPages, TheDialogOpensOnEachPlacementPage) {
   g_WorkPath.TrimRight(L'\\');
   for (UINT first : {3008u, 3010u, 3013u}) {
     UINT shown = 0;
-    EditCalcParameters(first, [&](V_Dlg_ParaGroup& dlg) {
+    RunParaGroupDialog(first, [&](V_Dlg_ParaGroup& dlg) {
       EXPECT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
       if (auto* page = dynamic_cast<V_ChildDlg_Base*>(dlg.ShownPage())) shown = page == dlg.Page(first) ? first : 0;
       dlg.DestroyWindow();
@@ -266,7 +266,7 @@ TEST_F(AutoPlacementPages, TheDialogOpensOnEachPlacementPage) {
     EXPECT_EQ(shown, first);
   }
   // The cap page's spacing, the footing page's slope and "JGJ_Z" through OK.
-  EditCalcParameters(3013, [&](V_Dlg_ParaGroup& dlg) {
+  RunParaGroupDialog(3013, [&](V_Dlg_ParaGroup& dlg) {
     headless::PushAnswer(headless::Kind::Dialog, L"1140=倍桩径 1370=3 IDOK");
     return dlg.DoModal();
   });
@@ -284,16 +284,16 @@ TEST_F(AutoPlacementPages, TheDialogOpensOnEachPlacementPage) {
   EXPECT_EQ(dais.pilezj, -3.0);
   EXPECT_EQ(cal.JGJ_Z, 5);
   // From the analysis side.
-  g_ParaExtendedFlag = 0;
+  g_bParaGroupAutoPages = 0;
   JCParaModel exported;
-  EditCalcParameters(3022, [&](V_Dlg_ParaGroup& dlg) {
+  RunParaGroupDialog(3022, [&](V_Dlg_ParaGroup& dlg) {
     EXPECT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
     EXPECT_EQ(dlg.Page(3013)->m_hWnd, nullptr);
     dlg.Page(3013)->ExportStoredPara(exported);
     dlg.DestroyWindow();
     return static_cast<INT_PTR>(IDCANCEL);
   });
-  g_ParaExtendedFlag = 1;
+  g_bParaGroupAutoPages = 1;
   EXPECT_EQ(exported.GetDouble(static_cast<Id>(202)), -3.0);
   EXPECT_EQ(exported.GetInt(static_cast<Id>(203)), 1);
   g_WorkPath = savedPath;

@@ -254,7 +254,7 @@ TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
   g_WorkPath.TrimRight(L'\\');
   VezaSetBuildingCodeType(2);
   std::wstring header;
-  EditCalcParameters(3057, [&](V_Dlg_ParaGroup& dlg) {
+  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
     headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=32.5 3098[4,1]=400.4 IDOK");
     const INT_PTR result = dlg.DoModal();
     return result;
@@ -280,7 +280,7 @@ TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
   EXPECT_EQ(fc, L"32");
   EXPECT_EQ(stored(L"SteelStrength_k", L"dKL_3"), L"400");
   EXPECT_EQ(g_MemberMaterials[1].nBetonLevel, 32);
-  EditCalcParameters(3057, [&](V_Dlg_ParaGroup& dlg) {
+  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
     EXPECT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
     auto* shown = static_cast<D*>(dlg.Page(D::kTemplate));
     EXPECT_NE(shown, nullptr);

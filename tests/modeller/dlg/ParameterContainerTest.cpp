@@ -343,6 +343,7 @@ TEST_F(ParameterContainer, ExportThenImportGivesEveryPageValueBack) {
     V_Dlg_ParaGroup defaults;
     InitRaftCalPara(defaults.m_raft);
     ASSERT_TRUE(defaults.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+    defaults.CreateMissingPages();
     for (const ParaPageType& t : ParaPageTypes())
       if (V_ChildDlg_Base* page = defaults.Page(t.templateId); page != nullptr && page->m_hWnd != nullptr)
         page->ExportPara(given);
