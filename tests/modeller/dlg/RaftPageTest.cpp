@@ -367,6 +367,7 @@ TEST(RaftPageInDialog, ImportedMeshReachesTheGeneralRecordOnlyWhenCollected) {
   dlg.m_jcPara.dGridH3D = 0.5;
   dlg.m_jcPara.dKongZhi_Wucha = 100.0;
   ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  dlg.CreateMissingPages();  // what the dialog's timer does 100 ms after opening
   auto* page = static_cast<V_Dlg_Raft_Para*>(dlg.Page(V_Dlg_Raft_Para::kTemplate));
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->m_hWnd, nullptr);
