@@ -5,11 +5,14 @@
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
 #include "hostapi/VezaHost.h"
+#include "entities/EntityUtilities.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "ui/Controls.h"
+#include "winapi/WinCrt.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,24 +187,31 @@ void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot) { ClosePlacementWindow(slot, fal
 
 V_Dlg_SetPara_Dais_MultiColWall::V_Dlg_SetPara_Dais_MultiColWall() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"多柱墙承台参数", [](ui::DialogTemplate& t) {
-    AddLabelledEdit(t, L"底标高(m)", kBottom);
-    AddReference(t, kRefColumn);
-    AddRadioGroup(t, kCentreGeometric, {L"Geometric centroid", L"1.0Dead+1.0Live Force Center"});
-    t.items.push_back({kSeveral, ui::CtlKind::Button, L"auto generate multi cap", BS_AUTOCHECKBOX | WS_GROUP});
+    const bool en = QGetLanguageCode() == 1;
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"bot elavation" : L"基底标高", 0});
+    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddReferenceRadios(t, en);
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Center position of foundation" : L"基础底面形心位置", 0});
+    AddRadioGroup(t, kCentreGeometric,
+                  {en ? L"Geometric centroid" : L"按多柱,墙的几何形心",
+                   en ? L"1.0Dead+1.0Live Force Center" : L"按标准组合：恒+活合力作用点"});
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Arrangement style" : L"布置方式", 0});
+    AddRadioGroup(t, kSeveral,
+                  {en ? L"auto generate multi cap" : L"布置墙垛下多个承台(自动判断)", en ? L"Generate one Cap" : L"布置一个承台"});
   });
-  const std::wstring text = ReadProfile(kMultiSection, L"VALUE", L"-1.5,1,0,1");
-  long r = 1, c = 0, s = 1;
-  double b = -1.5;
-  if (std::swscanf(text.c_str(), L"%lf,%ld,%ld,%ld", &b, &r, &c, &s) == 4) {
-    m_bottom = b;
-    m_reference = r == 0 ? 0 : 1;
-    m_centre = c == 1 ? 1 : 0;
-    m_several = s != 0 ? 1 : 0;
-  }
 }
 
 BOOL V_Dlg_SetPara_Dais_MultiColWall::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
+  std::vector<std::wstring> fields, defaults;
+  SplitString(ReadProfile(kMultiSection, L"VALUE", L"-1.500000,1,0,1"), L',', fields);
+  SplitString(L"-1.500000,1,0,1", L',', defaults);
+  // A short list takes the defaults for its missing fields.
+  for (std::size_t i = fields.size(); i < 4; ++i) fields.push_back(defaults[i]);
+  m_bottom = _wtof(fields[0].c_str());
+  m_reference = _wtol(fields[1].c_str()) == 0 ? 0 : 1;
+  m_centre = _wtol(fields[2].c_str()) == 1 ? 1 : 0;
+  m_arrangement = _wtol(fields[3].c_str()) == 0 ? 0 : 1;
   UpdateData(FALSE);
   return TRUE;
 }
@@ -212,94 +222,100 @@ void V_Dlg_SetPara_Dais_MultiColWall::DoDataExchange(CDataExchange* pDX) {
   CheckRange(pDX, this, m_bottom, -100, 100);
   DDX_Radio(pDX, kRefColumn, m_reference);
   DDX_Radio(pDX, kCentreGeometric, m_centre);
-  DDX_Check(pDX, kSeveral, m_several);
+  DDX_Radio(pDX, kSeveral, m_arrangement);
 }
 
-bool V_Dlg_SetPara_Dais_MultiColWall::ReadValues(double& bottomElevation, int& reference, int& centreOption,
-                                                 int& severalCaps) {
-  reference = centreOption = severalCaps = 0;
-  if (GetSafeHwnd() == nullptr || !UpdateData(TRUE)) return false;
-  bottomElevation = m_bottom;
-  reference = m_reference;
-  centreOption = m_centre;
-  severalCaps = m_several;
+void CreateMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot) { CreatePlacementWindow(slot, false); }
+
+bool GetMultiColWallParaValues(V_Dlg_SetPara_Dais_MultiColWall* slot, double& botElev, int& isBGAbs, int& centroid,
+                               int& multipleCaps) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
+  using W = V_Dlg_SetPara_Dais_MultiColWall;
+  const double z = ControlReal(*slot, W::kBottom);
+  if (!CheckInputRange(slot, z, -100, 100, 5, 0.001)) return false;
+  botElev = z;
+  isBGAbs = slot->GetCheckedRadioButton(W::kRefColumn, W::kRefZero) == W::kRefColumn ? 0 : 1;
+  centroid = slot->GetCheckedRadioButton(W::kCentreGeometric, W::kCentreForce) == W::kCentreGeometric ? 0 : 1;
+  multipleCaps = slot->GetCheckedRadioButton(W::kSeveral, W::kOne) == W::kSeveral ? 1 : 0;
   return true;
 }
 
-void V_Dlg_SetPara_Dais_MultiColWall::CloseWindow() {
-  if (GetSafeHwnd() == nullptr) return;
-  if (UpdateData(TRUE)) {
+void CloseMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
     CString text;
-    text.Format(L"%f,%ld,%ld,%ld", m_bottom, static_cast<long>(m_reference), static_cast<long>(m_centre),
-                static_cast<long>(m_several));
+    text.Format(L"%f,%ld,%ld,%ld", slot->m_bottom, static_cast<long>(slot->m_reference), static_cast<long>(slot->m_centre),
+                static_cast<long>(slot->m_arrangement));
     WriteProfile(kMultiSection, L"VALUE", text);
   }
-  DestroyWindow();
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- polygon-cap window ----
 
 V_Dlg_SetAppPara_RoundDais::V_Dlg_SetAppPara_RoundDais() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"承台参数", [](ui::DialogTemplate& t) {
-    AddLabelledEdit(t, L"底标高(m)", kBottom);
-    AddReference(t, kRefColumn);
-    AddLabelledEdit(t, L"承台高度(mm)", kHeight);
+    const bool en = QGetLanguageCode() == 1;
+    AddLabelledEdit(t, en ? L"Cap Height(mm):" : L"承台高(mm)：", kHeight);
+    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddReferenceRadios(t, en);
+    t.items.push_back({kHint, ui::CtlKind::Static,
+                       en ? L"(Take points of pile centers to form polygon)" : L"(逐个点取桩心形成一个多边形)", 0});
   });
-  const std::wstring text = ReadProfile(kRoundSection, L"VALUE", L"-1.5,1,500");
-  double b = -1.5;
-  int r = 1, h = 500;
-  if (std::swscanf(text.c_str(), L"%lf,%d,%d", &b, &r, &h) == 3) {
-    m_bottom = b;
-    m_reference = r == 0 ? 0 : 1;
-    m_height = h;
-  }
 }
 
 BOOL V_Dlg_SetAppPara_RoundDais::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
-  if (!m_title.IsEmpty()) SetWindowText(m_title);
+  if (!m_hint.IsEmpty()) SetDlgItemText(kHint, m_hint);
+  m_lHeight = _wtol(ReadProfile(kRoundSection, L"lDaisH", L"500").c_str());
+  m_bottom = _wtof(ReadProfile(kRoundSection, L"m_dBotElevat", L"0").c_str());
+  m_reference = _wtoi(ReadProfile(kRoundSection, L"m_isBGAbs", L"1").c_str()) == 0 ? 0 : 1;
   UpdateData(FALSE);
   return TRUE;
 }
 
 void V_Dlg_SetAppPara_RoundDais::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
+  DDX_Radio(pDX, kRefColumn, m_reference);
   DDX_Text(pDX, kBottom, m_bottom);
   CheckRange(pDX, this, m_bottom, -100, 100);
-  DDX_Radio(pDX, kRefColumn, m_reference);
-  DDX_Text(pDX, kHeight, m_height);
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(this, m_height, 100, 10000, 2, 1e-6)) pDX->Fail();
+  DDX_Text(pDX, kHeight, m_lHeight);
+  CheckRange(pDX, this, static_cast<double>(m_lHeight), 10, 10000, 2);
 }
 
-V_Dlg_SetAppPara_RoundDais* CreateRoundDaisParaDlg(const wchar_t* title) {
-  auto* window = new V_Dlg_SetAppPara_RoundDais;
-  window->m_title = title != nullptr ? title : L"";
-  if (!CreateShown(*window, V_Dlg_SetAppPara_RoundDais::IDD)) {
-    delete window;
-    return nullptr;
+void CreateRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot, const wchar_t* hint) {
+  if (slot != nullptr) return;
+  auto* wnd = new V_Dlg_SetAppPara_RoundDais;
+  wnd->m_hint = hint != nullptr ? hint : L"";
+  if (!wnd->Create(V_Dlg_SetAppPara_RoundDais::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
   }
-  return window;
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
 }
 
-bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* window, double& bottomElevation, int& reference, int& height) {
-  if (window == nullptr || window->GetSafeHwnd() == nullptr || !window->UpdateData(TRUE)) return false;
-  bottomElevation = window->m_bottom;
-  reference = window->m_reference;
-  height = window->m_height;
+bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* slot, double& botElev, int& isBGAbs, int& capHeight) {
+  if (slot == nullptr || slot->GetSafeHwnd() == nullptr || !slot->UpdateData(TRUE)) return false;
+  botElev = slot->m_bottom;
+  isBGAbs = slot->m_reference;
+  capHeight = static_cast<int>(slot->m_lHeight);
   return true;
 }
 
-void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window) {
-  if (window == nullptr) return;
-  if (window->GetSafeHwnd() != nullptr) {
-    if (window->UpdateData(TRUE)) {
-      CString text;
-      text.Format(L"%f,%d,%d", window->m_bottom, window->m_reference, window->m_height);
-      WriteProfile(kRoundSection, L"VALUE", text);
-    }
-    window->DestroyWindow();
+void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    // The members as they stand: what the last successful read took, else what was loaded.
+    CString text;
+    text.Format(L"%ld", slot->m_lHeight);
+    WriteProfile(kRoundSection, L"lDaisH", text);
+    text.Format(L"%f", slot->m_bottom);
+    WriteProfile(kRoundSection, L"m_dBotElevat", text);
+    text.Format(L"%d", slot->m_reference);
+    WriteProfile(kRoundSection, L"m_isBGAbs", text);
   }
-  delete window;
-  window = nullptr;
+  ClosePlacementWindow(slot, false);
 }
 

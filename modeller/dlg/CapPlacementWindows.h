@@ -58,41 +58,51 @@ bool GetAutoParaValues(V_Dlg_SetAutoPara* slot, double& botElev, int& isBGAbs);
 /// Destroys the window and clears the slot.
 void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot);
 
-/// "dravo_dais_unite": bottom elevation, reference, centre option and several caps (section
-/// "V_Dlg_SetPara_Dais_MultiColWall", key "VALUE", "%f,%ld,%ld,%ld", default −1.5, 1, 0, 1).
+/// "dravo_dais_unite" (template 3119): base elevation 3093, reference radios 13031/13032, centroid
+/// rule 13033 "按多柱,墙的几何形心" / 13034 "按标准组合：恒+活合力作用点", arrangement 13035 "布置墙垛下多个
+/// 承台(自动判断)" / 13036 "布置一个承台". Section "V_Dlg_SetPara_Dais_MultiColWall", key "VALUE",
+/// "%f,%ld,%ld,%ld" (elevation and the three radio indices; default −1.5, 1, 0, 1).
 class V_Dlg_SetPara_Dais_MultiColWall : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3119;
-  enum : int { kBottom = 3001, kRefColumn, kRefZero, kCentreGeometric, kCentreForce, kSeveral };
+  enum : int { kBottom = 3093, kRefColumn = 13031, kRefZero = 13032, kCentreGeometric = 13033, kCentreForce = 13034 };
+  enum : int { kSeveral = 13035, kOne = 13036 };
   V_Dlg_SetPara_Dais_MultiColWall();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// True with the four values; a bottom elevation outside −100 to 100 m is reported and gives
-  /// false with reference, centre option and several caps 0.
-  bool ReadValues(double& bottomElevation, int& reference, int& centreOption, int& severalCaps);
-  /// Stores the values and destroys the window.
-  void CloseWindow();
   double m_bottom = -1.5;
-  int m_reference = 1, m_centre = 0, m_several = 1;
+  /// Radio indices: reference, centroid rule, arrangement (0 several caps, 1 one cap).
+  int m_reference = 0, m_centre = 0, m_arrangement = 0;
 };
+/// Creates the window on the active view with its stored values and shows it, into an empty slot.
+void CreateMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot);
+/// The elevation edit checked against −100 to 100 (the range message and false otherwise); the
+/// reference flag, the centroid rule and multipleCaps = 1 exactly when 13035 is selected.
+bool GetMultiColWallParaValues(V_Dlg_SetPara_Dais_MultiColWall* slot, double& botElev, int& isBGAbs, int& centroid,
+                               int& multipleCaps);
+/// The controls into the members, "VALUE" written, the window destroyed and the slot cleared.
+void CloseMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot);
 
-/// "dravo_dais_random": bottom elevation, reference and cap height (section
-/// "Dlg_SetAppPara_RoundDais", key "VALUE", "%f,%d,%d", default −1.5, 1, 500).
+/// "dravo_dais_round" and "dravo_dais_random" (template 3092): cap height 3001 (10 to 10000 mm),
+/// base elevation 3093 (−100 to 100 m), reference radios 13031/13032, hint 3175. Section
+/// "Dlg_SetAppPara_RoundDais", keys "lDaisH", "m_dBotElevat", "m_isBGAbs" (defaults 500, 0, 1).
 class V_Dlg_SetAppPara_RoundDais : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3092;
-  enum : int { kBottom = 3001, kRefColumn, kRefZero, kHeight };
+  enum : int { kHeight = 3001, kBottom = 3093, kRefColumn = 13031, kRefZero = 13032, kHint = 3175 };
   V_Dlg_SetAppPara_RoundDais();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  double m_bottom = -1.5;
-  int m_reference = 1, m_height = 500;
-  CString m_title;
+  long m_lHeight = 0;
+  double m_bottom = 0;
+  int m_reference = 0;
+  CString m_hint;
 };
-/// Creates and shows the window with the title; null when it cannot be created.
-V_Dlg_SetAppPara_RoundDais* CreateRoundDaisParaDlg(const wchar_t* title);
-/// The three values (bottom −100 to 100 m, height 100 to 10 000 mm); false when they do not validate.
-bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* window, double& bottomElevation, int& reference, int& height);
-/// Stores the values when they are valid and destroys the window.
-void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& window);
+/// Creates the window on the active view with the hint and the stored values, into an empty slot.
+void CreateRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot, const wchar_t* hint);
+/// The validated values (the range message and false when they fail, or for an empty slot).
+bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* slot, double& botElev, int& isBGAbs, int& capHeight);
+/// Writes the three keys from the members as they stand (the last successful read), destroys the
+/// window and clears the slot.
+void CloseRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot);
 

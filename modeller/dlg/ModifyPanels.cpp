@@ -1,12 +1,13 @@
 #include "dlg/ModifyPanels.h"
 
-#include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
+#include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
-#include <cwchar>
 #include <string>
 
 namespace {
@@ -16,8 +17,11 @@ using ui::CtlKind;
 ui::DialogItem Box(int id, const wchar_t* text, DWORD extra = 0, bool hidden = false) {
   return {id, CtlKind::Button, text, static_cast<DWORD>(BS_AUTOCHECKBOX | extra), hidden};
 }
-ui::DialogItem Label(const wchar_t* text) { return {IDC_STATIC, CtlKind::Static, text, 0}; }
+ui::DialogItem Label(const wchar_t* text, int id = IDC_STATIC, bool hidden = false) {
+  return {id, CtlKind::Static, text, 0, hidden};
+}
 ui::DialogItem Edit(int id) { return {id, CtlKind::Edit, L"", 0}; }
+ui::DialogItem Push(int id, const wchar_t* text) { return {id, CtlKind::Button, text, BS_PUSHBUTTON}; }
 
 void Register(UINT id, const wchar_t* caption, std::vector<ui::DialogItem> items) {
   ui::DialogTemplate t;
@@ -27,21 +31,54 @@ void Register(UINT id, const wchar_t* caption, std::vector<ui::DialogItem> items
   ui::RegisterDialogTemplate(t);
 }
 
-template <class Panel>
-Panel* Open() {
-  auto* panel = new Panel(CWnd::FromHandle(QGetActiveViewhWnd()));
-  if (!panel->Create(Panel::IDD, panel->m_pParentWnd)) {
-    delete panel;
-    return nullptr;
+bool English() { return QGetLanguageCode() == 1; }
+
+/// The fields of the key "VALUE" as the class library's split gives them; a short list takes the
+/// defaults for its missing fields.
+std::vector<std::wstring> StoredFields(const wchar_t* section, const wchar_t* defaultText, std::size_t count) {
+  std::vector<std::wstring> fields, defaults;
+  SplitString(ReadSetting(section, L"VALUE", defaultText).GetString(), L',', fields);
+  SplitString(defaultText, L',', defaults);
+  for (std::size_t i = fields.size(); i < count && i < defaults.size(); ++i) fields.push_back(defaults[i]);
+  return fields;
+}
+
+CString Formatted(const wchar_t* format, long a, long b, long c, long d = 0) {
+  CString s;
+  s.Format(format, a, b, c, d);
+  return s;
+}
+
+template <class W>
+void CreateKindWindow(W*& slot) {
+  if (slot != nullptr) return;
+  auto* wnd = new W;
+  if (!wnd->Create(W::IDD, ActiveViewWindow())) {
+    delete wnd;
+    return;
   }
-  // The answer's box clicks applied their masks already; the opener applies the final one.
-  RestorePickableLayers();
-  panel->m_nMask = panel->ComputeMask();
-  panel->ShowWindow(SW_SHOW);
-  return panel;
+  // The answer's box clicks applied masks of their own; the final one is the boxes'.
+  wnd->m_nMask = wnd->ComputeMask();
+  wnd->ShowWindow(SW_SHOW);
+  slot = wnd;
+}
+
+template <class W>
+void DestroyKindWindow(W*& slot) {
+  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
+  delete slot;
+  slot = nullptr;
+}
+
+CString EditText(CWnd& wnd, int id) {
+  CString text;
+  wnd.GetDlgItemText(id, text);
+  return text;
 }
 
 }  // namespace
+
+// ---- the member-kind pick filter ----
 
 V_Dlg_ModifyKinds::V_Dlg_ModifyKinds(UINT nIDTemplate, CWnd* pParent, int baseMask, std::vector<KindBox> boxes)
     : V_Dlg_Base(nIDTemplate, pParent), m_baseMask(baseMask), m_boxes(std::move(boxes)) {}
@@ -49,6 +86,7 @@ V_Dlg_ModifyKinds::V_Dlg_ModifyKinds(UINT nIDTemplate, CWnd* pParent, int baseMa
 BOOL V_Dlg_ModifyKinds::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
   ReadSettings();
+  UpdateData(FALSE);
   m_nMask = ComputeMask();
   return TRUE;
 }
@@ -61,183 +99,261 @@ int V_Dlg_ModifyKinds::ComputeMask() const {
   return mask;
 }
 
+void V_Dlg_ModifyKinds::ApplyMask() {
+  m_nMask = ComputeMask();
+  RestorePickableLayers();
+  SetPickableLayers(m_nMask, 0);
+}
+
 BOOL V_Dlg_ModifyKinds::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == BN_CLICKED)
+  if (HIWORD(wParam) == BN_CLICKED) {
+    if (id == kSelectAll && GetDlgItem(kSelectAll) != nullptr) {
+      OnSelectAll();
+      return TRUE;
+    }
+    if (id == kInvert && GetDlgItem(kInvert) != nullptr) {
+      OnInvert();
+      return TRUE;
+    }
     for (const KindBox& b : m_boxes)
       if (b.id == id) {
-        m_nMask = ComputeMask();
-        RestorePickableLayers();
-        SetPickableLayers(m_nMask, 0);
+        ApplyMask();
         return TRUE;
       }
+  }
   return V_Dlg_Base::OnCommand(wParam, lParam);
 }
 
-void V_Dlg_ModifyKinds::SaveAndDestroy() {
-  if (GetSafeHwnd() == nullptr) return;
-  WriteSettings();
-  DestroyWindow();
+void V_Dlg_ModifyKinds::OnSelectAll() {
+  // The Chinese caption decides, in either language.
+  const bool tick = EditText(*this, kSelectAll) != L"全不选";
+  SetDlgItemText(kSelectAll, tick ? L"全不选" : L"全选");
+  for (const KindBox& b : m_boxes) Tick(b.id, tick);
+  ApplyMask();
 }
 
-bool V_Dlg_ModifyKinds::ReadWhole(int id, long lo, long hi, long& value) {
-  CString text;
-  GetDlgItemText(id, text);
-  const double v = WholeOrNaN(text);
-  if (!CheckInputRange(this, v, static_cast<double>(lo), static_cast<double>(hi), 2, 0)) return false;
-  value = static_cast<long>(v);
-  return true;
+void V_Dlg_ModifyKinds::OnInvert() {
+  for (const KindBox& b : m_boxes) Tick(b.id, !IsTicked(b.id));
+  ApplyMask();
 }
 
-// Eccentricity.
+// ---- eccentricity ----
 
-V_Dlg_ModifyEccentric::V_Dlg_ModifyEccentric(CWnd* pParent)
-    : V_Dlg_ModifyKinds(IDD, pParent, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
-  Register(IDD, L"修改偏心", {Label(L"偏心距(mm)："), Edit(kValue), Box(kTieBeam, L"拉梁"), Box(kBeam, L"地基梁")});
+namespace {
+constexpr const wchar_t* kEccSection = L"ModifyEccentric";
+constexpr const wchar_t* kHingeSection = L"ModifyHinge";
+constexpr const wchar_t* kStepSection = L"ModifyStep1H";
+constexpr const wchar_t* kBotSection = L"SetBotElevate";
+}  // namespace
+
+V_Dlg_ModifyEccentric::V_Dlg_ModifyEccentric()
+    : V_Dlg_ModifyKinds(IDD, nullptr, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
+  Register(IDD, L"修改偏心距",
+           {Label(L"选择对象"), Box(kTieBeam, L"拉梁"), Box(kBeam, L"地基梁"), Label(L"偏心距(mm)：", kValueLabel),
+            Edit(kValue)});
+}
+
+void V_Dlg_ModifyEccentric::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_ModifyKinds::DoDataExchange(pDX);
+  DDX_Text(pDX, kValue, m_lEcc);
 }
 
 void V_Dlg_ModifyEccentric::ReadSettings() {
-  const std::vector<long> f = ReadSettingFields(L"ModifyEccentric", {0, 1, 1});
-  SetDlgItemInt(kValue, static_cast<int>(f[0]), TRUE);
-  CheckDlgButton(kTieBeam, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kBeam, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
+  const std::vector<std::wstring> f = StoredFields(kEccSection, L"0,1,1", 3);
+  m_lEcc = _wtoi(f[0].c_str());
+  Tick(kTieBeam, _wtoi(f[1].c_str()) != 0);
+  Tick(kBeam, _wtoi(f[2].c_str()) != 0);
 }
 
-void V_Dlg_ModifyEccentric::WriteSettings() {
-  CString text;
-  GetDlgItemText(kValue, text);
-  long ecc = 0;
-  if (!ParseWholeNumber(text, ecc)) ecc = ReadSettingFields(L"ModifyEccentric", {0, 1, 1})[0];
-  WriteSettingFields(L"ModifyEccentric", {ecc, IsTicked(kTieBeam) ? 1L : 0L, IsTicked(kBeam) ? 1L : 0L});
-}
+void CreateModifyEccentricDlg(V_Dlg_ModifyEccentric*& slot) { CreateKindWindow(slot); }
 
-bool V_Dlg_ModifyEccentric::GetValues(long& ecc, int& mask) {
-  if (!ReadWhole(kValue, -100000, 100000, ecc)) return false;
-  mask = m_nMask;
+bool GetModifyEccentricValues(V_Dlg_ModifyEccentric* slot, long& eccentricity, int& mask) {
+  if (slot == nullptr || !slot->UpdateData(TRUE)) return false;
+  eccentricity = _wtoi(EditText(*slot, V_Dlg_ModifyEccentric::kValue));
+  mask = slot->m_nMask;
   return true;
 }
 
-// Hinges.
+void CloseModifyEccentricDlg(V_Dlg_ModifyEccentric*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
+    using W = V_Dlg_ModifyEccentric;
+    WriteSetting(kEccSection, L"VALUE",
+                 Formatted(L"%1d,%1d,%1d", slot->m_lEcc, slot->IsTicked(W::kTieBeam) ? 1 : 0, slot->IsTicked(W::kBeam) ? 1 : 0));
+  }
+  DestroyKindWindow(slot);
+}
 
-V_Dlg_ModifyHinge::V_Dlg_ModifyHinge(CWnd* pParent)
-    : V_Dlg_ModifyKinds(IDD, pParent, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
-  Register(IDD, L"修改铰接", {Box(kStart, L"起点铰接"), Box(kEnd, L"终点铰接"), Box(kTieBeam, L"拉梁"),
-                             Box(kBeam, L"地基梁", WS_DISABLED)});
+// ---- hinges ----
+
+V_Dlg_ModifyHinge::V_Dlg_ModifyHinge() : V_Dlg_ModifyKinds(IDD, nullptr, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
+  Register(IDD, L"修改铰接",
+           {Label(L"选择对象"), Box(kTieBeam, L"拉梁"), Box(kBeam, L"地基梁", WS_DISABLED), Label(L"指定梁端铰接"),
+            Box(kStart, L"起点铰接"), Box(kEnd, L"终点铰接")});
+}
+
+void V_Dlg_ModifyHinge::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_ModifyKinds::DoDataExchange(pDX);
+  DDX_Check(pDX, kStart, m_nStart);
+  DDX_Check(pDX, kEnd, m_nEnd);
 }
 
 void V_Dlg_ModifyHinge::ReadSettings() {
-  const std::vector<long> f = ReadSettingFields(L"ModifyHinge", {0, 0, 1, 0});
-  CheckDlgButton(kStart, f[0] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kEnd, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kTieBeam, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kBeam, f[3] != 0 ? BST_CHECKED : BST_UNCHECKED);
+  const std::vector<std::wstring> f = StoredFields(kHingeSection, L"0,0,1,0", 4);
+  m_nStart = _wtoi(f[0].c_str()) == 1 ? 1 : 0;
+  m_nEnd = _wtoi(f[1].c_str()) == 1 ? 1 : 0;
+  Tick(kTieBeam, _wtoi(f[2].c_str()) != 0);
+  Tick(kBeam, _wtoi(f[3].c_str()) != 0);
 }
 
-void V_Dlg_ModifyHinge::WriteSettings() {
-  WriteSettingFields(L"ModifyHinge", {IsTicked(kStart) ? 1L : 0L, IsTicked(kEnd) ? 1L : 0L, IsTicked(kTieBeam) ? 1L : 0L,
-                               IsTicked(kBeam) ? 1L : 0L});
-}
+void CreateModifyHingeDlg(V_Dlg_ModifyHinge*& slot) { CreateKindWindow(slot); }
 
-bool V_Dlg_ModifyHinge::GetValues(bool& start, bool& end, int& mask) {
-  start = IsTicked(kStart);
-  end = IsTicked(kEnd);
-  mask = m_nMask;
+bool GetModifyHingeValues(V_Dlg_ModifyHinge* slot, int& startHinged, int& endHinged, int& mask) {
+  if (slot == nullptr || !slot->UpdateData(TRUE)) return false;
+  startHinged = slot->m_nStart;
+  endHinged = slot->m_nEnd;
+  mask = slot->m_nMask;
   return true;
 }
 
-// First-step height.
+void CloseModifyHingeDlg(V_Dlg_ModifyHinge*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    slot->UpdateData(TRUE);
+    using W = V_Dlg_ModifyHinge;
+    WriteSetting(kHingeSection, L"VALUE",
+                 Formatted(L"%1d,%1d,%1d,%1d", slot->m_nStart, slot->m_nEnd, slot->IsTicked(W::kTieBeam) ? 1 : 0,
+                           slot->IsTicked(W::kBeam) ? 1 : 0));
+  }
+  DestroyKindWindow(slot);
+}
 
-V_Dlg_ModifyStep1H::V_Dlg_ModifyStep1H(CWnd* pParent)
-    : V_Dlg_ModifyKinds(IDD, pParent, 0xfffff, {{kFooting, 8}, {kCap, 0x20}, {kPier, 4}}) {
-  Register(IDD, L"修改一阶高",
-           {Label(L"一阶高度(mm)："), Edit(kValue), Box(kCap, L"承台"), Box(kFooting, L"独基"),
-            Box(kPier, L"柱墩", 0, true),
-            Label(L"＊本功能会造成相关构件定义的冗余，请用［辅助选项］菜单下的［构件管理］中清理命令或其对应的构件定义命令中清理！")});
+// ---- first-step height ----
+
+V_Dlg_ModifyStep1H::V_Dlg_ModifyStep1H()
+    : V_Dlg_ModifyKinds(IDD, nullptr, 0xfffff, {{kFooting, 8}, {kCap, 0x20}, {kPier, 4}}) {
+  const bool en = English();
+  Register(IDD, en ? L"Modify 1 step H" : L"修改一阶高",
+           {Label(en ? L"Select object" : L"选择对象"), Box(kFooting, en ? L"single" : L"独基"),
+            Box(kCap, en ? L"cap" : L"承台"), Box(kPier, L"柱墩", 0, true),
+            Label(en ? L"1 step H(mm):" : L"一阶高度(mm)："), Edit(kValue),
+            Label(L"＊本功能会造成相关构件定义的冗余，请用［辅助选项］菜单下的［构件管理］中清理命令或其对应的构件定义命令中清理！",
+                  kWarning, en)});
+}
+
+void V_Dlg_ModifyStep1H::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_ModifyKinds::DoDataExchange(pDX);
+  DDX_Text(pDX, kValue, m_nHeight);
+  DDV_MinMaxInt(pDX, m_nHeight, 1, 10000);
 }
 
 void V_Dlg_ModifyStep1H::ReadSettings() {
-  const std::vector<long> f = ReadSettingFields(L"ModifyStep1H", {100, 1, 0, 0});
-  SetDlgItemInt(kValue, static_cast<int>(f[0]), TRUE);
-  CheckDlgButton(kCap, f[1] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kFooting, f[2] != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kPier, f[3] != 0 ? BST_CHECKED : BST_UNCHECKED);
+  const std::vector<std::wstring> f = StoredFields(kStepSection, L"100,1,0,0", 4);
+  m_nHeight = _wtoi(f[0].c_str());
+  Tick(kCap, _wtoi(f[1].c_str()) != 0);
+  Tick(kFooting, _wtoi(f[2].c_str()) != 0);
+  Tick(kPier, _wtoi(f[3].c_str()) != 0);
 }
 
-void V_Dlg_ModifyStep1H::WriteSettings() {
-  CString text;
-  GetDlgItemText(kValue, text);
-  long h = 0;
-  if (!ParseWholeNumber(text, h) || h < 1 || h > 10000) h = ReadSettingFields(L"ModifyStep1H", {100, 1, 0, 0})[0];
-  WriteSettingFields(L"ModifyStep1H", {h, IsTicked(kCap) ? 1L : 0L, IsTicked(kFooting) ? 1L : 0L, IsTicked(kPier) ? 1L : 0L});
-}
+void CreateModifyStep1HDlg(V_Dlg_ModifyStep1H*& slot) { CreateKindWindow(slot); }
 
-bool V_Dlg_ModifyStep1H::GetValues(long& height, int& mask) {
-  if (!ReadWhole(kValue, 1, 10000, height)) return false;
-  mask = m_nMask;
+bool GetModifyStep1HValues(V_Dlg_ModifyStep1H* slot, int& height, int& mask) {
+  if (slot == nullptr || !slot->UpdateData(TRUE)) return false;
+  height = _wtoi(EditText(*slot, V_Dlg_ModifyStep1H::kValue));
+  mask = slot->m_nMask;
   return true;
 }
 
-// Bottom elevation.
-
-V_Dlg_SetBotElevate::V_Dlg_SetBotElevate(CWnd* pParent)
-    : V_Dlg_ModifyKinds(IDD, pParent, 775,
-                        {{kFooting, 8}, {kBeam, 128}, {kRaft, 64}, {kCap, 32}, {kPile, 16}, {kTieBeam, 1024},
-                         {kStrip, 4096}}) {
-  Register(IDD, L"修改底标高",
-           {Box(kFooting, L"独基"), Box(kBeam, L"地基梁"), Box(kRaft, L"筏板"), Box(kCap, L"承台"), Box(kPile, L"桩"),
-            Box(kTieBeam, L"拉梁"), Box(kStrip, L"条基"), Label(L"标高(m)："), Edit(kValue),
-            {kBottom, CtlKind::Button, L"底", BS_AUTORADIOBUTTON | WS_GROUP},
-            {kTop, CtlKind::Button, L"顶", BS_AUTORADIOBUTTON}, Label(L"2 对于桩任何设置皆视为桩顶标高")});
+void CloseModifyStep1HDlg(V_Dlg_ModifyStep1H*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    using W = V_Dlg_ModifyStep1H;
+    WriteSetting(kStepSection, L"VALUE",
+                 Formatted(L"%ld,%ld,%ld,%ld", _wtoi(EditText(*slot, W::kValue)), slot->IsTicked(W::kCap) ? 1 : 0,
+                           slot->IsTicked(W::kFooting) ? 1 : 0, slot->IsTicked(W::kPier) ? 1 : 0));
+  }
+  DestroyKindWindow(slot);
 }
+
+// ---- bottom elevation ----
 
 namespace {
 const wchar_t* const kBotKeys[7] = {L"CHECK_DJ", L"CHECK_FBEAM", L"CHECK_RAFT", L"CHECK_DAIS",
                                     L"CHECK_PILE", L"CHECK_LL", L"CHECK_TJ"};
-const int kBotBoxes[7] = {V_Dlg_SetBotElevate::kFooting, V_Dlg_SetBotElevate::kBeam, V_Dlg_SetBotElevate::kRaft,
-                          V_Dlg_SetBotElevate::kCap,     V_Dlg_SetBotElevate::kPile, V_Dlg_SetBotElevate::kTieBeam,
-                          V_Dlg_SetBotElevate::kStrip};
-constexpr const wchar_t* kBotSection = L"SetBotElevate";
+bool ElevationInRange(double z) { return z <= 100.0 && z >= -100.0; }
 }  // namespace
 
+const int V_Dlg_SetBotElevate::kBoxes[7] = {kFooting, kBeam, kRaft, kCap, kPile, kTieBeam, kStrip};
+
+V_Dlg_SetBotElevate::V_Dlg_SetBotElevate()
+    : V_Dlg_ModifyKinds(IDD, nullptr, 0x307,
+                        {{kFooting, 8}, {kBeam, 128}, {kRaft, 64}, {kCap, 32}, {kPile, 16}, {kTieBeam, 1024},
+                         {kStrip, 0x1000}}) {
+  const bool en = English();
+  Register(IDD, en ? L"Modify elevation" : L"修改底标高",
+           {Label(en ? L"Select object" : L"选择对象"), Box(kFooting, L"独基"), Box(kBeam, L"地基梁"),
+            Box(kRaft, L"筏板"), Box(kCap, L"承台"), Box(kPile, L"桩"), Box(kTieBeam, L"拉梁"), Box(kStrip, L"条基"),
+            Box(kRing, L"圈梁", 0, true), Box(kPier, L"柱墩", 0, true), Push(kSelectAll, en ? L"All" : L"全选"),
+            Push(kInvert, en ? L"Invert" : L"反选"), Label(en ? L"elevation setting" : L"标高设置"),
+            {kBottom, CtlKind::Button, en ? L"bot" : L"底", BS_AUTORADIOBUTTON | WS_GROUP},
+            {kTop, CtlKind::Button, en ? L"top" : L"顶", BS_AUTORADIOBUTTON}, Label(en ? L"elev(m):" : L"标高(m)："),
+            Edit(kValue), Label(en ? L"*1 to 0.0" : L"＊1 相对于结构正负0"),
+            Label(en ? L"2 as pile top evelation always" : L"2 对于桩任何设置皆视为桩顶标高")});
+}
+
+void V_Dlg_SetBotElevate::DoDataExchange(CDataExchange* pDX) {
+  V_Dlg_ModifyKinds::DoDataExchange(pDX);
+  DDX_Radio(pDX, kBottom, m_nMode);
+}
+
 void V_Dlg_SetBotElevate::ReadSettings() {
-  for (int i = 0; i < 7; ++i)
-    CheckDlgButton(kBotBoxes[i], ReadSetting(kBotSection, kBotKeys[i], L"1") == L"0" ? BST_UNCHECKED : BST_CHECKED);
-  SetDlgItemText(kValue, ReadSetting(kBotSection, L"BotElevate", L"0.0"));
-  const bool top = ReadSetting(kBotSection, L"ElevateFlag", L"0") == L"1";
-  CheckRadioButton(kBottom, kTop, top ? kTop : kBottom);
+  for (int i = 0; i < 7; ++i) Tick(kBoxes[i], _wtoi(ReadSetting(kBotSection, kBotKeys[i], L"1")) != 0);
+  // Shown as stored; a text that is no number reads as 0.
+  const CString stored = ReadSetting(kBotSection, L"BotElevate", L"0.0");
+  SetDlgItemText(kValue, stored);
+  const double z = _wtof(stored);
+  m_dLastValid = ElevationInRange(z) ? z : 0.0;
+  m_nMode = _wtoi(ReadSetting(kBotSection, L"ElevateFlag", L"0")) == 1 ? 1 : 0;
 }
 
-void V_Dlg_SetBotElevate::WriteSettings() {
-  for (int i = 0; i < 7; ++i) WriteSetting(kBotSection, kBotKeys[i], IsTicked(kBotBoxes[i]) ? L"1" : L"0");
-  CString text;
-  GetDlgItemText(kValue, text);
-  double z = RealOrNaN(text);
-  if (!Within(z, -100, 100)) z = 0.0;
-  text.Format(L"%.2f", z);
-  WriteSetting(kBotSection, L"BotElevate", text);
-  WriteSetting(kBotSection, L"ElevateFlag", IsTicked(kTop) ? L"1" : L"0");
+void CreateBotElevateDlg(V_Dlg_SetBotElevate*& slot) {
+  CreateKindWindow(slot);
+  if (slot != nullptr) slot->ApplyMask();
 }
 
-bool V_Dlg_SetBotElevate::GetValues(bool ticks[7], double& elevation, int& topFlag) {
-  CString text;
-  GetDlgItemText(kValue, text);
-  const double z = RealOrNaN(text);
-  if (!Within(z, -100, 100)) {
-    MessageBoxW(GetSafeHwnd(), L"请输入-100~100之间的数！", L"数据", MB_ICONEXCLAMATION);
+bool GetBotElevateValues(V_Dlg_SetBotElevate* slot, int& footing, int& foundationBeam, int& raft, int& cap, int& pile,
+                         int& tieBeam, int& stripFooting, double& elevation, int& topMode) {
+  if (slot == nullptr) return false;
+  using W = V_Dlg_SetBotElevate;
+  const double z = _wtof(EditText(*slot, W::kValue));
+  if (!ElevationInRange(z)) {
+    MessageBoxW(QGetMainhWnd(), L"请输入-100~100之间的数！", L"数据", MB_ICONEXCLAMATION);
     return false;
   }
-  for (int i = 0; i < 7; ++i) ticks[i] = IsTicked(kBotBoxes[i]);
+  slot->m_dLastValid = z;
+  int* ticks[7] = {&footing, &foundationBeam, &raft, &cap, &pile, &tieBeam, &stripFooting};
+  for (int i = 0; i < 7; ++i) *ticks[i] = slot->IsTicked(W::kBoxes[i]) ? 1 : 0;
   elevation = z;
-  topFlag = IsTicked(kTop) ? 1 : 0;
+  topMode = slot->GetCheckedRadioButton(W::kBottom, W::kTop) == W::kBottom ? 0 : 1;
   return true;
 }
 
-V_Dlg_ModifyEccentric* OpenEccentricPanel() { return Open<V_Dlg_ModifyEccentric>(); }
-V_Dlg_ModifyHinge* OpenHingePanel() { return Open<V_Dlg_ModifyHinge>(); }
-V_Dlg_ModifyStep1H* OpenStep1HPanel() { return Open<V_Dlg_ModifyStep1H>(); }
-V_Dlg_SetBotElevate* OpenBotElevPanel() {
-  V_Dlg_SetBotElevate* panel = Open<V_Dlg_SetBotElevate>();
-  // This panel applies its own mask.
-  if (panel != nullptr) SetPickableLayers(panel->m_nMask, 0);
-  return panel;
+void CloseBotElevateDlg(V_Dlg_SetBotElevate*& slot) {
+  if (slot == nullptr) return;
+  if (slot->GetSafeHwnd() != nullptr) {
+    using W = V_Dlg_SetBotElevate;
+    slot->UpdateData(TRUE);
+    for (int i = 0; i < 7; ++i) WriteSetting(kBotSection, kBotKeys[i], slot->IsTicked(W::kBoxes[i]) ? L"1" : L"0");
+    // An elevation out of range is never stored: the last valid one stays.
+    double z = _wtof(EditText(*slot, W::kValue));
+    if (!ElevationInRange(z)) z = slot->m_dLastValid;
+    CString text;
+    text.Format(L"%.2f", z);
+    WriteSetting(kBotSection, L"BotElevate", text);
+    text.Format(L"%d", slot->m_nMode);
+    WriteSetting(kBotSection, L"ElevateFlag", text);
+  }
+  DestroyKindWindow(slot);
 }

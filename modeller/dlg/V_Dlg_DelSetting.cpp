@@ -19,20 +19,20 @@ void RegisterDelSettingTemplate() {
   ui::DialogTemplate t;
   t.id = W::IDD;
   t.caption = en ? L"Delete" : L"删除";
-  t.items = {box(W::kDJ, en ? L"Footing" : L"独基"),
-             box(W::kFBeam, en ? L"Foundation beam" : L"地基梁"),
+  t.items = {box(W::kDJ, en ? L"Single base" : L"独基"),
+             box(W::kFBeam, en ? L"beam base" : L"地基梁"),
              box(W::kRaft, en ? L"Raft" : L"筏板相关"),
-             box(W::kDais, en ? L"Pile cap" : L"承台"),
-             box(W::kPile, en ? L"Single pile" : L"非承台桩"),
-             box(W::kZD, en ? L"Pier" : L"柱墩"),
-             box(W::kLL, en ? L"Tie beam" : L"拉梁"),
-             box(W::kTJ, en ? L"Strip footing" : L"条基"),
+             box(W::kDais, en ? L"Cap" : L"承台"),
+             box(W::kPile, en ? L"noncap pile" : L"非承台桩"),
+             box(W::kZD, en ? L"pier" : L"柱墩"),
+             box(W::kLL, en ? L"link beam" : L"拉梁"),
+             box(W::kTJ, en ? L"strip" : L"条基"),
              box(W::kQL, en ? L"Ring beam" : L"圈梁", true),
-             box(W::kDaisPile, en ? L"With piles" : L"含桩"),
-             box(W::kGravity, en ? L"Load centre" : L"独基承台\n荷载重心"),
+             box(W::kDaisPile, en ? L"and pile" : L"含桩"),
+             box(W::kGravity, en ? L"load center" : L"独基承台\n荷载重心"),
              {W::kSelectAll, ui::CtlKind::Button, en ? L"All" : L"全选", BS_PUSHBUTTON},
              {W::kInvert, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON},
-             {W::kTextMarks, ui::CtlKind::Button, en ? L"Texts and marks" : L"文字与标识", BS_PUSHBUTTON}};
+             {W::kTextMarks, ui::CtlKind::Button, en ? L"Signs" : L"文字与标识", BS_PUSHBUTTON}};
   ui::RegisterDialogTemplate(t);
 }
 
@@ -50,7 +50,7 @@ BEGIN_MESSAGE_MAP(V_Dlg_DelSetting, V_Dlg_Base)
   ON_BN_CLICKED(3314, &V_Dlg_DelSetting::OnGravityBox)
   ON_BN_CLICKED(3046, &V_Dlg_DelSetting::OnSelectAll)
   ON_BN_CLICKED(3047, &V_Dlg_DelSetting::OnInvert)
-  ON_BN_CLICKED(3048, &V_Dlg_DelSetting::OnTextMarks)
+  ON_BN_CLICKED(3240, &V_Dlg_DelSetting::OnTextMarks)
 END_MESSAGE_MAP()
 
 V_Dlg_DelSetting::V_Dlg_DelSetting(CWnd* pParent) : V_Dlg_Base(IDD, pParent) { RegisterDelSettingTemplate(); }
@@ -83,11 +83,13 @@ int V_Dlg_DelSetting::ComputeStartMask() {
   return mask;
 }
 
-void V_Dlg_DelSetting::UpdateDelAllButton() {
+int UpdateSelectAllButton(V_Dlg_DelSetting* window) {
+  using W = V_Dlg_DelSetting;
   bool all = true;
-  for (int box : kBoxes)
-    if (box != kDaisPile && !IsTicked(box)) all = false;
-  SetDlgItemText(kSelectAll, all ? L"全不选" : L"全选");
+  for (int box : W::kBoxes)
+    if (box != W::kDaisPile && !window->IsTicked(box)) all = false;
+  window->SetDlgItemText(W::kSelectAll, all ? L"全不选" : L"全选");
+  return all ? 0 : 1;
 }
 
 int V_Dlg_DelSetting::BitsOf(int box) {
@@ -108,54 +110,58 @@ int V_Dlg_DelSetting::BitsOf(int box) {
 void V_Dlg_DelSetting::ApplyMask() {
   RestorePickableLayers();
   SetPickableLayers(m_nMask, 0);
-  UpdateDelAllButton();
 }
 
 void V_Dlg_DelSetting::OnKindBox(UINT id) {
   const int box = static_cast<int>(id);
   if (box == kDaisPile) {
-    // Piles go with their cap only when caps are deleted.
-    if (IsTicked(kDaisPile) && !IsTicked(kDais)) CheckDlgButton(kDais, BST_CHECKED);
-    else {
-      UpdateDelAllButton();
-      return;
-    }
+    // Piles go with their cap: ticking "含桩" ticks "承台" too.
+    if (!IsTicked(kDaisPile)) return;
+    CheckDlgButton(kDais, BST_CHECKED);
     m_nMask &= ~BitsOf(kDais);
   } else if (IsTicked(box)) {
     m_nMask &= ~BitsOf(box);
   } else {
     m_nMask |= BitsOf(box);
   }
-  m_nMask |= kAlwaysLocked;
   ApplyMask();
+  UpdateSelectAllButton(this);
 }
 
 void V_Dlg_DelSetting::OnGravityBox() {
   SetPickableLayer(17, IsTicked(kGravity) ? 1 : 0);
-  UpdateDelAllButton();
+  UpdateSelectAllButton(this);
 }
 
 void V_Dlg_DelSetting::OnSelectAll() {
   CString caption;
   GetDlgItemText(kSelectAll, caption);
   const bool tick = caption != L"全不选";
-  for (int box : kBoxes) CheckDlgButton(box, tick ? BST_CHECKED : BST_UNCHECKED);
-  m_nMask = kAlwaysLocked;
-  if (!tick)
-    for (int box : kBoxes) m_nMask |= BitsOf(box);
-  ApplyMask();
+  SetDlgItemText(kSelectAll, tick ? L"全不选" : L"全选");
+  // "含桩" keeps its state.
+  for (int box : {kDJ, kFBeam, kRaft, kDais, kPile, kZD, kLL, kTJ, kQL}) {
+    CheckDlgButton(box, tick ? BST_CHECKED : BST_UNCHECKED);
+    if (tick) m_nMask &= ~BitsOf(box);
+    else m_nMask |= BitsOf(box);
+    ApplyMask();
+    UpdateSelectAllButton(this);
+  }
+  CheckDlgButton(kGravity, tick ? BST_CHECKED : BST_UNCHECKED);
   SetPickableLayer(17, tick ? 1 : 0);
+  UpdateSelectAllButton(this);
 }
 
 void V_Dlg_DelSetting::OnInvert() {
-  m_nMask = kAlwaysLocked;
-  for (int box : kBoxes) {
-    const bool tick = !IsTicked(box);
-    CheckDlgButton(box, tick ? BST_CHECKED : BST_UNCHECKED);
-    if (!tick) m_nMask |= BitsOf(box);
+  // The nine member boxes and the load-centre box; "含桩" keeps its state.
+  for (int box : {kDJ, kFBeam, kRaft, kDais, kPile, kZD, kLL, kTJ, kQL, kGravity})
+    CheckDlgButton(box, IsTicked(box) ? BST_UNCHECKED : BST_CHECKED);
+  for (int box : {kDJ, kFBeam, kRaft, kDais, kPile, kZD, kLL, kTJ, kQL}) {
+    if (IsTicked(box)) m_nMask &= ~BitsOf(box);
+    else m_nMask |= BitsOf(box);
   }
   ApplyMask();
   SetPickableLayer(17, IsTicked(kGravity) ? 1 : 0);
+  UpdateSelectAllButton(this);
 }
 
 void V_Dlg_DelSetting::OnTextMarks() {

@@ -9,7 +9,7 @@ class V_Dlg_DelSetting : public V_Dlg_Base {
   // Kind boxes in the order of their settings keys, then "含桩" and the load-centre box.
   static constexpr int kDJ = 3106, kFBeam = 3005, kRaft = 3006, kDais = 3007, kPile = 3008, kZD = 3009,
                        kLL = 3010, kTJ = 3011, kQL = 3012, kDaisPile = 3138, kGravity = 3314;
-  static constexpr int kSelectAll = 3046, kInvert = 3047, kTextMarks = 3048;
+  static constexpr int kSelectAll = 3046, kInvert = 3047, kTextMarks = 3240;
   static constexpr int kBoxCount = 11;
   static const int kBoxes[kBoxCount];
   static const wchar_t* const kKeys[kBoxCount];
@@ -27,9 +27,6 @@ class V_Dlg_DelSetting : public V_Dlg_Base {
   /// The lock mask from the boxes as the command starts: 771 plus the bit of each unticked kind
   /// (the raft box locks kind 64 only here).
   int ComputeStartMask();
-  /// Captions button 3046 "全不选" when every kind box and the load-centre box are ticked, else
-  /// "全选".
-  void UpdateDelAllButton();
 
   int m_nMask = kAlwaysLocked;
 
@@ -44,3 +41,7 @@ class V_Dlg_DelSetting : public V_Dlg_Base {
   static int BitsOf(int box);
   DECLARE_MESSAGE_MAP()
 };
+
+/// Captions button 3046 "全不选" and returns 0 when the load-centre box and all nine member boxes
+/// (the hidden "圈梁" included) are ticked; otherwise captions it "全选" and returns 1.
+int UpdateSelectAllButton(V_Dlg_DelSetting* window);

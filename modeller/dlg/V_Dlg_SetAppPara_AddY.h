@@ -1,6 +1,6 @@
 #pragma once
-// The haunch panel of foundation beams: vertical or horizontal and six whole sizes, kept in the
-// settings section "V_Dlg_SetAppPara_AddY" (key "VALUE": kind and the six sizes).
+// The haunch window of foundation beams: vertical or horizontal haunch and six whole sizes (cm),
+// kept in the settings section "V_Dlg_SetAppPara_AddY" (key "VALUE": direction and the sizes).
 #include "dlg/V_Dlg_Base.h"
 
 #include <array>
@@ -8,25 +8,32 @@
 class V_Dlg_SetAppPara_AddY : public V_Dlg_Base {
  public:
   static constexpr UINT IDD = 3155;
-  static constexpr int kVertical = 13031, kHorizontal = 13032;
+  static constexpr int kVertical = 13031, kHorizontal = 13032, kHiddenDefault = 3046;
   static constexpr std::array<int, 6> kSizes = {3001, 3061, 3062, 3077, 3078, 3007};
+  static constexpr std::array<int, 6> kLabels = {3248, 3249, 3315, 3316, 3317, 3318};
 
-  explicit V_Dlg_SetAppPara_AddY(CWnd* pParent);
+  V_Dlg_SetAppPara_AddY();
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  /// Kind (0 vertical, 1 horizontal) and the six sizes; false when a size is no whole number.
-  bool GetValues(int& kind, std::array<int, 6>& sizes);
-  /// Stores the values ("%d,%d,%d,%d,%d,%d,%d") when they are whole numbers.
-  void StoreValues();
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  /// 0 vertical, 1 horizontal.
+  int m_nDirection = 0;
+  std::array<int, 6> m_sizes{};
 
  private:
-  /// Captions of the sizes for the kind; the vertical kind hides the last three.
-  void ShowKind(int kind);
+  /// The controls into the members; the vertical captions, the right-side sizes hidden, only when
+  /// the direction then is vertical.
+  void OnVertical();
+  /// The six horizontal captions, all sizes shown.
+  void OnHorizontal();
 };
 
-/// The panel on the active view, shown; null when it cannot be created.
-V_Dlg_SetAppPara_AddY* OpenAddYPanel();
-/// 0 without a panel or when a size is no whole number.
-int GetAddYValues(V_Dlg_SetAppPara_AddY* panel, int& kind, std::array<int, 6>& sizes);
-/// Stores the values, destroys the panel; the pointer becomes null.
-void CloseAddYPanel(V_Dlg_SetAppPara_AddY*& panel);
+/// Creates the window on the active view with its stored values and shows it, into an empty slot.
+void CreateAddYParaDlg(V_Dlg_SetAppPara_AddY*& slot);
+/// The direction (0 when 13031 is selected, else 1) and the six sizes of the edits as they stand
+/// (_wtoi, hidden ones included); false for an empty slot.
+bool GetAddYParaValues(V_Dlg_SetAppPara_AddY* slot, int& direction, int dims[6]);
+/// The controls into the members (outcome ignored), "VALUE" written, the window destroyed and the
+/// slot cleared.
+void CloseAddYParaDlg(V_Dlg_SetAppPara_AddY*& slot);

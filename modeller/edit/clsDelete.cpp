@@ -93,7 +93,7 @@ void clsDelObj::OpenDeletePanel() {
   // The boxes come from the settings when the panel is created; a script's answer then sets them
   // as a user would. The start mask is taken from the boxes as they stand.
   dlg->m_nMask = dlg->ComputeStartMask();
-  dlg->UpdateDelAllButton();
+  UpdateSelectAllButton(dlg);
   RestorePickableLayers();
   SetPickableLayers(dlg->m_nMask, 0);
   if (dlg->IsTicked(V_Dlg_DelSetting::kGravity)) SetPickableLayer(17, 1);

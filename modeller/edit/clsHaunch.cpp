@@ -22,25 +22,25 @@ std::array<int, 8> HaunchRecord(int kind, const std::array<int, 6>& sizes) {
 
 }  // namespace
 
-clsAppFBeamY::~clsAppFBeamY() { CloseAddYPanel(m_pDlg); }
+clsAppFBeamY::~clsAppFBeamY() { CloseAddYParaDlg(m_pDlg); }
 
 int clsAppFBeamY::BeginPick() {
   SetPickableLayers(128, 1);
   w3nInterfaceMgr::SetPickState(1, 1);
-  m_pDlg = OpenAddYPanel();
+  CreateAddYParaDlg(m_pDlg);
   return 0;
 }
 
 void clsAppFBeamY::EndPick() {
   RestorePickableLayers();
   w3nInterfaceMgr::SetPickState(1, 0);
-  CloseAddYPanel(m_pDlg);
+  CloseAddYParaDlg(m_pDlg);
 }
 
 void clsAppFBeamY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
   int kind = 0;
   std::array<int, 6> sizes{};
-  if (GetAddYValues(m_pDlg, kind, sizes) == 0) return;
+  if (!GetAddYParaValues(m_pDlg, kind, sizes.data())) return;
   EditBracket bracket;
   for (w3nDbBlock* object : objects) {
     w3nDbBlock* block = nullptr;
@@ -66,7 +66,7 @@ void clsAppFBeamY::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoi
   if (def == nullptr || def->b < def->bb) return;
   int kind = 0;
   std::array<int, 6> sizes{};
-  if (GetAddYValues(m_pDlg, kind, sizes) == 0) return;
+  if (!GetAddYParaValues(m_pDlg, kind, sizes.data())) return;
   std::unique_ptr<V_qelAppFBeam> copy(dynamic_cast<V_qelAppFBeam*>(beam->Clone()));
   if (copy == nullptr) return;
   copy->SetHaunchAtPoint(zorPoint2D(point.x, point.y), HaunchRecord(kind, sizes));

@@ -99,18 +99,18 @@ void clsModifyBase::RedrawLabels() {
 
 // Eccentricity.
 
-clsModifyEccentric::~clsModifyEccentric() { CloseModifyPanel(m_pDlg); }
+clsModifyEccentric::~clsModifyEccentric() { CloseModifyEccentricDlg(m_pDlg); }
 
 int clsModifyEccentric::BeginPick() {
   OpenBracket();
   DrawLabels();
-  m_pDlg = OpenEccentricPanel();
+  CreateModifyEccentricDlg(m_pDlg);
   if (m_pDlg != nullptr) SetPickableLayers(m_pDlg->m_nMask, 0);
   return 0;
 }
 
 void clsModifyEccentric::EndPick() {
-  CloseModifyPanel(m_pDlg);
+  CloseModifyEccentricDlg(m_pDlg);
   RestorePickableLayers();
   DeleteLayerEntities(kLabelKind);
   CloseBracket();
@@ -136,7 +136,7 @@ void clsModifyEccentric::DrawLabels() {
 void clsModifyEccentric::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
   long ecc = 0;
   int mask = 0;
-  if (m_pDlg == nullptr || !m_pDlg->GetValues(ecc, mask)) return;
+  if (!GetModifyEccentricValues(m_pDlg, ecc, mask)) return;
   for (w3nDbBlock* block : Blocks(objects)) {
     if (auto* tie = V_qelAppLL::AsAppLL(block); tie != nullptr && (mask & 0x400) == 0)
       Change(*tie, [&](V_qelAppLL& t) { t.rec.ec = static_cast<std::int32_t>(ecc); });
@@ -148,18 +148,18 @@ void clsModifyEccentric::OnSelectObjects(std::vector<w3nDbBlock*>& objects, cons
 
 // Hinges.
 
-clsModifyHinge::~clsModifyHinge() { CloseModifyPanel(m_pDlg); }
+clsModifyHinge::~clsModifyHinge() { CloseModifyHingeDlg(m_pDlg); }
 
 int clsModifyHinge::BeginPick() {
   OpenBracket();
   DrawLabels();
-  m_pDlg = OpenHingePanel();
+  CreateModifyHingeDlg(m_pDlg);
   if (m_pDlg != nullptr) SetPickableLayers(m_pDlg->m_nMask, 0);
   return 0;
 }
 
 void clsModifyHinge::EndPick() {
-  CloseModifyPanel(m_pDlg);
+  CloseModifyHingeDlg(m_pDlg);
   RestorePickableLayers();
   DeleteLayerEntities(kLabelKind);
   CloseBracket();
@@ -180,33 +180,33 @@ void clsModifyHinge::DrawLabels() {
 }
 
 void clsModifyHinge::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
-  bool start = false, end = false;
+  int start = 0, end = 0;
   int mask = 0;
-  if (m_pDlg == nullptr || !m_pDlg->GetValues(start, end, mask)) return;
+  if (!GetModifyHingeValues(m_pDlg, start, end, mask)) return;
   if ((mask & 0x400) != 0) return;
   for (w3nDbBlock* block : Blocks(objects))
     if (auto* tie = V_qelAppLL::AsAppLL(block))
       Change(*tie, [&](V_qelAppLL& t) {
-        t.rec.SetStartHinged(start);
-        t.rec.SetEndHinged(end);
+        t.rec.SetStartHinged(start != 0);
+        t.rec.SetEndHinged(end != 0);
       });
   RedrawLabels();
 }
 
 // First-step height.
 
-clsModifyStep1H::~clsModifyStep1H() { CloseModifyPanel(m_pDlg); }
+clsModifyStep1H::~clsModifyStep1H() { CloseModifyStep1HDlg(m_pDlg); }
 
 int clsModifyStep1H::BeginPick() {
   OpenBracket();
   DrawLabels();
-  m_pDlg = OpenStep1HPanel();
+  CreateModifyStep1HDlg(m_pDlg);
   if (m_pDlg != nullptr) SetPickableLayers(m_pDlg->m_nMask, 0);
   return 0;
 }
 
 void clsModifyStep1H::EndPick() {
-  CloseModifyPanel(m_pDlg);
+  CloseModifyStep1HDlg(m_pDlg);
   RestorePickableLayers();
   DeleteLayerEntities(kLabelKind);
   CloseBracket();
@@ -230,10 +230,9 @@ void clsModifyStep1H::DrawLabels() {
 }
 
 void clsModifyStep1H::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
-  long height = 0;
+  int h = 0;
   int mask = 0;
-  if (m_pDlg == nullptr || !m_pDlg->GetValues(height, mask)) return;
-  const int h = static_cast<int>(height);
+  if (!GetModifyStep1HValues(m_pDlg, h, mask)) return;
   for (w3nDbBlock* block : Blocks(objects)) {
     if (auto* footing = V_qelAppDJ::AsAppDJ(block); footing != nullptr && (mask & 8) == 0)
       Change(*footing, [&](V_qelAppDJ& f) {
@@ -255,10 +254,10 @@ void clsModifyStep1H::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w
 
 // Bottom elevation.
 
-clsSetBotElevat::~clsSetBotElevat() { CloseModifyPanel(m_pDlg); }
+clsSetBotElevat::~clsSetBotElevat() { CloseBotElevateDlg(m_pDlg); }
 
 int clsSetBotElevat::BeginPick() {
-  m_pDlg = OpenBotElevPanel();
+  CreateBotElevateDlg(m_pDlg);
   OpenBracket();
   DrawLabels();
   return 0;
@@ -268,7 +267,7 @@ void clsSetBotElevat::EndPick() {
   DeleteLayerEntities(kLabelKind);
   CloseBracket();
   RestorePickableLayers();
-  CloseModifyPanel(m_pDlg);
+  CloseBotElevateDlg(m_pDlg);
 }
 
 void clsSetBotElevat::DrawLabels() {
@@ -305,7 +304,9 @@ void clsSetBotElevat::DrawLabels() {
 }
 
 void clsSetBotElevat::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
-  if (m_pDlg == nullptr || !m_pDlg->GetValues(m_ticks, m_dElevation, m_nTopFlag)) return;
+  int t[7] = {};
+  if (!GetBotElevateValues(m_pDlg, t[0], t[1], t[2], t[3], t[4], t[5], t[6], m_dElevation, m_nTopFlag)) return;
+  for (int i = 0; i < 7; ++i) m_ticks[i] = t[i] != 0;
   const bool dj = m_ticks[0], beam = m_ticks[1], raft = m_ticks[2], cap = m_ticks[3], pile = m_ticks[4],
              tie = m_ticks[5], strip = m_ticks[6];
   std::vector<v_AppEntityBase*> changed;

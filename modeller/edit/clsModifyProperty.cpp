@@ -7,6 +7,7 @@
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
+#include "hostapi/VezaHost.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppFBeam.h"
@@ -64,10 +65,29 @@ void ForEach(int kind, F f) {
 
 }  // namespace
 
-clsModifyProperty::~clsModifyProperty() { CloseModifyPanel(m_pDlg); }
+clsModifyProperty::~clsModifyProperty() { CloseWindow(); }
+
+void clsModifyProperty::CloseWindow() {
+  if (m_pDlg == nullptr) return;
+  if (m_pDlg->GetSafeHwnd() != nullptr) {
+    m_pDlg->SaveSettings();
+    m_pDlg->DestroyWindow();
+  }
+  delete m_pDlg;
+  m_pDlg = nullptr;
+}
 
 int clsModifyProperty::BeginPick() {
-  m_pDlg = OpenPropertyPanel();
+  if (m_pDlg == nullptr) {
+    // Its settings are loaded (and its lock mask applied) before the script's answer.
+    m_pDlg = new V_Dlg_ModifyProperty;
+    if (!m_pDlg->Create(V_Dlg_ModifyProperty::IDD, CWnd::FromHandle(QGetActiveViewhWnd()))) {
+      delete m_pDlg;
+      m_pDlg = nullptr;
+    } else {
+      m_pDlg->ShowWindow(SW_SHOW);
+    }
+  }
   OpenBracket();
   DrawLabels();
   return 0;
@@ -76,8 +96,8 @@ int clsModifyProperty::BeginPick() {
 void clsModifyProperty::EndPick() {
   DeleteLayerEntities(kLabelKind);
   CloseBracket();
+  CloseWindow();
   RestorePickableLayers();
-  CloseModifyPanel(m_pDlg);
 }
 
 void clsModifyProperty::DrawLabels() {
@@ -110,8 +130,10 @@ void clsModifyProperty::DrawLabels() {
 
 void clsModifyProperty::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
   double v[5] = {};
+  int flags[10] = {};
+  if (m_pDlg == nullptr || !m_pDlg->GetValues(v[0], v[1], v[2], v[3], v[4], flags, true, true)) return;
   bool kinds[5] = {}, params[5] = {};
-  if (m_pDlg == nullptr || !m_pDlg->GetPropertyValues(v, kinds, params, true, true)) return;
+  for (int i = 0; i < 5; ++i) kinds[i] = flags[i] != 0, params[i] = flags[5 + i] != 0;
   if (!(params[0] || params[1] || params[2] || params[3] || params[4])) return;
   const bool ck = CohesionMethod(g_JcPara.istander);
   for (w3nDbBlock* object : objects) {

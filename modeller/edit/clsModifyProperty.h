@@ -19,6 +19,10 @@ class clsModifyProperty : public clsModifyBase {
   /// The labels: c ; d ; e ; f ; g (long form, methods 0 and 4) or c ; d ; e with the unset
   /// values shown as the project's.
   void DrawLabels() override;
+
+ private:
+  /// Saves the window's values, destroys it and clears the slot.
+  void CloseWindow();
 };
 
 class cmdModifyProperty : public w3nBaseCmd {

@@ -141,7 +141,7 @@ bool FootingDefMerger::Run() {
 
 void MergeFootingDefsCommand() {
   int planTol = 100, heightTol = 100;
-  if (!ShowMegerDJDialog(planTol, heightTol)) return;
+  if (!RunMegerDJDlg(planTol, heightTol)) return;
   FootingDefMerger merger;
   merger.m_nWidthTol = planTol;
   merger.m_nLengthTol = planTol;

@@ -91,10 +91,7 @@ clsAppDais::~clsAppDais() {
     delete m_pAppWnd;
   }
   CloseAutoParaDlg(m_pAutoWnd);
-  if (m_pMultiWnd != nullptr) {
-    m_pMultiWnd->CloseWindow();
-    delete m_pMultiWnd;
-  }
+  CloseMultiColWallParaDlg(m_pMultiWnd);
 }
 
 int clsAppDais::BeginPick() {
@@ -314,8 +311,7 @@ void clsAppDais::UniteCaps() {
   clsJcModelDb probe;
   if (!probe.Open(g_CurDbName, 1)) return;
   probe.Close();
-  m_pMultiWnd = new V_Dlg_SetPara_Dais_MultiColWall;
-  if (m_pMultiWnd->Create(V_Dlg_SetPara_Dais_MultiColWall::IDD, nullptr)) m_pMultiWnd->ShowWindow(SW_SHOW);
+  CreateMultiColWallParaDlg(m_pMultiWnd);
   std::vector<zorPoint2D> polygon;
   {
     w3nPoint3d* points = nullptr;
@@ -329,12 +325,10 @@ void clsAppDais::UniteCaps() {
   if (polygon.size() > 3) {
     double bottom = -1.5;
     int reference = 0, centre = 0, several = 0;
-    if (m_pMultiWnd->ReadValues(bottom, reference, centre, several))
+    if (GetMultiColWallParaValues(m_pMultiWnd, bottom, reference, centre, several))
       created = UniteCapsInPolygon(polygon, centre, several, bottom, reference);
   }
-  m_pMultiWnd->CloseWindow();
-  delete m_pMultiWnd;
-  m_pMultiWnd = nullptr;
+  CloseMultiColWallParaDlg(m_pMultiWnd);
   if (!created) w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
 }
 
@@ -404,7 +398,7 @@ void clsAppDais::LoadNewCaps(clsJcModelDb& db, bool& found, int centreFlag) {
 // ---- a cap drawn as a polygon around placed piles ----
 
 void clsAppDais::PolygonCap() {
-  m_pRoundWnd = CreateRoundDaisParaDlg(kPolygonTitle);
+  CreateRoundDaisParaDlg(m_pRoundWnd, kPolygonTitle);
   SetPickableLayers(kPolygonPickMask, 1);
   w3nPoint3d* points = nullptr;
   std::size_t count = 0;

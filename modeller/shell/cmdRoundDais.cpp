@@ -7,6 +7,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
+#include "dlg/CapPlacementWindows.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
@@ -29,9 +30,6 @@ constexpr int kMaxCapPiles = 100;
 constexpr int kOutlineCapacity = 5000;
 constexpr double kNotAssigned = 99999.0;
 // Cap values while the cap parameter dialog is not in this build: bottom, absolute flag, height (mm).
-constexpr double kCapBottom = 0.0;
-constexpr int kCapBottomAbsolute = 0;
-constexpr int kCapHeightMm = 500;
 
 double Precision() { return zorZiv::zorUtil::GetPrecision(); }
 
@@ -81,7 +79,7 @@ void PlaceCapEntity(V_qelAppDais* cap, const w3nUniqueID& nodeId) {
 }
 
 // The outline, the piles and the node: the definition (an equal one when it exists) and the cap.
-void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
+void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heightMm, double bottom, int isBGAbs) {
   std::vector<w3nUniqueID> piles;
   CollectPilesInRegion(outline, piles, 1);
   if (piles.empty()) {
@@ -116,7 +114,7 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
   def->means = 10;
   def->nstep = 1;
   def->npile = static_cast<std::int32_t>(piles.size());
-  def->H[0] = kCapHeightMm;
+  def->H[0] = heightMm;
   def->ecx = def->ecy = 0;
   TakePilesIntoCapDefinition(*def, piles, c);
   for (const zorPoint2D& p : outline) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
@@ -132,8 +130,8 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge) {
   cap->rec.ex = c.x - node->rec.x;
   cap->rec.ey = c.y - node->rec.y;
   cap->rec.ang = 0.0;
-  cap->rec.isBGAbs = kCapBottomAbsolute;
-  cap->rec.dBotElevat = kCapBottom;
+  cap->rec.isBGAbs = isBGAbs;
+  cap->rec.dBotElevat = bottom;
   cap->rec.idNode = nodeId;
   cap->rec.idDef = defId;
   cap->rec.nMarkCho = 0;
@@ -197,13 +195,17 @@ bool OffsetChainsToPolygon(const std::vector<zorLine2D>& lines, double a, std::v
 
 void cmdRoundDais::Do() {
   ResetCommandDisplay();
+  CreateRoundDaisParaDlg(m_pWnd, L"(逐个点取桩心形成一个多边形)");
   w3n2dPolyLineCmd::Do();
+  CloseRoundDaisParaDlg(m_pWnd);
 }
 
 void cmdRoundDais::OnPolylineAdded(const w3nDb2dPolyLine& polyline, const w3nUniqueID&) {
   std::vector<zorPoint2D> points;
   for (const w3nPoint3d& p : polyline.GetVertices()) points.emplace_back(p.x, p.y);
   w3nInterfaceMgr::Regen();
+  // A window that does not validate (its message shown) gives no cap.
+  if (m_pWnd != nullptr && !GetRoundDaisParaValues(m_pWnd, m_dBottom, m_nIsBGAbs, m_nCapHeight)) return;
   if (!points.empty()) BuildCapFromPileChain(points);
   w3nInterfaceMgr::Regen();
 }
@@ -233,7 +235,7 @@ void cmdRoundDais::BuildCapFromPileChain(const std::vector<zorPoint2D>& points) 
       m_edge = a;
       continue;
     }
-    CreateCapFromOutline(outline, m_edge);
+    CreateCapFromOutline(outline, m_edge, m_nCapHeight, m_dBottom, m_nIsBGAbs);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class V_Dlg_SetAppPara_RoundDais;
+
 class cmdRoundDais : public w3n2dPolyLineCmd {
  public:
   void Do() override;
@@ -15,8 +17,15 @@ class cmdRoundDais : public w3n2dPolyLineCmd {
   /// Edge distance of the last run (mm).
   double GetEdgeDistance() const { return m_edge; }
 
+  /// What the next cap gets: height (mm), bottom elevation (m) and its reference; the window of
+  /// the command sets them when the chain is complete.
+  int m_nCapHeight = 500;
+  double m_dBottom = 0.0;
+  int m_nIsBGAbs = 0;
+
  private:
   double m_edge = 0.0;
+  V_Dlg_SetAppPara_RoundDais* m_pWnd = nullptr;
 };
 
 /// The chain's lines with every free end moved outwards by a along its line.

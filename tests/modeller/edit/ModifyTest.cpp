@@ -3,6 +3,7 @@
 #include "EditFixture.h"
 
 #include "data/V_ClsData_Def_DJ.h"
+#include "dlg/ModifyPanels.h"
 #include "edit/clsModify.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
@@ -41,7 +42,7 @@ TEST_F(Modify, EccentricityGoesToThePickedTieBeamOnly) {
   ReadExample("tiebeams");
   const std::vector<V_qelAppLL*> ties = All<V_qelAppLL>(kKindLL);
   ASSERT_EQ(ties.size(), 4u);
-  Panel(L"3001=120");
+  Panel(L"3336=120");
   const std::wstring at = MidpointOf(*ties[0]);
   Pick(at.c_str());
   Pick(L"enter");
@@ -95,17 +96,46 @@ TEST_F(Modify, TopElevationSetsTheBottomOneDefinitionHeightLower) {
   EXPECT_DOUBLE_EQ(FootingAt(12000, 0)->rec.dBotElevat, -1.5);
 }
 
-TEST_F(Modify, ElevationOutsideItsRangeIsRefusedAndStoredAsZero) {
+// An elevation outside -100 to 100 changes nothing for its pick, and closing stores the last valid
+// elevation (the stored one or the last one read), never 0.00 in its place.
+TEST_F(Modify, ElevationOutsideItsRangeIsRefusedAndTheLastValidOneStored) {
+  struct Case {
+    const char* settings;
+    const wchar_t* answer;
+    double footingBottom;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"[SetBotElevate]\nBotElevate=-2.00\n", L"3001=150", -1.5, "BotElevate=-2.00"},
+                        Case{"", L"3001=100.01", -1.5, "BotElevate=0.00"},
+                        Case{"", L"3001=-100", -100.0, "BotElevate=-100.00"}}) {
+    SCOPED_TRACE(c.stored);
+    log.clear();
+    ReadExample("footings", c.settings);
+    Panel(c.answer);
+    Pick(L"at 900,-900");
+    Pick(L"enter");
+    ModifyBotElevateCommand();
+    EXPECT_EQ(Logged(L"[msgbox] 数据 | 请输入-100~100之间的数！"), c.footingBottom == -1.5);
+    EXPECT_DOUBLE_EQ(FootingAt(0, 0)->rec.dBotElevat, c.footingBottom);
+    EXPECT_NE(SettingsText().find(c.stored), std::string::npos) << SettingsText();
+    TearDown();
+    SetUp();
+  }
+  // A value refused after a valid read: the read one stays.
   ReadExample("footings");
-  Panel(L"3001=150");
-  Pick(L"at 900,-900");
-  Pick(L"enter");
-  ModifyBotElevateCommand();
-  EXPECT_TRUE(Logged(L"[msgbox] 数据 | 请输入-100~100之间的数！")) << log.size();
-  const V_qelAppDJ* f = FootingAt(0, 0);
-  EXPECT_DOUBLE_EQ(f->rec.dBotElevat, -1.5);
-  EXPECT_EQ(f->rec.isBGAbs, 0);
-  EXPECT_NE(SettingsText().find("BotElevate=0.00"), std::string::npos) << SettingsText();
+  V_Dlg_SetBotElevate* window = nullptr;
+  CreateBotElevateDlg(window);
+  ASSERT_NE(window, nullptr);
+  window->SetDlgItemText(V_Dlg_SetBotElevate::kValue, L"-1.25");
+  int t[7];
+  double z = 0;
+  int top = 0;
+  ASSERT_TRUE(GetBotElevateValues(window, t[0], t[1], t[2], t[3], t[4], t[5], t[6], z, top));
+  window->SetDlgItemText(V_Dlg_SetBotElevate::kValue, L"150");
+  EXPECT_FALSE(GetBotElevateValues(window, t[0], t[1], t[2], t[3], t[4], t[5], t[6], z, top));
+  CloseBotElevateDlg(window);
+  EXPECT_EQ(window, nullptr);
+  EXPECT_NE(SettingsText().find("BotElevate=-1.25"), std::string::npos) << SettingsText();
 }
 
 TEST_F(Modify, FirstStepHeightReusesAnEqualDefinition) {
@@ -115,7 +145,7 @@ TEST_F(Modify, FirstStepHeightReusesAnEqualDefinition) {
     int definitions;
   };
   // The footing's own 400 keeps its definition; 550 appends one.
-  for (const Case& c : {Case{L"3001=400 3106=1 3007=0", 400, 1}, Case{L"3001=550 3106=1 3007=0", 550, 2}}) {
+  for (const Case& c : {Case{L"3228=400 3106=1 3007=0", 400, 1}, Case{L"3228=550 3106=1 3007=0", 550, 2}}) {
     SCOPED_TRACE(c.height);
     ReadExample("footings");
     const int capDefs = GetDefinitionGroup(kKindDais)->GetCount();

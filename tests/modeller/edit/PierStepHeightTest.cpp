@@ -52,7 +52,7 @@ TEST_F(PierStepHeight, TickedPierBoxGivesPickedPiersTheFirstStep) {
   const int piers = GetDefinitionGroup(kKindPier)->GetCount();
   const std::vector<V_qelAppDais*> caps = All<V_qelAppDais>(kKindDais);
   const w3nUniqueID capDef = caps.front()->rec.idDef;
-  Panel(L"3001=500 3009=1 3007=0 3106=0");
+  Panel(L"3228=500 3009=1 3007=0 3106=0");
   for (const wchar_t* at : {L"at 6000,6000", L"at 6000,12000", L"at 12000,12000"}) Pick(at);
   Pick(L"enter");
   ModifyStep1HCommand();
@@ -66,7 +66,7 @@ TEST_F(PierStepHeight, TickedPierBoxGivesPickedPiersTheFirstStep) {
 
   // The second upper pier given 500 takes the definition made for the first.
   headless::ClearAnswers();
-  Panel(L"3001=500 3009=1 3007=0 3106=0");
+  Panel(L"3228=500 3009=1 3007=0 3106=0");
   Pick(L"at 12000,6000");
   Pick(L"enter");
   ModifyStep1HCommand();
@@ -76,7 +76,7 @@ TEST_F(PierStepHeight, TickedPierBoxGivesPickedPiersTheFirstStep) {
 
 TEST_F(PierStepHeight, UntickedPierBoxLeavesPiersAlone) {
   SetUpPiers();
-  Panel(L"3001=500 3009=0 3007=1 3106=0");
+  Panel(L"3228=500 3009=0 3007=1 3106=0");
   Pick(L"at 6000,6000");  // the cap of node 4 and its column
   Pick(L"enter");
   ModifyStep1HCommand();

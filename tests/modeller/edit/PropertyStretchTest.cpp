@@ -63,7 +63,7 @@ TEST_F(PropertyStretch, NoParameterTickedChangesNothingUnsetValuesShowTheProject
   ReadExample("footings");
   g_JcPara.istander = 0;
   V_qelAppDJ* f = FootingAt(0, 0);
-  Panel(L"3001=300");
+  Panel(L"3216=0 3237=0 3001=300");
   Pick(L"at 900,-900");
   Pick(L"enter");
   cmdModifyProperty().Do();

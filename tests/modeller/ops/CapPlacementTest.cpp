@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ExampleDirs.h"
@@ -28,6 +29,7 @@
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
@@ -160,7 +162,7 @@ TEST_F(CapPlacement, PolygonCapAroundFourPilesIsCounterClockwise) {
   for (const auto& p : std::vector<zorPoint2D>{{0, 0}, {1500, 0}, {1500, 1500}, {0, 1500}}) AddPile(p.x, p.y, def);
   AddPile(4000, 0, def);  // outside
   // Drawn clockwise; the window takes bottom −2 m and a 700 mm cap.
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-2 3004=700");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-2 3001=700");
   // The vertex 4.2 mm from (2000, -500) goes.
   for (const wchar_t* p : {L"-500,-500", L"-500,2000", L"2000,2000", L"2003,-497", L"2000,-500", L"c"})
     headless::PushAnswer(headless::Kind::Prompt, p);
@@ -233,24 +235,36 @@ TEST_F(CapPlacement, HundredPilesAcceptedHundredAndOneRefused) {
   EXPECT_TRUE(Logged(L"围区内没有发现桩！"));
 }
 
-TEST_F(CapPlacement, MergedCapWindowRefusesABottomOutsideItsRange) {
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-120 3003=1 3005=1");
-  V_Dlg_SetPara_Dais_MultiColWall window;
-  ASSERT_TRUE(window.Create(V_Dlg_SetPara_Dais_MultiColWall::IDD, nullptr));
+// The multi-column window checks its elevation with a tolerance of 0.001; the arrangement it
+// returns is "several caps" exactly when 13035 is selected, the inverse of its stored index.
+TEST_F(CapPlacement, MultiColumnCapWindowBoundsAndArrangement) {
+  ReadFootingsExample();
+  V_Dlg_SetPara_Dais_MultiColWall* window = nullptr;
+  CreateMultiColWallParaDlg(window);  // no settings: −1.5, "相对于结构正负0", geometric centroid, one cap
+  ASSERT_NE(window, nullptr);
   double bottom = 0.0;
   int reference = 9, centre = 9, several = 9;
-  EXPECT_FALSE(window.ReadValues(bottom, reference, centre, several));
-  EXPECT_EQ(reference, 0);
-  EXPECT_EQ(centre, 0);
-  EXPECT_EQ(several, 0);
+  ASSERT_TRUE(GetMultiColWallParaValues(window, bottom, reference, centre, several));
+  EXPECT_EQ(std::make_tuple(bottom, reference, centre, several), std::make_tuple(-1.5, 1, 0, 0));
+  struct Case {
+    const wchar_t* text;
+    bool accepted;
+  };
+  for (const Case& c : {Case{L"100", true}, Case{L"-100", true}, Case{L"100.0009", true}, Case{L"100.01", false},
+                        Case{L"-120", false}}) {
+    window->SetDlgItemText(V_Dlg_SetPara_Dais_MultiColWall::kBottom, c.text);
+    EXPECT_EQ(GetMultiColWallParaValues(window, bottom, reference, centre, several), c.accepted) << c.text;
+  }
   EXPECT_TRUE(Logged(L"请输入一个在 -100.00 和 100.00 之间的数字。"));
-  window.SetDlgItemText(V_Dlg_SetPara_Dais_MultiColWall::kBottom, L"-3");
-  EXPECT_TRUE(window.ReadValues(bottom, reference, centre, several));
-  EXPECT_DOUBLE_EQ(bottom, -3.0);
-  EXPECT_EQ(reference, 1);
-  EXPECT_EQ(centre, 1);
-  EXPECT_EQ(several, 1);  // the default of the settings
-  window.DestroyWindow();
+  ASSERT_TRUE(ui::ApplyDialogAnswer(window, L"3093=-3 13031=1 13034=1 13035=1"));
+  ASSERT_TRUE(GetMultiColWallParaValues(window, bottom, reference, centre, several));
+  EXPECT_EQ(std::make_tuple(bottom, reference, centre, several), std::make_tuple(-3.0, 0, 1, 1));
+  CloseMultiColWallParaDlg(window);
+  EXPECT_EQ(window, nullptr);
+  CreateMultiColWallParaDlg(window);  // the next window shows the stored choice
+  ASSERT_TRUE(GetMultiColWallParaValues(window, bottom, reference, centre, several));
+  EXPECT_EQ(std::make_tuple(bottom, reference, centre, several), std::make_tuple(-3.0, 0, 1, 1));
+  CloseMultiColWallParaDlg(window);
 }
 
 // While the cursor rests on a node, the cap it would get is drawn in magenta; nothing is placed.

@@ -155,14 +155,24 @@ TEST_F(FootingMerge, TheCommandTakesTheWindowsTolerancesAndSaysWhenNothingCanMer
 
   const w3nUniqueID a = Def(0, {{2000, 2000, 600}}, 1);
   const w3nUniqueID b = Def(0, {{2150, 2000, 600}}, 1);
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=150 3002=100 IDOK");
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=150 3003=100 IDOK");
   CommandFunc::RunCommand(L"dravo_dj_meger");
   EXPECT_EQ(FootingDefs(), (std::vector<w3nUniqueID>{b, b}));
   EXPECT_EQ(ReadSetting(L"V_Dlg_MegerDJ", L"VALUE", L""), CString(L"150,100"));
   (void)a;
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=x IDOK");
+  // 50 to 500 mm each: 49 and 501 cannot be confirmed, Cancel then leaves the stored pair.
+  for (const wchar_t* answer : {L"3001=49 IDOK cancel", L"3001=501 IDOK cancel", L"3003=x IDOK cancel"}) {
+    headless::PushAnswer(headless::Kind::Dialog, answer);
+    CommandFunc::RunCommand(L"dravo_dj_meger");
+  }
+  EXPECT_NE(log.find(L"Enter an integer between 50 and 500."), std::wstring::npos);
+  EXPECT_NE(log.find(L"Please enter an integer."), std::wstring::npos);
+  EXPECT_EQ(ReadSetting(L"V_Dlg_MegerDJ", L"VALUE", L""), CString(L"150,100"));
+  // A hand-written fraction in the height field is truncated when loaded.
+  WriteSetting(L"V_Dlg_MegerDJ", L"VALUE", L"120,80.7");
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
   CommandFunc::RunCommand(L"dravo_dj_meger");
-  EXPECT_NE(log.find(L"请输入一个在 0 和 10000 之间的数字。"), std::wstring::npos);
+  EXPECT_EQ(ReadSetting(L"V_Dlg_MegerDJ", L"VALUE", L""), CString(L"120,80"));
 }
 
 }  // namespace footing_merge_test
