@@ -349,6 +349,7 @@ void clsAppTJ::CollectWallGridLinesOfPicks(const std::vector<w3nDbBlock*>& objec
     V_qelAppNet* line = nullptr;
     if (auto* strip = V_qelAppTJ::AsAppTJ(object)) line = LineOfId(strip->rec.idGrid);
     else if (auto* wall = V_qelAppWall::AsAppWall(object)) line = LineOfId(wall->rec.idGrid);
+    else line = V_qelAppNet::AsAppNet(object);  // a grid line picked under its wall
     if (line == nullptr) continue;
     const int kinds = line->GetLinkedKinds();
     if ((kinds & kWallOnLine) != 0 && (kinds & kBeamOnLine) == 0) AppendOnce(lines, line);

@@ -1,0 +1,88 @@
+// The strip-footing road through the host: a folder holding only a wall building's superstructure
+// files becomes a project, strips are defined, placed and given their bearing parameters by the
+// script examples/scripts/new-strips.vzs, and the analysis checks them.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExampleDirs.h"
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace strips_road_test {
+
+namespace fs = std::filesystem;
+
+std::vector<std::vector<std::string>> Query(const fs::path& file, const std::string& sql) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << file;
+    sqlite3_close_v2(db);
+    return rows;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << ": " << sql;
+  } else {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        row.emplace_back(t != nullptr ? reinterpret_cast<const char*>(t) : "");
+      }
+      rows.push_back(row);
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  return rows;
+}
+
+// The "strips" example's four 240 mm walls on grid lines 0, 1, 6 and 7 carry 150 kN/m dead and
+// 30 kN/m live. Strips b 2000, h 500 at −1.5 m with fk 150, H 1.5 m, ηd 1.6, ηb 0.3:
+// GB 50007-2011 5.2.4: fa = 150 + 0.3 × 20 × (3 − 3) + 1.6 × 20 × (1.5 − 0.5) = 182.0 kPa (b < 3 m);
+// 5.2.1: pk = (150 + 30 + 25 A) / 2.0 with A the section of the reinforced-concrete strip: the
+// 2000 × 500 body and the two 60 mm brick steps of its wall.
+TEST(StripsRoad, SuperstructureFilesBecomeAnAnalysedStripFootingProject) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "new-strips";
+  const fs::path example = fs::path(BuildDir()) / "examples" / "strips";
+  fs::create_directories(project / "中间数据");
+  fs::copy_file(example / "strips.qel", project / "strips.qel");
+  fs::copy_file(example / "中间数据" / "dsnjc.data", project / "中间数据" / "dsnjc.data");
+  const std::string source = std::getenv("VEZA_SOURCE_DIR") ? std::getenv("VEZA_SOURCE_DIR") : ".";
+  int status = -1;
+  const std::string out =
+      RunVeza("--project " + project.string() + " --script " + source + "/examples/scripts/new-strips.vzs", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("0 failed or unknown"), std::string::npos) << out;
+
+  using Rows = std::vector<std::vector<std::string>>;
+  const std::string rowOf = " printf('%g|%g|%g|%g|%g|%g', dBotElevat, fk, amb, amd, fk_dd, hsoil_dd) ";
+  EXPECT_EQ(Query(project / "Dravo_0.MDB", "select ngrid," + rowOf + "from app_tj order by ngrid"),
+            (Rows{{"0", "-1.5|150|0.3|1.6|1.5|99999"},
+                  {"1", "-1.5|150|0.3|1.6|1.5|99999"},
+                  {"6", "-1.5|150|0.3|1.6|1.5|99999"},
+                  {"7", "-1.5|150|0.3|1.6|1.5|99999"}}));
+  const Rows def = Query(project / "Dravo_0.MDB", "select kind, b, h, HEndL, HEndR, area from DEF_TJ");
+  ASSERT_EQ(def.size(), 1u);
+  EXPECT_EQ(std::vector<std::string>(def[0].begin(), def[0].end() - 1),
+            (std::vector<std::string>{"2", "2000", "500", "500", "500"}));
+  const double area = std::stod(def[0][5]) / 1e6;  // m²
+  EXPECT_GT(area, 1.0);
+
+  const Rows checks = Query(project / "基础计算及结果输出" / "dravo_1.vdb",
+                            "select printf('%.1f', fa), pkavg, AVG from tblTiaoji_CZL order by ID");
+  ASSERT_EQ(checks.size(), 4u);
+  for (const std::vector<std::string>& c : checks) {
+    EXPECT_EQ(c[0], "182.0");
+    EXPECT_NEAR(std::stod(c[1]), (150.0 + 30.0 + 25.0 * area) / 2.0, 0.01);
+    EXPECT_EQ(c[2], "TRUE");
+  }
+}
+
+}  // namespace strips_road_test
