@@ -149,7 +149,7 @@ TEST_F(AutoLayout, NoCapBackIsReported) {
 TEST_F(AutoLayout, CapForThePolygonIsTheLayoutsRow) {
   ReadFootingsExample();
   // The merged-cap window: bottom −3 m to 0.0, force centre, one cap.
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=-3 3003=1 3005=1 3006=0");
+  headless::PushAnswer(headless::Kind::Dialog, L"3093=-3 13032=1 13034=1 13036=1");
   for (const wchar_t* p : {L"3000,3000", L"9000,3000", L"9000,9000", L"3000,9000", L"c"})
     headless::PushAnswer(headless::Kind::Prompt, p);
   DaisUniteCommand();
