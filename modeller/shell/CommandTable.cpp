@@ -3,6 +3,7 @@
 #include "data/CalcParameterEdit.h"
 #include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
+#include "dlg/V_Dlg_EditRaft.h"
 #include "dlg/V_Dlg_ImExport.h"
 #include "edit/EditServices.h"
 #include "edit/clsDelete.h"
@@ -121,15 +122,6 @@ void CapMergeEntry() {
 }
 
 // Rafts and waterproof slabs are both raft regions.
-void RaftEditBarEntry() {
-  if (GetGroupCount(kKindRaft) == 0) {
-    MessageBoxW(QGetMainhWnd(), L"工程中没有筏板或防水板，不能应用此功能!", kModellerCaption, MB_ICONEXCLAMATION);
-    CommandFunc::FailCommand(L"");
-    return;
-  }
-  NotYetProvided();
-}
-
 // "dravo_zd_auto": the piers are sized by the analysis plug-in's model builder.
 void PierAutoEntry() {
   if (!IsJcModelBuilderReady()) {
@@ -246,7 +238,7 @@ const std::array<Registration, 108> kRegistrations = {{
     {L"dravo_raft_edit_parallel", 0, &RaftParallelEdgeCommand, nullptr},
     {L"dravo_raft_edit_region", 0, &RaftEditRegionCommand, nullptr},
     {L"dravo_raft_del_hole", 0, &RaftDeleteHoleCommand, nullptr},
-    {L"dravo_raft_edit", 16, &RaftEditBarEntry, nullptr},
+    {L"dravo_raft_edit", 16, &RaftEditCommand, nullptr},
     {L"dravo_raft_app", 0, &RaftAppCommand, nullptr},
     {L"dravo_raft_app_thick", 0, &RaftThickCommand, nullptr},
     {L"dravo_raft_app_elevator", 0, &RaftElevatorCommand, nullptr},
