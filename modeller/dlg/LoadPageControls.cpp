@@ -141,9 +141,11 @@ CString CMyToolTipCtrl::GetToolText(const CWnd* window) const {
 void zorGridCtrl::DeleteSelectedRows() {
   const CCellRange range = GetSelectedCellRange();
   if (!range.IsValid()) return;
-  for (int r = std::min(range.GetMaxRow(), GetRowCount() - 1); r >= std::max(range.GetMinRow(), GetFixedRowCount());
-       --r)
-    if (IsCellSelected(r, 1)) DeleteRow(r);
+  // The rows are taken first (a deletion resets the selection), then deleted from the last.
+  std::vector<int> rows;
+  for (int r = std::max(range.GetMinRow(), GetFixedRowCount()); r <= std::min(range.GetMaxRow(), GetRowCount() - 1); ++r)
+    if ((GetItemState(r, 1) & GVIS_SELECTED) != 0) rows.push_back(r);  // the cell's own selected state
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) DeleteRow(*it);
   Refresh();
 }
 

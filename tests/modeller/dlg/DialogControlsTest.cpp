@@ -160,6 +160,30 @@ TEST_F(DialogControls, ColumnWidthsFollowTheHeaderLengths) {
   EXPECT_FALSE(grid.GetItemState(1, 2) & GVIS_READONLY);
 }
 
+// A row goes when its column-1 cell is selected; rows are deleted from the last, so every selected
+// row goes and none of the others; the fixed row stays.
+TEST_F(DialogControls, SelectedRowsAreDeletedFromTheLast) {
+  struct Case {
+    int minRow, minCol, maxRow, maxCol;
+    const wchar_t* left;  // first-column texts of the rows left
+  };
+  const Case cases[] = {{2, 0, 5, 1, L"016"}, {2, 0, 5, 0, L"0123456"}, {0, 1, 1, 1, L"023456"}, {6, 1, 6, 1, L"012345"}};
+  for (const Case& c : cases) {
+    zorGridCtrl grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 300), &host, kGrid));
+    grid.SetRowCount(7);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    for (int r = 0; r < 7; ++r) grid.SetItemText(r, 0, std::to_wstring(r).c_str());
+    grid.SetSelectedRange(c.minRow, c.minCol, c.maxRow, c.maxCol);
+    grid.DeleteSelectedRows();
+    std::wstring left;
+    for (int r = 0; r < grid.GetRowCount(); ++r) left += grid.GetItemText(r, 0).GetString();
+    EXPECT_EQ(left, c.left) << c.minRow << "-" << c.maxRow;
+    grid.DestroyWindow();
+  }
+}
+
 TEST_F(DialogControls, WarningLabelPaintsOnlyOnceItsColoursAreSet) {
   V_StaticWarring label;
   EXPECT_EQ(label.m_text, RGB(255, 0, 0));
