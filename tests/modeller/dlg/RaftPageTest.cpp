@@ -239,6 +239,33 @@ TEST_F(RaftPage, StiffnessSwitchesKeepTheValues) {
   EXPECT_EQ(raft.CALMETHOD, 1);
 }
 
+// Switching the calculation method and the wall model back and forth keeps each one's values: the
+// deep-beam height survives the rigid choice (its field only disabled), the stiffness values the
+// inverted-floor method.
+TEST_F(RaftPage, MethodAndWallSwitchesKeepTheirValues) {
+  struct Case {
+    const wchar_t* answer;
+    int method, wall;
+    bool heightEnabled;
+  };
+  const Case cases[] = {
+      {L"3077=7.5 3061=30000 15192=1", 1, 0, false},
+      {L"13033=1", 0, 0, false},
+      {L"13034=1 15193=1", 1, 1, true},
+      {L"13033=1 15192=1 15193=1", 0, 1, true},
+  };
+  Open();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, c.answer)) << c.answer;
+    EXPECT_EQ(Enabled(3077), c.heightEnabled) << c.answer;
+    ASSERT_EQ(page.ValidateAndCollect(), 1) << c.answer;
+    EXPECT_EQ(raft.CALMETHOD, c.method) << c.answer;
+    EXPECT_EQ(raft.nWALL_MODEL, c.wall) << c.answer;
+    EXPECT_EQ(raft.fDEEP_BEAMH, 7.5) << c.answer;
+    EXPECT_EQ(raft.fSOILK, 30000.0) << c.answer;
+  }
+}
+
 // The soil share: checked only for a composite pile foundation without the automatic share;
 // otherwise disabled, not checked, and its value kept.
 TEST_F(RaftPage, SoilShareOnlyForCompositePiles) {
