@@ -162,4 +162,38 @@ TEST_F(CheckTree, DraggedBranchesMoveOrCopy) {
   EXPECT_FALSE(tree.IsDragging());
 }
 
+// While dragging, the pointer 31 pixels above the tree (d = (0 + 31 + 10) / 20 = 2) scrolls on
+// every fourth tick of the scroll timer and makes the first visible item the drop target; below
+// the tree the target is the last visible item; hovering over an item selects and expands it.
+TEST_F(CheckTree, DragScrollsAtTheEdgesAndHoverOpensTheTarget) {
+  tree.EnableDrag(TRUE);
+  tree.Expand(a, TVE_COLLAPSE);
+  Sleep(70);
+  NMTREEVIEW nm;
+  nm.hdr.hwndFrom = tree.GetSafeHwnd();
+  nm.hdr.code = TVN_BEGINDRAG;
+  nm.itemNew = b;
+  LRESULT result = 0;
+  owner.OnNotify(100, reinterpret_cast<LPARAM>(&nm), &result);
+  ASSERT_TRUE(tree.IsDragging());
+  tree.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, -31));
+  for (int tick = 1; tick <= 4; ++tick) {
+    tree.SendMessage(WM_TIMER, V_Cls_DragMulitTree::kScrollTimer, 0);
+    EXPECT_EQ(tree.GetDropHilightItem(), tick < 4 ? nullptr : r) << tick;
+  }
+  tree.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 400 + 30));
+  for (int tick = 5; tick <= 8; ++tick) tree.SendMessage(WM_TIMER, V_Cls_DragMulitTree::kScrollTimer, 0);
+  EXPECT_EQ(tree.GetDropHilightItem(), b);  // R, A (closed), B: the last visible row
+  // Over A (row 1): the hover timer selects and expands it.
+  tree.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 1 * kRow + 4));
+  EXPECT_EQ(tree.GetDropHilightItem(), a);
+  tree.SendMessage(WM_TIMER, V_Cls_DragMulitTree::kHoverTimer, 0);
+  EXPECT_EQ(tree.GetSelectedItem(), a);
+  EXPECT_NE(tree.GetItemState(a, TVIS_EXPANDED), 0u);
+  // Dropped there: B moves under A.
+  tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 1 * kRow + 4));
+  EXPECT_EQ(Texts(a).back(), L"B");
+  EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+}
+
 }  // namespace check_tree_test
