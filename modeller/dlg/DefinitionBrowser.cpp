@@ -36,7 +36,7 @@ CListCtrl* DefinitionBrowser::PropertyList() const {
 }
 
 void DefinitionBrowser::OnSelectionChanged(HTREEITEM item) {
-  DefinitionTreeEntry* e = m_tree.GetLeafEntry(item);
+  TreeDefItem* e = m_tree.GetSelectedDefRecord(item);
   if (e == nullptr || e->def == nullptr) return;
   m_pCurDef = e->def;
   m_nCurKind = e->kind;

@@ -426,61 +426,91 @@ void V_Cls_DragMulitTree::Drop() {
 
 // ---- tree of placed pile caps ----------------------------------------------------------------
 
+namespace {
+
+constexpr int kCapIcon = 2, kCapSelectedIcon = 12;
+
+V_ClsData_Def_Dais* CapDef(const TreeDefItem& r) { return static_cast<V_ClsData_Def_Dais*>(r.def); }
+
+}  // namespace
+
 void V_Cls_Tree_Entity::ResetTree() {
-  DeleteAllItems();
-  m_records.clear();
+  if (m_hWnd != nullptr) DeleteAllItems();
+  m_defs.clear();
+  m_caps.clear();
 }
 
-void V_Cls_Tree_Entity::FillWithCapDefinitions() {
+void V_Cls_Tree_Entity::LoadCapDefinitions(int flags) {
+  if ((flags & 0x20) == 0) return;
   ResetTree();
-  const w3nDbGroup* group = GetDefinitionGroup(kKindDais);
+  const w3nDbGroup* group = GetGroupByKind(kKindDais, 1);
   if (group == nullptr) return;
-  struct Def {
-    V_ClsData_Def_Dais* def;
-    int index;
-  };
-  std::vector<Def> defs;
-  for (int i = 0; i < group->GetCount(); ++i)
-    if (auto* def = BlockAs<V_ClsData_Def_Dais>((*group)[i])) defs.push_back({def, i});
-  std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.def->IsLess(*b.def); });
-  const std::vector<V_qelAppDais*> caps = GroupMembersAs<V_qelAppDais>(kKindDais);
-  const w3nDbGroup* capGroup = GetMemberGroup(kKindDais);
-  HTREEITEM root = nullptr;
-  int rootCount = -1;
-  for (const Def& d : defs) {
-    if (root == nullptr || d.def->GetPileCount() != rootCount) {
-      rootCount = d.def->GetPileCount();
-      CString caption;
-      caption.Format(L"%d桩", rootCount);
-      root = InsertCheckItem(caption, nullptr);
-      Expand(root, TVE_EXPAND);
+  for (const w3nUniqueID& id : group->Members())
+    if (auto* def = BlockAs<V_ClsData_Def_Dais>(id)) m_defs.push_back({kKindDais, def, nullptr, id});
+}
+
+void V_Cls_Tree_Entity::FillCapTree() {
+  LoadCapDefinitions(0x20);
+  std::stable_sort(m_defs.begin(), m_defs.end(),
+                   [](const TreeDefItem& a, const TreeDefItem& b) { return CapDef(a)->IsLess(*CapDef(b)); });
+  AddPileCountNodes();
+  AddPlacedCaps();
+}
+
+void V_Cls_Tree_Entity::AddPileCountNodes() {
+  std::vector<int> counts;
+  for (const TreeDefItem& r : m_defs)
+    if (counts.empty() || CapDef(r)->GetPileCount() != counts.back()) counts.push_back(CapDef(r)->GetPileCount());
+  for (int count : counts) {
+    CString caption;
+    caption.Format(L"%d桩", count);
+    HTREEITEM root = InsertItem(caption, kCapIcon, kCapSelectedIcon, TVI_ROOT, TVI_LAST);
+    SetItemData(root, static_cast<DWORD_PTR>(count));
+    SetItemState(root, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+    for (std::size_t i = 0; i < m_defs.size(); ++i) {
+      if (CapDef(m_defs[i])->GetPileCount() != count) continue;
+      HTREEITEM leaf = InsertItem(CapDef(m_defs[i])->GetSizeText(), kCapIcon, kCapSelectedIcon, root, TVI_LAST);
+      SetItemData(leaf, static_cast<DWORD_PTR>(i));
+      SetItemState(leaf, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+      m_defs[i].item = leaf;
+      Expand(leaf, TVE_EXPAND);
     }
-    HTREEITEM defItem = InsertCheckItem(d.def->GetSizeText(), root);
-    SetItemData(defItem, reinterpret_cast<DWORD_PTR>(d.def));
-    Expand(defItem, TVE_EXPAND);
-    for (V_qelAppDais* cap : caps) {
-      const V_ClsData_Def_Dais* used = cap->GetDef();
-      if (used == nullptr || used->Getid() != d.def->Getid()) continue;
-      CString number;
-      number.Format(L"%d", capGroup->IndexOf(cap->Getid()) + 1);  // the member number
-      HTREEITEM item = InsertCheckItem(number, defItem);
-      SetItemData(item, reinterpret_cast<DWORD_PTR>(cap));
-      m_records.push_back({cap, item, d.index});
-    }
+    Expand(root, TVE_EXPAND);
   }
 }
 
-void V_Cls_Tree_Entity::CollectCheckedMembers(std::vector<V_qelAppDais*>& list) const {
-  for (const CapRecord& r : m_records)
-    if (GetCheckState(r.item) == 3) list.push_back(r.cap);
+void V_Cls_Tree_Entity::AddPlacedCaps() {
+  const w3nDbGroup* group = GetGroupByKind(kKindDais, 0);
+  if (group == nullptr) return;
+  for (const w3nUniqueID& id : group->Members()) {
+    auto* cap = BlockAs<V_qelAppDais>(id);
+    const V_ClsData_Def_Dais* used = cap != nullptr ? cap->GetDef() : nullptr;
+    if (used == nullptr) continue;
+    const auto it = std::find_if(m_defs.begin(), m_defs.end(),
+                                 [&](const TreeDefItem& r) { return r.def->Getid() == used->Getid(); });
+    if (it == m_defs.end() || it->item == nullptr) continue;
+    CString number;
+    number.Format(L"%d", group->IndexOf(id) + 1);  // the member number
+    HTREEITEM leaf = InsertItem(number, kCapIcon, kCapSelectedIcon, it->item, TVI_LAST);
+    SetItemState(leaf, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
+    m_caps.push_back({cap, leaf, static_cast<int>(it - m_defs.begin())});
+  }
 }
 
-void V_Cls_Tree_Entity::CheckMembers(const std::vector<w3nUniqueID>& ids, std::vector<V_qelAppDais*>& list) {
-  UncheckAll();
-  for (const w3nUniqueID& id : ids) {
-    auto it = std::find_if(m_records.begin(), m_records.end(), [&](const CapRecord& r) { return r.cap->Getid() == id; });
-    if (it == m_records.end() || std::find(list.begin(), list.end(), it->cap) != list.end()) continue;
-    SetCheckRecursive(it->item, TRUE);
-    list.push_back(it->cap);
+void V_Cls_Tree_Entity::CollectCheckedCaps(std::vector<TreeCapItem>& list) const {
+  for (const TreeCapItem& r : m_caps)
+    if (GetCheckState(r.item) >= 2) list.push_back(r);
+}
+
+void V_Cls_Tree_Entity::CheckCaps(const std::vector<TreeCapItem>& caps, std::vector<TreeCapItem>& list) {
+  for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root)) SetCheckTree(root, FALSE);
+  for (const TreeCapItem& c : caps) {
+    if (c.cap == nullptr) continue;
+    const auto it = std::find_if(m_caps.begin(), m_caps.end(),
+                                 [&](const TreeCapItem& r) { return r.cap->Getid() == c.cap->Getid(); });
+    if (it == m_caps.end()) continue;
+    SetCheck(it->item, TRUE);
+    SetItemStateEx(it->item, INDEXTOSTATEIMAGEMASK(3), TVIS_STATEIMAGEMASK, TRUE);
+    list.push_back(*it);
   }
 }

@@ -3,6 +3,7 @@
 // check images that propagate to children and parents, and the tree of placed pile caps under
 // their definitions.
 #include "classlib/CString.h"
+#include "data/TreeDefItem.h"
 #include "ui/CMFCListCtrl.h"
 #include "ui/Controls.h"
 #include "w3n/w3nUniqueID.h"
@@ -149,33 +150,43 @@ class V_Cls_DragMulitTree : public CTreeCtrl {
   int m_nScrollTicks = 0;
 };
 
-/// The placed pile caps grouped by the pile count of their definitions: one root "%d桩" per
-/// count, under it its definitions (their plan-shape text), under each the caps that use it
-/// (member number "%d").
+/// One placed cap of the cap tree: the cap, its leaf and the index of its definition's record.
+struct TreeCapItem {
+  V_qelAppDais* cap = nullptr;
+  HTREEITEM item = nullptr;
+  int defIndex = -1;
+};
+
+/// The pile-cap definitions grouped by their pile count: one root "%d桩" per count (ascending),
+/// under it its definitions (their size text), under each the placed caps that use it (member
+/// number "%d", in the order of the cap group) as checkable leaves.
 class V_Cls_Tree_Entity : public V_Cls_DragMulitTree {
  public:
-  /// One placed cap of the tree.
-  struct CapRecord {
-    V_qelAppDais* cap = nullptr;
-    HTREEITEM item = nullptr;
-    int defIndex = -1;  // place of its definition in the cap definition group
-  };
-
-  /// The tree's image lists (nothing to load headless).
-  void LoadImages() {}
-  /// Empties the tree and fills it from the cap definition group (definitions sorted by pile
-  /// count, then plan size) and the cap group (group order under each definition); every item
-  /// unchecked and shown.
-  void FillWithCapDefinitions();
+  /// Normal images (bitmap 3147) and check images (bitmap 3130): nothing to load headless.
+  void InitTreeImageLists() {}
+  /// LoadCapDefinitions(0x20), the records sorted by the cap-definition order (pile count first),
+  /// AddPileCountNodes, AddPlacedCaps.
+  void FillCapTree();
+  /// With the bit 0x20 only: both record lists emptied, every item deleted, one record per
+  /// member of the cap-definition group in group order.
+  void LoadCapDefinitions(int flags);
+  /// One root per distinct pile count of the (sorted) records, data the count; under it a leaf
+  /// per record of that count (data the record's index), stored in the record.
+  void AddPileCountNodes();
+  /// A leaf "%d" (the cap's number) under the first record of each placed cap's definition, in
+  /// cap-group order, and its TreeCapItem; a cap whose definition has no record gets no leaf.
+  void AddPlacedCaps();
+  /// Copies of the TreeCapItem whose leaf is checked (image 2 or 3), in record order.
+  void CollectCheckedCaps(std::vector<TreeCapItem>& list) const;
+  /// Every branch unchecked; then, for each given cap in order, the first record of the same
+  /// cap is checked (image 3, both check rules) and a copy appended to the list.
+  void CheckCaps(const std::vector<TreeCapItem>& caps, std::vector<TreeCapItem>& list);
   /// Deletes every item and record.
   void ResetTree();
-  /// The caps whose item is checked, in tree order.
-  void CollectCheckedMembers(std::vector<V_qelAppDais*>& list) const;
-  /// Unchecks everything, then checks the caps with these ids (each once, in the order given,
-  /// with propagation to their parents) and returns them; ids of no cap of the tree are ignored.
-  void CheckMembers(const std::vector<w3nUniqueID>& ids, std::vector<V_qelAppDais*>& list);
-  const std::vector<CapRecord>& GetRecords() const { return m_records; }
+  const std::vector<TreeDefItem>& GetDefRecords() const { return m_defs; }
+  const std::vector<TreeCapItem>& GetRecords() const { return m_caps; }
 
  private:
-  std::vector<CapRecord> m_records;
+  std::vector<TreeDefItem> m_defs;
+  std::vector<TreeCapItem> m_caps;
 };

@@ -28,7 +28,7 @@ V_Cls_Tree_Entity_Ex::V_Cls_Tree_Entity_Ex() {
   for (int i = 0; i < kKindCount; ++i) m_kinds[i] = kKinds[i].kind;
 }
 
-int V_Cls_Tree_Entity_Ex::GetKindAt(int index) const { return index >= 0 && index < kKindCount ? m_kinds[index] : 0; }
+int V_Cls_Tree_Entity_Ex::GetTreeKindAt(int index) const { return index >= 0 && index < kKindCount ? m_kinds[index] : 0; }
 
 const wchar_t* V_Cls_Tree_Entity_Ex::GetKindCaption(int kind) {
   const KindInfo* k = Info(kind);
@@ -40,12 +40,16 @@ int V_Cls_Tree_Entity_Ex::GetKindImage(int kind) {
   return k != nullptr ? k->image : -1;
 }
 
-void V_Cls_Tree_Entity_Ex::ResetTree() {
+void V_Cls_Tree_Entity_Ex::ResetKindTree() {
   if (m_hWnd != nullptr) DeleteAllItems();
   m_entries.clear();
 }
 
-void V_Cls_Tree_Entity_Ex::BuildTree(const std::function<bool(int)>& hasRoot) {
+void V_Cls_Tree_Entity_Ex::FillKindTree() {
+  FillKindTree([](int kind) { return GetGroupByKind(kind, 1) != nullptr; });
+}
+
+void V_Cls_Tree_Entity_Ex::FillKindTree(const std::function<bool(int)>& hasRoot) {
   if (m_hWnd == nullptr) return;
   for (int i = 0; i < kKindCount; ++i) {
     const int kind = m_kinds[i];
@@ -54,13 +58,18 @@ void V_Cls_Tree_Entity_Ex::BuildTree(const std::function<bool(int)>& hasRoot) {
     HTREEITEM root = InsertItem(GetKindCaption(kind), image, image, TVI_ROOT, TVI_LAST);
     SetItemData(root, reinterpret_cast<DWORD_PTR>(&m_kinds[i]));
     SetItemState(root, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
-    for (DefinitionTreeEntry& e : m_entries) {
-      if (e.kind != kind || e.def == nullptr) continue;
-      e.item = InsertItem(e.def->GetLabel(), image, image + 10, root, TVI_LAST);
-      SetItemData(e.item, reinterpret_cast<DWORD_PTR>(&e));
-      SetItemState(e.item, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
-    }
+    AddKindDefinitions(root, kind);
     Expand(root, TVE_EXPAND);
+  }
+}
+
+void V_Cls_Tree_Entity_Ex::AddKindDefinitions(HTREEITEM node, int kind) {
+  const int image = GetKindImage(kind);
+  for (TreeDefItem& e : m_entries) {
+    if (e.kind != kind || e.def == nullptr) continue;
+    e.item = InsertItem(e.def->GetLabel(), image, image + 10, node, TVI_LAST);
+    SetItemData(e.item, reinterpret_cast<DWORD_PTR>(&e));
+    SetItemState(e.item, INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK);
   }
 }
 
@@ -69,18 +78,18 @@ bool V_Cls_Tree_Entity_Ex::IsRoot(HTREEITEM item) const {
   return data >= &m_kinds[0] && data < &m_kinds[kKindCount];
 }
 
-DefinitionTreeEntry* V_Cls_Tree_Entity_Ex::GetLeafEntry(HTREEITEM item) const {
+TreeDefItem* V_Cls_Tree_Entity_Ex::GetSelectedDefRecord(HTREEITEM item) const {
   if (item == nullptr || ItemHasChildren(item) || IsRoot(item)) return nullptr;
-  return reinterpret_cast<DefinitionTreeEntry*>(GetItemData(item));
+  return reinterpret_cast<TreeDefItem*>(GetItemData(item));
 }
 
-void V_Cls_Tree_Entity_Ex::CollectCheckedEntries(std::vector<DefinitionTreeEntry>& list) const {
+void V_Cls_Tree_Entity_Ex::CollectCheckedEntries(std::vector<TreeDefItem>& list) const {
   for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root)) {
     std::vector<HTREEITEM> items;
     CollectItems(root, items);
     for (HTREEITEM item : items)
       if (GetCheckState(item) == 3)
-        if (const DefinitionTreeEntry* e = GetLeafEntry(item)) list.push_back(*e);
+        if (const TreeDefItem* e = GetSelectedDefRecord(item)) list.push_back(*e);
   }
 }
 

@@ -69,24 +69,24 @@ BOOL V_Dlg_Def_Manager::OnInitDialog() {
 
 void V_Dlg_Def_Manager::BuildTree() {
   V_Cls_Tree_Entity_Ex& tree = m_browser.m_tree;
-  tree.ResetTree();
-  tree.LoadImages();
+  tree.ResetKindTree();
+  tree.InitTreeImageLists();
   if (m_pLists == nullptr) return;
   tree.Entries() = LibraryEntries(*m_pLists);
   const ExchangeLists& lists = *m_pLists;
-  tree.BuildTree([&lists](int kind) { return HasDefinitions(lists, kind); });
+  tree.FillKindTree([&lists](int kind) { return HasDefinitions(lists, kind); });
 }
 
 void V_Dlg_Def_Manager::OnSelectAll() { m_browser.m_tree.CheckAll(); }
 
 void V_Dlg_Def_Manager::OnDrop() {
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   m_browser.m_tree.CollectCheckedEntries(checked);
   if (checked.empty() || m_pLists == nullptr) return;
   if (MessageBoxW(m_hWnd, L"您确定要删除选中的项吗？", L"删除", MB_YESNO | MB_ICONSTOP) != IDYES) return;
   m_browser.ClearCurrent();
   m_browser.FillPropertyList(nullptr);
-  m_browser.m_tree.ResetTree();  // no item may point at a dropped definition
+  m_browser.m_tree.ResetKindTree();  // no item may point at a dropped definition
   DropLibraryEntries(*m_pLists, checked);
   BuildTree();
 }

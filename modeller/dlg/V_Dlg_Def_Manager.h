@@ -17,7 +17,7 @@ class V_Dlg_Def_Manager : public CDialog {
   /// The seven lists the library shows (not owned); set before the dialog runs.
   void SetLists(ExchangeLists& lists) { m_pLists = &lists; }
   /// The entries checked when the user pressed OK.
-  const std::vector<DefinitionTreeEntry>& GetPicked() const { return m_picked; }
+  const std::vector<TreeDefItem>& GetPicked() const { return m_picked; }
   V_Cls_Tree_Entity_Ex& Tree() { return m_browser.m_tree; }
   const DefinitionBrowser& Browser() const { return m_browser; }
 
@@ -38,5 +38,5 @@ class V_Dlg_Def_Manager : public CDialog {
   void BuildTree();
   DefinitionBrowser m_browser;
   ExchangeLists* m_pLists = nullptr;
-  std::vector<DefinitionTreeEntry> m_picked;
+  std::vector<TreeDefItem> m_picked;
 };

@@ -92,11 +92,11 @@ BOOL V_Dlg_Def_Replace::OnInitDialog() {
   for (int id : {kTree, kTreeLabel}) m_splitterX.AddFirstPane(id);
   for (int id : {kList, kBarY, kCanvas, kListLabel}) m_splitterX.AddSecondPane(id);
   m_splitterX.LayoutControls();
-  m_tree.LoadImages();
+  m_tree.InitTreeImageLists();
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   InsertColumns();
   FillDefinitionRows();
-  m_tree.FillWithCapDefinitions();
+  m_tree.FillCapTree();
   if (m_list.GetItemCount() > 0) m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
   ChooseSelectedRow();
   RefreshPreview(kViewPlan, 1);
@@ -179,8 +179,7 @@ void V_Dlg_Def_Replace::OnReplace() {
   }
   auto* def = static_cast<V_ClsData_Def_Dais*>(m_list.GetItemObject(row));
   if (def == nullptr) return;
-  std::vector<V_qelAppDais*> caps;
-  m_tree.CollectCheckedMembers(caps);
+  const std::vector<V_qelAppDais*> caps = CheckedCaps();
   BeginEditEntityNested();
   for (V_qelAppDais* cap : caps) {
     // Closing draws the cap again with the new definition's steps and piles.
@@ -192,7 +191,7 @@ void V_Dlg_Def_Replace::OnReplace() {
   ResetPage();
   InsertColumns();
   FillDefinitionRows();
-  m_tree.FillWithCapDefinitions();
+  m_tree.FillCapTree();
   if (row < m_list.GetItemCount()) m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
   ChooseSelectedRow();
   RefreshPreview(kViewPlan, 1);
@@ -223,7 +222,7 @@ void V_Dlg_Def_Replace::OnCleanUnused() {
     ChooseSelectedRow();
     RefreshPreview(kViewPlan, 1);
   }
-  m_tree.FillWithCapDefinitions();
+  m_tree.FillCapTree();
 }
 
 void V_Dlg_Def_Replace::ResetPage() {
@@ -245,8 +244,7 @@ void V_Dlg_Def_Replace::ShowSelected(const std::vector<V_qelAppDais*>& caps) {
 }
 
 LRESULT V_Dlg_Def_Replace::OnTreeCheckToggled(WPARAM, LPARAM) {
-  std::vector<V_qelAppDais*> caps;
-  m_tree.CollectCheckedMembers(caps);
+  const std::vector<V_qelAppDais*> caps = CheckedCaps();
   ShowSelected(caps);
   return 0;
 }
@@ -255,15 +253,27 @@ std::vector<w3nDbBlock*> V_Dlg_Def_Replace::SyncWithSelection() {
   std::vector<w3nUniqueID> ids;
   for (const w3nUniqueID& id : w3nInterfaceMgr::GetSelectObjects())
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  std::vector<TreeCapItem> wanted, checked;
+  for (const w3nUniqueID& id : ids)
+    if (auto* cap = BlockAs<V_qelAppDais>(id)) wanted.push_back({cap, nullptr, -1});
+  m_tree.CheckCaps(wanted, checked);
   std::vector<V_qelAppDais*> caps;
-  m_tree.CheckMembers(ids, caps);
+  for (const TreeCapItem& r : checked) caps.push_back(r.cap);
   ShowSelected(caps);
   return std::vector<w3nDbBlock*>(caps.begin(), caps.end());
 }
 
+std::vector<V_qelAppDais*> V_Dlg_Def_Replace::CheckedCaps() const {
+  std::vector<TreeCapItem> checked;
+  m_tree.CollectCheckedCaps(checked);
+  std::vector<V_qelAppDais*> caps;
+  for (const TreeCapItem& r : checked) caps.push_back(r.cap);
+  return caps;
+}
+
 std::vector<V_Dlg_Def_Replace::CapEntry> V_Dlg_Def_Replace::GetCapEntries() const {
   std::vector<CapEntry> entries;
-  for (const V_Cls_Tree_Entity::CapRecord& r : m_tree.GetRecords())
+  for (const TreeCapItem& r : m_tree.GetRecords())
     entries.push_back({r.cap->Getid(), m_tree.GetCheckState(r.item) == 3});
   return entries;
 }

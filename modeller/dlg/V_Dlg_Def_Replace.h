@@ -89,6 +89,8 @@ class V_Dlg_Def_Replace : public V_ChildDlg_Base {
   void LabelCapsInDrawing();
   /// Clears the drawing's selection and selects the caps' drawings; regenerates.
   static void ShowSelected(const std::vector<V_qelAppDais*>& caps);
+  /// The caps whose leaves are checked, in the order of the cap group.
+  std::vector<V_qelAppDais*> CheckedCaps() const;
 
   static V_Dlg_Def_Replace* s_pCurrent;
 };

@@ -103,13 +103,13 @@ BOOL V_Dlg_ImExport::OnInitDialog() {
 
 void V_Dlg_ImExport::RefreshTree() {
   V_Cls_Tree_Entity_Ex& tree = m_browser.m_tree;
-  tree.ResetTree();
-  tree.LoadImages();
+  tree.ResetKindTree();
+  tree.InitTreeImageLists();
   tree.Entries() = DrawingDefinitionEntries();
-  tree.BuildTree([](int kind) { return GetDefinitionGroup(kind) != nullptr; });
+  tree.FillKindTree();
 }
 
-void V_Dlg_ImExport::CollectCheckedEntries(std::vector<DefinitionTreeEntry>& list) const {
+void V_Dlg_ImExport::CollectCheckedEntries(std::vector<TreeDefItem>& list) const {
   m_browser.m_tree.CollectCheckedEntries(list);
 }
 
@@ -136,20 +136,20 @@ void V_Dlg_ImExport::OnShow() {
   // Regenerated before the selection: a regeneration draws every member anew, and the selection
   // holds the drawn entities.
   w3nInterfaceMgr::Regen();
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   CollectCheckedEntries(checked);
-  for (const DefinitionTreeEntry& e : checked) SelectEntitiesOfDef(e.kind, e.def->Getid());
+  for (const TreeDefItem& e : checked) SelectEntitiesOfDef(e.kind, e.def->Getid());
 }
 
 void V_Dlg_ImExport::OnDelete() {
   OpenUndoStep();
   m_nLastAction = kActDelete;
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   CollectCheckedEntries(checked);
   if (checked.empty()) return;
   if (MessageBoxW(m_hWnd, L"您确定要删除选中的项吗？", L"删除", MB_YESNO | MB_ICONSTOP) != IDYES) return;
   BeginEditEntityNested();
-  for (const DefinitionTreeEntry& e : checked) {
+  for (const TreeDefItem& e : checked) {
     const w3nUniqueID id = e.def->Getid();
     // A pile definition that a cap definition stands on stays, silently.
     if (e.kind == kKindPile && IsPileDefUsedByCaps(id)) continue;
@@ -169,11 +169,11 @@ void V_Dlg_ImExport::OnClean() {
   for (HTREEITEM root = tree.GetRootItem(); root != nullptr; root = tree.GetNextSiblingItem(root))
     tree.CollectItems(root, items);
   for (HTREEITEM item : items)
-    if (DefinitionTreeEntry* e = tree.GetLeafEntry(item)) e->identity = e->def->Getid();
+    if (TreeDefItem* e = tree.GetSelectedDefRecord(item)) e->identity = e->def->Getid();
   V_Dlg_AllDefClean dlg;
   if (dlg.DoModal() != IDOK) return;
   for (HTREEITEM item : items) {
-    DefinitionTreeEntry* e = tree.GetLeafEntry(item);
+    TreeDefItem* e = tree.GetSelectedDefRecord(item);
     if (e == nullptr || Db()->GetBlock(e->identity) != nullptr) continue;
     // The definition went: its leaf goes, and the preview no longer shows it.
     if (m_browser.m_pCurDef == e->def) {
@@ -190,7 +190,7 @@ void V_Dlg_ImExport::OnModify() {
   m_nLastAction = kActModify;
   V_Cls_Tree_Entity_Ex& tree = m_browser.m_tree;
   const HTREEITEM item = tree.GetSelectedItem();
-  DefinitionTreeEntry* e = tree.GetLeafEntry(item);
+  TreeDefItem* e = tree.GetSelectedDefRecord(item);
   if (e == nullptr || e->def == nullptr) {
     MessageBoxW(m_hWnd, L"请先选择要修改的项！", L"没有找到", MB_OK | MB_ICONSTOP);
     return;
@@ -210,7 +210,7 @@ void V_Dlg_ImExport::OnModify() {
 
 void V_Dlg_ImExport::OnExport() {
   m_nLastAction = kActExport;
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   CollectCheckedEntries(checked);
   ExportCheckedDefinitions(checked);
 }

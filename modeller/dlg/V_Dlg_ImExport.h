@@ -39,7 +39,7 @@ class V_Dlg_ImExport : public V_ChildDlg_Base {
   /// The tree rebuilt from the definition groups (a kind without its group gets no root).
   void RefreshTree();
   /// Root by root, depth first, the checked definitions.
-  void CollectCheckedEntries(std::vector<DefinitionTreeEntry>& list) const;
+  void CollectCheckedEntries(std::vector<TreeDefItem>& list) const;
   /// Current preview and definition cleared, the tree rebuilt.
   void ResetAndRefresh();
   /// The page's layout for its new client size.

@@ -37,7 +37,7 @@ void AppendCopy(const V_ClsData_Def_Base* def, std::vector<std::unique_ptr<T>>& 
   if (const auto* d = dynamic_cast<const T*>(def)) list.push_back(Copy(*d));
 }
 
-void AppendEntry(const DefinitionTreeEntry& e, ExchangeLists& lists) {
+void AppendEntry(const TreeDefItem& e, ExchangeLists& lists) {
   switch (e.kind) {
     case kKindDJ:
       AppendCopy(e.def, lists.footings);
@@ -66,11 +66,11 @@ void AppendEntry(const DefinitionTreeEntry& e, ExchangeLists& lists) {
 }
 
 template <class T>
-void AddEntries(int kind, std::vector<std::unique_ptr<T>>& list, std::vector<DefinitionTreeEntry>& out) {
+void AddEntries(int kind, std::vector<std::unique_ptr<T>>& list, std::vector<TreeDefItem>& out) {
   for (auto& d : list) out.push_back({kind, d.get()});
 }
 
-void AddGroupEntries(int kind, std::vector<DefinitionTreeEntry>& out) {
+void AddGroupEntries(int kind, std::vector<TreeDefItem>& out) {
   if (const w3nDbGroup* g = GetDefinitionGroup(kind))
     for (const w3nUniqueID& id : g->Members())
       if (auto* d = BlockAs<V_ClsData_Def_Base>(id)) out.push_back({kind, d});
@@ -101,14 +101,14 @@ int AddUnlessEqual(int kind, std::vector<std::unique_ptr<T>>& list, int capMode,
 
 }  // namespace
 
-std::vector<DefinitionTreeEntry> DrawingDefinitionEntries() {
-  std::vector<DefinitionTreeEntry> out;
+std::vector<TreeDefItem> DrawingDefinitionEntries() {
+  std::vector<TreeDefItem> out;
   for (int kind : {kKindDJ, kKindDais, kKindPile, kKindFBeam, kKindLL, kKindPier, kKindTJ}) AddGroupEntries(kind, out);
   return out;
 }
 
-std::vector<DefinitionTreeEntry> LibraryEntries(ExchangeLists& library) {
-  std::vector<DefinitionTreeEntry> out;
+std::vector<TreeDefItem> LibraryEntries(ExchangeLists& library) {
+  std::vector<TreeDefItem> out;
   AddEntries(kKindDJ, library.footings, out);
   AddEntries(kKindDais, library.caps, out);
   for (ExchangePile& p : library.piles) out.push_back({kKindPile, p.def.get()});
@@ -119,8 +119,8 @@ std::vector<DefinitionTreeEntry> LibraryEntries(ExchangeLists& library) {
   return out;
 }
 
-void GatherExportDefinitions(const std::vector<DefinitionTreeEntry>& entries, ExchangeLists& lists) {
-  for (const DefinitionTreeEntry& e : entries) {
+void GatherExportDefinitions(const std::vector<TreeDefItem>& entries, ExchangeLists& lists) {
+  for (const TreeDefItem& e : entries) {
     if (e.def == nullptr) continue;
     e.def->UpdateDefNo();
     AppendEntry(e, lists);
@@ -146,9 +146,9 @@ void GatherExportDefinitions(const std::vector<DefinitionTreeEntry>& entries, Ex
     }
 }
 
-void GatherPickedDefinitions(const std::vector<DefinitionTreeEntry>& picked, const ExchangeLists& library,
+void GatherPickedDefinitions(const std::vector<TreeDefItem>& picked, const ExchangeLists& library,
                              ExchangeLists& lists) {
-  for (const DefinitionTreeEntry& e : picked)
+  for (const TreeDefItem& e : picked)
     if (e.def != nullptr) AppendEntry(e, lists);
   if (lists.caps.empty()) return;
   std::set<long> numbers;
@@ -206,7 +206,7 @@ int AddImportedDefinitions(ExchangeLists& lists) {
   return added;
 }
 
-bool ExportCheckedDefinitions(const std::vector<DefinitionTreeEntry>& entries) {
+bool ExportCheckedDefinitions(const std::vector<TreeDefItem>& entries) {
   if (entries.empty()) {
     MessageBoxW(nullptr, L"请选择要导出的截面定义", L"导出定义", MB_OK | MB_ICONEXCLAMATION);
     return false;
@@ -263,10 +263,10 @@ int ImportDefinitionFile() {
   return AddImportedDefinitions(picked);
 }
 
-void DropLibraryEntries(ExchangeLists& library, const std::vector<DefinitionTreeEntry>& checked) {
+void DropLibraryEntries(ExchangeLists& library, const std::vector<TreeDefItem>& checked) {
   std::set<const V_ClsData_Def_Base*> drop;
   std::set<const V_ClsData_Def_Base*> dropPiles;
-  for (const DefinitionTreeEntry& e : checked)
+  for (const TreeDefItem& e : checked)
     if (e.def != nullptr) (e.kind == kKindPile ? dropPiles : drop).insert(e.def);
   auto gone = [&](const auto& d) { return drop.count(d.get()) != 0; };
   std::erase_if(library.footings, gone);

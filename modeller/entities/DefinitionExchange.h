@@ -4,38 +4,26 @@
 // a file's definitions picked, their caps re-pointed to the drawing's pile definitions, and
 // added to the drawing unless it has an equal one.
 #include "data/SectionExchange.h"
+#include "data/TreeDefItem.h"
 #include "w3n/w3nUniqueID.h"
 
 #include <vector>
 
-class V_ClsData_Def_Base;
-
-using HTREEITEM = struct HTREEITEM__*;
-
-/// One definition of a definition tree: of the drawing (export) or of an exchange file's lists
-/// (import). Not owned.
-struct DefinitionTreeEntry {
-  int kind = 0;  // 8, 16, 32, 128, 1024, 4096, 8192
-  V_ClsData_Def_Base* def = nullptr;
-  HTREEITEM item = nullptr;  // the definition's leaf while a tree shows it
-  w3nUniqueID identity;      // the definition's id, taken before a clean-up to find it again
-};
-
 /// Every definition of the drawing, kinds in hand-over order (8, 32, 16, 128, 1024, 8192, 4096).
-std::vector<DefinitionTreeEntry> DrawingDefinitionEntries();
+std::vector<TreeDefItem> DrawingDefinitionEntries();
 /// Every definition of the lists, in the same order (the library's "全选").
-std::vector<DefinitionTreeEntry> LibraryEntries(ExchangeLists& library);
+std::vector<TreeDefItem> LibraryEntries(ExchangeLists& library);
 
 /// Copies of the drawing's entries in their kinds' lists, renumbered (footings from 1, caps and
 /// piles by their place in their groups); every pile definition a cap uses is added once.
-void GatherExportDefinitions(const std::vector<DefinitionTreeEntry>& entries, ExchangeLists& lists);
+void GatherExportDefinitions(const std::vector<TreeDefItem>& entries, ExchangeLists& lists);
 /// Copies of the picked library entries with their file numbers; a picked cap brings the first
 /// pile definition of library of each number its piles name, once.
-void GatherPickedDefinitions(const std::vector<DefinitionTreeEntry>& picked, const ExchangeLists& library,
+void GatherPickedDefinitions(const std::vector<TreeDefItem>& picked, const ExchangeLists& library,
                              ExchangeLists& lists);
 /// The library's drop of its checked entries: every checked definition but a pile definition is
 /// destroyed first; then a checked pile definition unless a remaining cap has a pile of its number.
-void DropLibraryEntries(ExchangeLists& library, const std::vector<DefinitionTreeEntry>& checked);
+void DropLibraryEntries(ExchangeLists& library, const std::vector<TreeDefItem>& checked);
 /// Adds the imported definitions to the drawing in one edit bracket: pile definitions first (an
 /// equal one of the drawing taken instead, and the imported caps' piles re-pointed to it), then
 /// footings, caps, foundation beams, tie beams, piers and strip footings that the drawing has no
@@ -46,7 +34,7 @@ int AddImportedDefinitions(ExchangeLists& lists);
 /// dialog "导出" proposes "<model name>基础截面定义<y>年<m>月<d>日.gjdb"; a file that is not an
 /// exchange file is refused with a message and left as it was. The current folder is kept.
 /// True when the file was written.
-bool ExportCheckedDefinitions(const std::vector<DefinitionTreeEntry>& entries);
+bool ExportCheckedDefinitions(const std::vector<TreeDefItem>& entries);
 /// The open dialog "导入" and the file read into library; a file that is not an exchange file is
 /// refused with a message. False when nothing was read. The current folder is kept.
 bool ReadDefinitionFile(ExchangeLists& library);

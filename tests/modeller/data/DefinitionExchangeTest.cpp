@@ -224,7 +224,7 @@ TEST_F(DefinitionExchange, CapExportedAloneTakesEachPileDefinitionOnce) {
       {{p400def, a}, {400, 600}}  // a checked pile is not exported again
   };
   for (const Case& c : cases) {
-    std::vector<DefinitionTreeEntry> entries;
+    std::vector<TreeDefItem> entries;
     for (V_ClsData_Def_Base* d : c.checked)
       entries.push_back({dynamic_cast<V_ClsData_Def_Pile*>(d) != nullptr ? int(kKindPile) : int(kKindDais), d});
     ExchangeLists lists;
@@ -275,7 +275,7 @@ TEST_F(DefinitionExchange, ImportedCapsPointAtTheDrawingsPileForTheirOwnFilePile
     cap->lID = static_cast<std::uint32_t>(number);
     lists.caps.push_back(std::move(cap));
   }
-  std::vector<DefinitionTreeEntry> onlyCaps = {{kKindDais, lists.caps[0].get()}, {kKindDais, lists.caps[1].get()}};
+  std::vector<TreeDefItem> onlyCaps = {{kKindDais, lists.caps[0].get()}, {kKindDais, lists.caps[1].get()}};
   ExchangeLists picked;
   GatherPickedDefinitions(onlyCaps, lists, picked);
   ASSERT_EQ(picked.piles.size(), 2u);  // picking the caps brought their piles
@@ -325,7 +325,7 @@ TEST_F(DefinitionExchange, DroppingAPileThatARemainingCapUsesKeepsIt) {
   };
   for (const Case& c : cases) {
     ExchangeLists l = library();
-    std::vector<DefinitionTreeEntry> checked;
+    std::vector<TreeDefItem> checked;
     for (const auto& [kind, i] : c.checked) {
       V_ClsData_Def_Base* d = kind == kKindPile ? static_cast<V_ClsData_Def_Base*>(l.piles[i].def.get())
                               : kind == kKindDais ? static_cast<V_ClsData_Def_Base*>(l.caps[i].get())

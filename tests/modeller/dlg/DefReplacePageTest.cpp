@@ -91,7 +91,7 @@ class DefReplacePage : public ::testing::Test {
   }
   std::vector<std::wstring> Checked(const V_Dlg_Def_Replace& page) {
     std::vector<std::wstring> out;
-    for (const V_Cls_Tree_Entity::CapRecord& r : page.m_tree.GetRecords())
+    for (const TreeCapItem& r : page.m_tree.GetRecords())
       if (page.m_tree.GetCheckState(r.item) == 3) out.push_back(page.m_tree.GetItemText(r.item).GetString());
     return out;
   }

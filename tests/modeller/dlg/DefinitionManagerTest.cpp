@@ -123,10 +123,10 @@ TEST_F(DefinitionManager, TreeHasARootPerKindWhoseGroupExists) {
   EXPECT_EQ(Roots(page->Tree()), expected);
   // Leaves carry their definitions' descriptions; a root is never taken for a definition.
   HTREEITEM piles = page->Tree().GetNextSiblingItem(page->Tree().GetRootItem());
-  EXPECT_EQ(page->Tree().GetLeafEntry(piles), nullptr);
+  EXPECT_EQ(page->Tree().GetSelectedDefRecord(piles), nullptr);
   HTREEITEM second = page->Tree().GetNextSiblingItem(page->Tree().GetChildItem(piles));
-  ASSERT_NE(page->Tree().GetLeafEntry(second), nullptr);
-  EXPECT_EQ(page->Tree().GetLeafEntry(second)->kind, kKindPile);
+  ASSERT_NE(page->Tree().GetSelectedDefRecord(second), nullptr);
+  EXPECT_EQ(page->Tree().GetSelectedDefRecord(second)->kind, kKindPile);
   EXPECT_EQ(page->Tree().GetItemText(second), BlockAs<V_ClsData_Def_Pile>((*GetDefinitionGroup(kKindPile))[1])->GetLabel());
 }
 
@@ -151,7 +151,7 @@ TEST_F(DefinitionManager, DeleteTakesCheckedDefinitionsWithTheirMembersAndKeepsP
   EXPECT_EQ(Defs(kKindDais), 1);
   EXPECT_EQ(Members(kKindDais), 5);
   EXPECT_EQ(page->GetLastAction(), V_Dlg_ImExport::kActDelete);
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   page->CollectCheckedEntries(checked);
   EXPECT_TRUE(checked.empty());
   const auto roots = Roots(page->Tree());
@@ -214,7 +214,7 @@ TEST_F(DefinitionManager, ASecondRunReusesTheOpenBarAndTheClosedBarLeavesNoGloba
   EXPECT_EQ(g_pDefManagerBar, bar);
   EXPECT_EQ(g_pDefManagerPage, page);
   EXPECT_EQ(page->GetLastAction(), V_Dlg_ImExport::kActSelectAll);
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   page->CollectCheckedEntries(checked);
   EXPECT_EQ(checked.size(), 3u);
   // Closed by the host: page and bar gone, both globals cleared; a new run opens a fresh page.
@@ -299,7 +299,7 @@ TEST_F(DefinitionManager, CleanUpRemovesTheLeavesOfRemovedDefinitionsAndKeepsThe
   const auto roots = Roots(page->Tree());
   for (const auto& [caption, leaves] : roots)
     if (caption == L"独基" || caption == L"桩" || caption == L"承台") EXPECT_EQ(leaves, 1) << caption;
-  std::vector<DefinitionTreeEntry> checked;
+  std::vector<TreeDefItem> checked;
   page->CollectCheckedEntries(checked);
   ASSERT_EQ(checked.size(), 1u);
   EXPECT_EQ(checked[0].kind, kKindDais);
