@@ -199,13 +199,6 @@ BOOL V_Dlg_Show_Setting::ShowSettingInit() {
   return TRUE;
 }
 
-BOOL V_Dlg_Show_Setting::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
-      hdr != nullptr && hdr->idFrom == kTabs && hdr->code == TCN_SELCHANGE)
-    m_tabs.SelectPage(m_tabs.GetCurSel());
-  return CDialog::OnNotify(wParam, lParam, pResult);
-}
-
 V_Dlg_ShowGJ* V_Dlg_Show_Setting::MemberPage() const {
   return m_tabs.GetPageCount() > 0 ? dynamic_cast<V_Dlg_ShowGJ*>(m_tabs.GetPage(0)) : nullptr;
 }

@@ -58,7 +58,6 @@ class V_Dlg_Show_Setting : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override { return ShowSettingInit(); }
   void OnOK() override { ShowSettingOk(); }
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
   /// Both pages into the tab control, the layer switches into the first, the first page shown.
   BOOL ShowSettingInit();
