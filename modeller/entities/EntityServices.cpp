@@ -202,9 +202,27 @@ void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::
   DrawViewText(entity, view, at, text.GetString(), angle, colour);
 }
 
+unsigned GetEntityNumber(const v_AppEntityBase* entity) {
+  if (entity == nullptr) return 0;
+  const int kind = entity->GetMemberKind() == kKindColumn ? kKindPier : entity->GetMemberKind();
+  const w3nDbGroup* group = GetMemberGroup(kind);
+  const int at = group != nullptr ? group->IndexOf(entity->Getid()) : -1;
+  return at >= 0 ? static_cast<unsigned>(at + 1) : entity->GetNumber();
+}
+
 void DrawEntityHighlight(const v_AppEntityBase* member, w3nDragFilterView* view, int, std::uint32_t colour) {
   if (member == nullptr || view == nullptr) return;
-  DrawEntityNumber(member, view, colour, 0);
+  view->SetColor(static_cast<int>(colour & 0xff), static_cast<int>((colour >> 8) & 0xff),
+                 static_cast<int>((colour >> 16) & 0xff));
+  member->Draw(*view);
+  for (const w3nDbMeshPart& part : member->Parts())
+    if (part.GetShowInfo() != nullptr && part.kind != w3nDbMeshPart::Kind::Text) part.DrawPlan(*view);
+  w3nPoint3d at;
+  double angle = 0.0;
+  member->GetLabelPosition(at, angle, 1);
+  CString text;
+  text.Format(L"编号%u", GetEntityNumber(member));
+  DrawViewText(member, view, at, text.GetString(), angle, colour);
 }
 
 void DrawPileRecord(w3nDragFilterView* view, const V_ClsData_App_Pile& pile) {

@@ -79,6 +79,9 @@ void DrawViewText(const w3nDbBlock* block, w3nDrawContext* view, const w3nPoint3
                   double angle, std::uint32_t colour);
 /// Draws the entity's mesh into the view and its number "编号%u" at its number point.
 void DrawEntityNumber(const v_AppEntityBase* entity, w3nDrawContext* view, std::uint32_t colour, int extra);
+/// The member's number of the drawing labels: its place in its kind's group + 1 (columns and piers
+/// in the pier group), also before the drawing was saved; else its save index + 1.
+unsigned GetEntityNumber(const v_AppEntityBase* entity);
 /// A member drawn again into the temporary view in the colour (0x00BBGGRR) with its number
 /// "编号%u"; nothing without a view or member. The style value names the host's temporary line
 /// settings, which this host does not vary.

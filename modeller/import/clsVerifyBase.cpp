@@ -15,13 +15,7 @@ bool CheckIssue::MembersExist() const {
 }
 
 unsigned MemberNumber(const w3nDbBlock* block) {
-  const v_AppEntityBase* e = v_AppEntityBase::AsAppEntityBase(block);
-  if (e == nullptr) return 0;
-  // The place in the kind's group is the save index, also before the drawing was saved.
-  const int kind = e->GetMemberKind() == kKindColumn ? kKindPier : e->GetMemberKind();
-  const w3nDbGroup* group = GetMemberGroup(kind);
-  const int at = group != nullptr ? group->IndexOf(e->Getid()) : -1;
-  return at >= 0 ? static_cast<unsigned>(at + 1) : e->GetNumber();
+  return GetEntityNumber(v_AppEntityBase::AsAppEntityBase(block));
 }
 
 void clsVerifyBase::Highlight(w3nDbBlock* member, int style) {

@@ -119,6 +119,41 @@ TEST_F(VerifyDialog, OptimiseAndCheckTakesThePagesCurrentValues) {
   dlg.DestroyWindow();
 }
 
+TEST_F(VerifyDialog, TextResultHighlightsThePairWithTheirNumbers) {
+  ReadExample("piles");
+  V_Dlg_VerifyGroup dlg;
+  ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
+  dlg.OnTextResult();
+  std::vector<std::wstring> texts;
+  for (const drawing::Entity& e : drawing::Current().entities)
+    if (e.text.rfind(L"编号", 0) == 0) texts.push_back(e.text);
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"编号5", L"编号10"}));
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "verify.txt"));
+  EXPECT_TRUE(Logged(L"open notepad.exe"));
+  dlg.DestroyWindow();
+}
+
+TEST_F(VerifyDialog, TheCommandOpensThePanelAfterFindingsAndClosesItWhenRunAgain) {
+  ReadExample("piles");
+  Panel(L"3191");
+  OpenCheckDialog();
+  V_Dlg_VerifyIndex* panel = GetResultsPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->m_grid.GetPropertyCount(), 1);
+  EXPECT_EQ(std::wstring(panel->m_grid.GetProperty(0)->GetName()), L"桩间距校验");
+  // The pair's row zooms to both piles.
+  log.clear();
+  panel->m_grid.ClickPropertyName(panel->m_grid.GetProperty(0)->GetSubItem(0), CPoint(0, 0));
+  EXPECT_TRUE(Logged(L"[view] zoom to "));
+  EXPECT_FALSE(Logged(L"[view] zoom to 0 entities"));
+  EXPECT_TRUE(Logged(L"[view] zoom by scale 0.4"));
+  // Opened again and closed: the old panel and its issues are gone, and none open.
+  Panel(L"IDCANCEL");
+  OpenCheckDialog();
+  EXPECT_EQ(GetResultsPanel(), nullptr);
+  EXPECT_TRUE(g_CheckIssues.empty());
+}
+
 TEST_F(VerifyDialog, ProgressOfTwoOptimisers) {
   V_Dlg_VerifyGroup dlg;
   ASSERT_TRUE(dlg.Create(V_Dlg_VerifyGroup::IDD, nullptr));
