@@ -27,8 +27,10 @@ V_Dlg_MergerPile::V_Dlg_MergerPile(CWnd* pParent) : CDialog(IDD, pParent) { Regi
 
 BOOL V_Dlg_MergerPile::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The shortest text that reads back as the length, with at least one decimal ("1.0").
   CString text;
-  text.Format(L"%.2f", g_dPileMergeLength);
+  text.Format(L"%.10g", g_dPileMergeLength);
+  if (text.Find(L'.') < 0 && text.Find(L'e') < 0) text += L".0";
   SetDlgItemText(kLength, text);
   return TRUE;
 }

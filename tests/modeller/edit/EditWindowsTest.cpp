@@ -5,7 +5,9 @@
 
 #include "data/CalParaRecords.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/CapPlacementWindows.h"
 #include "dlg/ModifyPanels.h"
+#include "dlg/V_Dlg_MergerPile.h"
 #include "dlg/V_Dlg_DelSetting.h"
 #include "dlg/V_Dlg_ModifyProperty.h"
 #include "dlg/V_Dlg_SetAppPara_AddY.h"
@@ -259,6 +261,67 @@ TEST_F(EditWindows, BearingPropertyWindow) {
     EXPECT_FALSE(o.window.GetValues(v[0], v[1], v[2], v[3], v[4], f, true, true));
     EXPECT_TRUE(Logged(L"请输入一个在 0.00 和 1000.00 之间的数字。"));
   }
+}
+
+// The polygon-cap window: 500 mm, 0 m and "相对于结构正负0" without settings; closing stores what
+// the last successful read took, so values typed and abandoned before any read are not kept.
+TEST_F(EditWindows, PolygonCapWindowStoresItsLastRead) {
+  using W = V_Dlg_SetAppPara_RoundDais;
+  ReadExample("footings");
+  struct Step {
+    const wchar_t* answer;
+    bool read;
+  };
+  struct Values {
+    double bottom;
+    int reference, height;
+    bool operator==(const Values&) const = default;
+  };
+  auto open = [](const wchar_t* answer, bool read) {
+    W* window = nullptr;
+    CreateRoundDaisParaDlg(window, L"(所画多边形顶点即时承台顶点)");
+    EXPECT_EQ(Text(*window, W::kHint), CString(L"(所画多边形顶点即时承台顶点)"));
+    Values v{-9, -9, -9};
+    if (answer != nullptr) ui::ApplyDialogAnswer(window, answer);
+    if (read) GetRoundDaisParaValues(window, v.bottom, v.reference, v.height);
+    CloseRoundDaisParaDlg(window);
+    return v;
+  };
+  EXPECT_EQ(open(nullptr, true), (Values{0.0, 1, 500}));
+  open(L"3001=800 3093=-2", false);  // abandoned
+  EXPECT_EQ(open(nullptr, true), (Values{0.0, 1, 500}));
+  EXPECT_EQ(open(L"3001=800 3093=-2 13031=1", true), (Values{-2.0, 0, 800}));
+  EXPECT_EQ(open(nullptr, true), (Values{-2.0, 0, 800}));
+  // A height outside 10 to 10000 mm fails the read with the range message.
+  W* window = nullptr;
+  CreateRoundDaisParaDlg(window, nullptr);
+  window->SetDlgItemText(W::kHeight, L"5");
+  double bottom = 0;
+  int reference = 0, height = 0;
+  EXPECT_FALSE(GetRoundDaisParaValues(window, bottom, reference, height));
+  EXPECT_TRUE(Logged(L"请输入一个在 10 和 10000 之间的数字。"));
+  CloseRoundDaisParaDlg(window);
+}
+
+// The pile merge length: 1.0 m at first, the last confirmed length afterwards; 0.005 and 50.5 m
+// cannot be confirmed.
+TEST_F(EditWindows, PileMergeLengthWindow) {
+  g_dPileMergeLength = 1.0;
+  struct Case {
+    const wchar_t* answer;
+    int result;
+    double length;
+  };
+  for (const Case& c : {Case{L"IDOK", IDOK, 1.0}, Case{L"3001=0.005 IDOK cancel", IDCANCEL, 1.0},
+                        Case{L"3001=50.5 IDOK cancel", IDCANCEL, 1.0}, Case{L"3001=2.5 IDOK", IDOK, 2.5},
+                        Case{L"IDOK", IDOK, 2.5}}) {
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    V_Dlg_MergerPile dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), c.result) << c.answer;
+    EXPECT_EQ(g_dPileMergeLength, c.length) << c.answer;
+  }
+  EXPECT_TRUE(Logged(L"请输入一个在 0.01 和 50.00 之间的数字。"));
+  g_dPileMergeLength = 1.0;
 }
 
 }  // namespace edit_windows_test
