@@ -18,10 +18,12 @@ CSortMFCListCtrl::~CSortMFCListCtrl() {
     for (int i = 0; i < GetItemCount(); ++i) FreeRecord(i);
 }
 
-BOOL CSortMFCListCtrl::DestroyWindow() {
-  if (GetSafeHwnd() != nullptr)
-    for (int i = 0; i < GetItemCount(); ++i) FreeRecord(i);
-  return CMFCListCtrl::DestroyWindow();
+BEGIN_MESSAGE_MAP(CSortMFCListCtrl, CMFCListCtrl)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CSortMFCListCtrl::OnDestroy() {
+  for (int i = 0; i < GetItemCount(); ++i) FreeRecord(i);
 }
 
 CSortMFCListCtrl::Row* CSortMFCListCtrl::RecordOf(int row) const {

@@ -22,7 +22,8 @@ inline constexpr UINT WM_TREE_CHECK_TOGGLED = 1545;
 class CSortMFCListCtrl : public CMFCListCtrl {
  public:
   ~CSortMFCListCtrl() override;
-  BOOL DestroyWindow() override;
+  /// The window goes (itself or with its parent): every record freed.
+  afx_msg void OnDestroy();
   /// A row with the text in column 0 and its record (empty texts for the other columns, no object).
   int InsertItemCopy(int row, const wchar_t* text);
   /// 1, or 0 when the list refuses the text (no such row).
@@ -45,6 +46,9 @@ class CSortMFCListCtrl : public CMFCListCtrl {
   int InsertRow(int row, const wchar_t* text) { return InsertItemCopy(row, text); }
   void DeleteRow(int row) { DeleteItemEx(row); }
   void DeleteAllRows() { DeleteAllItemsEx(); }
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 
  private:
   struct Row {
