@@ -230,6 +230,54 @@ TEST_F(DialogControls, ColourListKeepsARecordPerItem) {
   EXPECT_EQ(list.GetItemColor(0), none);
 }
 
+// An item 200 × 20 at the top: the row filled, the swatch (2, 2)-(50, 18) in the item's colour framed
+// in black, the text at 200 / 4 + 2 = 52; selected: highlight behind the inverted text colour;
+// disabled: grey text and swatch.
+TEST_F(DialogControls, ColourListDrawsItsSwatchAndText) {
+  CListBoxColorPickerST list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host, 3005));
+  ASSERT_EQ(list.AddItem(L"加厚区", RGB(255, 0, 0)), 0);
+  struct Case {
+    UINT state;
+    COLORREF back, text, swatch;
+  };
+  const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT), grey = GetSysColor(17);
+  const Case cases[] = {{0, GetSysColor(COLOR_WINDOW), ink, RGB(255, 0, 0)},
+                        {ODS_SELECTED, GetSysColor(COLOR_HIGHLIGHT), ~ink & 0xFFFFFF, RGB(255, 0, 0)},
+                        {0x0004, GetSysColor(COLOR_WINDOW), grey, grey}};
+  for (const Case& c : cases) {
+    DRAWITEMSTRUCT item;
+    item.itemID = 0;
+    item.itemState = c.state;
+    item.rcItem = CRect(0, 0, 200, 20);
+    CDC dc;
+    list.DrawItem(dc, item);
+    const auto& p = dc.Record().primitives;
+    ASSERT_EQ(p.size(), 4u) << c.state;
+    EXPECT_EQ(p[0].kind, ui::DcPrimitive::FillRect);
+    EXPECT_EQ(p[0].brushColor, c.back) << c.state;
+    EXPECT_EQ(p[1].kind, ui::DcPrimitive::Text);
+    EXPECT_EQ(p[1].text, L"加厚区");
+    EXPECT_EQ(CPoint(52, 2), p[1].points[0]);
+    EXPECT_EQ(p[1].textColor, c.text) << c.state;
+    EXPECT_EQ(p[1].bkMode, TRANSPARENT);
+    ASSERT_EQ(p[2].points.size(), 2u);
+    EXPECT_EQ(CPoint(2, 2), p[2].points[0]);
+    EXPECT_EQ(CPoint(50, 18), p[2].points[1]);
+    EXPECT_EQ(p[2].brushColor, c.swatch) << c.state;
+    EXPECT_EQ(p[3].kind, ui::DcPrimitive::FrameRect);
+    EXPECT_EQ(p[3].penColor, RGB(0, 0, 0));
+  }
+  // An item without a record: only its row.
+  list.AddString(L"无记录");
+  DRAWITEMSTRUCT bare;
+  bare.itemID = 1;
+  bare.rcItem = CRect(0, 20, 200, 40);
+  CDC dc;
+  list.DrawItem(dc, bare);
+  EXPECT_EQ(dc.Record().primitives.size(), 1u);
+}
+
 TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
   struct Case {
     int language;
