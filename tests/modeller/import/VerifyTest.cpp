@@ -206,7 +206,8 @@ TEST_F(Verify, LengthCheckAndTheCleanUpWhenTheLabelIsLeft) {
 // Foundation beams on grid lines between nodes, with their extensions.
 class VerifyBeams : public Verify {
  protected:
-  static V_qelAppFBeam* Beam(double x0, double y0, double x1, double y1, int axis, double startExt, double endExt) {
+  static V_qelAppFBeam* Beam(double x0, double y0, double x1, double y1, int axis, double startExt, double endExt,
+                             bool arc = false) {
     auto* d = new V_ClsData_Def_FBeam;
     d->b = 400, d->h = 1000, d->bb = 400;
     const w3nUniqueID def = GetDefinitionGroup(kKindFBeam, true)->Append(Db()->AddBlock(d));
@@ -215,6 +216,7 @@ class VerifyBeams : public Verify {
     g->rec.idEnd = Node(x1, y1);
     g->rec.nAxis = axis;
     g->rec.nCeng = 1;
+    if (arc) g->rec.idGridNode = Node((x0 + x1) / 2, y0 - 3000);
     w3nUniqueID id;
     AddEntityByKind(kKindGrid, g, id, 0);
     auto* beam = new V_qelAppFBeam;
@@ -252,6 +254,11 @@ TEST_F(VerifyBeams, ExtensionsRunningIntoABeamOfTheSameAxis) {
   Beam(0, 0, 6000, 0, 1, 0, 0);
   Beam(6000, 0, 12000, 0, 2, 300, 0);
   Beam(6000, 0, 12000, 0, 3, 300, 0);
+  EXPECT_EQ(Run(), head + none);
+  // A grid line with its link (an arc's centre node) set brings no beam.
+  Clean();
+  Beam(0, 0, 6000, 0, 1, 0, 0);
+  Beam(6000, 0, 12000, 0, 1, 300, 0, true);
   EXPECT_EQ(Run(), head + none);
   // A short beam inside an earlier long one is reported; the long one after the short one is not.
   Clean();
