@@ -5,11 +5,17 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
+#include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
+#include "classlib/CFile.h"
+#include "ui/CDC.h"
 #include "ui/Controls.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <initializer_list>
 #include <string>
@@ -314,6 +320,7 @@ BEGIN_MESSAGE_MAP(V_Dlg_AppRaftThick, CDialog)
   ON_BN_CLICKED(V_Dlg_AppRaftThick::kDown, &V_Dlg_AppRaftThick::OnDirection)
   ON_BN_CLICKED(V_Dlg_AppRaftThick::kUp, &V_Dlg_AppRaftThick::OnDirection)
   ON_BN_CLICKED(V_Dlg_AppRaftThick::kAsMainRaft, &V_Dlg_AppRaftThick::OnAsMainRaft)
+  ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 V_Dlg_AppRaftThick::V_Dlg_AppRaftThick() : CDialog(IDD, nullptr) {
@@ -330,6 +337,7 @@ V_Dlg_AppRaftThick::V_Dlg_AppRaftThick() : CDialog(IDD, nullptr) {
     AddEdit(t, en ? L"Slab live load(kN/m2):" : L"板面活载(kN/m2)：", kFLL, kFLLLabel);
     t.items.push_back({kAsMainRaft, ui::CtlKind::Button, en ? L"As parent slab" : L"采用母板参数", BS_AUTOCHECKBOX});
     AddRadios(t, kPolygon, {en ? L"Polygon" : L"多边形", en ? L"Circle" : L"圆形"});
+    t.items.push_back({kPicture, ui::CtlKind::Static, L"", 0});
     AddOkCancel(t);
   });
   m_lOutLen = LongKey(kThickSection, L"lOutLen", L"600");
@@ -379,6 +387,13 @@ void V_Dlg_AppRaftThick::OnLayout() {
 void V_Dlg_AppRaftThick::OnDirection() {
   m_nBearing = IsDlgButtonChecked(kUp) ? 1 : 0;
   EnableControls();
+  Invalidate();
+  DrawPictureInControl(*this, kPicture, m_nBearing == 0 ? L"RaftH_Down.bmp" : L"RaftH_Up.bmp");
+}
+
+void V_Dlg_AppRaftThick::OnPaint() {
+  CPaintDC dc(this);
+  DrawPictureInControl(*this, kPicture, IsDlgButtonChecked(kUp) ? L"RaftH_Up.bmp" : L"RaftH_Down.bmp");
 }
 
 void V_Dlg_AppRaftThick::OnAsMainRaft() {
@@ -417,6 +432,9 @@ bool RunRaftThickZoneDialog(V_ClsData_RaftSlab& record, int& outWidth, int& layo
 BEGIN_MESSAGE_MAP(V_Dlg_AppRaftElevator, CDialog)
   ON_BN_CLICKED(V_Dlg_AppRaftElevator::kEnclosed, &V_Dlg_AppRaftElevator::OnLayout)
   ON_BN_CLICKED(V_Dlg_AppRaftElevator::kFree, &V_Dlg_AppRaftElevator::OnLayout)
+  ON_BN_CLICKED(V_Dlg_AppRaftElevator::kFlushBottom, &V_Dlg_AppRaftElevator::OnFlush)
+  ON_BN_CLICKED(V_Dlg_AppRaftElevator::kFlushTop, &V_Dlg_AppRaftElevator::OnFlush)
+  ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 V_Dlg_AppRaftElevator::V_Dlg_AppRaftElevator(int mode) : CDialog(IDD, nullptr), m_nMode(mode == 1 ? 1 : 0) {
@@ -430,17 +448,22 @@ V_Dlg_AppRaftElevator::V_Dlg_AppRaftElevator(int mode) : CDialog(IDD, nullptr), 
     AddEdit(t, en ? L"Rim out width b(mm):" : L"坑口挑出宽度           b(mm)：", kRimOut, 3210);
     AddRadios(t, kPolygon, {en ? L"Polygon" : L"多边形", en ? L"Circle" : L"圆形"});
     AddRadios(t, kFlushBottom, {en ? L"Flush bottom" : L"底平", en ? L"Flush top" : L"顶平"});
+    t.items.push_back({kPitGroup, ui::CtlKind::Button, en ? L"Parameters" : L"参数", BS_GROUPBOX});
+    t.items.push_back({kThinGroup, ui::CtlKind::Button, en ? L"Parameters" : L"参数", BS_GROUPBOX});
+    t.items.push_back({kPicture, ui::CtlKind::Static, L"", 0});
     AddOkCancel(t);
   });
-  const CString text = ReadSetting(kPitSection, L"VALUE", L"600,1000,1.000000,0,500,210,0");
-  long out = 600, depth = 1000;
-  double slope = 1.0;
-  int style = 0, bottom = 500, rim = 210, flush = 0;
-  const int got = std::swscanf(text.GetString(), L"%ld,%ld,%lf,%d,%d,%d,%d", &out, &depth, &slope, &style, &bottom, &rim, &flush);
-  if (got >= 6) {
-    m_lOutLen = out, m_depth = depth, m_b_h = slope, m_nAppStyle = style, m_lBotH = bottom, m_lOutB = rim;
-    m_nFlush = got == 7 ? flush : 0;
-  }
+  // Seven fields; a shorter hand-edited value keeps the defaults for the fields it lacks.
+  std::vector<std::wstring> fields;
+  SplitString(ReadSetting(kPitSection, L"VALUE", L"600,1000,1.000000,0,500,210,0").GetString(), L',', fields);
+  auto whole = [&](std::size_t i, long def) { return i < fields.size() ? std::wcstol(fields[i].c_str(), nullptr, 10) : def; };
+  m_lOutLen = whole(0, 600);
+  m_depth = whole(1, 1000);
+  m_b_h = fields.size() > 2 ? std::wcstod(fields[2].c_str(), nullptr) : 1.0;
+  m_nAppStyle = static_cast<int>(whole(3, 0));
+  m_lBotH = static_cast<int>(whole(4, 500));
+  m_lOutB = static_cast<int>(whole(5, 210));
+  m_nFlush = whole(6, 0) == 1 ? 1 : 0;
 }
 
 BOOL V_Dlg_AppRaftElevator::OnInitDialog() {
@@ -448,6 +471,8 @@ BOOL V_Dlg_AppRaftElevator::OnInitDialog() {
   const bool thin = m_nMode == 1;
   Show(*this, kFlushBottom, thin);
   Show(*this, kFlushTop, thin);
+  Show(*this, kThinGroup, thin);
+  Show(*this, kPitGroup, !thin);
   for (int id : {3214, 3081, 3210, static_cast<int>(kDepth), static_cast<int>(kSlope), static_cast<int>(kRimOut)})
     Show(*this, id, !thin);
   if (thin) {
@@ -476,6 +501,50 @@ void V_Dlg_AppRaftElevator::DoDataExchange(CDataExchange* pDX) {
 void V_Dlg_AppRaftElevator::OnLayout() {
   m_nAppStyle = IsDlgButtonChecked(kFree) ? 1 : 0;
   EnableLayout(*this, m_nAppStyle, kOutLenLabel, kOutLen, kPolygon, kCircle);
+}
+
+const wchar_t* V_Dlg_AppRaftElevator::PictureName() const {
+  if (m_nMode == 0) return L"RaftElevator.bmp";
+  return IsDlgButtonChecked(kFlushTop) ? L"RaftthinTop.bmp" : L"RaftthinBot.bmp";
+}
+
+void V_Dlg_AppRaftElevator::OnFlush() { DrawPictureInControl(*this, kPicture, PictureName()); }
+
+void V_Dlg_AppRaftElevator::OnPaint() {
+  CPaintDC dc(this);
+  DrawPictureInControl(*this, kPicture, PictureName());
+}
+
+bool DrawPictureInControl(CWnd& dlg, int controlId, const wchar_t* name) {
+  // The pending paint first; a paint that draws the picture itself does not update again.
+  static bool drawing = false;
+  if (!drawing) {
+    drawing = true;
+    dlg.UpdateWindow();
+    drawing = false;
+  }
+  CWnd* control = dlg.GetDlgItem(controlId);
+  if (control == nullptr) return false;
+  // A device-independent bitmap file: "BM", then the width and height of its information header.
+  CFile file;
+  if (!file.Open(g_DataFolder + L"BMP\\" + name, CFile::modeRead | CFile::typeBinary)) return false;
+  unsigned char head[26] = {};
+  const UINT got = file.Read(head, sizeof head);
+  file.Close();
+  if (got < sizeof head || head[0] != 'B' || head[1] != 'M') return false;
+  auto int32 = [&](int at) {
+    return static_cast<std::int32_t>(head[at] | head[at + 1] << 8 | head[at + 2] << 16 | static_cast<std::uint32_t>(head[at + 3]) << 24);
+  };
+  const int width = int32(18), height = std::abs(int32(22));
+  CRect rect;
+  control->GetWindowRect(&rect);
+  dlg.ScreenToClient(&rect);
+  CClientDC dc(&dlg);
+  dc.FillSolidRect(&rect, RGB(255, 255, 255));
+  CDC picture;
+  picture.CreateCompatibleDC(&dc);
+  dc.BitBlt(rect.left, rect.top, std::min(width, rect.Width()), std::min(height, rect.Height()), &picture, 0, 0, SRCCOPY);
+  return true;
 }
 
 bool RunRaftPitDialog(int mode, V_ClsData_RaftSlab& record, int& outWidth, int& layoutMode, int& shape) {

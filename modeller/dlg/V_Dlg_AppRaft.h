@@ -76,7 +76,7 @@ class V_Dlg_AppRaftThick : public CDialog {
   enum : int {
     kSlope = 3011, kOutLen = 3061, kThick = 3064, kFLD = 3078, kOutLenLabel = 3079, kFLL = 3080, kSlopeLabel = 3081,
     kFLDLabel = 3084, kFLLLabel = 3085, kAsMainRaft = 1031, kEnclosed = 13031, kFree = 13032, kDown = 13033,
-    kUp = 13034, kPolygon = 13035, kCircle = 13036
+    kUp = 13034, kPolygon = 13035, kCircle = 13036, kPicture = 3108
   };
   V_Dlg_AppRaftThick();
   BOOL OnInitDialog() override;
@@ -84,6 +84,7 @@ class V_Dlg_AppRaftThick : public CDialog {
   afx_msg void OnLayout();
   afx_msg void OnDirection();
   afx_msg void OnAsMainRaft();
+  afx_msg void OnPaint();
   double m_b_h = 1.0;
   int m_nAppStyle = 0;
   long m_lOutLen = 0;
@@ -108,13 +109,18 @@ class V_Dlg_AppRaftElevator : public CDialog {
   static constexpr UINT IDD = 3107;
   enum : int {
     kRimOut = 3001, kSlope = 3011, kOutLen = 3061, kBottomThick = 3062, kDepth = 3064, kOutLenLabel = 3079,
-    kEnclosed = 13031, kFree = 13032, kPolygon = 13033, kCircle = 13034, kFlushBottom = 13038, kFlushTop = 13039
+    kEnclosed = 13031, kFree = 13032, kPolygon = 13033, kCircle = 13034, kFlushBottom = 13038, kFlushTop = 13039,
+    kPicture = 3108, kThinGroup = 3311, kPitGroup = 3313
   };
   /// mode 0 elevator pit, 1 thinned zone.
   explicit V_Dlg_AppRaftElevator(int mode);
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   afx_msg void OnLayout();
+  afx_msg void OnFlush();
+  afx_msg void OnPaint();
+  /// The picture of the mode and flush side.
+  const wchar_t* PictureName() const;
   int m_nMode = 0, m_nAppStyle = 0;
   long m_lOutLen = 600, m_depth = 1000;
   double m_b_h = 1.0;
@@ -125,6 +131,11 @@ class V_Dlg_AppRaftElevator : public CDialog {
 /// Runs the pit dialog (mode 0 pit, 1 thinned zone); on OK the record takes thick, b_h, lBotH,
 /// lOutB and nCeng 3 (a thinned zone: thick 0 flush at the bottom, -1 at the top); false on cancel.
 bool RunRaftPitDialog(int mode, V_ClsData_RaftSlab& record, int& outWidth, int& layoutMode, int& shape);
+
+/// The bitmap "BMP\\<name>" of the data folder drawn into the control's rectangle (dialog client
+/// coordinates) on white, at its own size from the top-left corner, clipped to the rectangle. A
+/// missing or unreadable file draws nothing (false).
+bool DrawPictureInControl(CWnd& dlg, int controlId, const wchar_t* name);
 
 /// Circle-mode panel of the circle input (template 3292, modeless): 0 "外包模式" (the circle
 /// inscribed in the box of the two points), 1 "圆心模式" (the first point is the centre).

@@ -160,11 +160,11 @@ void OpenRaftEditToolbar() {
   V_Dlg_EditRaft*& slot = RaftEditToolbarSlot();
   if (slot != nullptr) return;
   auto* bar = new V_Dlg_EditRaft;
-  // The stored method and object; every bar opens with "增补". A value of fewer than two fields
-  // takes the defaults.
+  // The stored method and object; every bar opens with "增补". A hand-edited value with fewer
+  // fields takes the defaults for the missing ones.
   std::vector<std::wstring> fields;
   SplitString(ReadSetting(kSection, L"VALUE", L"2,0").GetString(), L',', fields);
-  bar->m_nMethod = fields.size() >= 2 ? _wtoi(fields[0].c_str()) : 2;
+  bar->m_nMethod = !fields.empty() && !fields[0].empty() ? _wtoi(fields[0].c_str()) : 2;
   bar->m_nObject = fields.size() >= 2 ? _wtoi(fields[1].c_str()) : 0;
   bar->m_nAddCut = 0;
   // In the slot before it is created: a script's answer clicks the bar as it opens.

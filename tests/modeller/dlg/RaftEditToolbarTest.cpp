@@ -121,9 +121,10 @@ TEST_F(RaftEditToolbar, OpensOnTheOutLengthAndRestartsOnlyOnAChange) {
 
 TEST_F(RaftEditToolbar, ReopenedAfterClosingOnTheMirrorStartsItWithAdd) {
   AddMainRaft();
-  WriteSetting(L"V_Dlg_EditRaft", L"VALUE", L"6");  // one field: the defaults
+  WriteSetting(L"V_Dlg_EditRaft", L"VALUE", L"1");  // one field: the object's default
   RaftEditCommand();
-  EXPECT_EQ(g_started, (std::vector<std::wstring>{L"dravo_raft_edit_outlennew"}));
+  EXPECT_EQ(g_started, (std::vector<std::wstring>{L"dravo_raft_edit_tretchlinenew"}));
+  EXPECT_EQ(Bar()->GetCheckedRadioButton(W::kObject0, W::kObjectLast), W::kObject0);
   Click(W::kObject0 + 1);  // "筏板"
   Click(W::kMethod0 + 3);  // "区域编辑"
   Click(W::kCut);
