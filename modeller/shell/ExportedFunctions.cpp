@@ -22,8 +22,14 @@ DRAVO_EXPORT void GetCZLData(double* values, int count) {
   }
 }
 
-// The soil-bearing page of the parameter dialog, the parameters read from the model database.
-DRAVO_EXPORT int ShowDlg_ParaGroup() { return RunParameterCommand(3022, 0) ? 1 : 0; }
+// The soil-bearing page of the parameter dialog for the analysis side: the parameters read from the
+// model database, no placement pages; the dialog's answer, nothing read again.
+DRAVO_EXPORT int ShowDlg_ParaGroup() {
+  g_bParaGroupAutoPages = 0;
+  const int result = clsCommandCall().ShowParaPage(3022) ? 1 : 0;
+  g_bParaGroupAutoPages = 1;
+  return result;
+}
 
 DRAVO_EXPORT void GetGridFromRaft() {}
 

@@ -16,6 +16,7 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "platform/winapi/TempDir.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -152,6 +153,18 @@ TEST_F(CalcParameterEdit, TheExtendedCommandStartsFromTheDatabaseAndKeepsTheLayo
   });
   EXPECT_DOUBLE_EQ(shown, 230.0);
   EXPECT_DOUBLE_EQ(Stored(L"DJAutoPara", L"hmindj"), 700.0);
+}
+
+// The analysis side's export: the bearing page first, without the placement pages; the answer of
+// the dialog, the flag back to 1, the model neither read again nor marked modified.
+TEST_F(CalcParameterEdit, TheExportOpensTheBearingPageForTheAnalysisSide) {
+  g_ModelModified = 0;
+  headless::PushAnswer(headless::Kind::Dialog, L"3045.\"地基承载力特征值fak (kPa)\"=250 IDOK");
+  EXPECT_EQ(ShowDlg_ParaGroup(), 0);
+  EXPECT_EQ(g_bParaGroupAutoPages, 1);
+  EXPECT_EQ(g_ModelModified, 0);
+  EXPECT_DOUBLE_EQ(Stored(L"JcPara", L"fk"), 250.0);
+  EXPECT_NE(log.find(L"[dialog] 参数输入-地基承载力计算参数 #3021"), std::wstring::npos) << log;
 }
 
 TEST_F(CalcParameterEdit, WithoutAModelDatabaseNothingIsShown) {
