@@ -10,6 +10,7 @@
 #include "entities/PluginGlobals.h"
 #include "ui/CommonDialogs.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
@@ -20,6 +21,19 @@ namespace {
 
 constexpr wchar_t kFilter[] = L"基础设计参数(*.jcpar)|*.jcpar|";
 constexpr DWORD kFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
+
+// The process's current folder, given back when the exchange ends.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() { m_ok = GetCurrentDirectoryW(MAX_PATH, m_saved) != 0; }
+  ~CurrentFolderKept() {
+    if (m_ok) SetCurrentDirectoryW(m_saved);
+  }
+
+ private:
+  wchar_t m_saved[MAX_PATH] = {};
+  bool m_ok = false;
+};
 
 bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, const wchar_t* title, CString& path) {
   CString name;
@@ -291,6 +305,7 @@ int CallAnalysisParaExport(const char* name, JCParaModel* model) {
 }
 
 void V_Dlg_ParaGroup::OnExportPara() {
+  const CurrentFolderKept folder;
   CString path;
   if (!ChooseFile(FALSE, m_strModelName, m_strWorkFolder, L"导出基础设计参数", path)) return;
   CreateMissingPages();
@@ -317,6 +332,7 @@ void V_Dlg_ParaGroup::OnExportPara() {
 }
 
 void V_Dlg_ParaGroup::OnImportPara() {
+  const CurrentFolderKept folder;
   CString path;
   if (!ChooseFile(TRUE, m_strModelName, m_strWorkFolder, L"导入基础设计参数", path)) return;
   CreateMissingPages();

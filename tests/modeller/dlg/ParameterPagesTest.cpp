@@ -122,6 +122,24 @@ TEST_F(ParameterPages, HelpOnTheLoadPageOpensItsTopic) {
   EXPECT_TRUE(Logged(line)) << (log.empty() ? L"" : log.back());
 }
 
+// F1 on the general and the bearing-capacity page opens each page's topic; the bearing page's
+// button 3046 shows the burial-depth explanation.
+TEST_F(ParameterPages, HelpOnTheGeneralAndBearingPages) {
+  const std::pair<const wchar_t*, const wchar_t*> pages[] = {{L"3041=总参数 F1:1314", L"总参数页.htm"},
+                                                             {L"3041=地基承载力计算参数 F1:3001", L"地基承载力计算参数页.htm"}};
+  ASSERT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+  for (auto [answer, topic] : pages) {
+    log.clear();
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, answer));
+    EXPECT_TRUE(Logged(L"[help] " + std::wstring(PluginFolder().GetString()) + L"qels.chm::基础帮助\\常用参数\\" + topic +
+                       L" command 0"))
+        << (log.empty() ? L"" : log.back());
+  }
+  log.clear();
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&dlg, L"3046"));
+  EXPECT_TRUE(Logged(L"[dialog] Dialog #3118")) << (log.empty() ? L"" : log.back());
+}
+
 // Layout C: the combinations of the upper-structure program, one column per load case of the
 // plug-in's load model at its position + 2, the two water columns at the free position p + 2, p + 3.
 class UpperCombinationGrid : public ::testing::Test {
