@@ -3,10 +3,15 @@
 // parameter-file ids and the commands that open the parameter dialog on them.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ExampleDirs.h"
+#include "classlib/COleVariant.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 #include "data/CalcParameterEdit.h"
 #include "data/clsJcModelDb.h"
@@ -16,9 +21,11 @@
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "model/JCParaModel.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
+#include "winapi/PathMap.h"
 #include "winapi/Profile.h"
 
 namespace auto_placement_pages_test {
@@ -297,6 +304,39 @@ TEST_F(AutoPlacementPages, TheDialogOpensOnEachPlacementPage) {
   EXPECT_EQ(exported.GetDouble(static_cast<Id>(202)), -3.0);
   EXPECT_EQ(exported.GetInt(static_cast<Id>(203)), 1);
   g_WorkPath = savedPath;
+}
+
+// A script answers the pages by their controls: a refused value is said once and the next answer
+// is taken; what OK confirms reaches the model database.
+TEST(AutoPlacementScript, AnswersReachThePagesThroughTheHost) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder + "/pages.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+                                          "dialog 3041=材料表 3097[2,1]=C35 3097[2,4]=45x IDOK 3097[2,4]=45 IDOK\n"
+                                          "dravo_dais_auto_dlg\ndialog 1140=倍桩径 1370=1.9 IDOK 1370=3 IDOK\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder + " --script " + folder + "/pages.vzs", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("数据检查 | 请输入一个在 0 和 1000 之间的数字。"), std::string::npos) << out;
+  EXPECT_NE(out.find("数据检查 | 请输入一个在 2.00 和 200.00 之间的数字。"), std::string::npos) << out;
+  auto stored = [&](const wchar_t* key) {
+    std::wstring value;
+    zorDAODatabase d;
+    EXPECT_TRUE(d.Open(ToWindowsPath(folder + "/Dravo_0.MDB").c_str()));
+    zorDAORecordset rs(&d);
+    if (rs.Open(dbOpenDynaset, CString(L"select * from CalPara where strName = '") + key + L"'") && !rs.IsEOF()) {
+      COleVariant v;
+      rs.GetFieldValue(L"strValue", v);
+      if (v.vt == VT_BSTR) value = v.bstrVal;
+    }
+    rs.Close();
+    d.Close();
+    return value;
+  };
+  EXPECT_EQ(stored(L"nBetonLevel1"), L"35");
+  EXPECT_EQ(stored(L"nBHC1"), L"45,45");
+  EXPECT_EQ(std::wcstod(stored(L"pilezj").c_str(), nullptr), -3.0);
 }
 
 }  // namespace auto_placement_pages_test
