@@ -43,10 +43,10 @@ std::vector<std::vector<std::string>> Query(const fs::path& file, const std::str
 }
 
 // The "strips" example's four 240 mm walls on grid lines 0, 1, 6 and 7 carry 150 kN/m dead and
-// 30 kN/m live. Strips b 2000, h 500 at −1.5 m with fk 150, H 1.5 m, ηd 1.6, ηb 0.3:
+// 30 kN/m live. Strips of 2000 × 500 (a ring beam as high as the strip: a plain rectangle) at
+// −1.5 m with fk 150, H 1.5 m, ηd 1.6, ηb 0.3:
 // GB 50007-2011 5.2.4: fa = 150 + 0.3 × 20 × (3 − 3) + 1.6 × 20 × (1.5 − 0.5) = 182.0 kPa (b < 3 m);
-// 5.2.1: pk = (150 + 30 + 25 A) / 2.0 with A the section of the reinforced-concrete strip: the
-// 2000 × 500 body and the two 60 mm brick steps of its wall.
+// 5.2.1: pk = (150 + 30 + 2.0 × 0.5 × 25) / 2.0 = 102.5 kPa ≤ fa.
 TEST(StripsRoad, SuperstructureFilesBecomeAnAnalysedStripFootingProject) {
   TempDir dir;
   const fs::path project = fs::path(dir.native()) / "new-strips";
@@ -68,21 +68,11 @@ TEST(StripsRoad, SuperstructureFilesBecomeAnAnalysedStripFootingProject) {
                   {"1", "-1.5|150|0.3|1.6|1.5|99999"},
                   {"6", "-1.5|150|0.3|1.6|1.5|99999"},
                   {"7", "-1.5|150|0.3|1.6|1.5|99999"}}));
-  const Rows def = Query(project / "Dravo_0.MDB", "select kind, b, h, HEndL, HEndR, area from DEF_TJ");
-  ASSERT_EQ(def.size(), 1u);
-  EXPECT_EQ(std::vector<std::string>(def[0].begin(), def[0].end() - 1),
-            (std::vector<std::string>{"2", "2000", "500", "500", "500"}));
-  const double area = std::stod(def[0][5]) / 1e6;  // m²
-  EXPECT_GT(area, 1.0);
-
-  const Rows checks = Query(project / "基础计算及结果输出" / "dravo_1.vdb",
-                            "select printf('%.1f', fa), pkavg, AVG from tblTiaoji_CZL order by ID");
-  ASSERT_EQ(checks.size(), 4u);
-  for (const std::vector<std::string>& c : checks) {
-    EXPECT_EQ(c[0], "182.0");
-    EXPECT_NEAR(std::stod(c[1]), (150.0 + 30.0 + 25.0 * area) / 2.0, 0.01);
-    EXPECT_EQ(c[2], "TRUE");
-  }
+  EXPECT_EQ(Query(project / "Dravo_0.MDB", "select kind, b, h, WLh, HEndL, HEndR, area from DEF_TJ"),
+            (Rows{{"3", "2000", "500", "500", "500", "500", "1000000"}}));
+  EXPECT_EQ(Query(project / "基础计算及结果输出" / "dravo_1.vdb",
+                  "select printf('%.1f', fa), printf('%.1f', pkavg), AVG from tblTiaoji_CZL order by ID"),
+            (Rows(4, {"182.0", "102.5", "TRUE"})));
 }
 
 }  // namespace strips_road_test
