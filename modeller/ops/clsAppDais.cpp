@@ -223,7 +223,8 @@ void clsAppDais::AddCapToModel(V_qelAppDais* cap, const w3nUniqueID& nodeId) {
     node->Close();
   }
   if (auto* placed = BlockAs<V_qelAppDais>(id)) {
-    placed->CalcuZRange();
+    // The column on the node reaches the cap's top, as on a footing.
+    placed->SeatColumnsOnTop();
     if (m_nMode == kModePolygon || m_nMode == kModeUnite) placed->UpdateOutline(0.0);
   }
 }

@@ -61,6 +61,9 @@ TEST(NewProjectRoad, FootingsCapsAndTieBeamsFromTheSuperstructureAloneAreDesigne
     EXPECT_EQ(db.Number(L"select count(*) from app_dais where idaispilelen = 12 and dBotElevat = -2"), 5);
     EXPECT_EQ(db.Number(L"select count(*) from app_DJ where dBotElevat = -1.5"), 4);
     EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'JcPara' and strName = 'fk'"), 320);
+    // Columns reach the top of their footing (0 − (−1500 + 400 + 300)) or cap (0 − (−2000 + 1000)), mm.
+    EXPECT_EQ(Numbers(db, L"select hgh from app_column order by nj"),
+              (std::vector<double>{800, 1000, 800, 1000, 1000, 1000, 800, 1000, 800}));
   }
 
   // Footings 2400 × 2400, tapered 400 + 300: G = 25 (2.4² · 0.4 + 0.3/3 (2.4² + 1.2² + 2.4 · 1.2)) = 82.8 kN.
