@@ -4,7 +4,7 @@
 #include "data/RaftEntities.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlg/V_Dlg_Fbeam_Stretch.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"
@@ -36,64 +36,6 @@ bool AddExtensionLines(std::vector<std::unique_ptr<w3nDbLine>>& lines, const w3n
 
 }  // namespace
 
-class V_Dlg_Fbeam_Stretch : public V_Dlg_Base {
- public:
-  static constexpr UINT IDD = 3014;
-  static constexpr int kLength = 3001;
-  explicit V_Dlg_Fbeam_Stretch(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
-    ui::DialogTemplate t;
-    t.id = IDD;
-    t.caption = L"延伸";
-    t.items = {{IDC_STATIC, ui::CtlKind::Static, L"延伸长度(mm)：", 0},
-               {kLength, ui::CtlKind::Edit, L"", 0},
-               {IDC_STATIC, ui::CtlKind::Static, L"规则：梁端部没有地基梁才会被延伸。", 0}};
-    ui::RegisterDialogTemplate(t);
-  }
-  BOOL OnInitDialog() override {
-    V_Dlg_Base::OnInitDialog();
-    SetDlgItemText(kLength, ReadSetting(L"Dlg_FBamStretch", L"m_lStretch", L"0"));
-    return TRUE;
-  }
-  bool Read(long& length, bool message) {
-    CString text;
-    GetDlgItemText(kLength, text);
-    const double v = WholeOrNaN(text);
-    if (message ? !CheckInputRange(this, v, 0, 10000, 2, 0) : !Within(v, 0, 10000)) return false;
-    length = static_cast<long>(v);
-    return true;
-  }
-};
-
-V_Dlg_Fbeam_Stretch* OpenStretchPanel() {
-  auto* panel = new V_Dlg_Fbeam_Stretch(CWnd::FromHandle(QGetActiveViewhWnd()));
-  if (!panel->Create(V_Dlg_Fbeam_Stretch::IDD, panel->m_pParentWnd)) {
-    delete panel;
-    return nullptr;
-  }
-  panel->ShowWindow(SW_SHOW);
-  return panel;
-}
-
-int GetStretchLength(V_Dlg_Fbeam_Stretch* panel, long& length) {
-  if (panel == nullptr || panel->GetSafeHwnd() == nullptr) return 0;
-  return panel->Read(length, true) ? 1 : 0;
-}
-
-void CloseStretchPanel(V_Dlg_Fbeam_Stretch*& panel) {
-  if (panel == nullptr) return;
-  if (panel->GetSafeHwnd() != nullptr) {
-    long length = 0;
-    if (panel->Read(length, false)) {
-      CString text;
-      text.Format(L"%ld", length);
-      WriteSetting(L"Dlg_FBamStretch", L"m_lStretch", text);
-    }
-    panel->DestroyWindow();
-  }
-  delete panel;
-  panel = nullptr;
-}
-
 void ComputeGridExtension(const V_qelAppNet& grid, double length, const w3nPoint3d& cursor, w3nPoint3d points[2],
                           bool flags[2]) {
   flags[0] = flags[1] = false;
@@ -116,11 +58,11 @@ void ComputeGridExtension(const V_qelAppNet& grid, double length, const w3nPoint
 }
 
 CStretchGrid::CStretchGrid() = default;
-CStretchGrid::~CStretchGrid() { CloseStretchPanel(m_pDlg); }
+CStretchGrid::~CStretchGrid() { CloseExtensionLengthWindow(m_pDlg); }
 
 int CStretchGrid::BeginPick() {
   SetPickableLayers(2, 1);
-  m_pDlg = OpenStretchPanel();
+  OpenExtensionLengthWindow(m_pDlg);
   w3nInterfaceMgr::SetPickState(1, 1);
   return 0;
 }
@@ -129,12 +71,12 @@ void CStretchGrid::EndPick() {
   m_lines.clear();
   w3nInterfaceMgr::SetPickState(1, 0);
   RestorePickableLayers();
-  CloseStretchPanel(m_pDlg);
+  CloseExtensionLengthWindow(m_pDlg);
 }
 
 void CStretchGrid::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
   long length = 0;
-  if (GetStretchLength(m_pDlg, length) == 0 || length <= 0) return;
+  if (GetExtensionLength(m_pDlg, length) == 0 || length <= 0) return;
   bool any = false;
   for (w3nDbBlock* object : objects) {
     w3nDbBlock* block = nullptr;
@@ -158,7 +100,7 @@ void CStretchGrid::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoi
   if (GetPickedBlock(object, block) == 0) return;
   const V_qelAppNet* grid = V_qelAppNet::AsAppNet(block);
   long length = 0;
-  if (grid == nullptr || !m_pDlg->Read(length, false) || length <= 0) return;
+  if (grid == nullptr || !m_pDlg->PreviewLength(length) || length <= 0) return;
   w3nPoint3d ends[2]{}, a{}, b{};
   bool flags[2] = {false, false};
   ComputeGridExtension(*grid, static_cast<double>(length), point, ends, flags);

@@ -10,14 +10,6 @@ class V_qelAppNet;
 class V_Dlg_Fbeam_Stretch;
 class w3nDbLine;
 
-/// The panel of the extension length (mm, 0 to 10000), section "Dlg_FBamStretch", key
-/// "m_lStretch".
-V_Dlg_Fbeam_Stretch* OpenStretchPanel();
-/// 0 without a panel or for a length that is no whole number from 0 to 10000 (the range message).
-int GetStretchLength(V_Dlg_Fbeam_Stretch* panel, long& length);
-/// Stores the length, destroys the panel; the pointer becomes null.
-void CloseStretchPanel(V_Dlg_Fbeam_Stretch*& panel);
-
 /// End points of the extension of a straight grid line by |length| at the free end nearer the
 /// cursor (start first); flags tell which end is extended. Nothing for an arc.
 void ComputeGridExtension(const V_qelAppNet& grid, double length, const w3nPoint3d& cursor, w3nPoint3d points[2],

@@ -11,6 +11,7 @@
 #include "dlg/AutoPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/FootingColumnWindows.h"
+#include "dlg/V_Dlg_Fbeam_Stretch.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
@@ -249,6 +250,29 @@ TEST_F(AutoWindows, BeamFootingWindowsDefaultsRangesAndTwoDecimals) {
   ASSERT_EQ(GetOneBeamFootingValues(one, centre, bottom, ref, thick, h1, w1), 1);
   EXPECT_DOUBLE_EQ(bottom, -2.35);  // typed with three decimals, back with two
   CloseOneBeamFootingWindow(one);
+}
+
+TEST_F(AutoWindows, ExtensionLengthStoresWhatWasHandedOut) {
+  V_Dlg_Fbeam_Stretch* slot = nullptr;
+  long length = -1;
+  EXPECT_EQ(GetExtensionLength(slot, length), 0);
+  Answer(L"3001=10001");
+  OpenExtensionLengthWindow(slot);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(GetExtensionLength(slot, length), 0);
+  EXPECT_TRUE(Logged(L"请输入一个在 0 和 10000 之间的数字。"));
+  slot->SetDlgItemText(V_Dlg_Fbeam_Stretch::kLength, L"2500");
+  ASSERT_EQ(GetExtensionLength(slot, length), 1);
+  EXPECT_EQ(length, 2500);
+  slot->SetDlgItemText(V_Dlg_Fbeam_Stretch::kLength, L"3000");  // typed, never used
+  CloseExtensionLengthWindow(slot);
+  EXPECT_EQ(slot, nullptr);
+  EXPECT_EQ(Key(L"Dlg_FBamStretch", L"m_lStretch"), L"2500");
+  Answer(L"-");
+  OpenExtensionLengthWindow(slot);
+  ASSERT_EQ(GetExtensionLength(slot, length), 1);
+  EXPECT_EQ(length, 2500);
+  CloseExtensionLengthWindow(slot);
 }
 
 }  // namespace auto_placement_windows_test
