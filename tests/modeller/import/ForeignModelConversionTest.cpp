@@ -49,6 +49,10 @@ class ForeignModelConversion : public ::testing::Test {
     headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
   }
   void TearDown() override {
+    if (sapStandIn) {
+      UnregisterStandInModule(L"Sap2qel.dll");
+      g_DataSource = savedSource;
+    }
     headless::SetLogSink({});
     qelSetPrjName(nullptr);
     g_DataFolder = savedFolder;
@@ -61,9 +65,13 @@ class ForeignModelConversion : public ::testing::Test {
     for (const std::string& f : kModelFiles) n += fs::exists(Native("proj/" + f)) ? 1 : 0;
     return n;
   }
+  // A SAP2000 data source with its files and the converter's stand-in registered.
+  void UseSapStandIn();
   TempDir dir;
   CString savedFolder;
   std::wstring log;
+  bool sapStandIn = false;
+  JCData_DataSource savedSource;
 };
 
 // The input file is "\jcsr30.jc" when it exists, else "\jcsr.jc"; only one above 1000 bytes
@@ -169,28 +177,20 @@ extern "C" void StandInTransSap2000(const wchar_t* s2k, int* result) {
   *result = 1;
 }
 
-class SapConversion : public ForeignModelConversion {
- protected:
-  void SetUp() override {
-    ForeignModelConversion::SetUp();
-    fs::create_directories(Native("sap"));
-    Write("sap/frame.s2k", 2000);
-    Write("sap/FRAME.S2K", 2000);
-    saved = g_DataSource;
-    g_DataSource.SetFromThisSoft(48);
-    g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
-    g_WorkPath = CString(dir.win(L"proj").c_str());
-    fs::remove(Native("proj/Dravo_0.mdb"));
-    g_converted.clear();
-    RegisterStandInModule(L"Sap2qel.dll", {{"Trans_SAP2000_dravo", reinterpret_cast<void*>(&StandInTransSap2000)}});
-  }
-  void TearDown() override {
-    UnregisterStandInModule(L"Sap2qel.dll");
-    g_DataSource = saved;
-    ForeignModelConversion::TearDown();
-  }
-  JCData_DataSource saved;
-};
+
+void ForeignModelConversion::UseSapStandIn() {
+  fs::create_directories(Native("sap"));
+  Write("sap/frame.s2k", 2000);
+  Write("sap/FRAME.S2K", 2000);
+  savedSource = g_DataSource;
+  sapStandIn = true;
+  g_DataSource.SetFromThisSoft(48);
+  g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
+  g_WorkPath = CString(dir.win(L"proj").c_str());
+  fs::remove(Native("proj/Dravo_0.mdb"));
+  g_converted.clear();
+  RegisterStandInModule(L"Sap2qel.dll", {{"Trans_SAP2000_dravo", reinterpret_cast<void*>(&StandInTransSap2000)}});
+}
 
 int CountRows(const std::wstring& db, const wchar_t* table) {
   zorDAODatabase d;
@@ -204,7 +204,8 @@ int CountRows(const std::wstring& db, const wchar_t* table) {
   return n;
 }
 
-TEST_F(SapConversion, TheConvertedTablesReachTheProjectDatabase) {
+TEST_F(ForeignModelConversion, SapTablesReachTheProjectDatabase) {
+  UseSapStandIn();
   g_DataSource.m_strFilePath = CString(dir.win(L"sap\\frame.s2k").c_str());
   EXPECT_TRUE(ImportSap2000Model());
   ReloadConvertedModel();
@@ -216,7 +217,8 @@ TEST_F(SapConversion, TheConvertedTablesReachTheProjectDatabase) {
 }
 
 // The extension test is case-sensitive; without the library the model stays unconverted.
-TEST_F(SapConversion, RefusalsNameTheirCause) {
+TEST_F(ForeignModelConversion, SapRefusalsNameTheirCause) {
+  UseSapStandIn();
   struct Case {
     const wchar_t* file;
     bool library;
