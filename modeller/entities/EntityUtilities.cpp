@@ -110,6 +110,10 @@ std::wstring GetSubStringByIndex(std::wstring& text, int index, wchar_t separato
   }
 }
 
+// Repeats are expanded up to this many entries in all: no caller uses more, and a text such as
+// "1000000000*1000000000" must not take the memory.
+constexpr std::size_t kMaxRepeatEntries = 100000;
+
 int ParseRepeatList(const std::wstring& text, std::vector<int>& values, int limit) {
   std::size_t at = 0;
   while (at < text.size()) {
@@ -125,7 +129,7 @@ int ParseRepeatList(const std::wstring& text, std::vector<int>& values, int limi
       const std::wstring left = item.substr(0, star), right = item.substr(star + 1);
       if (left.empty() || right.empty()) break;
       const int a = ToInt(left), b = ToInt(right);
-      for (int i = 0; i < std::min(a, b); ++i) values.push_back(std::max(a, b));
+      for (int i = 0; i < std::min(a, b) && values.size() < kMaxRepeatEntries; ++i) values.push_back(std::max(a, b));
     }
     at = end + 1;
   }

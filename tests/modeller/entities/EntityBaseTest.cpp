@@ -274,6 +274,8 @@ TEST(EntityUtilities, SpacingListsRepeatAndStopAtTheLimit) {
   ParseRepeatList(L"100+50,20", v, 0);
   EXPECT_EQ(v, (std::vector<int>{100, 20}));
   v.clear();
+  EXPECT_EQ(ParseRepeatList(L"2000000000*2000000000", v, 0), 100000);  // a huge repeat stops at its bound
+  v.clear();
   ParseRepeatList(L"200*3,,500", v, 0);  // an empty item ends the list
   EXPECT_EQ(v, (std::vector<int>{200, 200, 200}));
 }

@@ -169,6 +169,7 @@ TEST(PileSpacingText, ItemsRepetitionsAndLimits) {
       {L"", {}},
       {L"1000*1000", thousand},
       {L"5000*1001", {}},  // more than 1000 entries
+      {L"1000000000*1000000000", {}},  // expanded only up to a bound, then refused as too long
   };
   for (const Case& c : cases)
     EXPECT_EQ(ParseGroupSpacings(c.text), c.want) << std::filesystem::path(c.text).string();
