@@ -650,10 +650,10 @@ void EditCalParaRow(zorDAODatabase* db, const wchar_t* section, const wchar_t* k
 
 void clsJcModelDb::WriteCurPileSect() {
   w3nDataBase* drawing = w3nDbAdministrator::GetWorkingDataBase();
-  if (g_CurPileDefId == w3nUniqueID::ERR || drawing->GetBlock(g_CurPileDefId) == nullptr) return;
+  if (g_nCurPileDefId == w3nUniqueID::ERR || drawing->GetBlock(g_nCurPileDefId) == nullptr) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
   CString value;
-  value.Format(L"%ld", defs != nullptr ? static_cast<long>(defs->IndexOf(g_CurPileDefId)) : -1L);
+  value.Format(L"%ld", defs != nullptr ? static_cast<long>(defs->IndexOf(g_nCurPileDefId)) : -1L);
   EditCalParaRow(m_db.get(), L"PileSetPara", L"nSect_Pile", value);
 }
 

@@ -33,7 +33,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// Hands the children (their main id) or else the post-cast strips of the old slab to the new.
   static bool TransferDependents(V_qelAppRaft* oldSlab, V_qelAppRaft* newSlab);
   /// Attaches a thickened zone to the main slab: its raft id, elevation and soil values.
-  static void AttachToParent(V_qelAppRaft* region, V_qelAppRaft* slab);
+  static void SetParentRaft(V_qelAppRaft* region, V_qelAppRaft* slab);
   /// Flag 1: openings and pits are erased, thickened zones become main slabs of their own from
   /// their old bottom to their old top, the post-cast strips are erased.
   void DissolveSubRegions(int flag);
@@ -89,7 +89,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   bool IsOutlineEditAllowed3D(int mode, const w3nPoint3d* points, int count) const;
   /// Concrete (m³): a main slab less its openings, plus its pits and thickened zones, less the
   /// overlaps of thickened zones; sub-regions 0.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// The main slab of a sub-region (coarse type 0, lID = nMainRaftId); null when none.
   V_qelAppRaft* FindParentRegion() const;
   /// A main slab's sub-regions in group order; false when none.

@@ -35,7 +35,7 @@ void V_ClsData_Def_Pile::Serialize(w3nSerializeFilter* f) {
   if (f->IsStoring() || g_nDataVersion >= 10024) Io(f, weight);
 }
 
-CString V_ClsData_Def_Pile::GetKindName(int k) {
+CString PileTypeName(int k) {
   static const wchar_t* const kNames[] = {L"预制方桩", L"水下冲(钻)孔桩", L"沉管灌注桩", L"干作业钻(挖)孔桩",
                                           L"预制砼管桩", L"钢管桩",         L"双圆桩",     L"锚杆"};
   const int a = std::abs(k);
@@ -44,7 +44,7 @@ CString V_ClsData_Def_Pile::GetKindName(int k) {
 
 int V_ClsData_Def_Pile::KindFromName(const wchar_t* name) {
   for (int k = 1; k <= 8; ++k)
-    if (GetKindName(k) == (name ? name : L"")) return k;
+    if (PileTypeName(k) == (name ? name : L"")) return k;
   return -1;
 }
 
@@ -53,15 +53,15 @@ CString V_ClsData_Def_Pile::GetTitle() const { return Num(B); }
 CString V_ClsData_Def_Pile::GetLabel() const {
   CString s;
   if (kind == 8)
-    s.Format(L"%s,%d,%.0f(抗拔)", GetKindName(kind).GetString(), GetTotalLength(), F2);
+    s.Format(L"%s,%d,%.0f(抗拔)", PileTypeName(kind).GetString(), GetTotalLength(), F2);
   else
-    s.Format(L"%s,%d,%.0f", GetKindName(kind).GetString(), GetTotalLength(), F1);
+    s.Format(L"%s,%d,%.0f", PileTypeName(kind).GetString(), GetTotalLength(), F1);
   return s;
 }
 
 void V_ClsData_Def_Pile::GetPropertyRows(PropertyRows& rows) const {
   rows.clear();
-  rows.emplace_back(CString(L"桩类型"), GetKindName(kind));
+  rows.emplace_back(CString(L"桩类型"), PileTypeName(kind));
   auto real = [](double v) {
     CString s;
     s.Format(L"%.0f", v);

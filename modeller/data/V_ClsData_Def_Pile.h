@@ -14,8 +14,6 @@ class V_ClsData_Def_Pile : public V_ClsData_Def_Base {
   CString GetLabel() const override;
   void GetPropertyRows(PropertyRows& rows) const override;
   void CopyValues(const V_ClsData_Def_Pile& other);
-  /// Name of a kind by its absolute value; empty for other numbers.
-  static CString GetKindName(int kind);
   /// Kind 1-8 of a whole name; -1 for any other text.
   static int KindFromName(const wchar_t* name);
   /// Size across (mm): B, for kind 7 plus H when positive, else plus topd when positive.
@@ -31,6 +29,9 @@ class V_ClsData_Def_Pile : public V_ClsData_Def_Base {
   double weight = 25.0;
   std::int32_t idUp = 0;  // superstructure number of table DEF_PILE, not serialised
 };
+
+/// Name of a pile type code by its absolute value (1-8); empty for other numbers.
+CString PileTypeName(int type);
 
 /// Unit weight of a pile kind (kN/m³): 78 for steel tubes and anchors, else 25.
 double GetPileUnitWeight(int kind);

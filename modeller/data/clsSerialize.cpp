@@ -42,9 +42,9 @@ BlockValues Current(bool storing) {
   v.jc = g_JcPara;
   v.rowCount = g_nMaterialRows;
   std::copy(g_MaterialRows, g_MaterialRows + kMaterialRows, v.rows);
-  v.pileDef = g_CurPileDefId;
+  v.pileDef = g_nCurPileDefId;
   const w3nDbGroup* piles = GetDefinitionGroup(kKindPile);
-  v.pileDefNo = piles != nullptr && g_CurPileDefId != w3nUniqueID::ERR ? piles->IndexOf(g_CurPileDefId) : -1;
+  v.pileDefNo = piles != nullptr && g_nCurPileDefId != w3nUniqueID::ERR ? piles->IndexOf(g_nCurPileDefId) : -1;
   if (storing) RecordGroupNumbers();
   std::copy(g_GroupNumbers, g_GroupNumbers + kStoredGroups, v.groups);
   v.raftSwitch = g_nRaftSwitch;
@@ -123,7 +123,7 @@ void Apply(const BlockValues& v) {
   g_nMaterialRows = v.rowCount;
   std::copy(v.rows, v.rows + kMaterialRows, g_MaterialRows);
   g_nCurPileDefNo = v.pileDefNo;
-  g_CurPileDefId = v.pileDef;
+  g_nCurPileDefId = v.pileDef;
   std::copy(v.groups, v.groups + kStoredGroups, g_GroupNumbers);
   g_nRaftSwitch = v.raftSwitch;
   g_DataSource.m_eSourceSFW = v.sourceCode;

@@ -262,7 +262,7 @@ void V_Dlg_DefinePile::OnGridSelChanging(NMHDR* hdr, LRESULT*) {
     m_grid.SetCellType(1, 1, RUNTIME_CLASS(CGridCellCombo));
     auto* combo = static_cast<CGridCellCombo*>(m_grid.GetCell(1, 1));
     CStringArray names;
-    for (int k = 1; k <= 8; ++k) names.Add(V_ClsData_Def_Pile::GetKindName(k));
+    for (int k = 1; k <= 8; ++k) names.Add(PileTypeName(k));
     combo->SetOptions(names);
     combo->SetStyle(CBS_DROPDOWNLIST);
   }
@@ -317,7 +317,7 @@ void V_Dlg_DefinePile::SetRow(int row, const wchar_t* caption, const CString& va
 
 void V_Dlg_DefinePile::FillPileGrid() {
   CString name = m_grid.GetRowCount() > 1 ? m_grid.GetItemText(1, 1) : CString();
-  if (name.IsEmpty()) name = V_ClsData_Def_Pile::GetKindName(m_work.kind);
+  if (name.IsEmpty()) name = PileTypeName(m_work.kind);
   const int kind = V_ClsData_Def_Pile::KindFromName(name.GetString());
   const V_ClsData_Def_Pile& d = m_work;
   if (kind == 8) {
@@ -470,7 +470,7 @@ BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
     m_table.SetItemText(e, 0, Fmt(L"%d", e).GetString());
     m_table.SetItemData(e, 0, reinterpret_cast<LPARAM>(d));
     if (d != nullptr) {
-      m_table.SetItemText(e, 1, V_ClsData_Def_Pile::GetKindName(d->kind).GetString());
+      m_table.SetItemText(e, 1, PileTypeName(d->kind).GetString());
       m_table.SetItemText(e, 2, Fmt(L"%.0f", d->F1).GetString());
       m_table.SetItemText(e, 3, Fmt(L"%.0f", d->F0).GetString());
       m_table.SetItemText(e, 4, Fmt(L"%.0f", d->F2).GetString());
@@ -534,7 +534,7 @@ void V_Dlg_SelStyleOfPile::Choose(int row) {
   const V_ClsData_Def_Pile* d = RowDefinition(row);
   if (d == nullptr) return;
   if (m_bNoAnchor && d->kind == 8) {
-    MessageBoxW(m_hWnd, Fmt(L"当前操作不能选择%s！", V_ClsData_Def_Pile::GetKindName(8).GetString()).GetString(),
+    MessageBoxW(m_hWnd, Fmt(L"当前操作不能选择%s！", PileTypeName(8).GetString()).GetString(),
                 L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -116,7 +116,7 @@ void V_Dlg_APPPILE_BEAM::EnableBySpacingMode(int mode) {
 }
 
 void V_Dlg_APPPILE_BEAM::ShowPileType() {
-  if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
+  if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_nCurPileDefId));
 }
 
 void V_Dlg_APPPILE_BEAM::OnArrangement() {

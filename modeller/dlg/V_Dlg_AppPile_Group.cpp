@@ -79,7 +79,7 @@ double Sum(const std::vector<int>& list) {
 
 std::vector<int> ParseGroupSpacings(const CString& text) {
   std::vector<int> list;
-  ParseRepeatList(text.GetString(), list, 0);
+  ParseSpacingList(text.GetString(), list, 0);
   if (list.size() > kMaxSpacings) list.clear();
   return list;
 }
@@ -126,7 +126,7 @@ BOOL V_Dlg_AppPile_Group::OnInitDialog() {
   m_canvas.SubclassDlgItem(kCanvas, this);
   if (auto* box = static_cast<CComboBox*>(GetDlgItem(kBasePoint)))
     for (const wchar_t* item : {L"图形中心", L"左上角", L"右上角", L"左下角", L"右下角"}) box->AddString(item);
-  if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
+  if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_nCurPileDefId));
   CDialog::OnInitDialog();
   FitPreview();
   return TRUE;
@@ -169,7 +169,7 @@ void V_Dlg_AppPile_Group::FitPreview() {
 }
 
 LRESULT V_Dlg_AppPile_Group::OnCanvasDraw(WPARAM, LPARAM) {
-  const auto* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId) : nullptr;
+  const auto* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId) : nullptr;
   const double rad = std::numbers::pi / 180.0;
   if (def == nullptr) {
     DrawSpacingGrid();
@@ -220,7 +220,7 @@ void V_Dlg_AppPile_Group::OnEnter() {
 }
 
 void V_Dlg_AppPile_Group::OnPileType() {
-  if (SelectCurrentPileDef(1, 0) == 1) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
+  if (SelectCurrentPileDef(1, 0) == 1) SetDlgItemText(kPileText, GetPileDefDescription(g_nCurPileDefId));
   m_canvas.DrawBackground();
 }
 

@@ -527,7 +527,7 @@ bool DrawPictureInControl(CWnd& dlg, int controlId, const wchar_t* name) {
   if (control == nullptr) return false;
   // A device-independent bitmap file: "BM", then the width and height of its information header.
   CFile file;
-  if (!file.Open(g_DataFolder + L"BMP\\" + name, CFile::modeRead | CFile::typeBinary)) return false;
+  if (!file.Open(g_strInstallDataFolder + L"BMP\\" + name, CFile::modeRead | CFile::typeBinary)) return false;
   unsigned char head[26] = {};
   const UINT got = file.Read(head, sizeof head);
   file.Close();

@@ -82,8 +82,8 @@ bool IsPileDefinition(const w3nUniqueID& id) {
 
 // The current pile definition for new cap piles; none for an anchor.
 w3nUniqueID PileDefinitionForNewPiles() {
-  const auto* d = BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId);
-  return d != nullptr && d->kind == 8 ? w3nUniqueID::ERR : g_CurPileDefId;
+  const auto* d = BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId);
+  return d != nullptr && d->kind == 8 ? w3nUniqueID::ERR : g_nCurPileDefId;
 }
 
 }  // namespace
@@ -504,7 +504,7 @@ void V_Dlg_DefDais::OnAddPile() {
   g.SetItemState(r, 0, g.GetItemState(r, 0) | GVIS_READONLY);
   V_ClsData_App_Pile pile = m_work.GetPileCount() > 0 ? *m_work.GetFirstPile() : V_ClsData_App_Pile();
   pile.x = pile.y = pile.ang = 0.0;
-  pile.idDef = g_CurPileDefId;
+  pile.idDef = g_nCurPileDefId;
   m_work.AddPile(pile);
   m_preview.Repaint();
 }
@@ -546,8 +546,8 @@ void V_Dlg_DefDais::OnDeletePile() {
 
 void V_Dlg_DefDais::OnSelectPile() {
   if (SelectCurrentPileDef(0, 1) == 0) return;
-  SetDlgItemText(kPileLabel, GetPileDefDescription(g_CurPileDefId).GetString());
-  for (V_ClsData_App_Pile& p : m_work.piles) p.idDef = g_CurPileDefId;
+  SetDlgItemText(kPileLabel, GetPileDefDescription(g_nCurPileDefId).GetString());
+  for (V_ClsData_App_Pile& p : m_work.piles) p.idDef = g_nCurPileDefId;
   m_preview.Repaint();
 }
 

@@ -3,6 +3,7 @@
 #include "data/CalParaRecords.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/LoadPageControls.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
@@ -78,12 +79,12 @@ std::vector<std::wstring> ValueFields(const CString& stored, const CString& defa
 
 }  // namespace
 
-CString BearingParamName(int method) {
+void GetBearingValueCaption(int method, CString& caption, int shortForm) {
   switch (method) {
-    case 0: case 4: case 5: return L"地基承载力特征值fak (kPa)";
-    case 1: case 3: return L"粘聚力标准值ck(kPa)";
-    case 2: return L"地基承载力设计值fd(kPa)";
-    default: return L"";
+    case 0: case 4: case 5: caption = shortForm ? CString(L"fak") : PluginString(3053); break;
+    case 1: case 3: caption = shortForm ? CString(L"ck") : PluginString(3055); break;
+    case 2: caption = shortForm ? CString(L"fd") : PluginString(3090); break;
+    default: caption = L"";
   }
 }
 
@@ -104,7 +105,9 @@ void V_Dlg_ModifyProperty::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_ModifyProperty::OnInitDialog() {
   m_method = g_JcPara.istander;
   V_Dlg_ModifyKinds::OnInitDialog();
-  SetDlgItemText(kParams[0], BearingParamName(m_method));
+  CString caption;
+  GetBearingValueCaption(m_method, caption, 0);
+  SetDlgItemText(kParams[0], caption);
   // The correction coefficients apply to the characteristic-value methods only.
   const BOOL coefficients = CoefficientsUsed(m_method) ? TRUE : FALSE;
   for (int id : {3217, 3218, 3333, 3334, 3302, 3303})

@@ -42,5 +42,6 @@ class V_Dlg_ModifyProperty : public V_Dlg_ModifyKinds {
   int m_method = 0;
 };
 
-/// The caption of box 3216 for a bearing-capacity method ("" for a method outside 0 to 5).
-CString BearingParamName(int method);
+/// The caption of a bearing-capacity method's bearing value (box 3216): the symbol alone with
+/// shortForm set, else the full caption with its unit; "" for a method outside 0 to 5.
+void GetBearingValueCaption(int method, CString& caption, int shortForm);

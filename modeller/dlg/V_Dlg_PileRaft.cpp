@@ -131,7 +131,7 @@ void V_Dlg_PileRaft::Store() const {
 
 BOOL V_Dlg_PileRaft::OnInitDialog() {
   m_nRaftIndex = RaftIndex(m_pRaft);
-  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_CurPileDefId) : CString(L"没有确定桩类型!"));
+  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId) : CString(L"没有确定桩类型!"));
   for (const auto& [id, sel] : {std::pair{kMinUnit, m_nMinCombo}, std::pair{kMaxUnit, m_nMaxCombo}})
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) {
       combo->AddString(L"mm");
@@ -221,11 +221,11 @@ void V_Dlg_PileRaft::OnKillFocusMax() {
 }
 
 void V_Dlg_PileRaft::OnPileType() {
-  if (SelectCurrentPileDef(1, 0) == 1) SetDlgItemText(kPileText, GetPileDefDescription(g_CurPileDefId));
+  if (SelectCurrentPileDef(1, 0) == 1) SetDlgItemText(kPileText, GetPileDefDescription(g_nCurPileDefId));
 }
 
 void V_Dlg_PileRaft::OnCompute() {
-  const V_ClsData_Def_Pile* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId) : nullptr;
+  const V_ClsData_Def_Pile* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId) : nullptr;
   if (def == nullptr) {
     Warn(this, L"请先选择桩类型！", L"计算");
     return;

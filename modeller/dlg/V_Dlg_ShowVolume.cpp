@@ -93,25 +93,25 @@ bool SumKind(int kind, double& volume, int& count) {
       if (raft == nullptr) continue;
       const int type = raft->rec.GetRegionType();
       if (type != 0 && type != 1) continue;
-      volume += raft->GetVolume();
+      volume += raft->GetDefArea();
       ++count;
     } else if (kind == kKindPile) {
       const auto* pile = BlockAs<V_qelAppPile>(id);
       if (pile == nullptr) continue;
       ++count;
       const V_ClsData_Def_Pile* def = pile->GetDef();
-      if (def != nullptr && std::abs(def->kind) != kSteelPipePile) volume += pile->GetVolume();
+      if (def != nullptr && std::abs(def->kind) != kSteelPipePile) volume += pile->GetDefArea();
     } else if (kind == kKindColumn) {
       const auto* column = BlockAs<V_qelAppColumn>(id);
       if (column == nullptr) continue;
       ++count;
-      volume += column->GetVolume();
+      volume += column->GetDefArea();
       if (const V_ClsData_Def_ZD* pier = column->GetRefEntity()) volume += column->PierVolume(*pier);
     } else {
       const auto* member = BlockAs<v_AppEntityBase>(id);
       if (member == nullptr) continue;
       ++count;
-      volume += member->GetVolume();
+      volume += member->GetDefArea();
     }
   }
   return true;
@@ -176,7 +176,7 @@ void WritePileVolumeTable(Table& t, int kind) {
   int count = 0;
   double volume = 0.0;
   for (const PileVolumeGroup& g : CollectPileVolumes(kind)) {
-    t.text += PadRight(ReportText(V_ClsData_Def_Pile::GetKindName(g.type)), t.nameWidth) +
+    t.text += PadRight(ReportText(PileTypeName(g.type)), t.nameWidth) +
               PadRight(ReportFormat("%.2f", g.length), t.countWidth) + PadRight(ReportFormat("%d", g.count), t.valueWidth) +
               PadRight(OneDecimal(g.volume), t.valueWidth) + PadRight(ReportFormat("C%d", grade), t.valueWidth) + "\n";
     count += g.count;
@@ -237,7 +237,7 @@ std::vector<PileVolumeGroup> CollectPileVolumes(int kind) {
       const auto* pile = BlockAs<V_qelAppPile>(id);
       const V_ClsData_Def_Pile* def = pile != nullptr ? pile->GetDef() : nullptr;
       if (def == nullptr) continue;
-      AddPileVolume(groups, std::abs(def->kind), pile->rec.dLength, 1, pile->GetVolume());
+      AddPileVolume(groups, std::abs(def->kind), pile->rec.dLength, 1, pile->GetDefArea());
     }
   }
   return groups;

@@ -53,7 +53,7 @@ bool OnLayerOfKind(const w3nDbBlock* block, int kind) {
 
 int ConvertCapPilesToSinglePiles(const V_qelAppDais& cap) {
   std::vector<V_ClsData_App_Pile> records;
-  cap.CollectPiles(records);
+  cap.GetPileRecords(records);
   int added = 0;
   for (V_ClsData_App_Pile& record : records) {
     // Piles of a cap definition name their pile definition by number.

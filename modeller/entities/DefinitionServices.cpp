@@ -140,7 +140,7 @@ void Redraw(w3nDbBlock* block) {
   block->Close();
 }
 
-void ResetCurrentPileDef() { g_CurPileDefId = w3nUniqueID::ERR; }
+void ResetCurrentPileDef() { g_nCurPileDefId = w3nUniqueID::ERR; }
 
 void WriteCurrentPileSetting() {
   clsJcModelDb db;
@@ -181,7 +181,8 @@ int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fou
   return 0;
 }
 
-int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found) {
+int FindSameDefinitionWithAngle(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, double& angle) {
+  angle = 0;
   const w3nDbGroup* group = GetDefinitionGroup(kind);
   if (def == nullptr || group == nullptr) return 0;
   for (const w3nUniqueID& id : group->Members()) {
@@ -273,8 +274,8 @@ void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId) {
 }
 
 bool CheckCurrentPileDef(int bNoKind8) {
-  if (g_CurPileDefId.IsErr()) return false;
-  const w3nDbBlock* block = Db()->GetBlock(g_CurPileDefId);
+  if (g_nCurPileDefId.IsErr()) return false;
+  const w3nDbBlock* block = Db()->GetBlock(g_nCurPileDefId);
   if (block == nullptr) return false;  // cannot be opened: left as it is
   const auto* def = dynamic_cast<const V_ClsData_Def_Pile*>(block);
   if (def != nullptr && !(bNoKind8 != 0 && std::abs(def->kind) == 8)) return true;
@@ -283,11 +284,11 @@ bool CheckCurrentPileDef(int bNoKind8) {
 }
 
 int SelectCurrentPileDef(int a, int b) {
-  w3nUniqueID id = g_CurPileDefId;
+  w3nUniqueID id = g_nCurPileDefId;
   int index = -1;
   if (SelectPileDefinition(id, index, a, b) != 1) return 0;
-  g_CurPileDefId = id;
-  g_CurPileDefId.SetSave(index);
+  g_nCurPileDefId = id;
+  g_nCurPileDefId.SetSave(index);
   WriteCurrentPileSetting();
   return 1;
 }
@@ -298,7 +299,7 @@ int EnsureDefaultPileDef() {
     std::unique_ptr<V_ClsData_Def_Pile> def(new V_ClsData_Def_Pile);
     if (ShowDefinePileDlg(def.get(), 0) == 0) return 0;
     const w3nUniqueID added = Db()->AddBlock(def.release());
-    g_CurPileDefId = group->Append(added);
+    g_nCurPileDefId = group->Append(added);
     WriteCurrentPileSetting();
     return 1;
   }

@@ -16,7 +16,8 @@ class w3nDbBlock;
 /// (8, 16, 32, 128, 1024, 4096, 8192; caps with capMode 1 compare their outlines too); else 0.
 int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, int capMode);
 /// The same search through the definitions' own IsEqual; 0 for a kind without a definition group.
-int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
+/// angle is set to 0: the kinds it serves (8, 8192) match without turning.
+int FindSameDefinitionWithAngle(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, double& angle);
 /// The number the dialogs show for a definition of the kind's group: its save number plus 1.
 long GetDefinitionNumber(int kind, const w3nUniqueID& id);
 /// A new definition equal to one of its kind's group: shows "该<member>和第%ld个定义相同，请更改参数!"

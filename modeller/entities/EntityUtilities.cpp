@@ -114,7 +114,7 @@ std::wstring GetSubStringByIndex(std::wstring& text, int index, wchar_t separato
 // "1000000000*1000000000" must not take the memory.
 constexpr std::size_t kMaxRepeatEntries = 100000;
 
-int ParseRepeatList(const std::wstring& text, std::vector<int>& values, int limit) {
+int ParseSpacingList(const std::wstring& text, std::vector<int>& values, int limit) {
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find(L',', at);
@@ -152,8 +152,8 @@ void ParseXYZ(const std::wstring& text, zorPoint3D& out) {
   out.z = c2 == std::wstring::npos ? 0.0 : std::wcstod(text.substr(c2 + 1).c_str(), nullptr);
 }
 
-bool IsValueInRange(double value, double min, double max, double tolerance) {
-  return !(value < min - tolerance || value > max + tolerance);
+int IsWithinRange(double value, double min, double max, double tolerance) {
+  return value < min - tolerance || value > max + tolerance ? 0 : 1;
 }
 
 bool RemoveCollinearVertices(std::vector<zorPoint2D>& pts) {

@@ -448,7 +448,7 @@ double V_qelAppRaft::CalcuOverlapVolume(const std::vector<const V_ClsData_RaftSl
   return v;
 }
 
-double V_qelAppRaft::GetVolume() const {
+double V_qelAppRaft::GetDefArea() const {
   const int type = rec.GetRegionType();
   if (type == 1) return CalcuRegionVolume(rec, nullptr);
   if (type != 0) return 0.0;

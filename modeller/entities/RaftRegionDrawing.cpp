@@ -208,7 +208,7 @@ bool V_qelAppRaft::TransferDependents(V_qelAppRaft* oldSlab, V_qelAppRaft* newSl
   return true;
 }
 
-void V_qelAppRaft::AttachToParent(V_qelAppRaft* region, V_qelAppRaft* slab) {
+void V_qelAppRaft::SetParentRaft(V_qelAppRaft* region, V_qelAppRaft* slab) {
   if (region == nullptr || slab == nullptr || region->rec.GetRegionType() < 2 || slab->rec.GetRegionType() != 0) return;
   if (region->rec.GetRegionType() != 2) return;
   WriteBracket open(region);

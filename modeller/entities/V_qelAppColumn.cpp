@@ -321,7 +321,7 @@ void V_qelAppColumn::Refresh() {
   if (FindRaftRegionAtPoint(GetPlanPoint(), region, 0) && region != nullptr) m_raftThick = region->rec.thick;
 }
 
-double V_qelAppColumn::GetVolume() const {
+double V_qelAppColumn::GetDefArea() const {
   if (rec.hgh < 1) return 0.0;
   const V_ClsData_Def_Column* def = GetColumnDef();
   if (def == nullptr || def->k == 26) return 0.0;

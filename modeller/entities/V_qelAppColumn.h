@@ -57,7 +57,7 @@ class V_qelAppColumn : public v_AppEntityBase {
   void Refresh() override;
 
   /// Concrete of the column stub between the member top and the column base (m³).
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Concrete of the pier (m³): block plus frustum (upper pier), or frustum (lower pier).
   double PierVolume(const V_ClsData_Def_ZD& pier) const;
 

@@ -160,7 +160,7 @@ double V_qelAppDJ::GetBaseElevation() const {
   return z;
 }
 
-double V_qelAppDJ::GetVolume() const {
+double V_qelAppDJ::GetDefArea() const {
   const V_ClsData_Def_DJ* def = GetDefDJ();
   return def != nullptr ? def->GetArea() : 0.0;
 }

@@ -59,7 +59,7 @@ class V_qelAppDJ : public v_AppEntityBase {
   /// z (mm) of its node, lowered to the column base.
   double GetBaseElevation() const override;
   /// The definition's concrete volume (m³); 0 without one.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Inside the rectangle of step min(n - 1, 1) (within the tolerance of its box).
   int IsPointInside(const zorPoint2D& point, double tolerance) const override;
   /// Leaves the nodes it stands on.

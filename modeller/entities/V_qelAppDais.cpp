@@ -92,7 +92,7 @@ double V_qelAppDais::GetBaseElevation() const {
   return z;
 }
 
-double V_qelAppDais::GetVolume() const {
+double V_qelAppDais::GetDefArea() const {
   const V_ClsData_Def_Dais* def = GetDef();
   return def != nullptr ? def->GetArea() : 0.0;
 }
@@ -146,7 +146,7 @@ void V_qelAppDais::GetCentre(double& x, double& y, double& z) const {
   z = GetBaseElevation();
 }
 
-void V_qelAppDais::CollectPiles(std::vector<V_ClsData_App_Pile>& list) const {
+void V_qelAppDais::GetPileRecords(std::vector<V_ClsData_App_Pile>& list) const {
   const V_ClsData_Def_Dais* def = GetDef();
   if (def == nullptr) return;
   const double bottom = BottomElevation();

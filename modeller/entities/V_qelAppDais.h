@@ -35,7 +35,7 @@ class V_qelAppDais : public v_AppEntityBase {
   /// The node's column-bottom elevation (mm).
   double GetBaseElevation() const override;
   /// Concrete of the cap body (m³), the definition's volume.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Takes the cap out of its node's linked members.
   void Erase() override;
 
@@ -55,7 +55,7 @@ class V_qelAppDais : public v_AppEntityBase {
   void GetCentre(double& x, double& y, double& z) const;
   /// A copy of every pile of the definition at its absolute position, z the cap bottom, length
   /// the cap's pile length, appended in the definition's order.
-  void CollectPiles(std::vector<V_ClsData_App_Pile>& list) const;
+  void GetPileRecords(std::vector<V_ClsData_App_Pile>& list) const;
   int GetPileCount() const;
   /// First pile definition's section (m²) × pile length × pile count; 0 without piles.
   double GetPileVolume() const;

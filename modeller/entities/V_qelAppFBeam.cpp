@@ -160,7 +160,7 @@ int V_qelAppFBeam::IsPointInside(const zorPoint2D& point, double tolerance) cons
   return zorMath::PolygonPtIn(point, m_outline.data(), m_outlineCount, zorUtil::GetPrecision()) != 0 ? 1 : 0;
 }
 
-double V_qelAppFBeam::GetVolume() const {
+double V_qelAppFBeam::GetDefArea() const {
   const V_ClsData_Def_FBeam* def = GetDefFBeam();
   bool a = false, b = false;
   const zorPoint3D p1 = NodePoint(rec.idStart, a), p2 = NodePoint(rec.idEnd, b);

@@ -48,7 +48,7 @@ class V_qelAppFBeam : public v_AppEntityBase {
   double GetBaseElevation() const override;
   /// The section area times the axis length (m³): an arc at radius + ec, a straight beam between
   /// its ends as moved by AdjustEnds. The overlaps with other beams at its nodes are not subtracted.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Inside the plan outline (within the tolerance of its box).
   int IsPointInside(const zorPoint2D& point, double tolerance) const override;
   /// Leaves its grid line.

@@ -48,7 +48,7 @@ void V_qelAppLL::CalcuZRange() {
   m_top = m_bottom + height;
 }
 
-double V_qelAppLL::GetVolume() const {
+double V_qelAppLL::GetDefArea() const {
   const V_ClsData_Def_Beam* def = GetDefBeam();
   if (def == nullptr || BlockAs<V_qelAppNode>(rec.idStart) == nullptr || BlockAs<V_qelAppNode>(rec.idEnd) == nullptr)
     return 0.0;

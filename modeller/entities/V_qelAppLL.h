@@ -31,7 +31,7 @@ class V_qelAppLL : public v_AppEntityBase {
   /// Bottom by the elevation mode from the grid line's start node as stored and the height h.
   void CalcuZRange() override;
   /// The chord between the nodes moved sideways by ec, / 1000 × b / 1000 × h / 1000 (m³).
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Leaves its grid line and both end nodes.
   void Erase() override;
 

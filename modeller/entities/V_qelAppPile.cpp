@@ -61,7 +61,7 @@ void V_qelAppPile::CalcuZRange() {
   m_bottom = rec.z - 1000.0 * rec.dLength;
 }
 
-double V_qelAppPile::GetVolume() const {
+double V_qelAppPile::GetDefArea() const {
   const V_ClsData_Def_Pile* def = GetDef();
   return def != nullptr ? def->GetSectionArea() * rec.dLength : 0.0;
 }

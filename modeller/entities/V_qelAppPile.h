@@ -27,7 +27,7 @@ class V_qelAppPile : public v_AppEntityBase {
   /// Top z, bottom z - 1000 × length.
   void CalcuZRange() override;
   /// Definition's section (m²) × length (m); 0 without a definition.
-  double GetVolume() const override;
+  double GetDefArea() const override;
 
   /// Bottom elevation (mm) of the raft region or foundation beam holding the pile's plan point
   /// (0.001): downward thickened zones first, then the other regions, then the

@@ -23,7 +23,7 @@ class V_qelAppQL : public v_AppEntityBase {
   V_ClsData_Def_Base* GetDef() const override;
   /// A QBeam has no height or volume of its own: 0.
   double GetDefHeight() const override { return 0.0; }
-  double GetVolume() const override { return 0.0; }
+  double GetDefArea() const override { return 0.0; }
   /// "布置信息" and the row "顶部标高(m)" (10007), which shows and keeps nothing.
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
   int GetPropertyValue(long id, VexPropertyItemData& value) const override { return id == 10007 ? 1 : 0; }

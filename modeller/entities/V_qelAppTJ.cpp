@@ -318,7 +318,7 @@ void V_qelAppTJ::GetLabelPosition(w3nPoint3d& point, double& angle, int recalcul
   angle = p1.RadianTo(p2);
 }
 
-double V_qelAppTJ::GetVolume() const {
+double V_qelAppTJ::GetDefArea() const {
   auto* def = dynamic_cast<V_ClsData_Def_TJ*>(m_pDef != nullptr ? m_pDef : GetDef());
   if (def == nullptr) return 0.0;
   // The concrete of the section is its body on layer 4099 (the brick steps and rubble are not):

@@ -52,7 +52,7 @@ class V_qelAppTJ : public v_AppEntityBase {
   /// Midpoint of the node line moved by the off-axis distance less b/2, at the bottom elevation.
   void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// Concrete volume (m³): the section's body (layer 4099) times the centre-line length.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   /// Takes itself out of the linked-member lists of its further grid lines and its grid line.
   void Erase() override;
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;

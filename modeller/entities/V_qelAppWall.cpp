@@ -246,7 +246,7 @@ bool V_qelAppWall::SeatOnMember(v_AppEntityBase* member) {
   return true;
 }
 
-double V_qelAppWall::GetVolume() const {
+double V_qelAppWall::GetDefArea() const {
   if (rec.hgh < 1) return 0.0;
   const double thick = GetWallThickness(*this);
   w3nPoint3d p1, p2, c;

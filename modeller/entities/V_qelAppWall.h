@@ -37,7 +37,7 @@ class V_qelAppWall : public v_AppEntityBase {
 
   /// Concrete below the nodes (m³): the plan area between the corners (straight) or T × arc
   /// length (curved), less the opening, times hgh.
-  double GetVolume() const override;
+  double GetDefArea() const override;
   void GetLabelText(CString& text) const override;
   void GetLabelPosition(w3nPoint3d& point, double& angle, int flag) const override;
   /// "墙宽%ld,偏轴距%ld" for style flags 0 and 1; other flags leave the text.

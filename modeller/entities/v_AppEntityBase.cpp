@@ -147,7 +147,7 @@ double v_AppEntityBase::GetDefHeight() const {
   return def ? def->GetTotalHeight() : 0.0;
 }
 
-double v_AppEntityBase::GetVolume() const {
+double v_AppEntityBase::GetDefArea() const {
   const V_ClsData_Def_Base* def = m_pDef ? m_pDef : GetDef();
   return def ? def->GetArea() : 0.0;
 }

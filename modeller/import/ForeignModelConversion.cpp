@@ -51,7 +51,7 @@ void ReadScriptElements(CString& target) {
 
 }  // namespace
 
-CString ForeignConverterPath() { return g_DataFolder + L"QEL_JKZH.exe"; }
+CString ForeignConverterPath() { return g_strInstallDataFolder + L"QEL_JKZH.exe"; }
 
 void DeleteModelFilesForConversion(const CString& folder, const CString& name) {
   const CString pieces[] = {L"Dravo_0.mdb",       L"Dravo_0.dat",       name + L"_F.qlc",

@@ -64,7 +64,7 @@ void AppendRows(zorDAODatabase& source, zorDAODatabase& target, const wchar_t* t
 void TakeOverConvertedModel() {
   if (g_WorkPath.IsEmpty()) SetImportWorkFolder();
   const CString sourceFolder = g_DataSource.GetFilePath();
-  if (sourceFolder.IsEmpty() || g_WorkPath.IsEmpty() || g_DataFolder.IsEmpty()) return;
+  if (sourceFolder.IsEmpty() || g_WorkPath.IsEmpty() || g_strInstallDataFolder.IsEmpty()) return;
   const CString source = sourceFolder + L"\\Dravo_0.mdb";
   const CString target = g_WorkPath + L"\\Dravo_0.mdb";
   if (!FileExists(source)) {
@@ -72,7 +72,7 @@ void TakeOverConvertedModel() {
                 kModellerCaption, MB_ICONEXCLAMATION);
     return;
   }
-  if (!FileExists(target) && !CopyFileW(g_DataFolder + L"ZIZAZEDU.mdb", target, FALSE)) return;
+  if (!FileExists(target) && !CopyFileW(g_strInstallDataFolder + L"ZIZAZEDU.mdb", target, FALSE)) return;
   zorDAODatabase from, to;
   if (!from.Open(source, L"", L"") || !to.Open(target, L"", L"")) return;
   for (const wchar_t* table : kSuperstructureTables) {

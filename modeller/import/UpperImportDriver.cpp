@@ -130,7 +130,7 @@ bool TemplateAndCopyPaths(int kind, CString& templatePath, CString& copyPath) {
     case 3: from = L"ZIZAZEDU04.mdb", to = L"Dravo_2.MDB"; break;
     default: return false;
   }
-  templatePath = g_DataFolder;
+  templatePath = g_strInstallDataFolder;
   if (!templatePath.IsEmpty() && templatePath[templatePath.GetLength() - 1] != L'\\') templatePath += L"\\";
   templatePath += from;
   copyPath = g_WorkPath + L"\\" + to;

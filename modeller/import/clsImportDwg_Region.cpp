@@ -126,12 +126,13 @@ void clsImportDwg_DJ::CreateFootings() {
     for (int i = n; i < 5; ++i) def->s[i] = def->b[i] = def->h[i] = 0;
     def->nSteps = n;
     w3nUniqueID defId;
-    if (FindSameDefinition(kKindDJ, def, defId, 0) == 1) delete def;
+    double sameAngle = 0;
+    if (FindSameDefinitionWithAngle(kKindDJ, def, defId, sameAngle) == 1) delete def;
     else defId = GetDefinitionGroup(kKindDJ, true)->Append(Db()->AddBlock(def));
 
     auto* footing = new V_qelAppDJ;
     footing->rec.idDef = defId;
-    footing->rec.ang = innermost->pts[0].RadianTo(innermost->pts[1]);
+    footing->rec.ang = innermost->pts[0].RadianTo(innermost->pts[1]) + sameAngle;
     footing->rec.dBotElevat = block.dBotElevat;
     footing->rec.isBGAbs = block.isBGAbs;
 
@@ -197,31 +198,36 @@ void clsImportDwg_ZD::CreatePiers() {
       pier.x = static_cast<int>(std::floor(r.pts[0].DistanceTo(r.pts[1]) + 0.5));
       pier.y = static_cast<int>(std::floor(r.pts[1].DistanceTo(r.pts[2]) + 0.5));
       w3nUniqueID defId;
-      if (FindSameDefinition(kKindPier, &pier, defId, 0) != 1) {
+      double sameAngle = 0;
+      if (FindSameDefinitionWithAngle(kKindPier, &pier, defId, sameAngle) != 1) {
         auto* def = new V_ClsData_Def_ZD;
         def->CopyValues(pier);
         defId = GetDefinitionGroup(kKindPier, true)->Append(Db()->AddBlock(def));
       }
-      // The nearest column strictly inside takes the pier.
-      V_qelAppColumn* taker = nullptr;
-      double best = 0;
-      for (void* item : m_columnGrid.GetCell(r.row, r.column)) {
-        auto* column = static_cast<V_qelAppColumn*>(item);
-        const auto* node = BlockAs<V_qelAppNode>(column->rec.idNode);
-        if (node == nullptr) continue;
-        const zorPoint2D p(node->rec.x, node->rec.y);
-        const double m = Squared(p, r.centre);
-        if (m < double(pier.x) * pier.x + double(pier.y) * pier.y + 1 && StrictlyInside(p, r.pts) &&
-            (taker == nullptr || m < best))
-          taker = column, best = m;
-      }
-      if (taker != nullptr) {
-        const w3nDbGroup* defs = GetDefinitionGroup(kKindPier);
-        taker->OpenforWrite(true, true);
-        taker->rec.idPierDef = defId;
-        taker->rec.nPierDefNo = defs != nullptr ? defs->IndexOf(defId) : -1;
-        taker->Close();
-      }
+      AssignPierToColumn(pier, defId, r);
       r.done = 1;
     }
+}
+
+void clsImportDwg_ZD::AssignPierToColumn(const V_ClsData_Def_ZD& pier, const w3nUniqueID& defId,
+                                         const ImportPolygonRecord& r) {
+  // The nearest column strictly inside takes the pier.
+  V_qelAppColumn* taker = nullptr;
+  double best = 0;
+  for (void* item : m_columnGrid.GetCell(r.row, r.column)) {
+    auto* column = static_cast<V_qelAppColumn*>(item);
+    const auto* node = BlockAs<V_qelAppNode>(column->rec.idNode);
+    if (node == nullptr) continue;
+    const zorPoint2D p(node->rec.x, node->rec.y);
+    const double m = Squared(p, r.centre);
+    if (m < double(pier.x) * pier.x + double(pier.y) * pier.y + 1 && StrictlyInside(p, r.pts) &&
+        (taker == nullptr || m < best))
+      taker = column, best = m;
+  }
+  if (taker == nullptr) return;
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPier);
+  taker->OpenforWrite(true, true);
+  taker->rec.idPierDef = defId;
+  taker->rec.nPierDefNo = defs != nullptr ? defs->IndexOf(defId) : -1;
+  taker->Close();
 }

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class V_ClsData_Def_ZD;
+class w3nUniqueID;
+
 /// One rectangle of the import.
 struct ImportPolygonRecord {
   std::vector<zorPoint2D> pts;  // plan, mm
@@ -61,6 +64,9 @@ class clsImportDwg_ZD : public clsImportDwg_Region {
   void Import(const std::vector<std::vector<zorPoint3D>>& lists, const ImportZDBlock& block);
   void Relate(const std::vector<int>&) override {}
   void CreatePiers();
+  /// The nearest column of the record's cell strictly inside its outline, within the pier's
+  /// diagonal of its centre, takes the pier definition; none when no column qualifies.
+  void AssignPierToColumn(const V_ClsData_Def_ZD& pier, const w3nUniqueID& defId, const ImportPolygonRecord& r);
 
   const ImportZDBlock* m_pBlock = nullptr;
   azorRectSubareaBase m_columnGrid;

@@ -89,7 +89,7 @@ void clsOptimizeRaft::MoveZonesToSmallestSlab() {
       chosen = &slab;
       best = slab.area;
     }
-    if (chosen != nullptr) V_qelAppRaft::AttachToParent(zone.entity, chosen->entity);
+    if (chosen != nullptr) V_qelAppRaft::SetParentRaft(zone.entity, chosen->entity);
   }
 }
 

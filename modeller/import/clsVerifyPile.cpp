@@ -133,7 +133,7 @@ void clsRectSubareaPile::BuildGrid() {
   for (const V_qelAppPile* p : GroupMembersAs<V_qelAppPile>(kKindPile)) widen(p->rec.x, p->rec.y);
   for (const V_qelAppDais* cap : GroupMembersAs<V_qelAppDais>(kKindDais)) {
     std::vector<V_ClsData_App_Pile> piles;
-    cap->CollectPiles(piles);
+    cap->GetPileRecords(piles);
     for (const V_ClsData_App_Pile& p : piles) widen(p.x, p.y);
   }
   InitGrid(100000, 100000, extent, 1.1 * d, 1.1 * d);
@@ -152,7 +152,7 @@ void clsRectSubareaPile::FillGrid() {
   for (const V_qelAppPile* p : GroupMembersAs<V_qelAppPile>(kKindPile)) add(p->rec, 16, p->Getid());
   for (const V_qelAppDais* cap : GroupMembersAs<V_qelAppDais>(kKindDais)) {
     std::vector<V_ClsData_App_Pile> piles;
-    cap->CollectPiles(piles);
+    cap->GetPileRecords(piles);
     for (const V_ClsData_App_Pile& p : piles) add(p, 32, cap->Getid());
   }
 }

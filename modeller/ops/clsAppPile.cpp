@@ -169,7 +169,7 @@ int clsAppPile_Beam::PlacePilesBetweenNodesLoop() {
     }
     const zorPoint2D first = m_pNodes[0]->GetPosition2D(), second = m_pNodes[1]->GetPosition2D();
     BeginEditEntityNested();
-    PlacePilesAlongLine(style, mode, spacing, perRow, top * 1000.0, length, g_CurPileDefId, rowSpacing, nullptr,
+    PlacePilesAlongLine(style, mode, spacing, perRow, top * 1000.0, length, g_nCurPileDefId, rowSpacing, nullptr,
                         first, second);
     EndEditEntityNested();
   }
@@ -219,7 +219,7 @@ void clsAppPile_Beam::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3n
   long spacing = 0, rowSpacing = 0;
   double top = 0, length = 0;
   if (GetPileRowValues(m_pWnd, style, top, mode, spacing, perRow, rowSpacing, length, 1) != 0)
-    PlacePilesAlongLine(style, mode, spacing, perRow, top * 1000.0, length, g_CurPileDefId, rowSpacing, view, first,
+    PlacePilesAlongLine(style, mode, spacing, perRow, top * 1000.0, length, g_nCurPileDefId, rowSpacing, view, first,
                         cursor);
   m_lastCursor = point;
 }
@@ -246,9 +246,9 @@ int clsAppPile_Group::PlacePileGroupsLoop() {
   }
   if (answer == 0) return 0;
   m_dGroupAngle = angle;
-  const auto* def = BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId);
+  const auto* def = BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId);
   m_dPileSize = def != nullptr ? def->B : 0;
-  m_pTemplate->rec.idDef = g_CurPileDefId;
+  m_pTemplate->rec.idDef = g_nCurPileDefId;
   m_pTemplate->rec.x = m_pTemplate->rec.y = 0;
   m_pTemplate->rec.z = m_dTopElevation * 1000.0;
   m_pTemplate->rec.ang = m_dPileRotation;
@@ -288,7 +288,7 @@ void clsAppPile_Group::PlaceGroupPile(const zorPoint2D& position, w3nDrawContext
     return;
   }
   V_qelAppPile* pile =
-      NewPlacedPile(g_CurPileDefId, position.x, position.y, m_dTopElevation * 1000.0, m_dPileRotation, m_dPileLength);
+      NewPlacedPile(g_nCurPileDefId, position.x, position.y, m_dTopElevation * 1000.0, m_dPileRotation, m_dPileLength);
   w3nUniqueID id;
   AddEntityByKind(kKindPile, pile, id, 0);
 }

@@ -131,7 +131,7 @@ int clsAppPile_Raft::PlacePilesUnderRaft() {
   const double z = RaftBottomMm(raft);
   int placed = 0;
   for (const PlacedPile& p : GetPlacedPileList()) {
-    AddRaftPile(g_CurPileDefId, p.x, p.y, z, p.angle, p.length);
+    AddRaftPile(g_nCurPileDefId, p.x, p.y, z, p.angle, p.length);
     ++placed;
   }
   EndEditEntityNested();
@@ -353,7 +353,7 @@ void CalcPileLengthsCommand() {
 }
 
 void CalcPileNumsCommand() {
-  g_CurPileDefId = w3nUniqueID::ERR;
+  g_nCurPileDefId = w3nUniqueID::ERR;
   if (EnsureDefaultPileDef() == 0) return;
   DeleteLayerEntities(993);
   w3nInterfaceMgr::Regen();

@@ -16,7 +16,7 @@ CString ScratchSource() {
   if (IsExistingFile(mdb)) return mdb;
   const CString dat = g_WorkPath + L"\\Dravo_0.dat";
   if (IsExistingFile(dat)) return dat;
-  return g_DataFolder + L"ZIZAZEDU.mdb";
+  return g_strInstallDataFolder + L"ZIZAZEDU.mdb";
 }
 
 bool EngineAnswers(const CString& scratch) {

@@ -34,7 +34,7 @@ DRAVO_EXPORT int ShowDlg_ParaGroup() {
 DRAVO_EXPORT void GetGridFromRaft() {}
 
 void RunCalcBookViewer(const CString& reportName) {
-  std::wstring commandLine = L"\"" + std::wstring((g_DataFolder + L"Folvik1.exe").GetString()) + L"\" \"" +
+  std::wstring commandLine = L"\"" + std::wstring((g_strInstallDataFolder + L"Folvik1.exe").GetString()) + L"\" \"" +
                              std::wstring((g_WorkPath + reportName).GetString()) + L"\"";
   STARTUPINFOW startup;
   PROCESS_INFORMATION info;

@@ -12,7 +12,7 @@
 #include "winapi/WinUser.h"
 
 void cmdVAROZ::Do() {
-  const CString path = g_DataFolder + L"VAROZ.chm";
+  const CString path = g_strInstallDataFolder + L"VAROZ.chm";
   if (!IsExistingFile(path)) return;
   HtmlHelpW(QGetMainhWnd(), path, HH_DISPLAY_TOPIC, 0);
 }

@@ -23,7 +23,7 @@ extern short g_SavedPointScale;
 /// Where the superstructure data come from; a default one while the modeller is not active.
 extern JCData_DataSource g_DataSource;
 /// Current pile definition of pile placement (ERR: none).
-extern w3nUniqueID g_CurPileDefId;
+extern w3nUniqueID g_nCurPileDefId;
 /// Project conversion flag of table ver (column projflag), set by the model reader.
 extern long g_ProjectFlag;
 /// Data version of the model file being read; writers write kCurrentDataVersion.
@@ -38,7 +38,7 @@ extern CString g_CurDbName;
 extern CString DialogSettingsPath;
 extern CString& g_SettingsIniPath;  // the same string
 /// The plug-in's data folder (its library's folder + "qeljc\").
-extern CString g_DataFolder;
+extern CString g_strInstallDataFolder;
 
 /// Angle step of the entity drawings' arcs (rad): 2π over the platform's arc segment count.
 extern double g_dArcStepAngle;

@@ -83,7 +83,7 @@ void InitModuleUi() {
                               L"dravo_raft_edit_regionnew", L"dravo_raft_show"})
     QAddWhiteName(name);
   g_dArcStepAngle = 2.0 * std::numbers::pi / GlobalVariable::s_intCountofArcSegMent;
-  g_DataFolder = PluginFolder() + L"qeljc\\";
+  g_strInstallDataFolder = PluginFolder() + L"qeljc\\";
   g_pWorkingDataBase = w3nDbAdministrator::GetWorkingDataBase();
 }
 

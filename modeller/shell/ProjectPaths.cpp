@@ -74,7 +74,7 @@ int OpenWorkingCopy(const CString& folder) {
 
 void ClearDrawingState() {
   ResetLabelSwitches();
-  g_CurPileDefId = w3nUniqueID::ERR;
+  g_nCurPileDefId = w3nUniqueID::ERR;
   w3nInterfaceMgr::Clear();
 }
 

@@ -55,7 +55,7 @@ CString Volume(double v) {
 
 double PileVolume(const w3nUniqueID& id) {
   const auto* pile = BlockAs<V_qelAppPile>(id);
-  return pile ? pile->GetVolume() : 0.0;
+  return pile ? pile->GetDefArea() : 0.0;
 }
 
 double CapPilesVolume(const w3nUniqueID& id) {
@@ -73,7 +73,7 @@ int DrawVolumeLabels(int kind) {
       if (footing->GetDefDJ() == nullptr || BlockAs<V_qelAppNode>(footing->rec.idNode) == nullptr) continue;
       double x = 0, y = 0, z = 0;
       footing->GetCentre(x, y, z);
-      AddLabel(x, y, Volume(footing->GetVolume()), kind);
+      AddLabel(x, y, Volume(footing->GetDefArea()), kind);
     } else if (const auto* pile = BlockAs<V_qelAppPile>(id)) {
       AddLabel(pile->rec.x, pile->rec.y, Volume(PileVolume(id)), kind);
     } else if (const auto* cap = BlockAs<V_qelAppDais>(id)) {
@@ -81,7 +81,7 @@ int DrawVolumeLabels(int kind) {
       const auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode);
       if (def == nullptr || node == nullptr) continue;
       CString text;
-      text.Format(L"承台%.2f，桩%.2f", cap->GetVolume(), cap->GetPileVolume());
+      text.Format(L"承台%.2f，桩%.2f", cap->GetDefArea(), cap->GetPileVolume());
       AddLabel(node->rec.x + cap->rec.ex, node->rec.y + cap->rec.ey, text, kind);
     } else if (const auto* strip = BlockAs<V_qelAppTJ>(id)) {
       // The strip's concrete volume, at its label point.
@@ -89,7 +89,7 @@ int DrawVolumeLabels(int kind) {
       w3nPoint3d at;
       double angle = 0.0;
       strip->GetLabelPosition(at, angle, 0);
-      AddLabel(at.x, at.y, Volume(strip->GetVolume()), kind);
+      AddLabel(at.x, at.y, Volume(strip->GetDefArea()), kind);
     } else if (const auto* raft = BlockAs<V_qelAppRaft>(id)) {
       // Main slabs and waterproof slabs only.
       const int type = raft->rec.GetRegionType();
@@ -99,7 +99,7 @@ int DrawVolumeLabels(int kind) {
       raft->rec.GetOutlineVertices(pts, count, 1.0);
       if (count < 3) continue;
       const zorPoint2D c = zorMath::PolygonCenter(pts.data(), count);
-      AddLabel(c.x, c.y, Volume(raft->GetVolume()), kind);
+      AddLabel(c.x, c.y, Volume(raft->GetDefArea()), kind);
     } else {
       continue;
     }

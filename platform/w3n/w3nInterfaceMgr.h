@@ -13,6 +13,7 @@
 class huxTextStyle;
 class w3nDbBlock;
 class w3nDrawContext;
+struct w3nMatrix3d;
 
 /// Return bits of the interactive inputs: taken, a word typed instead (a key), cancelled,
 /// nothing hit.
@@ -94,6 +95,9 @@ class w3nInterfaceMgr {
   static int IsCreatingTempData();
   /// Removes the temporary graphics from the current drawing.
   static void ClearTempData();
+  /// Shows the temporary graphics as drawn transformed by the matrix (row vectors, translation in
+  /// row 3); each call replaces the previous transform.
+  static void TransformTempDataBy(const w3nMatrix3d& matrix);
   /// The projected primitives of an object, in drawing order (none before a Regen).
   static std::vector<std::uint64_t> EntitiesOfObject(const w3nUniqueID& id);
   /// Objects picked (each once, in pick order): W3N_RT_NORMAL; a word typed: W3N_RT_KEYWORD

@@ -4,12 +4,14 @@
 #include "framework/PickInput.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxSelection.h"
+#include "w3n/w3nBasicCmds.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"
 #include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -214,6 +216,14 @@ namespace {
 constexpr const wchar_t* kTempTag = L"W3NTMP";
 bool g_tempOpen = false;
 
+// The temporary graphics as drawn, by entity id, kept while a transform is shown.
+struct TempShape {
+  std::vector<drawing::Point2> pts;
+  std::vector<drawing::Vertex> verts;
+  std::vector<drawing::Point3> pts3;
+};
+std::map<std::uint64_t, TempShape> g_tempDrawn;
+
 drawing::Entity& NewTemp(huxEntityKind kind, std::uint32_t colour, bool hasColour) {
   drawing::Database& d = drawing::Current();
   drawing::Entity e;
@@ -244,6 +254,32 @@ int w3nInterfaceMgr::IsCreatingTempData() { return g_tempOpen ? 1 : 0; }
 
 void w3nInterfaceMgr::ClearTempData() {
   std::erase_if(drawing::Current().entities, [](const drawing::Entity& e) { return e.xdata.count(kTempTag) != 0; });
+  g_tempDrawn.clear();
+}
+
+void w3nInterfaceMgr::TransformTempDataBy(const w3nMatrix3d& matrix) {
+  const auto& m = matrix.m;
+  const auto x = [&](double px, double py, double pz) { return px * m[0][0] + py * m[1][0] + pz * m[2][0] + m[3][0]; };
+  const auto y = [&](double px, double py, double pz) { return px * m[0][1] + py * m[1][1] + pz * m[2][1] + m[3][1]; };
+  const auto z = [&](double px, double py, double pz) { return px * m[0][2] + py * m[1][2] + pz * m[2][2] + m[3][2]; };
+  // A mirror reverses the turn of every arc segment.
+  const bool mirrored = m[0][0] * m[1][1] - m[0][1] * m[1][0] < 0;
+  for (drawing::Entity& e : drawing::Current().entities) {
+    if (e.xdata.count(kTempTag) == 0) continue;
+    auto [it, fresh] = g_tempDrawn.try_emplace(e.id);
+    if (fresh) it->second = {e.pts, e.verts, e.pts3};
+    const TempShape& drawn = it->second;
+    for (std::size_t i = 0; i < drawn.pts.size() && i < e.pts.size(); ++i)
+      e.pts[i] = {x(drawn.pts[i].x, drawn.pts[i].y, 0), y(drawn.pts[i].x, drawn.pts[i].y, 0)};
+    for (std::size_t i = 0; i < drawn.verts.size() && i < e.verts.size(); ++i) {
+      const drawing::Vertex& v = drawn.verts[i];
+      e.verts[i] = {x(v.x, v.y, 0), y(v.x, v.y, 0), mirrored ? -v.bulge : v.bulge};
+    }
+    for (std::size_t i = 0; i < drawn.pts3.size() && i < e.pts3.size(); ++i) {
+      const drawing::Point3& p = drawn.pts3[i];
+      e.pts3[i] = {x(p.x, p.y, p.z), y(p.x, p.y, p.z), z(p.x, p.y, p.z)};
+    }
+  }
 }
 
 void w3nDragFilterView::SetColor(int red, int green, int blue) {

@@ -265,7 +265,7 @@ TEST(DataRereadParameters, FreshKeepsTheStoredOnesOtherwiseTheOldDatabaseWins) {
     build(root.win(L"old\\Dravo_0.MDB"), L"120.000000");
     // The superstructure the database was built from, so that the re-read imports it.
     ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
-    g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+    g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
     qelSetPrjName(root.win(L"p\\p").c_str());
     g_CurDbName = fresh ? CString() : CString(root.win(L"old\\Dravo_0.MDB").c_str());
     EXPECT_EQ(RereadData(1, 0), 1);
@@ -334,13 +334,13 @@ TEST_F(ModelCalPara, SingleRowWritersEditOnlyRowsThatExist) {
   w3nDbGroup* piles = GetDefinitionGroup(kKindPile, true);
   piles->Append(drawing->AddBlock(new V_ClsData_Def_Pile));
   const w3nUniqueID second = piles->Append(drawing->AddBlock(new V_ClsData_Def_Pile));
-  g_CurPileDefId = w3nUniqueID::ERR;
+  g_nCurPileDefId = w3nUniqueID::ERR;
   db.WriteCurPileSect();
   EXPECT_EQ(Stored(L"where strName = 'nSect_Pile'")[0][2], L"0");
-  g_CurPileDefId = second;
+  g_nCurPileDefId = second;
   db.WriteCurPileSect();
   EXPECT_EQ(Stored(L"where strName = 'nSect_Pile'")[0][2], L"1");
-  g_CurPileDefId = w3nUniqueID::ERR;
+  g_nCurPileDefId = w3nUniqueID::ERR;
 }
 
 TEST_F(ModelCalPara, ParaNumsMarksAndTheCivilDefenceFlag) {
@@ -427,7 +427,7 @@ TEST(DataRereadParameters, FreshReadStartsFromTheEditionsMaterials) {
   }
   // The superstructure the database was built from, so that the re-read imports it.
   ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
-  g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+  g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
   qelSetPrjName(root.win(L"p\\p").c_str());
   g_CurDbName = CString();
   VezaSetBuildingCodeType(2);

@@ -32,7 +32,7 @@ class GlobalParameters : public ::testing::Test {
     ResetGlobalParameters();
     g_DataSource = JCData_DataSource();
     g_nRaftSwitch = -1;
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     g_nDataVersion = kCurrentDataVersion;
   }
   void TearDown() override {
@@ -124,7 +124,7 @@ TEST_F(GlobalParameters, Version10008RowsHaveFourIntsAndLaterFieldsKeepTheirValu
   EXPECT_EQ(g_MaterialRows[7].nBetonLevel, 35);
   EXPECT_EQ(g_MaterialRows[0].nBHC[0], 45);
   EXPECT_EQ(g_MaterialRows[0].nBHC[1], 77);  // no second cover before 10009
-  EXPECT_EQ(g_CurPileDefId, w3nUniqueID(77));
+  EXPECT_EQ(g_nCurPileDefId, w3nUniqueID(77));
   EXPECT_EQ(g_GroupNumbers[24], 25u);
   EXPECT_EQ(g_GroupNumbers[kAssistLineGroupSlot], 9u);
   EXPECT_EQ(g_nRaftSwitch, 5);
@@ -133,7 +133,7 @@ TEST_F(GlobalParameters, Version10008RowsHaveFourIntsAndLaterFieldsKeepTheirValu
   // Of 10009: five ints a row.
   Load(OldBlock(10009, 8));
   EXPECT_EQ(g_MaterialRows[0].nBHC[1], 55);
-  EXPECT_EQ(g_CurPileDefId, w3nUniqueID(77));
+  EXPECT_EQ(g_nCurPileDefId, w3nUniqueID(77));
 }
 
 TEST_F(GlobalParameters, SurplusMaterialRowsAreReadAndDropped) {

@@ -643,7 +643,7 @@ TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
     WritePrivateProfileStringW(L"LoadZhuHe", L"nRadioPm", L"1", ini.c_str());
     // The superstructure the database was built from, so that the re-read imports it.
     ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
-    g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+    g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
     qelSetPrjName(root.win(L"p\\p").c_str());
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     ASSERT_EQ(RereadData(1, write), 1);

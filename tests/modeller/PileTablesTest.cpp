@@ -46,7 +46,7 @@ TEST(PileDefinition, SizesAreasAndTexts) {
   }
   V_ClsData_Def_Pile fresh;
   EXPECT_EQ(std::wstring(fresh.GetLabel().GetString()), L"水下冲(钻)孔桩,500,800");
-  EXPECT_EQ(std::wstring(V_ClsData_Def_Pile::GetKindName(-5).GetString()), L"预制砼管桩");
+  EXPECT_EQ(std::wstring(PileTypeName(-5).GetString()), L"预制砼管桩");
   fresh.kind = 8;
   EXPECT_EQ(std::wstring(fresh.GetLabel().GetString()), L"锚杆,500,300(抗拔)");
   EXPECT_EQ(GetPileUnitWeight(8), 78.0);

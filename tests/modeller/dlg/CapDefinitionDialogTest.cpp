@@ -38,14 +38,14 @@ class CapDefinitionDialog : public ::testing::Test {
     fs::remove(ini);
     g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());
     auto* pile = new V_ClsData_Def_Pile;
-    g_CurPileDefId = pileDef = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(pile));
+    g_nCurPileDefId = pileDef = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(pile));
     headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
   }
   void TearDown() override {
     headless::SetLogSink({});
     headless::ClearAnswers();
     g_SettingsIniPath.Empty();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     db->Clear();
   }
   /// A new cap (editing 0) or an edited one with the answers given in order.
@@ -127,7 +127,7 @@ TEST_F(CapDefinitionDialog, NewCapOpensAsTheDefaultRectangleWithFourPiles) {
 TEST_F(CapDefinitionDialog, AnAnchorAsCurrentPileLeavesThePilesWithoutDefinition) {
   auto* anchor = new V_ClsData_Def_Pile;
   anchor->kind = 8;
-  g_CurPileDefId = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(anchor));
+  g_nCurPileDefId = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(anchor));
   V_ClsData_Def_Dais def;
   EXPECT_EQ(Run(def, {L"IDOK", L"cancel"}), FALSE);
   EXPECT_TRUE(Logged(L"还没有选择当前桩，选择桩后才能显示预览图!"));
@@ -244,7 +244,7 @@ TEST_F(CapDefinitionDialog, ChosenPileDefinitionGoesToEveryPile) {
   const w3nUniqueID second = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(square));
   V_ClsData_Def_Dais def;
   ASSERT_EQ(Run(def, {L"3046 IDOK", L"1689[2,0]=#select IDOK"}), TRUE);
-  EXPECT_EQ(g_CurPileDefId, second);
+  EXPECT_EQ(g_nCurPileDefId, second);
   ASSERT_EQ(def.GetPileCount(), 4);
   for (auto it = def.GetFirstPile(); it != def.GetPileListEnd(); ++it) EXPECT_EQ(it->idDef, second);
   struct LabelDialog : CapDialog {

@@ -152,7 +152,7 @@ TEST_F(DefReplacePage, TwoCheckedCapsTakeTheNewDefinitionAndItsPiles) {
     const bool moved = i == 0 || i == 2;
     EXPECT_EQ(caps[i]->rec.idDef, (moved ? b : a)->Getid()) << i;
     std::vector<V_ClsData_App_Pile> piles;
-    caps[i]->CollectPiles(piles);
+    caps[i]->GetPileRecords(piles);
     ASSERT_EQ(piles.size(), moved ? 2u : 4u) << i;
     if (moved) {
       EXPECT_NEAR(piles[0].x, nodes[i][0] - 900, 1e-6);

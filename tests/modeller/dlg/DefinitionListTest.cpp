@@ -57,7 +57,7 @@ class DefinitionList : public ::testing::Test {
   }
   void Clean() {
     headless::ClearAnswers();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     db->Clear();
     drawing::Current().Reset();
   }

@@ -59,7 +59,7 @@ class PileDefinitionDialog : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
   }
   void TearDown() override {

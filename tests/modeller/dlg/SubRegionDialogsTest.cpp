@@ -127,8 +127,8 @@ TEST_F(SubRegionDialogs, PitAndThinnedZoneShareTheirStoredValue) {
 }
 
 TEST_F(SubRegionDialogs, PictureIsDrawnOnWhiteOnlyFromAnExistingBitmap) {
-  const CString savedFolder = g_DataFolder;
-  g_DataFolder = (ToWindowsPath(m_dir.string()) + L"\\").c_str();
+  const CString savedFolder = g_strInstallDataFolder;
+  g_strInstallDataFolder = (ToWindowsPath(m_dir.string()) + L"\\").c_str();
   std::filesystem::create_directories(m_dir / "BMP");
   {
     // A bitmap file header and the width and height of its information header: 80 × 40.
@@ -142,7 +142,7 @@ TEST_F(SubRegionDialogs, PictureIsDrawnOnWhiteOnlyFromAnExistingBitmap) {
   EXPECT_TRUE(DrawPictureInControl(dlg, V_Dlg_AppRaftElevator::kPicture, L"RaftElevator.bmp"));
   EXPECT_FALSE(DrawPictureInControl(dlg, V_Dlg_AppRaftElevator::kPicture, L"RaftthinTop.bmp"));  // missing
   dlg.DestroyWindow();
-  g_DataFolder = savedFolder;
+  g_strInstallDataFolder = savedFolder;
 }
 
 TEST_F(SubRegionDialogs, CapTypeNeedsAChoiceAndItsRanges) {

@@ -265,6 +265,23 @@ TEST_F(EditWindows, BearingPropertyWindow) {
 
 // The polygon-cap window: 500 mm, 0 m and "相对于结构正负0" without settings; closing stores what
 // the last successful read took, so values typed and abandoned before any read are not kept.
+TEST(BearingValueCaption, ByMethodInShortAndFullForm) {
+  const struct {
+    int method;
+    const wchar_t *symbol, *full;
+  } cases[] = {{0, L"fak", L"地基承载力特征值fak (kPa)"}, {4, L"fak", L"地基承载力特征值fak (kPa)"},
+               {5, L"fak", L"地基承载力特征值fak (kPa)"}, {1, L"ck", L"粘聚力标准值ck(kPa)"},
+               {3, L"ck", L"粘聚力标准值ck(kPa)"},       {2, L"fd", L"地基承载力设计值fd(kPa)"},
+               {6, L"", L""},                            {-1, L"", L""}};
+  for (const auto& c : cases) {
+    CString caption = L"old";
+    GetBearingValueCaption(c.method, caption, 1);
+    EXPECT_EQ(caption, CString(c.symbol)) << c.method;
+    GetBearingValueCaption(c.method, caption, 0);
+    EXPECT_EQ(caption, CString(c.full)) << c.method;
+  }
+}
+
 TEST_F(EditWindows, PolygonCapWindowStoresItsLastRead) {
   using W = V_Dlg_SetAppPara_RoundDais;
   ReadExample("footings");

@@ -140,7 +140,7 @@ TEST_F(CapEntity, PilesStandAtTheirTurnedPlacesUnderTheCap) {
   cap->rec.dBotElevat = -3.0;
   cap->rec.idaispilelen = 12.0;
   std::vector<V_ClsData_App_Pile> piles;
-  cap->CollectPiles(piles);
+  cap->GetPileRecords(piles);
   ASSERT_EQ(piles.size(), 4u);
   // (600, −600) turned by 90° is (600, 600); then 100 up.
   EXPECT_NEAR(piles[1].x, 5600.0, 1e-9);
@@ -150,7 +150,7 @@ TEST_F(CapEntity, PilesStandAtTheirTurnedPlacesUnderTheCap) {
   EXPECT_EQ(piles[1].idDef, pd);
   EXPECT_EQ(cap->GetPileCount(), 4);
   // Concrete 2.4 × 2.4 × 1.0; piles 4 × π × 0.2² × 12.
-  EXPECT_NEAR(cap->GetVolume(), 5.76, 1e-9);
+  EXPECT_NEAR(cap->GetDefArea(), 5.76, 1e-9);
   EXPECT_NEAR(cap->GetPileVolume(), 4 * std::numbers::pi * 0.04 * 12, 1e-9);
 }
 

@@ -204,7 +204,7 @@ TEST_F(ColumnBrace, PiersStandOnTheHighestTopOrTheLowestBottomOfTheRaftRegionsUn
   EXPECT_TRUE(c->SeatOnMember(nullptr));
   EXPECT_DOUBLE_EQ(c->rec.hgh, 1200.0);
   // (1200 − 600) / 1000 × 0.25 m² above the pier
-  EXPECT_NEAR(c->GetVolume(), 0.15, 1e-12);
+  EXPECT_NEAR(c->GetDefArea(), 0.15, 1e-12);
 }
 
 TEST_F(ColumnBrace, PierWithoutARaftIsSeatedOnLevelZeroAndAColumnWithoutPierNeedsAMember) {
@@ -220,7 +220,7 @@ TEST_F(ColumnBrace, PierWithoutARaftIsSeatedOnLevelZeroAndAColumnWithoutPierNeed
   EXPECT_TRUE(onSlab->SeatOnMember(nullptr));
   EXPECT_DOUBLE_EQ(onSlab->rec.hgh, 1500.0);
   EXPECT_EQ(onSlab->GetRaftThickness(), 500);
-  EXPECT_NEAR(onSlab->GetVolume(), 1.5 * 0.25, 1e-12);
+  EXPECT_NEAR(onSlab->GetDefArea(), 1.5 * 0.25, 1e-12);
 }
 
 TEST_F(ColumnBrace, SectionOutlineIsTheTurnedRectangleAboutTheEccentricColumn) {

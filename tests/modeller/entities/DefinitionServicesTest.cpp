@@ -35,7 +35,7 @@ class DefinitionServices : public ::testing::Test {
   }
   void Clean() {
     headless::ClearAnswers();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     db->Clear();
     drawing::Current().Reset();
   }
@@ -78,7 +78,9 @@ TEST_F(DefinitionServices, PileFoundWithinAThousandthOfItsCapacityNotWithAnother
   probe.r2 = 2;
   EXPECT_EQ(FindSameDefinition(16, &probe, found, 0), 0);
   EXPECT_EQ(FindSameDefinition(64, &probe, found, 0), 0);  // raft kinds are not searched
-  EXPECT_EQ(FindEqualDefinition(16, &probe, found), 0);    // pile definitions have no own equality
+  double angle = 1;
+  EXPECT_EQ(FindSameDefinitionWithAngle(16, &probe, found, angle), 0);  // pile definitions have no own equality
+  EXPECT_EQ(angle, 0);
 }
 
 TEST_F(DefinitionServices, CapsCompareOutlinesOnlyInCapMode1) {
@@ -132,27 +134,27 @@ TEST_F(DefinitionServices, PileRegenerationRedrawsItsPilesThenEveryCap) {
 
 TEST_F(DefinitionServices, CurrentPileOfKind8RefusedOnlyWhenAsked) {
   const w3nUniqueID anchor = Pile(-8, 150, 0);  // a negative kind reads by its magnitude
-  g_CurPileDefId = anchor;
+  g_nCurPileDefId = anchor;
   EXPECT_TRUE(CheckCurrentPileDef(0));
-  EXPECT_EQ(g_CurPileDefId, anchor);
+  EXPECT_EQ(g_nCurPileDefId, anchor);
   EXPECT_FALSE(CheckCurrentPileDef(1));
-  EXPECT_TRUE(g_CurPileDefId.IsErr());
+  EXPECT_TRUE(g_nCurPileDefId.IsErr());
   EXPECT_FALSE(CheckCurrentPileDef(0));
-  g_CurPileDefId = w3nUniqueID(999);  // no block: left as it is
+  g_nCurPileDefId = w3nUniqueID(999);  // no block: left as it is
   EXPECT_FALSE(CheckCurrentPileDef(0));
-  EXPECT_EQ(g_CurPileDefId, w3nUniqueID(999));
+  EXPECT_EQ(g_nCurPileDefId, w3nUniqueID(999));
 }
 
 TEST_F(DefinitionServices, FirstPileDefinitionCancelledLeavesNoneAndAcceptedIsCurrent) {
   headless::PushAnswer(headless::Kind::Dialog, L"cancel");
   EXPECT_EQ(EnsureDefaultPileDef(), 0);
   EXPECT_EQ(GetDefinitionGroup(kKindPile)->GetCount(), 0);
-  EXPECT_TRUE(g_CurPileDefId.IsErr());
+  EXPECT_TRUE(g_nCurPileDefId.IsErr());
   headless::PushAnswer(headless::Kind::Dialog, L"1687[5,1]=450 1687[2,1]=1500 IDOK");  // B 450, F1 1500
   EXPECT_EQ(EnsureDefaultPileDef(), 1);
   ASSERT_EQ(GetDefinitionGroup(kKindPile)->GetCount(), 1);
-  EXPECT_EQ(g_CurPileDefId.GetSave(), 0);
-  EXPECT_EQ(GetPileDefDescription(g_CurPileDefId), L"类型1 桩径450(mm),竖向承载力1500(kN)");
+  EXPECT_EQ(g_nCurPileDefId.GetSave(), 0);
+  EXPECT_EQ(GetPileDefDescription(g_nCurPileDefId), L"类型1 桩径450(mm),竖向承载力1500(kN)");
   EXPECT_EQ(EnsureDefaultPileDef(), 1);  // current and alive: no dialog
 }
 
@@ -161,12 +163,12 @@ TEST_F(DefinitionServices, ChooserMakesTheChosenPileCurrent) {
   const w3nUniqueID square = Pile(1, 400, 650);
   headless::PushAnswer(headless::Kind::Dialog, L"1689[2,0]=#select IDOK");
   EXPECT_EQ(SelectCurrentPileDef(1, 0), 1);
-  EXPECT_EQ(g_CurPileDefId, square);
-  EXPECT_EQ(g_CurPileDefId.GetSave(), 1);
+  EXPECT_EQ(g_nCurPileDefId, square);
+  EXPECT_EQ(g_nCurPileDefId.GetSave(), 1);
   EXPECT_EQ(GetPileDefDescription(square), L"类型2 边长400(mm),竖向承载力650(kN)");
   headless::PushAnswer(headless::Kind::Dialog, L"cancel");
   EXPECT_EQ(SelectCurrentPileDef(1, 0), 0);
-  EXPECT_EQ(g_CurPileDefId, square);
+  EXPECT_EQ(g_nCurPileDefId, square);
   EXPECT_EQ(GetPileDefDescription(w3nUniqueID::ERR), L"");
 }
 

@@ -239,7 +239,7 @@ TEST_F(EntityBase, RangeWithoutPartsStaysAndStopsAtAHiddenPart) {
   EXPECT_EQ(c2.x, 300);
   EXPECT_EQ(c2.y, -200);
   EXPECT_EQ(post.GetDefHeight(), 0.0);  // no definition
-  EXPECT_EQ(post.GetVolume(), 0.0);
+  EXPECT_EQ(post.GetDefArea(), 0.0);
 }
 
 TEST(EntityUtilities, LabelAnglesNeverReadUpsideDown) {
@@ -265,19 +265,28 @@ TEST(EntityUtilities, DegreesFoldIntoOneTurn) {
 
 TEST(EntityUtilities, SpacingListsRepeatAndStopAtTheLimit) {
   std::vector<int> v;
-  EXPECT_EQ(ParseRepeatList(L"3*200,150+100", v, 0), 5);
+  EXPECT_EQ(ParseSpacingList(L"3*200,150+100", v, 0), 5);
   EXPECT_EQ(v, (std::vector<int>{200, 200, 200, 150, 100}));
   v.clear();
-  EXPECT_EQ(ParseRepeatList(L"3*200,150+100", v, 600), 3);
+  EXPECT_EQ(ParseSpacingList(L"3*200,150+100", v, 600), 3);
   EXPECT_EQ(v.size(), 5u);
   v.clear();
-  ParseRepeatList(L"100+50,20", v, 0);
+  ParseSpacingList(L"100+50,20", v, 0);
   EXPECT_EQ(v, (std::vector<int>{100, 20}));
   v.clear();
-  EXPECT_EQ(ParseRepeatList(L"2000000000*2000000000", v, 0), 100000);  // a huge repeat stops at its bound
+  EXPECT_EQ(ParseSpacingList(L"2000000000*2000000000", v, 0), 100000);  // a huge repeat stops at its bound
   v.clear();
-  ParseRepeatList(L"200*3,,500", v, 0);  // an empty item ends the list
+  ParseSpacingList(L"200*3,,500", v, 0);  // an empty item ends the list
   EXPECT_EQ(v, (std::vector<int>{200, 200, 200}));
+}
+
+TEST(EntityUtilities, RangeTestAllowsTheToleranceOnBothSides) {
+  const struct {
+    double value, min, max, tol;
+    int inside;
+  } cases[] = {{5, 0, 10, 0, 1}, {-0.5, 0, 10, 1, 1}, {-1.5, 0, 10, 1, 0}, {10.9, 0, 10, 1, 1},
+               {11.1, 0, 10, 1, 0}, {0, 0, 0, 0, 1}};
+  for (const auto& c : cases) EXPECT_EQ(IsWithinRange(c.value, c.min, c.max, c.tol), c.inside) << c.value;
 }
 
 TEST(EntityUtilities, CommaFields) {

@@ -279,9 +279,9 @@ TEST_F(FootingBeamEntities, FootingTipAndVolume) {
   f->ShowTip(tip);
   EXPECT_EQ(std::wstring(tip.GetString()), L"独基 类型:1 编号:1 \n长:2400 宽:2400 \n总高:700 底标高:-1.50");
   // 2.4² × 0.4 + (5.76 + 1.44 + √(5.76 × 1.44)) × 0.3 / 3 = 3.312 m³.
-  EXPECT_NEAR(f->GetVolume(), 3.312, 1e-12);
+  EXPECT_NEAR(f->GetDefArea(), 3.312, 1e-12);
   f->rec.idDef = w3nUniqueID::ERR;
-  EXPECT_EQ(f->GetVolume(), 0.0);
+  EXPECT_EQ(f->GetDefArea(), 0.0);
   EXPECT_EQ(f->IsPointInside({0, 0}, 0.001), 0);
 }
 
@@ -561,7 +561,7 @@ TEST_F(FootingBeamEntities, BeamExtensionIsLostWhenReadBack) {
   EXPECT_NEAR(axis.start.x, -300.0, 1e-9);
   EXPECT_NEAR(axis.end.x, 6000.0, 1e-9);
   // 6.3 m × 0.4 m² (rectangle 400 × 1000).
-  EXPECT_NEAR(beam->GetVolume(), 6.3 * 0.4, 1e-12);
+  EXPECT_NEAR(beam->GetDefArea(), 6.3 * 0.4, 1e-12);
   w3nSerializeMemory out(true);
   beam->Serialize(&out);
   out.SetToRead();
@@ -599,11 +599,11 @@ TEST_F(FootingBeamEntities, BeamVolumesStraightArcAndAtASharedNode) {
   const w3nUniqueID def = FBeamDef(400, 1000, 400);
   V_qelAppFBeam* x = Beam(Grid(o, Node(6000, 0)), def);
   V_qelAppFBeam* y = Beam(Grid(o, Node(0, 6000)), def, 200);
-  EXPECT_NEAR(x->GetVolume(), 2.4, 1e-12);
-  EXPECT_NEAR(y->GetVolume(), 2.4, 1e-12);
+  EXPECT_NEAR(x->GetDefArea(), 2.4, 1e-12);
+  EXPECT_NEAR(y->GetDefArea(), 2.4, 1e-12);
   // Quarter arc of radius 6000 about the centre node, ec 200: π/2 × 6.2 × 0.4.
   V_qelAppFBeam* arc = Beam(Grid(Node(16000, 0), Node(10000, 6000), Node(10000, 0)), def, 200);
-  EXPECT_NEAR(arc->GetVolume(), kPi / 2 * 6.2 * 0.4, 1e-9);
+  EXPECT_NEAR(arc->GetDefArea(), kPi / 2 * 6.2 * 0.4, 1e-9);
   // Its pick outline: chords of the arcs at 6200 ± 200 in three 30° steps (2π/10 at most); at 45°
   // the outer chord lies at 6400 cos 15° = 6182, the inner at 6000 cos 15° = 5796.
   EXPECT_EQ(arc->IsPointInside({10000 + 6150 * std::cos(kPi / 4), 6150 * std::sin(kPi / 4)}, 0.001), 1);
@@ -611,7 +611,7 @@ TEST_F(FootingBeamEntities, BeamVolumesStraightArcAndAtASharedNode) {
   EXPECT_EQ(arc->IsPointInside({10000 + 6500 * std::cos(kPi / 4), 6500 * std::sin(kPi / 4)}, 0.001), 0);
   // Inverted T: (1500 + 400) / 2 × 0.2 + 1.5 × 0.3 + 0.4 × 0.5 = 0.84 m², × 6 m.
   V_qelAppFBeam* t = Beam(Grid(Node(0, 20000), Node(6000, 20000)), FBeamDef(400, 1000, 1500, 500, 300));
-  EXPECT_NEAR(t->GetVolume(), 0.84 * 6, 1e-12);
+  EXPECT_NEAR(t->GetDefArea(), 0.84 * 6, 1e-12);
 }
 
 TEST_F(FootingBeamEntities, BeamBottomFromTheHigherEndNode) {
@@ -809,7 +809,7 @@ TEST_F(FootingBeamEntities, TieBeamBottomIsRelativeToItsStartNode) {
 TEST_F(FootingBeamEntities, TieBeamVolumeAndLabelOnTheChord) {
   // Straight: 6 m × 0.4 × 0.6 = 1.44 m³ whatever ec.
   V_qelAppLL* tie = Tie(Grid(Node(0, 0), Node(6000, 0)), 400, 600, 300);
-  EXPECT_NEAR(tie->GetVolume(), 1.44, 1e-12);
+  EXPECT_NEAR(tie->GetDefArea(), 1.44, 1e-12);
   w3nPoint3d at;
   double angle = 1;
   tie->GetLabelPosition(at, angle, 1);
@@ -818,7 +818,7 @@ TEST_F(FootingBeamEntities, TieBeamVolumeAndLabelOnTheChord) {
   EXPECT_NEAR(angle, 0.0, 1e-12);
   // Quarter arc of radius 6000: the chord 6000√2, not the arc.
   V_qelAppLL* arc = Tie(Grid(Node(16000, 0), Node(10000, 6000), Node(10000, 0)), 400, 600);
-  EXPECT_NEAR(arc->GetVolume(), 6.0 * std::sqrt(2.0) * 0.4 * 0.6, 1e-9);
+  EXPECT_NEAR(arc->GetDefArea(), 6.0 * std::sqrt(2.0) * 0.4 * 0.6, 1e-9);
   CString tip;
   tie->rec.dBotElevat = -1.2;
   tie->ShowTip(tip);

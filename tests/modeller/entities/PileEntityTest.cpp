@@ -75,7 +75,7 @@ TEST_F(PileEntity, TopIsShownInMetresAndTypedBackInMillimetres) {
   EXPECT_DOUBLE_EQ(top, -2000.0);
   EXPECT_DOUBLE_EQ(bottom, -14000.0);
   // π × 0.2² × 12
-  EXPECT_NEAR(pile->GetVolume(), std::numbers::pi * 0.04 * 12.0, 1e-12);
+  EXPECT_NEAR(pile->GetDefArea(), std::numbers::pi * 0.04 * 12.0, 1e-12);
   EXPECT_EQ(pile->ChangePropertyValue(10003, 45.0), 1);
   EXPECT_NEAR(pile->rec.ang, std::numbers::pi / 4, 1e-12);
   EXPECT_EQ(pile->ChangePropertyValue(10200 + 1, 1.0), 0);

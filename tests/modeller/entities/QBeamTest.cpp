@@ -70,7 +70,7 @@ TEST_F(QBeam, BeamHangsBelowTheSlopingNodeLine) {
   EXPECT_NEAR(endTop, 600, 1e-9);
   EXPECT_EQ(beam->GetDef(), def);
   EXPECT_EQ(beam->GetDefHeight(), 0.0);
-  EXPECT_EQ(beam->GetVolume(), 0.0);
+  EXPECT_EQ(beam->GetDefArea(), 0.0);
 
   std::vector<VexPropertyItemInfo> rows;
   beam->GetPropertiesArray(rows);

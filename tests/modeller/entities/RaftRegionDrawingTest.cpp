@@ -235,7 +235,7 @@ TEST_F(RaftDrawing, ANewSlabTakesTheChildrenElseTheStripsAndZonesAttach) {
   b->rec.fk = 250;
   V_qelAppRaft* zone = Region(1000, 1000, 2000, 2000, 8, 5, 1, 300);
   zone->rec.nDire = 1;
-  V_qelAppRaft::AttachToParent(zone, b);
+  V_qelAppRaft::SetParentRaft(zone, b);
   EXPECT_EQ(zone->rec.nMainRaftId, 7);
   EXPECT_DOUBLE_EQ(zone->rec.BotElevat, -4.3);
   EXPECT_DOUBLE_EQ(zone->rec.fk, 250.0);

@@ -55,7 +55,7 @@ class RaftRegion : public ::testing::Test {
 TEST_F(RaftRegion, SlabWithAnOpeningHoldsFortyEightCubicMetres) {
   V_qelAppRaft* slab = Slab();
   Region(Rect(4000, 4000, 6000, 6000), 2, 1, 1, 0);  // opening: thick 0
-  EXPECT_NEAR(slab->GetVolume(), 10.0 * 10.0 * 0.5 - 2.0 * 2.0 * 0.5, 1e-9);
+  EXPECT_NEAR(slab->GetDefArea(), 10.0 * 10.0 * 0.5 - 2.0 * 2.0 * 0.5, 1e-9);
 }
 
 TEST_F(RaftRegion, OverlappingDownwardZonesCountTheirCommonAreaOnce) {
@@ -64,7 +64,7 @@ TEST_F(RaftRegion, OverlappingDownwardZonesCountTheirCommonAreaOnce) {
   V_qelAppRaft* b = Region(Rect(2000, 2000, 4000, 4000), 3, 1, 1, 400);
   a->rec.nDire = b->rec.nDire = 1;
   // 50 + 4 × 0.3 + 4 × 0.4 − 1 m² × min(0.3, 0.4)
-  EXPECT_NEAR(slab->GetVolume(), 50.0 + 1.2 + 1.6 - 0.3, 1e-9);
+  EXPECT_NEAR(slab->GetDefArea(), 50.0 + 1.2 + 1.6 - 0.3, 1e-9);
 }
 
 TEST_F(RaftRegion, ThickenedZonesStandOnTheSlabTopOrHangBelowItsBottom) {
@@ -101,7 +101,7 @@ TEST_F(RaftRegion, ASubRegionWithoutItsSlabStandsOnLevelZero) {
   EXPECT_DOUBLE_EQ(top, 300.0);
   EXPECT_DOUBLE_EQ(orphan->GetRegionLevel(1, 1), 0.0);
   EXPECT_DOUBLE_EQ(orphan->GetBaseElevation(), 0.0);
-  EXPECT_DOUBLE_EQ(orphan->GetVolume(), 0.0);
+  EXPECT_DOUBLE_EQ(orphan->GetDefArea(), 0.0);
   orphan->rec.nCeng = 3;  // a pit without its slab: its own values, no slab thickness
   orphan->rec.thick = 800;
   orphan->CalcuZRange();

@@ -134,7 +134,7 @@ TEST_F(StripFooting, PlainConcreteStripIsItsBodyUnderBrickSteps) {
   const w3nDbBoundBox s = Box(*strip, 1);
   EXPECT_NEAR(s.maxY, 867, 1e-9);
   EXPECT_NEAR(s.maxZ, -100, 1e-9);
-  EXPECT_NEAR(strip->GetVolume(), 0.4 * 6.0, 1e-12);  // 2.0 × 0.2 m² over 6 m
+  EXPECT_NEAR(strip->GetDefArea(), 0.4 * 6.0, 1e-12);  // 2.0 × 0.2 m² over 6 m
 }
 
 // The wall axis stands at the off-axis distance from the grid line (left of it), the footing's
@@ -196,7 +196,7 @@ TEST_F(StripFooting, KindSevenDrawsNothingAndKeepsItsElevations) {
   EXPECT_DOUBLE_EQ(top, -100.0);
   EXPECT_DOUBLE_EQ(bottom, -1500.0);
   EXPECT_DOUBLE_EQ(strip->GetDefHeight(), 1400.0);
-  EXPECT_EQ(strip->GetVolume(), 0.0);
+  EXPECT_EQ(strip->GetDefArea(), 0.0);
 }
 
 // Ring-beam kind 3 (b 2000, h 200, ends 200, beam 400 × 800 under a 250 wall): the slab with the
@@ -209,7 +209,7 @@ TEST_F(StripFooting, RingBeamStripTopIsTheBeamsTop) {
   EXPECT_NEAR(b.maxZ, -1500 + 800, 1e-9);
   EXPECT_NEAR(b.minY, -1000, 1e-9);
   // Slab 2000 × 200 and the beam ±200 (the larger of WLb/2 and 125 + 50) up to 800.
-  EXPECT_NEAR(strip->GetVolume(), (2000.0 * 200 + 400.0 * 600) / 1e6 * 6.0, 1e-12);
+  EXPECT_NEAR(strip->GetDefArea(), (2000.0 * 200 + 400.0 * 600) / 1e6 * 6.0, 1e-12);
 }
 
 // Reinforced kind 2 under a 250 wall with 60 steps: brick foot 60 (4 × 60 = 240 ≤ 250 < 240 + 120),
@@ -225,7 +225,7 @@ TEST_F(StripFooting, ReinforcedStripStepsStandOnItsSlopedSlab) {
   EXPECT_NEAR(steps.maxY, 185, 1e-9);
   EXPECT_NEAR(steps.minZ, -1500 + 200, 1e-9);
   EXPECT_NEAR(Box(*strip, 1).maxZ, -1500 + 200, 1e-9);
-  EXPECT_NEAR(strip->GetVolume(), 2.0 * 0.2 * 6.0, 1e-12);  // the flat slab's concrete
+  EXPECT_NEAR(strip->GetDefArea(), 2.0 * 0.2 * 6.0, 1e-12);  // the flat slab's concrete
   // Without a wall or step sizes the steps close on themselves: only the slab is a solid. Sloped
   // from h 500 in the middle down to 0 at both edges, 50 beside the steps' foot: a trapezoid of
   // (2000 + 100) / 2 × 500 = 0.525 m².
@@ -236,7 +236,7 @@ TEST_F(StripFooting, ReinforcedStripStepsStandOnItsSlopedSlab) {
   strip->Close();
   ASSERT_EQ(strip->GetPartCount(), 1);
   EXPECT_EQ(strip->GetPart(0)->layer.GetSave(), 4099);
-  EXPECT_NEAR(strip->GetVolume(), 0.525 * 6.0, 1e-12);
+  EXPECT_NEAR(strip->GetDefArea(), 0.525 * 6.0, 1e-12);
 }
 
 // Rubble kinds: too narrow for a step or the wall draws nothing and keeps the top; kind 6 with
@@ -270,7 +270,7 @@ TEST_F(StripFooting, RubbleStripsTooNarrowDrawNothingAndOneStepRubbleEndsAtItsRi
   strip->GetZRange(top, bottom);
   EXPECT_DOUBLE_EQ(top, -2000.0 + 450);
   // Top width the larger of the wall and BTop6 (1000): ±500 about the wall axis.
-  EXPECT_NEAR(strip->GetVolume(), 2.0 * 0.3 * 6.0, 1e-12);  // the concrete base b × HEndR only
+  EXPECT_NEAR(strip->GetDefArea(), 2.0 * 0.3 * 6.0, 1e-12);  // the concrete base b × HEndR only
   const w3nDbBoundBox r = Box(*strip, 0);
   EXPECT_NEAR(r.minY, -500, 1e-9);
   EXPECT_NEAR(r.maxY, 500, 1e-9);
@@ -294,7 +294,7 @@ TEST_F(StripFooting, StripOnAnArcGridLineIsRevolvedAtItsRadius) {
   EXPECT_NEAR(b.maxX, 5300 + 1000, 1e-6);
   EXPECT_NEAR(b.maxY, 5300 + 1000, 1e-6);
   EXPECT_NEAR(b.minZ, -1500, 1e-9);
-  EXPECT_NEAR(strip->GetVolume(), 0.4 * 5.3 * kPi / 2, 1e-9);
+  EXPECT_NEAR(strip->GetDefArea(), 0.4 * 5.3 * kPi / 2, 1e-9);
 }
 
 TEST_F(StripFooting, BottomTypedInThePanelSeatsTheWallOfEachGridLine) {

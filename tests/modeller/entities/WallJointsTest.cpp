@@ -95,7 +95,7 @@ TEST_F(WallJoints, TwoWallsAtACornerAreMitredAndALoneEndIsSquareWithACap) {
   EXPECT_EQ(along->GetPartCount(), 3);  // two faces and the cap at the free end only
   EXPECT_EQ(up->GetPartCount(), 3);
   // (6100 + 5900) / 2 × 200 plan area times hgh 1500: 6.0 × 0.2 × 1.5
-  EXPECT_NEAR(along->GetVolume(), 1.8, 1e-9);
+  EXPECT_NEAR(along->GetDefArea(), 1.8, 1e-9);
   // The faces reach from 1500 below the nodes to the drawing height above them.
   w3nDbBoundBox box;
   ASSERT_TRUE(along->GetPart(0)->GetBoundBox(box));
@@ -119,7 +119,7 @@ TEST_F(WallJoints, WallsInLineKeepTheirSquarePointsAsAJointWithoutCaps) {
   ExpectPoint(right->StartCorner(0), 6000, 120);
   EXPECT_EQ(left->GetPartCount(), 3);  // the cap at n0 only
   EXPECT_EQ(right->GetPartCount(), 3);
-  EXPECT_NEAR(left->GetVolume(), 6.0 * 0.24 * 1.5, 1e-9);
+  EXPECT_NEAR(left->GetDefArea(), 6.0 * 0.24 * 1.5, 1e-9);
 }
 
 TEST_F(WallJoints, AnAcuteJointWhoseMitreLiesFarOffFallsBackToASquareEndWithACap) {
@@ -225,15 +225,15 @@ TEST_F(WallJoints, VolumesOfOpeningsCurvedWallsAndShallowWalls) {
   w->rec.ndist_bg = 1000, w->rec.nlen_hole = 1500;
   Redraw(w);
   // 6.0 × 0.2 less the opening 1.5 × 0.2, times 1.5
-  EXPECT_NEAR(w->GetVolume(), (1.2 - 0.3) * 1.5, 1e-9);
+  EXPECT_NEAR(w->GetDefArea(), (1.2 - 0.3) * 1.5, 1e-9);
   EXPECT_EQ(w->GetPartCount(), 5);  // two holed faces, the opening block, two caps
   w->rec.ndist_bg = 0;  // no opening without its distance
-  EXPECT_NEAR(w->GetVolume(), 1.8, 1e-9);
+  EXPECT_NEAR(w->GetDefArea(), 1.8, 1e-9);
   w->rec.hgh = 0.5;
-  EXPECT_DOUBLE_EQ(w->GetVolume(), 0.0);
+  EXPECT_DOUBLE_EQ(w->GetDefArea(), 0.0);
   // Quarter arc of radius 3000 about (3000, 0) from (0, 0) to (3000, 3000): π/2 × 3000 × 0.2 × 1.5
   V_qelAppWall* arc = Wall(Node(3000, 3000), Node(0, 0), Def(200), 0, Node(3000, 0));
-  EXPECT_NEAR(arc->GetVolume(), std::numbers::pi / 2 * 3.0 * 0.2 * 1.5, 1e-9);
+  EXPECT_NEAR(arc->GetDefArea(), std::numbers::pi / 2 * 3.0 * 0.2 * 1.5, 1e-9);
   Redraw(arc);
   EXPECT_EQ(arc->GetPartCount(), 2);  // outer and inner face, no caps
 }

@@ -411,7 +411,7 @@ class TakeOver : public ::testing::Test {
     std::filesystem::create_directories(dir.native() + "/sap");
     std::filesystem::create_directories(dir.native() + "/proj");
     g_WorkPath = CString(dir.win(L"proj").c_str());
-    g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
+    g_strInstallDataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
     saved = g_DataSource;
     g_DataSource.SetFromThisSoft(48);
     g_DataSource.m_strFilePath = CString(dir.win(L"sap\\model.s2k").c_str());

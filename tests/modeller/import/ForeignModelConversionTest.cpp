@@ -43,8 +43,8 @@ class ForeignModelConversion : public ::testing::Test {
     fs::create_directories(Native("qeljc"));
     for (const std::string& f : kModelFiles) Write("proj/" + f, 10);
     Write("proj/proj.qel", 10);
-    savedFolder = g_DataFolder;
-    g_DataFolder = CString(dir.win(L"qeljc\\").c_str());
+    savedFolder = g_strInstallDataFolder;
+    g_strInstallDataFolder = CString(dir.win(L"qeljc\\").c_str());
     qelSetPrjName(dir.win(L"proj\\proj").c_str());
     headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
   }
@@ -55,7 +55,7 @@ class ForeignModelConversion : public ::testing::Test {
     }
     headless::SetLogSink({});
     qelSetPrjName(nullptr);
-    g_DataFolder = savedFolder;
+    g_strInstallDataFolder = savedFolder;
     g_WorkPath.Empty();
   }
   std::string Native(const std::string& rel) const { return dir.native() + "/" + rel; }
@@ -185,7 +185,7 @@ void ForeignModelConversion::UseSapStandIn() {
   savedSource = g_DataSource;
   sapStandIn = true;
   g_DataSource.SetFromThisSoft(48);
-  g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
+  g_strInstallDataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
   g_WorkPath = CString(dir.win(L"proj").c_str());
   fs::remove(Native("proj/Dravo_0.mdb"));
   g_converted.clear();

@@ -48,10 +48,10 @@ class ImportDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     savedWork = g_WorkPath;
-    savedData = g_DataFolder;
+    savedData = g_strInstallDataFolder;
     savedSource = g_DataSource;
     g_WorkPath = CString(ToWindowsPath(dir.native()).c_str());
-    g_DataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
+    g_strInstallDataFolder = CString((ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str());
     fixtures::ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", ToWindowsPath(mdb.string())));
     for (int i = 0; i < 3; ++i) b.AddNode(i * 6000.0, 0);
@@ -71,7 +71,7 @@ class ImportDriver : public ::testing::Test {
   void TearDown() override {
     headless::SetLogSink({});
     g_WorkPath = savedWork;
-    g_DataFolder = savedData;
+    g_strInstallDataFolder = savedData;
     g_DataSource = savedSource;
     for (int& f : g_LoadCaseUsed) f = 0;
   }
@@ -109,7 +109,7 @@ TEST_F(ImportDriver, FailingWriterKeepsTheOldDatabase) {
     ASSERT_TRUE(raw.Execute(L"drop table LoadsFuJia_Point"));
     raw.Close();
   }
-  g_DataFolder = CString((ToWindowsPath(templates.string()) + L"\\").c_str());
+  g_strInstallDataFolder = CString((ToWindowsPath(templates.string()) + L"\\").c_str());
   const std::string before = Bytes(mdb);
   g_UpperImport.AllocImportArrays();
   EXPECT_FALSE(WriteModelDatabase(g_UpperImport));
@@ -135,7 +135,7 @@ TEST_F(ImportDriver, UnreadableOldDatabaseIsNotReplaced) {
 
 // A template that cannot be copied leaves the old database as well.
 TEST_F(ImportDriver, MissingTemplateKeepsTheOldDatabase) {
-  g_DataFolder = CString((ToWindowsPath(dir.native()) + L"\\nowhere\\").c_str());
+  g_strInstallDataFolder = CString((ToWindowsPath(dir.native()) + L"\\nowhere\\").c_str());
   const std::string before = Bytes(mdb);
   g_UpperImport.AllocImportArrays();
   EXPECT_FALSE(WriteModelDatabase(g_UpperImport));

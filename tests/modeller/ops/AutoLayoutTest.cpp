@@ -54,7 +54,7 @@ class AutoLayout : public ::testing::Test {
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     drawing::Current().Reset();
     ClearProjectPaths();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
   }
   void ReadFootingsExample() {
     CopyExample("footings", dir.native() + "/footings");
@@ -64,7 +64,7 @@ class AutoLayout : public ::testing::Test {
     ReadModelIntoDrawing(db);
     db.Close();
     w3nInterfaceMgr::Regen();  // the members shown, so that picks find them
-    g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
+    g_nCurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   }
   static V_qelAppNode* NodeAt(double x, double y) {
     for (const w3nUniqueID& id : GetMemberGroup(kKindNode)->Members())
@@ -138,7 +138,7 @@ TEST_F(AutoLayout, CapsAtPickedNodesAreTheLayoutsRows) {
 // A pile of 10 kN: 1600 kN would need more than 30 piles, nothing is laid out.
 TEST_F(AutoLayout, NoCapBackIsReported) {
   ReadFootingsExample();
-  BlockAs<V_ClsData_Def_Pile>(g_CurPileDefId)->F1 = 10.0;
+  BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId)->F1 = 10.0;
   headless::PushAnswer(headless::Kind::Dialog, L"-");
   headless::PushAnswer(headless::Kind::Pick, L"at 6000,6000");
   DaisAutoCommand();

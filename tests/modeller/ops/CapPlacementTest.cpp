@@ -135,7 +135,7 @@ TEST_F(CapPlacement, CapOfTheSelectedDefinitionReplacesTheNodesCap) {
   EXPECT_EQ(CapsOn(NodeAt(0, 0)).size(), 0u);
   // The piles at the definition's offsets ±800 about (6100, 5950).
   std::vector<V_ClsData_App_Pile> piles;
-  cap.CollectPiles(piles);
+  cap.GetPileRecords(piles);
   ASSERT_EQ(piles.size(), 4u);
   const double expected[4][2] = {{5300, 5150}, {6900, 5150}, {6900, 6750}, {5300, 6750}};
   for (int i = 0; i < 4; ++i) {

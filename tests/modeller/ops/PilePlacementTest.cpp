@@ -423,14 +423,14 @@ class PileCommands : public PileWindows {
     PileWindows::SetUp();
     Db()->Clear();
     drawing::Current().Reset();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     static const int registered = RegisterModellerCommands();
     (void)registered;
   }
   void TearDown() override {
     Db()->Clear();
     drawing::Current().Reset();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     PileWindows::TearDown();
   }
   static w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
@@ -481,10 +481,10 @@ TEST_F(PileCommands, RowBetweenTwoNodesWithTheDefaultPileDefinition) {
   EXPECT_EQ(def->kind, 2);
   EXPECT_EQ(def->B, 500);
   EXPECT_DOUBLE_EQ(def->F1, 800);
-  EXPECT_EQ(g_CurPileDefId, (*GetDefinitionGroup(kKindPile))[0]);
+  EXPECT_EQ(g_nCurPileDefId, (*GetDefinitionGroup(kKindPile))[0]);
   ExpectPoints(PilePoints(), {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}, {6000, 0}}, "row");
   for (const V_qelAppPile* p : Piles()) {
-    EXPECT_EQ(p->rec.idDef, g_CurPileDefId);
+    EXPECT_EQ(p->rec.idDef, g_nCurPileDefId);
     EXPECT_DOUBLE_EQ(p->rec.z, 0);
     EXPECT_DOUBLE_EQ(p->rec.dLength, 10);
     EXPECT_DOUBLE_EQ(p->rec.ang, 0);
@@ -495,7 +495,7 @@ TEST_F(PileCommands, RowBetweenTwoNodesWithTheDefaultPileDefinition) {
 }
 
 TEST_F(PileCommands, StaggeredRowsTurnedWithTheLineAndPairsRepeated) {
-  g_CurPileDefId = AddPileDef(1, 400);
+  g_nCurPileDefId = AddPileDef(1, 400);
   AddNode(0, 0);
   AddNode(0, 7000);
   AddNode(7000, 7000);
@@ -517,7 +517,7 @@ TEST_F(PileCommands, StaggeredRowsTurnedWithTheLineAndPairsRepeated) {
 }
 
 TEST_F(PileCommands, RowUnderARaftTakesItsBottomAndAnInvalidWindowAsksAgain) {
-  g_CurPileDefId = AddPileDef(2, 500);
+  g_nCurPileDefId = AddPileDef(2, 500);
   auto* raft = new V_qelAppRaft;
   raft->rec.lID = 1;
   raft->rec.nMainRaftId = -1;
@@ -553,11 +553,11 @@ TEST_F(PileCommands, GroupWithTheDefaultsAtAnEnteredPoint) {
   for (const V_qelAppPile* p : Piles()) {
     EXPECT_DOUBLE_EQ(p->rec.z, -10000);
     EXPECT_DOUBLE_EQ(p->rec.dLength, 10);
-    EXPECT_EQ(p->rec.idDef, g_CurPileDefId);
+    EXPECT_EQ(p->rec.idDef, g_nCurPileDefId);
   }
   // Base point 4 on the last pile; two groups of one command.
   Db()->Clear();
-  g_CurPileDefId = AddPileDef(2, 500);
+  g_nCurPileDefId = AddPileDef(2, 500);
   Run(L"dravo_pile_group", {{K::Dialog, L"3000=#4 3004=90 IDOK"}, {K::Prompt, L"0,0"}, {K::Prompt, L"20000,0"}});
   const auto piles = Piles();
   ASSERT_EQ(piles.size(), 24u);
@@ -570,7 +570,7 @@ TEST_F(PileCommands, GroupWithTheDefaultsAtAnEnteredPoint) {
 }
 
 TEST_F(PileCommands, GroupAngleFromAPickedGridLineOrCancelled) {
-  g_CurPileDefId = AddPileDef(2, 500);
+  g_nCurPileDefId = AddPileDef(2, 500);
   const w3nUniqueID a = AddNode(0, 0), b = AddNode(10000, 5910);  // 30.58°
   auto* grid = new V_qelAppNet;
   grid->rec.idStart = a;
@@ -586,7 +586,7 @@ TEST_F(PileCommands, GroupAngleFromAPickedGridLineOrCancelled) {
                 {100 + 250 * std::sin(t) + 1500 * std::cos(t), 200 - 250 * std::cos(t) + 1500 * std::sin(t)}},
                "turned row");
   Db()->Clear();
-  g_CurPileDefId = AddPileDef(2, 500);
+  g_nCurPileDefId = AddPileDef(2, 500);
   Run(L"dravo_pile_group", {{K::Dialog, L"3209"}, {K::Prompt, L"0,0"}});  // the grid pick cancelled
   EXPECT_TRUE(Piles().empty());
   Run(L"dravo_pile_group", {{K::Dialog, L"cancel"}, {K::Prompt, L"0,0"}});
@@ -678,7 +678,7 @@ class CircleRecorder : public w3nDrawContext {
 };
 
 TEST_F(PileCommands, PreviewsDrawTheGroupAtTheCursorAndMarkTheNode) {
-  g_CurPileDefId = AddPileDef(2, 500);
+  g_nCurPileDefId = AddPileDef(2, 500);
   clsAppPile_Group group;
   headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
   group.PlacePileGroupsLoop();  // the window confirmed (defaults), no point: nothing placed

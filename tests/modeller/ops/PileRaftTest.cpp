@@ -150,7 +150,7 @@ class PileRaft : public ::testing::Test {
     Db()->Clear();
     drawing::Current().Reset();
     ClearProjectPaths();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     g_nShowPileLength = 0;
     PlacedPileList.clear();
   }
@@ -231,7 +231,7 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
   zone->CalcuZRange();
   ASSERT_DOUBLE_EQ(main->GetElevation(0), -1600.0);  // the example's slab, bottom at -1.6 m
   ASSERT_DOUBLE_EQ(zone->GetElevation(0), -2000.0);
-  g_CurPileDefId = AddPileDef(1);
+  g_nCurPileDefId = AddPileDef(1);
   g_calls.layout = {{2000, 3000, 0.5, 12}, {6000, 6000, 0.0, 15}};
   // The raft picked by its west edge; the layout run, then accepted.
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDOK"}});
@@ -242,7 +242,7 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
   ASSERT_EQ(piles.size(), 2u);
   for (const V_qelAppPile* p : piles) {
     EXPECT_DOUBLE_EQ(p->rec.z, -1600.0);
-    EXPECT_EQ(p->rec.idDef, g_CurPileDefId);
+    EXPECT_EQ(p->rec.idDef, g_nCurPileDefId);
     EXPECT_EQ(p->rec.NIK, 0);
   }
   EXPECT_DOUBLE_EQ(piles[0]->rec.x, 2000);
@@ -253,7 +253,7 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"IDOK"}});
   EXPECT_EQ(Piles().size(), 2u);
   // Without a pile type the layout is refused.
-  g_CurPileDefId = w3nUniqueID::ERR;
+  g_nCurPileDefId = w3nUniqueID::ERR;
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDCANCEL"}});
   EXPECT_TRUE(Logged(L"请先选择桩类型！"));
   EXPECT_EQ(g_calls.raftIndexes.size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
 
 TEST_F(PileRaft, LayoutDialogTakesOnlyACurrentComputedLayout) {
   ReadExample("raft");
-  g_CurPileDefId = AddPileDef(1);
+  g_nCurPileDefId = AddPileDef(1);
   g_calls.layout = {{2000, 3000, 0.0, 12}};
   const wchar_t* changed = L"参数已经改变，请点击“计算桩布置”按钮！";
   // OK right after opening: the texts just filled count as a change.
@@ -291,7 +291,7 @@ TEST_F(PileRaft, LayoutDialogTakesOnlyACurrentComputedLayout) {
 
 TEST_F(PileRaft, LayoutDialogSpacingRangesByUnit) {
   ReadExample("raft");
-  g_CurPileDefId = AddPileDef(1);
+  g_nCurPileDefId = AddPileDef(1);
   g_calls.layout = {{2000, 3000, 0.0, 12}};
   struct Case {
     const wchar_t* answer;
@@ -354,7 +354,7 @@ TEST_F(PileRaft, VariableStiffnessPilesComeFromTheTmpDataRows) {
 
 TEST_F(PileRaft, RequiredPileNumbersAreLabelledAndCountedPerFence) {
   ReadExample("footings");
-  g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
+  g_nCurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}, {1, 1, 1, 6000, 0, 4}, {1, 1, 0, 6000, 6000, 7.2}};
   g_calls.regionResults = {7.2, 7.0, 0.0};
   // The pile-type chooser takes the first definition.
@@ -381,7 +381,7 @@ TEST_F(PileRaft, RequiredPileNumbersAreLabelledAndCountedPerFence) {
 
 TEST_F(PileRaft, APileTypeWithoutCapacityGivesNoNumbers) {
   ReadExample("footings");
-  g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
+  g_nCurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   // Every node 9999: the message, no labels and no fence.
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 9999}, {1, 1, 0, 6000, 0, 9999}};
   Run(L"dravo_calpilenums",
@@ -404,7 +404,7 @@ TEST_F(PileRaft, APileTypeWithoutCapacityGivesNoNumbers) {
 
 TEST_F(PileRaft, AFenceOfMoreThanAThousandVerticesIsRefused) {
   ReadExample("footings");
-  g_CurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
+  g_nCurPileDefId = (*GetDefinitionGroup(kKindPile))[0];
   g_calls.tmpRows = {{1, 1, 0, 0, 0, 2.5}};
   g_calls.regionResults = {3.0};
   std::vector<std::pair<K, std::wstring>> answers = {{K::Dialog, L"1689[1,0]=#select IDOK"}, {K::Pick, L"#0"}};

@@ -252,7 +252,7 @@ TEST_F(RaftEdit, HoleClickedTwiceIsListedOnceAndDeletedOnce) {
   ASSERT_EQ(Rafts().size(), 2u);
   EXPECT_EQ(Rafts()[1]->rec.GetRegionType(), 3);
   EXPECT_NEAR(Rafts()[1]->DiscretizeOutline().front().x, 6000.0, 1e-9);
-  EXPECT_NEAR(slab->GetVolume(), (100.0 - 4.0) * 0.5, 1e-9);
+  EXPECT_NEAR(slab->GetDefArea(), (100.0 - 4.0) * 0.5, 1e-9);
   // A right click before any hole ends the command.
   Answers({L"enter", L"6500,6500"});
   RaftDeleteHoleCommand();

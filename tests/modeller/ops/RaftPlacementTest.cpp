@@ -166,7 +166,7 @@ TEST_F(RaftPlacement, OpeningMustLieInsideItsRaft) {
   EXPECT_TRUE(Logged(L"洞口不能和筏板,加厚区或洞口相交!"));
 
   // 10 m × 10 m × 0.5 m less the 2 m × 2 m opening.
-  const double volume = Rafts()[0]->GetVolume();
+  const double volume = Rafts()[0]->GetDefArea();
   std::printf("raft.volume_m3 = %g\n", volume);
   EXPECT_NEAR(volume, 48.0, 1e-9);
 }

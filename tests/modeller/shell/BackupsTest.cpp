@@ -234,7 +234,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     headless::SetLogSink([this](const std::wstring& l) { log.push_back(l); });
-    g_DataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+    g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
     SetWorkFolder(CString(dir.win().c_str()));
   }
   void TearDown() override {
@@ -325,7 +325,7 @@ TEST(ModellerExports, CalculationBookViewerStartedOnTheProjectsReport) {
   RegisterCommands();
   std::vector<std::wstring> log;
   headless::SetLogSink([&](const std::wstring& l) { log.push_back(l); });
-  g_DataFolder = L"Z:\\plug\\qeljc\\";
+  g_strInstallDataFolder = L"Z:\\plug\\qeljc\\";
   g_WorkPath = L"Z:\\p";
   CommandFunc::RunCommand(L"dravo_bookout_style");
   headless::SetLogSink({});

@@ -34,7 +34,7 @@ class DefinitionEditing : public ::testing::Test {
     fs::create_directories(ini.parent_path());
     fs::remove(ini);
     g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());
-    g_CurPileDefId = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(new V_ClsData_Def_Pile));
+    g_nCurPileDefId = GetDefinitionGroup(kKindPile, true)->Append(db->AddBlock(new V_ClsData_Def_Pile));
     headless::SetLogSink([this](const std::wstring& l) { log += l + L"\n"; });
     // Two equal rectangular caps: a 400 mm first step, eccentricity x 100 mm, two piles.
     for (int i = 0; i < 2; ++i) {
@@ -43,7 +43,7 @@ class DefinitionEditing : public ::testing::Test {
       cap->ecx = 100;
       cap->outline[0] = {{-1500, -1500, 0}, {1500, -1500, 0}, {1500, 1500, 0}, {-1500, 1500, 0}};
       V_ClsData_App_Pile p;
-      p.idDef = g_CurPileDefId;
+      p.idDef = g_nCurPileDefId;
       for (const auto& xy : {std::pair{-750.0, -750.0}, {750.0, 750.0}}) {
         p.x = xy.first, p.y = xy.second;
         cap->AddPile(p);
@@ -56,7 +56,7 @@ class DefinitionEditing : public ::testing::Test {
     headless::SetLogSink({});
     headless::ClearAnswers();
     g_SettingsIniPath.Empty();
-    g_CurPileDefId = w3nUniqueID::ERR;
+    g_nCurPileDefId = w3nUniqueID::ERR;
     db->Clear();
   }
   bool Edit(int kind, V_ClsData_Def_Base* def, const wchar_t* answer) {

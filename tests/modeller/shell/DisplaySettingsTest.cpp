@@ -81,14 +81,14 @@ TEST(HelpCommand, ShowsTheHelpFileOnlyWhenItIsThere) {
   TempDir dir;
   std::vector<std::wstring> log;
   headless::SetLogSink([&](const std::wstring& l) { log.push_back(l); });
-  const CString saved = g_DataFolder;
-  g_DataFolder = (dir.win() + L"\\").c_str();
+  const CString saved = g_strInstallDataFolder;
+  g_strInstallDataFolder = (dir.win() + L"\\").c_str();
   CommandFunc::RunCommand(L"dravo_FAQ");
   EXPECT_TRUE(log.empty());
   dir.write("VAROZ.chm", "help");
   CommandFunc::RunCommand(L"dravo_FAQ");
   headless::SetLogSink({});
-  g_DataFolder = saved;
+  g_strInstallDataFolder = saved;
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find(L"VAROZ.chm"), std::wstring::npos) << log[0];
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/DrawingDatabase.h"
+#include "w3n/w3nBasicCmds.h"
+#include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -192,3 +194,37 @@ TEST_F(ViewPick, RedoPutsBackWhatTheStepChanged) {
 }
 
 }  // namespace
+
+TEST_F(ViewPick, TemporaryGraphicsShowTheLastTransformOfTheirDrawnPlace) {
+  drawing::Current().Reset();
+  w3nDragFilterView view;
+  view.Line(0, 0, 1000, 0);
+  const auto temp = [] {
+    std::vector<drawing::Entity*> out;
+    for (drawing::Entity& e : drawing::Current().entities)
+      if (e.xdata.count(L"W3NTMP") != 0) out.push_back(&e);
+    return out;
+  };
+  ASSERT_EQ(temp().size(), 1u);
+  w3nInterfaceMgr::TransformTempDataBy(w3nMatrix3d::Translate(500, 200, 0));
+  w3nInterfaceMgr::TransformTempDataBy(w3nMatrix3d::Translate(100, -300, 0));  // replaces, not adds
+  const drawing::Entity& line = *temp()[0];
+  EXPECT_DOUBLE_EQ(line.pts[0].x, 100);
+  EXPECT_DOUBLE_EQ(line.pts[0].y, -300);
+  EXPECT_DOUBLE_EQ(line.pts[1].x, 1100);
+  EXPECT_DOUBLE_EQ(line.pts[1].y, -300);
+
+  // Mirror about the y axis, then moved 2000 right: x' = 2000 - x; an arc turns the other way.
+  view.Polyline({0, 0, 1000, 0}, false);
+  temp()[1]->verts[0].bulge = 0.5;
+  w3nMatrix3d mirror;
+  mirror.m[0][0] = -1, mirror.m[3][0] = 2000;
+  w3nInterfaceMgr::TransformTempDataBy(mirror);
+  EXPECT_DOUBLE_EQ(temp()[0]->pts[1].x, 1000);
+  const drawing::Entity& arc = *temp()[1];
+  EXPECT_DOUBLE_EQ(arc.verts[0].x, 2000);
+  EXPECT_DOUBLE_EQ(arc.verts[1].x, 1000);
+  EXPECT_DOUBLE_EQ(arc.verts[0].bulge, -0.5);
+  w3nInterfaceMgr::ClearTempData();
+  EXPECT_TRUE(temp().empty());
+}
