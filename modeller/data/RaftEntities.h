@@ -34,6 +34,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   static bool TransferDependents(V_qelAppRaft* oldSlab, V_qelAppRaft* newSlab);
   /// Attaches a thickened zone to the main slab: its raft id, elevation and soil values.
   static void SetParentRaft(V_qelAppRaft* region, V_qelAppRaft* slab);
+  static void AttachToParent(V_qelAppRaft* region, V_qelAppRaft* slab) { SetParentRaft(region, slab); }
   /// Flag 1: openings and pits are erased, thickened zones become main slabs of their own from
   /// their old bottom to their old top, the post-cast strips are erased.
   void DissolveSubRegions(int flag);

@@ -42,6 +42,8 @@ CString PileTypeName(int k) {
   return a >= 1 && a <= 8 ? CString(kNames[a - 1]) : CString();
 }
 
+CString V_ClsData_Def_Pile::GetKindName(int kind) { return PileTypeName(kind); }
+
 int V_ClsData_Def_Pile::KindFromName(const wchar_t* name) {
   for (int k = 1; k <= 8; ++k)
     if (PileTypeName(k) == (name ? name : L"")) return k;

@@ -14,6 +14,8 @@ class V_ClsData_Def_Pile : public V_ClsData_Def_Base {
   CString GetLabel() const override;
   void GetPropertyRows(PropertyRows& rows) const override;
   void CopyValues(const V_ClsData_Def_Pile& other);
+  /// PileTypeName of the kind.
+  static CString GetKindName(int kind);
   /// Kind 1-8 of a whole name; -1 for any other text.
   static int KindFromName(const wchar_t* name);
   /// Size across (mm): B, for kind 7 plus H when positive, else plus topd when positive.

@@ -45,3 +45,6 @@ class V_Dlg_ModifyProperty : public V_Dlg_ModifyKinds {
 /// The caption of a bearing-capacity method's bearing value (box 3216): the symbol alone with
 /// shortForm set, else the full caption with its unit; "" for a method outside 0 to 5.
 void GetBearingValueCaption(int method, CString& caption, int shortForm);
+inline void BearingParamName(int method, CString& caption, int shortForm) {
+  GetBearingValueCaption(method, caption, shortForm);
+}

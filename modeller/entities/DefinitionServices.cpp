@@ -195,6 +195,11 @@ int FindSameDefinitionWithAngle(int kind, const V_ClsData_Def_Base* def, w3nUniq
   return 0;
 }
 
+int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found) {
+  double angle = 0;
+  return FindSameDefinitionWithAngle(kind, def, found, angle);
+}
+
 bool RefuseDuplicateDefinition(HWND owner, int kind, const V_ClsData_Def_Base* def, const wchar_t* member) {
   w3nUniqueID same;
   if (FindSameDefinition(kind, def, same, 0) != 1) return false;

@@ -18,6 +18,8 @@ int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fou
 /// The same search through the definitions' own IsEqual; 0 for a kind without a definition group.
 /// angle is set to 0: the kinds it serves (8, 8192) match without turning.
 int FindSameDefinitionWithAngle(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, double& angle);
+/// FindSameDefinitionWithAngle without the angle.
+int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
 /// The number the dialogs show for a definition of the kind's group: its save number plus 1.
 long GetDefinitionNumber(int kind, const w3nUniqueID& id);
 /// A new definition equal to one of its kind's group: shows "该<member>和第%ld个定义相同，请更改参数!"

@@ -25,10 +25,16 @@ std::wstring GetSubStringByIndex(std::wstring& text, int index, wchar_t separato
 /// larger of n and v as many times as the smaller says; an empty item ends the list. Returns the
 /// number of leading values whose running sum stays within limit (all of them for limit <= 0).
 int ParseSpacingList(const std::wstring& text, std::vector<int>& values, int limit);
+inline int ParseRepeatList(const std::wstring& text, std::vector<int>& values, int limit) {
+  return ParseSpacingList(text, values, limit);
+}
 /// "x,y,z" into a point.
 void ParseXYZ(const std::wstring& text, zorPoint3D& out);
 /// 0 when the value lies below min or above max by more than the tolerance, else 1.
 int IsWithinRange(double value, double min, double max, double tolerance);
+inline bool IsValueInRange(double value, double min, double max, double tolerance) {
+  return IsWithinRange(value, min, max, tolerance) != 0;
+}
 
 /// Removes the vertices of a closed polygon that do not turn it (straight on or back, within 5
 /// degrees) and those on a zero-length edge. True when any went.

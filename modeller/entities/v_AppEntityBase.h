@@ -75,6 +75,7 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   virtual double GetBaseElevation() const { return 0.0; }
   /// Concrete volume (m³): the definition's; 0 without one.
   virtual double GetDefArea() const;
+  double GetVolume() const { return GetDefArea(); }
   virtual void GetOffsets(double& x, double& y) const { x = 0.0, y = 0.0; }
   /// The member's centre (mm; pile caps and footings: z their bottom); unchanged by the base.
   virtual void GetCentre(double&, double&, double&) const {}

@@ -76,6 +76,9 @@ class clsAppRaft : public clsEditRaft {
   /// The rules of the mode: 1 when the region was added (the drawing owns the entity), 0 when it
   /// was merged or refused (the entity is deleted).
   int ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& points, int& count, int showMessages, int merge);
+  bool PlaceRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& points, int& count, int showMessages, int merge) {
+    return ApplyRaftRegion(entity, points, count, showMessages, merge) != 0;
+  }
 
   /// Opens the circle panel; 1.
   int BeginPick() override;

@@ -51,6 +51,10 @@ int CheckSuperstructureResults() {
   return FileExists(L".\\中间数据\\dsnjc.data") ? 1 : 0;
 }
 
+int ReloadUpperData(int mode, int bWriteCombFactors) {
+  return mode == 1 || mode == 3 ? RereadData(mode, bWriteCombFactors) : 0;
+}
+
 int RereadData(int kind, int bWriteCombFactors) {
   if (kind < 1 || kind > 3) return 0;
   g_nDataVersion = kCurrentDataVersion;

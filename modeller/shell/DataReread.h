@@ -3,6 +3,8 @@
 
 /// kind 1, 2 or 3; 1 when the drawing was rebuilt, 0 otherwise (a box says why).
 int RereadData(int kind, int bWriteCombFactors);
+/// RereadData for modes 1 and 3; any other mode 0 at once.
+int ReloadUpperData(int mode, int bWriteCombFactors);
 /// 1 when the superstructure's design results ".\中间数据\dsnjc.data" exist, else 0; in the
 /// superstructure modes 10110 and 10111 ".\$BRKW\中间数据\dsnjc.data" instead: 2 or -2.
 int CheckSuperstructureResults();

@@ -24,6 +24,7 @@ extern short g_SavedPointScale;
 extern JCData_DataSource g_DataSource;
 /// Current pile definition of pile placement (ERR: none).
 extern w3nUniqueID g_nCurPileDefId;
+extern w3nUniqueID& g_CurPileDefId;  // the same id
 /// Project conversion flag of table ver (column projflag), set by the model reader.
 extern long g_ProjectFlag;
 /// Data version of the model file being read; writers write kCurrentDataVersion.
@@ -39,6 +40,7 @@ extern CString DialogSettingsPath;
 extern CString& g_SettingsIniPath;  // the same string
 /// The plug-in's data folder (its library's folder + "qeljc\").
 extern CString g_strInstallDataFolder;
+extern CString& g_DataFolder;  // the same string
 
 /// Angle step of the entity drawings' arcs (rad): 2π over the platform's arc segment count.
 extern double g_dArcStepAngle;

@@ -627,6 +627,15 @@ TEST_F(ModellerShell, DefinitionPanelShownAndClosed) {
 
 // A re-read that writes the combination factors starts the settings section again from its
 // defaults ("%f"); the drawing takes the plug-in's text style.
+TEST_F(ModellerShell, ReloadTakesModesOneAndThreeOnly) {
+  // Without a project mode 1 says so in a box; modes other than 1 and 3 return before any box.
+  for (const int mode : {0, 2, 4, -1}) EXPECT_EQ(ReloadUpperData(mode, 1), 0) << mode;
+  EXPECT_TRUE(log.empty());
+  headless::PushAnswer(headless::Kind::MessageBox, L"ok");
+  EXPECT_EQ(ReloadUpperData(1, 1), 0);
+  EXPECT_FALSE(log.empty());
+}
+
 TEST_F(ModellerShell, RereadRewritesTheCombinationFactors) {
   for (const int write : {1, 0}) {
     SCOPED_TRACE(write);
