@@ -416,6 +416,22 @@ bool clsJcModelDb::WriteSteelStrength(const SteelStrengthRec& steel) {
   return WriteSteelStrength(rs, steel);
 }
 
+bool clsJcModelDb::WriteJcPara(zorDAORecordset& rs) {
+  return AddSection(*this, rs, L"JcPara", JcKeys(), g_JcPara, &clsJcModelDb::AddCalParaRow);
+}
+
+bool clsJcModelDb::WriteJcPara() {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"JcPara");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return WriteJcPara(rs);
+}
+
 bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj, const DaisAutoParaRec& dais,
                                 const DaisCalParaRec& daisCal, const SettleParaRec& settle,
                                 const RaftCalParaRec& raft, const SteelStrengthRec& steel) {
@@ -452,7 +468,7 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
     add(L"MaterialPara", CString(L"nBHC") + sfx, bhc);
     add(L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
-  return ok && AddSection(*this, rs, L"JcPara", JcKeys(), g_JcPara, row);
+  return ok && WriteJcPara(rs);
 }
 
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {

@@ -211,6 +211,8 @@ class clsJcModelDb {
   /// The save's parameter rewrite: defaults, the stored rows over them, written back whole.
   void WriteParameters();
   void ReadJcPara();
+  /// Section "JcPara" rewritten from g_JcPara.
+  bool WriteJcPara();
   void ReadMaterialPara();
   void ParseDJAutoParaRow(const CString& key, const CString& value, DJAutoParaRec& rec);
   void ParseTJAutoParaRow(const CString& key, const CString& value, TJAutoParaRec& rec);
@@ -249,6 +251,7 @@ class clsJcModelDb {
   bool WriteDaisAutoPara(zorDAORecordset& rs, const DaisAutoParaRec& dais);
   bool WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& raft);
   bool WriteSteelStrength(zorDAORecordset& rs, const SteelStrengthRec& steel);
+  bool WriteJcPara(zorDAORecordset& rs);
   bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
 
   /// Statements run since Open.

@@ -244,6 +244,38 @@ TEST_F(MaterialPage, ChineseDesignStrengthsAreStoredAsWholeNumbers) {
   EXPECT_EQ(rows(L"strSecName = 'JcPara'"), general);
 }
 
+// The general section alone is replaced: as many rows as before, the new value, no other section touched.
+TEST_F(MaterialPage, GeneralSectionIsRewrittenOnItsOwn) {
+  TempDir dir;
+  std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
+  const CString db = dir.win(L"Dravo_0.MDB").c_str();
+  auto count = [&](const wchar_t* where) {
+    zorDAODatabase d;
+    EXPECT_TRUE(d.Open(db));
+    zorDAORecordset rs(&d);
+    int n = 0;
+    if (rs.Open(dbOpenDynaset, CString(L"select * from CalPara where ") + where))
+      for (; !rs.IsEOF(); rs.MoveNext()) ++n;
+    rs.Close();
+    d.Close();
+    return n;
+  };
+  const int general = count(L"strSecName = 'JcPara'"), others = count(L"strSecName <> 'JcPara'");
+  ASSERT_GT(general, 0);
+  clsJcModelDb model;
+  ASSERT_TRUE(model.Open(db, 0));
+  model.ReadJcPara();
+  g_JcPara.fk = 234.5;
+  ASSERT_TRUE(model.WriteJcPara());
+  ASSERT_TRUE(model.WriteJcPara());
+  g_JcPara.fk = 0;
+  model.ReadJcPara();
+  model.Close();
+  EXPECT_DOUBLE_EQ(g_JcPara.fk, 234.5);
+  EXPECT_EQ(count(L"strSecName = 'JcPara'"), general);
+  EXPECT_EQ(count(L"strSecName <> 'JcPara'"), others);
+}
+
 // Under ACI 318M-14 a typed fc' of 32.5 is stored as 32 and shown "32.0" at the next opening; a
 // characteristic strength of 400.4 is stored as 400.
 TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
