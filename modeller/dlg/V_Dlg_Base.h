@@ -10,6 +10,16 @@ class JCParaModel;
 /// body like by a caption. When created it takes the next dialog answer of the running command
 /// (ui::AnswerModelessWindow): answered, its controls take the values; unanswered or answered
 /// "-", it keeps those it read from the settings file.
+/// Appends the controls of a page template in order.
+struct PageTemplateItems {
+  ui::DialogTemplate& t;
+  void add(int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0, bool hidden = false) {
+    t.items.push_back({id, kind, text, style, hidden});
+  }
+  void label(const wchar_t* text, bool hidden = false) { add(IDC_STATIC, ui::CtlKind::Static, text, 0, hidden); }
+  void edit(int id, bool hidden = false) { add(id, ui::CtlKind::Edit, L"", 0, hidden); }
+};
+
 class V_Dlg_Base : public CDialog {
  public:
   static constexpr COLORREF kBackground = RGB(239, 239, 239);
