@@ -163,6 +163,14 @@ bool MeshIntoResultFolder(const CString& project, const CString& result, const C
   return true;
 }
 
+// Whether the model holds anything the analysis computes: mesh nodes (rafts, waterproof slabs and
+// the members meshed with them) or members designed on their own. Piles outside every cap and raft
+// are left out of the mesh, so a project of free piles alone holds nothing.
+bool HasComputableMembers(const CBaseModel& m) {
+  return !m.m_aFeaPoint.IsEmpty() || !m.m_aPile.IsEmpty() || !m.m_aDais.IsEmpty() || !m.m_aDuji.IsEmpty() ||
+         !m.m_aTiaoji.IsEmpty() || !m.m_aDiliang.IsEmpty() || !m.m_aLaliang.IsEmpty() || m.IsHasFsb();
+}
+
 // Combination lists by kind and the result objects of the members and the slab piles.
 void MakeResultObjects() {
   BuildCombKindLists();
@@ -256,6 +264,8 @@ int BuildAnalysisModel() {
   Print(L"读入基础建模数据");
   if (m == nullptr || !Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) || reader.ReadAll() != 1)
     return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
+  if (!HasComputableMembers(*m))
+    return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
 
   if (m != nullptr && m->IsHasFsb()) {
     CommandFunc::SetProgressBarPos(55);

@@ -228,6 +228,12 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       int status = -1;
       const std::string out =
           RunVeza("--project " + copy.string() + " --code " + e.code + " --script " + script.string(), status);
+      if (example == "piles") {
+        // Free piles alone: nothing for the analysis, which says so and fails.
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("模型中没有可计算的基础构件"), std::string::npos) << out;
+        continue;
+      }
       ASSERT_EQ(status, 0) << out;
       const fs::path folder = copy / e.folder;
       const fs::path vdb = folder / "dravo_1.vdb";

@@ -203,6 +203,23 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
 
 }  // namespace
 
+// Free piles outside every cap and raft are left out of the mesh: the "piles" example holds nothing
+// the analysis computes, and its generation says so and fails instead of reporting empty results.
+TEST(RunFailuresNothingToCompute, FreePilesAloneAreRefused) {
+  const fs::path project = fs::path(VezaBinDir()).parent_path() / "test-output" / "run-failures" / "free-piles" / "piles";
+  fs::remove_all(project.parent_path());
+  fs::create_directories(project.parent_path());
+  fs::copy(ExampleProject("piles"), project, fs::copy_options::recursive);
+  int status = -1;
+  const std::string out =
+      Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("模型中没有可计算的基础构件"), std::string::npos) << out;
+  EXPECT_NE(out.find("Command failed: BaseGenData"), std::string::npos) << out;
+  EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(project / kResult / "dravo.result"));
+}
+
 namespace {
 
 std::string GridLen(const fs::path& db) {
