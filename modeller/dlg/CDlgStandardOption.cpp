@@ -14,25 +14,23 @@ void RegisterStandardOptionTemplate() {
   if (ui::FindDialogTemplate(CDlgStandardOption::kTemplate) != nullptr) return;
   ui::DialogTemplate t;
   t.id = CDlgStandardOption::kTemplate;
-  auto add = [&t](int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0) {
-    t.items.push_back({id, kind, text, style});
-  };
-  add(IDC_STATIC, ui::CtlKind::Static, L"欧洲规范设计参数");
-  add(IDC_STATIC, ui::CtlKind::Static, L"荷载组合");
-  add(kMethod1, ui::CtlKind::Button, L"方法一", BS_AUTORADIOBUTTON | WS_GROUP);
-  add(kMethod2, ui::CtlKind::Button, L"方法二", BS_AUTORADIOBUTTON);
-  add(kMethod3, ui::CtlKind::Button, L"方法三", BS_AUTORADIOBUTTON);
-  add(IDC_STATIC, ui::CtlKind::Static, L"组合公式：");
-  add(kEquation, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
-  add(IDC_STATIC, ui::CtlKind::Static, L"材料");
-  add(IDC_STATIC, ui::CtlKind::Static, L"混凝土计算系数αcc");
-  add(kConcrete, ui::CtlKind::Edit, L"");
-  add(IDC_STATIC, ui::CtlKind::Static, L"(注:fcd=αcc*fck/γc)");
-  add(IDC_STATIC, ui::CtlKind::Static, L"美国规范设计参数");
-  add(IDC_STATIC, ui::CtlKind::Static, L"地基承载力调整系数ζa");
-  add(kSoil, ui::CtlKind::Edit, L"");
-  add(IDC_STATIC, ui::CtlKind::Static, L"(注:含风或地震的组合按pk≤fak*ζa验算，");
-  add(IDC_STATIC, ui::CtlKind::Static, L"当考虑0.75分项系数时仍按pk≤fak验算)");
+  PageTemplateItems b{t};
+  b.label(L"欧洲规范设计参数");
+  b.label(L"荷载组合");
+  b.radio(kMethod1, L"方法一", true);
+  b.radio(kMethod2, L"方法二", false);
+  b.radio(kMethod3, L"方法三", false);
+  b.label(L"组合公式：");
+  b.add(kEquation, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
+  b.label(L"材料");
+  b.label(L"混凝土计算系数αcc");
+  b.edit(kConcrete);
+  b.label(L"(注:fcd=αcc*fck/γc)");
+  b.label(L"美国规范设计参数");
+  b.label(L"地基承载力调整系数ζa");
+  b.edit(kSoil);
+  b.label(L"(注:含风或地震的组合按pk≤fak*ζa验算，");
+  b.label(L"当考虑0.75分项系数时仍按pk≤fak验算)");
   ui::RegisterDialogTemplate(t);
 }
 

@@ -6,10 +6,6 @@
 
 class JCParaModel;
 
-/// A small modeless panel: light grey background, static texts drawn transparent, dragged by its
-/// body like by a caption. When created it takes the next dialog answer of the running command
-/// (ui::AnswerModelessWindow): answered, its controls take the values; unanswered or answered
-/// "-", it keeps those it read from the settings file.
 /// Appends the controls of a page template in order.
 struct PageTemplateItems {
   ui::DialogTemplate& t;
@@ -17,9 +13,26 @@ struct PageTemplateItems {
     t.items.push_back({id, kind, text, style, hidden});
   }
   void label(const wchar_t* text, bool hidden = false) { add(IDC_STATIC, ui::CtlKind::Static, text, 0, hidden); }
+  void label(int id, const wchar_t* text, bool hidden = false) { add(id, ui::CtlKind::Static, text, 0, hidden); }
   void edit(int id, bool hidden = false) { add(id, ui::CtlKind::Edit, L"", 0, hidden); }
+  /// A label, then its edit.
+  void labelledEdit(const wchar_t* caption, int id) {
+    label(caption);
+    edit(id);
+  }
+  void check(int id, const wchar_t* text, bool hidden = false) {
+    add(id, ui::CtlKind::Button, text, BS_AUTOCHECKBOX, hidden);
+  }
+  /// An auto radio button; the first of its group starts the group.
+  void radio(int id, const wchar_t* text, bool first, bool hidden = false) {
+    add(id, ui::CtlKind::Button, text, BS_AUTORADIOBUTTON | (first ? WS_GROUP : 0), hidden);
+  }
 };
 
+/// A small modeless panel: light grey background, static texts drawn transparent, dragged by its
+/// body like by a caption. When created it takes the next dialog answer of the running command
+/// (ui::AnswerModelessWindow): answered, its controls take the values; unanswered or answered
+/// "-", it keeps those it read from the settings file.
 class V_Dlg_Base : public CDialog {
  public:
   static constexpr COLORREF kBackground = RGB(239, 239, 239);

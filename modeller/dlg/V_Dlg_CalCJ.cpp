@@ -22,51 +22,47 @@ void RegisterSettlementPageTemplate() {
   if (ui::FindDialogTemplate(D::kTemplate) != nullptr) return;
   ui::DialogTemplate t;
   t.id = D::kTemplate;
-  auto add = [&t](int id, ui::CtlKind kind, const wchar_t* text, DWORD style = 0, bool hidden = false) {
-    t.items.push_back({id, kind, text, style, hidden});
-  };
-  auto label = [&](int id, const wchar_t* text) { add(id, ui::CtlKind::Static, text); };
-  auto edit = [&](int id) { add(id, ui::CtlKind::Edit, L""); };
-  add(D::kIteration, ui::CtlKind::Button, L"迭代计算(适用于桩筏筏板弹性地基梁)", BS_AUTOCHECKBOX);
-  label(IDC_STATIC, L"计算参数");
-  label(IDC_STATIC, L"考虑相邻荷载的水平面影响范围(m)：");
-  edit(D::kZone);
-  label(IDC_STATIC, L"(分层总和、等效作用法)");
-  label(IDC_STATIC, L"沉降计算经验系数：");
-  edit(D::kCoef);
-  label(IDC_STATIC, L"(分层总和、等效作用法)");
-  label(IDC_STATIC, L"(输入1.0取规范的经验系数，否则直接取输入的数值)");
-  label(IDC_STATIC, L"考虑相邻基桩的水平面影响范围(几倍桩长)：");
-  edit(D::kZoneMdl);
-  label(IDC_STATIC, L"（mindlin法）");
-  label(IDC_STATIC, L"沉降计算经验系数：");
-  edit(D::kCoefMdl);
-  label(IDC_STATIC, L"（mindlin法）");
-  label(IDC_STATIC, L"承台沉降计算采用");
-  add(D::kCapMethod, ui::CtlKind::Button, L"等效作用法", BS_AUTORADIOBUTTON | WS_GROUP);
-  add(13040, ui::CtlKind::Button, L"mindlin方法", BS_AUTORADIOBUTTON);
-  label(IDC_STATIC, L"*若采用上海规范的mindlin方法,请在“地基承载力计算参数”中设置上海规范");
-  label(IDC_STATIC, L"回弹再压缩");
-  add(D::kRebound, ui::CtlKind::Button, L"考虑回弹再压缩", BS_AUTOCHECKBOX);
-  label(3219, L"再压缩变形增大系数(r'(R'=1.0))：");
-  edit(D::kRecompression);
-  label(3217, L"回弹变形经验系数(ψc)：");
-  edit(D::kReboundCoef);
-  label(3218, L"临界再压缩比率(r0')：");
-  edit(D::kRatio0);
-  label(1055, L"回弹压缩模量与压缩模量之比：");
-  edit(D::kModulusRatio);
-  label(1047, L"临界再加荷载比(R0')：");
-  edit(D::kReload0);
-  label(IDC_STATIC, L"桩端阻力比α,均匀分布侧阻力比β <<桩基规范>>附录F");
-  add(D::kAutoAlpha, ui::CtlKind::Button, L"自动计算Mindlin应力公式中的桩端阻力比", BS_AUTOCHECKBOX);
-  label(kAlphaLabel, L"桩端阻力比值[端阻/(端阻+侧阻)]：");
-  edit(D::kAlpha);
-  label(IDC_STATIC, L"均匀分布侧阻力/总侧阻力的比值");
-  edit(D::kBeta);
-  label(IDC_STATIC, L"(输入β/（1-α）；0侧阻力沿桩身线性增长；1 侧阻力沿桩身均匀分布)");
+  PageTemplateItems b{t};
+  b.check(D::kIteration, L"迭代计算(适用于桩筏筏板弹性地基梁)");
+  b.label(L"计算参数");
+  b.label(L"考虑相邻荷载的水平面影响范围(m)：");
+  b.edit(D::kZone);
+  b.label(L"(分层总和、等效作用法)");
+  b.label(L"沉降计算经验系数：");
+  b.edit(D::kCoef);
+  b.label(L"(分层总和、等效作用法)");
+  b.label(L"(输入1.0取规范的经验系数，否则直接取输入的数值)");
+  b.label(L"考虑相邻基桩的水平面影响范围(几倍桩长)：");
+  b.edit(D::kZoneMdl);
+  b.label(L"（mindlin法）");
+  b.label(L"沉降计算经验系数：");
+  b.edit(D::kCoefMdl);
+  b.label(L"（mindlin法）");
+  b.label(L"承台沉降计算采用");
+  b.radio(D::kCapMethod, L"等效作用法", true);
+  b.radio(13040, L"mindlin方法", false);
+  b.label(L"*若采用上海规范的mindlin方法,请在“地基承载力计算参数”中设置上海规范");
+  b.label(L"回弹再压缩");
+  b.check(D::kRebound, L"考虑回弹再压缩");
+  b.label(3219, L"再压缩变形增大系数(r'(R'=1.0))：");
+  b.edit(D::kRecompression);
+  b.label(3217, L"回弹变形经验系数(ψc)：");
+  b.edit(D::kReboundCoef);
+  b.label(3218, L"临界再压缩比率(r0')：");
+  b.edit(D::kRatio0);
+  b.label(1055, L"回弹压缩模量与压缩模量之比：");
+  b.edit(D::kModulusRatio);
+  b.label(1047, L"临界再加荷载比(R0')：");
+  b.edit(D::kReload0);
+  b.label(L"桩端阻力比α,均匀分布侧阻力比β <<桩基规范>>附录F");
+  b.check(D::kAutoAlpha, L"自动计算Mindlin应力公式中的桩端阻力比");
+  b.label(kAlphaLabel, L"桩端阻力比值[端阻/(端阻+侧阻)]：");
+  b.edit(D::kAlpha);
+  b.label(L"均匀分布侧阻力/总侧阻力的比值");
+  b.edit(D::kBeta);
+  b.label(L"(输入β/（1-α）；0侧阻力沿桩身线性增长；1 侧阻力沿桩身均匀分布)");
   // The method choices are kept in the record but not offered.
-  add(IDC_STATIC, ui::CtlKind::Static, L"承台、有桩筏板基础计算方法", 0, true);
+  b.label(L"承台、有桩筏板基础计算方法", true);
   const wchar_t* const pileMethods[] = {
       L"1.规范《建筑桩基技术规范》JGJ94-94等效作用法------------------------------------",
       L"3.上海规范DBJ08-11-2010",
@@ -75,11 +71,11 @@ void RegisterSettlementPageTemplate() {
       L"2.《建筑桩基技术规范》(JGJ94-2008) 等效作用法",
       L"1.《建筑桩基技术规范》(JGJ94-2008) Mindlin 法"};
   for (int i = 0; i < 6; ++i)
-    add(D::kPileMethod + i, ui::CtlKind::Button, pileMethods[i], BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0), true);
-  add(IDC_STATIC, ui::CtlKind::Static, L"独基、条基、无桩筏板基础计算方法", 0, true);
-  add(D::kFootingMethod, ui::CtlKind::Button, L"1.《建筑地基基础设计规范(GB50007-2011) ", BS_AUTORADIOBUTTON | WS_GROUP, true);
-  add(13038, ui::CtlKind::Button, L"2.上海规范DBJ08-11-2010", BS_AUTORADIOBUTTON, true);
-  add(13044, ui::CtlKind::Button, L"承台底地基土6倍桩径范围外分担荷载", BS_AUTORADIOBUTTON | WS_GROUP, true);
+    b.radio(D::kPileMethod + i, pileMethods[i], i == 0, true);
+  b.label(L"独基、条基、无桩筏板基础计算方法", true);
+  b.radio(D::kFootingMethod, L"1.《建筑地基基础设计规范(GB50007-2011) ", true, true);
+  b.radio(13038, L"2.上海规范DBJ08-11-2010", false, true);
+  b.radio(13044, L"承台底地基土6倍桩径范围外分担荷载", true, true);
   ui::RegisterDialogTemplate(t);
 }
 
