@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "dlg/DockedPage.h"
 #include "hostapi/VezaHost.h"
 #include "entities/EntityServices.h"
 #include "ui/QControlBar.h"
@@ -157,17 +158,6 @@ int CloseRaftBar() {
 }
 
 int OnRaftBarClose() {
-  QControlBar* bar = g_pRaftBar;
-  CDlgShowRaft* page = g_pRaftPage;
-  g_pRaftBar = nullptr;
-  g_pRaftPage = nullptr;
-  if (page != nullptr) {
-    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
-    delete page;
-  }
-  if (bar != nullptr) {
-    if (bar->GetSafeHwnd() != nullptr) bar->DestroyWindow();
-    delete bar;
-  }
+  DestroyBarAndPage(g_pRaftBar, g_pRaftPage);
   return 1;
 }

@@ -3,6 +3,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Base.h"
 #include "dlg/V_Dlg_AllDefClean.h"
+#include "dlg/DockedPage.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
@@ -312,19 +313,7 @@ int OpenDefinitionManager() {
 }
 
 int CloseDefinitionManager() {
-  if (g_pDefManagerBar == nullptr && g_pDefManagerPage == nullptr) return 1;
-  QControlBar* bar = g_pDefManagerBar;
-  V_Dlg_ImExport* page = g_pDefManagerPage;
-  g_pDefManagerBar = nullptr;
-  g_pDefManagerPage = nullptr;
-  if (page != nullptr) {
-    if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
-    delete page;
-  }
-  if (bar != nullptr) {
-    if (bar->GetSafeHwnd() != nullptr) bar->DestroyWindow();
-    delete bar;
-  }
+  DestroyBarAndPage(g_pDefManagerBar, g_pDefManagerPage);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "import/V_Dlg_VerifyIndex.h"
 
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
+#include "dlg/DockedPage.h"
 #include "entities/EntityServices.h"
 #include "entities/v_AppEntityBase.h"
 #include "framework/CommandFunc.h"
@@ -153,17 +154,6 @@ void CloseResultsPanel() {
 }
 
 int OnResultsPanelClose() {
-  QControlBar* bar = g_pVerifyBar;
-  V_Dlg_VerifyIndex* panel = g_pVerifyPanel;
-  g_pVerifyBar = nullptr;
-  g_pVerifyPanel = nullptr;
-  if (panel != nullptr) {
-    if (panel->GetSafeHwnd() != nullptr) panel->DestroyWindow();
-    delete panel;
-  }
-  if (bar != nullptr) {
-    if (bar->GetSafeHwnd() != nullptr) bar->DestroyWindow();
-    delete bar;
-  }
+  DestroyBarAndPage(g_pVerifyBar, g_pVerifyPanel);
   return 1;
 }
