@@ -278,6 +278,57 @@ TEST_F(ModellerExports, OfferedLoadNames) {
   }
 }
 
+// The callers' room of 1,100 entries ends the list: the offered cases first, then combinations.
+TEST_F(ModellerExports, LoadNamesStopAtTheCallersRoom) {
+  struct Case {
+    int cases, combs, keptCases, keptCombs;
+  };
+  const Case table[] = {{10, 20, 10, 20}, {1000, 200, 1000, 100}, {1099, 5, 1099, 1}, {1100, 5, 1100, 0},
+                        {1200, 5, 1100, 0}};
+  ASSERT_EQ(kLoadNameCapacity, 1100);
+  for (const Case& c : table) {
+    CBaseModel model;
+    for (int i = 0; i < c.cases; ++i) {
+      CLoad* lc = new CLoad();
+      lc->nType = 101;
+      lc->strName.Format(L"case%d", i);
+      model.m_aLoad.Add(lc);
+    }
+    for (int k = 0; k < c.combs; ++k) {
+      CLoadComb* comb = new CLoadComb();
+      comb->nIndex = k;
+      comb->nType = 1;
+      comb->arrCoff.Add(1.3);
+      comb->arrLoadType.Add(101);
+      model.m_aLoadComb.Add(comb);
+      model.m_aCombLoad.Add(new CLoad());
+    }
+    g_pCurModel = &model;
+    // One entry more than the room: GetLoadName must leave it alone.
+    std::vector<CString> names(kLoadNameCapacity + 1);
+    std::vector<int> kinds(kLoadNameCapacity + 1, -1), indexes(kLoadNameCapacity + 1, -1);
+    int count = -1;
+    ASSERT_EQ(GetLoadName(names.data(), kinds.data(), indexes.data(), &count), 1);
+    EXPECT_EQ(count, c.keptCases + c.keptCombs) << c.cases << " cases, " << c.combs << " combinations";
+    int cases = 0, combs = 0;
+    for (int i = 0; i < count; ++i) (kinds[i] == 0 ? cases : combs) += 1;
+    EXPECT_EQ(cases, c.keptCases) << c.cases;
+    EXPECT_EQ(combs, c.keptCombs) << c.cases;
+    EXPECT_EQ(kinds[kLoadNameCapacity], -1) << c.cases;
+    EXPECT_EQ(indexes[kLoadNameCapacity], -1) << c.cases;
+    EXPECT_TRUE(names[kLoadNameCapacity].IsEmpty()) << c.cases;
+    if (c.keptCombs > 0) {
+      EXPECT_EQ(indexes[count - 1], c.keptCombs - 1) << c.cases;
+      CString number;
+      number.Format(L"(%d)", c.keptCombs);
+      EXPECT_EQ(std::wstring(names[count - 1].Left(number.GetLength())), std::wstring(number)) << c.cases;
+    } else {
+      EXPECT_EQ(indexes[count - 1], count - 1) << c.cases;  // the last case kept
+    }
+    g_pCurModel = nullptr;
+  }
+}
+
 TEST_F(ModellerExports, FileChangeMarksTheModelAndDropsTheMeshes) {
   m_project.write("Dravo_1.MDB", "mesh");
   m_project.write("Dravo_2.MDB", "mesh");
