@@ -32,13 +32,44 @@ double InteriorAngle(const std::vector<zorPoint2D>& pts, std::size_t k) {
   return angle * 180.0 / kPi;
 }
 
+// A ring that passes a vertex twice split there into simple loops.
+std::vector<std::vector<zorPoint2D>> SplitAtRepeatedVertices(const std::vector<zorPoint2D>& ring, double tol) {
+  std::vector<std::vector<zorPoint2D>> loops;
+  std::vector<zorPoint2D> path;
+  for (const zorPoint2D& p : ring) {
+    std::size_t k = 0;
+    while (k < path.size() && (std::fabs(path[k].x - p.x) > tol || std::fabs(path[k].y - p.y) > tol)) ++k;
+    if (k < path.size()) {
+      loops.emplace_back(path.begin() + static_cast<std::ptrdiff_t>(k), path.end());
+      path.resize(k);
+    }
+    path.push_back(p);
+  }
+  loops.push_back(path);
+  return loops;
+}
+
 }  // namespace
 
 int SimplifyPolygon(std::vector<zorPoint2D>& pts) {
   int count = static_cast<int>(pts.size());
   if (count > 1000) return 0;
-  zorMath::PolygonCleanPt(pts.data(), count, 5, zorZiv::zorUtil::GetPrecision());
+  const double tol = zorZiv::zorUtil::GetPrecision();
+  zorMath::PolygonCleanPt(pts.data(), count, 5, tol);
   pts.resize(static_cast<std::size_t>(std::max(count, 0)));
+  if (count >= 3 && zorMath::PolygonSelfIns(pts.data(), count, tol)) {
+    // A polygon crossing itself: its loops by non-zero winding, the largest kept.
+    std::vector<std::vector<zorPoint2D>> loops;
+    for (const std::vector<zorPoint2D>& ring : zorMath::PolygonOp(pts, pts, 3, tol))
+      for (std::vector<zorPoint2D>& loop : SplitAtRepeatedVertices(ring, tol))
+        if (loop.size() >= 3) loops.push_back(std::move(loop));
+    const int largest = zorMath::PolygonMaxArea(loops);
+    if (largest < 0) return 0;
+    pts = loops[static_cast<std::size_t>(largest)];
+    count = static_cast<int>(pts.size());
+    zorMath::PolygonCleanPt(pts.data(), count, 5, tol);
+    pts.resize(static_cast<std::size_t>(std::max(count, 0)));
+  }
   return count >= 3 ? 1 : 0;
 }
 

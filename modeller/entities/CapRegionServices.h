@@ -11,8 +11,8 @@
 class V_ClsData_Def_Dais;
 class V_qelAppNode;
 
-/// Cleans a plan polygon (repeated points, points on the line of their neighbours); 0 when fewer
-/// than three points remain.
+/// Cleans a plan polygon (repeated points, points on the line of their neighbours; a polygon crossing
+/// itself keeps its largest loop); 0 when fewer than three points remain.
 int SimplifyPolygon(std::vector<zorZiv::zorPoint2D>& pts);
 /// The free pile entities whose position lies inside the polygon (on its border counts), leaving
 /// out piles of definition kind 8 when asked.

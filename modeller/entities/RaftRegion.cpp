@@ -5,6 +5,7 @@
 #include "data/PolylineWidening.h"
 #include "data/RaftEntities.h"
 #include "classlib/CString.h"
+#include "entities/CapRegionServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/PickServices.h"
 #include "hostapi/VezaHost.h"
@@ -403,6 +404,12 @@ void V_qelAppRaft::OffsetEdgeFromLine(const zorPoint2D& s, const zorPoint2D& t, 
       rec.corners[static_cast<std::size_t>(qi)].ptx = x.x;
       rec.corners[static_cast<std::size_t>(qi)].pty = x.y;
     }
+    // An edge moved past its neighbours' crossing leaves a loop: repair the outline.
+    std::vector<zorPoint2D> pts = DiscretizeOutline();
+    if (pts.size() >= 3 && zorMath::PolygonSelfIns(pts.data(), static_cast<int>(pts.size()), zorUtil::GetPrecision()) &&
+        SimplifyPolygon(pts))
+      SetOutlinePoints(pts);
+    RefreshParentSlab();
   }
   NormalizeOutline();
 }

@@ -194,6 +194,29 @@ TEST_F(RaftRegion, EdgeThirtyDegreesOffAGridLineIsMovedFiftyIsRefused) {
   EXPECT_TRUE(top) << xAt(10000);
 }
 
+// Trapezoid (0,0) (10000,0) (8000,4000) (2000,4000): its legs meet at (5000, 10000). The top edge put
+// 14000 above the grid line y = 0 crosses the legs beyond that point, at (3000, 14000) and
+// (7000, 14000): the outline crosses itself and keeps its lower loop, the triangle
+// (0,0) (10000,0) (5000,10000) of 10000 × 10000 / 2 = 50 m² (the upper loop holds 8 m²).
+TEST_F(RaftRegion, EdgeMovedPastItsNeighboursCrossingKeepsTheLargerLoop) {
+  V_qelAppRaft* r = Region({{0, 0}, {10000, 0}, {8000, 4000}, {2000, 4000}}, 1, -1, 0, 500);
+  r->OffsetEdgeFromLine({0, 0}, {10000, 0}, 2, 14000);
+  ASSERT_EQ(r->rec.corners.size(), 3u);
+  EXPECT_NEAR(r->GetArea(), 50.0e6, 1e-3);
+  const zorPoint2D expected[] = {{0, 0}, {10000, 0}, {5000, 10000}};
+  for (const zorPoint2D& e : expected) {
+    bool found = false;
+    for (const V_ClsData_CornerPoint& c : r->rec.corners)
+      found = found || (std::abs(c.ptx - e.x) < 1e-3 && std::abs(c.pty - e.y) < 1e-3);
+    EXPECT_TRUE(found) << e.x << ", " << e.y;
+  }
+  // Moved to 5000, no crossing: the trapezoid grows to 10 m / 5 m at 5 m height, 37.5 m².
+  V_qelAppRaft* t = Region({{0, 0}, {10000, 0}, {8000, 4000}, {2000, 4000}}, 2, -1, 0, 500);
+  t->OffsetEdgeFromLine({0, 0}, {10000, 0}, 2, 5000);
+  EXPECT_EQ(t->rec.corners.size(), 4u);
+  EXPECT_NEAR(t->GetArea(), (10000.0 + 5000.0) / 2 * 5000.0, 1e-3);
+}
+
 TEST_F(RaftRegion, PostCastStripIsABandThroughItsRaft) {
   V_qelAppRaft* slab = Slab();
   auto* hjd = new V_qelAppRaftHJD;
