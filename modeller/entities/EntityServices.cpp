@@ -121,7 +121,7 @@ void GetNodePosition(const w3nUniqueID& nodeId, double& x, double& y, double& z,
     base = column->rec.ez;
   for (const w3nUniqueID& id : node->links.GetLinkedIds())
     if (const auto* grid = BlockAs<V_qelAppNet>(id))
-      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(FindLinkedMember(grid->links, kKindWall)))
+      if (const auto* wall = dynamic_cast<const V_qelAppWall*>(grid->FindLinkedMember(kKindWall)))
         base = std::min(base, static_cast<double>(wall->rec.ez));
   if (base < kNone) z += base;
 }

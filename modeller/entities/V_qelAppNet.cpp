@@ -98,7 +98,7 @@ double V_qelAppNet::HaunchSides(int sides[2], w3nPoint3d starts[2], w3nPoint3d e
     if (const auto* d = dynamic_cast<const V_ClsData_Def_FBeam*>(beam->GetDef()))
       member = beam, half = std::max(d->b, d->bb) / 2.0, offset = beam->GetAxisOffset();
   } else {
-    auto* wall = dynamic_cast<V_qelAppWall*>(FindLinkedMember(kKindWall));
+    auto* wall = dynamic_cast<V_qelAppWall*>(links.FindFirstOfKind(kKindWall));
     if (wall == nullptr) wall = dynamic_cast<V_qelAppWall*>(links.FindFirstOfKind(kKindFillWall));
     if (wall != nullptr) {
       wall->CalcuZRange();
@@ -190,7 +190,11 @@ void V_qelAppNet::AddLinkedId(const w3nUniqueID& id) {
 
 w3nDbBlock* V_qelAppNet::FindLinkedMember(int kind) const {
   if (kind != 128 && kind != 4096 && kind != 256 && kind != 1024) return nullptr;
-  return links.FindFirstOfKind(kind);
+  if (kind != kKindWall) return links.FindFirstOfKind(kind);
+  // Walls and fill walls alike: the first wall entity of either kind.
+  for (const w3nUniqueID& id : links.GetLinkedIds())
+    if (auto* wall = BlockAs<V_qelAppWall>(id)) return wall;
+  return nullptr;
 }
 
 int V_qelAppNet::GetLinkedKinds() const {

@@ -45,7 +45,8 @@ class V_qelAppNet : public v_AppEntityBase {
   void AddLinkedId(const w3nUniqueID& id);
   /// Removes the first entry of the id, recorded for undo; 1 when removed.
   int RemoveLinkedId(const w3nUniqueID& id) { return links.RemoveRecorded(*this, id); }
-  /// The first foundation beam (128), strip footing (4096), wall (256) or tie beam (1024); null otherwise.
+  /// The first foundation beam (128), strip footing (4096), wall or fill wall (256) or tie beam (1024);
+  /// null otherwise.
   w3nDbBlock* FindLinkedMember(int kind) const;
   /// 0x80 foundation beams, 0x1000 strip footings, 0x100 walls among the linked members.
   int GetLinkedKinds() const;

@@ -269,8 +269,9 @@ void V_qelAppTJ::RefitOnGridLine(const w3nUniqueID& gridId) {
   auto* start = grid != nullptr ? BlockAs<V_qelAppNode>(grid->rec.idStart) : nullptr;
   auto* end = grid != nullptr ? BlockAs<V_qelAppNode>(grid->rec.idEnd) : nullptr;
   const double z1 = start != nullptr ? start->rec.z : 0.0;
-  if (grid != nullptr)
-    if (auto* wall = dynamic_cast<V_qelAppWall*>(grid->FindLinkedMember(256))) {
+  // The first wall and the first fill wall of the grid line.
+  for (int kind : {kKindWall, kKindFillWall})
+    if (auto* wall = grid != nullptr ? dynamic_cast<V_qelAppWall*>(FindLinkedMember(grid->links, kind)) : nullptr) {
       const bool opened = wall->IsOpenForWrite() == 0;
       if (opened) wall->OpenforWrite(true, true);
       wall->rec.hgh = z1 - m_top + wall->rec.ez;

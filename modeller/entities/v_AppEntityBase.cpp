@@ -83,7 +83,7 @@ void ForEachInGroup(int kind, F f) {
 }  // namespace
 
 void v_AppEntityBase::UpdateLinkedWalls() {
-  ForEachInGroup(256, [this](v_AppEntityBase* wall) { wall->SeatOnMember(this); });
+  for (int kind : {256, 512}) ForEachInGroup(kind, [this](v_AppEntityBase* wall) { wall->SeatOnMember(this); });
   ForEachInGroup(8192, [this](v_AppEntityBase* column) { column->SeatOnMember(this); });
 }
 

@@ -59,11 +59,11 @@ class StripFooting : public ::testing::Test {
     b->AddLinkedId(id);
     return grid;
   }
-  static V_qelAppWall* Wall(V_qelAppNet* grid, int ez) {
-    auto* wall = new V_qelAppWall;
+  static V_qelAppWall* Wall(V_qelAppNet* grid, int ez, int kind = 256) {
+    auto* wall = new V_qelAppWall(kind);
     wall->rec.idGrid = grid->Getid();
     wall->rec.ez = ez;
-    const w3nUniqueID id = GetMemberGroup(256, true)->Append(Db()->AddBlock(wall));
+    const w3nUniqueID id = GetMemberGroup(kind, true)->Append(Db()->AddBlock(wall));
     grid->AddLinkedId(id);
     return wall;
   }
@@ -320,6 +320,25 @@ TEST_F(StripFooting, BottomTypedInThePanelSeatsTheWallOfEachGridLine) {
   strip->Erase();
   for (const V_qelAppNet* g : {first, second})
     for (const w3nUniqueID& id : g->links.GetLinkedIds()) EXPECT_NE(id, strip->Getid());
+}
+
+// Fill walls take their bottom from the strip too: alone on a grid line, and beside a wall.
+TEST_F(StripFooting, BottomTypedInThePanelSeatsTheFillWallsOfItsGridLines) {
+  V_qelAppNode* a = Node(0, 0);
+  V_qelAppNode* b = Node(6000, 0);
+  V_qelAppNode* c = Node(6000, 6000);
+  V_qelAppNet* first = Grid(a, b);
+  V_qelAppNet* second = Grid(b, c);
+  V_qelAppWall* fill = Wall(first, -200, 512);
+  V_qelAppWall* wall = Wall(second, 0);
+  V_qelAppWall* besideWall = Wall(second, -100, 512);
+  V_qelAppTJ* strip = Strip(first, Def(1));
+  strip->furtherGrids.push_back(second->Getid());
+  second->AddLinkedId(strip->Getid());
+  Type(*strip, 10007, -2.0);  // top −600
+  EXPECT_DOUBLE_EQ(fill->rec.hgh, 0 + 600 - 200);
+  EXPECT_DOUBLE_EQ(wall->rec.hgh, 0 + 600 + 0);
+  EXPECT_DOUBLE_EQ(besideWall->rec.hgh, 0 + 600 - 100);
 }
 
 TEST_F(StripFooting, PanelShowsTheGlobalSoilValuesUntilOwnOnesAreTyped) {

@@ -48,18 +48,18 @@ class WallJoints : public ::testing::Test {
   }
   // A grid line from a to b (centre c for an arc) carrying a wall of the definition.
   static V_qelAppWall* Wall(V_qelAppNode* a, V_qelAppNode* b, const w3nUniqueID& def, int ec = 0,
-                            V_qelAppNode* c = nullptr) {
+                            V_qelAppNode* c = nullptr, int kind = kKindWall) {
     auto* grid = new V_qelAppNet;
     grid->rec.idStart = a->Getid(), grid->rec.idEnd = b->Getid();
     if (c != nullptr) grid->rec.idGridNode = c->Getid();
     const w3nUniqueID gridId = GetMemberGroup(kKindGrid, true)->Append(Db()->AddBlock(grid));
     a->AddLinkedId(gridId);
     b->AddLinkedId(gridId);
-    auto* wall = new V_qelAppWall;
+    auto* wall = new V_qelAppWall(kind);
     wall->rec.idStart = a->Getid(), wall->rec.idEnd = b->Getid(), wall->rec.idGrid = gridId;
     wall->rec.idDef = def, wall->rec.ec = ec, wall->rec.hgh = 1500;
-    wall->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(256)), 256));
-    const w3nUniqueID id = GetMemberGroup(kKindWall, true)->Append(Db()->AddBlock(wall));
+    wall->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(kind)), kind));
+    const w3nUniqueID id = GetMemberGroup(kind, true)->Append(Db()->AddBlock(wall));
     grid->AddLinkedId(id);
     return wall;
   }
@@ -101,6 +101,26 @@ TEST_F(WallJoints, TwoWallsAtACornerAreMitredAndALoneEndIsSquareWithACap) {
   ASSERT_TRUE(along->GetPart(0)->GetBoundBox(box));
   EXPECT_DOUBLE_EQ(box.minZ, -1500.0);
   EXPECT_DOUBLE_EQ(box.maxZ, g_dDrawingHeight);
+}
+
+// A fill wall joins a wall as a wall does: the same mitred corner, no cap at the joint.
+TEST_F(WallJoints, AFillWallIsMitredWithTheWallItMeets) {
+  V_qelAppNode* n0 = Node(0, 0);
+  V_qelAppNode* n1 = Node(6000, 0);
+  V_qelAppNode* n2 = Node(6000, 6000);
+  const w3nUniqueID def = Def(200);
+  V_qelAppWall* along = Wall(n0, n1, def);
+  V_qelAppWall* fill = Wall(n1, n2, def, 0, nullptr, kKindFillWall);
+  Redraw(along);
+  Redraw(fill);
+  EXPECT_EQ(along->EndState(), 2);
+  ExpectPoint(along->EndCorner(0), 5900, 100);
+  ExpectPoint(along->EndCorner(1), 6100, -100);
+  EXPECT_EQ(fill->StartState(), 2);
+  ExpectPoint(fill->StartCorner(0), 5900, 100);
+  ExpectPoint(fill->StartCorner(1), 6100, -100);
+  EXPECT_EQ(along->GetPartCount(), 3);
+  EXPECT_EQ(fill->GetPartCount(), 3);
 }
 
 TEST_F(WallJoints, WallsInLineKeepTheirSquarePointsAsAJointWithoutCaps) {
@@ -254,6 +274,14 @@ TEST_F(WallJoints, WallTakesItsBottomFromTheHighestMemberTopUnderItsEnds) {
   V_qelAppWall* away = Wall(Node(30000, 0), Node(40000, 0), Def(200));
   away->rec.hgh = 77;
   EXPECT_FALSE(away->SeatOnMember(slab));
+  EXPECT_DOUBLE_EQ(away->rec.hgh, 77.0);
+  // The slab re-seats the walls and the fill walls standing on it.
+  V_qelAppWall* fill = Wall(Node(2000, 2000, 0), Node(2000, 30000, 0), Def(200), 0, nullptr, kKindFillWall);
+  fill->rec.hgh = 0;
+  w->rec.hgh = 0;
+  slab->UpdateLinkedWalls();
+  EXPECT_DOUBLE_EQ(w->rec.hgh, 1500.0);
+  EXPECT_DOUBLE_EQ(fill->rec.hgh, 1500.0);
   EXPECT_DOUBLE_EQ(away->rec.hgh, 77.0);
 }
 
