@@ -4,6 +4,12 @@
 
 #include <numbers>
 
+V_Cls_GetSteel::V_Cls_GetSteel() {
+  m_nSetting = 32;
+  m_arrPoints1.SetSize(0, 150);
+  m_arrPoints2.SetSize(0, 150);
+}
+
 void OffsetSegmentEnd(const zorPoint3D& start, const zorPoint3D& end, double w, zorPoint3D out[2], int atStart) {
   const double a = zorMathEx::GetPoint3dAngle(start, end);
   const zorPoint3D& base = atStart ? start : end;

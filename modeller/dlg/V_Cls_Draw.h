@@ -4,6 +4,7 @@
 // anchor, and on each WM_CANVAS_DRAW calls the member preview's Draw with the record it edits.
 #include "classlib/CObject.h"
 #include "classlib/CString.h"
+#include "data/PolylineWidening.h"
 #include "entities/EntityUtilities.h"
 #include "geometry/zorZiv.h"
 #include "ui/CDC.h"
@@ -33,6 +34,8 @@ class V_Cls_Draw : public CObject, public zorMathEx {
   int m_nViewMode = kViewNone;
   /// Nonzero: every drawing operation returns without touching the canvas.
   int m_bNoDraw = 0;
+  /// Made and destroyed with the preview; nothing fills it.
+  V_Cls_GetSteel m_getSteel;
 
   /// Plan (x, y, 0), side (y, z, 0), front (x, z, 0); other views the point itself.
   void ProjectPoint(zorPoint3D& out, const zorPoint3D& point) const;

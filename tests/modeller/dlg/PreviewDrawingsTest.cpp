@@ -56,6 +56,14 @@ TEST_F(Previews, ProjectionByView) {
   }
 }
 
+TEST_F(Previews, CarryAnEmptyPointStoreOfItsOwnSetting) {
+  V_Cls_Draw d;
+  EXPECT_EQ(d.m_nSetting, 0);
+  EXPECT_EQ(d.m_getSteel.m_nSetting, 32);
+  EXPECT_EQ(d.m_getSteel.m_arrPoints1.GetSize(), 0);
+  EXPECT_EQ(d.m_getSteel.m_arrPoints2.GetSize(), 0);
+}
+
 TEST_F(Previews, PrismOfACubeByView) {
   V_Cls_Draw_Ent d;
   const zorPoint3D bottom[4] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
