@@ -17,6 +17,7 @@ void ResetCommandDisplay() {
       w3nInterfaceMgr::Regen();
     }
   }
+  w3nInterfaceMgr::ClearTempData();
   QShowPropertyWnd(0);
 }
 

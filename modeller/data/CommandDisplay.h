@@ -4,7 +4,7 @@
 #include "winapi/WinTypes.h"
 
 /// Pile lengths hidden (the layer of kind 1000 turned off, when the display was on and the layer
-/// exists) and the host's property window hidden.
+/// exists), the host's temporary drawing cleared and its property window hidden.
 void ResetCommandDisplay();
 
 /// Constructed first by every interactive operation and command callback: resets the display.

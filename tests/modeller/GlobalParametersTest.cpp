@@ -13,6 +13,7 @@
 #include "data/MemberGroups.h"
 #include "data/clsDbReactor.h"
 #include "data/clsSerialize.h"
+#include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
@@ -270,9 +271,13 @@ TEST_F(GlobalParameters, CommandDisplayHidesPileLengthsAndTheBarMarksTheModel) {
   ASSERT_NE(lengths, nullptr);
   ASSERT_TRUE(lengths->rec.IsOn());
   g_nShowPileLength = 1;
+  DrawBoreholePoints({{1.5, 2.0}});  // a circle and its text in the temporary drawing
+  const std::size_t drawn = drawing::Current().entities.size();
+  ASSERT_GE(drawn, 2u);
   clsCommandCall call;
   EXPECT_EQ(g_nShowPileLength, 0);
   EXPECT_FALSE(FindLayerByKind(1000)->rec.IsOn());
+  EXPECT_EQ(drawing::Current().entities.size(), drawn - 2);
   // The geological-data bar changes no member but marks the model modified.
   g_ModelModified = 0;
   call.ShowZivDataBar(0);
