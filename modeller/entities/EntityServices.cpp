@@ -7,6 +7,7 @@
 #include "geometry/zorZiv.h"
 #include "framework/CommandFunc.h"
 #include "classlib/CFile.h"
+#include "entities/FoundationServices.h"
 #include "entities/PickServices.h"
 #include "entities/V_qelAppWall.h"
 #include "entities/V_qelAppColumn.h"
@@ -35,10 +36,9 @@
 #include <string>
 
 int CheckRaftExists() {
-  const int rafts = GetGroupCount(kKindRaft);
-  if (rafts == 0)
-    MessageBoxW(QGetMainhWnd(), L"工程中没有筏板，不能应用此功能!", kModellerCaption, MB_ICONEXCLAMATION);
-  return rafts;
+  if (HasRaftRegionOfType(0)) return 1;
+  MessageBoxW(QGetMainhWnd(), L"工程中没有筏板，不能应用此功能!", kModellerCaption, MB_ICONEXCLAMATION);
+  return 0;
 }
 
 int DeleteLayerEntities(int kind) {

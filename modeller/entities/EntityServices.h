@@ -13,7 +13,7 @@
 
 class w3nDbBlock;
 
-/// Number of raft regions; none: "工程中没有筏板，不能应用此功能!" (caption "基础建模") and 0.
+/// 1 when a main raft slab exists; else "工程中没有筏板，不能应用此功能!" (caption "基础建模") and 0.
 int CheckRaftExists();
 
 /// Deletes every object on the kind's layer: the blocks shown on it and the drawing's own

@@ -3,6 +3,7 @@
 // calculation raft list.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/FoundationEntities.h"
@@ -10,6 +11,7 @@
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDais.h"
@@ -185,6 +187,20 @@ TEST_F(FoundationServices, RaftRegionAtAPointBySelector) {
   EXPECT_EQ(found, nullptr);
   EXPECT_TRUE(HasRaftRegionOfType(2));
   EXPECT_FALSE(HasRaftRegionOfType(1));
+}
+
+// Only a main slab counts as a raft: a waterproof slab alone gets the message.
+TEST_F(FoundationServices, RaftExistsOnlyWithAMainSlab) {
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& line) { log.push_back(line); });
+  Region(0, 0, 10000, 10000, 1, -2, 0, 300, -2.0);  // waterproof slab
+  EXPECT_EQ(CheckRaftExists(), 0);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(L"工程中没有筏板，不能应用此功能!"), std::wstring::npos);
+  Region(0, 0, 10000, 10000, 2, -1, 0, 500, -2.0);  // main slab
+  EXPECT_EQ(CheckRaftExists(), 1);
+  EXPECT_EQ(log.size(), 1u);
+  headless::SetLogSink({});
 }
 
 TEST_F(FoundationServices, PolylineClippedByTheRaftOutline) {
