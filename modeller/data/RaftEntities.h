@@ -123,7 +123,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// The largest piece of a polygon operation (0 cut, 1 intersection, 3 union) with the polygon.
   void ClipOutline(const std::vector<zorPoint2D>& polygon, int operation);
   /// "筏板 厚:%ld 底标高%s:%.2f " and the like by region type; openings leave the text.
-  void ShowTip(std::wstring& text) const;
+  void ShowTip(CString& text) const override;
   /// The solid of the outline (holes: loops of plan points) from the bottom up by thick.
   void DrawRegionSolid(const std::vector<std::vector<zorPoint2D>>& holes);
   void DrawPit();
@@ -176,7 +176,7 @@ class V_qelAppRaftHJD : public v_AppEntityBase {
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override {
     return ChangePropertyValue(id, value.value);
   }
-  void ShowTip(std::wstring& text) const;
+  void ShowTip(CString& text) const override;
   /// 10004 width (mm): 0 to 2000, else "请输入0与2000之间的数!" and the width stays; 1. Other ids 0.
   int ChangePropertyValue(long id, double value);
   /// The band of the strip (2n points, one side then back along the other) at its raft's bottom,
@@ -201,6 +201,6 @@ class V_qelAppAssistLine : public v_AppEntityBase {
   void ReDraw() override;
   double GetDefHeight() const override { return 0.0; }
   void Erase() override;
-  void ShowTip(std::wstring& text) const { text = L"大筏板网格划分问辅助线"; }
+  void ShowTip(CString& text) const override { text = L"大筏板网格划分问辅助线"; }
   V_ClsData_AssistLine rec;
 };

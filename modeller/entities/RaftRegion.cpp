@@ -533,7 +533,7 @@ void V_qelAppRaft::ClipOutline(const std::vector<zorPoint2D>& polygon, int opera
   NormalizeOutline();
 }
 
-void V_qelAppRaft::ShowTip(std::wstring& text) const {
+void V_qelAppRaft::ShowTip(CString& text) const {
   const std::wstring mark = ElevationModeSuffix(rec.isBGAbs);
   CString s;
   switch (rec.GetRegionType()) {
@@ -546,5 +546,5 @@ void V_qelAppRaft::ShowTip(std::wstring& text) const {
       break;
     default: return;
   }
-  text = s.GetString();
+  text = s;
 }

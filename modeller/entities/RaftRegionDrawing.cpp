@@ -505,7 +505,7 @@ int V_qelAppRaftHJD::GetPropertyValue(long id, VexPropertyItemData& value) const
   return 1;
 }
 
-void V_qelAppRaftHJD::ShowTip(std::wstring& text) const {
+void V_qelAppRaftHJD::ShowTip(CString& text) const {
   CString s;
   s.Format(L"后浇带  宽%ld(mm)", static_cast<long>(rec.ww));
   text = s.GetString();

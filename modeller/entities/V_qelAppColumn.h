@@ -64,7 +64,7 @@ class V_qelAppColumn : public v_AppEntityBase {
   void GetLabelText(CString& text) const override;
   void GetLabelPosition(w3nPoint3d& point, double& angle, int flag) const override;
   /// "柱 编号:%d %s", with a pier "\n柱墩 类型:%ld %s 长:%ld 宽:%ld 高:%ld".
-  void ShowTip(CString& tip) const;
+  void ShowTip(CString& tip) const override;
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
   int GetPropertyValue(long id, VexPropertyItemData& value) const override;
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;

@@ -83,7 +83,7 @@ class V_qelAppDJ : public v_AppEntityBase {
   /// Midpoint of the base's lowest edge at the bottom, along that edge.
   void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "独基 类型:… 编号:… \n长:… 宽:… \n总高:… 底标高…:…".
-  void ShowTip(CString& text) const;
+  void ShowTip(CString& text) const override;
 
   /// Placement rows (the elevation row only for modes 0 and 1), soil rows, first-step height and
   /// the section button.

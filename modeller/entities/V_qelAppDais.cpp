@@ -242,19 +242,17 @@ void V_qelAppDais::GetLabelPosition(w3nPoint3d& point, double& angle, int bRecal
   point = w3nPoint3d{(from.x + to.x) / 2.0 + 10.0, (from.y + to.y) / 2.0, bRecalc != 0 ? BottomElevation() : m_bottom};
 }
 
-void V_qelAppDais::ShowTip(std::wstring& text) const {
+void V_qelAppDais::ShowTip(CString& tip) const {
+  tip.Empty();
   const V_ClsData_Def_Dais* def = GetDef();
-  if (def == nullptr) {
-    text.clear();
-    return;
-  }
+  if (def == nullptr) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindDais);
   const long defNo = defs != nullptr ? defs->IndexOf(def->Getid()) + 1 : 0;
   // A cap without piles has no first pile definition: size 0.
   long size = 0;
   if (def->GetPileCount() > 0)
     if (const auto* pile = BlockAs<V_ClsData_Def_Pile>(def->GetFirstPile()->idDef)) size = pile->GetTotalLength();
-  text = Format(L"承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n", defNo, static_cast<long>(GetNumber()),
+  std::wstring text = Format(L"承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n", defNo, static_cast<long>(GetNumber()),
                 static_cast<long>(def->GetPileCount()), size);
   const std::wstring suffix = ElevationModeSuffix(rec.isBGAbs == 0 ? 0 : 1);
   const auto& p = def->outline[0];
@@ -271,6 +269,7 @@ void V_qelAppDais::ShowTip(std::wstring& text) const {
                    rec.dBotElevat);
   else
     text += Format(L"总高:%.0f,底标高%ls:%.2f", def->GetTotalHeight(), suffix.c_str(), rec.dBotElevat);
+  tip = text.c_str();
 }
 
 double V_qelAppDais::GetPropertyValue(long id) const {

@@ -76,7 +76,7 @@ class V_qelAppDais : public v_AppEntityBase {
   /// moved 10 mm in x, at the bottom; the angle of that edge towards the lowest point.
   void GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const override;
   /// "承台 类型:%ld 编号:%ld \n桩数:%ld 桩径:%ld \n" then by plan shape.
-  void ShowTip(std::wstring& text) const;
+  void ShowTip(CString& text) const override;
   /// The cap's number at the lowest of its first four outline corners, turned along the edge that
   /// ends there: red for a marked cap, brown otherwise, 0.6 × the drawing height.
   void DrawNumber(w3nDragFilterView& view) const;

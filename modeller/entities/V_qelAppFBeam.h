@@ -91,7 +91,7 @@ class V_qelAppFBeam : public v_AppEntityBase {
   /// Beside the line at ec - e (e half the larger width), midway; along the line.
   void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "地基梁 类型:… 编号:… \n梁宽:… 梁高:… \n偏轴距:… 底标高…:… ".
-  void ShowTip(CString& text) const;
+  void ShowTip(CString& text) const override;
 
   /// Id index of the grid line's end node nearer the point (the end node on a tie).
   long NearestEndNode(const zorPoint2D& point) const;

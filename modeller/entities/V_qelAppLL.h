@@ -52,7 +52,7 @@ class V_qelAppLL : public v_AppEntityBase {
   /// Midpoint of the chord moved sideways by ec - b/2, at the bottom; along the chord.
   void GetLabelPosition(w3nPoint3d& point, double& angle, int recalculate) const override;
   /// "拉梁 类型:… 编号:… \n宽:… 高:…  \n偏轴距:… 底标高…:…".
-  void ShowTip(CString& text) const;
+  void ShowTip(CString& text) const override;
 
   V_ClsData_App_Entity_LL rec;
 };

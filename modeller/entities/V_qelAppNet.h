@@ -115,7 +115,7 @@ class V_qelAppNet : public v_AppEntityBase {
   int IsOpenEnd(int end, V_qelAppNet*& other) const;
 
   /// "柱底标高%.2f 长%.2f": the start node's elevation and the length, in metres.
-  void ShowTip(CString& tip) const;
+  void ShowTip(CString& tip) const override;
 
   /// Clones the foundation beams, strip footings and tie beams on this line onto the target
   /// (walls are not copied); the beams' and tie beams' copies take the target's line and nodes.

@@ -16,26 +16,12 @@ namespace {
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
-// The tip a linked member shows over a node or grid line, ended by "\r\n"; kinds without a tip
-// of their own add nothing.
-const wchar_t* TextOf(const CString& text) { return text.GetString(); }
-const wchar_t* TextOf(const std::wstring& text) { return text.c_str(); }
-
-template <class T, class Text = CString>
-bool AppendTipOf(const w3nDbBlock* block, CString& tip) {
-  const auto* member = dynamic_cast<const T*>(block);
-  if (member == nullptr) return false;
-  Text own;
-  member->ShowTip(own);
-  tip += TextOf(own);
-  tip += L"\r\n";
-  return true;
-}
-
+// The tip a linked member shows over a node or grid line, ended by "\r\n".
 void AppendMemberTip(const w3nDbBlock* block, CString& tip) {
-  AppendTipOf<V_qelAppDJ>(block, tip) || AppendTipOf<V_qelAppDais, std::wstring>(block, tip) ||
-      AppendTipOf<V_qelAppColumn>(block, tip) || AppendTipOf<V_qelAppFBeam>(block, tip) ||
-      AppendTipOf<V_qelAppTJ>(block, tip) || AppendTipOf<V_qelAppWall>(block, tip);
+  CString own;
+  block->ShowTip(own);
+  tip += own;
+  tip += L"\r\n";
 }
 
 }  // namespace

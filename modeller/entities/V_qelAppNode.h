@@ -112,7 +112,7 @@ class V_qelAppNode : public v_AppEntityBase {
 
   /// Text of the linked footings', caps' and columns' tips and of the beams, strips and walls on
   /// its grid lines, each ended by "\r\n".
-  void ShowTip(CString& tip) const;
+  void ShowTip(CString& tip) const override;
 
   static V_qelAppNode* AsAppNode(w3nDbBlock* block) { return dynamic_cast<V_qelAppNode*>(block); }
 

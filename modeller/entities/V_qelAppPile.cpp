@@ -125,8 +125,9 @@ void V_qelAppPile::GetLabelPosition(w3nPoint3d& point, double& angle, int bRecal
   angle = 0.0;
 }
 
-void V_qelAppPile::ShowTip(std::wstring& text) const {
-  text.clear();
+void V_qelAppPile::ShowTip(CString& tip) const {
+  tip.Empty();
+  std::wstring text;
   const V_ClsData_Def_Pile* def = GetDef();
   if (def == nullptr) return;
   const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
@@ -142,6 +143,7 @@ void V_qelAppPile::ShowTip(std::wstring& text) const {
   else if (kind == 8)
     text = Format(L"锚杆 类型:%ld 编号:%ld \n直径:%ld 拔承载力:%.2f", defNo, number,
                   static_cast<long>(def->GetTotalLength()), def->F2);
+  tip = text.c_str();
 }
 
 bool V_qelAppPile::HasAngleRow() const {

@@ -52,7 +52,7 @@ class V_qelAppPile : public v_AppEntityBase {
   void GetLabelPosition(w3nPoint3d& point, double& angle, int bRecalc) const override;
   /// By the magnitude of the definition's kind: piles, double-circle piles, anchors; other
   /// kinds an empty tip.
-  void ShowTip(std::wstring& text) const;
+  void ShowTip(CString& text) const override;
   /// "布置信息": X, Y, top (m), length, the angle of square piles; "定义信息", "更改截面".
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
   int GetPropertyValue(long id, VexPropertyItemData& value) const override;

@@ -59,7 +59,7 @@ class V_qelAppTJ : public v_AppEntityBase {
   int GetPropertyValue(long id, VexPropertyItemData& value) const override;
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
   /// "条基 类型:… 编号:…" with width, height and bottom elevation.
-  void ShowTip(CString& text) const;
+  void ShowTip(CString& text) const override;
 
   /// The section routine about the origin (callers pass (0, 0, 0)): limits the definition's ec to
   /// ±b/2, sets the bottom elevation, builds the pieces and, with draw set, appends them; the

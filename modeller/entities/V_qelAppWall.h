@@ -41,7 +41,7 @@ class V_qelAppWall : public v_AppEntityBase {
   void GetLabelText(CString& text) const override;
   void GetLabelPosition(w3nPoint3d& point, double& angle, int flag) const override;
   /// "墙宽%ld,偏轴距%ld" for style flags 0 and 1; other flags leave the text.
-  void ShowTip(CString& tip) const;
+  void ShowTip(CString& tip) const override;
   void GetPropertiesArray(std::vector<VexPropertyItemInfo>& rows) const override;
   int GetPropertyValue(long id, VexPropertyItemData& value) const override;
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;

@@ -82,6 +82,16 @@ void ForEachInGroup(int kind, F f) {
 
 }  // namespace
 
+unsigned v_AppEntityBase::GetNumber() const {
+  const int save = Getid().GetSave();
+  if (save >= 0) return static_cast<unsigned>(1 + save);
+  // An id given out by the block table alone: the entity's place in its kind's group.
+  const int kind = GetMemberKind() == kKindColumn ? kKindPier : GetMemberKind();
+  const w3nDbGroup* group = GetMemberGroup(kind);
+  const int at = group != nullptr ? group->IndexOf(Getid()) : -1;
+  return static_cast<unsigned>(at + 1);
+}
+
 void v_AppEntityBase::UpdateLinkedWalls() {
   for (int kind : {256, 512}) ForEachInGroup(kind, [this](v_AppEntityBase* wall) { wall->SeatOnMember(this); });
   ForEachInGroup(8192, [this](v_AppEntityBase* column) { column->SeatOnMember(this); });

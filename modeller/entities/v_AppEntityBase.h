@@ -97,8 +97,8 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   virtual int GetPropertyValue(long, VexPropertyItemData&) const { return 0; }
   virtual int ChangePropertyValue(long, const VexPropertyItemData&) { return 0; }
   virtual void GetInformofPropertyItemCtrl(long, std::vector<VexPropertyItemData>&) const {}
-  /// 1 + the saved index of its id.
-  unsigned GetNumber() const { return static_cast<unsigned>(1 + Getid().GetSave()); }
+  /// 1 + the saved index of its id (its place in its group when the id carries none).
+  unsigned GetNumber() const;
 
  protected:
   /// The definition block of the id in the working drawing (null for ERR or a missing or other

@@ -1,6 +1,7 @@
 #pragma once
 // Blocks of the modelling platform's drawing database: objects with an id, a registered class
 // name and a serialised form, kept in groups whose order gives each member its save number.
+#include "classlib/CString.h"
 #include "w3n/w3nUniqueID.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class w3nDbBlock {
   virtual int GetMemberKind() const { return 0; }
   /// The name under which the class was registered (w3nDbBlockClassID::AddClass).
   virtual const wchar_t* GetClassNameW() const = 0;
+  /// The hover tip of the object; empty by default.
+  virtual void ShowTip(CString& tip) const { tip.Empty(); }
   /// The block's own values; the base carries none.
   virtual void Serialize(w3nSerializeFilter* filter);
   virtual void Clear() {}

@@ -160,10 +160,10 @@ TEST_F(CapEntity, DefinitionWithoutPilesGivesVolumeZeroAndAnEmptyPileSize) {
   cap->rec.idaispilelen = 12.0;
   EXPECT_EQ(cap->GetPileCount(), 0);
   EXPECT_EQ(cap->GetPileVolume(), 0.0);
-  std::wstring tip;
+  CString tip;
   cap->ShowTip(tip);
   // 长 from the second corner to the third, 宽 from the first to the second.
-  EXPECT_EQ(tip, L"承台 类型:1 编号:1 \n桩数:0 桩径:0 \n长:2000 宽:3000 总高:1200,底标高（相）:-5.00");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"承台 类型:1 编号:1 \n桩数:0 桩径:0 \n长:2000 宽:3000 总高:1200,底标高（相）:-5.00");
 }
 
 TEST_F(CapEntity, TipsByPlanShapeAndTheElevationSuffix) {
@@ -174,9 +174,9 @@ TEST_F(CapEntity, TipsByPlanShapeAndTheElevationSuffix) {
   V_qelAppDais* cap = Cap(Node(0, 0, 0), round);
   cap->rec.isBGAbs = 3;
   cap->rec.dBotElevat = -1.2;
-  std::wstring tip;
+  CString tip;
   cap->ShowTip(tip);
-  EXPECT_EQ(tip, L"承台 类型:1 编号:1 \n桩数:1 桩径:500 \n直径:3000,底标高:-1.20");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"承台 类型:1 编号:1 \n桩数:1 桩径:500 \n直径:3000,底标高:-1.20");
   cap->UpdateOutline(0);
   EXPECT_EQ(cap->GetOutline().size(), 24u);
   int count = 0;
@@ -187,7 +187,7 @@ TEST_F(CapEntity, TipsByPlanShapeAndTheElevationSuffix) {
   free->ns = -5;
   V_qelAppDais* second = Cap(Node(9000, 0, 0), free);
   second->ShowTip(tip);
-  EXPECT_EQ(tip, L"承台 类型:2 编号:2 \n桩数:0 桩径:0 \n总高:700,底标高（相）:-5.00");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"承台 类型:2 编号:2 \n桩数:0 桩径:0 \n总高:700,底标高（相）:-5.00");
 }
 
 TEST_F(CapEntity, LabelStandsOnTheEdgeThatRisesLeastToTheLowestCorner) {

@@ -492,8 +492,7 @@ TEST_F(NodeGridLine, NodeTipGathersColumnsCapsAndWallsOnItsLines) {
   AddEntityByKind(kKindWall, wall, wallId, 0);
   g->AddLinkedId(wall->Getid());
   g->AddLinkedId(Member<V_qelAppLL>(kKindLL)->Getid());
-  CString columnTip, wallTip;
-  std::wstring capTip;
+  CString columnTip, wallTip, capTip;
   column->ShowTip(columnTip);
   cap->ShowTip(capTip);
   wall->ShowTip(wallTip);
@@ -502,7 +501,8 @@ TEST_F(NodeGridLine, NodeTipGathersColumnsCapsAndWallsOnItsLines) {
   CString tip;
   n->ShowTip(tip);
   EXPECT_EQ(std::wstring(tip.GetString()), std::wstring(wallTip.GetString()) + L"\r\n" +
-                                               std::wstring(columnTip.GetString()) + L"\r\n" + capTip + L"\r\n");
+                                               std::wstring(columnTip.GetString()) + L"\r\n" +
+                                               std::wstring(capTip.GetString()) + L"\r\n");
 }
 
 }  // namespace node_grid_line_test

@@ -81,6 +81,25 @@ TEST_F(PileEntity, TopIsShownInMetresAndTypedBackInMillimetres) {
   EXPECT_EQ(pile->ChangePropertyValue(10200 + 1, 1.0), 0);
 }
 
+// Piles put into their group as the model reader does, their own ids without a save number: the
+// tip, asked through the drawing's block, numbers them by their place in the group.
+TEST_F(PileEntity, TipNumbersPilesByTheirPlaceInTheGroup) {
+  const V_ClsData_Def_Pile* def = PileDef(2, 400);
+  for (double x : {0.0, 2000.0}) {
+    auto* p = new V_qelAppPile;
+    p->rec.x = x;
+    p->rec.idDef = def->Getid();
+    GetMemberGroup(kKindPile, true)->Append(Db()->AddBlock(p));
+  }
+  const w3nDbGroup* piles = GetMemberGroup(kKindPile);
+  const w3nDbBlock* second = Db()->GetBlock((*piles)[1]);
+  ASSERT_NE(second, nullptr);
+  ASSERT_LT(second->Getid().GetSave(), 0);
+  CString tip;
+  second->ShowTip(tip);
+  EXPECT_EQ(std::wstring(tip.GetString()), L"桩 类型:1 编号:2 \n桩径:400 承载力（竖）:800.00");
+}
+
 TEST_F(PileEntity, TipsByKindAndTheAngleRowOfSquarePiles) {
   struct Case {
     int kind, b, h;
@@ -97,9 +116,9 @@ TEST_F(PileEntity, TipsByKindAndTheAngleRowOfSquarePiles) {
   double x = 0;
   for (const Case& c : cases) {
     V_qelAppPile* pile = Pile(x += 2000, 0, 0, PileDef(c.kind, c.b, c.h));
-    std::wstring tip = L"old";
+    CString tip = L"old";
     pile->ShowTip(tip);
-    EXPECT_EQ(tip, c.tip) << c.kind;
+    EXPECT_EQ(std::wstring(tip.GetString()), c.tip) << c.kind;
     EXPECT_EQ(pile->HasAngleRow(), c.angleRow) << c.kind;
   }
 }

@@ -321,9 +321,9 @@ TEST_F(RaftDrawing, StripIsABoxThroughItsRaftAndFollowsItsLevel) {
   ASSERT_EQ(strip->GetPropertyValue(10004, v), 1);
   EXPECT_EQ(v.type, 3);
   EXPECT_DOUBLE_EQ(v.value, 800.0);
-  std::wstring tip;
+  CString tip;
   strip->ShowTip(tip);
-  EXPECT_EQ(tip, L"后浇带  宽800(mm)");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"后浇带  宽800(mm)");
   v.value = -1;
   EXPECT_EQ(strip->ChangePropertyValue(10004, v), 1);
   EXPECT_EQ(strip->rec.ww, 800);
@@ -342,9 +342,9 @@ TEST_F(RaftDrawing, AssistLineLiesAtItsRaftsBottom) {
   const w3nDbBoundBox box = Box(*line, 0);
   EXPECT_DOUBLE_EQ(box.minZ, -2000.0);
   EXPECT_DOUBLE_EQ(box.maxZ, -2000.0);
-  std::wstring tip;
+  CString tip;
   line->ShowTip(tip);
-  EXPECT_EQ(tip, L"大筏板网格划分问辅助线");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"大筏板网格划分问辅助线");
 }
 
 }  // namespace raft_drawing_test

@@ -296,16 +296,16 @@ TEST_F(RaftRegion, ClipKeepsTheLargestPiece) {
 
 TEST_F(RaftRegion, TipsNameTheRegionAndItsRelativeElevation) {
   V_qelAppRaft* slab = Slab();
-  std::wstring tip;
+  CString tip;
   slab->ShowTip(tip);
-  EXPECT_EQ(tip, L"筏板 厚:500 底标高:-2.00 ");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"筏板 厚:500 底标高:-2.00 ");
   slab->rec.isBGAbs = 0;
   slab->ShowTip(tip);
-  EXPECT_EQ(tip, L"筏板 厚:500 底标高（相）:-2.00 ");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"筏板 厚:500 底标高（相）:-2.00 ");
   V_qelAppRaft* opening = Region(Rect(1000, 1000, 2000, 2000), 2, 1, 1, 0);
   tip = L"kept";
   opening->ShowTip(tip);
-  EXPECT_EQ(tip, L"kept");
+  EXPECT_EQ(std::wstring(tip.GetString()), L"kept");
 }
 
 }  // namespace raft_region_test
