@@ -245,7 +245,7 @@ void clsJcModelDb::ReadAppLL() {
     r.idDef = FindIdByDefNo(kKindLL, r.nDefNo);
     const w3nUniqueID id = GetMemberGroup(kKindLL, true)->Append(db->AddBlock(tie));
     for (const w3nUniqueID& end : {r.idStart, r.idEnd})
-      if (auto* node = BlockAs<V_qelAppNode>(end)) node->AddLinkedId(id);
+      if (auto* node = BlockAs<V_qelAppNode>(end)) node->AddLinkedId(id, 1);
     if (auto* g = BlockAs<V_qelAppNet>(r.idGrid)) g->AddLinkedId(id);
   }
 }

@@ -202,7 +202,7 @@ void ReadModelIntoDrawing(clsJcModelDb& db) {
     cap->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(capLayer), kKindDais));
     const w3nUniqueID id = capGroup->Append(drawing->AddBlock(cap));
     cap->Setid(id);  // with its save number: the cap's member number
-    if (auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode)) node->AddLinkedId(id);
+    if (auto* node = BlockAs<V_qelAppNode>(cap->rec.idNode)) node->AddLinkedId(id, 1);
   }
   db.ReadDefLL();
   OnLayer(kKindLL, kKindLL, [&] { db.ReadAppLL(); });
