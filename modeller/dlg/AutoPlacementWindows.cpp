@@ -62,23 +62,6 @@ CString Formatted(int value) {
 
 int IndexIn(int value, int count) { return value >= 0 && value < count ? value : 0; }
 
-template <class Wnd>
-void ShowInSlot(Wnd*& slot, Wnd* wnd) {
-  if (!wnd->Create(Wnd::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
-}
-
-template <class Wnd>
-void DestroySlot(Wnd*& slot) {
-  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
-  delete slot;
-  slot = nullptr;
-}
-
 // The validated exchange; the values stay as they were when it fails.
 bool ReadFooting(V_Dlg_AutoAppDJ& wnd) {
   const AutoFootingValues before = wnd.m_values;
@@ -125,7 +108,7 @@ void ShowAutoAppDJ(V_Dlg_AutoAppDJ*& slot, int mode) {
   v.bottomElevation = _wtof(ReadSetting(kFootingSection, Keyed(L"dBotElevation", mode), L"-1.5"));
   v.isBGAbs = IndexIn(_wtoi(ReadSetting(kFootingSection, Keyed(L"nIsBGAbs", mode), L"1")), 2);
   v.djStyle = IndexIn(_wtoi(ReadSetting(kFootingSection, Keyed(L"nDjStyle", mode), L"0")), kAutoFootingTypeCount);
-  ShowInSlot(slot, wnd);
+  ShowPlacementWindow(slot, wnd);
 }
 
 bool GetAutoAppDJValues(V_Dlg_AutoAppDJ* slot, int& setStyle, double& bottomElevation, int& isBGAbs, int& djStyle) {
@@ -144,7 +127,7 @@ void CloseAutoAppDJ(V_Dlg_AutoAppDJ*& slot, int mode) {
   WriteSetting(kFootingSection, Keyed(L"dBotElevation", mode), Formatted(L"%.2f", v.bottomElevation));
   WriteSetting(kFootingSection, Keyed(L"nIsBGAbs", mode), Formatted(v.isBGAbs));
   WriteSetting(kFootingSection, Keyed(L"nDjStyle", mode), Formatted(v.djStyle));
-  DestroySlot(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 void ShowAutoAppDJOne(V_Dlg_AutoAppDJ_One*& slot) {
@@ -155,7 +138,7 @@ void ShowAutoAppDJOne(V_Dlg_AutoAppDJ_One*& slot) {
   v.isBGAbs = IndexIn(_wtoi(ReadSetting(kFootingOneSection, L"nIsBGAbs", L"1")), 2);
   v.djStyle = IndexIn(_wtoi(ReadSetting(kFootingOneSection, L"nDjStyle", L"0")), kAutoFootingTypeCount);
   v.setStyle = IndexIn(_wtoi(ReadSetting(kFootingOneSection, L"nSetStyle", L"0")), 2);
-  ShowInSlot(slot, wnd);
+  ShowPlacementWindow(slot, wnd);
 }
 
 bool GetAutoAppDJOneValues(V_Dlg_AutoAppDJ_One* slot, int& setStyle, double& bottomElevation, int& isBGAbs,
@@ -174,7 +157,7 @@ void CloseAutoAppDJOne(V_Dlg_AutoAppDJ_One*& slot) {
     WriteSetting(kFootingOneSection, L"nDjStyle", Formatted(v.djStyle));
     WriteSetting(kFootingOneSection, L"nSetStyle", Formatted(v.setStyle));
   }
-  DestroySlot(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- pier window ----
@@ -259,7 +242,7 @@ void ShowAutoAppZDOne(V_Dlg_AutoAppZD_One*& slot) {
   if (slot != nullptr) return;
   auto* wnd = new V_Dlg_AutoAppZD_One;
   wnd->m_values = ParsePierAutoValues(ReadSetting(kPierSection, L"nZdStyle", kPierDefault).GetString());
-  ShowInSlot(slot, wnd);
+  ShowPlacementWindow(slot, wnd);
 }
 
 void CloseAutoAppZDOne(V_Dlg_AutoAppZD_One*& slot) {
@@ -270,7 +253,7 @@ void CloseAutoAppZDOne(V_Dlg_AutoAppZD_One*& slot) {
     text.Format(L"%d,%.2f,%.3f,%.3f,%.3f", v.type, v.rs, v.maxLength, v.maxWidth, v.maxHeight);
     WriteSetting(kPierSection, L"nZdStyle", text);
   }
-  DestroySlot(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- storey heights ----
@@ -320,7 +303,7 @@ void ShowStoreyHeightWindow(const wchar_t* command) {
   const std::wstring name = command != nullptr ? command : L"";
   V_Dlg_App_NodeGrid*& slot = StoreyWindows()[name];
   if (slot != nullptr) return;
-  ShowInSlot(slot, new V_Dlg_App_NodeGrid);
+  ShowPlacementWindow(slot, new V_Dlg_App_NodeGrid);
   if (slot == nullptr) StoreyWindows().erase(name);
 }
 
@@ -339,5 +322,5 @@ void CloseStoreyHeightWindow(const wchar_t* command) {
   auto* box = static_cast<CComboBox*>(wnd->GetDlgItem(V_Dlg_App_NodeGrid::kList));
   StoreyHeightIndex() = box != nullptr ? box->GetCurSel() : -1;
   StoreyWindows().erase(command != nullptr ? command : L"");
-  DestroySlot(wnd);
+  ClosePlacementWindow(wnd, false);
 }

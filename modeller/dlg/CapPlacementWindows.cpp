@@ -165,13 +165,7 @@ void V_Dlg_SetAutoPara::DoDataExchange(CDataExchange* pDX) {
 void CreateAutoParaDlg(V_Dlg_SetAutoPara*& slot, double botElev, int isBGAbs) {
   if (slot != nullptr) return;
   // The caller's values are in place before the window takes a script's answer.
-  auto* wnd = new V_Dlg_SetAutoPara(botElev, isBGAbs);
-  if (!wnd->Create(V_Dlg_SetAutoPara::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
+  ShowPlacementWindow(slot, new V_Dlg_SetAutoPara(botElev, isBGAbs));
 }
 
 bool GetAutoParaValues(V_Dlg_SetAutoPara* slot, double& botElev, int& isBGAbs) {
@@ -288,12 +282,7 @@ void CreateRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot, const wchar_t* hi
   if (slot != nullptr) return;
   auto* wnd = new V_Dlg_SetAppPara_RoundDais;
   wnd->m_hint = hint != nullptr ? hint : L"";
-  if (!wnd->Create(V_Dlg_SetAppPara_RoundDais::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
+  ShowPlacementWindow(slot, wnd);
 }
 
 bool GetRoundDaisParaValues(V_Dlg_SetAppPara_RoundDais* slot, double& botElev, int& isBGAbs, int& capHeight) {

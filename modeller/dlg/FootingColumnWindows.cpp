@@ -59,28 +59,17 @@ bool Exchange(Wnd* slot) {
 
 template <class Wnd>
 void Open(Wnd*& slot) {
-  if (slot != nullptr) {
-    if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
-    delete slot;
-    slot = nullptr;
-  }
+  ClosePlacementWindow(slot, false);
   auto* wnd = new Wnd;
   wnd->Load();
-  if (!wnd->Create(Wnd::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
+  ShowPlacementWindow(slot, wnd);
 }
 
 template <class Wnd>
 void Close(Wnd*& slot) {
   if (slot == nullptr) return;
   slot->Store();
-  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
-  delete slot;
-  slot = nullptr;
+  ClosePlacementWindow(slot, false);
 }
 
 }  // namespace

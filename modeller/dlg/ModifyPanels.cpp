@@ -63,13 +63,6 @@ void CreateKindWindow(W*& slot) {
   slot = wnd;
 }
 
-template <class W>
-void DestroyKindWindow(W*& slot) {
-  if (slot->GetSafeHwnd() != nullptr) slot->DestroyWindow();
-  delete slot;
-  slot = nullptr;
-}
-
 CString EditText(CWnd& wnd, int id) {
   CString text;
   wnd.GetDlgItemText(id, text);
@@ -183,7 +176,7 @@ void CloseModifyEccentricDlg(V_Dlg_ModifyEccentric*& slot) {
     WriteSetting(kEccSection, L"VALUE",
                  Formatted(L"%1d,%1d,%1d", slot->m_lEcc, slot->IsTicked(W::kTieBeam) ? 1 : 0, slot->IsTicked(W::kBeam) ? 1 : 0));
   }
-  DestroyKindWindow(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- hinges ----
@@ -227,7 +220,7 @@ void CloseModifyHingeDlg(V_Dlg_ModifyHinge*& slot) {
                  Formatted(L"%1d,%1d,%1d,%1d", slot->m_nStart, slot->m_nEnd, slot->IsTicked(W::kTieBeam) ? 1 : 0,
                            slot->IsTicked(W::kBeam) ? 1 : 0));
   }
-  DestroyKindWindow(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- first-step height ----
@@ -274,7 +267,7 @@ void CloseModifyStep1HDlg(V_Dlg_ModifyStep1H*& slot) {
                  Formatted(L"%ld,%ld,%ld,%ld", _wtoi(EditText(*slot, W::kValue)), slot->IsTicked(W::kCap) ? 1 : 0,
                            slot->IsTicked(W::kFooting) ? 1 : 0, slot->IsTicked(W::kPier) ? 1 : 0));
   }
-  DestroyKindWindow(slot);
+  ClosePlacementWindow(slot, false);
 }
 
 // ---- bottom elevation ----
@@ -355,5 +348,5 @@ void CloseBotElevateDlg(V_Dlg_SetBotElevate*& slot) {
     text.Format(L"%d", slot->m_nMode);
     WriteSetting(kBotSection, L"ElevateFlag", text);
   }
-  DestroyKindWindow(slot);
+  ClosePlacementWindow(slot, false);
 }

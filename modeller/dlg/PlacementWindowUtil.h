@@ -25,12 +25,10 @@ void PlaceBesideList(CWnd& wnd);
 double ControlReal(CWnd& wnd, int id);
 long ControlWhole(CWnd& wnd, int id);
 
-/// Constructs W, creates it on the active view, places it beside the list when asked and shows
-/// it, into an empty slot; the slot stays null when creation fails.
+/// Creates the prepared window on the active view, places it beside the list when asked, shows
+/// it and puts it into the slot; deletes it and leaves the slot as it was when creation fails.
 template <class W>
-void CreatePlacementWindow(W*& slot, bool besideList) {
-  if (slot != nullptr) return;
-  auto* wnd = new W;
+void ShowPlacementWindow(W*& slot, W* wnd, bool besideList = false) {
   if (!wnd->Create(W::IDD, ActiveViewWindow())) {
     delete wnd;
     return;
@@ -38,6 +36,14 @@ void CreatePlacementWindow(W*& slot, bool besideList) {
   if (besideList) PlaceBesideList(*wnd);
   wnd->ShowWindow(SW_SHOW);
   slot = wnd;
+}
+
+/// Constructs W and shows it as ShowPlacementWindow does, into an empty slot; the slot stays
+/// null when creation fails.
+template <class W>
+void CreatePlacementWindow(W*& slot, bool besideList) {
+  if (slot != nullptr) return;
+  ShowPlacementWindow(slot, new W, besideList);
 }
 
 /// Runs the data exchange in when asked (a range failure shows its message; the members keep

@@ -135,12 +135,7 @@ void OpenPileRowWindow(V_Dlg_APPPILE_BEAM*& slot) {
   if (slot != nullptr) return;
   auto* wnd = new V_Dlg_APPPILE_BEAM;
   wnd->Load();
-  if (!wnd->Create(V_Dlg_APPPILE_BEAM::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
+  ShowPlacementWindow(slot, wnd);
 }
 
 int GetPileRowValues(V_Dlg_APPPILE_BEAM* slot, int& arrangement, double& topElevation, int& spacingMode,

@@ -44,12 +44,7 @@ void OpenExtensionLengthWindow(V_Dlg_Fbeam_Stretch*& slot) {
   CloseExtensionLengthWindow(slot);
   auto* wnd = new V_Dlg_Fbeam_Stretch;
   wnd->m_lStretch = _wtol(ReadSetting(kSection, L"m_lStretch", L"0"));
-  if (!wnd->Create(V_Dlg_Fbeam_Stretch::IDD, ActiveViewWindow())) {
-    delete wnd;
-    return;
-  }
-  wnd->ShowWindow(SW_SHOW);
-  slot = wnd;
+  ShowPlacementWindow(slot, wnd);
 }
 
 int GetExtensionLength(V_Dlg_Fbeam_Stretch* slot, long& length) {
