@@ -278,27 +278,37 @@ void V_Dlg_VerifyPile::SetAllChecks(BOOL on) {
 
 // ---- the one-switch pages ----
 
-V_Dlg_VerifyFBeam::V_Dlg_VerifyFBeam() : V_ChildDlg_VerifyData_Base(IDD, nullptr) { RegisterPageTemplates(); }
-
-void V_Dlg_VerifyFBeam::DoDataExchange(CDataExchange* pDX) {
-  V_ChildDlg_VerifyData_Base::DoDataExchange(pDX);
-  DDX_Check(pDX, kCheckOn, m_on);
+V_ChildDlg_VerifySwitch::V_ChildDlg_VerifySwitch(UINT idd, int checkId, const wchar_t* section, const wchar_t* key)
+    : V_ChildDlg_VerifyData_Base(idd, nullptr), m_checkId(checkId), m_section(section), m_key(key) {
+  RegisterPageTemplates();
 }
 
-BOOL V_Dlg_VerifyFBeam::OnInitDialog() {
-  m_on = IntOf(Fields(ReadSetting(L"VerifyFBeam", L"VerifyFBeamPara", L"1"))[0]);
+void V_ChildDlg_VerifySwitch::DoDataExchange(CDataExchange* pDX) {
+  V_ChildDlg_VerifyData_Base::DoDataExchange(pDX);
+  DDX_Check(pDX, m_checkId, m_on);
+}
+
+BOOL V_ChildDlg_VerifySwitch::OnInitDialog() {
+  m_on = IntOf(Fields(ReadSetting(m_section, m_key, L"1"))[0]);
   V_ChildDlg_VerifyData_Base::OnInitDialog();
   UpdateData(FALSE);
   return TRUE;
 }
 
-BOOL V_Dlg_VerifyFBeam::SaveParameters() {
+BOOL V_ChildDlg_VerifySwitch::SaveParameters() {
   if (!UpdateData(TRUE)) return FALSE;
   CString value;
   value.Format(L"%d", m_on);
-  WriteSetting(L"VerifyFBeam", L"VerifyFBeamPara", value);
+  WriteSetting(m_section, m_key, value);
   return TRUE;
 }
+
+void V_ChildDlg_VerifySwitch::SetAllChecks(BOOL on) {
+  m_on = on ? 1 : 0;
+  UpdateData(FALSE);
+}
+
+V_Dlg_VerifyFBeam::V_Dlg_VerifyFBeam() : V_ChildDlg_VerifySwitch(IDD, kCheckOn, L"VerifyFBeam", L"VerifyFBeamPara") {}
 
 int V_Dlg_VerifyFBeam::RunCheck(CStdioFile* report, w3nDragFilterView* view, std::vector<CheckIssue>* issues) {
   if (!IsDlgButtonChecked(kCheckOn)) return 0;
@@ -307,32 +317,7 @@ int V_Dlg_VerifyFBeam::RunCheck(CStdioFile* report, w3nDragFilterView* view, std
   return check.CanRun() ? check.CheckOverlaps() : 0;
 }
 
-void V_Dlg_VerifyFBeam::SetAllChecks(BOOL on) {
-  m_on = on ? 1 : 0;
-  UpdateData(FALSE);
-}
-
-V_Dlg_VerifyIns::V_Dlg_VerifyIns() : V_ChildDlg_VerifyData_Base(IDD, nullptr) { RegisterPageTemplates(); }
-
-void V_Dlg_VerifyIns::DoDataExchange(CDataExchange* pDX) {
-  V_ChildDlg_VerifyData_Base::DoDataExchange(pDX);
-  DDX_Check(pDX, kCheckOn, m_on);
-}
-
-BOOL V_Dlg_VerifyIns::OnInitDialog() {
-  m_on = IntOf(Fields(ReadSetting(L"VerifyIns", L"VerifyInsPara", L"1"))[0]);
-  V_ChildDlg_VerifyData_Base::OnInitDialog();
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-BOOL V_Dlg_VerifyIns::SaveParameters() {
-  if (!UpdateData(TRUE)) return FALSE;
-  CString value;
-  value.Format(L"%d", m_on);
-  WriteSetting(L"VerifyIns", L"VerifyInsPara", value);
-  return TRUE;
-}
+V_Dlg_VerifyIns::V_Dlg_VerifyIns() : V_ChildDlg_VerifySwitch(IDD, kCheckOn, L"VerifyIns", L"VerifyInsPara") {}
 
 int V_Dlg_VerifyIns::RunCheck(CStdioFile* report, w3nDragFilterView* view, std::vector<CheckIssue>* issues) {
   if (!IsDlgButtonChecked(kCheckOn)) return 0;
@@ -340,11 +325,6 @@ int V_Dlg_VerifyIns::RunCheck(CStdioFile* report, w3nDragFilterView* view, std::
   check.SetReport(report), check.SetView(view), check.SetIssues(issues);
   check.CheckFootingIntersections();
   return 0;
-}
-
-void V_Dlg_VerifyIns::SetAllChecks(BOOL on) {
-  m_on = on ? 1 : 0;
-  UpdateData(FALSE);
 }
 
 V_Dlg_Verify_Raft::V_Dlg_Verify_Raft() : V_ChildDlg_VerifyData_Base(IDD, nullptr) { RegisterPageTemplates(); }

@@ -56,30 +56,36 @@ class V_Dlg_VerifyPile : public V_ChildDlg_VerifyData_Base {
   void UpdateEnabled();
 };
 
+/// A page of one switch, stored as the first field of its settings key (1 when missing).
+class V_ChildDlg_VerifySwitch : public V_ChildDlg_VerifyData_Base {
+ public:
+  V_ChildDlg_VerifySwitch(UINT idd, int checkId, const wchar_t* section, const wchar_t* key);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL SaveParameters() override;
+  void SetAllChecks(BOOL on) override;
+  int m_on = 0;
+
+ private:
+  int m_checkId;
+  const wchar_t* m_section;
+  const wchar_t* m_key;
+};
+
 /// Foundation-beam overlaps (template 3102; "VerifyFBeam"/"VerifyFBeamPara").
-class V_Dlg_VerifyFBeam : public V_ChildDlg_VerifyData_Base {
+class V_Dlg_VerifyFBeam : public V_ChildDlg_VerifySwitch {
  public:
   enum : int { IDD = 3102, kCheckOn = 3187 };
   V_Dlg_VerifyFBeam();
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL SaveParameters() override;
   int RunCheck(CStdioFile* report, w3nDragFilterView* view, std::vector<CheckIssue>* issues) override;
-  void SetAllChecks(BOOL on) override;
-  int m_on = 0;
 };
 
 /// Pier, footing and cap outlines (template 3113; "VerifyIns"/"VerifyInsPara").
-class V_Dlg_VerifyIns : public V_ChildDlg_VerifyData_Base {
+class V_Dlg_VerifyIns : public V_ChildDlg_VerifySwitch {
  public:
   enum : int { IDD = 3113, kCheckOn = 3232 };
   V_Dlg_VerifyIns();
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL SaveParameters() override;
   int RunCheck(CStdioFile* report, w3nDragFilterView* view, std::vector<CheckIssue>* issues) override;
-  void SetAllChecks(BOOL on) override;
-  int m_on = 0;
 };
 
 /// Main-raft edges (template 3164; "VerifyRaft"/"VerifyRaftPara").
