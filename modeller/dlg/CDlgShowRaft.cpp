@@ -135,21 +135,7 @@ void CDlgShowRaft::OnDestroy() {
 
 int ShowRaftBar() {
   QRegisterCommandLifeCleaner(&CloseRaftBar);
-  auto* bar = new QControlBar;
-  g_pRaftBar = bar;
-  bar->Create(L"筏 板 显 示 设 置", QGetMainCWnd(), 0, nullptr, nullptr);
-  bar->SetZonalStamp(4);
-  bar->SetCloseHandler(&OnRaftBarClose);
-  bar->m_nSetting1 = 0;
-  bar->m_nSetting2 = 6;
-  auto* page = new CDlgShowRaft;
-  g_pRaftPage = page;
-  page->Create(CDlgShowRaft::IDD, nullptr);
-  // The page's answer may have closed the bar already.
-  if (g_pRaftBar != bar || g_pRaftPage != page) return 0;
-  bar->SetChildDialog(page, 0, nullptr);
-  QFloatingUnmanagedWnd(bar, 5);
-  return QAdjustFloatWnd(bar, 0);
+  return OpenBarWithPage(g_pRaftBar, g_pRaftPage, L"筏 板 显 示 设 置", &OnRaftBarClose);
 }
 
 int CloseRaftBar() {

@@ -295,21 +295,7 @@ int OpenDefinitionManager() {
     return QAdjustFloatWnd(g_pDefManagerBar, 0);
   }
   CloseDefinitionManager();  // a bar or page whose window is gone
-  auto* bar = new QControlBar;
-  g_pDefManagerBar = bar;
-  bar->Create(L"定 义 管 理", QGetMainCWnd(), 0, nullptr, nullptr);
-  bar->SetZonalStamp(4);
-  bar->SetCloseHandler(&CloseDefinitionManager);
-  bar->m_nSetting1 = 0;
-  bar->m_nSetting2 = 6;
-  auto* page = new V_Dlg_ImExport(nullptr);
-  g_pDefManagerPage = page;
-  page->Create(V_Dlg_ImExport::IDD, nullptr);
-  // The page's answer may have closed the bar already.
-  if (g_pDefManagerBar != bar || g_pDefManagerPage != page) return 0;
-  bar->SetChildDialog(page, 0, nullptr);
-  QFloatingUnmanagedWnd(bar, 5);
-  return QAdjustFloatWnd(bar, 0);
+  return OpenBarWithPage(g_pDefManagerBar, g_pDefManagerPage, L"定 义 管 理", &CloseDefinitionManager, nullptr);
 }
 
 int CloseDefinitionManager() {
