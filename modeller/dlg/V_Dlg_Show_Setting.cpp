@@ -53,6 +53,15 @@ void AddSelectButtons(ui::DialogTemplate& t, bool en) {
   t.items.push_back({3047, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON});
 }
 
+// A check box per entry; the one of hiddenId is created hidden.
+void AddBoxes(ui::DialogTemplate& t, const int* ids, const Box* boxes, int count, int hiddenId, bool en) {
+  for (int i = 0; i < count; ++i) {
+    ui::DialogItem box{ids[i], ui::CtlKind::Button, en ? boxes[i].english : boxes[i].chinese, BS_AUTOCHECKBOX};
+    box.hidden = ids[i] == hiddenId;
+    t.items.push_back(box);
+  }
+}
+
 void RegisterTemplates() {
   const bool en = English();
   ui::DialogTemplate frame;
@@ -66,24 +75,14 @@ void RegisterTemplates() {
   ui::DialogTemplate members;
   members.id = V_Dlg_ShowGJ::IDD;
   members.caption = en ? L"member" : L"构件";
-  for (int i = 0; i < V_Dlg_ShowGJ::kBoxes; ++i) {
-    ui::DialogItem box{V_Dlg_ShowGJ::kBoxIds[i], ui::CtlKind::Button,
-                       en ? kMemberBoxes[i].english : kMemberBoxes[i].chinese, BS_AUTOCHECKBOX};
-    box.hidden = V_Dlg_ShowGJ::kBoxIds[i] == V_Dlg_ShowGJ::kRingBeam;
-    members.items.push_back(box);
-  }
+  AddBoxes(members, V_Dlg_ShowGJ::kBoxIds, kMemberBoxes, V_Dlg_ShowGJ::kBoxes, V_Dlg_ShowGJ::kRingBeam, en);
   AddSelectButtons(members, en);
   ui::RegisterDialogTemplate(members);
 
   ui::DialogTemplate sections;
   sections.id = V_Dlg_ShowSection::IDD;
   sections.caption = en ? L"section" : L"截面信息";
-  for (int i = 0; i < V_Dlg_ShowSection::kBoxes; ++i) {
-    ui::DialogItem box{V_Dlg_ShowSection::kBoxIds[i], ui::CtlKind::Button,
-                       en ? kSectionBoxes[i].english : kSectionBoxes[i].chinese, BS_AUTOCHECKBOX};
-    box.hidden = V_Dlg_ShowSection::kBoxIds[i] == 3006;
-    sections.items.push_back(box);
-  }
+  AddBoxes(sections, V_Dlg_ShowSection::kBoxIds, kSectionBoxes, V_Dlg_ShowSection::kBoxes, 3006, en);
   ui::DialogItem ring{V_Dlg_ShowSection::kRingBeam, ui::CtlKind::Button, en ? L"ring beam" : L"圈梁", BS_AUTOCHECKBOX};
   ring.hidden = true;
   sections.items.push_back(ring);
