@@ -39,10 +39,6 @@ void RegisterFootingTemplate(UINT id) {
   ui::RegisterDialogTemplate(t);
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, 5, 0)) pDX->Fail();
-}
-
 CString Keyed(const wchar_t* name, int mode) {
   CString key;
   key.Format(L"%s%u", name, static_cast<unsigned>(mode));
@@ -86,7 +82,7 @@ void V_Dlg_AutoAppDJ::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Radio(pDX, kCentroid, m_values.setStyle);
   DDX_Text(pDX, kBottom, m_values.bottomElevation);
-  CheckRange(pDX, this, m_values.bottomElevation, -100, 100);
+  CheckRange(pDX, this, m_values.bottomElevation, -100, 100, 5);
   DDX_Radio(pDX, kRefColumn, m_values.isBGAbs);
   DDX_CBIndex(pDX, kType, m_values.djStyle);
 }

@@ -44,10 +44,6 @@ double RealOf(const std::wstring& text, double fallback) {
 }
 
 // Fails the data exchange after the range message when the value is outside.
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind = 5) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
-}
-
 bool CreateShown(V_Dlg_Base& wnd, UINT id) {
   if (!wnd.Create(id, nullptr)) return false;
   wnd.ShowWindow(SW_SHOW);
@@ -100,11 +96,11 @@ void V_Dlg_SetAppPara_Dais::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kEx, v.ex);
   DDX_Text(pDX, kEy, v.ey);
   DDX_Text(pDX, kAngle, v.angleDeg);
-  CheckRange(pDX, this, static_cast<double>(v.angleDeg), 0, 360, 2);
+  CheckRange(pDX, this, static_cast<double>(v.angleDeg), 0, 360, 2, 1e-6);
   DDX_Text(pDX, kPileLength, v.pileLength);
-  CheckRange(pDX, this, v.pileLength, 1, 100);
+  CheckRange(pDX, this, v.pileLength, 1, 100, 5, 1e-6);
   DDX_Text(pDX, kBottom, v.bottomElevation);
-  CheckRange(pDX, this, v.bottomElevation, -100, 100);
+  CheckRange(pDX, this, v.bottomElevation, -100, 100, 5, 1e-6);
   DDX_Radio(pDX, kRefColumn, v.reference);
   DDX_Radio(pDX, kPickCursor, v.pickStyle);
 }
@@ -158,7 +154,7 @@ BOOL V_Dlg_SetAutoPara::OnInitDialog() {
 void V_Dlg_SetAutoPara::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Text(pDX, kBottom, m_bottom);
-  CheckRange(pDX, this, m_bottom, -100, 100);
+  CheckRange(pDX, this, m_bottom, -100, 100, 5, 1e-6);
   DDX_Radio(pDX, kRefColumn, m_reference);
 }
 
@@ -213,7 +209,7 @@ BOOL V_Dlg_SetPara_Dais_MultiColWall::OnInitDialog() {
 void V_Dlg_SetPara_Dais_MultiColWall::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Text(pDX, kBottom, m_bottom);
-  CheckRange(pDX, this, m_bottom, -100, 100);
+  CheckRange(pDX, this, m_bottom, -100, 100, 5, 1e-6);
   DDX_Radio(pDX, kRefColumn, m_reference);
   DDX_Radio(pDX, kCentreGeometric, m_centre);
   DDX_Radio(pDX, kSeveral, m_arrangement);
@@ -273,9 +269,9 @@ void V_Dlg_SetAppPara_RoundDais::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Radio(pDX, kRefColumn, m_reference);
   DDX_Text(pDX, kBottom, m_bottom);
-  CheckRange(pDX, this, m_bottom, -100, 100);
+  CheckRange(pDX, this, m_bottom, -100, 100, 5, 1e-6);
   DDX_Text(pDX, kHeight, m_lHeight);
-  CheckRange(pDX, this, static_cast<double>(m_lHeight), 10, 10000, 2);
+  CheckRange(pDX, this, static_cast<double>(m_lHeight), 10, 10000, 2, 1e-6);
 }
 
 void CreateRoundDaisParaDlg(V_Dlg_SetAppPara_RoundDais*& slot, const wchar_t* hint) {

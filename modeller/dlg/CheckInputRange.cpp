@@ -1,6 +1,7 @@
 #include "dlg/CheckInputRange.h"
 
 #include "classlib/CString.h"
+#include "ui/CDialog.h"
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
@@ -32,4 +33,9 @@ int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum,
   control->SetFocus();
   static_cast<CEdit*>(control)->SetSel(0, -1);
   return 0;
+}
+
+void CheckRange(CDataExchange* pDX, CWnd* pWnd, double value, double minimum, double maximum, int kind,
+                double tolerance) {
+  if (pDX->m_bSaveAndValidate && !CheckInputRange(pWnd, value, minimum, maximum, kind, tolerance)) pDX->Fail();
 }

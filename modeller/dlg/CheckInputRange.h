@@ -2,6 +2,7 @@
 // The range checks of the placement and parameter windows.
 #include "winapi/WinTypes.h"
 
+class CDataExchange;
 class CWnd;
 
 /// 1 when value lies between minimum and maximum, either bound passed by at most tolerance;
@@ -14,3 +15,8 @@ int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, in
 /// and 3 as an integer, any other kind 0) and checked as CheckInputRange does. On failure the
 /// control takes the focus with its whole text selected, and 0.
 int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum, int kind, double tolerance);
+
+/// A data exchange that saves: the value checked as CheckInputRange does, the exchange failed
+/// when it is out of range. Loading checks nothing.
+void CheckRange(CDataExchange* pDX, CWnd* pWnd, double value, double minimum, double maximum, int kind,
+                double tolerance = 0);

@@ -35,10 +35,6 @@ void RegisterBeamTemplate(UINT id, int beams) {
   ui::RegisterDialogTemplate(t);
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 0)) pDX->Fail();
-}
-
 void Write(const wchar_t* section, const wchar_t* key, int value) {
   CString text;
   text.Format(L"%d", value);

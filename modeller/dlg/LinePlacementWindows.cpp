@@ -43,10 +43,6 @@ long WholeSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fal
   return Whole(ReadSetting(section, key, fallback));
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
-}
-
 CString Text(const wchar_t* format, double v) {
   CString s;
   s.Format(format, v);
@@ -78,14 +74,14 @@ void V_Dlg_SetAppPara_LineBase::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   if (m_kind == kTie) {
     DDX_Text(pDX, kLineDeadEdit, m_values.addedDead);
-    CheckRange(pDX, this, m_values.addedDead, 0, 9999999, 5);
+    CheckRange(pDX, this, m_values.addedDead, 0, 9999999, 5, 1e-6);
     DDX_Text(pDX, kLineLiveEdit, m_values.addedLive);
-    CheckRange(pDX, this, m_values.addedLive, 0, 999999, 5);
+    CheckRange(pDX, this, m_values.addedLive, 0, 999999, 5, 1e-6);
   }
   DDX_Text(pDX, kLineEcEdit, m_values.ec);
-  if (m_kind != kTie) CheckRange(pDX, this, m_values.ec, -10000, 10000, 2);
+  if (m_kind != kTie) CheckRange(pDX, this, m_values.ec, -10000, 10000, 2, 1e-6);
   DDX_Text(pDX, kLineBottomEdit, m_values.bottomElevation);
-  CheckRange(pDX, this, m_values.bottomElevation, -100, 100, 5);
+  CheckRange(pDX, this, m_values.bottomElevation, -100, 100, 5, 1e-6);
   DDX_Radio(pDX, kLineRefColumn, m_values.reference);
   DDX_Radio(pDX, kLinePickCursor, m_values.pickStyle);
   if (m_kind == kFBeam) DDX_Radio(pDX, kLineRangeAny, m_values.range);

@@ -38,10 +38,6 @@ void RegisterPileRowTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 0)) pDX->Fail();
-}
-
 CString Text(const wchar_t* format, double value) {
   CString text;
   text.Format(format, value);

@@ -51,10 +51,6 @@ void RegisterPileRaftTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, 2, 0)) pDX->Fail();
-}
-
 CString Text(const wchar_t* format, double value) {
   CString text;
   text.Format(format, value);
@@ -149,9 +145,9 @@ BOOL V_Dlg_PileRaft::OnInitDialog() {
 void V_Dlg_PileRaft::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, kRowAngle, m_nRowAng);
-  CheckRange(pDX, this, m_nRowAng, 0, 360);
+  CheckRange(pDX, this, m_nRowAng, 0, 360, 2);
   DDX_Text(pDX, kPileAngle, m_nPileAng);
-  CheckRange(pDX, this, m_nPileAng, 0, 360);
+  CheckRange(pDX, this, m_nPileAng, 0, 360, 2);
   DDX_Text(pDX, kLength, m_dPileL);
 }
 

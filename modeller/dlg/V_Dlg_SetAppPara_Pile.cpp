@@ -26,10 +26,6 @@ void RegisterPileParaTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-void CheckRange(CDataExchange* pDX, CWnd* wnd, double value, double lo, double hi, int kind) {
-  if (pDX->m_bSaveAndValidate && !CheckInputRange(wnd, value, lo, hi, kind, 1e-6)) pDX->Fail();
-}
-
 }  // namespace
 
 V_Dlg_SetAppPara_Pile::V_Dlg_SetAppPara_Pile() : V_Dlg_Base(IDD, nullptr) {
@@ -49,11 +45,11 @@ BOOL V_Dlg_SetAppPara_Pile::OnInitDialog() {
 void V_Dlg_SetAppPara_Pile::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Text(pDX, kTopElevation, m_dTopBG);
-  CheckRange(pDX, this, m_dTopBG, -100, 100, 5);
+  CheckRange(pDX, this, m_dTopBG, -100, 100, 5, 1e-6);
   DDX_Text(pDX, kLength, m_dPileL);
-  CheckRange(pDX, this, m_dPileL, 1, 200, 5);
+  CheckRange(pDX, this, m_dPileL, 1, 200, 5, 1e-6);
   DDX_Text(pDX, kAngle, m_nAng);
-  CheckRange(pDX, this, m_nAng, 0, 360, 2);
+  CheckRange(pDX, this, m_nAng, 0, 360, 2, 1e-6);
 }
 
 void CreatePileParaDlg(V_Dlg_SetAppPara_Pile*& slot, int placeBesideList) {
