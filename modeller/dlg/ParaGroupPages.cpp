@@ -18,20 +18,22 @@
 
 namespace {
 
-V_ChildDlg_Base* AttachGeneral(V_Dlg_ParaGroup& dlg) {
-  auto* page = dlg.Own(std::make_unique<V_Dlg_Base_Para>());
-  page->m_rec = dlg.m_jcPara;
+// A page owned by the dialog that edits a copy of one of its records (m_rec).
+template <class Page, auto Record>
+V_ChildDlg_Base* AttachRecord(V_Dlg_ParaGroup& dlg) {
+  auto* page = dlg.Own(std::make_unique<Page>());
+  page->m_rec = dlg.*Record;
   return page;
 }
+template <class Page, auto Record>
+void CollectRecord(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
+  dlg.*Record = static_cast<Page&>(page).m_rec;
+}
+
 void CollectGeneral(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
   CopyGeneralPart(static_cast<V_Dlg_Base_Para&>(page).m_rec, dlg.m_jcPara);
 }
 
-V_ChildDlg_Base* AttachBearing(V_Dlg_ParaGroup& dlg) {
-  auto* page = dlg.Own(std::make_unique<V_Dlg_DJCZL>());
-  page->m_rec = dlg.m_jcPara;
-  return page;
-}
 void CollectBearing(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
   CopyBearingPart(static_cast<V_Dlg_DJCZL&>(page).m_rec, dlg.m_jcPara);
 }
@@ -66,24 +68,6 @@ V_ChildDlg_Base* AttachOption(V_Dlg_ParaGroup& dlg) {
 }
 void CollectOption(V_ChildDlg_Base&, V_Dlg_ParaGroup& dlg) { dlg.m_option = dlg.m_pageOption.m_option; }
 
-V_ChildDlg_Base* AttachStripAuto(V_Dlg_ParaGroup& dlg) {
-  auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_TJ>());
-  page->m_rec = dlg.m_tj;
-  return page;
-}
-void CollectStripAuto(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
-  dlg.m_tj = static_cast<V_Dlg_AutoSet_TJ&>(page).m_rec;
-}
-
-V_ChildDlg_Base* AttachFootingAuto(V_Dlg_ParaGroup& dlg) {
-  auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_DJ>());
-  page->m_rec = dlg.m_dj;
-  return page;
-}
-void CollectFootingAuto(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
-  dlg.m_dj = static_cast<V_Dlg_AutoSet_DJ&>(page).m_rec;
-}
-
 V_ChildDlg_Base* AttachCapAuto(V_Dlg_ParaGroup& dlg) {
   auto* page = dlg.Own(std::make_unique<V_Dlg_AutoSet_Dais>());
   page->m_rec = dlg.m_dais;
@@ -109,16 +93,19 @@ void CollectMaterial(V_ChildDlg_Base& page, V_Dlg_ParaGroup& dlg) {
 }
 
 using S = ParaPageType;
+using G = V_Dlg_ParaGroup;
 
 }  // namespace
 
 const std::vector<ParaPageType>& ParaPageTypes() {
   static const std::vector<ParaPageType> types = {
       // template, title, shown, OK, exchange, attach, collect
-      {3083, 3077, S::kAlways, 0, 0, &AttachGeneral, &CollectGeneral},             // general
-      {3022, 3025, S::kAlways, 1, 1, &AttachBearing, &CollectBearing},             // bearing capacity
-      {3008, 3029, S::kAutoPages, 3, 2, &AttachStripAuto, &CollectStripAuto},      // strip-footing placement
-      {3010, 3026, S::kAutoPages, 2, 3, &AttachFootingAuto, &CollectFootingAuto},  // isolated-footing placement
+      {3083, 3077, S::kAlways, 0, 0, &AttachRecord<V_Dlg_Base_Para, &G::m_jcPara>, &CollectGeneral},  // general
+      {3022, 3025, S::kAlways, 1, 1, &AttachRecord<V_Dlg_DJCZL, &G::m_jcPara>, &CollectBearing},  // bearing capacity
+      {3008, 3029, S::kAutoPages, 3, 2, &AttachRecord<V_Dlg_AutoSet_TJ, &G::m_tj>,
+       &CollectRecord<V_Dlg_AutoSet_TJ, &G::m_tj>},  // strip-footing placement
+      {3010, 3026, S::kAutoPages, 2, 3, &AttachRecord<V_Dlg_AutoSet_DJ, &G::m_dj>,
+       &CollectRecord<V_Dlg_AutoSet_DJ, &G::m_dj>},  // isolated-footing placement
       {3013, 3028, S::kAutoPages, 4, 4, &AttachCapAuto, &CollectCapAuto},          // pile-cap placement
       {3016, 3031, S::kAlways, 5, 5, &AttachSettlement, nullptr},                  // settlement
       {3017, 3032, S::kAlways, 6, 7, &AttachRaft, nullptr},                        // raft and elastic-foundation beams
