@@ -506,3 +506,29 @@ TEST_F(NodeGridLine, NodeTipGathersColumnsCapsAndWallsOnItsLines) {
 }
 
 }  // namespace node_grid_line_test
+
+namespace node_grid_line_test {
+
+// A member top of −2500 under a node at −1000: the wall and the fill wall of its grid lines reach
+// down 1500 beyond their bottom offsets; a line without a wall changes nothing.
+TEST_F(NodeGridLine, MemberTopSeatsTheWallsAndFillWallsOfTheNodesLines) {
+  V_qelAppNode* n = Node(0, 0, -1000);
+  V_qelAppNet* a = Line(n, Node(6000, 0, -1000));
+  V_qelAppNet* b = Line(n, Node(0, 6000, -1000));
+  Line(n, Node(-6000, 0, -1000));
+  V_qelAppWall* seated[2] = {};
+  const int kinds[2] = {kKindWall, kKindFillWall};
+  V_qelAppNet* lines[2] = {a, b};
+  for (int i = 0; i < 2; ++i) {
+    seated[i] = new V_qelAppWall(kinds[i]);
+    seated[i]->rec.ez = -100 * (i + 1);
+    w3nUniqueID id;
+    AddEntityByKind(kinds[i], seated[i], id, 0);
+    lines[i]->AddLinkedId(seated[i]->Getid());
+  }
+  EXPECT_EQ(n->UpdateLinkedWallsHeight(-2500), 1);
+  EXPECT_DOUBLE_EQ(seated[0]->rec.hgh, 1500.0 - 100);
+  EXPECT_DOUBLE_EQ(seated[1]->rec.hgh, 1500.0 - 200);
+}
+
+}  // namespace node_grid_line_test
