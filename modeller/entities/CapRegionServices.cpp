@@ -141,15 +141,6 @@ void CutAcuteCapCorners(std::vector<zorPoint2D>& outline, const std::vector<w3nU
   outline = out;
 }
 
-w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition) {
-  const w3nDbGroup* group = GetDefinitionGroup(kind);
-  if (group == nullptr) return w3nUniqueID::ERR;
-  for (const w3nUniqueID& id : group->Members())
-    if (const auto* def = BlockAs<V_ClsData_Def_Dais>(id))
-      if (def->IsSameAs(definition)) return id;
-  return w3nUniqueID::ERR;
-}
-
 void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vector<w3nUniqueID>& piles,
                                 const zorPoint2D& centre) {
   if (piles.empty()) return;

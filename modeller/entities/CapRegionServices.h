@@ -1,7 +1,7 @@
 #pragma once
 // Services of the member entities for outlines drawn around members: clean-up of a plan
-// polygon, the piles inside it, the node nearest to a point or at a point, corner cuts of a cap
-// outline and an equal cap definition.
+// polygon, the piles inside it, the node nearest to a point or at a point and corner cuts of a cap
+// outline.
 #include "entities/PickServices.h"
 #include "geometry/zorZiv.h"
 #include "w3n/w3nUniqueID.h"
@@ -29,5 +29,3 @@ void CutAcuteCapCorners(std::vector<zorZiv::zorPoint2D>& outline, const std::vec
 /// their entities leave the drawing.
 void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vector<w3nUniqueID>& piles,
                                 const zorZiv::zorPoint2D& centre);
-/// An equal definition of the kind's group (pile caps); ERR when none.
-w3nUniqueID FindSameDefinition(int kind, const V_ClsData_Def_Dais& definition);

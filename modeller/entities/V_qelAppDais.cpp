@@ -14,6 +14,7 @@
 #include "entities/CapPolygonGeometry.h"
 #include "entities/MemberKinds.h"
 #include "entities/CapRegionServices.h"
+#include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/V_qelAppPile.h"
 
@@ -197,8 +198,8 @@ void V_qelAppDais::SetFirstStepHeight(int h) {
   V_ClsData_Def_Dais edited;
   edited.CopyValues(*def);
   edited.H[0] = h;
-  w3nUniqueID id = FindSameDefinition(kKindDais, edited);
-  if (id.IsErr()) {
+  w3nUniqueID id;
+  if (FindSameDefinition(kKindDais, &edited, id, 1) == 0) {
     auto* added = new V_ClsData_Def_Dais;
     added->CopyValues(edited);
     id = w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added);

@@ -9,6 +9,7 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/CapPlacementWindows.h"
 #include "entities/CapRegionServices.h"
+#include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -119,8 +120,9 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heig
   TakePilesIntoCapDefinition(*def, piles, c);
   for (const zorPoint2D& p : outline) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
 
-  w3nUniqueID defId = FindSameDefinition(kKindDais, *def);
-  if (defId != w3nUniqueID::ERR) {
+  // Outlines compared: a polygon cap of another shape is another definition.
+  w3nUniqueID defId;
+  if (FindSameDefinition(kKindDais, def, defId, 1) == 1) {
     delete def;
   } else {
     defId = GetDefinitionGroup(kKindDais, true)->Append(db->AddBlock(def));

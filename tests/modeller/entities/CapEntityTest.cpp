@@ -221,6 +221,19 @@ TEST_F(CapEntity, BottomStepHeightThroughThePanelReusesAnEqualDefinition) {
   EXPECT_DOUBLE_EQ(top - bottom, 1200.0);
 }
 
+// The equal definition has the same outline and the same piles in any order: a cap of another
+// outline (listed first) is passed over, one listing the two piles the other way round is taken.
+TEST_F(CapEntity, BottomStepHeightReusesTheDefinitionOfTheSameOutlineAndPiles) {
+  const w3nUniqueID pile = PileDef(2, 400);
+  V_ClsData_Def_Dais* own = RectDef(2000, 1000, {600}, {{-500, 0}, {500, 0}}, pile);
+  RectDef(2400, 1000, {800}, {{-500, 0}, {500, 0}}, pile);
+  V_ClsData_Def_Dais* equal = RectDef(2000, 1000, {800}, {{500, 0}, {-500, 0}}, pile);
+  V_qelAppDais* cap = Cap(Node(0, 0, 0), own);
+  EXPECT_EQ(cap->ChangePropertyValue(18207, 800), 1);
+  EXPECT_EQ(cap->rec.idDef, equal->Getid());
+  EXPECT_EQ(GetDefinitionGroup(kKindDais)->GetCount(), 3);
+}
+
 TEST_F(CapEntity, PanelShowsTheProjectValueForUnsetSoilValues) {
   V_qelAppDais* cap = Cap(Node(0, 0, 0), RectDef(2000, 2000, {600}, {}, w3nUniqueID::ERR));
   const JcParaRec saved = g_JcPara;
