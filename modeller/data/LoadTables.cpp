@@ -12,6 +12,7 @@
 #include "entities/PluginLoadModel.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
+#include "loads/LoadSources.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/WinCrt.h"
 
@@ -172,9 +173,8 @@ void clsJcModelDb::WriteParaNumsCounts() {
   Add(rs, L"ParaNums");
 }
 
-// Combinations from the superstructure: the newer layout; else the older one. The crane and
-// user-defined tables are brought up to date by ReadOldSpecialLoads once the superstructure's load
-// kinds can be read.
+// Combinations from the superstructure: the newer layout; else the older one, with the crane and
+// user-defined tables brought up to the current nodes and grid lines.
 void clsJcModelDb::WriteLoadRecords() {
   if (g_DataSource.IsNotLoadCombByJC()) {
     WriteLoadV2Point();
@@ -184,6 +184,7 @@ void clsJcModelDb::WriteLoadRecords() {
   WriteLoads();
   if (!m_failedTable.IsEmpty()) return;
   WriteLoadsLineV1();
+  if (m_failedTable.IsEmpty()) ReadOldSpecialLoads();
 }
 
 namespace {
@@ -399,6 +400,12 @@ void clsJcModelDb::ReadOldSpecialLoads(const int kinds[7]) {
     ReadPointsLoad(50, L"Loads_ZiDingYi_Point");
     ReadLoadsLine(50, L"Loads_ZiDingYi_Line");
   }
+}
+
+void clsJcModelDb::ReadOldSpecialLoads() {
+  int suite[UpperLoadKindFlags::kCount] = {}, tarvo[UpperLoadKindFlags::kCount] = {};
+  if (ReadUpperStructLoadCases(suite, UpperLoadKindFlags::kCount, tarvo, UpperLoadKindFlags::kCount) == 0) return;
+  ReadOldSpecialLoads(suite);
 }
 
 int clsJcModelDb::ReadLoadChose(int* flags, int capacity) {

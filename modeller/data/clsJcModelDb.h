@@ -89,6 +89,9 @@ class clsJcModelDb {
   void ReadLoadsLine(int n, const wchar_t* table);
   /// The crane tables (entry 5 of the superstructure's load kinds) and the user-defined ones (6).
   void ReadOldSpecialLoads(const int kinds[7]);
+  /// The same with the kinds of the superstructure's own analysis data (ReadUpperStructLoadCases);
+  /// nothing when no analysis data are there. Run by the saves of the older load layout.
+  void ReadOldSpecialLoads();
   /// "nMark_Load_Chose" of at most capacity rows; the number read.
   int ReadLoadChose(int* flags, int capacity);
   /// g_CustomLoadCaseNames from "ZiDingYi_Name" (empty without its column "nType").

@@ -15,8 +15,10 @@
 #include "data/clsJcModelDb.h"
 #include "entities/PluginLoadModel.h"
 #include "examples/ModelDbBuilder.h"
+#include "examples/UpperResultsBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/PathMap.h"
 
@@ -55,6 +57,19 @@ TEST(LoadRecord, LastSlotSurvivesAndOldFilesHoldTenCases) {
   EXPECT_EQ(read.dValues[1][0], 10.0);  // component 1 starts at the eleventh value
   EXPECT_EQ(read.dValues[4][9], 49.0);
   EXPECT_EQ(read.dValues[4][10], 0.0);
+}
+
+// Rows of an older special table by ID: lIndex, lFlag, data0, data9.
+std::vector<std::vector<double>> ModelRows(zorDAODatabase& raw, const wchar_t* table) {
+  std::vector<std::vector<double>> out;
+  zorDAORecordset rs(&raw);
+  CString sql;
+  sql.Format(L"select * from %s order by ID", table);
+  if (!rs.Open(dbOpenDynaset, sql)) return out;
+  for (; !rs.IsEOF(); rs.MoveNext())
+    out.push_back({double(DbLong(rs, L"lIndex")), double(DbLong(rs, L"lFlag")), DbDouble(rs, L"data0"),
+                   DbDouble(rs, L"data9")});
+  return out;
 }
 
 class LoadTables : public ::testing::Test {
@@ -277,6 +292,68 @@ TEST_F(LoadTables, UserLoadTableBroughtUpToTheNodes) {
   EXPECT_EQ(DbDouble(again, L"data0"), 7.0);
   again.Close();
   db.Close();
+}
+
+// A save in the older layout brings the crane tables up to the model when the superstructure's
+// analysis holds crane loads: four nodes, the second added in the foundation model, and two grid
+// lines, the first added; the stored rows of three nodes and one line move to their entities.
+// Without the analysis data, or without user-defined loads there, the tables stay as stored.
+TEST_F(LoadTables, SaveBringsTheCraneTablesUpToTheModel) {
+  SetWorkFolder(CString(dir.win().c_str()));
+  const w3nUniqueID n0 = AddNode(0, 0), n1 = AddNode(3000, 0, 1), n2 = AddNode(6000, 0);
+  AddNode(9000, 0);
+  for (int added : {1, 0}) {
+    auto* g = new V_qelAppNet;
+    g->rec.idStart = added ? n0 : n1;
+    g->rec.idEnd = added ? n1 : n2;
+    g->rec.jcAdd = added;
+    GetMemberGroup(kKindGrid, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(g));
+  }
+  clsJcModelDb db;
+  ASSERT_EQ(db.Open(path(), 0), 1);
+  zorDAODatabase& raw = *db.GetDatabase();
+  auto store = [&](const wchar_t* table, const wchar_t* name, int entities) {
+    ASSERT_TRUE(raw.Execute((std::wstring(L"delete * from ") + table).c_str()));
+    for (int k = 0; k < entities; ++k)
+      for (int c = 0; c < 5; ++c) {
+        CString sql;
+        sql.Format(L"insert into %s (lIndex, lFlag, strTN, data0, data9) values (%d, %d, '%s', %d, %d)", table, k, c,
+                   name, 100 * k + 10 * c + 1, 100 * k + 10 * c + 9);
+        ASSERT_TRUE(raw.Execute(sql));
+      }
+  };
+  store(L"Loads_DiaoChe", L"Points_Load", 3);
+  store(L"Loads_Line_DiaoChe", L"LoadsLine", 1);
+  store(L"Loads_ZiDingYi_Point", L"Points_Load", 3);
+  auto rows = [&](const wchar_t* table) { return ModelRows(raw, table); };
+
+  // No analysis data: nothing to bring up to date.
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(rows(L"Loads_DiaoChe").size(), 15u);
+
+  fixtures::UpperResultsBuilder upper;
+  upper.AddStandardCases();
+  upper.AddCase({7, 4, 0, 1, "吊车"});
+  ASSERT_TRUE(upper.WriteInto(dir.native()));
+  ASSERT_TRUE(db.WriteAll());
+  // {lIndex, lFlag, data0, data9} per row; the added entities' rows are zero.
+  const std::vector<std::vector<double>> nodes = rows(L"Loads_DiaoChe");
+  ASSERT_EQ(nodes.size(), 20u);
+  const int stored[4] = {0, -1, 1, 2};
+  for (int k = 0; k < 4; ++k)
+    for (int c = 0; c < 5; ++c) {
+      const std::vector<double>& r = nodes[static_cast<std::size_t>(5 * k + c)];
+      const double base = stored[k] < 0 ? 0 : 100.0 * stored[k] + 10 * c;
+      EXPECT_EQ(r, (std::vector<double>{double(k), double(c), stored[k] < 0 ? 0 : base + 1, stored[k] < 0 ? 0 : base + 9}))
+          << k << c;
+    }
+  const std::vector<std::vector<double>> lines = rows(L"Loads_Line_DiaoChe");
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[4], (std::vector<double>{0, 4, 0, 0}));
+  EXPECT_EQ(lines[7], (std::vector<double>{1, 2, 21, 29}));
+  EXPECT_EQ(rows(L"Loads_ZiDingYi_Point").size(), 15u);  // no user-defined loads in the analysis
+  db.Close();
+  ClearProjectPaths();
 }
 
 // Combinations from the superstructure: one row per node and load case (ids 0, 1, 5), the five
