@@ -196,4 +196,62 @@ TEST(ModellerRoundTrip, GridLineAndNodeComponentsReachTheAnalysis) {
   std::printf("loadtables.lflag2 = %g\nloadtables.lflag4 = %g\nloadtables.reader_dMy = %g\n", flag2, flag4, line->dMy);
 }
 
+// Additional loads entered in the foundation model: node dead N 100, Mx 12, live N 20; grid line
+// dead Q 30, out-of-plane moment 5, live Q 8. The re-read keeps them on their node and line, the
+// save writes them again (new rows) and the analysis takes them as the foundation's own loads.
+TEST(ModellerRoundTrip, AdditionalLoadsAreSavedAndReachTheAnalysis) {
+  TempDir dir;
+  const fs::path folder = Copy("raft", dir);
+  long node = 0, grid = 0;
+  double pointId = 0, lineId = 0;
+  {
+    Db db(folder / "Dravo_0.MDB");
+    node = static_cast<long>(db.Number(L"select min(lIndex) from Points_Load"));
+    grid = static_cast<long>(db.Number(L"select min(lID) from iwag"));
+    CString sql;
+    sql.Format(L"insert into LoadsFuJia_Point (lID, data0, data1, data2, data3, data4, data5, data6, data7, data8, "
+               L"data9, mark0) values (%ld, 100, 12, 0, 0, 0, 20, 0, 0, 0, 0, 0)",
+               node);
+    ASSERT_TRUE(db.raw.Execute(sql));
+    sql.Format(L"insert into LoadsFuJia_Line (lID, data0, data1, data2, data3, data4, data5, mark0) "
+               L"values (%ld, 30, 0, 8, 0, 5, 0, 0)",
+               grid);
+    ASSERT_TRUE(db.raw.Execute(sql));
+    pointId = db.Number(L"select max(ID) from LoadsFuJia_Point");
+    lineId = db.Number(L"select max(ID) from LoadsFuJia_Line");
+  }
+  int status = -1;
+  const std::string out = RunScript(folder, "read.txt", status);
+  ASSERT_EQ(status, 0) << out;
+  {
+    Db db(folder / "Dravo_0.MDB");
+    EXPECT_EQ(db.Number(L"select count(*) from LoadsFuJia_Point"), 1);
+    EXPECT_GT(db.Number(L"select min(ID) from LoadsFuJia_Point"), pointId);
+    EXPECT_EQ(db.Number(L"select lID from LoadsFuJia_Point"), node);
+    EXPECT_EQ(db.Number(L"select data0 + data1 + data5 from LoadsFuJia_Point"), 132);
+    EXPECT_EQ(db.Number(L"select count(*) from LoadsFuJia_Line"), 1);
+    EXPECT_GT(db.Number(L"select min(ID) from LoadsFuJia_Line"), lineId);
+    EXPECT_EQ(db.Number(L"select lID from LoadsFuJia_Line"), grid);
+    EXPECT_EQ(db.Number(L"select data0 * 100 + data2 * 10 + data4 from LoadsFuJia_Line"), 3085);
+  }
+  AnalysisRead a(folder);
+  ASSERT_TRUE(a.ok);
+  CLoad* dead = a.Case(101);
+  CLoad* live = a.Case(102);
+  ASSERT_NE(dead, nullptr);
+  ASSERT_NE(live, nullptr);
+  ASSERT_GT(dead->m_aPointLoad3.GetSize(), node);
+  ASSERT_NE(dead->m_aPointLoad3[node], nullptr);
+  EXPECT_EQ(dead->m_aPointLoad3[node]->dN, 100.0);
+  EXPECT_EQ(dead->m_aPointLoad3[node]->dMx, 12.0);
+  ASSERT_NE(live->m_aPointLoad3[node], nullptr);
+  EXPECT_EQ(live->m_aPointLoad3[node]->dN, 20.0);
+  ASSERT_GT(dead->m_aLineLoad3.GetSize(), grid);
+  ASSERT_NE(dead->m_aLineLoad3[grid], nullptr);
+  EXPECT_EQ(dead->m_aLineLoad3[grid]->dN, 30.0);
+  EXPECT_EQ(dead->m_aLineLoad3[grid]->dMy, 5.0);
+  ASSERT_NE(live->m_aLineLoad3[grid], nullptr);
+  EXPECT_EQ(live->m_aLineLoad3[grid]->dN, 8.0);
+}
+
 }  // namespace
