@@ -4,12 +4,15 @@
 
 #include "data/CommandDisplay.h"
 #include "hostapi/VezaHost.h"
+#include "shell/DefinitionEditing.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
+#include <cmath>
 #include <string>
 
 #define DRAVO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -32,6 +35,13 @@ DRAVO_EXPORT int ShowDlg_ParaGroup() {
 }
 
 DRAVO_EXPORT void GetGridFromRaft() {}
+
+double GetScreenDistance(int pixels) {
+  const w3nPoint3d a = w3nInterfaceMgr::S2W(0, 0), b = w3nInterfaceMgr::S2W(pixels, 0);
+  return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+}
+
+int EditDefinitionByKind(int kind, V_ClsData_Def_Base* def) { return EditDefinitionOfKind(kind, def) ? 1 : 0; }
 
 void RunCalcBookViewer(const CString& reportName) {
   std::wstring commandLine = L"\"" + std::wstring((g_strInstallDataFolder + L"Folvik1.exe").GetString()) + L"\" \"" +

@@ -12,6 +12,14 @@ int ShowDlg_ParaGroup();
 void GetGridFromRaft();
 }
 
+class V_ClsData_Def_Base;
+
+/// Drawing length of that many screen pixels along the view's x axis (the headless view: 10 mm a
+/// pixel, w3nInterfaceMgr::S2W).
+double GetScreenDistance(int pixels);
+/// The definition's dialog by member kind with its editing flag (EditDefinitionOfKind); 1 when
+/// confirmed, 0 otherwise and for a kind without a definition dialog.
+int EditDefinitionByKind(int kind, V_ClsData_Def_Base* def);
 /// Starts the calculation-book viewer (data folder\Folvik1.exe) on work folder + report name;
 /// not waited for.
 void RunCalcBookViewer(const CString& reportName);

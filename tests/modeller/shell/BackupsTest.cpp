@@ -19,6 +19,7 @@
 #include "shell/AccessEngineTest.h"
 #include "shell/BackupManager.h"
 #include "shell/ExportedFunctions.h"
+#include "w3n/w3nInterfaceMgr.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "ui/Controls.h"
@@ -319,6 +320,23 @@ TEST(ModellerExports, LoadCaseFlagsFromTheComparisonLibraryWhenItIsThere) {
   EXPECT_EQ(flags[0], 0);
   EXPECT_EQ(flags[1], 1);
   UnregisterStandInModule(L"QELCompare.dll");
+}
+
+// The headless view: 1600 × 900 pixels at 10 mm a pixel, centred on the origin.
+TEST(ModellerExports, ScreenDistanceOfTheHeadlessView) {
+  const w3nPoint3d corner = w3nInterfaceMgr::S2W(0, 0), centre = w3nInterfaceMgr::S2W(800, 450);
+  EXPECT_EQ(corner.x, -8000.0);
+  EXPECT_EQ(corner.y, 4500.0);
+  EXPECT_EQ(centre.x, 0.0);
+  EXPECT_EQ(centre.y, 0.0);
+  w3nInterfaceMgr::SetWorkPlane(-1500);
+  EXPECT_EQ(w3nInterfaceMgr::S2W(0, 0).z, -1500.0);
+  const struct {
+    int pixels;
+    double mm;
+  } cases[] = {{6, 60.0}, {0, 0.0}, {-3, 30.0}, {1600, 16000.0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(GetScreenDistance(c.pixels), c.mm) << c.pixels;
+  w3nInterfaceMgr::SetWorkPlane(0);
 }
 
 TEST(ModellerExports, CalculationBookViewerStartedOnTheProjectsReport) {

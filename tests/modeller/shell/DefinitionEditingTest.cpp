@@ -14,6 +14,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 #include "entities/DefinitionServices.h"
 #include "shell/DefinitionEditing.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
@@ -99,6 +100,17 @@ TEST_F(DefinitionEditing, OtherKindsAndMismatchedBlocksAnswerFalse) {
   EXPECT_FALSE(Edit(kKindDJ, caps[0], L"IDOK"));
   EXPECT_FALSE(EditDefinitionOfKind(kKindDais, nullptr));
   EXPECT_EQ(caps[0]->IsOpenForWrite(), 0);
+}
+
+TEST_F(DefinitionEditing, ByKindAnswersOneWhenConfirmed) {
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+  EXPECT_EQ(EditDefinitionByKind(kKindDais, caps[0]), 1);
+  headless::PushAnswer(headless::Kind::Dialog, L"IDCANCEL");
+  EXPECT_EQ(EditDefinitionByKind(kKindDais, caps[0]), 0);
+  // Kind 64 (rafts) has no definition dialog: none is shown.
+  const std::size_t logged = log.size();
+  EXPECT_EQ(EditDefinitionByKind(kKindRaft, caps[0]), 0);
+  EXPECT_EQ(log.size(), logged) << log;
 }
 
 TEST_F(DefinitionEditing, CapPileCountIsAFieldOfItsOwn) {
