@@ -47,3 +47,6 @@ void StopPluginTimer(UINT_PTR id);
 /// 1001: an automatic backup when backups are on and the model changed since the last one;
 /// 1002: the timer stopped and the model check "dravo_verifydata" run. Other ids: nothing.
 void OnPluginTimer(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
+/// The timer procedure and its start under the shell's names.
+inline void MainWindowTimerProc(HWND hwnd, UINT message, UINT_PTR id, DWORD time) { OnPluginTimer(hwnd, message, id, time); }
+inline UINT_PTR SetMainWindowTimer(UINT_PTR id, UINT milliseconds) { return StartPluginTimer(id, milliseconds); }

@@ -255,6 +255,31 @@ TEST_F(GlobalParameters, BackupTimerBacksUpOnlyAChangedModelWithBackupsOn) {
   g_ModelName.Empty();
 }
 
+// The main window's backup timer, fired by the window: a changed model is backed up once.
+TEST_F(GlobalParameters, MainWindowBackupTimerBacksUpAChangedModelOnce) {
+  TempDir dir;
+  SetWorkFolder(CString(dir.win().c_str()));
+  g_ModelName = L"abc_F";
+  const fs::path backups = fs::path(dir.native()) / "基础备份";
+  auto count = [&] {
+    int n = 0;
+    if (fs::exists(backups))
+      for (const auto& e : fs::directory_iterator(backups)) n += e.path().extension() == ".qlc";
+    return n;
+  };
+  g_nAutoBackup = 1;
+  g_ChangedSinceBackup = 1;
+  ASSERT_NE(SetMainWindowTimer(kBackupTimerId, 30 * 60000), 0u);
+  EXPECT_EQ(ui::FireTimers(), 1);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(g_ChangedSinceBackup, 0);
+  EXPECT_EQ(ui::FireTimers(), 1);  // nothing changed since
+  EXPECT_EQ(count(), 1);
+  StopPluginTimer(kBackupTimerId);
+  ClearProjectPaths();
+  g_ModelName.Empty();
+}
+
 TEST_F(GlobalParameters, ModelCheckTimerFiresOnceTheBackupTimerGoesOn) {
   g_ChangedSinceBackup = 0;  // nothing to back up
   ASSERT_NE(StartPluginTimer(kBackupTimerId, 30 * 60000), 0u);
