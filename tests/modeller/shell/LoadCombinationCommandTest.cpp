@@ -77,6 +77,7 @@ class LoadCombinationCommand : public ::testing::Test {
     g_calls = {};
     g_dialogAnswer = IDOK;
     g_jcnldRuns = 0;
+    keptDialog = GetLoadZhuHeDialog();
     SetLoadCombinationGenerators({&Chinese, &Eurocode, nullptr});
     SetLoadZhuHeDialog(&Dialog);
     CommandFunc::AddCommand(L"", L"qelcmp_jcnld", &RunJcnld, 0);
@@ -84,8 +85,8 @@ class LoadCombinationCommand : public ::testing::Test {
     VezaSetBuildingCodeType(0);
   }
   void TearDown() override {
-    SetLoadCombinationGenerators({});
-    SetLoadZhuHeDialog(nullptr);
+    SetLoadCombinationGenerators(InstalledLoadCombinationGenerators());
+    SetLoadZhuHeDialog(keptDialog);
     VezaSetBuildingCodeType(0);
     g_DataSource = JCData_DataSource();
     ClearProjectPaths();
@@ -103,6 +104,7 @@ class LoadCombinationCommand : public ::testing::Test {
     return buffer;
   }
   TempDir dir;
+  LoadZhuHeDialogFn keptDialog = nullptr;
 };
 
 TEST_F(LoadCombinationCommand, ChineseGeneratorWritesItsRowsWithTheAcceptedFactors) {
