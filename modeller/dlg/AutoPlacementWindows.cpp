@@ -45,16 +45,6 @@ CString Keyed(const wchar_t* name, int mode) {
   return key;
 }
 
-CString Formatted(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-CString Formatted(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
 
 int IndexIn(int value, int count) { return value >= 0 && value < count ? value : 0; }
 
@@ -119,10 +109,10 @@ bool GetAutoAppDJValues(V_Dlg_AutoAppDJ* slot, int& setStyle, double& bottomElev
 void CloseAutoAppDJ(V_Dlg_AutoAppDJ*& slot, int mode) {
   if (slot == nullptr) return;
   const AutoFootingValues& v = slot->m_values;
-  WriteSetting(kFootingSection, Keyed(L"nSetStyle", mode), Formatted(v.setStyle));
-  WriteSetting(kFootingSection, Keyed(L"dBotElevation", mode), Formatted(L"%.2f", v.bottomElevation));
-  WriteSetting(kFootingSection, Keyed(L"nIsBGAbs", mode), Formatted(v.isBGAbs));
-  WriteSetting(kFootingSection, Keyed(L"nDjStyle", mode), Formatted(v.djStyle));
+  WriteSetting(kFootingSection, Keyed(L"nSetStyle", mode), Text(v.setStyle));
+  WriteSetting(kFootingSection, Keyed(L"dBotElevation", mode), Text(L"%.2f", v.bottomElevation));
+  WriteSetting(kFootingSection, Keyed(L"nIsBGAbs", mode), Text(v.isBGAbs));
+  WriteSetting(kFootingSection, Keyed(L"nDjStyle", mode), Text(v.djStyle));
   ClosePlacementWindow(slot, false);
 }
 
@@ -148,10 +138,10 @@ void CloseAutoAppDJOne(V_Dlg_AutoAppDJ_One*& slot) {
   if (slot == nullptr) return;
   if (ReadFooting(*slot)) {
     const AutoFootingValues& v = slot->m_values;
-    WriteSetting(kFootingOneSection, L"dBotElevat", Formatted(L"%f", v.bottomElevation));
-    WriteSetting(kFootingOneSection, L"nIsBGAbs", Formatted(v.isBGAbs));
-    WriteSetting(kFootingOneSection, L"nDjStyle", Formatted(v.djStyle));
-    WriteSetting(kFootingOneSection, L"nSetStyle", Formatted(v.setStyle));
+    WriteSetting(kFootingOneSection, L"dBotElevat", Text(L"%f", v.bottomElevation));
+    WriteSetting(kFootingOneSection, L"nIsBGAbs", Text(v.isBGAbs));
+    WriteSetting(kFootingOneSection, L"nDjStyle", Text(v.djStyle));
+    WriteSetting(kFootingOneSection, L"nSetStyle", Text(v.setStyle));
   }
   ClosePlacementWindow(slot, false);
 }

@@ -86,3 +86,15 @@ void WriteSettingFields(const wchar_t* section, const std::vector<long>& values)
   }
   WriteSetting(section, L"VALUE", text);
 }
+
+CString Text(const wchar_t* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+
+CString Text(long value) {
+  CString text;
+  text.Format(L"%ld", value);
+  return text;
+}

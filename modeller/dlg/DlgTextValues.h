@@ -23,3 +23,8 @@ void WriteSetting(const wchar_t* section, const wchar_t* key, const CString& val
 std::vector<long> ReadSettingFields(const wchar_t* section, std::vector<long> defaults);
 /// Writes the numbers as "%ld,%ld,..." into the key "VALUE" of the section.
 void WriteSettingFields(const wchar_t* section, const std::vector<long>& values);
+
+/// One number as the printf format writes it (a format for a real number).
+CString Text(const wchar_t* format, double value);
+/// A whole number as "%ld" writes it.
+CString Text(long value);

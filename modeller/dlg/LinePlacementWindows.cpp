@@ -43,16 +43,6 @@ long WholeSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fal
   return Whole(ReadSetting(section, key, fallback));
 }
 
-CString Text(const wchar_t* format, double v) {
-  CString s;
-  s.Format(format, v);
-  return s;
-}
-CString Text(const wchar_t* format, long v) {
-  CString s;
-  s.Format(format, v);
-  return s;
-}
 
 LineMemberValues g_stripMemory;
 
@@ -182,11 +172,11 @@ void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) {
   if (slot->GetSafeHwnd() != nullptr) {
     slot->UpdateData(TRUE);
     const LineMemberValues& v = slot->m_values;
-    WriteSetting(kFBeamSection, L"m_lEc", Text(L"%ld", static_cast<long>(v.ec)));
+    WriteSetting(kFBeamSection, L"m_lEc", Text(static_cast<long>(v.ec)));
     WriteSetting(kFBeamSection, L"m_dBotElevat", Text(L"%f", v.bottomElevation));
-    WriteSetting(kFBeamSection, L"m_nIsBGAbs", Text(L"%ld", static_cast<long>(v.reference)));
-    WriteSetting(kFBeamSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
-    WriteSetting(kFBeamSection, L"m_nAppField", Text(L"%ld", static_cast<long>(v.range)));
+    WriteSetting(kFBeamSection, L"m_nIsBGAbs", Text(static_cast<long>(v.reference)));
+    WriteSetting(kFBeamSection, L"m_nAppStyle", Text(static_cast<long>(v.pickStyle)));
+    WriteSetting(kFBeamSection, L"m_nAppField", Text(static_cast<long>(v.range)));
   }
   ClosePlacementWindow(slot, false);
 }
@@ -224,10 +214,10 @@ void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {
     const LineMemberValues& v = slot->m_values;
     WriteSetting(kTieSection, L"m_dMD", Text(L"%.1f", v.addedDead));
     WriteSetting(kTieSection, L"m_dML", Text(L"%.1f", v.addedLive));
-    WriteSetting(kTieSection, L"m_lEc", Text(L"%ld", static_cast<long>(v.ec)));
+    WriteSetting(kTieSection, L"m_lEc", Text(static_cast<long>(v.ec)));
     WriteSetting(kTieSection, L"m_dBotElevat", Text(L"%f", v.bottomElevation));
-    WriteSetting(kTieSection, L"m_isBGAbs", Text(L"%ld", static_cast<long>(v.reference)));
-    WriteSetting(kTieSection, L"m_nAppStyle", Text(L"%ld", static_cast<long>(v.pickStyle)));
+    WriteSetting(kTieSection, L"m_isBGAbs", Text(static_cast<long>(v.reference)));
+    WriteSetting(kTieSection, L"m_nAppStyle", Text(static_cast<long>(v.pickStyle)));
   }
   ClosePlacementWindow(slot, false);
 }

@@ -38,16 +38,6 @@ void RegisterPileRowTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-CString Text(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-CString Text(long value) {
-  CString text;
-  text.Format(L"%ld", value);
-  return text;
-}
 
 }  // namespace
 

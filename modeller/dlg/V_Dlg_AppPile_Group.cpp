@@ -54,16 +54,6 @@ void RegisterGroupTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-CString Text(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-CString Text(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
 
 double Sum(const std::vector<int>& list) {
   double sum = 0;

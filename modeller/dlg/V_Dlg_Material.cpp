@@ -1,6 +1,7 @@
 #include "dlg/V_Dlg_Material.h"
 
 #include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "winapi/WinUser.h"
@@ -75,16 +76,6 @@ void SetReadOnly(CGridCtrl& g, int r, int c, bool readOnly) {
   g.SetItemState(r, c, readOnly ? (s | GVIS_READONLY) : (s & ~static_cast<UINT>(GVIS_READONLY)));
 }
 
-CString Text(const wchar_t* format, double v) {
-  CString s;
-  s.Format(format, v);
-  return s;
-}
-CString IntText(int v) {
-  CString s;
-  s.Format(L"%d", v);
-  return s;
-}
 
 void SetColumnWidths(CGridCtrl& grid, const CString* headers, const double* factors, int n, int total) {
   CRect client;
@@ -195,14 +186,14 @@ void V_Dlg_Material::ShowRecord() {
     const MemberMaterialRow& m = m_rows[t];
     const CString kind = g.GetItemText(r, 0);
     CString name;
-    g.SetItemText(r, kColConcrete, foreign ? Text(L"%.1f", m.nBetonLevel) : L"C" + IntText(m.nBetonLevel));
+    g.SetItemText(r, kColConcrete, foreign ? Text(L"%.1f", m.nBetonLevel) : L"C" + Text(m.nBetonLevel));
     GetRebarGradeName(m.nSteelLevel, name);
     g.SetItemText(r, kColSteel, name);
     GetRebarGradeName(m.nGJLevel, name);
     g.SetItemText(r, kColStirrup, HasStirrup(kind) ? name : CString(kNone));
     SetReadOnly(g, r, kColStirrup, !HasStirrup(kind));
-    g.SetItemText(r, kColBottom, IntText(m.nBHC[0]));
-    g.SetItemText(r, kColTop, HasTopCover(kind) ? IntText(m.nBHC[1]) : CString(kNone));
+    g.SetItemText(r, kColBottom, Text(m.nBHC[0]));
+    g.SetItemText(r, kColTop, HasTopCover(kind) ? Text(m.nBHC[1]) : CString(kNone));
     SetReadOnly(g, r, kColTop, !HasTopCover(kind));
     g.SetItemText(r, kColRatio, HasNoRatio(kind) ? CString(kNone) : Text(L"%.2f", m.MinGJ));
     SetReadOnly(g, r, kColRatio, HasNoRatio(kind));
@@ -372,7 +363,7 @@ void V_Dlg_Material::MakeDropDown(int row, int col) {
   CStringArray options;
   if (col == kColConcrete) {
     for (int grade = 15; grade <= 80; grade += 5)
-      options.Add(ForeignEdition() ? Text(L"%.1f", grade) : L"C" + IntText(grade));
+      options.Add(ForeignEdition() ? Text(L"%.1f", grade) : L"C" + Text(grade));
     cell->SetStyle(ForeignEdition() ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
   } else {
     options = GradeNames();

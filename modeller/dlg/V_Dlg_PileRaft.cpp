@@ -51,16 +51,6 @@ void RegisterPileRaftTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-CString Text(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-CString Text(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return text;
-}
 
 // Position of the raft's row in "RaftSlab" ordered by ID, the order the calculation reads; -1
 // when the raft was not written.
