@@ -7,6 +7,10 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_ShowVolume.h"
+#include "entities/V_qelAppColumn.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppLL.h"
+#include "entities/V_qelAppWall.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -90,6 +94,22 @@ int DrawVolumeLabels(int kind) {
       double angle = 0.0;
       strip->GetLabelPosition(at, angle, 0);
       AddLabel(at.x, at.y, Volume(strip->GetDefArea()), kind);
+    } else if (const auto* column = BlockAs<V_qelAppColumn>(id)) {
+      // Columns carry the piers of their group: a column without a pier is no foundation concrete.
+      const V_ClsData_Def_ZD* pier = column->GetRefEntity();
+      if (pier == nullptr) continue;
+      w3nPoint3d at;
+      double angle = 0.0;
+      column->GetLabelPosition(at, angle, 0);
+      AddLabel(at.x, at.y, Volume(column->GetDefArea() + column->PierVolume(*pier)), kind);
+    } else if (BlockAs<V_qelAppFBeam>(id) != nullptr || BlockAs<V_qelAppWall>(id) != nullptr ||
+               BlockAs<V_qelAppLL>(id) != nullptr) {
+      const auto* member = BlockAs<v_AppEntityBase>(id);
+      if (member->GetDef() == nullptr) continue;
+      w3nPoint3d at;
+      double angle = 0.0;
+      member->GetLabelPosition(at, angle, 0);
+      AddLabel(at.x, at.y, Volume(member->GetDefArea()), kind);
     } else if (const auto* raft = BlockAs<V_qelAppRaft>(id)) {
       // Main slabs and waterproof slabs only.
       const int type = raft->rec.GetRegionType();

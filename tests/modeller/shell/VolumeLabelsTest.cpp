@@ -6,16 +6,26 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/FoundationEntities.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_Beam.h"
+#include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
+#include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "data/V_ClsData_Def_Wall.h"
+#include "data/V_ClsData_Def_ZD.h"
 #include "entities/EntityServices.h"
+#include "entities/V_qelAppColumn.h"
+#include "entities/V_qelAppFBeam.h"
+#include "entities/V_qelAppLL.h"
+#include "entities/V_qelAppWall.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "ShellTestEntities.h"
@@ -164,6 +174,94 @@ TEST_F(VolumeLabels, FootingsShowTheirDefinitionsConcrete) {
       ++found;
     }
   EXPECT_EQ(found, 2);
+}
+
+TEST_F(VolumeLabels, BeamsTieBeamsWallsAndPiers) {
+  const auto node = [](double x, double y) {
+    auto* n = new V_qelAppNode;
+    n->rec.x = x;
+    n->rec.y = y;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, n, id, 0);
+    return id;
+  };
+  const auto grid = [](const w3nUniqueID& a, const w3nUniqueID& b) {
+    auto* g = new V_qelAppNet;
+    g->rec.idStart = a;
+    g->rec.idEnd = b;
+    w3nUniqueID id;
+    AddEntityByKind(kKindGrid, g, id, 0);
+    return g;
+  };
+  // A 400 × 1000 foundation beam 6 m long: 0.4 × 1.0 × 6 = 2.40 m³.
+  auto* beamDef = new V_ClsData_Def_FBeam;
+  beamDef->b = beamDef->bb = 400;
+  beamDef->h = 1000;
+  auto* beam = new V_qelAppFBeam;
+  beam->SetGridLine(*grid(node(0, 0), node(6000, 0)));
+  beam->rec.idDef = GetDefinitionGroup(kKindFBeam, true)->Append(AddBlock(beamDef));
+  w3nUniqueID id;
+  AddEntityByKind(kKindFBeam, beam, id, 0);
+  // A 400 × 600 tie beam 6 m long: 1.44 m³.
+  auto* tieDef = new V_ClsData_Def_Beam;
+  tieDef->B = 400;
+  tieDef->H = 600;
+  auto* tie = new V_qelAppLL;
+  tie->SetGridLine(*grid(node(0, 6000), node(6000, 6000)));
+  tie->rec.idDef = GetDefinitionGroup(kKindLL, true)->Append(AddBlock(tieDef));
+  AddEntityByKind(kKindLL, tie, id, 0);
+  // A 200 wall 6 m long and 1500 high: 1.80 m³.
+  auto* wallDef = new V_ClsData_Def_Wall;
+  wallDef->lW = 200;
+  wallDef->m = 6;
+  V_qelAppNet* wallLine = grid(node(0, 12000), node(6000, 12000));
+  auto* wall = new V_qelAppWall;
+  wall->rec.idStart = wallLine->rec.idStart;
+  wall->rec.idEnd = wallLine->rec.idEnd;
+  wall->rec.idGrid = wallLine->Getid();
+  wall->rec.idDef = GetDefinitionGroup(kKindWall, true)->Append(AddBlock(wallDef));
+  wall->rec.hgh = 1500;
+  wall->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(kKindWall)), kKindWall));
+  // The wall's ends are found through the lines its nodes link.
+  BlockAs<V_qelAppNode>(wall->rec.idStart)->AddLinkedId(wallLine->Getid());
+  BlockAs<V_qelAppNode>(wall->rec.idEnd)->AddLinkedId(wallLine->Getid());
+  wallLine->AddLinkedId(GetMemberGroup(kKindWall, true)->Append(AddBlock(wall)));
+  // A 500 × 500 column 1500 below its base on an upper pier 800 × 800 × 600 (block 400): the stub
+  // above the pier (1.5 − 0.6) × 0.25 = 0.225 and the pier 0.8² × 0.4 + 0.2 / 6 × (0.64 + 0.25 +
+  // 4 × 0.65²) = 0.342: 0.567 m³. A column without a pier gets no label.
+  auto* section = new V_ClsData_Def_Column;
+  section->k = 1;
+  section->b = section->h = 500;
+  const w3nUniqueID sectionId = GetDefinitionGroup(kKindColumn, true)->Append(AddBlock(section));
+  auto* pier = new V_ClsData_Def_ZD;
+  pier->kind = 0;
+  pier->x = pier->y = 800;
+  pier->h = 600;
+  pier->h1 = 400;
+  const w3nUniqueID pierId = GetDefinitionGroup(kKindPier, true)->Append(AddBlock(pier));
+  for (bool withPier : {true, false}) {
+    auto* column = new V_qelAppColumn;
+    column->rec.idNode = node(withPier ? 20000 : 30000, 0);
+    column->rec.idDef = sectionId;
+    column->rec.idPierDef = withPier ? pierId : w3nUniqueID::ERR;
+    column->rec.hgh = 1500;
+    column->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(SetCurrentLayerByKind(kKindColumn)), kKindColumn));
+    GetMemberGroup(kKindPier, true)->Append(AddBlock(column));
+  }
+
+  EXPECT_EQ(DrawVolumeLabels(kKindFBeam), 1);
+  EXPECT_EQ(DrawVolumeLabels(kKindLL), 1);
+  EXPECT_EQ(DrawVolumeLabels(kKindWall), 1);
+  EXPECT_EQ(DrawVolumeLabels(kKindPier), 1);
+  const auto labels = Labels();
+  ASSERT_EQ(labels.size(), 4u);
+  for (const auto& [text, colour, x] : {std::tuple{L"2.40", 16776960u, 3000.0}, {L"1.44", 16379566u, 3000.0},
+                                        {L"1.80", 5635925u, 3000.0}, {L"0.57", 43690u, 20000.0}}) {
+    ASSERT_TRUE(labels.count(text)) << text;
+    EXPECT_EQ(labels.at(text)->color, colour) << text;
+    // Beams, tie beams and walls at the middle of their lines; the pier on its own node.
+    EXPECT_NEAR(labels.at(text)->x, x, 400.0 + 1e-9) << text;
+  }
 }
 
 }  // namespace volume_labels_test
