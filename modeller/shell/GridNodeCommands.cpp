@@ -2,6 +2,7 @@
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"
@@ -13,19 +14,29 @@
 namespace {
 
 constexpr int kNodesGridsTmpGrid = 0x10003;
+constexpr const wchar_t* kAppNode = L"dravo_app_node";
+constexpr const wchar_t* kLine2p = L"dravo_line2p";
+constexpr const wchar_t* kLine2ps = L"dravo_line2ps";
 
 }  // namespace
 
-double GetNodeGridElevation() { return 0.0; }
+double GetNodeGridElevation(const wchar_t* command) {
+  double z = 0.0;
+  return GetStoreyHeight(command, z) ? z : 0.0;
+}
 
 void cmdAppNode::Do() {
+  ShowStoreyHeightWindow(kAppNode);
+  BeginEditEntityNested();
   SetPickableLayers(kNodesGridsTmpGrid, 1);
   w3nPointCmd::Do();
   RestorePickableLayers();
+  EndEditEntityNested();
+  CloseStoreyHeightWindow(kAppNode);
 }
 
 void cmdAppNode::OnPointAdded(const w3nDbPoint& point, const w3nUniqueID&) {
-  const double z = GetNodeGridElevation();
+  const double z = GetNodeGridElevation(kAppNode);
   const w3nPoint3d& p = point.GetPoint();
   if (FindNodeAt(p.x, p.y, z, kNodeTolerance) != w3nUniqueID::ERR) return;
   auto* node = new V_qelAppNode;
@@ -46,7 +57,7 @@ namespace {
 int ConvertTmpGridOnCommandEnd() {
   const CString next = QGetCommandInAir();
   // A chain of line commands is converted once, when the last of them ends.
-  if (next.CompareNoCase(L"dravo_line2p") == 0 || next.CompareNoCase(L"dravo_line2ps") == 0) return 1;
+  if (next.CompareNoCase(kLine2p) == 0 || next.CompareNoCase(kLine2ps) == 0) return 1;
   w3nDbAdministrator::BeginReadyUndo(L"DRAVO_TRANSTMP2GRID");
   BeginEditEntityNested();
   ConvertTmpGridToNet();
@@ -56,17 +67,19 @@ int ConvertTmpGridOnCommandEnd() {
 }
 
 template <class Base>
-void RunLineCommand(Base& command) {
+void RunLineCommand(Base& command, const wchar_t* name) {
+  ShowStoreyHeightWindow(name);
   QRegisterCommandLifeCleaner(&ConvertTmpGridOnCommandEnd);
   BeginEditEntityNested();
   SetPickableLayers(kNodesGridsTmpGrid, 1);
   command.Base::Do();
   RestorePickableLayers();
   EndEditEntityNested();
+  CloseStoreyHeightWindow(name);
 }
 
-void AddLineToTmpGrid(const w3nDbLine& drawn) {
-  const double z = GetNodeGridElevation();
+void AddLineToTmpGrid(const w3nDbLine& drawn, const wchar_t* name) {
+  const double z = GetNodeGridElevation(name);
   w3nDbLine line = drawn;
   line.SetStartVertex({drawn.GetStartVertex().x, drawn.GetStartVertex().y, z});
   line.SetEndVertex({drawn.GetEndVertex().x, drawn.GetEndVertex().y, z});
@@ -75,16 +88,16 @@ void AddLineToTmpGrid(const w3nDbLine& drawn) {
 
 }  // namespace
 
-void CQELCmdAddLine2P::Do() { RunLineCommand<w3nSegLineCmd>(*this); }
+void CQELCmdAddLine2P::Do() { RunLineCommand<w3nSegLineCmd>(*this, kLine2p); }
 
-void CQELCmdAddLine2P::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line); }
+void CQELCmdAddLine2P::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line, kLine2p); }
 
-void CQELCmdAddLine2Ps::Do() { RunLineCommand<w3nLineCmd>(*this); }
+void CQELCmdAddLine2Ps::Do() { RunLineCommand<w3nLineCmd>(*this, kLine2ps); }
 
-void CQELCmdAddLine2Ps::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line); }
+void CQELCmdAddLine2Ps::OnLineAdded(const w3nDbLine& line, const w3nUniqueID&) { AddLineToTmpGrid(line, kLine2ps); }
 
 void CQELCmdAddLine2Ps::OnLineUndone(const w3nDbLine& drawn) {
-  const double z = GetNodeGridElevation();
+  const double z = GetNodeGridElevation(kLine2ps);
   w3nDbLine line = drawn;
   line.SetStartVertex({drawn.GetStartVertex().x, drawn.GetStartVertex().y, z});
   line.SetEndVertex({drawn.GetEndVertex().x, drawn.GetEndVertex().y, z});
@@ -99,8 +112,8 @@ namespace {
 cmdAppNode g_appNode;
 CQELCmdAddLine2P g_line2p;
 CQELCmdAddLine2Ps g_line2ps;
-const w3nRegistCommand g_regAppNode(L"dravo_app_node", &g_appNode);
-const w3nRegistCommand g_regLine2p(L"dravo_line2p", &g_line2p);
-const w3nRegistCommand g_regLine2ps(L"dravo_line2ps", &g_line2ps);
+const w3nRegistCommand g_regAppNode(kAppNode, &g_appNode);
+const w3nRegistCommand g_regLine2p(kLine2p, &g_line2p);
+const w3nRegistCommand g_regLine2ps(kLine2ps, &g_line2ps);
 
 }  // namespace

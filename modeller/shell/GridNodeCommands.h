@@ -1,7 +1,8 @@
 #pragma once
 // Nodes and grid lines drawn in plan: "dravo_app_node" places single nodes, "dravo_line2p" separate
 // two-point lines and "dravo_line2ps" connected lines. Lines go to the temporary grid and become
-// nodes and grid lines in one undo step when the last of a chain of line commands ends.
+// nodes and grid lines in one undo step when the last of a chain of line commands ends. Each
+// command shows the storey-height window while it runs; its choice is the new geometry's elevation.
 #include "w3n/w3nBasicCmds.h"
 
 /// Points one after another; a point within 50.0 of a node in each coordinate adds nothing, any
@@ -26,5 +27,6 @@ class CQELCmdAddLine2Ps : public w3nLineCmd {
   void OnLineUndone(const w3nDbLine& line) override;
 };
 
-/// Elevation of new nodes and lines: the elevation dialog is not in this build, so 0.
-double GetNodeGridElevation();
+/// Elevation (mm) of the command's new nodes and lines: the one chosen in its storey-height window
+/// (dlg/AutoPlacementWindows.h), 0 without a window or a choice.
+double GetNodeGridElevation(const wchar_t* command);

@@ -7,6 +7,7 @@
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "entities/EntityServices.h"
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
@@ -71,6 +72,28 @@ TEST(LineInput, NewLinesMeetExistingNodesAndSplitAtThem) {
   RunLine(L"t", {});
   EXPECT_EQ(GetGroupCount(kKindNode), 4);
   EXPECT_EQ(GetGroupCount(kKindGrid), 3);  // (0,0)-(3000,0), (3000,0)-(6000,0), (0,0)-(0,6000)
+  db->Clear();
+  drawing::Current().Reset();
+}
+
+TEST(LineInput, LinesTakeTheStoreyChosenInTheCommandsWindow) {
+  headless::ClearAnswers();
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  db->Clear();
+  for (double z : {0.0, 3600.0}) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = 50000 + z;
+    node->rec.z = z;
+    w3nUniqueID id;
+    AddEntityByKind(kKindNode, node, id, 0);
+  }
+  StoreyHeightIndex() = -1;
+  headless::PushAnswer(headless::Kind::Dialog, L"3000=#1");  // 3.60 of 0.00, 3.60
+  RunLine(L"dravo_line2p", {L"0,0", L"6000,0", L"enter"});
+  RunLine(L"t", {});
+  ASSERT_EQ(GetGroupCount(kKindNode), 4);
+  for (int i : {2, 3}) EXPECT_DOUBLE_EQ(BlockAs<V_qelAppNode>((*GetMemberGroup(kKindNode))[i])->rec.z, 3600.0);
+  StoreyHeightIndex() = -1;
   db->Clear();
   drawing::Current().Reset();
 }

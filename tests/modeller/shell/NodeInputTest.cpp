@@ -6,6 +6,7 @@
 
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
@@ -25,10 +26,11 @@ class NodeInput : public ::testing::Test {
     w3nDbAdministrator::GetWorkingDataBase()->Clear();
     drawing::Current().Reset();
   }
-  w3nUniqueID AddNode(double x, double y) {
+  w3nUniqueID AddNode(double x, double y, double z = 0.0) {
     auto* node = new V_qelAppNode;
     node->rec.x = x;
     node->rec.y = y;
+    node->rec.z = z;
     w3nUniqueID id;
     AddEntityByKind(kKindNode, node, id, 0);
     return id;
@@ -95,6 +97,24 @@ TEST_F(NodeInput, ANodeOnASuperstructureGridLineLeavesItWhole) {
   EXPECT_EQ(GetGroupCount(kKindNode), 3);
   EXPECT_EQ(GetGroupCount(kKindGrid), 1);
   EXPECT_DOUBLE_EQ(Node(2)->rec.y, 20.0);
+}
+
+TEST_F(NodeInput, NodesTakeTheStoreyChosenInTheCommandsWindow) {
+  AddNode(0, 0, 0);
+  AddNode(20000, 0, 3600);
+  StoreyHeightIndex() = -1;
+  // The window lists 0.00 and 3.60; the second is chosen.
+  headless::PushAnswer(headless::Kind::Dialog, L"3000=#1");
+  Place({L"5000,5000"});
+  ASSERT_EQ(GetGroupCount(kKindNode), 3);
+  EXPECT_DOUBLE_EQ(Node(2)->rec.z, 3600.0);
+  // The window went with the command; the next one opens on the same choice.
+  double z = 0;
+  EXPECT_FALSE(GetStoreyHeight(L"dravo_app_node", z));
+  EXPECT_EQ(StoreyHeightIndex(), 1);
+  Place({L"8000,5000"});
+  EXPECT_DOUBLE_EQ(Node(3)->rec.z, 3600.0);
+  StoreyHeightIndex() = -1;
 }
 
 }  // namespace node_input_test
