@@ -4,6 +4,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "entities/V_qelAppColumn.h"
 
 #include <cmath>
 #include <limits>
@@ -161,5 +162,32 @@ void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vecto
     rec.dLength = dLength;
     definition.AddPile(rec);
     db->EraseBlock(id);
+  }
+}
+
+bool FindNearestPile(zorPoint2D& centre, const zorPoint2D& point, const std::vector<w3nUniqueID>& piles,
+                     double& distance) {
+  bool found = false;
+  for (const w3nUniqueID& id : piles)
+    if (const auto* p = BlockAs<V_qelAppPile>(id)) {
+      const double d = std::hypot(p->rec.x - point.x, p->rec.y - point.y);
+      if (found && d >= distance) continue;
+      found = true;
+      distance = d;
+      centre = zorPoint2D(p->rec.x, p->rec.y);
+    }
+  return found;
+}
+
+void CollectPiersInRegion(const std::vector<zorPoint2D>& polygon, std::vector<w3nUniqueID>& piers) {
+  const w3nDbGroup* group = GetMemberGroup(kKindPier);
+  if (group == nullptr || polygon.size() < 3) return;
+  for (const w3nUniqueID& id : group->Members()) {
+    const auto* column = BlockAs<V_qelAppColumn>(id);
+    const auto* node = column != nullptr ? BlockAs<V_qelAppNode>(column->rec.idNode) : nullptr;
+    if (node == nullptr || column->GetRefEntity() == nullptr) continue;
+    const zorPoint2D p(node->rec.x, node->rec.y);
+    if (zorMath::PolygonPtIn(p, polygon.data(), static_cast<int>(polygon.size()), zorZiv::zorUtil::GetPrecision()) != 0)
+      piers.push_back(id);
   }
 }

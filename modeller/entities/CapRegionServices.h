@@ -29,3 +29,9 @@ void CutAcuteCapCorners(std::vector<zorZiv::zorPoint2D>& outline, const std::vec
 /// their entities leave the drawing.
 void TakePilesIntoCapDefinition(V_ClsData_Def_Dais& definition, const std::vector<w3nUniqueID>& piles,
                                 const zorZiv::zorPoint2D& centre);
+/// The centre of the listed pile nearest to the plan point (the first on a tie) and its distance;
+/// false without piles.
+bool FindNearestPile(zorZiv::zorPoint2D& centre, const zorZiv::zorPoint2D& point, const std::vector<w3nUniqueID>& piles,
+                     double& distance);
+/// The column piers (columns of group 8192 that carry a pier) whose node lies inside the polygon.
+void CollectPiersInRegion(const std::vector<zorZiv::zorPoint2D>& polygon, std::vector<w3nUniqueID>& piers);

@@ -11,6 +11,7 @@
 #include "entities/CapRegionServices.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
+#include "entities/V_qelAppColumn.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr int kMaxCapPiles = 100;
 constexpr int kOutlineCapacity = 5000;
 constexpr double kNotAssigned = 99999.0;
-// Cap values while the cap parameter dialog is not in this build: bottom, absolute flag, height (mm).
+// Angles within this (radians) count as parallel sides.
+constexpr double kParallel = 0.08748866352;
+constexpr double kPi = 3.14159265358979323846;
 
 double Precision() { return zorZiv::zorUtil::GetPrecision(); }
 
@@ -77,10 +80,12 @@ void PlaceCapEntity(V_qelAppDais* cap, const w3nUniqueID& nodeId) {
   w3nUniqueID id;
   AddEntityByKind(kKindDais, cap, id, 0);
   if (node != nullptr) node->AddLinkedId(id);
+  // Its outline and piles placed, its range, and the walls and columns on it seated on its top.
+  cap->ApplyEdit();
 }
 
 // The outline, the piles and the node: the definition (an equal one when it exists) and the cap.
-void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heightMm, double bottom, int isBGAbs) {
+void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, V_Dlg_SetAppPara_RoundDais* wnd) {
   std::vector<w3nUniqueID> piles;
   CollectPilesInRegion(outline, piles, 1);
   if (piles.empty()) {
@@ -106,8 +111,13 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heig
   }
   const auto* first = BlockAs<V_qelAppPile>(piles.front());
   const double dLength = first->rec.dLength;
+  // The window's values; without a window, or when its controls do not read, 0, 0 and 500.
+  double bottom = 0.0;
+  int isBGAbs = 0, heightMm = 500;
+  if (wnd == nullptr || !GetRoundDaisParaValues(wnd, bottom, isBGAbs, heightMm)) bottom = 0.0, isBGAbs = 0, heightMm = 500;
 
-  CutAcuteCapCorners(outline, piles, edge);
+  if (piles.size() != 3 || outline.size() != 3 || !BuildThreePileOutline(outline, piles, edge))
+    CutAcuteCapCorners(outline, piles, edge);
 
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
   auto* def = new V_ClsData_Def_Dais;
@@ -119,6 +129,11 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heig
   def->ecx = def->ecy = 0;
   TakePilesIntoCapDefinition(*def, piles, c);
   for (const zorPoint2D& p : outline) def->outline[0].push_back(zorPoint3D(p.x - c.x, p.y - c.y, 0.0));
+  // A rectangle around one pier, parallel to it, is defined in the pier's axes and turned with it.
+  double angle = 0.0;
+  std::vector<w3nUniqueID> piers;
+  CollectPiersInRegion(outline, piers);
+  if (piers.size() != 1 || !AlignCapToPier(piers.front(), *def, angle)) angle = 0.0;
 
   // Outlines compared: a polygon cap of another shape is another definition.
   w3nUniqueID defId;
@@ -131,7 +146,7 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heig
   auto* cap = new V_qelAppDais;
   cap->rec.ex = c.x - node->rec.x;
   cap->rec.ey = c.y - node->rec.y;
-  cap->rec.ang = 0.0;
+  cap->rec.ang = angle;
   cap->rec.isBGAbs = isBGAbs;
   cap->rec.dBotElevat = bottom;
   cap->rec.idNode = nodeId;
@@ -146,7 +161,93 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, int heig
   PlaceCapEntity(cap, nodeId);
 }
 
+// The cut point of a corner: its nearest pile's centre moved by e towards it.
+bool CornerCutPoint(const zorPoint2D& corner, const std::vector<w3nUniqueID>& piles, double e, zorPoint2D& at) {
+  zorPoint2D centre;
+  double d = 0.0;
+  if (!FindNearestPile(centre, corner, piles, d) || d <= 0.0) return false;
+  at = zorPoint2D(centre.x + (corner.x - centre.x) / d * e, centre.y + (corner.y - centre.y) / d * e);
+  return true;
+}
+
+// The corner v between prev and next cut by the line through its cut point along dir: the points
+// on the side from prev and on the side to next.
+bool CornerCutPoints(const zorPoint2D& prev, const zorPoint2D& v, const zorPoint2D& next, const zorPoint2D& dir,
+                     const std::vector<w3nUniqueID>& piles, double e, zorPoint2D& onPrev, zorPoint2D& onNext) {
+  zorPoint2D at;
+  if (!CornerCutPoint(v, piles, e, at)) return false;
+  const zorLine2D cut(at, zorPoint2D(at.x + dir.x, at.y + dir.y));
+  return zorMath::LineLineIns(cut, zorLine2D(prev, v), onPrev, Precision(), kParallel) &&
+         zorMath::LineLineIns(cut, zorLine2D(v, next), onNext, Precision(), kParallel);
+}
+
+zorPoint2D Direction(const zorPoint2D& from, const zorPoint2D& to) { return zorPoint2D(to.x - from.x, to.y - from.y); }
+
 }  // namespace
+
+bool BuildThreePileOutline(std::vector<zorPoint2D>& outline, const std::vector<w3nUniqueID>& piles, double e) {
+  if (outline.size() != 3) return false;
+  double angle[3];
+  for (std::size_t k = 0; k < 3; ++k) {
+    const zorPoint2D& a = outline[(k + 2) % 3];
+    const zorPoint2D& v = outline[k];
+    const zorPoint2D& b = outline[(k + 1) % 3];
+    double turn = std::atan2(b.y - v.y, b.x - v.x) - std::atan2(v.y - a.y, v.x - a.x);
+    while (turn > kPi) turn -= 2 * kPi;
+    while (turn < -kPi) turn += 2 * kPi;
+    angle[k] = 180.0 - std::fabs(turn) * 180.0 / kPi;
+  }
+  std::size_t l = 0;
+  if (std::fabs(angle[0] - angle[1]) < 5.0)
+    l = 2;
+  else if (std::fabs(angle[0] - angle[2]) < 5.0)
+    l = 1;
+  else if (std::fabs(angle[1] - angle[2]) < 5.0)
+    l = 0;
+  else
+    return false;
+  const zorPoint2D L = outline[l], M = outline[(l + 1) % 3];
+  zorPoint2D T = outline[(l + 2) % 3];
+  // The triangle made isosceles about its apex.
+  const double lm = L.DistanceTo(M), lt = L.DistanceTo(T);
+  if (lm <= 0.0 || lt <= 0.0) return false;
+  T = zorPoint2D(L.x + (T.x - L.x) * lm / lt, L.y + (T.y - L.y) * lm / lt);
+  // Each corner cut parallel to the side opposite it, in the outline's order.
+  std::vector<zorPoint2D> cut(6);
+  if (!CornerCutPoints(T, L, M, Direction(M, T), piles, e, cut[0], cut[1]) ||
+      !CornerCutPoints(L, M, T, Direction(T, L), piles, e, cut[2], cut[3]) ||
+      !CornerCutPoints(M, T, L, Direction(L, M), piles, e, cut[4], cut[5]))
+    return false;
+  zorMath::PolygonSort(cut.data(), 6, 1, 4);
+  outline = cut;
+  return true;
+}
+
+bool AlignCapToPier(const w3nUniqueID& pier, V_ClsData_Def_Dais& definition, double& angle) {
+  const auto* column = BlockAs<V_qelAppColumn>(pier);
+  if (column == nullptr) return false;
+  angle = column->rec.ang;
+  const long g = std::lround(angle * 180.0 / kPi) % 360;
+  if (g == 0 || definition.outline[0].size() != 4) return false;
+  zorPoint2D cap[4], own[4];
+  for (std::size_t i = 0; i < 4; ++i) cap[i] = zorPoint2D(definition.outline[0][i].x, definition.outline[0][i].y);
+  if (!zorMath::IsRectangle(cap, 4, 0.01)) return false;
+  w3nPoint3d corners[4];
+  int count = 0;
+  if (!column->GetPierOutline(corners, count)) return false;
+  for (std::size_t i = 0; i < 4; ++i) own[i] = zorPoint2D(corners[i].x, corners[i].y);
+  zorMath::AnticlockPt(cap, 4);
+  zorMath::AnticlockPt(own, 4);
+  // Sides that cross (not parallel to the pier's) leave the cap as drawn.
+  for (std::size_t k = 0; k < 4; ++k) {
+    zorPoint2D x;
+    if (zorMath::LineLineIns(zorLine2D(cap[k], cap[(k + 1) % 4]), zorLine2D(own[k], own[(k + 1) % 4]), x, 0.01, kParallel))
+      return false;
+  }
+  definition.RotateBy(-angle);
+  definition.ns = 2;
+  return true;
+}
 
 void PrepareChainLines(const std::vector<zorLine2D>& lines, std::vector<zorLine2D>& out, double a) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -206,8 +307,6 @@ void cmdRoundDais::OnPolylineAdded(const w3nDb2dPolyLine& polyline, const w3nUni
   std::vector<zorPoint2D> points;
   for (const w3nPoint3d& p : polyline.GetVertices()) points.emplace_back(p.x, p.y);
   w3nInterfaceMgr::Regen();
-  // A window that does not validate (its message shown) gives no cap.
-  if (m_pWnd != nullptr && !GetRoundDaisParaValues(m_pWnd, m_dBottom, m_nIsBGAbs, m_nCapHeight)) return;
   if (!points.empty()) BuildCapFromPileChain(points);
   w3nInterfaceMgr::Regen();
 }
@@ -237,7 +336,7 @@ void cmdRoundDais::BuildCapFromPileChain(const std::vector<zorPoint2D>& points) 
       m_edge = a;
       continue;
     }
-    CreateCapFromOutline(outline, m_edge, m_nCapHeight, m_dBottom, m_nIsBGAbs);
+    CreateCapFromOutline(outline, m_edge, m_pWnd);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class V_ClsData_Def_Dais;
 class V_Dlg_SetAppPara_RoundDais;
 
 class cmdRoundDais : public w3n2dPolyLineCmd {
@@ -17,12 +18,6 @@ class cmdRoundDais : public w3n2dPolyLineCmd {
   /// Edge distance of the last run (mm).
   double GetEdgeDistance() const { return m_edge; }
 
-  /// What the next cap gets: height (mm), bottom elevation (m) and its reference; the window of
-  /// the command sets them when the chain is complete.
-  int m_nCapHeight = 500;
-  double m_dBottom = 0.0;
-  int m_nIsBGAbs = 0;
-
  private:
   double m_edge = 0.0;
   V_Dlg_SetAppPara_RoundDais* m_pWnd = nullptr;
@@ -33,3 +28,11 @@ void PrepareChainLines(const std::vector<zorZiv::zorLine2D>& lines, std::vector<
 /// The outline at distance a around the chains of the lines (united, the largest part kept, cleaned);
 /// false when none results.
 bool OffsetChainsToPolygon(const std::vector<zorZiv::zorLine2D>& lines, double a, std::vector<zorZiv::zorPoint2D>& outline);
+/// Three-pile cap: a triangle with two angles within 5° is made isosceles about its third vertex,
+/// and each corner is cut by the line parallel to the side opposite it through the corner's nearest
+/// pile moved by e towards the corner: six points. False (outline unchanged) for other triangles.
+bool BuildThreePileOutline(std::vector<zorZiv::zorPoint2D>& outline, const std::vector<w3nUniqueID>& piles, double e);
+/// A rectangular cap outline whose sides are parallel to those of the pier's turned outline (its
+/// angle not a whole turn): the outline and the pile offsets turned by −angle into the pier's axes,
+/// ns 2; true, with angle the pier's angle (radians).
+bool AlignCapToPier(const w3nUniqueID& pier, V_ClsData_Def_Dais& definition, double& angle);
