@@ -16,6 +16,7 @@
 #include "display/JCZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
+#include "hostapi/VezaHost.h"
 #include "model/JCModelRoots.h"
 #include "readers/JCDataForAuditInterface.h"
 #include "winapi/WinUser.h"
@@ -106,6 +107,7 @@ int InitAuditBase() {
   CString project;
   dsnMethod::GetCurProPath(1, project);
   g_data->SetWorkPath(project.IsEmpty() ? project : project.Left(project.GetLength() - 1));
+  g_data->SetCodeEdition(QGetBuildingCodeType());
   g_context->DeleteAuditCopies();
   if (g_data->InitModel() == 0) {
     AfxMessageBox(L"模型数据初始化失败，请先进行基础计算", MB_OK);

@@ -17,12 +17,6 @@ void MakeFolders() {
   GetDrawingFolder(folder);
 }
 
-CString CalcFolder() {
-  CString folder;
-  GetCalcFolder(folder);
-  return folder;
-}
-
 CString AuditFolder() {
   CString folder;
   GetAuditFolder(folder);
@@ -39,6 +33,14 @@ int CopyToAudit(const CString& folder, const wchar_t* name) {
 }  // namespace
 
 JCDataForAuditInterface::JCDataForAuditInterface() : m_pAuditModel(new JCAuditModel()) {}
+
+CString JCDataForAuditInterface::CalcFolder() const {
+  CString folder;
+  GetCalcFolder(folder);
+  // The Eurocode 2 and ACI results lie beside the Chinese codes' folder, never in it.
+  if (!folder.IsEmpty() && (m_nCodeEdition == 1 || m_nCodeEdition == 2)) folder += m_nCodeEdition == 1 ? L"EU" : L"US";
+  return folder;
+}
 
 void JCDataForAuditInterface::SetWorkPath(CString path) { JCBaseReader::SetWorkPath(path); }
 void JCDataForAuditInterface::GetWorkPath(CString& path) { path = JCBaseReader::GetWorkPath(); }

@@ -19,6 +19,9 @@ class JCDataForAuditInterface {
   /// The library-wide work path (project folder).
   void SetWorkPath(CString path);
   void GetWorkPath(CString& path);
+  /// The code edition the project was calculated under (0 Chinese codes, 1 Eurocode 2, 2 ACI):
+  /// its calculation folder holds the results audited ("\基础计算及结果输出", "…EU", "…US").
+  void SetCodeEdition(int edition) { m_nCodeEdition = edition; }
   /// Copies "Dravo_0.mdb", "Dravo_1.mdb" and "dravo.vdb" of the calculation folder into the audit
   /// folder and reads them. 0 when a file is missing, a copy fails or a reader fails.
   int InitModel();
@@ -37,6 +40,10 @@ class JCDataForAuditInterface {
   unsigned char m_bResultRead = 0;
   unsigned char m_bPlanRead = 0;
   JCAuditModel* m_pAuditModel = nullptr;  ///< owned until CloseModel
+
+ private:
+  CString CalcFolder() const;
+  int m_nCodeEdition = 0;
 };
 
 // Readers of the SQLite databases the audit copies (result, drawing-model, construction-drawing);

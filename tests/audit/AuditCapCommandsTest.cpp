@@ -75,3 +75,27 @@ TEST(AuditCapCommands, FootingsOverTheirSoilCapacity) {
   EXPECT_EQ(Occurrences(out, "台阶坡度 = 0.500 > [0.333]"), 8) << out;
   EXPECT_EQ(Occurrences(out, "[check]   DJ-"), 16) << out;
 }
+
+// The audit checks the results of the edition the project ran: a Eurocode 2 run audited after an
+// earlier run under the Chinese codes reads the "…EU" folder, not the stale one beside it. The
+// stale results carry the example's own pile capacity; the new run's 400 kN gives the same five
+// caps over R = 400.0 (characteristic D + L, (1200 + 400 + 2.4 × 2.4 × 1.0 × 25) / 4 = 436.0).
+TEST(AuditCapCommands, AuditReadsTheResultsOfTheEditionThatRan) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "audit-caps" / "edition";
+  CopyExample("footings", project);
+  std::ofstream(project / "road.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
+  std::ofstream(project / "audit.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n"
+                                          "QELAudit_AuditBase_Run\nQELAudit_CloseAuditBase\n";
+  int status = 0;
+  const std::string first = RunVeza("--project " + project.string() + " --script " + (project / "road.txt").string(), status);
+  ASSERT_EQ(status, 0) << first;
+  ASSERT_TRUE(fs::exists(project / "基础计算及结果输出" / "dravo_1.vdb"));
+  vSqlDB db;
+  db.open_v2(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
+  db.execDML(L"UPDATE [DEF_PILE] SET [F1] = 400");
+  db.close();
+  const std::string out =
+      RunVeza("--project " + project.string() + " --code ec --script " + (project / "audit.txt").string(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(Occurrences(out, "（非地震）Nkavg = 436.0 > R = 400.0"), 5) << out;
+}
