@@ -149,12 +149,6 @@ void cmdMoveRaft::TransformSelection(const std::vector<w3nUniqueID>& selection, 
   EndEditEntityNested();
 }
 
-void cmdNotYetProvided::Do() {
-  CString line;
-  line.Format(L"%s尚未提供", CommandFunc::GetCurrentCommandName().GetString());
-  CommandFunc::FailCommand(line.GetString());
-}
-
 namespace {
 
 cmdCopyPile g_copyPile;
@@ -169,9 +163,6 @@ const w3nRegistCommand g_regMovePile(L"dravo_pile_move", &g_movePile);
 const w3nRegistCommand g_regMoveRaft(L"dravo_raft_move", &g_moveRaft, 5);
 const w3nRegistCommand g_regTest(L"t", &g_test);
 
-// Objects whose classes are not in this build yet, each under its name and option: a class
-// that lands replaces its line here by its own object's registration.
-cmdNotYetProvided g_pending[17];
 cmdModifyProperty g_modifyProperty;
 const w3nRegistCommand g_regModifyProperty(L"dravo_modifyproperty", &g_modifyProperty);
 cmdSettingDataSource g_settingDataSource;

@@ -45,8 +45,3 @@ class cmdMoveRaft : public w3nMoveCmd {
 /// The test command "t": does nothing when run.
 class w3ntestCmd : public w3nBaseCmd {};
 
-/// A command object whose class is not in this build: says "<name>尚未提供" and fails.
-class cmdNotYetProvided : public w3nBaseCmd {
- public:
-  void Do() override;
-};

@@ -49,15 +49,6 @@
 
 namespace {
 
-// A command whose operation is not in this build says so and fails.
-void NotYetProvided() {
-  CString line;
-  line.Format(L"%s尚未提供", CommandFunc::GetCurrentCommandName().GetString());
-  CommandFunc::FailCommand(line.GetString());
-}
-
-void NotYetProvidedEx(std::uint64_t, std::int64_t) { NotYetProvided(); }
-
 void NoOp() {}
 
 // "dravo_save", "dravo_saveas": nothing without a model database path.

@@ -8,6 +8,8 @@
 #include "data/clsJcModelDb.h"
 #include "data/MemberLabels.h"
 #include "dlg/L_PropertiesWnd.h"
+#include "entities/MemberKinds.h"
+#include "import/V_Dlg_VerifyIndex.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbObjects.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -138,15 +140,19 @@ void ResetModule(int bSave) {
     CloseParaPanels();
     QShowPropertyWnd(0);
     QShowFixPanel(1);
+    CloseResultsPanel();
     ResetJcParaKeepingStoreys();
     InitMemberMaterialTable(g_MaterialRows);
     g_DataSource = JCData_DataSource();
     if (bSave && g_ModelModified) SaveProject();
     ReleasePluginLoadModel();
+    g_nShowPileLength = 0;
     ClearDrawingState();
     g_ModuleActive = 0;
     g_ModelModified = 0;
   }
+  StopPluginTimer(kBackupTimerId);
+  ClearNodeElevations();
 }
 
 void ShowFileElements(int bShow) {
@@ -160,6 +166,7 @@ void ShowFileElements(int bShow) {
   QShowElement(L"ID_New", bShow);
   QAddToolbar(L"IDT_JCBUILDING_BASEBAR");
   QUpdateToolWnd();
+  QUpdateRapidBar();
 }
 
 void EnableModelElements(int bEnable) {

@@ -51,6 +51,7 @@ struct BlockRegistrations {
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_Wall", &Make<V_ClsData_Def_Wall>);
     w3nDbBlockClassID::AddClass(L"V_ClsData_Def_ZD", &Make<V_ClsData_Def_ZD>);
     w3nDbBlockClassID::AddClass(L"blockSuperPile", &Make<blockSuperPile>);
+    w3nDbBlockClassID::AddClass(L"v_AppEntityBase", &Make<v_AppEntityBase>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode", &Make<V_qelAppNode>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNode3D", &Make<V_qelAppNode3D>);
     w3nDbBlockClassID::AddClass(L"V_qelAppNet", &Make<V_qelAppNet>);

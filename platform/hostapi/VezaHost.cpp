@@ -109,6 +109,11 @@ void QUpdateToolWnd() {
   vezahost::detail::Record(L"QUpdateToolWnd");
 }
 
+void QUpdateRapidBar() {
+  ++H().state.rapidBarUpdates;
+  vezahost::detail::Record(L"QUpdateRapidBar");
+}
+
 void QUpdateUiElement() {
   ++H().state.uiElementUpdates;
   vezahost::detail::Record(L"QUpdateUiElement");

@@ -30,6 +30,8 @@ void VezaSetVersionText(const wchar_t* text);
 void QShowElement(LPCWSTR elementId, int show);
 void QEnableElement(LPCWSTR elementId, int enable);
 void QUpdateToolWnd();
+/// Redraws the quick-access bar after the plug-in changed its elements.
+void QUpdateRapidBar();
 void QUpdateUiElement();
 /// Removes the plug-in toolbars added with QAddToolbar.
 void QResetToolWnd();
@@ -133,6 +135,7 @@ struct HostState {
   int fixPanelShown = 1;
   int propertyWndShown = 1;
   int toolWndUpdates = 0;
+  int rapidBarUpdates = 0;
   int uiElementUpdates = 0;
   std::wstring title;
   std::wstring currentLabel;

@@ -40,6 +40,11 @@
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Cls_Draw.h"
 #include "entities/V_qelAppQL.h"
+#include "entities/MemberKinds.h"
+#include "import/clsVerifyBase.h"
+#include "import/V_Dlg_VerifyIndex.h"
+#include "data/GlobalParameters.h"
+#include "ui/WndState.h"
 #include "ui/QControlBar.h"
 #include "data/CalParaRecords.h"
 #include "data/RaftEntities.h"
@@ -403,6 +408,28 @@ TEST_F(ModellerShell, ViewOptionsAndRealTimeBackupFollowTheLabel) {
   EXPECT_EQ(g_ModelModified, 1);  // nothing saved or forgotten by the second reset
 }
 
+// Leaving the modeller closes the model-check panel, ends the pile-length display and stops the
+// backup timer; entering it redraws the quick-access bar with the file elements.
+TEST_F(ModellerShell, LeavingClosesTheCheckPanelAndStopsTheBackupTimer) {
+  while (ui::FireTimers() != 0) {
+  }
+  EXPECT_EQ(Send(82, L"IDModule_Axis", L"DRAVO_BUILDING"), 2);
+  EXPECT_EQ(vezahost::State().rapidBarUpdates, 1);
+  ASSERT_EQ(ui::FireTimers(), 1);  // the backup timer runs while the modeller is active
+  CheckIssue issue;
+  issue.kind = 1, issue.category = L"桩间距校验", issue.message = L"a";
+  g_CheckIssues = {issue};
+  OpenResultsPanel();
+  ASSERT_NE(GetResultsPanel(), nullptr);
+  g_nShowPileLength = 1;
+  Send(81, L"DRAVO_BUILDING", L"IDModule_Axis");
+  EXPECT_EQ(GetResultsPanel(), nullptr);
+  EXPECT_TRUE(g_CheckIssues.empty());
+  EXPECT_EQ(g_nShowPileLength, 0);
+  EXPECT_EQ(ui::FireTimers(), 0);
+  EXPECT_TRUE(NodeElevations().empty());
+}
+
 }  // namespace
 
 namespace {
@@ -438,8 +465,7 @@ TEST_F(ModellerShell, CommandObjectsRegisteredAtLoad) {
     log.clear();
     headless::ClearAnswers();
     kovcmd::ExecuteTopLevel(o.name);
-    if (dynamic_cast<cmdNotYetProvided*>(command) != nullptr)
-      EXPECT_TRUE(LogHas(log, std::wstring(o.name) + L"尚未提供"));
+    EXPECT_FALSE(LogHas(log, std::wstring(o.name) + L"尚未提供"));  // every object has its class
     EXPECT_EQ(db->BlockCount(), 0);
     EXPECT_EQ(db->UndoStepCount(), 0);
   }
@@ -482,6 +508,13 @@ TEST_F(ModellerShell, ClassesRegisteredAtLoad) {
   std::unique_ptr<w3nDbBlock> beam(w3nDbBlockClassID::Create(L"V_qelAppQL"));
   ASSERT_NE(dynamic_cast<V_qelAppQL*>(beam.get()), nullptr);
   EXPECT_EQ(beam->GetMemberKind(), 2048);
+  // The entities' base is a class of its own: a model file naming it reads back.
+  std::unique_ptr<w3nDbBlock> base(w3nDbBlockClassID::Create(L"v_AppEntityBase"));
+  auto* entity = v_AppEntityBase::AsAppEntityBase(base.get());
+  ASSERT_NE(entity, nullptr);
+  EXPECT_STREQ(entity->GetClassNameW(), L"v_AppEntityBase");
+  EXPECT_GT(entity->GetClassType(), 0);
+  EXPECT_NE(entity->GetClassType(), w3nDbBlockClassID::GetClassId(L"V_qelAppNode"));
   EXPECT_TRUE(GetDravoApp().InitInstance());
 }
 
