@@ -9,6 +9,7 @@
 
 class w3nDbBlock;
 struct UpNode;
+struct UpperMemberSet;
 
 /// The superstructure's own foundation members, turned into entities by the re-read command.
 struct UpperFoundationMembers {
@@ -44,16 +45,19 @@ struct UpperFoundationMembers {
   std::vector<int> slabFloors, beamFloors;    // standard floor of each
 };
 
-/// Reader of the superstructure's 3-D columns and braces. With nRead3D 0 it reads nothing.
+/// Reader of the superstructure's 3-D columns and braces. With nRead3D 0 or no collector it reads
+/// nothing.
 class UpperColumnBraceReader {
  public:
-  /// Appends the 3-D base nodes to the import's node list (nothing while nRead3D is 0).
-  void ReadBaseNodes(std::vector<UpNode>& nodes) { (void)nodes; }
+  /// Appends the 3-D base nodes to the import's node list (storey -1, JcAdd 2) and collects the
+  /// column or braces standing on each; the records' node indices are positions in that list.
+  void ReadBaseNodes(std::vector<UpNode>& nodes);
   /// Member and section counts added to the ParaNums counts Nums_Col and Nums_Col_Sec.
   int MemberCount() const { return columnCount + braceCount; }
   int SectionCount() const { return columnSectionCount + braceSectionCount; }
 
   int nRead3D = 0;
+  UpperMemberSet* members = nullptr;  // not owned: the re-read turns it into entities
   int columnCount = 0, braceCount = 0;
   int columnSectionCount = 0, braceSectionCount = 0;
 };

@@ -7,6 +7,7 @@
 #include "data/clsJcModelDb.h"
 #include "data/clsSerialize.h"
 #include "entities/EntityServices.h"
+#include "entities/UpperMembers.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/ForeignModelConversion.h"
@@ -66,6 +67,8 @@ int RereadData(int kind, int bWriteCombFactors) {
                 MB_ICONEXCLAMATION);
     return 0;
   }
+  // The switch as it stood before: the parameters below start again from their defaults.
+  const int read3D = g_JcPara.nRead3D;
   const CString project = buffer;
   SetModelName(project);
   const CString folder = FolderOf(project);
@@ -98,7 +101,10 @@ int RereadData(int kind, int bWriteCombFactors) {
     }
   }
   UpperFoundationMembers holder;
+  UpperMemberSet members;
   UpperColumnBraceReader reader;
+  reader.nRead3D = read3D;
+  reader.members = &members;
   SetWorkFolder(folder);
   // A SAP2000 model: its converter first, then whatever its folder's database holds is taken over.
   if (kind == 3) {
@@ -122,6 +128,12 @@ int RereadData(int kind, int bWriteCombFactors) {
   CallDeleteAllResultFile();
   if (bWriteCombFactors) RewriteCombinationFactors();
   ReadModelIntoDrawing(db);
+  // The superstructure's base columns and braces, and the brace tables written from them.
+  if (read3D != 0) {
+    BuildColumnAndBraceEntities(members);
+    db.WriteDefBrace();
+    db.WriteAppBrace();
+  }
   // Definitions converted by the reader go back with the flag cleared.
   if (g_ProjectFlag == 1) {
     g_ProjectFlag = 0;

@@ -10,7 +10,13 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
+#include "examples/SuperstructureBuilder.h"
+#include "data/CalParaRecords.h"
+#include "data/MemberEntities.h"
+#include "data/MemberGroups.h"
+#include "w3n/w3nDbObjects.h"
 #include "import/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
@@ -19,7 +25,9 @@
 #include "framework/kovProjectInfo.h"
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ProjectPaths.h"
 #include "superstructure/QELCad.h"
+#include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
@@ -188,6 +196,72 @@ TEST_F(ImportDriver, ReadWithoutSuperstructureFileIsRefused) {
   kovProjectInfo::SetProjectPath(L"");
   EXPECT_NE(log.find(L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！"), std::wstring::npos) << log;
   EXPECT_EQ(Bytes(mdb), before);
+}
+
+// With "nRead3D" on, the re-read takes the superstructure's 3-D base node as a node of its own
+// (after the storey's two, JcAdd 2) and the brace standing on it into the drawing and into
+// "DEF_brace" and "app_brace": base (12000, 0, 0), top (9000, 0, 3000), so the direction is
+// (-3000, 0, 3000) / 4242.6 = (-0.7071, 0, 0.7071); section 200 x 200 of kind 1, angle 0.25.
+TEST(ImportDriverRead3D, BaseBraceBecomesAnEntityAndItsRows) {
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  ResetGlobalParameters();
+  TempDir root;
+  fs::create_directories(root.native() + "/p");
+  fixtures::ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", root.win(L"p\\Dravo_0.MDB")));
+  b.AddNode(0, 0);
+  b.AddNode(6000, 0);
+  b.AddGridLine(0, 1, -1);
+  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
+  fixtures::SuperstructureBuilder space;
+  space.AddStorey(1, 3000);
+  const int section = space.AddSection({1, 200, 200});
+  const int base = space.AddNode(12000, 0, 0, 0, true), top = space.AddNode(9000, 0, 3000, 1, false);
+  const int brace = space.AddBrace(base, top, section, 0.25);
+  // The 3-D lines after the example's own (the builder's two header lines are in the file already).
+  const std::string text = space.Text();
+  std::ofstream(root.native() + "/p/p.qel", std::ios::binary | std::ios::app)
+      << text.substr(text.find('\n', text.find('\n') + 1) + 1);
+  // The re-read finds the superstructure's results relative to the project folder.
+  wchar_t before[1024] = {};
+  GetCurrentDirectoryW(1024, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(root.win(L"p").c_str()));
+  g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+  qelSetPrjName(root.win(L"p\\p").c_str());
+  ClearProjectPaths();
+  g_JcPara.nRead3D = 1;
+  EXPECT_EQ(RereadData(1, 0), 1);
+
+  const fs::path mdb = fs::path(root.native()) / "p" / "Dravo_0.MDB";
+  EXPECT_EQ(Number(mdb, L"select count(*) from node"), 3);
+  EXPECT_EQ(Number(mdb, L"select X from node where JcAdd = 2"), 12000);
+  EXPECT_EQ(Number(mdb, L"select id_old from node where JcAdd = 2"), base);
+  EXPECT_EQ(Number(mdb, L"select count(*) from DEF_brace"), 1);
+  EXPECT_EQ(Number(mdb, L"select b from DEF_brace"), 200);
+  EXPECT_EQ(Number(mdb, L"select k from DEF_brace"), 1);
+  EXPECT_EQ(Number(mdb, L"select count(*) from app_brace"), 1);
+  EXPECT_EQ(Number(mdb, L"select nj from app_brace"), 2);
+  EXPECT_EQ(Number(mdb, L"select kind from app_brace"), 0);
+  EXPECT_EQ(Number(mdb, L"select idUp from app_brace"), brace);
+  EXPECT_EQ(Number(mdb, L"select nodeId from app_brace"), base);
+  EXPECT_NEAR(Number(mdb, L"select ang from app_brace"), 0.25, 1e-9);
+  EXPECT_NEAR(Number(mdb, L"select vX from app_brace"), -0.70710678, 1e-6);
+  EXPECT_NEAR(Number(mdb, L"select vZ from app_brace"), 0.70710678, 1e-6);
+  EXPECT_NEAR(Number(mdb, L"select ptX from app_brace"), 12000, 1e-6);
+  const w3nDbGroup* braces = GetMemberGroup(kKindBrace);
+  ASSERT_NE(braces, nullptr);
+  ASSERT_EQ(braces->GetCount(), 1);
+  const auto* entity = BlockAs<V_qelAppBrace>((*braces)[0]);
+  ASSERT_NE(entity, nullptr);
+  EXPECT_EQ(entity->rec.idNode, (*GetMemberGroup(kKindNode))[2]);
+
+  SetCurrentDirectoryW(before);
+  qelSetPrjName(L"");
+  qelcad::Reset();
+  ClearProjectPaths();
+  ResetGlobalParameters();
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
 }
 
 }  // namespace import_driver_test
