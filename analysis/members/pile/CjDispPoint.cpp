@@ -385,6 +385,33 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
       const bool whole = hi < reach2;
       const bool leaf = node.next == n + 1;
       const bool binned = whole && !(nearLevel && lo <= 4.0) && lo >= kBinnedFrom && hi < 0x1p64;
+      if (binned && node.far >= 0 && node.end - node.begin >= 2 * node.farCount &&
+          cjLoadPack::FarBound(node, rebound, lo, hi) < cjLoadPack::s_dFarTolerance) {
+        if (node.farOmega[rebound != 0 ? 1 : 0] == 0.0) {
+          n = node.next;  // no force
+          continue;
+        }
+        if (std::vector<double>* m = GroupOf(lv.z, last)) {
+          // The box's node forces, each to its bin.
+          const double* fx = &lv.farX[static_cast<std::size_t>(node.far)];
+          const double* fy = &lv.farY[static_cast<std::size_t>(node.far)];
+          const double* fw = &(rebound != 0 ? lv.farRebound : lv.farForce)[static_cast<std::size_t>(node.far)];
+          for (int i = 0; i < node.farCount; ++i) {
+            const double dx = fx[i] - x, dy = fy[i] - y, t = dx * dx + dy * dy;
+            const int bin = BinOf(t);
+            if (m->size() < static_cast<std::size_t>(bin + 1) * kTerms)
+              m->resize(static_cast<std::size_t>(bin + 1) * kTerms, 0.0);
+            double* b = &(*m)[static_cast<std::size_t>(bin) * kTerms];
+            const double d = t - kMiddle[bin];
+            double v = fw[i];
+#pragma GCC unroll 8
+            for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+          }
+          ++m_nFarBoxes;
+          n = node.next;
+          continue;
+        }
+      }
       if (binned && (leaf || BinOf(lo) == BinOf(hi))) {
         if (std::vector<double>* m = GroupOf(lv.z, last)) {
           const int j = BinOf(lo), top = BinOf(hi);

@@ -2,11 +2,109 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <numeric>
 
 #include "members/pile/CjModel.h"
+#include "winapi/Threads.h"
+
+double cjLoadPack::s_dFarTolerance = cjLoadField::kTolerance;
 
 namespace {
+
+constexpr int kQ = cjLoadPack::kFarNodes;
+
+// Chebyshev nodes (first kind) of [c − h, c + h] and their barycentric weights; one node when h is 0.
+struct Axis {
+  int count = 1;
+  double node[kQ] = {};
+  double weight[kQ] = {};
+  Axis(double lo, double hi) {
+    const double c = (lo + hi) / 2.0, h = (hi - lo) / 2.0;
+    node[0] = c;
+    weight[0] = 1.0;
+    if (!(h > 0.0)) return;
+    count = kQ;
+    for (int a = 0; a < kQ; ++a) {
+      const double angle = (2 * a + 1) * std::numbers::pi / (2 * kQ);
+      node[a] = c + h * std::cos(angle);
+      weight[a] = (a % 2 == 0 ? 1.0 : -1.0) * std::sin(angle);
+    }
+  }
+  // Lagrange polynomials of the nodes at v.
+  void Basis(double v, double* l) const {
+    if (count == 1) {
+      l[0] = 1.0;
+      return;
+    }
+    double sum = 0.0;
+    for (int a = 0; a < count; ++a) {
+      const double d = v - node[a];
+      if (d == 0.0) {
+        std::fill(l, l + count, 0.0);
+        l[a] = 1.0;
+        return;
+      }
+      l[a] = weight[a] / d;
+      sum += l[a];
+    }
+    for (int a = 0; a < count; ++a) l[a] /= sum;
+  }
+};
+
+// 2 C(q + 4, 4) and the Lebesgue constant's bound 1 + (2/π) ln q of q Chebyshev nodes.
+const double kTaylor = 2.0 * (kQ + 1.0) * (kQ + 2.0) * (kQ + 3.0) * (kQ + 4.0) / 24.0;
+const double kLebesgue = 1.0 + 2.0 / std::numbers::pi * std::log(static_cast<double>(kQ));
+
+// Room for the node forces of a box of more than kQ² loads, at their nodes.
+void PlaceFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
+  if (node.end - node.begin <= kQ * kQ) return;
+  const Axis ax(node.x0, node.x1), ay(node.y0, node.y1);
+  node.far = static_cast<int>(lv.farX.size());
+  node.farCount = ax.count * ay.count;
+  for (int b = 0; b < ay.count; ++b)
+    for (int a = 0; a < ax.count; ++a) {
+      lv.farX.push_back(ax.node[a]);
+      lv.farY.push_back(ay.node[b]);
+    }
+}
+
+// The node forces of a placed box, Σ|W| / Σ|P| and the bound's coefficient.
+void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
+  const Axis ax(node.x0, node.x1), ay(node.y0, node.y1);
+  const int nx = ax.count, ny = ay.count;
+  double* w0 = &lv.farForce[static_cast<std::size_t>(node.far)];
+  double* w1 = &lv.farRebound[static_cast<std::size_t>(node.far)];
+  double lx[kQ], ly[kQ], abs0 = 0.0, abs1 = 0.0;
+  for (int i = node.begin; i < node.end; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double f0 = lv.force[k], f1 = lv.reboundForce[k];
+    abs0 += std::fabs(f0);
+    abs1 += std::fabs(f1);
+    if (f0 == 0.0 && f1 == 0.0) continue;
+    ax.Basis(lv.x[k], lx);
+    ay.Basis(lv.y[k], ly);
+    for (int b = 0; b < ny; ++b) {
+      const double v0 = f0 * ly[b], v1 = f1 * ly[b];
+      double* r0 = w0 + b * nx;
+      double* r1 = w1 + b * nx;
+      for (int a = 0; a < nx; ++a) {
+        r0[a] += v0 * lx[a];
+        r1[a] += v1 * lx[a];
+      }
+    }
+  }
+  double sum0 = 0.0, sum1 = 0.0;
+  for (int j = 0; j < node.farCount; ++j) {
+    sum0 += std::fabs(w0[j]);
+    sum1 += std::fabs(w1[j]);
+  }
+  node.farOmega[0] = abs0 > 0.0 ? sum0 / abs0 : 0.0;
+  node.farOmega[1] = abs1 > 0.0 ? sum1 / abs1 : 0.0;
+  const double hx = nx > 1 ? (node.x1 - node.x0) / 2.0 : 0.0, hy = ny > 1 ? (node.y1 - node.y0) / 2.0 : 0.0;
+  const double lebesgue = nx > 1 ? kLebesgue : 1.0;
+  node.farCoef = kTaylor * (std::pow(hx / 2.0, kQ) + lebesgue * std::pow(hy / 2.0, kQ));
+}
 
 // Splits loads [begin, end) of the level (their order in `order`) at the median of the box's longer
 // side until at most kLeaf remain; nodes depth first.
@@ -69,7 +167,24 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
       lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
       lv.index.push_back(in[static_cast<std::size_t>(k)]);
     }
+    std::vector<int> far;
+    for (std::size_t k = 0; k < lv.nodes.size(); ++k) {
+      PlaceFarForces(lv, lv.nodes[k]);
+      if (lv.nodes[k].far >= 0) far.push_back(static_cast<int>(k));
+    }
+    lv.farForce.assign(lv.farX.size(), 0.0);
+    lv.farRebound.assign(lv.farX.size(), 0.0);
+    RunParallel(static_cast<int>(far.size()), 4,
+                [&](int i) { FillFarForces(lv, lv.nodes[static_cast<std::size_t>(far[static_cast<std::size_t>(i)])]); });
   }
+}
+
+double cjLoadPack::FarBound(const Node& node, int rebound, double lo, double hi) {
+  // (coef / ρmin^q + kBound ω) (ρmax/ρmin)^5.
+  static_assert(kQ == 12);
+  const double r = hi / lo, lo3 = lo * lo * lo;
+  return (node.farCoef / (lo3 * lo3) + cjLoadField::kBound * node.farOmega[rebound != 0 ? 1 : 0]) * r * r *
+         std::sqrt(r);
 }
 
 int cjLoadPack::Nearest(double x, double y, double reach2) const {

@@ -150,20 +150,49 @@ class cjReader {
 /// A point takes a box whose squared plan distances all fall in one bin of cjLoadField in one pass
 /// without sorting its loads into bins, and leaves the boxes of the nearest load by |dx| + |dy|
 /// unopened when they cannot hold it. The loads must not change while a pack made of them is in use.
+///
+/// Far boxes. A box of more than kFarNodes² loads also carries its loads interpolated onto the
+/// kFarNodes × kFarNodes Chebyshev nodes (first kind) of its plan box: node force W_ab = Σ P_i L_a(x_i)
+/// L_b(y_i), L the Lagrange polynomials of the nodes (one node across a side of no width). A point
+/// takes these forces for the box's loads when FarBound < s_dFarTolerance (kTolerance, 1e-6) and they
+/// are at most half as many as its loads. Bound:
+/// the stress of a force P at plan distance ρ, depth z, is P f, f = 3z³/(2π) (ρ² + z²)^(−5/2). Along
+/// one plan axis f ∝ ((x − xp)² + d²)^(−5/2); its Taylor coefficients about x are R^(−5−n) C_n^(5/2)(t),
+/// R the distance to the stress point, |t| ≤ 1, and |C_n^(5/2)| ≤ C(n + 4, 4), so |∂ⁿf| ≤ n! C(n + 4, 4)
+/// R^(−n) f(R). Interpolation on q Chebyshev nodes of a side 2h misses f by at most
+/// h^q/(2^(q−1) q!) |∂^q f|; the tensor form by the x error plus Λ_q (Lebesgue constant, ≤ 1 + (2/π) ln q)
+/// times the y error. Hence per load |error| ≤ 2 C(q + 4, 4) ((hx/2Rmin)^q + Λ_q (hy/2Rmin)^q) f(Rmin),
+/// and f(Rmin) ≤ (Rmax/Rmin)^5 f(load) with Rmin, Rmax the nearest and farthest points of the box:
+/// ρ's of the box bound these at every depth, since Rmax/Rmin falls and Rmin grows with z. The node
+/// forces then go into the bins of cjLoadField, whose series adds at most kBound Σ|W| f(Rmin). So the
+/// box's error is at most FarBound times the absolute sum Σ|P_i| f_i of its own loads, and the field's
+/// at most kTolerance × Σ|P| f over all its loads: relative 1e-6 to the point's stress when every load
+/// presses (with tension loads, to the absolute sum).
 class cjLoadPack {
  public:
   static constexpr int kLeaf = 16;
+  static constexpr int kFarNodes = 12;
   struct Node {
     double x0, y0, x1, y1;  ///< plan box of its loads, m
     int begin, end;         ///< its loads in the level's arrays
     int next;               ///< node after its subtree; a leaf's children are none
+    int far = -1;           ///< first of its node forces in the level's far arrays, -1 none
+    int farCount = 0;
+    double farCoef = 0.0;           ///< 2 C(q + 4, 4) ((hx/2)^q + Λ_q (hy/2)^q), m^q
+    double farOmega[2] = {0, 0};    ///< Σ|W| / Σ|P| of both pressures (0 when Σ|P| is 0)
   };
   struct Level {
     double z = 0.0;
     std::vector<double> x, y, area, force, reboundForce;  ///< force p0 · area, rebound max(0, p − p0) · area
     std::vector<int> index;                                ///< position in the model's list
     std::vector<Node> nodes;                               ///< depth first, the root at 0
+    std::vector<double> farX, farY, farForce, farRebound;  ///< node forces of the far boxes
   };
+  /// Largest FarBound a point accepts; 0 takes every load one by one.
+  static double s_dFarTolerance;
+  /// Bound of a far box's error relative to the absolute stress of its own loads, for a point whose
+  /// squared plan distances to the box lie in [lo, hi] (m²), lo > 0.
+  static double FarBound(const Node& node, int rebound, double lo, double hi);
 
   explicit cjLoadPack(const cjModel& model);
   const cjModel* Model() const { return m_pModel; }
@@ -193,7 +222,8 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
 /// loads. (tc + Δ + z²)^(−5/2) is summed as its binomial series in Δ/(tc + z²), |Δ/(tc + z²)| ≤ η =
 /// (2^(1/4) − 1)/(2^(1/4) + 1); the series left off is at most kBound times each force's exact
 /// contribution, so |Stress − CalcuLoadStress| ≤ kBound · Σ|P| · K over the grouped forces (K the
-/// Boussinesq factor), kBound < kTolerance.
+/// Boussinesq factor), kBound < kTolerance. From a pack, far boxes come as their node forces
+/// (cjLoadPack): |Stress − CalcuLoadStress| ≤ kTolerance · Σ|P| · K over the loads.
 class cjLoadField {
  public:
   static constexpr int kTerms = 8;
@@ -205,6 +235,8 @@ class cjLoadField {
   cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int rebound);
   /// Additional stress (kPa) at level zm below the point.
   double Stress(double zm) const;
+  /// Far boxes of a pack taken as their node forces.
+  int FarBoxes() const { return m_nFarBoxes; }
 
  private:
   struct Near {
@@ -223,6 +255,7 @@ class cjLoadField {
   void Add(const cjLoad* l, double pointLevel, double level, double t, double area, double force, int& last);
   std::vector<double>* GroupOf(double level, int& last);
   double m_dPointLevel = 0.0;
+  int m_nFarBoxes = 0;
   std::vector<Near> m_aNear;
   std::vector<Force> m_aDirect;
   std::vector<Group> m_aGroup;

@@ -20,6 +20,7 @@ class LoadField : public ::testing::Test {
     g_pCjModel = new cjModel;
   }
   void TearDown() override {
+    cjLoadPack::s_dFarTolerance = cjLoadField::kTolerance;
     FreeCjModel();
     DeleteMainModel();
   }
@@ -52,7 +53,16 @@ class LoadField : public ::testing::Test {
   // At every load of the model and at extra points, inside a run of points (which packs the loads):
   // the packed field against the point's own list of the loads within the radius, both pressures,
   // down to 40 m; the same nearest load. Returns the count of depths or points that differ.
+  // Far boxes off, the packed field equals the list's; on, it stays within kTolerance of the full sum.
   static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius) {
+    int worse = 0;
+    for (double far : {0.0, cjLoadField::kTolerance}) {
+      cjLoadPack::s_dFarTolerance = far;
+      worse += ComparePackedAt(extra, radius, far == 0.0);
+    }
+    return worse;
+  }
+  static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius, bool asList) {
     std::vector<gePoint3d> at(extra);
     for (const cjLoad* l : g_pCjModel->m_aLoad)
       if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
@@ -83,16 +93,136 @@ class LoadField : public ::testing::Test {
           const double full = CalcuLoadStress(sp, point, rebound);
           if (!(std::fabs(full - CalcuLoadStress(sp, list, rebound)) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
           const double p = packed.Stress(mid), o = own.Stress(mid);
-          if (!(std::fabs(p - o) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
+          if (asList && !(std::fabs(p - o) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
           if (!(std::fabs(p - full) <= cjLoadField::kTolerance * full + 1e-12)) ++worse;
         }
       }
     });
     return worse;
   }
+  // Inside a run (far boxes taken): at every point and at sub-layers down to 40 m, both pressures,
+  // |fast − full| ≤ kTolerance · full (every load presses). Counts the far boxes taken and the largest
+  // |fast − full| / full.
+  struct Fast {
+    int worse = 0;
+    long farBoxes = 0;
+    double largest = 0.0;
+  };
+  static Fast CompareFastAt(const std::vector<gePoint3d>& at) {
+    std::vector<Fast> each(at.size());
+    RunSettlePoints(static_cast<int>(at.size()), [&](int i) {
+      Fast& f = each[static_cast<std::size_t>(i)];
+      cjDispPoint& point = *g_pCjDispPoint;
+      point.m_pos = at[static_cast<std::size_t>(i)];
+      point.SelectNearMembers(-1.0);
+      for (int rebound : {0, 1}) {
+        const cjLoadField field(point, rebound);
+        f.farBoxes += field.FarBoxes();
+        for (double mid = point.m_pos.z - 0.15; mid > point.m_pos.z - 40.0; mid -= 1.3) {
+          cjStressPoint sp;
+          sp.m_pos = gePoint3d(point.m_pos.x, point.m_pos.y, mid);
+          const double full = CalcuLoadStress(sp, point, rebound), d = std::fabs(field.Stress(mid) - full);
+          if (!(d <= cjLoadField::kTolerance * full + 1e-12)) ++f.worse;
+          if (full > 0.0) f.largest = std::max(f.largest, d / full);
+        }
+      }
+    });
+    Fast all;
+    for (const Fast& f : each) {
+      all.worse += f.worse;
+      all.farBoxes += f.farBoxes;
+      all.largest = std::max(all.largest, f.largest);
+    }
+    return all;
+  }
 };
 
 }  // namespace
+
+TEST_F(LoadField, FastSumEqualsTheFullSumAtEveryPlateOfALargeRaft) {
+  // 80 x 25 plates of 0.3 m (2,000; 24 m x 7.5 m) at -1.6 m, a 3 m x 3 m thickened area at -2.0 m,
+  // the pressures varying over the raft: far boxes are taken beyond about 10 m.
+  for (int j = 0; j < 25; ++j)
+    for (int i = 0; i < 80; ++i) {
+      const double x = 0.15 + 0.3 * i, y = 0.15 + 0.3 * j;
+      const bool thick = x > 10.0 && x < 13.0 && y > 2.0 && y < 5.0;
+      AddLoad(x, y, thick ? -2.0 : -1.6, 0.3, 80.0 + 40.0 * std::sin(0.1 * i) * std::cos(0.2 * j),
+              150.0 + 5.0 * (i % 7));
+    }
+  std::vector<gePoint3d> at;
+  for (const cjLoad* l : g_pCjModel->m_aLoad) at.push_back(l->m_pos);
+  const Fast f = CompareFastAt(at);
+  EXPECT_EQ(f.worse, 0);
+  EXPECT_GT(f.farBoxes, 500);
+  std::printf("far boxes %ld, largest relative difference %.3g\n", f.farBoxes, f.largest);
+}
+
+TEST_F(LoadField, FastSumEqualsTheFullSumOnAPileRaft) {
+  // A 24 m x 12 m raft of 0.3 m plates on a 6 x 3 grid of 15 m piles 4 m apart: the points are the
+  // plates and the pile tips.
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 80; ++i) AddLoad(0.15 + 0.3 * i, 0.15 + 0.3 * j, -1.6, 0.3, 40.0 + 0.5 * i, 60.0);
+  std::vector<gePoint3d> at;
+  for (const cjLoad* l : g_pCjModel->m_aLoad) at.push_back(l->m_pos);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 6; ++i) {
+      cjPile* p = new cjPile;
+      p->m_pos = gePoint3d(2.0 + 4.0 * i, 2.0 + 4.0 * j, -1.6);
+      p->m_dLength = 15.0;
+      p->m_dQ = 1500.0;
+      g_pCjModel->m_aPile.Add(p);
+      at.emplace_back(p->m_pos.x, p->m_pos.y, -16.6);
+    }
+  const Fast f = CompareFastAt(at);
+  EXPECT_EQ(f.worse, 0);
+  EXPECT_GT(f.farBoxes, 2000);
+  std::printf("far boxes %ld, largest relative difference %.3g\n", f.farBoxes, f.largest);
+}
+
+TEST_F(LoadField, AFarBoxJustBeyondItsCutOffKeepsItsBound) {
+  // One box of 17 x 17 loads of 0.25 m (289: twice its 144 node forces and more; its children have
+  // fewer), side 4 m, centre at (0, 0); points on the x axis at -d. The cut-off d* where FarBound
+  // reaches kTolerance is found by bisection; 0.1 % beyond it the box is taken and its actual error
+  // stays below its bound times the absolute stress of its loads at every depth; 0.1 % inside it the
+  // box is opened.
+  for (int j = 0; j < 17; ++j)
+    for (int i = 0; i < 17; ++i) AddLoad(-2.0 + 0.25 * i, -2.0 + 0.25 * j, -1.6, 0.25, 100.0 + 3.0 * i - 2.0 * j, 120.0);
+  const cjLoadPack pack(*g_pCjModel);
+  ASSERT_EQ(pack.Levels().size(), 1u);
+  const cjLoadPack::Node& root = pack.Levels()[0].nodes[0];
+  ASSERT_GE(root.far, 0);
+  ASSERT_EQ(root.farCount, 144);
+  // By hand: 2 C(16, 4) = 3640; Λ_12 ≤ 1 + (2/π) ln 12 = 2.58194; coef = 3640 (1 + 2.58194) (2/2)^12
+  // = 13038.26.
+  EXPECT_NEAR(root.farCoef, 3640.0 * (2.0 + 2.0 / M_PI * std::log(12.0)), 1e-9);
+  auto bound = [&](double d) {
+    const double lo = (d - 2.0) * (d - 2.0), hi = (d + 2.0) * (d + 2.0) + 2.0 * 2.0;
+    return cjLoadPack::FarBound(root, 0, lo, hi);
+  };
+  double a = 4.0, b = 200.0;
+  for (int k = 0; k < 100; ++k) (bound((a + b) / 2.0) > cjLoadField::kTolerance ? a : b) = (a + b) / 2.0;
+  const double cut = b;
+  for (double d : {cut * 1.001, cut * 0.999}) {
+    RunSettlePoints(16, [&](int i) {
+      if (i != 0) return;
+      cjDispPoint& point = *g_pCjDispPoint;
+      point.m_pos = gePoint3d(-d, 0.0, -1.6);
+      point.SelectNearMembers(-1.0);
+      const cjLoadField field(point, 0);
+      EXPECT_EQ(field.FarBoxes(), d > cut ? 1 : 0) << d;
+      const double rel = bound(d);
+      for (double z = 0.01; z < 60.0; z *= 1.25) {
+        cjStressPoint sp;
+        sp.m_pos = gePoint3d(-d, 0.0, -1.6 - z);
+        const double full = CalcuLoadStress(sp, point, 0), diff = std::fabs(field.Stress(-1.6 - z) - full);
+        // Every load presses: the absolute stress of the box is the full sum.
+        if (d > cut) EXPECT_LE(diff, rel * full) << d << " " << z;
+        EXPECT_LE(diff, cjLoadField::kTolerance * full) << d << " " << z;
+      }
+    });
+  }
+  std::printf("cut-off %.3f m for a 4 m box\n", cut);
+}
 
 TEST_F(LoadField, EqualsTheFullSumAtEveryPlateOfARaft) {
   // 50 x 40 plates of 0.5 m (2,000) at -1.6 m, those of a 5 m x 5 m thickened area at -2.0 m, the
