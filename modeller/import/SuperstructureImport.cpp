@@ -42,3 +42,12 @@ void UpperColumnBraceReader::ReadBaseNodes(std::vector<UpNode>& nodes) {
   columnSectionCount = static_cast<int>(members->columnSections.size());
   braceSectionCount = static_cast<int>(members->braceSections.size());
 }
+
+void TakeHeldFoundations(const UpperFoundationMembers& holder, UpperFoundationSet& set) {
+  for (std::size_t i = 0; i < holder.mainSlabs.size(); ++i) {
+    set.rafts.push_back(holder.mainSlabs[i]);
+    set.rafts.back().idUp = static_cast<std::int32_t>(i + 1);
+  }
+  for (const QelFBeamDef& d : holder.fbeamDefs) set.beamDefs.push_back({d.b, d.h, d.bb, d.h1, d.h2, d.ec, d.key});
+  for (const QelFBeamApp& a : holder.fbeamApps) set.beams.push_back({a.id, a.def, a.grid, a.elevation, a.ec});
+}

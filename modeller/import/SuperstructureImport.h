@@ -10,6 +10,7 @@
 class w3nDbBlock;
 struct UpNode;
 struct UpperMemberSet;
+struct UpperFoundationSet;
 
 /// The superstructure's own foundation members, turned into entities by the re-read command.
 struct UpperFoundationMembers {
@@ -61,3 +62,8 @@ class UpperColumnBraceReader {
   int columnCount = 0, braceCount = 0;
   int columnSectionCount = 0, braceSectionCount = 0;
 };
+
+/// The held main slabs, foundation-beam definitions and beams as the drawing builder takes them.
+/// Each slab carries a positive superstructure reference (its place + 1), by which a later re-read
+/// finds it again; the column feet are not taken: the holder keeps no definition per column.
+void TakeHeldFoundations(const UpperFoundationMembers& holder, UpperFoundationSet& set);

@@ -7,7 +7,12 @@
 #include "data/clsJcModelDb.h"
 #include "data/clsSerialize.h"
 #include "entities/EntityServices.h"
+#include "entities/DefinitionServices.h"
 #include "entities/UpperMembers.h"
+#include "data/FoundationEntities.h"
+#include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_FBeam.h"
+#include "data/V_ClsData_Def_ZD.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/ForeignModelConversion.h"
@@ -27,6 +32,7 @@
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,6 +56,55 @@ int CheckSuperstructureResults() {
   const int mode = qelGetSPara(101);
   if (mode == 10110 || mode == 10111) return FileExists(L".\\$BRKW\\中间数据\\dsnjc.data") ? 2 : -2;
   return FileExists(L".\\中间数据\\dsnjc.data") ? 1 : 0;
+}
+
+void RemoveSuperstructureImports() {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  std::vector<w3nUniqueID> rafts;
+  if (const w3nDbGroup* g = GetMemberGroup(kKindRaft))
+    for (const w3nUniqueID& id : g->Members())
+      if (const auto* raft = BlockAs<V_qelAppRaft>(id); raft != nullptr && raft->rec.idUp > 0) rafts.push_back(id);
+  if (!rafts.empty()) {
+    w3nDbGroup* g = GetMemberGroup(kKindRaft);
+    g->OpenforWrite(true, true);
+    for (const w3nUniqueID& id : rafts) {
+      if (auto* raft = BlockAs<V_qelAppRaft>(id)) raft->Erase();
+      db->EraseBlock(id);
+    }
+    g->Close();
+  }
+  std::vector<w3nUniqueID> beamDefs;
+  if (const w3nDbGroup* g = GetDefinitionGroup(kKindFBeam))
+    for (const w3nUniqueID& id : g->Members())
+      if (const auto* d = BlockAs<V_ClsData_Def_FBeam>(id); d != nullptr && d->idUp > 0) beamDefs.push_back(id);
+  if (!beamDefs.empty()) {
+    w3nDbGroup* g = GetDefinitionGroup(kKindFBeam);
+    g->OpenforWrite(true, true);
+    for (const w3nUniqueID& id : beamDefs) {
+      EraseEntitiesOfDef(kKindFBeam, id);
+      db->EraseBlock(id);
+    }
+    g->Close();
+  }
+  std::vector<w3nUniqueID> pierDefs;
+  if (const w3nDbGroup* g = GetDefinitionGroup(kKindPier))
+    for (const w3nUniqueID& id : g->Members())
+      if (const auto* d = BlockAs<V_ClsData_Def_ZD>(id); d != nullptr && d->idUp > 0) pierDefs.push_back(id);
+  if (!pierDefs.empty()) {
+    w3nDbGroup* g = GetDefinitionGroup(kKindPier);
+    g->OpenforWrite(true, true);
+    // The columns are the superstructure's and stay; only the piers they carried go.
+    if (const w3nDbGroup* columns = GetMemberGroup(kKindPier))
+      for (const w3nUniqueID& id : columns->Members())
+        if (auto* column = BlockAs<V_qelAppColumn>(id);
+            column != nullptr && std::find(pierDefs.begin(), pierDefs.end(), column->rec.idPierDef) != pierDefs.end()) {
+          column->OpenforWrite(true, true);
+          column->ClearPier();
+          column->Close();
+        }
+    for (const w3nUniqueID& id : pierDefs) db->EraseBlock(id);
+    g->Close();
+  }
 }
 
 int ReloadUpperData(int mode, int bWriteCombFactors) {
@@ -95,6 +150,10 @@ int RereadData(int kind, int bWriteCombFactors) {
       if (edition == 1 || edition == 2) old.ReadStandardOption(options);
       liveType = 0;
       oldRead = true;
+      // What the superstructure brought comes again from the import below.
+      BeginEditEntityNested();
+      RemoveSuperstructureImports();
+      EndEditEntityNested();
       const bool written = !HasNodes() || old.WriteAll();
       old.Close();
       if (!written) return 0;
@@ -142,9 +201,13 @@ int RereadData(int kind, int bWriteCombFactors) {
       return 0;
     }
   }
+  // The superstructure's own rafts and foundation beams.
+  UpperFoundationSet foundations;
+  TakeHeldFoundations(holder, foundations);
+  BuildFoundationEntities(foundations);
   db.ReadZiDingYiName();
-  // The import brings no raft regions of the superstructure in this build.
-  if (fresh && (CheckSuperstructureResults() == 2 || CheckSuperstructureResults() == -2)) params.raft.fDEEP_BEAMH = 0.5;
+  if (fresh && !holder.mainSlabs.empty()) params.raft.fDEEP_BEAMH = 0;
+  else if (fresh && (CheckSuperstructureResults() == 2 || CheckSuperstructureResults() == -2)) params.raft.fDEEP_BEAMH = 0.5;
   if (g_nRaftSwitch == 0) params.raft.ITAT = 0;
   if (!db.WriteCalPara(params)) {
     db.Close();

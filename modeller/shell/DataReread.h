@@ -8,3 +8,7 @@ int ReloadUpperData(int mode, int bWriteCombFactors);
 /// 1 when the superstructure's design results ".\中间数据\dsnjc.data" exist, else 0; in the
 /// superstructure modes 10110 and 10111 ".\$BRKW\中间数据\dsnjc.data" instead: 2 or -2.
 int CheckSuperstructureResults();
+/// Inside the caller's edit bracket: the raft regions, foundation-beam definitions (with the
+/// beams on them) and column-pier definitions (taken off their columns) that came from the
+/// superstructure, known by a positive superstructure reference, leave the drawing.
+void RemoveSuperstructureImports();

@@ -16,6 +16,8 @@
 #include "data/CalParaRecords.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
+#include "data/RaftEntities.h"
+#include "data/V_ClsData_Def_FBeam.h"
 #include "w3n/w3nDbObjects.h"
 #include "import/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
@@ -256,6 +258,70 @@ TEST(ImportDriverRead3D, BaseBraceBecomesAnEntityAndItsRows) {
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->rec.idNode, (*GetMemberGroup(kKindNode))[2]);
 
+  SetCurrentDirectoryW(before);
+  qelSetPrjName(L"");
+  qelcad::Reset();
+  ClearProjectPaths();
+  ResetGlobalParameters();
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+}
+
+// The superstructure's own raft and foundation beam come into the drawing on a re-read, and come
+// once only on the next: the re-read takes them out before it writes the old model back. Storey
+// at 0.0 m: the beam's bottom 0.0 - 1.5 = -1.5 m, the raft's 0.0 - 1.2 = -1.2 m.
+TEST(ImportDriverUpperFoundations, RaftAndBeamOfTheSuperstructureComeOnceOnEveryRead) {
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  ResetGlobalParameters();
+  TempDir root;
+  fs::create_directories(root.native() + "/p");
+  fixtures::ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", root.win(L"p\\Dravo_0.MDB")));
+  b.AddNode(0, 0);
+  b.AddNode(6000, 0);
+  b.AddGridLine(0, 1, -1);  // superstructure grid 1
+  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(fixtures::WriteExampleSuperstructure(root.win(L"p"), L"p"));
+  fixtures::SuperstructureBuilder upper;
+  upper.AddFBeamDef(500, 1200, 1600, 400, 300, 0, 7);
+  upper.AddRaft(3, 500, -1.2, 0, 0, 0, {{-1000, -1000}, {7000, -1000}, {7000, 1000}, {-1000, 1000}});
+  upper.AddFBeamApp(11, 7, 1, -1.5, 25);
+  const std::string text = upper.Text();
+  std::ofstream(root.native() + "/p/p.qel", std::ios::binary | std::ios::app)
+      << text.substr(text.find('\n', text.find('\n') + 1) + 1);
+  wchar_t before[1024] = {};
+  GetCurrentDirectoryW(1024, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(root.win(L"p").c_str()));
+  g_strInstallDataFolder = (ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\").c_str();
+  qelSetPrjName(root.win(L"p\\p").c_str());
+  ClearProjectPaths();
+  for (const char* read : {"fresh", "again"}) {
+    SCOPED_TRACE(read);
+    ASSERT_EQ(RereadData(1, 0), 1);
+    const w3nDbGroup* rafts = GetMemberGroup(kKindRaft);
+    ASSERT_NE(rafts, nullptr);
+    ASSERT_EQ(rafts->GetCount(), 1);
+    const auto* raft = BlockAs<V_qelAppRaft>((*rafts)[0]);
+    ASSERT_NE(raft, nullptr);
+    EXPECT_GT(raft->rec.idUp, 0);
+    EXPECT_EQ(raft->rec.thick, 500);
+    EXPECT_NEAR(raft->rec.BotElevat, -1.2, 1e-9);
+    EXPECT_EQ(raft->rec.corners.size(), 4u);
+    const w3nDbGroup* beams = GetMemberGroup(kKindFBeam);
+    ASSERT_NE(beams, nullptr);
+    ASSERT_EQ(beams->GetCount(), 1);
+    const auto* beam = BlockAs<V_qelAppFBeam>((*beams)[0]);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->rec.idUp, 11);
+    EXPECT_NEAR(beam->rec.dBotElevat, -1.5, 1e-9);
+    EXPECT_EQ(beam->rec.ec, 25);
+    EXPECT_EQ(beam->rec.idGrid, (*GetMemberGroup(kKindGrid))[0]);
+    const auto* def = BlockAs<V_ClsData_Def_FBeam>(beam->rec.idDef);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->b, 500);
+    EXPECT_EQ(def->h, 1200);
+    EXPECT_EQ(def->idUp, 7);
+    EXPECT_EQ(GetDefinitionGroup(kKindFBeam)->GetCount(), 1);
+  }
   SetCurrentDirectoryW(before);
   qelSetPrjName(L"");
   qelcad::Reset();
