@@ -6,10 +6,13 @@
 #include "data/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbBlockMesh.h"
+#include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -36,22 +39,69 @@ bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
 
 void Prompt(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
 
-// I − 2nnᵀ about p: p' = p + (x − p)(I − 2nnᵀ).
-w3nMatrix3d Reflection(const w3nPoint3d& p, double nx, double ny, double nz) {
-  const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
-  nx /= len, ny /= len, nz /= len;
-  const double n[3] = {nx, ny, nz};
-  const double o[3] = {p.x, p.y, p.z};
+// Matrices of the row-vector convention: a point times A · B goes through A first.
+w3nMatrix3d Mul(const w3nMatrix3d& a, const w3nMatrix3d& b) {
   w3nMatrix3d m;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) m.m[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * n[i] * n[j];
-  for (int j = 0; j < 3; ++j) {
-    double t = o[j];
-    for (int i = 0; i < 3; ++i) t -= o[i] * m.m[i][j];
-    m.m[3][j] = t;
-  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      double t = 0.0;
+      for (int k = 0; k < 4; ++k) t += a.m[i][k] * b.m[k][j];
+      m.m[i][j] = t;
+    }
   return m;
 }
+
+w3nMatrix3d Mul(std::initializer_list<w3nMatrix3d> ms) {
+  w3nMatrix3d m;
+  for (const w3nMatrix3d& f : ms) m = Mul(m, f);
+  return m;
+}
+
+// The identity with −1 at [axis][axis].
+w3nMatrix3d Flip(int axis) {
+  w3nMatrix3d m;
+  m.m[axis][axis] = -1.0;
+  return m;
+}
+
+w3nPoint3d Unit(const w3nPoint3d& v) {
+  const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return len > 0 ? w3nPoint3d{v.x / len, v.y / len, v.z / len} : w3nPoint3d{};
+}
+
+w3nPoint3d Direction(const w3nMatrix3d& m, const w3nPoint3d& v) {
+  return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0], v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1],
+          v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2]};
+}
+
+// The rotation about the origin taking direction a onto direction b (about a × b; opposite
+// directions turn half round about an axis square to a).
+w3nMatrix3d Rotate(const w3nPoint3d& from, const w3nPoint3d& to) {
+  const w3nPoint3d a = Unit(from), b = Unit(to);
+  w3nPoint3d k{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  const double sine = std::sqrt(k.x * k.x + k.y * k.y + k.z * k.z);
+  const double cosine = a.x * b.x + a.y * b.y + a.z * b.z;
+  w3nMatrix3d m;
+  if (sine < 1e-12) {
+    if (cosine > 0) return m;
+    // Half a turn about an axis square to a.
+    k = std::fabs(a.x) < 0.9 ? w3nPoint3d{0, -a.z, a.y} : w3nPoint3d{a.z, 0, -a.x};
+    k = Unit(k);
+  } else {
+    k = {k.x / sine, k.y / sine, k.z / sine};
+  }
+  const double angle = std::atan2(sine, cosine);
+  const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
+  const double col[3][3] = {{t * k.x * k.x + c, t * k.x * k.y - s * k.z, t * k.x * k.z + s * k.y},
+                            {t * k.x * k.y + s * k.z, t * k.y * k.y + c, t * k.y * k.z - s * k.x},
+                            {t * k.x * k.z - s * k.y, t * k.y * k.z + s * k.x, t * k.z * k.z + c}};
+  // Row vectors: the transpose of the column form.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m.m[i][j] = col[j][i];
+  return m;
+}
+
+const w3nPoint3d kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
 
 void OpenPickableKind(int kind) {
   ResetCommandDisplay();
@@ -66,10 +116,93 @@ w3nPoint3d TransformPoint(const w3nPoint3d& p, const w3nMatrix3d& m) {
           p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
 }
 
+MirrorCamera GetMirrorCamera() { return MirrorCamera{}; }
+
+void BuildMirrorMatrix(w3nMatrix3d& out, const w3nPoint3d& p1, const w3nPoint3d& p2, bool bPlane,
+                       const w3nPoint3d& dirA, const w3nPoint3d&, const MirrorCamera& camera) {
+  const w3nMatrix3d t = w3nMatrix3d::Translate(-p1.x, -p1.y, -p1.z), back = w3nMatrix3d::Translate(p1.x, p1.y, p1.z);
+  if (bPlane) {
+    out = Mul({t, Rotate(dirA, kZ), Flip(2), Rotate(kZ, dirA), back});
+    return;
+  }
+  const w3nPoint3d f = Unit({p2.x - p1.x, p2.y - p1.y, p2.z - p1.z});
+  if (camera.useUcsWorkingPlane) {
+    // Into the working plane's axes, mirrored there about the plane through the axis and its normal.
+    const w3nPoint3d& n = camera.ucsNormal;
+    const w3nMatrix3d l = Rotate(n, kZ);
+    const w3nPoint3d xw = Direction(l, camera.ucsX);
+    const w3nMatrix3d h = Rotate(xw, kX);
+    const w3nPoint3d fl = Direction(Mul(l, h), f);
+    out = Mul({t, l, h, Rotate(fl, kY), Flip(0), Rotate(kY, fl), Rotate(kX, xw), Rotate(kZ, n), back});
+    return;
+  }
+  switch (camera.projectionMode) {
+    case 2:
+    case 3:
+      out = Mul({t, Rotate(f, kZ), Flip(1), Rotate(kZ, f), back});
+      return;
+    case 4:
+    case 5:
+      out = Mul({t, Rotate(f, kX), Flip(2), Rotate(kX, f), back});
+      return;
+    default:
+      out = Mul({t, Rotate(f, kY), Flip(0), Rotate(kY, f), back});
+  }
+}
+
 w3nMatrix3d BuildMirrorMatrix(const w3nPoint3d& p1, const w3nPoint3d& p2, bool bPlane, const w3nPoint3d& n) {
-  if (bPlane) return Reflection(p1, n.x, n.y, n.z);
-  // The plan view: the mirror plane holds the axis and +Z, its normal is the axis turned by 90°.
-  return Reflection(p1, -(p2.y - p1.y), p2.x - p1.x, 0.0);
+  w3nMatrix3d m;
+  if (bPlane)
+    BuildMirrorMatrix(m, p1, {}, true, n, {});
+  else
+    BuildMirrorMatrix(m, p1, p2, false, kZ, kX);
+  return m;
+}
+
+std::vector<std::unique_ptr<w3nDbBlock>> ClonesForPreview(const std::vector<w3nUniqueID>& selection) {
+  std::vector<std::unique_ptr<w3nDbBlock>> clones;
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : selection) {
+    const w3nDbBlock* source = db->GetBlock(id);
+    w3nDbBlock* clone = source != nullptr ? source->Clone() : nullptr;
+    if (clone == nullptr) continue;
+    // A copy carries its record, not its drawing.
+    clone->ReDraw();
+    clones.emplace_back(clone);
+  }
+  return clones;
+}
+
+CMyCallBack::CMyCallBack(const w3nPoint3d& start, std::vector<std::unique_ptr<w3nDbBlock>> clones,
+                         const MirrorCamera& camera)
+    : m_start(start), m_cursorAtStart(start), m_cursor(start), m_clones(std::move(clones)), m_camera(camera) {}
+
+CMyCallBack::~CMyCallBack() = default;
+
+void CMyCallBack::OnDraw(w3nDrawContext* view, const w3nPoint3d& cursor) {
+  m_cursor = cursor;
+  m_cursorAtStart = {cursor.x, cursor.y, m_start.z};
+  if (m_firstDraw) {
+    BeginCreateTempDataOnce(1);
+    w3nDragFilterView temp;
+    for (const auto& clone : m_clones) {
+      clone->Draw(temp);
+      if (const auto* mesh = dynamic_cast<const w3nDbBlockMesh*>(clone.get()))
+        for (const w3nDbMeshPart& part : mesh->Parts())
+          if (part.GetShowInfo() != nullptr) part.DrawPlan(temp);
+    }
+    EndCreateTempDataOnce();
+    m_firstDraw = false;
+  }
+  const int mode = m_camera.projectionMode;
+  const bool axis = std::fabs(m_cursorAtStart.x - m_start.x) > kSamePoint || std::fabs(m_cursorAtStart.y - m_start.y) > kSamePoint;
+  if (axis && (mode == 6 || m_camera.useUcsWorkingPlane || (mode >= 0 && mode <= 3))) {
+    w3nMatrix3d m;
+    BuildMirrorMatrix(m, m_start, m_cursorAtStart, false, kZ, kX, m_camera);
+    w3nInterfaceMgr::TransformTempDataBy(m);
+  }
+  // The rubber band, drawn last.
+  if (view != nullptr) view->Line(m_start.x, m_start.y, m_cursorAtStart.x, m_cursorAtStart.y);
 }
 
 int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
@@ -177,44 +310,42 @@ void cmdMirrorCmd::Do() {
   }
   start.z = 0.0;
 
-  // 3. Axis end.
+  // 3. Axis end, over the preview of the selection mirrored about the axis to the cursor; the
+  // temporary graphics go on every way out from here.
+  CMyCallBack preview(start, ClonesForPreview(selection));
+  const auto leave = [this](int result) {
+    w3nInterfaceMgr::ClearTempData();
+    m_result = result;
+  };
   if (!plane) {
     for (;;) {
-      const int rc = w3nInterfaceMgr::GetSCPoint(end.x, end.y, nullptr, L"选择镜像轴的终点", 32);
-      if (rc == W3N_RT_CANCEL) {
-        m_result = -4;
-        return;
-      }
+      const int rc = w3nInterfaceMgr::GetSCPoint(end.x, end.y, &preview, L"选择镜像轴的终点", 32);
+      if (rc == W3N_RT_CANCEL) return leave(-4);
       if (rc == W3N_RT_NORMAL) {
         end.z = 0.0;
         if (!Same(end, start)) break;
         Prompt(L"点必须互不相同");
         continue;
       }
-      if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) {
-        m_result = -1;
-        return;
-      }
+      if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) return leave(-1);
       Prompt(L"点无效");
     }
   }
-  const w3nMatrix3d matrix = BuildMirrorMatrix(start, end, plane, normal);
+  w3nMatrix3d matrix;
+  if (plane)
+    BuildMirrorMatrix(matrix, start, {}, true, normal, {});
+  else
+    BuildMirrorMatrix(matrix, start, end, false, kZ, kX);
 
   // 4. Whether the sources go.
   bool bDelete = false;
   for (;;) {
     std::wstring answer;
     const int rc = w3nInterfaceMgr::GetSCString(answer, L"要删除源对象吗[是(Y)/否(N)]:", 32);
-    if (rc == W3N_RT_CANCEL) {
-      m_result = -4;
-      return;
-    }
+    if (rc == W3N_RT_CANCEL) return leave(-4);
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
     if (IsEnterKey(key)) break;
-    if (key == kKeyEsc) {
-      m_result = -1;
-      return;
-    }
+    if (key == kKeyEsc) return leave(-1);
     CString a = answer.c_str();
     a.Trim();
     if (a == L"Y" || a == L"y") {
@@ -224,6 +355,7 @@ void cmdMirrorCmd::Do() {
     if (a == L"N" || a == L"n") break;
     Prompt(L"输入无效，请重新输入");
   }
+  w3nInterfaceMgr::ClearTempData();
   MirrorObjects(selection, matrix, start, end, bDelete);
   w3nInterfaceMgr::Regen();
 }

@@ -3,11 +3,31 @@
 // and raft variants create member entities of their own.
 #include "w3n/w3nBasicCmds.h"
 #include "w3n/w3nDbObjects.h"
+#include "w3n/w3nInterfaceMgr.h"
 
+#include <memory>
 #include <vector>
 
-/// Reflection in the plane through p1 with normal n (plane mode), or in the vertical plane through
-/// the plan axis p1 → p2 (axis mode; n unused); row-vector convention.
+class w3nDbBlock;
+
+/// What the mirror reads of the view's camera: its projection mode (0, 1 plan; 2, 3 and 4, 5 the
+/// two elevations; 6 free) and whether it works on a UCS plane (its normal and X direction).
+struct MirrorCamera {
+  int projectionMode = 0;
+  bool useUcsWorkingPlane = false;
+  w3nPoint3d ucsNormal{0, 0, 1};
+  w3nPoint3d ucsX{1, 0, 0};
+};
+/// The view's camera: this platform's view is the plan in the world's axes (mode 0, no UCS).
+MirrorCamera GetMirrorCamera();
+
+/// Mirror matrix, row-vector convention. Plane mode: the reflection in the plane through p1 with
+/// normal dirA. Axis mode, the axis p1 → p2: on a UCS plane the reflection in the plane through the
+/// axis square to the working plane; otherwise by projection mode the plane through the axis and
+/// Z (0, 1 and any other), X (2, 3) or Y (4, 5). dirB is not used.
+void BuildMirrorMatrix(w3nMatrix3d& out, const w3nPoint3d& p1, const w3nPoint3d& p2, bool bPlane,
+                       const w3nPoint3d& dirA, const w3nPoint3d& dirB, const MirrorCamera& camera = GetMirrorCamera());
+/// The same for this platform's camera: plane mode with normal n, or axis mode in plan.
 w3nMatrix3d BuildMirrorMatrix(const w3nPoint3d& p1, const w3nPoint3d& p2, bool bPlane, const w3nPoint3d& n);
 /// Point times matrix (row-vector convention).
 w3nPoint3d TransformPoint(const w3nPoint3d& p, const w3nMatrix3d& m);
@@ -48,6 +68,29 @@ class cmdMirrorRaft : public cmdMirrorCmd {
   void MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix, const w3nPoint3d& axisStart,
                      const w3nPoint3d& axisEnd, bool bDeleteSource) override;
 };
+
+/// Preview of the axis end: the rubber band from the axis start to the cursor (at the start's
+/// elevation) and the selected objects, drawn once into the temporary graphics, shown mirrored
+/// about the axis under the cursor (projection modes 0-3 and 6, or on a UCS plane).
+class CMyCallBack : public w3nCallBack {
+ public:
+  /// The clones are the preview's (drawings of the selected objects, never in the database).
+  CMyCallBack(const w3nPoint3d& start, std::vector<std::unique_ptr<w3nDbBlock>> clones,
+              const MirrorCamera& camera = GetMirrorCamera());
+  ~CMyCallBack() override;
+  void OnDraw(w3nDrawContext* view, const w3nPoint3d& cursor) override;
+
+ private:
+  w3nPoint3d m_start;
+  w3nPoint3d m_cursorAtStart;
+  w3nPoint3d m_cursor;
+  std::vector<std::unique_ptr<w3nDbBlock>> m_clones;
+  MirrorCamera m_camera;
+  bool m_firstDraw = true;
+};
+
+/// Drawing copies of the selected objects for the preview, each drawn from its record.
+std::vector<std::unique_ptr<w3nDbBlock>> ClonesForPreview(const std::vector<w3nUniqueID>& selection);
 
 /// The three points of a mirror plane: 0 with the first point and the unit normal; 64 when the
 /// input was closed, 27 on Esc. Collinear points give no plane: the third point is asked again.

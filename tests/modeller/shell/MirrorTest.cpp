@@ -1,4 +1,5 @@
-// Mirror of piles about an axis drawn in plan or a plane through three points.
+// Mirror of piles about an axis drawn in plan or a plane through three points; the mirror matrix
+// by camera mode and working plane; the preview of the axis end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,101 @@ TEST(MirrorMatrix, AxisAndPlaneReflections) {
     EXPECT_NEAR(q.y, c.out.y, 1e-9);
     EXPECT_NEAR(q.z, c.out.z, 1e-9);
   }
+}
+
+TEST(MirrorMatrix, CameraModesAndTheWorkingPlane) {
+  struct Case {
+    MirrorCamera camera;
+    w3nPoint3d p1, p2;
+    w3nPoint3d out;  // of (500, 200, 300)
+  };
+  MirrorCamera ucs;
+  ucs.useUcsWorkingPlane = true;
+  ucs.ucsNormal = {1, 0, 0};
+  ucs.ucsX = {0, 1, 0};
+  const Case cases[] = {
+      // Plan modes and any mode outside 0-5: the plane through the axis and Z (x = 0).
+      {MirrorCamera{1}, {0, 0, 0}, {0, 1000, 0}, {-500, 200, 300}},
+      {MirrorCamera{7}, {0, 0, 0}, {0, 1000, 0}, {-500, 200, 300}},
+      // Modes 2, 3: a vertical axis at y = 50 mirrors in the plane through it and X: y' = 100 − y.
+      {MirrorCamera{2}, {0, 50, 0}, {0, 50, 1000}, {500, -100, 300}},
+      {MirrorCamera{3}, {0, 50, 0}, {0, 50, 1000}, {500, -100, 300}},
+      // Modes 4, 5: the plane through the axis and Y (x = 0).
+      {MirrorCamera{4}, {0, 0, 0}, {0, 0, 1000}, {-500, 200, 300}},
+      {MirrorCamera{5}, {0, 0, 0}, {0, 0, 1000}, {-500, 200, 300}},
+      // Working plane x = const (normal +X, its X along +Y), axis along Z: the plane through the
+      // axis square to the working plane holds Z and +X: y = 0.
+      {ucs, {0, 0, 0}, {0, 0, 1000}, {500, -200, 300}},
+  };
+  for (const Case& c : cases) {
+    w3nMatrix3d m;
+    BuildMirrorMatrix(m, c.p1, c.p2, false, {0, 0, 1}, {1, 0, 0}, c.camera);
+    const w3nPoint3d q = TransformPoint({500, 200, 300}, m);
+    EXPECT_NEAR(q.x, c.out.x, 1e-9) << c.camera.projectionMode;
+    EXPECT_NEAR(q.y, c.out.y, 1e-9) << c.camera.projectionMode;
+    EXPECT_NEAR(q.z, c.out.z, 1e-9) << c.camera.projectionMode;
+  }
+  // Plane mode ignores the camera: the plane y = 50.
+  w3nMatrix3d m;
+  BuildMirrorMatrix(m, {0, 50, 0}, {}, true, {0, 1, 0}, {}, ucs);
+  const w3nPoint3d q = TransformPoint({500, 200, 300}, m);
+  EXPECT_NEAR(q.y, -100, 1e-9);
+  EXPECT_NEAR(q.x, 500, 1e-9);
+}
+
+// The preview's temporary graphics: the mean of their points.
+w3nPoint3d TempCentre() {
+  double x = 0, y = 0;
+  int n = 0;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    if (e.xdata.count(L"W3NTMP") == 0) continue;
+    for (const auto& p : e.pts) x += p.x, y += p.y, ++n;
+    for (const auto& v : e.verts) x += v.x, y += v.y, ++n;
+  }
+  return n > 0 ? w3nPoint3d{x / n, y / n, 0} : w3nPoint3d{1e9, 1e9, 0};
+}
+
+class RubberBand : public w3nDrawContext {
+ public:
+  void Point(double, double) override {}
+  void Line(double x0, double y0, double x1, double y1) override { line = {x0, y0, x1, y1}; }
+  void Polyline(const std::vector<double>&, bool) override {}
+  void Circle(double, double, double) override {}
+  std::vector<double> line;
+};
+
+TEST_F(Mirror, PreviewShowsTheSelectionMirroredAboutTheAxisToTheCursor) {
+  const std::vector<w3nUniqueID> selection{(*GetMemberGroup(kKindPile))[0]};
+  {
+    CMyCallBack preview({0, 0, 0}, ClonesForPreview(selection));
+    RubberBand view;
+    // The cursor straight above the start: mirrored about x = 0, the pile's drawing at (−500, 200).
+    preview.OnDraw(&view, {0, 1000, 0});
+    EXPECT_NEAR(TempCentre().x, -500, 1e-6);
+    EXPECT_NEAR(TempCentre().y, 200, 1e-6);
+    EXPECT_EQ(view.line, (std::vector<double>{0, 0, 0, 1000}));
+    // The cursor moved along +X: about y = 0 now, not on top of the first mirror.
+    preview.OnDraw(&view, {1000, 0, 0});
+    EXPECT_NEAR(TempCentre().x, 500, 1e-6);
+    EXPECT_NEAR(TempCentre().y, -200, 1e-6);
+  }
+  w3nInterfaceMgr::ClearTempData();
+  {
+    // An elevation view of modes 4 and 5 only draws: the clones stay where they are.
+    MirrorCamera side;
+    side.projectionMode = 4;
+    CMyCallBack preview({0, 0, 0}, ClonesForPreview(selection), side);
+    RubberBand view;
+    preview.OnDraw(&view, {0, 1000, 0});
+    EXPECT_NEAR(TempCentre().x, 500, 1e-6);
+    EXPECT_NEAR(TempCentre().y, 200, 1e-6);
+  }
+  w3nInterfaceMgr::ClearTempData();
+  // The clones are no database objects, and the command leaves no temporary graphics behind.
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
+  Run(L"dravo_pile_mirror", L"at 500,200", {L"0,0", L"0,1000", L"esc"});
+  EXPECT_EQ(TempCentre().x, 1e9);
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
 }
 
 TEST_F(Mirror, PileAboutTheYAxisKeepingTheSource) {
