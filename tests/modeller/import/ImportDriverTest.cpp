@@ -28,6 +28,7 @@
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
+#include "shell/ProjectSave.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
@@ -257,6 +258,15 @@ TEST(ImportDriverRead3D, BaseBraceBecomesAnEntityAndItsRows) {
   const auto* entity = BlockAs<V_qelAppBrace>((*braces)[0]);
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->rec.idNode, (*GetMemberGroup(kKindNode))[2]);
+  // A save rewrites the model's tables, not the brace tables the re-read wrote: their row stays.
+  const double firstNode = Number(mdb, L"select min(ID) from node");
+  ASSERT_TRUE(SaveProject());
+  EXPECT_GT(Number(mdb, L"select min(ID) from node"), firstNode);  // the node rows were written again
+  EXPECT_EQ(Number(mdb, L"select count(*) from node"), 3);
+  EXPECT_EQ(Number(mdb, L"select count(*) from app_brace"), 1);
+  EXPECT_EQ(Number(mdb, L"select idUp from app_brace"), brace);
+  EXPECT_NEAR(Number(mdb, L"select vZ from app_brace"), 0.70710678, 1e-6);
+  EXPECT_EQ(Number(mdb, L"select b from DEF_brace"), 200);
 
   SetCurrentDirectoryW(before);
   qelSetPrjName(L"");
