@@ -154,21 +154,29 @@ void UpdateElevationsFromFoundations() {
     if (!found) continue;
     if (auto* w = OpenMember<V_qelAppWall>(id)) w->rec.hgh = start->rec.z - top + w->rec.ez;  // mm
   }
-  // Columns without a pier: the footing, cap, beam or strip at the node, else the raft or cap
-  // under the node.
+  // Columns with a pier seat on the raft at the pier. The others: the footing, cap, beam or strip
+  // at the node, else the raft or cap under the node, whose raft thickness the column keeps.
   for (const w3nUniqueID& id : Members(kKindPier)) {
-    const auto* column = BlockAs<V_qelAppColumn>(id);
+    auto* column = BlockAs<V_qelAppColumn>(id);
     const auto* node = column != nullptr ? BlockAs<V_qelAppNode>(column->rec.idNode) : nullptr;
-    if (node == nullptr || Db()->GetBlock(column->rec.idPierDef) != nullptr) continue;
+    if (node == nullptr) continue;
+    if (column->GetRefEntity() != nullptr) {
+      column->SeatOnMember(nullptr);
+      continue;
+    }
     const double z = NodeZmm(column->rec.idNode);
     double top = 0.0, bottom = 0.0;
     int kindFound = 0, thick = 0;
     constexpr int kAtNode[] = {8, 32, 128, 4096};
     constexpr int kAtPoint[] = {64, 32};
-    if (!FindFoundationAtNode(kAtNode, 4, *node, top, bottom, kindFound) &&
+    const bool atNode = FindFoundationAtNode(kAtNode, 4, *node, top, bottom, kindFound);
+    if (!atNode &&
         !FindFoundationAtPoint(kAtPoint, 2, zorPoint2D(node->rec.x, node->rec.y), false, top, bottom, thick))
       continue;
-    if (auto* c = OpenMember<V_qelAppColumn>(id)) c->rec.hgh = z - top;
+    if (auto* c = OpenMember<V_qelAppColumn>(id)) {
+      c->rec.hgh = z - top;
+      if (!atNode) c->SetRaftThickness(thick);
+    }
   }
   // Piles: the raft region or foundation beam holding them, rafts first.
   for (const w3nUniqueID& id : Members(kKindPile)) {

@@ -69,7 +69,9 @@ class V_qelAppColumn : public v_AppEntityBase {
   int GetPropertyValue(long id, VexPropertyItemData& value) const override;
   int ChangePropertyValue(long id, const VexPropertyItemData& value) override;
 
+  /// Thickness (mm) of the raft region the column was last seated on; 0 until then (not stored).
   int GetRaftThickness() const { return m_raftThick; }
+  void SetRaftThickness(int thick) { m_raftThick = thick; }
 
   V_ClsData_App_Column rec;
 

@@ -11,6 +11,7 @@
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "dlg/V_Dlg_DefDais.h"
 #include "entities/CapPolygonGeometry.h"
 #include "entities/MemberKinds.h"
 #include "entities/CapRegionServices.h"
@@ -198,14 +199,31 @@ void V_qelAppDais::SetFirstStepHeight(int h) {
   V_ClsData_Def_Dais edited;
   edited.CopyValues(*def);
   edited.H[0] = h;
-  w3nUniqueID id;
-  if (FindSameDefinition(kKindDais, &edited, id, 1) == 0) {
+  rec.idDef = EqualOrNewDefinition(edited);
+}
+
+w3nUniqueID V_qelAppDais::EqualOrNewDefinition(const V_ClsData_Def_Dais& edited) {
+  w3nUniqueID id = w3nUniqueID::ERR;
+  if (FindSameDefinition(kKindDais, &edited, id, 1) == 0 || id.IsErr()) {
     auto* added = new V_ClsData_Def_Dais;
     added->CopyValues(edited);
     id = w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added);
     GetDefinitionGroup(kKindDais, true)->Append(id);
   }
+  return id;
+}
+
+void V_qelAppDais::Refresh() {
+  const V_ClsData_Def_Dais* def = GetDef();
+  if (def == nullptr) return;
+  V_ClsData_Def_Dais edited;
+  edited.CopyValues(*def);
+  if (!ShowDefDaisDlg(&edited, 1)) return;
+  const w3nUniqueID id = EqualOrNewDefinition(edited);
+  const bool open = IsOpenForWrite() == 0;
+  if (open) OpenforWrite(true, true);
   rec.idDef = id;
+  if (open) Close();
 }
 
 void V_qelAppDais::ApplyEdit() {

@@ -65,6 +65,9 @@ class V_qelAppDais : public v_AppEntityBase {
   /// Re-points the cap to a definition equal to its own but with the bottom step h high (an
   /// equal one of the group, else a new one appended to it).
   void SetFirstStepHeight(int h);
+  /// The section button: the cap definition dialog on a copy; when confirmed the cap takes an equal
+  /// definition of the group, else the copy appended to it (the old one stays).
+  void Refresh() override;
   /// After a move or reshape: the outline at z 0, the range again, the walls and columns re-seated.
   void ApplyEdit();
   /// The range, then the node's first column and its walls end on the cap top.
@@ -98,6 +101,8 @@ class V_qelAppDais : public v_AppEntityBase {
   std::int32_t nDefNo = 0;  // definition number of the table, not serialised
 
  private:
+  /// An equal cap definition of the group, else the copy added to the drawing and appended to it.
+  static w3nUniqueID EqualOrNewDefinition(const V_ClsData_Def_Dais& edited);
   /// Absolute plan position of a definition point.
   zorPoint2D Place(double px, double py) const;
   zorPoint2D NodePoint() const;

@@ -9,6 +9,8 @@
 #include "data/RaftEntities.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "dlg/PileDefinitionDialogs.h"
+#include "entities/DefinitionServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppFBeam.h"
@@ -55,6 +57,24 @@ std::wstring Format(const wchar_t* format, auto... values) {
 }  // namespace
 
 V_ClsData_Def_Pile* V_qelAppPile::GetDef() const { return dynamic_cast<V_ClsData_Def_Pile*>(LookUpDefinition(rec.idDef)); }
+
+void V_qelAppPile::Refresh() {
+  const V_ClsData_Def_Pile* def = GetDef();
+  if (def == nullptr) return;
+  V_ClsData_Def_Pile edited;
+  edited.CopyValues(*def);
+  if (ShowDefinePileDlg(&edited, 1) == 0) return;
+  w3nUniqueID id = w3nUniqueID::ERR;
+  if (FindSameDefinition(kKindPile, &edited, id, 0) == 0 || id.IsErr()) {
+    auto* added = new V_ClsData_Def_Pile;
+    added->CopyValues(edited);
+    id = GetDefinitionGroup(kKindPile, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added));
+  }
+  const bool open = IsOpenForWrite() == 0;
+  if (open) OpenforWrite(true, true);
+  rec.idDef = id;
+  if (open) Close();
+}
 
 void V_qelAppPile::CalcuZRange() {
   m_top = rec.z;

@@ -24,6 +24,9 @@ class V_qelAppPile : public v_AppEntityBase {
   void Draw(w3nDrawContext& dc) const override;
   int GetMemberKind() const override { return 16; }
   V_ClsData_Def_Pile* GetDef() const override;
+  /// The section button: the pile definition dialog on a copy; when confirmed the pile takes an
+  /// equal pile definition, else the copy appended to the pile definitions (the old one stays).
+  void Refresh() override;
   /// Top z, bottom z - 1000 × length.
   void CalcuZRange() override;
   /// Definition's section (m²) × length (m); 0 without a definition.

@@ -17,6 +17,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDais.h"
 #include "graphics/DrawingDatabase.h"
+#include "shell/ModellerGlobals.h"
 #include "graphics/huxColor.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDragFilterView.h"
@@ -309,6 +310,36 @@ TEST_F(CapEntity, NumberAtTheLowestCornerAlongItsEdge) {
   cap->rec.nMarkCho = 1;
   cap->DrawNumber(view);
   EXPECT_EQ(drawing::Current().entities.back().color, huxColor(255, 0, 0));
+}
+
+TEST_F(CapEntity, SectionButtonTakesAnEqualDefinitionOrAppendsTheEditedOne) {
+  const CString settings = g_SettingsIniPath;
+  g_SettingsIniPath = L"";
+  const w3nUniqueID pileDef = PileDef(2, 400);
+  const std::vector<zorPoint2D> piles{{-600, 0}, {600, 0}};
+  V_ClsData_Def_Dais* narrow = RectDef(2400, 1200, {800}, piles, pileDef);
+  V_ClsData_Def_Dais* wide = RectDef(3000, 1200, {800}, piles, pileDef);
+  V_qelAppDais* cap = Cap(Node(0, 0, 0), narrow);
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindDais);
+  struct Case {
+    const wchar_t* answer;
+    int defs;
+    double length;  // bottom step along x after the edit
+  };
+  for (const Case& c : {Case{L"1672[1,1]=2800 IDCANCEL", 2, 2400.0}, Case{L"1672[1,1]=3000 IDOK", 2, 3000.0},
+                        Case{L"1672[1,1]=3600 IDOK", 3, 3600.0}}) {
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    VexPropertyItemData unused;
+    EXPECT_EQ(cap->ChangePropertyValue(10200, unused), 1) << c.answer;
+    EXPECT_EQ(defs->GetCount(), c.defs) << c.answer;
+    if (c.defs == 2) EXPECT_EQ(cap->rec.idDef, c.length == 3000.0 ? wide->Getid() : narrow->Getid()) << c.answer;
+    // The cap was drawn again: its show box spans the new length.
+    w3nPoint3d a, b;
+    cap->GetShowBox(a, b);
+    EXPECT_NEAR(b.x - a.x, c.length, 1e-6) << c.answer;
+  }
+  EXPECT_DOUBLE_EQ(narrow->outline[0][1].x - narrow->outline[0][0].x, 2400.0);
+  g_SettingsIniPath = settings;
 }
 
 }  // namespace cap_entity_test

@@ -11,6 +11,7 @@
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
+#include "data/V_ClsData_Def_ZD.h"
 #include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
@@ -131,6 +132,10 @@ TEST_F(FoundationServices, ColumnOverARaftPitStandsOnThePit) {
   EXPECT_DOUBLE_EQ(onPit->rec.hgh, 1700.0);
   EXPECT_DOUBLE_EQ(onSlab->rec.hgh, 1500.0);
   EXPECT_DOUBLE_EQ(offRaft->rec.hgh, 321.0);  // nothing under it: unchanged
+  // The raft thickness of what each stands on.
+  EXPECT_EQ(onPit->GetRaftThickness(), 800);
+  EXPECT_EQ(onSlab->GetRaftThickness(), 500);
+  EXPECT_EQ(offRaft->GetRaftThickness(), 0);
 
   double top = 0, bottom = 0;
   int thick = -1;
@@ -142,6 +147,27 @@ TEST_F(FoundationServices, ColumnOverARaftPitStandsOnThePit) {
   ResetFoundationExtensions();
   EXPECT_EQ(onPit->rec.hgh, 0.0);
   EXPECT_EQ(offRaft->rec.hgh, 0.0);
+}
+
+TEST_F(FoundationServices, ColumnsWithPiersSeatOnTheRaftAtThePier) {
+  Region(0, 0, 10000, 10000, 1, -1, 0, 500, -2.0);      // slab −2000 … −1500
+  Region(4000, 4000, 6000, 6000, 2, 1, 3, 800, -3.0);  // a pit: skipped under piers
+  auto pier = [](int kind, int h1) {
+    auto* d = new V_ClsData_Def_ZD;
+    d->kind = kind, d->x = 800, d->y = 800, d->h = 600, d->h1 = h1;
+    return GetDefinitionGroup(kKindPier, true)->Append(Db()->AddBlock(d));
+  };
+  V_qelAppColumn* upper = Column(Node(5000, 5000));
+  V_qelAppColumn* lower = Column(Node(5000, 5000));
+  V_qelAppColumn* offRaft = Column(Node(20000, 0));
+  upper->rec.idPierDef = pier(0, 400);
+  lower->rec.idPierDef = pier(1, 45);
+  offRaft->rec.idPierDef = upper->rec.idPierDef;
+  upper->rec.hgh = lower->rec.hgh = offRaft->rec.hgh = 321.0;
+  UpdateElevationsFromFoundations();
+  EXPECT_DOUBLE_EQ(upper->rec.hgh, 0 - (-1500.0));  // the slab top
+  EXPECT_DOUBLE_EQ(lower->rec.hgh, 0 - (-2000.0));  // the slab bottom
+  EXPECT_DOUBLE_EQ(offRaft->rec.hgh, 0.0);           // no raft: level 0
 }
 
 TEST_F(FoundationServices, PileUnderARaftTakesItsBottom) {

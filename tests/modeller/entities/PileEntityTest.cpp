@@ -14,6 +14,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppPile.h"
 #include "graphics/DrawingDatabase.h"
+#include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDragFilterView.h"
 #include "winapi/Headless.h"
@@ -232,6 +233,41 @@ TEST_F(PileEntity, OutlinesOfPileRecordsInTheTemporaryView) {
   EXPECT_NEAR(sq.verts[0].y, 1800.0, 1e-9);
   EXPECT_DOUBLE_EQ(e[before + 1].radius, 250.0);
   EXPECT_DOUBLE_EQ(e[before + 2].radius, 450.0);
+}
+
+TEST_F(PileEntity, SectionButtonTakesAnEqualDefinitionOrAppendsTheEditedOne) {
+  const CString settings = g_SettingsIniPath;
+  g_SettingsIniPath = L"";  // no settings file: the dialog keeps nothing between the runs
+  V_ClsData_Def_Pile* d500 = PileDef(2, 500);
+  V_ClsData_Def_Pile* d600 = PileDef(2, 600);
+  d600->CopyValues(*d500);
+  d600->B = 600;
+  V_qelAppPile* pile = Pile(0, 0, -1500, d500);
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
+  struct Case {
+    const wchar_t* answer;
+    int defs;    // pile definitions after the edit
+    int B;       // the pile's definition size after it
+  };
+  // Row 5 is the diameter of a bored pile. Cancel keeps the pile; 600 is the second definition
+  // already; 700 is new; the edited copy never changes the definition it came from.
+  for (const Case& c : {Case{L"1687[5,1]=800 IDCANCEL", 2, 500}, Case{L"1687[5,1]=600 IDOK", 2, 600},
+                        Case{L"1687[5,1]=700 IDOK", 3, 700}}) {
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    VexPropertyItemData unused;
+    EXPECT_EQ(pile->ChangePropertyValue(10200, unused), 1) << c.answer;
+    EXPECT_EQ(defs->GetCount(), c.defs) << c.answer;
+    ASSERT_NE(pile->GetDef(), nullptr);
+    EXPECT_EQ(pile->GetDef()->B, c.B) << c.answer;
+  }
+  EXPECT_EQ(d500->B, 500);
+  EXPECT_EQ(d600->B, 600);
+  // The pile was drawn again with the new definition: a cylinder 700 across.
+  w3nDbBoundBox box;
+  ASSERT_GT(pile->GetPartCount(), 0);
+  ASSERT_TRUE(pile->GetPart(0)->GetBoundBox(box));
+  EXPECT_NEAR(box.maxX - box.minX, 700.0, 1e-6);
+  g_SettingsIniPath = settings;
 }
 
 }  // namespace pile_entity_test
