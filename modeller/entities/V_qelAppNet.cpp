@@ -11,6 +11,7 @@
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_Wall.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -130,6 +131,25 @@ double V_qelAppNet::HaunchSides(int sides[2], w3nPoint3d starts[2], w3nPoint3d e
   side(0, -1, GetLeftHaunchDef(), direction + std::numbers::pi / 2);
   side(1, 1, GetRightHaunchDef(), direction - std::numbers::pi / 2);
   return half;
+}
+
+void V_qelAppNet::RemoveHaunchAtPoint(const zorPoint2D& point) {
+  w3nPoint3d a, b;
+  if (!GetEndPoints(a, b)) return;
+  const zorPoint3D p{point.x, point.y, 0.0};
+  zorPoint3D foot;
+  if (zorMathEx::DistanceToLine(p, {a.x, a.y, 0.0}, {b.x, b.y, 0.0}, foot) < GetScreenDistance(6)) {
+    ClearHaunchIds();
+    return;
+  }
+  int sides[2];
+  w3nPoint3d from[2], to[2];
+  double first[2], second[2];
+  HaunchSides(sides, from, to, first, second);
+  double away[2] = {999999.0, 999999.0};
+  for (int i = 0; i < 2; ++i)
+    if (sides[i] != 0) away[i] = zorMathEx::DistanceToLine(p, {from[i].x, from[i].y, 0.0}, {to[i].x, to[i].y, 0.0}, foot);
+  SetHaunchId(away[0] < away[1] ? 1 : 2, w3nUniqueID::ERR);
 }
 
 int V_qelAppNet::IsOpenEnd(int end, V_qelAppNet*& other) const {

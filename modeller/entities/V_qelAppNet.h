@@ -95,6 +95,10 @@ class V_qelAppNet : public v_AppEntityBase {
   void ClearHaunchIds() { idDefLeft = idDefRight = w3nUniqueID::ERR; }
   /// Clears each side of that definition; 1 when one was cleared.
   int ClearHaunchId(const w3nUniqueID& id);
+  /// The haunch delete at a plan point: within six screen pixels of the axis both haunches go;
+  /// else the one whose edge line (HaunchSides) is nearer (a side without one 999999 away; the
+  /// right one on a tie). The caller opens the line.
+  void RemoveHaunchAtPoint(const zorPoint2D& point);
   bool HasHaunch() const { return !idDefLeft.IsErr() || !idDefRight.IsErr(); }
   w3nDbBlock* GetLeftHaunchDef() const;
   w3nDbBlock* GetRightHaunchDef() const;

@@ -186,6 +186,24 @@ void v_AppEntityBase::ZoomTo() const {
   huxSelection selection;
   for (std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(Getid())) selection.Add(e);
   CommandFunc::ZoomEntities(selection);
+  bool any = false;
+  w3nDbBoundBox all;
+  for (const w3nDbMeshPart& part : Parts()) {
+    w3nDbBoundBox box;
+    if (part.GetShowInfo() == nullptr || !part.GetBoundBox(box)) continue;
+    if (!any) all = box;
+    all.minX = std::min(all.minX, box.minX), all.minY = std::min(all.minY, box.minY);
+    all.maxX = std::max(all.maxX, box.maxX), all.maxY = std::max(all.maxY, box.maxY);
+    any = true;
+  }
+  if (any) CommandFunc::ZoomWindow(all.minX, all.minY, all.maxX, all.maxY);
+}
+
+void v_AppEntityBase::SetLayerId(const w3nUniqueID& id) {
+  for (int i = 0; i < GetPartCount(); ++i)
+    if (w3nDbMeshPart* part = GetPart(i); part != nullptr && !m_layerId.IsErr() && part->layer == m_layerId)
+      part->layer = id;
+  m_layerId = id;
 }
 
 int v_AppEntityBase::AppendRingSolid(const w3nPoint3d* ringA, const w3nPoint3d* ringB, int n) {

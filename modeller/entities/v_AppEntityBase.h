@@ -35,8 +35,9 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   static v_AppEntityBase* AsAppEntityBase(w3nDbBlock* block);
   static const v_AppEntityBase* AsAppEntityBase(const w3nDbBlock* block);
 
-  /// Puts the entity on the layer: its id is passed with every mesh part it appends.
-  void SetLayerId(const w3nUniqueID& id) { m_layerId = id; }
+  /// Puts the entity on the layer: its id is passed with every mesh part it appends, and the parts
+  /// already drawn on its former layer move to it (parts on other layers stay).
+  void SetLayerId(const w3nUniqueID& id);
   const w3nUniqueID& GetLayerId() const { return m_layerId; }
 
   /// Builds the mesh and label from the record and definition; the base draws nothing.
@@ -79,7 +80,8 @@ class v_AppEntityBase : public w3nDbBlockMesh {
   virtual void GetOffsets(double& x, double& y) const { x = 0.0, y = 0.0; }
   /// The member's centre (mm; pile caps and footings: z their bottom); unchanged by the base.
   virtual void GetCentre(double&, double&, double&) const {}
-  /// Zooms the view onto the entity's drawing, which becomes the selection.
+  /// Zooms the view onto the boxes of the entity's shown mesh parts; its drawn primitives become
+  /// the selection. Without parts the view goes to those primitives.
   void ZoomTo() const;
   virtual void GetLabelText(CString&) const {}
   /// Label point and angle (radians); flag 1 asks for the number's point.

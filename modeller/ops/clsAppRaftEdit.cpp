@@ -16,6 +16,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "precalc/ClsRaftSlab.h"
 #include "hostapi/VezaHost.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModuleState.h"
 #include "shell/jcPolyGonBoxCmd.h"
 #include "ui/Controls.h"
@@ -989,8 +990,7 @@ void clsAppDelRaftY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nP
   if (objects.size() == 1) {
     if (V_qelAppNet* line = V_qelAppNet::AsAppNet(objects.front())) {
       line->OpenforWrite(true, true);
-      // Six screen pixels at the plan's scale of one millimetre a pixel.
-      DeleteHaunchNearPoint(*line, {point.x, point.y}, 6.0);
+      DeleteHaunchNearPoint(*line, {point.x, point.y}, GetScreenDistance(6));
       line->Close();
     }
     return;

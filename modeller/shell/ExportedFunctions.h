@@ -26,3 +26,5 @@ void RunCalcBookViewer(const CString& reportName);
 /// Flags of the superstructure's load cases from "QELCompare.dll" beside the plug-in
 /// ("TarvoLoadCaceFlag"); 1 when the library loaded, 0 otherwise (flags untouched).
 int GetTarvoLoadCaseFlags(int* flags);
+/// The drawing length that the given number of screen pixels spans in the current view.
+double GetScreenDistance(int pixels);

@@ -3,6 +3,7 @@
 #include "framework/PickInput.h"
 
 #include "classlib/CException.h"
+#include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/DrawingHitTest.h"
 #include "graphics/GraphicFunc.h"
@@ -15,7 +16,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
@@ -55,6 +58,8 @@ struct State {
   bool pdfPageOpen = false;
   // drafting aids of interactive input
   int objectSnap = 1, objectTrack = 1, polarTrack = 1;
+  // the view: its centre in the drawing and drawing units per screen pixel
+  double viewX = 0.0, viewY = 0.0, unitsPerPixel = CommandFunc::kDefaultUnitsPerPixel;
 };
 
 State& S() {
@@ -557,6 +562,18 @@ const std::vector<std::uint64_t>& CommandFunc::GetSelectSetIds() { return S().se
 int CommandFunc::ZoomEntities(const huxSelection& selection, int) {
   SetSelectSet(selection);
   headless::Log(L"[view] zoom to " + std::to_wstring(selection.size()) + L" entities");
+  const drawing::Database& d = drawing::Current();
+  bool any = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (std::uint64_t id : selection.Ids()) {
+    const drawing::Entity* e = d.FindEntity(id);
+    double a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+    if (e == nullptr || !drawing::EntityExtents(d, *e, a0, b0, a1, b1)) continue;
+    if (!any) x0 = a0, y0 = b0, x1 = a1, y1 = b1;
+    x0 = std::min(x0, a0), y0 = std::min(y0, b0), x1 = std::max(x1, a1), y1 = std::max(y1, b1);
+    any = true;
+  }
+  if (any) ZoomWindow(x0, y0, x1, y1);
   return 0;
 }
 
@@ -564,7 +581,36 @@ int CommandFunc::ZoomByScale(double scale) {
   wchar_t text[64];
   std::swprintf(text, 64, L"[view] zoom by scale %g", scale);
   headless::Log(text);
+  if (scale > 0.0 && std::isfinite(scale)) S().unitsPerPixel /= scale;
   return 0;
+}
+
+int CommandFunc::ZoomWindow(double x0, double y0, double x1, double y1, int) {
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return 1;
+  State& s = S();
+  s.viewX = (x0 + x1) / 2;
+  s.viewY = (y0 + y1) / 2;
+  const double fit = std::max(std::fabs(x1 - x0) / kScreenWidth, std::fabs(y1 - y0) / kScreenHeight);
+  if (fit > 0.0) s.unitsPerPixel = fit;
+  return 0;
+}
+
+void CommandFunc::GetViewPortCenter(double& x, double& y) {
+  x = S().viewX;
+  y = S().viewY;
+}
+
+void CommandFunc::GetViewPortSize(double& width, double& height) {
+  width = kScreenWidth * S().unitsPerPixel;
+  height = kScreenHeight * S().unitsPerPixel;
+}
+
+double CommandFunc::GetViewScale() { return S().unitsPerPixel; }
+
+void CommandFunc::ScreenToDrawing(double sx, double sy, double& x, double& y) {
+  const State& s = S();
+  x = s.viewX + (sx - kScreenWidth / 2.0) * s.unitsPerPixel;
+  y = s.viewY - (sy - kScreenHeight / 2.0) * s.unitsPerPixel;
 }
 
 int CommandFunc::FloorComboSetCurSel(int index) {

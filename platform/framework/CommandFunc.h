@@ -100,11 +100,25 @@ class CommandFunc {
   /// The view's current selection.
   static int SetSelectSet(const huxSelection& selection);
   static const std::vector<std::uint64_t>& GetSelectSetIds();
-  /// Zooms the view to the entities of the selection (flag unused); they become the current
-  /// selection. Logs one line.
+  // ---- the view: a screen of fixed size (pixels, y down) over the drawing ----
+  static constexpr int kScreenWidth = 1600, kScreenHeight = 1000;
+  /// Drawing units per pixel of a new view (centred on the origin: 16 m × 10 m in mm).
+  static constexpr double kDefaultUnitsPerPixel = 10.0;
+  /// Zooms the view to the extents of the selection's entities in the current drawing (flag
+  /// unused); they become the current selection. Logs one line; without extents the view stays.
   static int ZoomEntities(const huxSelection& selection, int flag = 0);
   /// Zooms the view by a factor about its centre (below 1 shows more around it). Logs one line.
   static int ZoomByScale(double scale);
+  /// Centres the view on the window and fits it to the screen (the larger ratio of its sides);
+  /// a window without size only centres the view (flag unused).
+  static int ZoomWindow(double x0, double y0, double x1, double y1, int flag = 0);
+  static void GetViewPortCenter(double& x, double& y);
+  /// Size of the view in drawing units.
+  static void GetViewPortSize(double& width, double& height);
+  /// Drawing units per screen pixel.
+  static double GetViewScale();
+  /// The drawing point of a screen point (pixels from the top left corner).
+  static void ScreenToDrawing(double sx, double sy, double& x, double& y);
   /// Selects entry `index` of the host's floor list (recorded; logs one line).
   static int FloorComboSetCurSel(int index);
   static int FloorComboGetCurSel();

@@ -213,50 +213,62 @@ std::vector<Point2> TextBox(const Database& db, const Entity& e) {
     return out;
 }
 
+namespace {
+void AddToBox(const Database& db, const Entity& e, Box& b) {
+    switch (e.kind) {
+        case huxEntityKind::Line:
+        case huxEntityKind::Point:
+        case huxEntityKind::Hatch:
+            for (auto& p : e.pts) b.Add(p.x, p.y);
+            break;
+        case huxEntityKind::Circle:
+            b.Add(e.pts[0].x - e.radius, e.pts[0].y - e.radius);
+            b.Add(e.pts[0].x + e.radius, e.pts[0].y + e.radius);
+            break;
+        case huxEntityKind::Arc:
+            b.AddArc(e.pts[0].x, e.pts[0].y, e.radius, e.startAngle, e.endAngle, 0);
+            break;
+        case huxEntityKind::PolyCurve2d: {
+            double pad = e.width / 2;
+            std::size_t n = e.verts.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vertex& v = e.verts[i];
+                b.Add(v.x - pad, v.y - pad);
+                b.Add(v.x + pad, v.y + pad);
+                if (i + 1 == n && !e.closed) break;
+                double cx, cy, r, a0, a1;
+                bool ccw;
+                if (BulgeArc(v, e.verts[(i + 1) % n], cx, cy, r, a0, a1, ccw)) {
+                    if (ccw) b.AddArc(cx, cy, r, a0, a1, pad);
+                    else b.AddArc(cx, cy, r, a1, a0, pad);
+                }
+            }
+            break;
+        }
+        case huxEntityKind::PolyLine3d:
+        case huxEntityKind::Cloud:
+            for (auto& p : e.pts3) b.Add(p.x, p.y);
+            break;
+        case huxEntityKind::Text:
+        case huxEntityKind::MText:
+            for (auto& p : TextBox(db, e)) b.Add(p.x, p.y);
+            break;
+    }
+}
+}  // namespace
+
 bool ShownExtents(const Database& db, double& minX, double& minY, double& maxX, double& maxY) {
     Box b;
-    for (const Entity& e : db.entities) {
-        if (!db.IsShown(e)) continue;
-        switch (e.kind) {
-            case huxEntityKind::Line:
-            case huxEntityKind::Point:
-            case huxEntityKind::Hatch:
-                for (auto& p : e.pts) b.Add(p.x, p.y);
-                break;
-            case huxEntityKind::Circle:
-                b.Add(e.pts[0].x - e.radius, e.pts[0].y - e.radius);
-                b.Add(e.pts[0].x + e.radius, e.pts[0].y + e.radius);
-                break;
-            case huxEntityKind::Arc:
-                b.AddArc(e.pts[0].x, e.pts[0].y, e.radius, e.startAngle, e.endAngle, 0);
-                break;
-            case huxEntityKind::PolyCurve2d: {
-                double pad = e.width / 2;
-                std::size_t n = e.verts.size();
-                for (std::size_t i = 0; i < n; ++i) {
-                    const Vertex& v = e.verts[i];
-                    b.Add(v.x - pad, v.y - pad);
-                    b.Add(v.x + pad, v.y + pad);
-                    if (i + 1 == n && !e.closed) break;
-                    double cx, cy, r, a0, a1;
-                    bool ccw;
-                    if (BulgeArc(v, e.verts[(i + 1) % n], cx, cy, r, a0, a1, ccw)) {
-                        if (ccw) b.AddArc(cx, cy, r, a0, a1, pad);
-                        else b.AddArc(cx, cy, r, a1, a0, pad);
-                    }
-                }
-                break;
-            }
-            case huxEntityKind::PolyLine3d:
-            case huxEntityKind::Cloud:
-                for (auto& p : e.pts3) b.Add(p.x, p.y);
-                break;
-            case huxEntityKind::Text:
-            case huxEntityKind::MText:
-                for (auto& p : TextBox(db, e)) b.Add(p.x, p.y);
-                break;
-        }
-    }
+    for (const Entity& e : db.entities)
+        if (db.IsShown(e)) AddToBox(db, e, b);
+    if (!(b.x0 <= b.x1)) return false;
+    minX = b.x0; minY = b.y0; maxX = b.x1; maxY = b.y1;
+    return true;
+}
+
+bool EntityExtents(const Database& db, const Entity& e, double& minX, double& minY, double& maxX, double& maxY) {
+    Box b;
+    AddToBox(db, e, b);
     if (!(b.x0 <= b.x1)) return false;
     minX = b.x0; minY = b.y0; maxX = b.x1; maxY = b.y1;
     return true;

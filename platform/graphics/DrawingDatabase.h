@@ -153,6 +153,8 @@ bool LoadDxf(Database& db, const std::string& nativePath, std::wstring& error);
 
 /// Extents of what is shown (geometry; texts by their approximate boxes). False when empty.
 bool ShownExtents(const Database& db, double& minX, double& minY, double& maxX, double& maxY);
+/// Extents of one entity, shown or not (texts by their approximate boxes). False when it has none.
+bool EntityExtents(const Database& db, const Entity& e, double& minX, double& minY, double& maxX, double& maxY);
 
 /// Geometry helpers shared by export and hit testing.
 /// Arc of a bulged segment: centre, radius, start and end angles (counter-clockwise order

@@ -93,6 +93,10 @@ class w3nInterfaceMgr {
   static w3nPoint3d S2W(int x, int y);
   /// The object a projected primitive shows; ERR for any other entity.
   static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
+  /// The drawing point (z 0) under a screen point of the view (pixels from its top left corner).
+  static w3nPoint3d S2W(double sx, double sy);
+  /// The view's screen in pixels.
+  static void GetScreenSize(int& width, int& height);
   /// Temporary drawing (w3nDragFilterView): open between Begin and End; the mode is the host's
   /// and not used. 1 when it was opened.
   static int BeginCreateTempData(int mode);

@@ -139,6 +139,17 @@ void w3nInterfaceMgr::Regen() {
   }
 }
 
+w3nPoint3d w3nInterfaceMgr::S2W(double sx, double sy) {
+  w3nPoint3d p;
+  CommandFunc::ScreenToDrawing(sx, sy, p.x, p.y);
+  return p;
+}
+
+void w3nInterfaceMgr::GetScreenSize(int& width, int& height) {
+  width = CommandFunc::kScreenWidth;
+  height = CommandFunc::kScreenHeight;
+}
+
 w3nUniqueID w3nInterfaceMgr::ObjectOfEntity(std::uint64_t entity) {
   const drawing::Entity* e = drawing::Current().FindEntity(entity);
   if (e == nullptr) return w3nUniqueID::ERR;

@@ -14,6 +14,7 @@
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "entities/v_AppEntityBase.h"
+#include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingHitTest.h"
 #include "w3n/w3nDbBlock.h"
@@ -215,6 +216,41 @@ TEST_F(EntityBase, CloneIsAnEqualRecordWithoutIdFromThePool) {
   auto* again = new TestPost;
   EXPECT_EQ(static_cast<void*>(again), before);
   delete again;
+}
+
+TEST_F(EntityBase, ZoomGoesOntoTheMeshPartsAndTheLayerMovesTheDrawnParts) {
+  CommandFunc::ZoomWindow(-8000, -5000, 8000, 5000);
+  auto* post = new TestPost;
+  w3nUniqueID id;
+  AddEntityByKind(16, post, id, 1);
+  const std::uint64_t pileLayer = SetCurrentLayerByKind(16), boreLayer = SetCurrentLayerByKind(1000);
+  // A part of its own on another layer (as pile-length texts are).
+  post->AppendCylinder({5000, 0, 0}, {5000, 0, 100}, 100, -1, 0, 0,
+                       w3nUniqueID(static_cast<std::int64_t>(boreLayer), 1000));
+  w3nInterfaceMgr::Regen();
+  // Cylinder x 800…1200, y ±200; cap x 500…1500, y ±300; the extra part x 4900…5100; the label
+  // has no box. Fitted: 4600 / 1600 against 600 / 1000.
+  post->ZoomTo();
+  double x = 0, y = 0;
+  CommandFunc::GetViewPortCenter(x, y);
+  EXPECT_DOUBLE_EQ(x, (500 + 5100) / 2.0);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+  EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 4600.0 / 1600.0);
+  EXPECT_FALSE(CommandFunc::GetSelectSetIds().empty());
+
+  const std::uint64_t raftLayer = SetCurrentLayerByKind(64);
+  post->SetLayerId(w3nUniqueID(static_cast<std::int64_t>(raftLayer), 64));
+  EXPECT_EQ(std::wstring(post->GetLayerName()), L"raftslab");
+  w3nInterfaceMgr::Regen();
+  int onRaft = 0, onBore = 0, onPile = 0;
+  for (const std::uint64_t e : w3nInterfaceMgr::EntitiesOfObject(id)) {
+    const std::uint64_t layer = drawing::Current().FindEntity(e)->layer;
+    onRaft += layer == raftLayer, onBore += layer == boreLayer, onPile += layer == pileLayer;
+  }
+  EXPECT_GT(onRaft, 0);
+  EXPECT_GT(onBore, 0);  // the part on its own layer stays there
+  EXPECT_EQ(onPile, 0);
+  EXPECT_EQ(post->GetPart(3)->layer.GetHandle(), static_cast<std::int64_t>(boreLayer));
 }
 
 TEST_F(EntityBase, RangeWithoutPartsStaysAndStopsAtAHiddenPart) {

@@ -18,7 +18,9 @@
 #include "entities/GridServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"
+#include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
+#include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -445,6 +447,42 @@ TEST_F(NodeGridLine, HaunchSidesAtTheMembersEdgeAndTheirMarks) {
   bare->OpenforWrite(true, false);
   bare->Close();
   EXPECT_EQ(bare->GetPartCount(), 1);  // no member: no mark
+}
+
+// A 6 m line with haunches both sides on a 400 beam (edges at y ±200): within six pixels of the
+// axis both go, else the nearer side's; a side without a haunch is never the nearer.
+TEST_F(NodeGridLine, HaunchRemovedAtAPointBySixPixelsOfTheViewAndTheNearerEdge) {
+  auto def = [](int kind, w3nDbBlock* block) { return GetDefinitionGroup(kind, true)->Append(db()->AddBlock(block)); };
+  auto* haunch = new V_ClsData_Def_RaftY;
+  haunch->B = 300, haunch->H = 200;
+  const w3nUniqueID h = def(kKindRaftY, haunch);
+  auto* beamDef = new V_ClsData_Def_FBeam;
+  beamDef->b = beamDef->bb = 400;
+  const w3nUniqueID beamDefId = def(kKindFBeam, beamDef);
+  V_qelAppNet* line = Line(Node(0, 0), Node(6000, 0));
+  auto* beam = Member<V_qelAppFBeam>(kKindFBeam);
+  beam->rec.idDef = beamDefId;
+  line->AddLinkedId(beam->Getid());
+  struct Case {
+    double unitsPerPixel;  // of the view
+    zorPoint2D at;
+    int before;            // SetHaunchId's which: 0 both, 1 left, 2 right
+    bool left, right;      // kept afterwards
+  };
+  for (const Case& c : {Case{10.0, {3000, 50}, 0, false, false},   // 50 < 6 × 10
+                        Case{1.0, {3000, 50}, 0, false, true},     // 150 to the left edge, 250 to the right
+                        Case{1.0, {3000, -50}, 0, true, false},
+                        Case{1.0, {3000, 0.0}, 0, false, false},   // on the axis
+                        Case{1.0, {3000, 50}, 2, false, false},    // the left has none: the right goes
+                        Case{1.0, {3000, -700}, 1, false, false}}) {
+    CommandFunc::ZoomWindow(0, 0, 1600 * c.unitsPerPixel, 0);
+    ASSERT_DOUBLE_EQ(GetScreenDistance(6), 6 * c.unitsPerPixel);
+    line->ClearHaunchIds();
+    line->SetHaunchId(c.before, h);
+    line->RemoveHaunchAtPoint(c.at);
+    EXPECT_EQ(!line->GetLeftHaunchId().IsErr(), c.left) << c.at.y << " " << c.unitsPerPixel;
+    EXPECT_EQ(!line->GetRightHaunchId().IsErr(), c.right) << c.at.y << " " << c.unitsPerPixel;
+  }
 }
 
 TEST_F(NodeGridLine, AnEndIsClosedOnlyByALineContinuingStraightOn) {
