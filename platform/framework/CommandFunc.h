@@ -101,8 +101,8 @@ class CommandFunc {
   static int SetSelectSet(const huxSelection& selection);
   static const std::vector<std::uint64_t>& GetSelectSetIds();
   // ---- the view: a screen of fixed size (pixels, y down) over the drawing ----
-  static constexpr int kScreenWidth = 1600, kScreenHeight = 1000;
-  /// Drawing units per pixel of a new view (centred on the origin: 16 m × 10 m in mm).
+  static constexpr int kScreenWidth = 1600, kScreenHeight = 900;
+  /// Drawing units per pixel of a new view (centred on the origin: 16 m × 9 m in mm).
   static constexpr double kDefaultUnitsPerPixel = 10.0;
   /// Zooms the view to the extents of the selection's entities in the current drawing (flag
   /// unused); they become the current selection. Logs one line; without extents the view stays.

@@ -93,8 +93,9 @@ class w3nInterfaceMgr {
   static w3nPoint3d S2W(int x, int y);
   /// The object a projected primitive shows; ERR for any other entity.
   static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
-  /// The drawing point (z 0) under a screen point of the view (pixels from its top left corner).
-  static w3nPoint3d S2W(double sx, double sy);
+  /// The drawing point under a screen pixel of the view (x right, y down from its top left
+  /// corner), at the work plane's elevation. The view's centre and scale are CommandFunc's.
+  static w3nPoint3d S2W(int x, int y);
   /// The view's screen in pixels.
   static void GetScreenSize(int& width, int& height);
   /// Temporary drawing (w3nDragFilterView): open between Begin and End; the mode is the host's

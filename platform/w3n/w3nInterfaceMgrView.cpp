@@ -139,9 +139,10 @@ void w3nInterfaceMgr::Regen() {
   }
 }
 
-w3nPoint3d w3nInterfaceMgr::S2W(double sx, double sy) {
+w3nPoint3d w3nInterfaceMgr::S2W(int x, int y) {
   w3nPoint3d p;
-  CommandFunc::ScreenToDrawing(sx, sy, p.x, p.y);
+  CommandFunc::ScreenToDrawing(x, y, p.x, p.y);
+  p.z = GetWorkPlane();
   return p;
 }
 

@@ -229,13 +229,20 @@ TEST_F(EntityBase, ZoomGoesOntoTheMeshPartsAndTheLayerMovesTheDrawnParts) {
                        w3nUniqueID(static_cast<std::int64_t>(boreLayer), 1000));
   w3nInterfaceMgr::Regen();
   // Cylinder x 800…1200, y ±200; cap x 500…1500, y ±300; the extra part x 4900…5100; the label
-  // has no box. Fitted: 4600 / 1600 against 600 / 1000.
+  // has no box. Fitted: 4600 / 1600 against 600 / 900.
   post->ZoomTo();
   double x = 0, y = 0;
   CommandFunc::GetViewPortCenter(x, y);
   EXPECT_DOUBLE_EQ(x, (500 + 5100) / 2.0);
   EXPECT_DOUBLE_EQ(y, 0.0);
   EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 4600.0 / 1600.0);
+  // The screen's centre pixel is the view's centre, at the work plane's elevation.
+  w3nInterfaceMgr::SetWorkPlane(-1500);
+  const w3nPoint3d centre = w3nInterfaceMgr::S2W(800, 450);
+  w3nInterfaceMgr::SetWorkPlane(0);
+  EXPECT_DOUBLE_EQ(centre.x, 2800.0);
+  EXPECT_DOUBLE_EQ(centre.y, 0.0);
+  EXPECT_DOUBLE_EQ(centre.z, -1500.0);
   EXPECT_FALSE(CommandFunc::GetSelectSetIds().empty());
 
   const std::uint64_t raftLayer = SetCurrentLayerByKind(64);

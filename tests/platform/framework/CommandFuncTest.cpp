@@ -139,23 +139,23 @@ TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
   GraphicFunc::ClearCurrentMdl();
 }
 
-// The view: 1600 × 1000 pixels at 10 units a pixel about the origin; a window fits by its larger
+// The view: 1600 × 900 pixels at 10 units a pixel about the origin; a window fits by its larger
 // ratio, a selection by its entities' extents; screen y runs down.
 TEST_F(CommandFuncTest, ViewFitsWindowsAndSelectionsAndMapsScreenPoints) {
   GraphicFunc::ClearCurrentMdl();
   double x = 0, y = 0, w = 0, h = 0;
   CommandFunc::GetViewPortSize(w, h);
   EXPECT_DOUBLE_EQ(w, 16000.0);
-  EXPECT_DOUBLE_EQ(h, 10000.0);
+  EXPECT_DOUBLE_EQ(h, 9000.0);
   CommandFunc::ScreenToDrawing(0, 0, x, y);
   EXPECT_DOUBLE_EQ(x, -8000.0);
-  EXPECT_DOUBLE_EQ(y, 5000.0);
+  EXPECT_DOUBLE_EQ(y, 4500.0);
   struct Case {
     double x0, y0, x1, y1;
     double scale, cx, cy;
   };
   for (const Case& c : {Case{0, 0, 3200, 1000, 2.0, 1600, 500},       // width decides: 3200 / 1600
-                        Case{-100, -100, 100, 400, 0.5, 0, 150},       // height decides: 500 / 1000
+                        Case{-100, -100, 100, 350, 0.5, 0, 125},       // height decides: 450 / 900
                         Case{700, 800, 700, 800, 0.5, 700, 800}}) {    // no size: centred, scale kept
     CommandFunc::ZoomWindow(c.x0, c.y0, c.x1, c.y1);
     CommandFunc::GetViewPortCenter(x, y);
@@ -163,16 +163,16 @@ TEST_F(CommandFuncTest, ViewFitsWindowsAndSelectionsAndMapsScreenPoints) {
     EXPECT_DOUBLE_EQ(x, c.cx) << c.x1;
     EXPECT_DOUBLE_EQ(y, c.cy) << c.x1;
   }
-  // The lower right corner of the screen, 800 and 500 pixels from the centre.
-  CommandFunc::ScreenToDrawing(1600, 1000, x, y);
+  // The lower right corner of the screen, 800 and 450 pixels from the centre.
+  CommandFunc::ScreenToDrawing(1600, 900, x, y);
   EXPECT_DOUBLE_EQ(x, 700 + 800 * 0.5);
-  EXPECT_DOUBLE_EQ(y, 800 - 500 * 0.5);
+  EXPECT_DOUBLE_EQ(y, 800 - 450 * 0.5);
   CommandFunc::ZoomByScale(0.25);  // shows four times as much
   EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 2.0);
 
   std::uint64_t line = 0, circle = 0;
   ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 8000.0, 0.0, &line), 0);
-  ASSERT_EQ(GraphicFunc::AddCircle2d(4000.0, 0.0, 2500.0, &circle), 0);
+  ASSERT_EQ(GraphicFunc::AddCircle2d(4000.0, 0.0, 2000.0, &circle), 0);
   huxSelection both;
   both.Add(line);
   both.Add(circle);
@@ -180,7 +180,7 @@ TEST_F(CommandFuncTest, ViewFitsWindowsAndSelectionsAndMapsScreenPoints) {
   CommandFunc::GetViewPortCenter(x, y);
   EXPECT_DOUBLE_EQ(x, 4000.0);
   EXPECT_DOUBLE_EQ(y, 0.0);
-  EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 5.0);  // 8000 across 1600 (5000 high over 1000)
+  EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 5.0);  // 8000 across 1600 (4000 high over 900)
   EXPECT_EQ(CommandFunc::GetSelectSetIds().size(), 2u);
   huxSelection none;
   CommandFunc::ZoomEntities(none);
