@@ -124,9 +124,11 @@ void V_ClsData_Def_Column::GetShapeSize(double& width, double& height) const {
 double V_ClsData_Def_Column::GetConcreteArea() const {
   geEncasedSteel steel;
   std::unique_ptr<geShape> shape;
-  CreateShape(shape, steel);
-  // Encased steel has no outline on this platform: nothing to subtract.
-  return shape ? shape->Area() / 1.0e6 : 0.0;
+  const int fromText = CreateShape(shape, steel);
+  if (!shape) return 0.0;
+  // The encased steel's own area (outer less inner boundary) is not concrete.
+  const double steelArea = fromText == 0 ? steel.Area() : 0.0;
+  return (shape->Area() - steelArea) / 1.0e6;
 }
 
 CString V_ClsData_Def_Column::GetSizeText() const {

@@ -61,6 +61,19 @@ std::array<w3nPoint3d, 4> TurnedRectangle(double cx, double cy, double z, double
   return out;
 }
 
+namespace {
+
+// One outline about the section's reference point, turned by its cosine and sine, swept from a to b.
+void SweepOutline(v_AppEntityBase& entity, const gePolygon2d& poly, double c, double s, const w3nPoint3d& a,
+                  const w3nPoint3d& b) {
+  if (poly.GetCount() < 3) return;
+  std::vector<w3nPoint3d> section;
+  for (int i = 0; i < poly.GetCount(); ++i) section.push_back({poly[i].x * c - poly[i].y * s, poly[i].x * s + poly[i].y * c, 0.0});
+  entity.AppendStrecthMesh(static_cast<int>(section.size()), section.data(), a, b, 0, entity.GetLayerId());
+}
+
+}  // namespace
+
 bool SweepSection(v_AppEntityBase& entity, const V_ClsData_Def_Column& def, double ang, const w3nPoint3d& a,
                   const w3nPoint3d& b) {
   geEncasedSteel steel;
@@ -68,19 +81,30 @@ bool SweepSection(v_AppEntityBase& entity, const V_ClsData_Def_Column& def, doub
   def.CreateShape(shape, steel);
   if (!shape || shape->Outline().GetCount() < 3) return false;
   const double c = std::cos(ang), s = std::sin(ang);
-  if (shape->Kind() == 3) {
-    // A single circle: one cylinder about the axis through the turned centre.
-    double w = 0, h = 0, cx = 0, cy = 0;
-    OutlineBox(shape->Outline(), w, h, cx, cy);
-    const double ox = cx * c - cy * s, oy = cx * s + cy * c;
-    entity.AppendCylinder({a.x + ox, a.y + oy, a.z}, {b.x + ox, b.y + oy, b.z}, shape->Width() / 2, -1, 0, 0,
-                          entity.GetLayerId());
-    return true;
+  // Curved outlines as exact solids about the axis through the turned centre: a circle as a
+  // cylinder, a ring as a tube.
+  double w = 0, h = 0, cx = 0, cy = 0;
+  OutlineBox(shape->Outline(), w, h, cx, cy);
+  const double ox = cx * c - cy * s, oy = cx * s + cy * c;
+  const w3nPoint3d ca{a.x + ox, a.y + oy, a.z}, cb{b.x + ox, b.y + oy, b.z};
+  if (shape->IsCircular()) {
+    if (shape->InnerDiameter() > 0.0)
+      entity.AppendRingCylinder(ca, cb, shape->Diameter() / 2, shape->InnerDiameter() / 2, 0, entity.GetLayerId());
+    else
+      entity.AppendCylinder(ca, cb, shape->Diameter() / 2, -1, 0, 0, entity.GetLayerId());
+  } else {
+    SweepOutline(entity, shape->Outline(), c, s, a, b);
   }
-  std::vector<w3nPoint3d> section;
-  const gePolygon2d& poly = shape->Outline();
-  for (int i = 0; i < poly.GetCount(); ++i) section.push_back({poly[i].x * c - poly[i].y * s, poly[i].x * s + poly[i].y * c, 0.0});
-  entity.AppendStrecthMesh(static_cast<int>(section.size()), section.data(), a, b, 0, entity.GetLayerId());
+  // The encased steel: its outer boundary, then its inner one, each swept the same way.
+  if (steel.HasSteel()) {
+    if (steel.IsRound()) {
+      entity.AppendCylinder(ca, cb, steel.outerRadius, -1, 0, 0, entity.GetLayerId());
+      if (steel.innerRadius > 0.0) entity.AppendCylinder(ca, cb, steel.innerRadius, -1, 0, 0, entity.GetLayerId());
+    } else {
+      SweepOutline(entity, steel.outer, c, s, a, b);
+      SweepOutline(entity, steel.inner, c, s, a, b);
+    }
+  }
   return true;
 }
 

@@ -89,7 +89,8 @@ class V_qelAppColumn : public v_AppEntityBase {
 double RaftLevelAtPier(int pierKind, const zorPoint2D& point);
 
 /// Sweeps a column or brace section, turned by ang, from a to b on the entity's layer: a circle
-/// as a cylinder, any other outline as a prism. False without a shape.
+/// as a cylinder, a ring as a tube, any other outline as a prism; then the encased steel's outer
+/// and inner boundary, each as its own solid (cylinders for round steel). False without a shape.
 bool SweepSection(v_AppEntityBase& entity, const V_ClsData_Def_Column& def, double ang, const w3nPoint3d& a,
                   const w3nPoint3d& b);
 /// The plan rectangle of a section about (x, y), turned by ang: a curved section by its b × h about

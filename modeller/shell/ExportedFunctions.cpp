@@ -10,7 +10,6 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
-#include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
 #include <cmath>
@@ -61,10 +60,4 @@ int GetTarvoLoadCaseFlags(int* flags) {
   if (auto fn = ProcAs<void (*)(int*)>(GetProcAddress(lib, "TarvoLoadCaceFlag"))) fn(flags);
   FreeLibrary(lib);
   return 1;
-}
-
-double GetScreenDistance(int pixels) {
-  const w3nPoint3d a = w3nInterfaceMgr::S2W(0, 0);
-  const w3nPoint3d b = w3nInterfaceMgr::S2W(pixels, 0);
-  return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
 }

@@ -14,8 +14,8 @@ void GetGridFromRaft();
 
 class V_ClsData_Def_Base;
 
-/// Drawing length of that many screen pixels along the view's x axis (the headless view: 10 mm a
-/// pixel, w3nInterfaceMgr::S2W).
+/// Drawing length of that many screen pixels along the view's x axis (w3nInterfaceMgr::S2W; the
+/// headless view: 10 mm a pixel until a zoom).
 double GetScreenDistance(int pixels);
 /// The definition's dialog by member kind with its editing flag (EditDefinitionOfKind); 1 when
 /// confirmed, 0 otherwise and for a kind without a definition dialog.
@@ -26,5 +26,3 @@ void RunCalcBookViewer(const CString& reportName);
 /// Flags of the superstructure's load cases from "QELCompare.dll" beside the plug-in
 /// ("TarvoLoadCaceFlag"); 1 when the library loaded, 0 otherwise (flags untouched).
 int GetTarvoLoadCaseFlags(int* flags);
-/// The drawing length that the given number of screen pixels spans in the current view.
-double GetScreenDistance(int pixels);

@@ -12,7 +12,7 @@ using Pts = std::vector<gePoint2d>;
 // Builds the outlines of the section kinds, centred on their bounding box.
 class geShapeFactory {
 public:
-    static geShape* Make(int kind, const std::vector<double>& v);
+    static geShape* Make(int kind, const std::vector<double>& v, geEncasedSteel* steel = nullptr);
 };
 
 namespace {
@@ -44,18 +44,58 @@ int CircleSides(double d) {
 }
 }  // namespace
 
-geShape* geShapeFactory::Make(int kind, const std::vector<double>& v) {
+namespace {
+// I-section of flange width b, depth h, web u and flange t about its centre; empty when it makes none.
+Pts ISection(double b, double h, double u, double t) {
+    if (!(b > 0 && h > 0 && u > 0 && t > 0 && u < b && 2 * t < h)) return {};
+    return {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, -h / 2 + t}, {u / 2, -h / 2 + t}, {u / 2, h / 2 - t},
+            {b / 2, h / 2 - t}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, h / 2 - t}, {-u / 2, h / 2 - t},
+            {-u / 2, -h / 2 + t}, {-b / 2, -h / 2 + t}};
+}
+
+// The steel of a composite kind inside a concrete box of width w and height h (diameter w for a
+// circle); nothing when it would not lie inside.
+void CompositeSteel(int kind, const std::vector<double>& v, geEncasedSteel& steel) {
+    const double b = At(v, 0), h = At(v, 1), u = At(v, 2), t = At(v, 3), d = At(v, 4), f = At(v, 5);
+    steel = geEncasedSteel();
+    switch (kind) {
+        case 101: {  // I of u × t, web d, flange f
+            Pts i = ISection(u, t, d, f);
+            if (i.empty() || u >= b || t >= h) return;
+            steel.outer = gePolygon2d(i);
+            break;
+        }
+        case 102:  // box u × t, wall d
+            if (!(u > 0 && t > 0 && d > 0 && 2 * d < u && 2 * d < t && u < b && t < h)) return;
+            steel.outer = gePolygon2d(Rect(u, t));
+            steel.inner = gePolygon2d(Rect(u - 2 * d, t - 2 * d));
+            break;
+        case 103:
+        case 104: {  // round tube of diameter u, wall t
+            const double room = kind == 103 ? std::min(b, h) : b;
+            if (!(u > 0 && t > 0 && 2 * t < u && u < room)) return;
+            steel.outer = gePolygon2d(Circle(u, CircleSides(u)));
+            steel.inner = gePolygon2d(Circle(u - 2 * t, CircleSides(u - 2 * t)));
+            steel.outerRadius = u / 2;
+            steel.innerRadius = u / 2 - t;
+            break;
+        }
+        default: return;
+    }
+    steel.kind = kind;
+}
+}  // namespace
+
+geShape* geShapeFactory::Make(int kind, const std::vector<double>& v, geEncasedSteel* steel) {
     // v: b, h, u, t, d, f, l, p, igzz, b1, m
     double b = At(v, 0), h = At(v, 1), u = At(v, 2), t = At(v, 3);
     Pts p;
+    if (steel) *steel = geEncasedSteel();
     switch (kind) {
+        case 101: case 102: case 103: if (b > 0 && h > 0) p = Rect(b, h); break;
+        case 104: if (b > 0) p = Circle(b, CircleSides(b)); break;
         case 1: if (b > 0 && h > 0) p = Rect(b, h); break;
-        case 2:   // I: flange width b, depth h, web u, flange t
-            if (b > 0 && h > 0 && u > 0 && t > 0 && u < b && 2 * t < h)
-                p = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, -h / 2 + t}, {u / 2, -h / 2 + t}, {u / 2, h / 2 - t},
-                     {b / 2, h / 2 - t}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, h / 2 - t}, {-u / 2, h / 2 - t},
-                     {-u / 2, -h / 2 + t}, {-b / 2, -h / 2 + t}};
-            break;
+        case 2: p = ISection(b, h, u, t); break;  // I: flange width b, depth h, web u, flange t
         case 3: if (b > 0) p = Circle(b, CircleSides(b)); break;
         case 4: case 7:   // box and ring: the outline is the outer one
             if (kind == 4 && b > 0 && h > 0) p = Rect(b, h);
@@ -86,16 +126,19 @@ geShape* geShapeFactory::Make(int kind, const std::vector<double>& v) {
     Centre(p);
     geShape* s = new geShape(kind);
     s->m_outline = gePolygon2d(p);
+    if (s->IsCircular()) s->m_diameter = b;
+    if (kind == 7 && t > 0 && 2 * t < b) s->m_innerDiameter = b - 2 * t;
+    if (steel && kind >= 101 && kind <= 104) CompositeSteel(kind, v, *steel);
     return s;
 }
 
 geShape* geShape::CreateByValue(geEncasedSteel& steel, float& area, int count, const int* values) {
-    (void)steel;
+    steel = geEncasedSteel();
     area = 0;
     if (count < 1 || !values) return nullptr;
     std::vector<double> v;
     for (int i = 1; i < count; ++i) v.push_back(values[i]);
-    geShape* s = geShapeFactory::Make(values[0], v);
+    geShape* s = geShapeFactory::Make(values[0], v, &steel);
     if (s) area = static_cast<float>(s->Area());
     return s;
 }

@@ -2,10 +2,18 @@
 #include "geometry/gePolygon2d.h"
 #include "geometry/gePolyCurve.h"
 
-/// Encased steel of a composite section (not modelled: an empty record the factories accept).
+/// Encased steel of a composite section, filled by the shape factories for the composite kinds (0
+/// otherwise): the steel's outer boundary and, for a hollow steel shape, its inner boundary, about
+/// the section's reference point; round steel keeps its radii too (0 otherwise).
 class geEncasedSteel {
 public:
     int kind = 0;
+    gePolygon2d outer, inner;
+    double outerRadius = 0.0, innerRadius = 0.0;
+    bool HasSteel() const { return outer.GetCount() >= 3; }
+    bool IsRound() const { return outerRadius > 0.0; }
+    /// Area of the steel (mm²): outer less inner.
+    double Area() const { return HasSteel() ? outer.Area() - (inner.GetCount() >= 3 ? inner.Area() : 0.0) : 0.0; }
 };
 
 /// Cross-section shape, mm. Kinds of the value list (kind, then up to eleven sizes b, h, u, t, d, f, l,
@@ -14,6 +22,10 @@ public:
 ///   4 box b × h with wall t; 5 cross (b × h bars of thickness u and t); 6 regular polygon of m sides
 ///   (default 6) circumscribed by a circle of diameter b; 7 ring of outer diameter b and wall t;
 ///   8 T-section (flange width b, depth h, web u, flange t); 9 L-section (legs b, h, thickness t).
+///   Composite (concrete outline, encased steel about its centre): 101 rectangle b × h with an I of
+///   flange width u, depth t, web d and flange f; 102 rectangle b × h with a box u × t of wall d;
+///   103 rectangle b × h with a round tube of diameter u and wall t; 104 circle of diameter b with a
+///   round tube of diameter u and wall t. Steel that does not fit inside the concrete is left out.
 ///   26 and 301-304 (CreateBy26Sect): a polygon given as n, then n pairs of x, y.
 class geShape {
 public:
@@ -40,12 +52,17 @@ public:
     /// Second moment about the centroidal axis parallel to x (Inertia) and to y (Inertia2), mm⁴.
     virtual double Inertia() const;
     virtual double Inertia2() const;
-    virtual bool IsCircular() const { return m_kind == 3 || m_kind == 7; }
+    virtual bool IsCircular() const { return m_kind == 3 || m_kind == 7 || m_kind == 104; }
+    /// Diameter b of a circular shape (its outline is a polygon of chords); 0 otherwise.
+    double Diameter() const { return m_diameter; }
+    /// Diameter of the hole of a ring (kind 7 with 0 < 2 t < b); 0 otherwise.
+    double InnerDiameter() const { return m_innerDiameter; }
 
 protected:
     explicit geShape(int kind) : m_kind(kind) {}
     int m_kind;
     gePolygon2d m_outline;
+    double m_diameter = 0.0, m_innerDiameter = 0.0;
     friend class geShapeFactory;
 };
 

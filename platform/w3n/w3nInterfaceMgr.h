@@ -86,11 +86,6 @@ class w3nInterfaceMgr {
   /// Projects every shown block in plan into the current drawing, a layer per block layer name,
   /// each primitive tagged "W3N" (object handle, member kind); the previous projection goes.
   static void Regen();
-  /// Screen pixel (x right, y down from the view's top-left corner) to the drawing. The headless
-  /// view is the host's active view of 1600 × 900 pixels showing the plan at a fixed 10 drawing
-  /// units (mm) a pixel, centred on the origin: (x, y) → (10 (x − 800), 10 (450 − y)), at the
-  /// work plane's elevation.
-  static w3nPoint3d S2W(int x, int y);
   /// The object a projected primitive shows; ERR for any other entity.
   static w3nUniqueID ObjectOfEntity(std::uint64_t entity);
   /// The drawing point under a screen pixel of the view (x right, y down from its top left

@@ -335,13 +335,3 @@ void w3nDragFilterView::DrawText(double x, double y, double height, double angle
   TextAt(x, y, height, angle, 6, text, m_hasColour ? m_colour : 0xffffff);
 }
 
-namespace {
-
-constexpr double kViewUnitsPerPixel = 10.0;
-constexpr int kViewWidth = 1600, kViewHeight = 900;
-
-}  // namespace
-
-w3nPoint3d w3nInterfaceMgr::S2W(int x, int y) {
-  return {kViewUnitsPerPixel * (x - kViewWidth / 2), kViewUnitsPerPixel * (kViewHeight / 2 - y), GetWorkPlane()};
-}

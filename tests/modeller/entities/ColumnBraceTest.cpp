@@ -313,4 +313,46 @@ TEST_F(ColumnBrace, RoundBraceSectionsDrawOneCylinderOrTwoForATubeLikeKind) {
   EXPECT_EQ(brace(1, 300, 200)->GetPartCount(), 1);  // a rectangle swept like a column
 }
 
+// Composite sections sweep their concrete and then the steel's outer and inner boundary; a ring
+// is one tube. Concrete areas: 0.6² − (2 × 0.3 × 0.02 + 0.01 × 0.36) for the I, 0.6² − (0.4² −
+// 0.36²) for the box, π/4 (0.8² − 0.5² + 0.46²) for the tube in a circle (its outlines are
+// polygons of chords within 1 mm); steel that does not fit is left out.
+TEST_F(ColumnBrace, CompositeSectionsSweepTheirSteelAndARingIsATube) {
+  struct Case {
+    int k, b, h, u, t, d, f;
+    int parts;
+    double width1, width2;  // plan widths of the second and third part (0: none)
+    double concrete, tolerance;
+  };
+  for (const Case& c : {Case{101, 600, 600, 300, 400, 10, 20, 2, 300, 0, 0.36 - (2 * 0.3 * 0.02 + 0.01 * 0.36), 1e-9},
+                        Case{102, 600, 600, 400, 400, 20, 0, 3, 400, 360, 0.36 - (0.16 - 0.36 * 0.36), 1e-9},
+                        Case{104, 800, 0, 500, 20, 0, 0, 3, 500, 460, std::numbers::pi / 4 * (0.64 - 0.25 + 0.46 * 0.46), 0.003},
+                        Case{101, 600, 600, 700, 400, 10, 20, 1, 0, 0, 0.36, 1e-9}}) {
+    auto* def = new V_ClsData_Def_Column;
+    def->k = c.k, def->b = c.b, def->h = c.h, def->u = c.u, def->t = c.t, def->d = c.d, def->f = c.f;
+    EXPECT_NEAR(def->GetConcreteArea(), c.concrete, c.tolerance) << c.k << " " << c.u;
+    V_qelAppColumn* column = Column(Node(0, 0, 0), GetDefinitionGroup(kKindColumn, true)->Append(Db()->AddBlock(def)),
+                                    w3nUniqueID::ERR);
+    column->ReDraw();
+    ASSERT_EQ(column->GetPartCount(), c.parts) << c.k << " " << c.u;
+    const double widths[2] = {c.width1, c.width2};
+    for (int i = 1; i < c.parts; ++i) {
+      w3nDbBoundBox box;
+      ASSERT_TRUE(column->GetPart(i)->GetBoundBox(box));
+      EXPECT_NEAR(box.maxX - box.minX, widths[i - 1], 1e-6) << c.k << " part " << i;
+      EXPECT_DOUBLE_EQ(box.maxZ, 1000.0);
+    }
+  }
+  auto* ring = new V_ClsData_Def_Column;
+  ring->k = 7, ring->b = 600, ring->t = 100;
+  V_qelAppColumn* tube = Column(Node(0, 0, 0), GetDefinitionGroup(kKindColumn, true)->Append(Db()->AddBlock(ring)),
+                                w3nUniqueID::ERR);
+  tube->ReDraw();
+  ASSERT_EQ(tube->GetPartCount(), 1);
+  const auto& circles = tube->GetPart(0)->planCircles;
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::max(circles[0][2], circles[1][2]), 300.0);
+  EXPECT_DOUBLE_EQ(std::min(circles[0][2], circles[1][2]), 200.0);
+}
+
 }  // namespace column_brace_test

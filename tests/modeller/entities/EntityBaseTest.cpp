@@ -258,6 +258,7 @@ TEST_F(EntityBase, ZoomGoesOntoTheMeshPartsAndTheLayerMovesTheDrawnParts) {
   EXPECT_GT(onBore, 0);  // the part on its own layer stays there
   EXPECT_EQ(onPile, 0);
   EXPECT_EQ(post->GetPart(3)->layer.GetHandle(), static_cast<std::int64_t>(boreLayer));
+  CommandFunc::ZoomWindow(-8000, -4500, 8000, 4500);  // the view back as it opens
 }
 
 TEST_F(EntityBase, RangeWithoutPartsStaysAndStopsAtAHiddenPart) {

@@ -483,6 +483,7 @@ TEST_F(NodeGridLine, HaunchRemovedAtAPointBySixPixelsOfTheViewAndTheNearerEdge) 
     EXPECT_EQ(!line->GetLeftHaunchId().IsErr(), c.left) << c.at.y << " " << c.unitsPerPixel;
     EXPECT_EQ(!line->GetRightHaunchId().IsErr(), c.right) << c.at.y << " " << c.unitsPerPixel;
   }
+  CommandFunc::ZoomWindow(-8000, -4500, 8000, 4500);  // the view back as it opens
 }
 
 TEST_F(NodeGridLine, AnEndIsClosedOnlyByALineContinuingStraightOn) {

@@ -324,6 +324,7 @@ TEST(ModellerExports, LoadCaseFlagsFromTheComparisonLibraryWhenItIsThere) {
 
 // The headless view: 1600 × 900 pixels at 10 mm a pixel, centred on the origin.
 TEST(ModellerExports, ScreenDistanceOfTheHeadlessView) {
+  CommandFunc::ZoomWindow(-8000, -4500, 8000, 4500);  // the view as it opens
   const w3nPoint3d corner = w3nInterfaceMgr::S2W(0, 0), centre = w3nInterfaceMgr::S2W(800, 450);
   EXPECT_EQ(corner.x, -8000.0);
   EXPECT_EQ(corner.y, 4500.0);
