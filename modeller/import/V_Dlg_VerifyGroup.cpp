@@ -2,6 +2,7 @@
 
 #include "classlib/CFile.h"
 #include "dlg/CChsFile.h"
+#include "data/CommandDisplay.h"
 #include "data/MemberGroups.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
@@ -666,11 +667,13 @@ void OpenCheckDialog() {
 
 namespace {
 
-/// The command object of "dravo_verifydata": the dialog while a model is open.
+/// The command object of "dravo_verifydata": while a model is open, the display reset as by every
+/// command and then the dialog.
 class cmdVerify : public w3nBaseCmd {
  public:
   void Do() override {
     if (GetMemberGroup(kKindNode) == nullptr) return;
+    ResetCommandDisplay();
     OpenCheckDialog();
   }
 };

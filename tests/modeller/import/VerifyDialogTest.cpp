@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/GlobalParameters.h"
+#include "framework/CommandFunc.h"
 #include "import/V_Dlg_VerifyGroup.h"
 #include "import/V_Dlg_VerifyIndex.h"
 #include "ui/DialogDriver.h"
@@ -152,6 +154,18 @@ TEST_F(VerifyDialog, TheCommandOpensThePanelAfterFindingsAndClosesItWhenRunAgain
   OpenCheckDialog();
   EXPECT_EQ(GetResultsPanel(), nullptr);
   EXPECT_TRUE(g_CheckIssues.empty());
+}
+
+TEST_F(VerifyDialog, TheCommandResetsTheDisplayOnlyWithAModel) {
+  g_nShowPileLength = 1;
+  CommandFunc::RunCommand(L"dravo_verifydata");  // no model: nothing, not even the reset
+  EXPECT_EQ(g_nShowPileLength, 1);
+  ReadExample("piles");
+  g_nShowPileLength = 1;
+  Panel(L"IDCANCEL");
+  CommandFunc::RunCommand(L"dravo_verifydata");
+  EXPECT_EQ(g_nShowPileLength, 0);  // the pile lengths hidden as every command starts
+  EXPECT_EQ(GetResultsPanel(), nullptr);
 }
 
 TEST_F(VerifyDialog, ProgressOfTwoOptimisers) {
