@@ -1,5 +1,6 @@
 #include "examples/ModelDbBuilder.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "dao/zorDAODatabase.h"
@@ -171,6 +172,7 @@ int ModelDbBuilder::AddRow(const wchar_t* table, const Row& row) {
 int ModelDbBuilder::AddNode(double x, double y, double z) {
   const int index = AddRow(L"node", {{L"X", x}, {L"Y", y}, {L"Z", z}, {L"id_old", NodeCount() + 1}, {L"jcAdd", 0}});
   m_nodes.push_back({x, y});
+  m_nodeZ.push_back(z);
   m_nodeLoads.emplace_back();
   m_loadPoints.emplace_back(1, 1.0);
   return index;
@@ -242,12 +244,13 @@ int ModelDbBuilder::AddRaft(int thickness, double bottomElevation, const std::ve
 
 int ModelDbBuilder::AddSlab(int mainRaftId, int thickness, double bottomElevation, const std::vector<Point2>& outline) {
   const int id = m_rafts++;
+  m_raftLevels[id] = LevelUnder(outline);
   AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", 0},     {L"lID", id},          {L"nMainRaftId", mainRaftId},
                        {L"b_h", 1.0},       {L"thick", thickness}, {L"BotElevat", bottomElevation}, {L"nDire", 1},
                        {L"padd", 0.0},      {L"padd_os", 99999.0}, {L"FLD", 0.0},      {L"FLL", 0.0},
                        {L"RfGrade", 0},     {L"RfLoad", 0.0},  {L"bRfPara", 1},       {L"RebarAngle", 0.0},
                        {L"EndH", 0.0},      {L"isBGAbs", 1},   {L"fk", 99999.0},      {L"amb", 99999.0},
-                       {L"amd", 99999.0},   {L"lOutB", 0},     {L"lBotH", 0},         {L"baseZ", bottomElevation}});
+                       {L"amd", 99999.0},   {L"lOutB", 0},     {L"lBotH", 0},         {L"baseZ", m_raftLevels[id]}});
   for (const Point2& p : outline) {
     AddRow(L"RaftCornerPoint", {{L"RaftID", id}, {L"ec1", 0}, {L"ec2", 0}, {L"ptx", p.x}, {L"pty", p.y},
                                 {L"rad", 0.0},   {L"cx", 0.0}, {L"cy", 0.0}});
@@ -289,7 +292,7 @@ int ModelDbBuilder::AddFooting(int node, int def, double bottomElevation) {
                             {L"ang", 0.0},        {L"ex2", 0.0},       {L"ey2", 0.0},      {L"ang2", 0.0},
                             {L"nMarkCho", 0},     {L"dBotElevat", bottomElevation},        {L"isBGAbs", 0},
                             {L"padd", 99999.0},   {L"fk", 99999.0},    {L"amb", 99999.0},  {L"amd", 99999.0},
-                            {L"fk_dd", 99999.0},  {L"hsoil_dd", 99999.0}, {L"baseZ", bottomElevation}});
+                            {L"fk_dd", 99999.0},  {L"hsoil_dd", 99999.0}, {L"baseZ", NodeLevel(node)}});
 }
 
 int ModelDbBuilder::AddPileDef(int diameter, double capacity) {
@@ -348,7 +351,7 @@ int ModelDbBuilder::AddCap(int node, int def, double bottomElevation, double pil
                               {L"ang", 0.0},           {L"nMarkCho", 0},     {L"idaispilelen", pileLength},
                               {L"dBotElevat", bottomElevation},              {L"isBGAbs", 0},    {L"padd", 99999.0},
                               {L"fk", 99999.0},        {L"amb", 99999.0},    {L"amd", 99999.0},  {L"fk_dd", 99999.0},
-                              {L"hsoil_dd", 99999.0},  {L"baseZ", bottomElevation}});
+                              {L"hsoil_dd", 99999.0},  {L"baseZ", NodeLevel(node)}});
 }
 
 int ModelDbBuilder::AddBeamDef(int b, int h, int bb, int h1, int h2) {
@@ -371,7 +374,7 @@ int ModelDbBuilder::AddBeam(int grid, int def, double bottomElevation, const Bea
                                {L"nMarkCho", 0},        {L"dBotElevat", bottomElevation}, {L"isBGAbs", 0},
                                {L"fl_njl", extStart},   {L"fl_njr", extEnd},    {L"padd", 99999.0},
                                {L"fk", bearing.fk},     {L"amb", bearing.amb},  {L"amd", bearing.amd},
-                               {L"fk_dd", bearing.fkDd}, {L"hsoil_dd", 99999.0}, {L"baseZ", bottomElevation},
+                               {L"fk_dd", bearing.fkDd}, {L"hsoil_dd", 99999.0}, {L"baseZ", NodeLevel(nbg)},
                                {L"strY", L""}});
 }
 
@@ -429,18 +432,51 @@ int ModelDbBuilder::AddPile(double x, double y, int def, double length) {
 int ModelDbBuilder::AddRaftRegion(int parentRaft, int regionClass, int thickness, double bottomElevation,
                                   const std::vector<Point2>& outline) {
   const int id = m_rafts++;
+  // A sub-region takes its main slab's level.
+  m_raftLevels[id] = m_raftLevels.count(parentRaft) ? m_raftLevels[parentRaft] : LevelUnder(outline);
   AddRow(L"RaftSlab", {{L"idUp", 0},        {L"nCeng", regionClass}, {L"lID", id},   {L"nMainRaftId", parentRaft},
                        {L"b_h", 1.0},       {L"thick", thickness},   {L"BotElevat", bottomElevation},
                        {L"nDire", 1},       {L"padd", 0.0},          {L"padd_os", 99999.0}, {L"FLD", 0.0},
                        {L"FLL", 0.0},       {L"RfGrade", 0},         {L"RfLoad", 0.0}, {L"bRfPara", 1},
                        {L"RebarAngle", 0.0}, {L"EndH", 0.0},         {L"isBGAbs", 1}, {L"fk", 99999.0},
                        {L"amb", 99999.0},   {L"amd", 99999.0},       {L"lOutB", 0},  {L"lBotH", 0},
-                       {L"baseZ", bottomElevation}});
+                       {L"baseZ", m_raftLevels[id]}});
   for (const Point2& p : outline) {
     AddRow(L"RaftCornerPoint", {{L"RaftID", id}, {L"ec1", 0}, {L"ec2", 0}, {L"ptx", p.x}, {L"pty", p.y},
                                 {L"rad", 0.0},   {L"cx", 0.0}, {L"cy", 0.0}});
   }
   return id;
+}
+
+double ModelDbBuilder::LevelUnder(const std::vector<Point2>& outline) const {
+  if (m_nodes.empty() || outline.empty()) return 0.0;
+  // Area centroid of the outline (the corner mean when it has no area).
+  double a = 0, cx = 0, cy = 0, mx = 0, my = 0;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Point2& p = outline[i];
+    const Point2& q = outline[(i + 1) % n];
+    const double c = p.x * q.y - q.x * p.y;
+    a += c;
+    cx += (p.x + q.x) * c;
+    cy += (p.y + q.y) * c;
+    mx += p.x / n;
+    my += p.y / n;
+  }
+  if (std::fabs(a) > 1e-9) {
+    mx = cx / (3.0 * a);
+    my = cy / (3.0 * a);
+  }
+  size_t nearest = 0;
+  double best = -1;
+  for (size_t i = 0; i < m_nodes.size(); ++i) {
+    const double d = std::hypot(m_nodes[i].x - mx, m_nodes[i].y - my);
+    if (best < 0 || d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  return m_nodeZ[nearest];
 }
 
 int ModelDbBuilder::AddPostCastStrip(int raft, int width, const std::vector<Point2>& path) {

@@ -168,11 +168,19 @@ class ModelDbBuilder {
   zorDAORecordset& Table(const wchar_t* table);
   /// "RaftSlab" row of a main ("nMainRaftId" -1) or waterproof (-2) slab with its corner points.
   int AddSlab(int mainRaftId, int thickness, double bottomElevation, const std::vector<Point2>& outline);
+  /// Column-bottom level (mm) of the node; 0 for an index out of range.
+  double NodeLevel(int node) const {
+    return node >= 0 && node < static_cast<int>(m_nodeZ.size()) ? m_nodeZ[node] : 0.0;
+  }
+  /// Column-bottom level (mm) of the node nearest to the outline's centroid; 0 without nodes.
+  double LevelUnder(const std::vector<Point2>& outline) const;
 
   std::unique_ptr<zorDAODatabase> m_db;
   std::map<std::wstring, std::unique_ptr<zorDAORecordset>> m_tables;  // one appending recordset per table
   std::map<std::wstring, int> m_rowCounts;
   std::vector<Point2> m_nodes;
+  std::vector<double> m_nodeZ;
+  std::map<int, double> m_raftLevels;  // column-bottom level per raft id
   std::vector<Loads> m_nodeLoads;
   std::vector<std::pair<int, double>> m_loadPoints;  // storeys, live factor per node
   std::vector<Loads> m_gridLoads;

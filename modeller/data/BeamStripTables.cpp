@@ -97,8 +97,8 @@ void clsJcModelDb::WriteAppFBeam() {
     SetDouble(rs, L"fl_njl", r.fl_njl);
     SetDouble(rs, L"fl_njr", r.fl_njr);
     SetBearingColumns(rs, r);
-    // Base elevation: the bottom elevation as stored (m), as the footing and cap rows.
-    SetDouble(rs, L"baseZ", r.dBotElevat);
+    // Base elevation: the column bottom at the beam's start node (mm).
+    SetDouble(rs, L"baseZ", beam->GetBaseElevation());
     rs.SetFieldValue(L"strY", COleVariant(beam->GetHaunchText()));
     if (!Add(rs, L"app_fbeam")) return;
   }

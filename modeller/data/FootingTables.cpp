@@ -105,8 +105,8 @@ void clsJcModelDb::WriteAppDJ() {
     SetDouble(rs, L"dBotElevat", r.dBotElevat);
     SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetBearingColumns(rs, r);
-    // Base elevation: the bottom elevation as stored (m), as the cap rows.
-    SetDouble(rs, L"baseZ", r.dBotElevat);
+    // Base elevation: the column bottom at the footing's node (mm).
+    SetDouble(rs, L"baseZ", f->GetBaseElevation());
     if (!Add(rs, L"app_DJ")) return;
     for (const w3nUniqueID& further : f->furtherNodes) {
       rs.AddNew();

@@ -40,8 +40,6 @@ class V_qelAppRaft : public v_AppEntityBase {
   void DissolveSubRegions(int flag);
   /// Erases the slab's sub-regions and post-cast strips.
   void EraseWithDependents();
-  /// Base elevation of the region (m): its bottom elevation.
-  double GetBaseZ() const { return rec.BotElevat; }
   /// The outline moved outward by distance (mm), arcs divided; empty for fewer than three points.
   std::vector<zorPoint2D> GetOffsetOutline(double distance) const;
   /// A copy of the region by its stored form, not in the drawing.

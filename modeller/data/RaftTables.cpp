@@ -98,7 +98,7 @@ void clsJcModelDb::WriteRaftSlab() {
     rs.AddNew();
     SetLong(rs, L"idUp", r.idUp);
     SetRegionColumns(rs, r);
-    SetDouble(rs, L"baseZ", raft->GetBaseZ());
+    SetDouble(rs, L"baseZ", raft->GetBaseElevation());
     if (!Add(rs, L"RaftSlab")) return;
     for (const V_ClsData_CornerPoint& c : r.corners) {
       corners.AddNew();

@@ -466,8 +466,8 @@ void clsJcModelDb::WriteAppDais() {
     SetDouble(rs, L"dBotElevat", r.dBotElevat);
     SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetBearingColumns(rs, r);
-    // Base elevation: the bottom elevation as stored (m).
-    SetDouble(rs, L"baseZ", r.dBotElevat);
+    // Base elevation: the column bottom at the cap's node (mm).
+    SetDouble(rs, L"baseZ", cap->GetBaseElevation());
     if (!Add(rs, L"app_dais")) return;
   }
 }

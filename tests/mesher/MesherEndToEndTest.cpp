@@ -92,7 +92,9 @@ double SignedArea(const Mesh& m, const Mesh::Plate& p) {
 }
 
 // Copies a built example into a fresh folder (model in the result folder, fresh templates) and meshes it.
-std::string MeshExample(const char* example, int meshSize, int writeNodeElevation = 0, const char* tag = "") {
+// The example meshed in a fresh folder; sql, when given, is run on its model database first.
+std::string MeshExample(const char* example, int meshSize, int writeNodeElevation = 0, const char* tag = "",
+                        const wchar_t* sql = nullptr) {
   const std::string dir = meshtest::FreshFolder(std::string(example) + std::to_string(meshSize) + tag);
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
@@ -100,6 +102,10 @@ std::string MeshExample(const char* example, int meshSize, int writeNodeElevatio
   std::filesystem::copy_file(bin + "/examples/" + example + "/Dravo_0.MDB", result + "/Dravo_0.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
   std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+  if (sql != nullptr) {
+    meshtest::OpenDb m(ToWindowsPath(result + "/Dravo_0.MDB"));
+    EXPECT_TRUE(m.db.Execute(sql)) << m.db.GetLastErrorText();
+  }
   auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
   NewGrid(meshSize, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), writeNodeElevation, 0);
   return result;
@@ -228,19 +234,20 @@ TEST(RaftExampleMesh, SlabDatabaseStaysAsCopiedWithoutAWaterproofSlab) {
 
 TEST(RaftExampleMesh, TwoCallsWriteTheSameMeshAndElevationsOnlyWhenAsked) {
   const Mesh first = ReadMesh(ToWindowsPath(MeshExample("raft", 2000, 0, "a") + "/Dravo_1.MDB"), true);
-  const std::string again = MeshExample("raft", 2000, 1, "b");
+  // The same raft over a column bottom at -1600 mm.
+  const std::string again = MeshExample("raft", 2000, 1, "b", L"update RaftSlab set baseZ = -1600");
   const Mesh second = ReadMesh(ToWindowsPath(again + "/Dravo_1.MDB"), true);
   EXPECT_EQ(first.x, second.x);
   EXPECT_EQ(first.y, second.y);
   ASSERT_EQ(first.plates.size(), second.plates.size());
   for (size_t k = 0; k < first.plates.size(); ++k)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(first.plates[k].n[i], second.plates[k].n[i]);
-  // The raft's "baseZ" (-1.6) is the one level: every node carries it when elevations are asked for.
+  // The raft's level (mm) is the one level: every node carries it when elevations are asked for.
   meshtest::OpenDb d(ToWindowsPath(again + "/Dravo_1.MDB"));
   zorDAORecordset p(&d.db);
   p.Open(dbOpenDynaset, L"select * from Elem_Point order by ID");
   int rows = 0;
-  for (; !p.IsEOF(); p.MoveNext(), ++rows) EXPECT_NEAR(p.GetFieldValue(L"pt0_z").ToDouble(), -1.6, 1e-6);
+  for (; !p.IsEOF(); p.MoveNext(), ++rows) EXPECT_NEAR(p.GetFieldValue(L"pt0_z").ToDouble(), -1600.0, 1e-6);
   EXPECT_EQ(rows, static_cast<int>(second.x.size()));
 }
 

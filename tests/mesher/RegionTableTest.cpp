@@ -109,6 +109,28 @@ TEST(RegionTable, TwoStepCapGivesTwoRegionsThreeStepsNone) {
   }
 }
 
+TEST(RegionTable, FootingBottomIsTakenFromTheColumnBottomInMillimetres) {
+  // Bottom -1.5 m below a column bottom at 0: the region's bottom is -1500 mm.
+  const std::string dir = meshtest::FreshFolder("footing");
+  const std::wstring path = meshtest::MakeModel(dir, [](ModelDbBuilder& b) {
+    b.AddNode(5000, 5000, 0);
+    b.AddFooting(0, b.AddFootingDef({{2400, 2000, 400}}), -1.5);
+  });
+  meshtest::OpenDb m(path);
+  MeshJob& job = Job();
+  job.regionCount = 0;
+  job.regionPointTotal = 0;
+  job.columnCount = 0;
+  job.baseLevelSwitch = 1;
+  ReadNodes(&m.db, job);
+  ReadFootingRegions(&m.db, job);
+  ASSERT_EQ(job.regionCount, 1);
+  EXPECT_DOUBLE_EQ(job.regions[1].baseZ, 0.0);
+  EXPECT_DOUBLE_EQ(job.regions[1].bottomElevation, -1500.0);
+  EXPECT_DOUBLE_EQ(job.regions[1].thickness, 400.0);
+  job.baseLevelSwitch = 0;
+}
+
 TEST(HaunchRegions, OvershootOf300IsTrimmedTo600IsNot) {
   for (double over : {300.0, 600.0}) {
     HaunchPiece p[3];

@@ -194,6 +194,18 @@ TEST_F(MemberTables, FoundationBeamsKeepHaunchesAndNeedTheirGridLine) {
   EXPECT_EQ(Values(L"DEF_fbeam", L"bb"), (std::vector<double>{1500}));
 }
 
+TEST_F(MemberTables, BaseLevelIsTheColumnBottomOfTheNodeInMillimetres) {
+  b.AddFooting(0, b.AddFootingDef({{2400, 2400, 400}}), -1.5);
+  b.AddCap(1, b.AddCapDef(2000, 2000, 800, {{-500, 0}, {500, 0}}, b.AddPileDef(400, 800.0), 12.0), -2.0, 12.0);
+  b.AddBeam(1, b.AddBeamDef(400, 1000), -1.8);  // from node 1 to node 2
+  Read({L"update node set Z = -300 where X = 0", L"update node set Z = -450 where X = 6000"});
+  ASSERT_TRUE(db.WriteAll());
+  EXPECT_EQ(Values(L"app_DJ", L"baseZ"), (std::vector<double>{-300}));
+  EXPECT_EQ(Values(L"app_DJ", L"dBotElevat"), (std::vector<double>{-1.5}));
+  EXPECT_EQ(Values(L"app_dais", L"baseZ"), (std::vector<double>{-450}));
+  EXPECT_EQ(Values(L"app_fbeam", L"baseZ"), (std::vector<double>{-450}));
+}
+
 TEST_F(MemberTables, BeamAddedInTheFoundationModelSurvivesASave) {
   b.AddBeam(1, b.AddBeamDef(400, 1000, 400, 0, 0), -1.8);
   Read({L"update app_fbeam set jcAdd = 1"});

@@ -198,7 +198,7 @@ TEST_F(RaftTables, RegionsCornersAndTheZonesRoundPits) {
   main.lID = 0;
   main.BotElevat = -1.6;
   main.fk = 180;
-  AddRaft(main);
+  const w3nUniqueID mainId = AddRaft(main);
   V_ClsData_RaftSlab two = Region(0, 1, 300);
   two.lID = 1;
   AddCorner(two, 0, 0);
@@ -213,6 +213,14 @@ TEST_F(RaftTables, RegionsCornersAndTheZonesRoundPits) {
   pit2.lID = 3;
   pit2.b_h = 0.5;
   AddRaft(pit2);
+  // Column bottoms: -300 mm near the main slab's centroid, 0 far off (the first node).
+  for (const double z : {0.0, -300.0}) {
+    auto* node = new V_qelAppNode;
+    node->rec.x = node->rec.y = z == 0.0 ? 30000.0 : 6100.0;
+    node->rec.z = z;
+    node->AddLinkedId(mainId);
+    GetMemberGroup(kKindNode, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(node));
+  }
   ASSERT_TRUE(db.WriteAll());
 
   // The two-corner region has no row; each pit adds its zone, numbered from 9999.
@@ -227,7 +235,10 @@ TEST_F(RaftTables, RegionsCornersAndTheZonesRoundPits) {
   }
   rs.MoveFirst();
   EXPECT_EQ(DbDouble(rs, L"BotElevat"), -1.6);
-  EXPECT_EQ(DbDouble(rs, L"baseZ"), -1.6);
+  EXPECT_EQ(DbDouble(rs, L"baseZ"), -300.0);
+  rs.MoveNext();
+  EXPECT_EQ(DbDouble(rs, L"baseZ"), -300.0);  // the pit takes its main slab's
+  rs.MoveFirst();
   EXPECT_EQ(DbDouble(rs, L"fk"), 180.0);
   rs.Close();
   EXPECT_EQ(Count(L"select * from RaftCornerPoint where RaftID = 0"), 4);
