@@ -88,7 +88,7 @@ void clsJcModelDb::WriteAppColumn() {
     if (BlockAs<V_qelAppNode>(r.idNode) != nullptr) SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
     SetLong(rs, L"idUp", r.idUp);
     SetDouble(rs, L"hgh", r.hgh);
-    SetDouble(rs, L"baseZ", NodeBaseElevation(r.idNode));
+    SetDouble(rs, L"baseZ", c->GetBaseElevation());  // column bottom (mm)
     if (!Add(rs, L"app_column")) return;
   }
 }

@@ -33,9 +33,3 @@ void SerializeIds(w3nSerializeFilter* f, std::vector<w3nUniqueID>& ids) {
 }
 
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind) { return links.FindFirstOfKind(kind); }
-
-double NodeBaseElevation(const w3nUniqueID& nodeId) {
-  double x = 0.0, y = 0.0, z = 0.0;
-  GetNodePosition(nodeId, x, y, z, 1);
-  return z / 1000.0;
-}

@@ -23,6 +23,3 @@
 w3nDbBlock* FindLinkedMember(const LinkedMembers& links, int kind);
 /// An id list: its count, then the ids; a count beyond the stream ends with the archive exception.
 void SerializeIds(w3nSerializeFilter* filter, std::vector<w3nUniqueID>& ids);
-/// Base elevation (m) of a member standing on the node: the node's elevation lowered to the
-/// bottom of the column and walls there (their ez, mm).
-double NodeBaseElevation(const w3nUniqueID& node);

@@ -204,6 +204,7 @@ TEST_F(MemberTables, BaseLevelIsTheColumnBottomOfTheNodeInMillimetres) {
   EXPECT_EQ(Values(L"app_DJ", L"dBotElevat"), (std::vector<double>{-1.5}));
   EXPECT_EQ(Values(L"app_dais", L"baseZ"), (std::vector<double>{-450}));
   EXPECT_EQ(Values(L"app_fbeam", L"baseZ"), (std::vector<double>{-450}));
+  EXPECT_EQ(Values(L"app_column", L"baseZ"), (std::vector<double>{-300, -450, 0}));
 }
 
 TEST_F(MemberTables, BeamAddedInTheFoundationModelSurvivesASave) {
