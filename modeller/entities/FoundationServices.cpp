@@ -217,6 +217,18 @@ void RefreshFoundations(bool bRecalcZ) {
       if (v_AppEntityBase* member = EntityOf(id)) member->CalcuZRange();
 }
 
+void RefreshBeamAndStripEntities(int flag) {
+  for (const int kind : {kKindFBeam, kKindTJ})
+    for (const w3nUniqueID& id : Members(kind)) {
+      v_AppEntityBase* member = EntityOf(id);
+      if (member == nullptr) continue;
+      // Drawn again from unchanged values: no undo image, no change reported.
+      member->OpenforWrite(true, false);
+      member->Close();
+      if (flag != 0) member->CalcuZRange();
+    }
+}
+
 // Each raft's reference elevation: its reference node's elevation, in metres.
 void UpdateAllRafts() {
   for (const w3nUniqueID& id : Members(kKindRaft))

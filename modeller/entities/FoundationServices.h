@@ -34,6 +34,12 @@ void ResetFoundationExtensions();
 void RefreshFoundations(bool bRecalcZ);
 /// Every raft region's reference elevation EndH (m) from its base elevation.
 void UpdateAllRafts();
+/// Every foundation beam and strip footing opened and closed, so drawn again from its record;
+/// with the flag each then recomputes its height range from what it drew.
+void RefreshBeamAndStripEntities(int flag);
+/// The shell's and the commands' names of the two recomputations above.
+inline void UpdateLinkedMembersOfGroup() { UpdateElevationsFromFoundations(); }
+inline void ResetPierAndWallStretch() { ResetFoundationExtensions(); }
 
 /// True when a raft region of that coarse type (0 main slab ... 4 pit) exists.
 bool HasRaftRegionOfType(int type);

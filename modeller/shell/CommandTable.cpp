@@ -13,6 +13,7 @@
 #include "edit/clsModify.h"
 #include "edit/clsStretch.h"
 #include "entities/EntityServices.h"
+#include "entities/FoundationServices.h"
 #include "entities/GridNetwork.h"
 #include "entities/TmpGrid.h"
 #include "import/ForeignModelConversion.h"
@@ -133,11 +134,14 @@ void ClearTempObjectsEntry() {
   EndEditEntityNested();
 }
 
-// "dravo_auto_stretch": column piers, walls, foundation beams and strip footings are not drawing
-// entities in this build; the linked members are brought up to date in one edit bracket.
+// "dravo_auto_stretch": piers and walls start from no reach, beams and strips are drawn again with
+// their height range, then walls, columns and piles reach down to the foundations under them.
 void AutoStretchEntry() {
   if (GetMemberGroup(kKindNode) == nullptr) return;
+  ResetPierAndWallStretch();
+  RefreshBeamAndStripEntities(1);
   BeginEditEntityNested();
+  UpdateLinkedMembersOfGroup();
   EndEditEntityNested();
 }
 

@@ -13,6 +13,7 @@
 #include "data/RaftEntities.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_ZD.h"
+#include "entities/FoundationServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "import/ForeignModelConversion.h"
@@ -186,6 +187,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   DeleteWorkingCopy();
   CallDeleteAllResultFile();
   if (bWriteCombFactors) RewriteCombinationFactors();
+  BeginEditEntityNested();
   ReadModelIntoDrawing(db);
   // The superstructure's base columns and braces, and the brace tables written from them.
   if (read3D != 0) {
@@ -197,6 +199,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   if (g_ProjectFlag == 1) {
     g_ProjectFlag = 0;
     if (!db.WritePileCapStripDefs()) {
+      EndEditEntityNested();
       db.Close();
       return 0;
     }
@@ -206,6 +209,12 @@ int RereadData(int kind, int bWriteCombFactors) {
   TakeHeldFoundations(holder, foundations);
   BuildFoundationEntities(foundations);
   db.ReadZiDingYiName();
+  // Walls, columns and piles reach down to the foundations as now read.
+  UpdateAllRafts();
+  RefreshBeamAndStripEntities(1);
+  UpdateLinkedMembersOfGroup();
+  EndEditEntityNested();
+  CommandFunc::RunCommand(L"zoomall");
   if (fresh && !holder.mainSlabs.empty()) params.raft.fDEEP_BEAMH = 0;
   else if (fresh && (CheckSuperstructureResults() == 2 || CheckSuperstructureResults() == -2)) params.raft.fDEEP_BEAMH = 0.5;
   if (g_nRaftSwitch == 0) params.raft.ITAT = 0;
@@ -224,7 +233,6 @@ int RereadData(int kind, int bWriteCombFactors) {
   }
   db.Close();
   w3nInterfaceMgr::Regen();
-  CommandFunc::RunCommand(L"zoomall");
   EnableModelElements(1);
   SelectPluginTextStyle();
   // The work plane at the first node's elevation, the plan shown, no undo back into the old model.

@@ -3,6 +3,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "entities/EntityServices.h"
+#include "entities/FoundationServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -64,7 +65,7 @@ int OpenWorkingCopy(const CString& folder) {
   // Blocks were read with the file's own version; the current one applies from now on.
   g_nDataVersion = kCurrentDataVersion;
   w3nInterfaceMgr::Regen();
-  // Foundation beams and strip footings are not drawing entities yet: no height range to renew.
+  RefreshBeamAndStripEntities(1);
   w3nInterfaceMgr::SetWorkPlane(GetNodeBaseElevation());
   w3nInterfaceMgr::ClearUndoData();
   SelectPluginTextStyle();

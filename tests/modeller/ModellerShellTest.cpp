@@ -39,12 +39,15 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Cls_Draw.h"
+#include "entities/V_qelAppColumn.h"
+#include "entities/V_qelAppPile.h"
 #include "entities/V_qelAppQL.h"
 #include "entities/MemberKinds.h"
 #include "import/clsVerifyBase.h"
 #include "import/V_Dlg_VerifyIndex.h"
 #include "data/GlobalParameters.h"
 #include "ui/WndState.h"
+#include "entities/V_qelAppWall.h"
 #include "ui/QControlBar.h"
 #include "data/CalParaRecords.h"
 #include "data/RaftEntities.h"
@@ -790,6 +793,37 @@ TEST_F(ModellerShell, RaftCopyLinksTheCopyToTheSlabItOverlapsMost) {
   EXPECT_EQ(BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[0])->rec.y, 5000.0);
   EXPECT_EQ(db->LastUndoStepName(), L"DRAVO_RAFEDIT_MOVE");
   db->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A wall and a column on nodes at 0 over a raft 500 thick with its bottom at −2.0 m (top −1500
+// mm), and a pile in it: "dravo_auto_stretch" clears the wall's stale reach and lets the wall
+// and the column reach down 1500 mm to the raft's top, the pile's top take its bottom −2000.
+TEST_F(ModellerShell, AutoStretchSeatsWallsColumnsAndPilesOnTheRaft) {
+  Send(1);
+  ReadIntoDrawing(dir, [](fixtures::ModelDbBuilder& b) {
+    b.AddNode(0, 0);
+    b.AddNode(6000, 0);
+    b.AddGridLine(0, 1, 0);
+    b.AddWall(0, b.AddWallDef(240));
+    b.AddColumn(1, b.AddColumnDef(500, 500));
+    b.AddRaft(500, -2.0, {{-1000, -1000}, {11000, -1000}, {11000, 11000}, {-1000, 11000}});
+    b.AddPile(5000, 5000, b.AddPileDef(400, 800.0), 12.0);
+  });
+  auto* wall = BlockAs<V_qelAppWall>((*GetMemberGroup(kKindWall))[0]);
+  auto* column = BlockAs<V_qelAppColumn>((*GetMemberGroup(kKindPier))[0]);
+  auto* pile = BlockAs<V_qelAppPile>((*GetMemberGroup(kKindPile))[0]);
+  ASSERT_TRUE(wall != nullptr && column != nullptr && pile != nullptr);
+  wall->rec.hgh = 777.0;
+  EXPECT_EQ(kovcmd::ExecuteTopLevel(L"dravo_auto_stretch"), kovcmd::RunStatus::Ok);
+  EXPECT_DOUBLE_EQ(wall->rec.hgh, 1500.0);
+  EXPECT_DOUBLE_EQ(column->rec.hgh, 1500.0);
+  EXPECT_DOUBLE_EQ(pile->rec.z, -2000.0);
+  w3nDbAdministrator::GetWorkingDataBase()->Clear();
+  drawing::Current().Reset();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_TJ.h"
+#include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppTJ.h"
 #include "graphics/DrawingDatabase.h"
@@ -135,6 +136,25 @@ TEST_F(StripFooting, PlainConcreteStripIsItsBodyUnderBrickSteps) {
   EXPECT_NEAR(s.maxY, 867, 1e-9);
   EXPECT_NEAR(s.maxZ, -100, 1e-9);
   EXPECT_NEAR(strip->GetDefArea(), 0.4 * 6.0, 1e-12);  // 2.0 × 0.2 m² over 6 m
+}
+
+// A strip moved down behind the drawing (bottom −2.0 m): the refresh draws it again and its range
+// follows, body −2000 to −1800 and steps up to −2000 + 1400 = −600; the wall on its grid line
+// (ez −100, nodes at 0) then reaches 0 + 600 − 100 = 500 mm.
+TEST_F(StripFooting, RefreshDrawsStripsAgainAndWallsReachTheirNewTop) {
+  V_qelAppNet* grid = Line6m();
+  V_qelAppTJ* strip = Strip(grid, Def(1));
+  V_qelAppWall* wall = Wall(grid, -100);
+  strip->rec.dBotElevat = -2.0;
+  double top = 0, bottom = 0;
+  RefreshBeamAndStripEntities(0);
+  EXPECT_NEAR(Box(*strip, 0).minZ, -2000, 1e-9);
+  RefreshBeamAndStripEntities(1);
+  strip->GetZRange(top, bottom);
+  EXPECT_DOUBLE_EQ(bottom, -2000.0);
+  EXPECT_DOUBLE_EQ(top, -600.0);
+  UpdateLinkedMembersOfGroup();
+  EXPECT_DOUBLE_EQ(wall->rec.hgh, 500.0);
 }
 
 // The wall axis stands at the off-axis distance from the grid line (left of it), the footing's
