@@ -14,27 +14,16 @@ namespace {
 using D = V_Dlg_AutoSet_Dais;
 JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
 
-CString Format(const wchar_t* format, double v) {
-  CString s;
-  s.Format(format, v);
-  return s;
-}
-CString Format(int v) {
-  CString s;
-  s.Format(L"%d", v);
-  return s;
-}
-
 // The value in the edit: a multiple of the pile diameter from its negative, else mm.
 CString DistanceText(double stored, int& mm, double& diameters, int& unit) {
   if (stored > 0) {
     unit = 0;
     mm = static_cast<int>(std::lround(stored));
-    return Format(mm);
+    return Text(static_cast<long>(mm));
   }
   unit = 1;
   diameters = std::fabs(stored);
-  return Format(L"%.1f", diameters);
+  return Text(L"%.1f", diameters);
 }
 
 // A distance typed in its unit within its limits: stored (negative for diameters) and remembered.
@@ -128,10 +117,10 @@ V_Dlg_AutoSet_Dais::V_Dlg_AutoSet_Dais(CWnd* pParent) : V_ChildDlg_Base(kTemplat
 }
 
 V_Dlg_AutoSet_Dais::~V_Dlg_AutoSet_Dais() {
-  WriteSetting(kSection, L"m_nJJDistmm", Format(m_nJJDistmm));
-  WriteSetting(kSection, L"m_dJJMultipleDia", Format(L"%.1f", m_dJJMultipleDia));
-  WriteSetting(kSection, L"m_nBJDistmm", Format(m_nBJDistmm));
-  WriteSetting(kSection, L"m_dBJMultipleDia", Format(L"%.1f", m_dBJMultipleDia));
+  WriteSetting(kSection, L"m_nJJDistmm", Text(static_cast<long>(m_nJJDistmm)));
+  WriteSetting(kSection, L"m_dJJMultipleDia", Text(L"%.1f", m_dJJMultipleDia));
+  WriteSetting(kSection, L"m_nBJDistmm", Text(static_cast<long>(m_nBJDistmm)));
+  WriteSetting(kSection, L"m_dBJMultipleDia", Text(L"%.1f", m_dBJMultipleDia));
 }
 
 void V_Dlg_AutoSet_Dais::DoDataExchange(CDataExchange* pDX) {
@@ -306,8 +295,8 @@ void V_Dlg_AutoSet_Dais::OnUnitChanged(int listId) {
   if (list == nullptr) return;
   const bool spacing = listId == kSpacingUnit;
   const bool diameters = list->GetCurSel() == 1;
-  const CString text = diameters ? Format(L"%.1f", spacing ? m_dJJMultipleDia : m_dBJMultipleDia)
-                                 : Format(spacing ? m_nJJDistmm : m_nBJDistmm);
+  const CString text = diameters ? Text(L"%.1f", spacing ? m_dJJMultipleDia : m_dBJMultipleDia)
+                                 : Text(static_cast<long>(spacing ? m_nJJDistmm : m_nBJDistmm));
   SetDlgItemText(spacing ? kSpacing : kEdge, text);
 }
 
