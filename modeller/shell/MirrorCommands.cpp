@@ -364,8 +364,12 @@ void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>&, const w3nMatri
                                  const w3nPoint3d&, bool) {}
 
 void cmdMirrorPile::Do() {
+  // Points of the axis lie in the plan, whatever the work plane's elevation.
+  const int workPlaneHeight = w3nInterfaceMgr::isUsingWorkPlaneHeight();
+  w3nInterfaceMgr::useWorkPlaneHeight(0);
   OpenPickableKind(kPile);
   cmdMirrorCmd::Do();
+  w3nInterfaceMgr::useWorkPlaneHeight(workPlaneHeight);
   RestorePickableLayers();
 }
 

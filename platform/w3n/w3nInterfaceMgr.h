@@ -173,6 +173,9 @@ class w3nInterfaceMgr {
   static int GetTypeApplication();
   static void SetWorkPlane(double elevation);
   static double GetWorkPlane();
+  /// Whether screen points take the work plane's elevation (on at start; off: z 0).
+  static void useWorkPlaneHeight(int on);
+  static int isUsingWorkPlaneHeight();
   /// Text styles of the view (kept in the current drawing, so pictures and exchange files carry
   /// them); a style of an existing name is replaced. The current style is the one named last
   /// with SetCurrentTextStyle ("" at start); 0 when the style exists.

@@ -11,6 +11,7 @@ struct Options {
   short pointScale = 1;
   int application = 0;
   double workPlane = 0.0;
+  int useWorkPlaneHeight = 1;
 };
 
 Options& Current() {
@@ -30,3 +31,5 @@ void w3nInterfaceMgr::SetTypeApplication(int type) { Current().application = typ
 int w3nInterfaceMgr::GetTypeApplication() { return Current().application; }
 void w3nInterfaceMgr::SetWorkPlane(double elevation) { Current().workPlane = elevation; }
 double w3nInterfaceMgr::GetWorkPlane() { return Current().workPlane; }
+void w3nInterfaceMgr::useWorkPlaneHeight(int on) { Current().useWorkPlaneHeight = on ? 1 : 0; }
+int w3nInterfaceMgr::isUsingWorkPlaneHeight() { return Current().useWorkPlaneHeight; }

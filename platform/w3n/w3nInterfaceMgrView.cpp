@@ -142,7 +142,7 @@ void w3nInterfaceMgr::Regen() {
 w3nPoint3d w3nInterfaceMgr::S2W(int x, int y) {
   w3nPoint3d p;
   CommandFunc::ScreenToDrawing(x, y, p.x, p.y);
-  p.z = GetWorkPlane();
+  p.z = isUsingWorkPlaneHeight() != 0 ? GetWorkPlane() : 0.0;
   return p;
 }
 

@@ -191,6 +191,21 @@ TEST_F(Mirror, PileAboutTheYAxisKeepingTheSource) {
   EXPECT_EQ(GetGroupCount(kKindPile), 1);
 }
 
+TEST_F(Mirror, PileMirrorRestoresTheWorkPlaneHeightSwitch) {
+  w3nInterfaceMgr::SetWorkPlane(700.0);
+  EXPECT_DOUBLE_EQ(w3nInterfaceMgr::S2W(800, 450).z, 700.0);
+  for (int on : {1, 0}) {
+    w3nInterfaceMgr::useWorkPlaneHeight(on);
+    Run(L"dravo_pile_mirror", L"at 500,200", {L"0,0", L"0,1000", L"enter"});
+    EXPECT_EQ(w3nInterfaceMgr::isUsingWorkPlaneHeight(), on);
+  }
+  EXPECT_DOUBLE_EQ(w3nInterfaceMgr::S2W(800, 450).z, 0.0);
+  w3nInterfaceMgr::useWorkPlaneHeight(1);
+  w3nInterfaceMgr::SetWorkPlane(0.0);
+  ASSERT_EQ(GetGroupCount(kKindPile), 3);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.x, -500.0);
+}
+
 TEST_F(Mirror, AnswersThatAreAskedAgainAndDeletionOfTheSource) {
   // "x" at the axis start and an end on the start are refused; "q" at the question too.
   Run(L"dravo_pile_mirror", L"at 500,200", {L"x", L"0,0", L"0,0", L"0,1000", L"q", L"Y"});
