@@ -131,6 +131,10 @@ int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
   }
   if (IsHostCommand(id)) {
     GraphicFunc::Regen();
+    // "zoomall" also fits the view to what is shown; an empty drawing leaves it as it is.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (Upper(id).find(L"ZOOMALL") != std::wstring::npos && drawing::ShownExtents(drawing::Current(), x0, y0, x1, y1))
+      CommandFunc::ZoomWindow(x0, y0, x1, y1);
     return 0;
   }
   const Entry* e = Find(id);

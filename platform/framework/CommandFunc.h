@@ -51,7 +51,8 @@ class CommandFunc {
   static int RemoveCmdGroup(const wchar_t* group);
   /// Runs a command at once, inside the call: "Group_Name" or "Name" (letter case ignored;
   /// text after the first blank is the command's script parameter string). Host commands
-  /// "_redraw", "_regen" and "zoomall" regenerate the view. 0 when it ran, 1 when unknown.
+  /// "_redraw", "_regen" and "zoomall" regenerate the view; "zoomall" then fits it to the shown
+  /// drawing's extents (ZoomWindow). 0 when it ran, 1 when unknown.
   static int RunCommand(const wchar_t* id, int flag = 0);
   /// Zooms the view to the extents of the drawing ("zoomall").
   static int Zoome();

@@ -139,6 +139,28 @@ TEST_F(CommandFuncTest, PicksGoThroughTheFilter) {
   GraphicFunc::ClearCurrentMdl();
 }
 
+// "zoomall" fits the view to the drawing: lines to (32000, 4500) and (−2000, −500) span 34000 ×
+// 5000, centre (15000, 2000), 34000 / 1600 = 21.25 a pixel (5000 / 900 is less); an empty drawing
+// keeps the view.
+TEST_F(CommandFuncTest, ZoomAllFitsTheViewToTheDrawing) {
+  GraphicFunc::ClearCurrentMdl();
+  CommandFunc::ZoomWindow(-8000, -4500, 8000, 4500);
+  EXPECT_EQ(CommandFunc::RunCommand(L"zoomall"), 0);
+  double x = 0, y = 0;
+  CommandFunc::GetViewPortCenter(x, y);
+  EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 10.0);
+  EXPECT_DOUBLE_EQ(x, 0.0);
+  ASSERT_EQ(GraphicFunc::AddLine2d(0.0, 0.0, 32000.0, 4500.0), 0);
+  ASSERT_EQ(GraphicFunc::AddLine2d(-2000.0, -500.0, 0.0, 0.0), 0);
+  EXPECT_EQ(CommandFunc::RunCommand(L"zoomall"), 0);
+  CommandFunc::GetViewPortCenter(x, y);
+  EXPECT_DOUBLE_EQ(x, 15000.0);
+  EXPECT_DOUBLE_EQ(y, 2000.0);
+  EXPECT_DOUBLE_EQ(CommandFunc::GetViewScale(), 21.25);
+  GraphicFunc::ClearCurrentMdl();
+  CommandFunc::ZoomWindow(-8000, -4500, 8000, 4500);
+}
+
 // The view: 1600 × 900 pixels at 10 units a pixel about the origin; a window fits by its larger
 // ratio, a selection by its entities' extents; screen y runs down.
 TEST_F(CommandFuncTest, ViewFitsWindowsAndSelectionsAndMapsScreenPoints) {
