@@ -3,6 +3,7 @@
 // a definition by placed members (scan, regenerate, erase, select), and the current pile
 // definition of pile placement.
 #include "classlib/CString.h"
+#include "data/MemberGroups.h"
 #include "w3n/w3nUniqueID.h"
 #include "winapi/WinTypes.h"
 
@@ -18,6 +19,16 @@ int FindSameDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fou
 /// The same search through the definitions' own IsEqual; 0 for a kind without a definition group.
 /// angle is set to 0: the kinds it serves (8, 8192) match without turning.
 int FindSameDefinitionWithAngle(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found, double& angle);
+/// The first definition of the kind's group equal to def (FindSameDefinition, capMode 0), else a
+/// copy of def appended to the group; the id as the group holds it.
+template <class Def>
+w3nUniqueID FindOrAppendDefinition(int kind, const Def& def) {
+  w3nUniqueID id = w3nUniqueID::ERR;
+  if (FindSameDefinition(kind, &def, id, 0) != 0 && !id.IsErr()) return id;
+  auto* added = new Def;
+  added->CopyValues(def);
+  return GetDefinitionGroup(kind, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added));
+}
 /// FindSameDefinitionWithAngle without the angle.
 int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
 /// The number the dialogs show for a definition of the kind's group: its save number plus 1.

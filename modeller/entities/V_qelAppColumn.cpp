@@ -304,12 +304,7 @@ bool V_qelAppColumn::SeatOnMember(v_AppEntityBase* member) {
 }
 
 void V_qelAppColumn::AdoptPierDefinition(const V_ClsData_Def_ZD& copy) {
-  w3nUniqueID id = w3nUniqueID::ERR;
-  if (FindSameDefinition(kKindPier, &copy, id, 0) == 0 || id.IsErr()) {
-    auto* def = new V_ClsData_Def_ZD;
-    def->CopyValues(copy);
-    id = GetDefinitionGroup(kKindPier, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(def));
-  }
+  const w3nUniqueID id = FindOrAppendDefinition(kKindPier, copy);
   const bool open = IsOpenForWrite() == 0;
   if (open) OpenforWrite(true, true);
   rec.idPierDef = id;

@@ -64,12 +64,7 @@ void V_qelAppPile::Refresh() {
   V_ClsData_Def_Pile edited;
   edited.CopyValues(*def);
   if (ShowDefinePileDlg(&edited, 1) == 0) return;
-  w3nUniqueID id = w3nUniqueID::ERR;
-  if (FindSameDefinition(kKindPile, &edited, id, 0) == 0 || id.IsErr()) {
-    auto* added = new V_ClsData_Def_Pile;
-    added->CopyValues(edited);
-    id = GetDefinitionGroup(kKindPile, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added));
-  }
+  const w3nUniqueID id = FindOrAppendDefinition(kKindPile, edited);
   const bool open = IsOpenForWrite() == 0;
   if (open) OpenforWrite(true, true);
   rec.idDef = id;
