@@ -275,6 +275,8 @@ constexpr int kMaxGroups = 32;
 constexpr double kBinnedFrom = 1.0;  // m²: nearer forces are summed one by one
 
 constexpr int kMaxBinExponent = 64;  // t from 2^64 m² on is summed force by force
+constexpr int kPassBins = 2;      // bins a box may span to be taken in passes
+constexpr int kLeafPassBins = 3;  // bins a leaf may span to be taken in passes
 
 // Bin of t (1 ≤ t < 2^64 m²) from its bits: 4 × the binary exponent plus the quarter of the octave.
 int BinOf(double t) {
@@ -296,6 +298,65 @@ const std::array<double, 4 * kMaxBinExponent> kMiddle = [] {
 double PointForceStress(double force, double t, double z) {
   const double r2 = t + z * z;
   return 3.0 * force * z * z * z / (2.0 * std::numbers::pi * r2 * r2 * std::sqrt(r2));
+}
+
+// Lower end of bin j (j ≥ 0), the value BinOf compares with.
+const std::array<double, 4 * kMaxBinExponent + 1> kLower = [] {
+  std::array<double, 4 * kMaxBinExponent + 1> l{};
+  const double lower[4] = {1.0, kQuarter[0], kQuarter[1], kQuarter[2]};
+  for (int j = 0; j <= 4 * kMaxBinExponent; ++j) l[j] = std::ldexp(lower[j % 4], j / 4);
+  return l;
+}();
+
+// Four lanes of doubles; the compiler maps them onto the processor's vectors. A box's moments go to
+// the lanes of its bin and the lanes are summed once the field is built: the same operations in the
+// same order on every processor.
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+using LaneMask = long long __attribute__((vector_size(4 * sizeof(double))));
+constexpr int kLanes = cjLoadPack::kPadding + 1;
+static_assert(kLanes == 4);
+
+// Adds to the lanes of bins j..top (kTerms × kLanes a bin, term by term) the moments Σ f_i (t_i − m)^k
+// of the loads i in [begin, end) whose squared plan distance t_i from (x, y) lies in the bin, m its
+// middle. The level's arrays run kLanes − 1 entries past their last load (no place, no force).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VEZA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VEZA_VECTOR_CLONES
+#endif
+VEZA_VECTOR_CLONES void AddBinMoments(
+    const double* lx, const double* ly, const double* f, int begin, int end, double x, double y, int j, int top,
+    double* lanes) {
+  constexpr int K = cjLoadField::kTerms;
+  const LaneMask lane = {0, 1, 2, 3};
+  for (int bin = j; bin <= top; ++bin) {
+    const double lower = kLower[bin], upper = kLower[bin + 1], middle = kMiddle[bin];
+    double* out = lanes + static_cast<std::ptrdiff_t>(bin) * K * kLanes;
+    Lanes acc[K];
+    std::memcpy(acc, out, sizeof acc);
+    for (int i = begin; i < end; i += kLanes) {
+      Lanes X, Y, F;
+      std::memcpy(&X, lx + i, sizeof X);
+      std::memcpy(&Y, ly + i, sizeof Y);
+      std::memcpy(&F, f + i, sizeof F);
+      const Lanes dx = X - x, dy = Y - y, t = dx * dx + dy * dy;
+      const LaneMask in = (t >= lower) & (t < upper) & (lane < static_cast<long long>(end - i));
+      const Lanes v = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(F) & in);
+      const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(t - middle) & in);  // 0 outside
+      // f d^k in a tree of products: d², d⁴ first.
+      static_assert(K == 8);
+      const Lanes d2 = d * d, d4 = d2 * d2, v1 = v * d, v2 = v * d2, v3 = v1 * d2, v4 = v * d4;
+      acc[0] += v;
+      acc[1] += v1;
+      acc[2] += v2;
+      acc[3] += v3;
+      acc[4] += v4;
+      acc[5] += v1 * d4;
+      acc[6] += v2 * d4;
+      acc[7] += v3 * d4;
+    }
+    std::memcpy(out, acc, sizeof acc);
+  }
 }
 
 }  // namespace
@@ -364,6 +425,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
   const double x = point.m_pos.x, y = point.m_pos.y;
   const double reach2 = point.LoadsOf() == pack.Model() ? point.Reach2() : std::numeric_limits<double>::infinity();
   const cjLoadArray& loads = pack.Model()->m_aLoad;
+  std::vector<std::vector<double>> laneMoments(kMaxGroups);  // per group, the lanes of its bins
   for (const cjLoadPack::Level& lv : pack.Levels()) {
     const bool nearLevel = std::fabs(point.m_pos.z - lv.z) <= 0.5;
     const double* force = rebound != 0 ? lv.reboundForce.data() : lv.force.data();
@@ -412,13 +474,22 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           continue;
         }
       }
-      if (binned && (leaf || BinOf(lo) == BinOf(hi))) {
-        if (std::vector<double>* m = GroupOf(lv.z, last)) {
-          const int j = BinOf(lo), top = BinOf(hi);
-          if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
-            m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
-          if (top != j) {
-            // A leaf across bins: each load to its own.
+      if (binned) {
+        const int j = BinOf(lo), top = BinOf(hi);
+        // A box across at most kPassBins bins (a leaf across kLeafPassBins) in one pass of its loads a
+        // bin; a leaf across more bins each load to its own.
+        if (leaf || top - j < kPassBins) {
+          if (std::vector<double>* m = GroupOf(lv.z, last)) {
+            if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
+              m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
+            if (top - j < kLeafPassBins) {
+              std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
+              if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
+                lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
+              AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top, lanes.data());
+              n = node.next;
+              continue;
+            }
             for (int i = node.begin; i < node.end; ++i) {
               const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
               const int bin = BinOf(t);
@@ -431,22 +502,6 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
             n = node.next;
             continue;
           }
-          // Every load of the box in bin j: its moments summed in registers.
-          const double middle = kMiddle[j];
-          double sum[kTerms];
-#pragma GCC unroll 8
-          for (int k = 0; k < kTerms; ++k) sum[k] = 0.0;
-          for (int i = node.begin; i < node.end; ++i) {
-            const double dx = lx[i] - x, dy = ly[i] - y, d = dx * dx + dy * dy - middle;
-            double v = force[i];
-#pragma GCC unroll 8
-            for (int k = 0; k < kTerms; ++k, v *= d) sum[k] += v;
-          }
-          double* b = &(*m)[static_cast<std::size_t>(j) * kTerms];
-#pragma GCC unroll 8
-          for (int k = 0; k < kTerms; ++k) b[k] += sum[k];
-          n = node.next;
-          continue;
         }
       }
       if (!leaf) {
@@ -460,6 +515,15 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
               lv.area[static_cast<std::size_t>(i)], force[i], last);
       }
       n = node.next;
+    }
+  }
+  for (std::size_t g = 0; g < m_aGroup.size(); ++g) {
+    const std::vector<double>& lanes = laneMoments[g];
+    std::vector<double>& m = m_aGroup[g].moments;
+    for (std::size_t e = 0; e < lanes.size() / kLanes; ++e) {
+      double s = 0.0;
+      for (int l = 0; l < kLanes; ++l) s += lanes[e * kLanes + static_cast<std::size_t>(l)];
+      m[e] += s;
     }
   }
 }

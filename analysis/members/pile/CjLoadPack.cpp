@@ -1,6 +1,7 @@
 // The settlement model's loads packed by level in trees of plan boxes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -167,6 +168,11 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
       lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
       lv.index.push_back(in[static_cast<std::size_t>(k)]);
     }
+    // Room for a last step of kPadding + 1 loads: no place, no force.
+    lv.x.insert(lv.x.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
+    lv.y.insert(lv.y.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
+    lv.force.insert(lv.force.end(), kPadding, 0.0);
+    lv.reboundForce.insert(lv.reboundForce.end(), kPadding, 0.0);
     std::vector<int> far;
     for (std::size_t k = 0; k < lv.nodes.size(); ++k) {
       PlaceFarForces(lv, lv.nodes[k]);

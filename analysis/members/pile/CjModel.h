@@ -172,6 +172,7 @@ class cjLoadPack {
  public:
   static constexpr int kLeaf = 16;
   static constexpr int kFarNodes = 12;
+  static constexpr int kPadding = 3;
   struct Node {
     double x0, y0, x1, y1;  ///< plan box of its loads, m
     int begin, end;         ///< its loads in the level's arrays
@@ -183,7 +184,9 @@ class cjLoadPack {
   };
   struct Level {
     double z = 0.0;
-    std::vector<double> x, y, area, force, reboundForce;  ///< force p0 · area, rebound max(0, p − p0) · area
+    /// force p0 · area, rebound max(0, p − p0) · area; x, y, force and reboundForce run kPadding
+    /// entries past the last load (x, y NaN, forces 0)
+    std::vector<double> x, y, area, force, reboundForce;
     std::vector<int> index;                                ///< position in the model's list
     std::vector<Node> nodes;                               ///< depth first, the root at 0
     std::vector<double> farX, farY, farForce, farRebound;  ///< node forces of the far boxes
