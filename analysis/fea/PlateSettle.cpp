@@ -2,11 +2,13 @@
 // recompression.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
+#include "hostapi/VezaHost.h"
 #include "io/CCalPara.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
@@ -59,7 +61,7 @@ void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) 
 }
 
 // Sets up the point at the plate's centre and runs the summation; the psi of the region is returned.
-double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound) {
+double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum = false) {
   double dz = 0.3, b = 0.0, psi = 1.0;
   RegionSettleValues(p, dz, b, psi);
   const CCalPara* para = CurCalParaPtr();
@@ -70,9 +72,49 @@ double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound) {
   pt.m_dDz = dz;
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  pt.SelectNearMembers(radius);
+  pt.m_bFullSum = fullSum;
+  pt.SelectNearMembers(radius, !fullSum);
   pt.CalcuSettle();
+  pt.m_bFullSum = false;
   return psi;
+}
+
+// Points of the check of the fast stress sum: every N-th summed plate for VEZA_SETTLE_CHECK=N (N ≥ 1),
+// else none.
+int SettleCheckStride() {
+  const char* v = std::getenv("VEZA_SETTLE_CHECK");
+  if (v == nullptr) return 0;
+  char* end = nullptr;
+  const long n = std::strtol(v, &end, 10);
+  return end != v && *end == '\0' && n >= 1 && n <= 1000000 ? static_cast<int>(n) : 0;
+}
+
+// Settlement of every stride-th plate again with its stresses summed load by load; logs the points,
+// the largest relative difference of s' and the points whose sub-layers differ.
+void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
+  const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
+  std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
+  std::vector<char> layers(static_cast<std::size_t>(n), 0);
+  RunSettlePoints(n, [&](int i) {
+    const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
+    cjDispPoint& pt = *g_pCjDispPoint;
+    RunPoint(p, pt, 0);
+    const double fast = pt.m_dSettle;
+    const int fastLayers = pt.m_nLayer;
+    RunPoint(p, pt, 0, true);
+    const double full = pt.m_dSettle;
+    difference[static_cast<std::size_t>(i)] = full != 0.0 ? std::fabs(fast - full) / std::fabs(full) : std::fabs(fast);
+    layers[static_cast<std::size_t>(i)] = pt.m_nLayer != fastLayers ? 1 : 0;
+  });
+  double largest = 0.0;
+  int differ = 0;
+  for (int i = 0; i < n; ++i) {
+    largest = std::max(largest, difference[static_cast<std::size_t>(i)]);
+    differ += layers[static_cast<std::size_t>(i)];
+  }
+  CString line;
+  line.Format(L"沉降校核（逐荷载求和）：%d 点，s' 最大相对差 %.2e，分层不同 %d 点", n, largest, differ);
+  QProcessUI_AddLogStr(line);
 }
 
 }  // namespace
@@ -102,6 +144,7 @@ void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool l
   }
   RunSettlePoints(static_cast<int>(summed.size()),
                   [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
+  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(summed, stride);
 }
 
 void CFeaPlate::CalcuLayerSettle(bool withSecond) {

@@ -3,8 +3,10 @@
 // "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
 // seconds of each command and of each stage of the analysis (from the time its process-window line
 // came; a stage is the time from its line to the next), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
-// Usage: road_bench [--host FOLDER]... [bays-x bays-y mesh-m]...
+// Usage: road_bench [--host FOLDER]... [--check N] [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
+// --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
+// largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // With several host folders (e.g. a build before and after a change) each raft runs through each in
 // turn and the ratios of their times follow. The host runs with the threads of VEZA_THREADS when set,
 // else on every processor of the process.
@@ -187,6 +189,7 @@ bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, c
   r.order.push_back("whole road");
   std::string command;
   for (const auto& [text, s] : lines) {
+    if (text.find("沉降校核") != std::string::npos) std::printf("  %s\n", text.c_str());
     if (text.rfind("Command: ", 0) == 0) command = text.substr(9);
     if (command.empty()) continue;
     for (const std::string& key : {command, command + " |" + text}) {
@@ -210,6 +213,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--host" && i + 1 < args.size()) {
       hosts.push_back(fs::absolute(args[++i]));
+    } else if (args[i] == "--check" && i + 1 < args.size()) {
+      ::setenv("VEZA_SETTLE_CHECK", args[++i].c_str(), 1);
     } else if (i + 2 < args.size()) {
       cases.push_back({std::atoi(args[i].c_str()), std::atoi(args[i + 1].c_str()), std::atof(args[i + 2].c_str())});
       i += 2;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "codes/MindlinStress.h"
 #include "geometry/gePoint2d.h"
@@ -131,7 +132,7 @@ double Dist2(const gePoint3d& a, const gePoint3d& b) {
 }
 }  // namespace
 
-void cjDispPoint::SelectNearMembers(double radius) {
+void cjDispPoint::SelectNearMembers(double radius, bool fromPack) {
   m_aPile.RemoveAll();
   m_aLoad.RemoveAll();
   m_pLoadsOf = m_pPilesOf = nullptr;
@@ -144,7 +145,7 @@ void cjDispPoint::SelectNearMembers(double radius) {
     } else {
       for (cjPile* p : g_pCjModel->m_aPile)
         if (p != nullptr && Dist2(p->m_pos, m_pos) < r2) m_aPile.Add(p);
-      if (CurrentLoadPack() != nullptr) {
+      if (fromPack && CurrentLoadPack() != nullptr) {
         m_pLoadsOf = g_pCjModel;
         m_dReach2 = r2;
       } else {
@@ -610,7 +611,8 @@ void cjDispPoint::Summation(bool reboundRun) {
   double sum = 0.0, top = z0;
   int softer = 0;
   cjStressPoint sp;
-  const cjLoadField loads(*this, reboundRun ? 1 : 0);
+  std::optional<cjLoadField> loads;
+  if (!m_bFullSum) loads.emplace(*this, reboundRun ? 1 : 0);
   while (m_pSoil != nullptr) {
     double bottom = top - m_dDz;
     if (top - bottom < 0.01) break;
@@ -621,7 +623,8 @@ void cjDispPoint::Summation(bool reboundRun) {
     sp.m_pLayer = layer;
     sp.m_dTop = top;
     sp.m_dBottom = bottom;
-    const double sz = loads.Stress(mid) + CalcuPileStress(sp, Piles());
+    const double sz =
+        (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles());
     const double sc = m_pSoil->CalcuSelfWeightStress(mid);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;

@@ -92,7 +92,9 @@ class cjDispPoint {
   /// or loads while a pack of the model stands (RunSettlePoints): the point reads the model's list
   /// within the radius (Loads(), Reach2()); else m_aPile, m_aLoad hold the members taken. m_nNearest
   /// indexes Loads() or Piles().
-  void SelectNearMembers(double radius);
+  /// With fromPack false the loads within the radius go into m_aLoad one by one even while a pack
+  /// stands.
+  void SelectNearMembers(double radius, bool fromPack = true);
   /// The loads (piles) the point reads: its own lists, or the model's.
   const cjLoadArray& Loads() const;
   const cjPileArray& Piles() const;
@@ -114,6 +116,7 @@ class cjDispPoint {
   int m_bShallow = 1;        ///< 1 under a shallow foundation, 0 at a pile tip
   int m_bRebound = 0;        ///< 1: every sub-layer takes the rebound modulus
   double m_dDz = 1.0;        ///< sub-layer thickness, m
+  bool m_bFullSum = false;   ///< stresses load by load (CalcuLoadStress), not from a cjLoadField
   CSoilData* m_pSoil = nullptr;  ///< owned, 500 layer slots
   cjPileArray m_aPile;       ///< not owned
   cjLoadArray m_aLoad;       ///< not owned
