@@ -276,8 +276,8 @@ constexpr int kMaxGroups = 32;
 constexpr double kBinnedFrom = 1.0;  // m²: nearer forces are summed one by one
 
 constexpr int kMaxBinExponent = 64;  // t from 2^64 m² on is summed force by force
-constexpr int kPassBins = 2;      // bins a box may span to be taken in passes
-constexpr int kLeafPassBins = 3;  // bins a leaf may span to be taken in passes
+constexpr int kPassBins = 4;      // bins a box may span to be taken in passes
+constexpr int kLeafPassBins = 4;  // bins a leaf may span to be taken in passes
 
 // Bin of t (1 ≤ t < 2^64 m²) from its bits: 4 × the binary exponent plus the quarter of the octave.
 int BinOf(double t) {
@@ -318,8 +318,9 @@ constexpr int kLanes = cjLoadPack::kPadding + 1;
 static_assert(kLanes == 4);
 
 // Adds to the lanes of bins j..top (kTerms × kLanes a bin, term by term) the moments Σ f_i (t_i − m)^k
-// of the loads i in [begin, end) whose squared plan distance t_i from (x, y) lies in the bin, m its
-// middle. The level's arrays run kLanes − 1 entries past their last load (no place, no force).
+// of the loads i in [begin, end) whose squared plan distance t_i from (x, y) lies in the bin and below
+// cap, m the bin's middle. The level's arrays run kLanes − 1 entries past their last load (no place, no
+// force).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define VEZA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -327,11 +328,11 @@ static_assert(kLanes == 4);
 #endif
 VEZA_VECTOR_CLONES void AddBinMoments(
     const double* lx, const double* ly, const double* f, int begin, int end, double x, double y, int j, int top,
-    double* lanes) {
+    double cap, double* lanes) {
   constexpr int K = cjLoadField::kTerms;
   const LaneMask lane = {0, 1, 2, 3};
   for (int bin = j; bin <= top; ++bin) {
-    const double lower = kLower[bin], upper = kLower[bin + 1], middle = kMiddle[bin];
+    const double lower = kLower[bin], upper = std::min(kLower[bin + 1], cap), middle = kMiddle[bin];
     double* out = lanes + static_cast<std::ptrdiff_t>(bin) * K * kLanes;
     Lanes acc[K];
     std::memcpy(acc, out, sizeof acc);
@@ -447,7 +448,9 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
       }
       const bool whole = hi < reach2;
       const bool leaf = node.next == n + 1;
-      const bool binned = whole && !(nearLevel && lo <= 4.0) && lo >= kBinnedFrom && hi < 0x1p64;
+      const double span = whole ? hi : reach2;  // above every t the box gives
+      const bool binnable = !(nearLevel && lo <= 4.0) && lo >= kBinnedFrom && span < 0x1p64;
+      const bool binned = whole && binnable;
       if (binned && node.far >= 0 && node.end - node.begin >= 2 * node.farCount &&
           cjLoadPack::FarBound(node, rebound, lo, hi) < cjLoadPack::s_dFarTolerance) {
         if (node.farOmega[rebound != 0 ? 1 : 0] == 0.0) {
@@ -475,10 +478,11 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           continue;
         }
       }
-      if (binned) {
-        const int j = BinOf(lo), top = BinOf(hi);
+      if (binned || (binnable && leaf)) {
+        const int j = BinOf(lo), top = BinOf(span);
         // A box across at most kPassBins bins (a leaf across kLeafPassBins) in one pass of its loads a
-        // bin; a leaf across more bins each load to its own.
+        // bin; a leaf across more bins each load to its own. A leaf across the radius gives the loads
+        // inside it.
         if (leaf || top - j < kPassBins) {
           if (std::vector<double>* m = GroupOf(lv.z, last)) {
             if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
@@ -487,12 +491,14 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
               std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
               if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
                 lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
-              AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top, lanes.data());
+              AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top,
+                            whole ? std::numeric_limits<double>::infinity() : reach2, lanes.data());
               n = node.next;
               continue;
             }
             for (int i = node.begin; i < node.end; ++i) {
               const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
+              if (!whole && !(t < reach2)) continue;
               const int bin = BinOf(t);
               double* b = &(*m)[static_cast<std::size_t>(bin) * kTerms];
               const double d = t - kMiddle[bin];

@@ -1,0 +1,82 @@
+// The settlement load field alone: a raft of bays-x × bays-y 6 m bays plus 1 m beyond, of square loads
+// of the mesh size (pressures varying smoothly), every load's centre a point that builds its field
+// within the 20 m zone, on the threads of VEZA_THREADS or every processor. Per size it prints the
+// loads, the best of `rounds` runs and the microseconds a field; between two sizes the growth exponent
+// ln(t2/t1)/ln(n2/n1) of the whole run.
+// Usage: settle_field_bench [--rounds R] [bays-x bays-y mesh-m]...   (default 3; 10 10 0.5, 10 10 0.3)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "members/pile/CjModel.h"
+
+namespace {
+
+struct Case {
+  int bx, by;
+  double mesh;
+};
+
+// Seconds of one run over every point.
+double RunOnce(long& loads) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const int n = static_cast<int>(g_pCjModel->m_aLoad.GetSize());
+  std::vector<double> sink(static_cast<std::size_t>(n), 0.0);
+  RunSettlePoints(n, [&](int i) {
+    cjDispPoint& point = *g_pCjDispPoint;
+    point.m_pos = g_pCjModel->m_aLoad[i]->m_pos;
+    point.SelectNearMembers(20.0);
+    const cjLoadField field(point, 0);
+    sink[static_cast<std::size_t>(i)] = field.Stress(point.m_pos.z - 0.15);
+  });
+  loads = n;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<Case> cases;
+  int rounds = 3;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+    else if (i + 2 < argc) {
+      cases.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atof(argv[i + 2])});
+      i += 2;
+    }
+  }
+  if (cases.empty()) cases = {{10, 10, 0.5}, {10, 10, 0.3}};
+  std::printf("threads %d\n", SettleThreadCount());
+  long lastLoads = 0;
+  double lastTime = 0.0;
+  for (const Case& c : cases) {
+    CjScope scope;
+    const double w = c.bx * 6.0 + 2.0, h = c.by * 6.0 + 2.0;
+    const int nx = static_cast<int>(std::lround(w / c.mesh)), ny = static_cast<int>(std::lround(h / c.mesh));
+    const double sx = w / nx, sy = h / ny;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        cjLoad* l = new cjLoad;
+        l->m_pos = gePoint3d(-1.0 + (i + 0.5) * sx, -1.0 + (j + 0.5) * sy, -1.6);
+        l->m_dLength = sx;
+        l->m_dWidth = sy;
+        l->m_dP0 = 60.0 + 20.0 * std::sin(0.37 * l->m_pos.x) * std::cos(0.23 * l->m_pos.y);
+        l->m_dP = l->m_dP0 + 30.0;
+        g_pCjModel->m_aLoad.Add(l);
+      }
+    long loads = 0;
+    double best = 1e300;
+    for (int r = 0; r < rounds; ++r) best = std::min(best, RunOnce(loads));
+    std::printf("%d x %d bays at %.2f m: %ld loads, best of %d %.3f s, %.1f us a field\n", c.bx, c.by, c.mesh,
+                loads, rounds, best, best / loads * 1e6 * SettleThreadCount());
+    if (lastLoads > 0 && loads > lastLoads)
+      std::printf("  growth k %.2f\n", std::log(best / lastTime) / std::log(static_cast<double>(loads) / lastLoads));
+    lastLoads = loads;
+    lastTime = best;
+  }
+  return 0;
+}
