@@ -3,13 +3,16 @@
 // "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
 // seconds of each command and of each stage of the analysis (from the time its process-window line
 // came; a stage is the time from its line to the next), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
-// Usage: road_bench [--host FOLDER]... [--check N] [bays-x bays-y mesh-m]...
+// Usage: road_bench [--host FOLDER]... [--rounds R] [--check N] [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
+// --rounds R: each raft R times through each host (in turn), every figure the least of its runs (a shared
+// machine's noise only adds time).
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // With several host folders (e.g. a build before and after a change) each raft runs through each in
 // turn and the ratios of their times follow. The host runs with the threads of VEZA_THREADS when set,
 // else on every processor of the process.
+#include <algorithm>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
@@ -210,9 +213,12 @@ int main(int argc, char** argv) {
   std::vector<fs::path> hosts;
   std::vector<Case> cases;
   std::vector<std::string> args(argv + 1, argv + argc);
+  int rounds = 1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--host" && i + 1 < args.size()) {
       hosts.push_back(fs::absolute(args[++i]));
+    } else if (args[i] == "--rounds" && i + 1 < args.size()) {
+      rounds = std::max(1, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--check" && i + 1 < args.size()) {
       ::setenv("VEZA_SETTLE_CHECK", args[++i].c_str(), 1);
     } else if (i + 2 < args.size()) {
@@ -228,10 +234,32 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
     const fs::path dir = root / (std::to_string(c.bx) + "x" + std::to_string(c.by) + "-" + std::to_string(c.mesh));
-    for (std::size_t t = 0; t < hosts.size(); ++t) {
-      const std::size_t h = (k + t) % hosts.size();
-      RunCase(hosts[h], bin / "qeljc", dir, c, results[k][h]);
-    }
+    for (int round = 0; round < rounds; ++round)
+      for (std::size_t t = 0; t < hosts.size(); ++t) {
+        const std::size_t h = (k + t) % hosts.size();
+        Result r;
+        RunCase(hosts[h], bin / "qeljc", dir, c, r);
+        Result& best = results[k][h];
+        if (round == 0) {
+          best = r;
+          continue;
+        }
+        for (const auto& [key, s] : r.times) {
+          const auto at = best.times.find(key);
+          if (at == best.times.end()) {
+            best.times[key] = s;
+            best.order.push_back(key);
+          } else {
+            at->second = std::min(at->second, s);
+          }
+        }
+      }
+    if (rounds > 1)
+      for (std::size_t h = 0; h < hosts.size(); ++h) {
+        std::printf("\n  least of %d runs, host %s:\n", rounds, hosts[h].c_str());
+        for (const std::string& key : results[k][h].order)
+          std::printf("    %8.2f s  %s\n", results[k][h].times[key], key.c_str());
+      }
     for (std::size_t h = 1; h < hosts.size(); ++h) {
       std::printf("\n  ratio of host 1 to host %zu:\n", h + 1);
       for (const std::string& key : results[k][0].order) {

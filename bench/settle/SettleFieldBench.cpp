@@ -3,7 +3,9 @@
 // within the 20 m zone, on the threads of VEZA_THREADS or every processor. Per size it prints the
 // loads, the best of `rounds` runs and the microseconds a field; between two sizes the growth exponent
 // ln(t2/t1)/ln(n2/n1) of the whole run.
-// Usage: settle_field_bench [--rounds R] [bays-x bays-y mesh-m]...   (default 3; 10 10 0.5, 10 10 0.3)
+// Usage: settle_field_bench [--rounds R] [--no-far] [bays-x bays-y mesh-m]...
+//   (default 3 rounds; 10 10 0.5, 10 10 0.3); --no-far takes no far box as its node forces.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--no-far") cjLoadPack::s_dFarTolerance = 0.0;
     else if (i + 2 < argc) {
       cases.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atof(argv[i + 2])});
       i += 2;
