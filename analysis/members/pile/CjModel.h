@@ -150,9 +150,9 @@ class cjReader {
 /// The loads of a settlement model packed for many points: per base level (in the order the levels
 /// first come in the model) the loads in a tree of plan boxes, leaves of at most kLeaf loads, their
 /// positions, forces of both pressures and areas side by side; a load at no finite place is left out.
-/// A point takes a box whose squared plan distances all fall in one bin of cjLoadField in one pass
-/// without sorting its loads into bins, and leaves the boxes of the nearest load by |dx| + |dy|
-/// unopened when they cannot hold it. The loads must not change while a pack made of them is in use.
+/// A point takes a box whose squared plan distances fall in at most four bins of cjLoadField in one
+/// pass of its loads a bin, four at a time, without sorting them into bins, and leaves the boxes of
+/// the nearest load by |dx| + |dy| unopened when they cannot hold it. The loads must not change while a pack made of them is in use.
 ///
 /// Far boxes. A box of more than kFarNodes² loads also carries its loads interpolated onto the
 /// kFarNodes × kFarNodes Chebyshev nodes (first kind) of its plan box: node force W_ab = Σ P_i L_a(x_i)
