@@ -301,6 +301,19 @@ double PointForceStress(double force, double t, double z) {
   return 3.0 * force * z * z * z / (2.0 * std::numbers::pi * r2 * r2 * std::sqrt(r2));
 }
 
+// Adds a force at squared plan distance t (1 ≤ t < 2^64 m²) to the moments of its bin about the bin's
+// middle, the bins grown to hold it.
+void AddToBin(std::vector<double>& m, double t, double force) {
+  const int j = BinOf(t);
+  if (m.size() < static_cast<std::size_t>(j + 1) * cjLoadField::kTerms)
+    m.resize(static_cast<std::size_t>(j + 1) * cjLoadField::kTerms, 0.0);
+  double* b = &m[static_cast<std::size_t>(j) * cjLoadField::kTerms];
+  const double d = t - kMiddle[j];
+  double v = force;
+#pragma GCC unroll 8
+  for (int k = 0; k < cjLoadField::kTerms; ++k, v *= d) b[k] += v;
+}
+
 // Lower end of bin j (j ≥ 0), the value BinOf compares with.
 const std::array<double, 4 * kMaxBinExponent + 1> kLower = [] {
   std::array<double, 4 * kMaxBinExponent + 1> l{};
@@ -395,12 +408,7 @@ void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t,
     m_aDirect.push_back({level, t, force});
     return;
   }
-  const int j = BinOf(t);
-  if (m->size() < static_cast<std::size_t>(j + 1) * kTerms) m->resize(static_cast<std::size_t>(j + 1) * kTerms, 0.0);
-  double* b = &(*m)[static_cast<std::size_t>(j) * kTerms];
-  const double d = t - kMiddle[j];
-  double v = force;
-  for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+  AddToBin(*m, t, force);
 }
 
 cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(point.m_pos.z) {
@@ -463,15 +471,8 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           const double* fy = &lv.farY[static_cast<std::size_t>(node.far)];
           const double* fw = &(rebound != 0 ? lv.farRebound : lv.farForce)[static_cast<std::size_t>(node.far)];
           for (int i = 0; i < node.farCount; ++i) {
-            const double dx = fx[i] - x, dy = fy[i] - y, t = dx * dx + dy * dy;
-            const int bin = BinOf(t);
-            if (m->size() < static_cast<std::size_t>(bin + 1) * kTerms)
-              m->resize(static_cast<std::size_t>(bin + 1) * kTerms, 0.0);
-            double* b = &(*m)[static_cast<std::size_t>(bin) * kTerms];
-            const double d = t - kMiddle[bin];
-            double v = fw[i];
-#pragma GCC unroll 8
-            for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+            const double dx = fx[i] - x, dy = fy[i] - y;
+            AddToBin(*m, dx * dx + dy * dy, fw[i]);
           }
           ++m_nFarBoxes;
           n = node.next;
@@ -498,13 +499,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
             }
             for (int i = node.begin; i < node.end; ++i) {
               const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
-              if (!whole && !(t < reach2)) continue;
-              const int bin = BinOf(t);
-              double* b = &(*m)[static_cast<std::size_t>(bin) * kTerms];
-              const double d = t - kMiddle[bin];
-              double v = force[i];
-#pragma GCC unroll 8
-              for (int k = 0; k < kTerms; ++k, v *= d) b[k] += v;
+              if (whole || t < reach2) AddToBin(*m, t, force[i]);
             }
             n = node.next;
             continue;
