@@ -1,10 +1,11 @@
 // The settlement load field alone: a raft of bays-x × bays-y 6 m bays plus 1 m beyond, of square loads
 // of the mesh size (pressures varying smoothly), every load's centre a point that builds its field
-// within the 20 m zone, on the threads of VEZA_THREADS or every processor. Per size it prints the
-// loads, the best of `rounds` runs and the microseconds a field; between two sizes the growth exponent
-// ln(t2/t1)/ln(n2/n1) of the whole run.
-// Usage: settle_field_bench [--rounds R] [--no-far] [bays-x bays-y mesh-m]...
-//   (default 3 rounds; 10 10 0.5, 10 10 0.3); --no-far takes no far box as its node forces.
+// within its zone (20 m unless told), on the threads of VEZA_THREADS or every processor. Per size it
+// prints the loads, the best of `rounds` runs and the microseconds a field; between two sizes the
+// growth exponent ln(t2/t1)/ln(n2/n1) of the whole run.
+// Usage: settle_field_bench [--rounds R] [--no-far] [--zone Z] [bays-x bays-y mesh-m]...
+//   (default 3 rounds; 10 10 0.5, 10 10 0.3); --no-far takes no far box as its node forces; --zone the
+//   radius of the loads a point takes, m (default 20; below 0 every load).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,6 +17,8 @@
 #include "members/pile/CjModel.h"
 
 namespace {
+
+double g_zone = 20.0;  // m; below 0 no zone
 
 struct Case {
   int bx, by;
@@ -30,7 +33,7 @@ double RunOnce(long& loads) {
   RunSettlePoints(n, [&](int i) {
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = g_pCjModel->m_aLoad[i]->m_pos;
-    point.SelectNearMembers(20.0);
+    point.SelectNearMembers(g_zone);
     const cjLoadField field(point, 0);
     sink[static_cast<std::size_t>(i)] = field.Stress(point.m_pos.z - 0.15);
   });
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--zone" && i + 1 < argc) g_zone = std::atof(argv[++i]);
     else if (a == "--no-far") cjLoadPack::s_dFarTolerance = 0.0;
     else if (i + 2 < argc) {
       cases.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atof(argv[i + 2])});

@@ -466,13 +466,23 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           continue;
         }
         if (std::vector<double>* m = GroupOf(lv.z, last)) {
-          // The box's node forces, each to its bin.
-          const double* fx = &lv.farX[static_cast<std::size_t>(node.far)];
-          const double* fy = &lv.farY[static_cast<std::size_t>(node.far)];
-          const double* fw = &(rebound != 0 ? lv.farRebound : lv.farForce)[static_cast<std::size_t>(node.far)];
-          for (int i = 0; i < node.farCount; ++i) {
-            const double dx = fx[i] - x, dy = fy[i] - y;
-            AddToBin(*m, dx * dx + dy * dy, fw[i]);
+          // The box's node forces, in passes as a box's loads when they span few bins, else each to its
+          // bin; the nodes lie in the box.
+          const double* fw = (rebound != 0 ? lv.farRebound : lv.farForce).data();
+          const int j = BinOf(lo), top = BinOf(hi);
+          if (top - j < kPassBins) {
+            if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
+              m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
+            std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
+            if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
+              lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
+            AddBinMoments(lv.farX.data(), lv.farY.data(), fw, node.far, node.far + node.farCount, x, y, j, top,
+                          std::numeric_limits<double>::infinity(), lanes.data());
+          } else {
+            for (int i = node.far; i < node.far + node.farCount; ++i) {
+              const double dx = lv.farX[static_cast<std::size_t>(i)] - x, dy = lv.farY[static_cast<std::size_t>(i)] - y;
+              AddToBin(*m, dx * dx + dy * dy, fw[i]);
+            }
           }
           ++m_nFarBoxes;
           n = node.next;

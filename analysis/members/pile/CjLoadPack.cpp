@@ -178,8 +178,10 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
       PlaceFarForces(lv, lv.nodes[k]);
       if (lv.nodes[k].far >= 0) far.push_back(static_cast<int>(k));
     }
-    lv.farForce.assign(lv.farX.size(), 0.0);
-    lv.farRebound.assign(lv.farX.size(), 0.0);
+    lv.farForce.assign(lv.farX.size() + kPadding, 0.0);
+    lv.farRebound.assign(lv.farX.size() + kPadding, 0.0);
+    lv.farX.insert(lv.farX.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
+    lv.farY.insert(lv.farY.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
     RunParallel(static_cast<int>(far.size()), 4,
                 [&](int i) { FillFarForces(lv, lv.nodes[static_cast<std::size_t>(far[static_cast<std::size_t>(i)])]); });
   }

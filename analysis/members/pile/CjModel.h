@@ -192,7 +192,8 @@ class cjLoadPack {
     std::vector<double> x, y, area, force, reboundForce;
     std::vector<int> index;                                ///< position in the model's list
     std::vector<Node> nodes;                               ///< depth first, the root at 0
-    std::vector<double> farX, farY, farForce, farRebound;  ///< node forces of the far boxes
+    /// node forces of the far boxes, kPadding entries past the last as the loads'
+    std::vector<double> farX, farY, farForce, farRebound;
   };
   /// Largest FarBound a point accepts; 0 takes every load one by one.
   static double s_dFarTolerance;
