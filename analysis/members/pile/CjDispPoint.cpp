@@ -392,11 +392,21 @@ std::vector<double>* cjLoadField::GroupOf(double level, int& last) {
   return &m_aGroup[last].moments;
 }
 
+void cjLoadField::AddNear(const cjLoad* l, double level, double area, double force, double levels, int count) {
+  if (m_aNear.empty() || m_aNear.back().level != level) m_aNear.push_back({level, 0.0, 0.0, 0.0, 0, nullptr});
+  Near& n = m_aNear.back();
+  n.area += area;
+  n.force += force;
+  n.levels += levels;
+  n.count += count;
+  n.load = l;
+}
+
 void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t, double area, double force,
                       int& last) {
   if (std::isnan(t) || std::isnan(level)) return;  // a load at no place adds nothing
   if (t <= 4.0 && std::fabs(nearLevel - level) <= 0.5) {
-    m_aNear.push_back({level, area, force, l});
+    AddNear(l, level, area, force, level, 1);
     return;
   }
   if (t < kBinnedFrom || t >= 0x1p64) {
@@ -455,6 +465,13 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
         continue;
       }
       const bool whole = hi < reach2;
+      if (whole && nearLevel && hi <= 4.0 && node.end - node.begin > 1) {
+        // Every load of the box is near: its sums.
+        AddNear(nullptr, lv.z, node.area, rebound != 0 ? node.reboundForce : node.force,
+                lv.z * (node.end - node.begin), node.end - node.begin);
+        n = node.next;
+        continue;
+      }
       const bool leaf = node.next == n + 1;
       const double span = whole ? hi : reach2;  // above every t the box gives
       const bool binnable = !(nearLevel && lo <= 4.0) && lo >= kBinnedFrom && span < 0x1p64;
@@ -570,8 +587,8 @@ double cjLoadField::Stress(double zm) const {
     if (n.level - zm < 0.001) continue;
     area += n.area;
     force += n.force;
-    levels += n.level;
-    ++nearCount;
+    levels += n.levels;
+    nearCount += n.count;
     lone = n.load;
   }
   if (nearCount > 0 && area > 1e-6) {

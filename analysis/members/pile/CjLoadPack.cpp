@@ -168,6 +168,13 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
       lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
       lv.index.push_back(in[static_cast<std::size_t>(k)]);
     }
+    for (Node& node : lv.nodes)
+      for (int i = node.begin; i < node.end; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        node.area += lv.area[k];
+        node.force += lv.force[k];
+        node.reboundForce += lv.reboundForce[k];
+      }
     // Room for a last step of kPadding + 1 loads: no place, no force.
     lv.x.insert(lv.x.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
     lv.y.insert(lv.y.end(), kPadding, std::numeric_limits<double>::quiet_NaN());

@@ -149,7 +149,8 @@ class cjReader {
 
 /// The loads of a settlement model packed for many points: per base level (in the order the levels
 /// first come in the model) the loads in a tree of plan boxes, leaves of at most kLeaf loads, their
-/// positions, forces of both pressures and areas side by side; a load at no finite place is left out.
+/// positions, forces of both pressures and areas side by side, each box with their sums; a load at no
+/// finite place is left out.
 /// A point takes a box whose squared plan distances fall in at most four bins of cjLoadField in one
 /// pass of its loads a bin, four at a time, without sorting them into bins, and leaves the boxes of
 /// the nearest load by |dx| + |dy| unopened when they cannot hold it. The loads must not change while a pack made of them is in use.
@@ -180,6 +181,7 @@ class cjLoadPack {
     double x0, y0, x1, y1;  ///< plan box of its loads, m
     int begin, end;         ///< its loads in the level's arrays
     int next;               ///< node after its subtree; a leaf's children are none
+    double area = 0.0, force = 0.0, reboundForce = 0.0;  ///< sums of its loads'
     int far = -1;           ///< first of its node forces in the level's far arrays, -1 none
     int farCount = 0;
     double farCoef = 0.0;           ///< 2 C(q + 4, 4) ((hx/2)^q + Λ_q (hy/2)^q), m^q
@@ -223,14 +225,15 @@ const cjLoadPack* CurrentLoadPack();
 double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int rebound);
 
 /// The stress of CalcuLoadStress at every depth below the point from one pass over its loads. The near
-/// loads and those within 1 m in plan are summed as there; the other point forces of one level are
-/// grouped by their squared plan distance t into bins [2^(j/4), 2^((j+1)/4)) m², each keeping the
-/// moments Σ P (t − tc)^k, k < kTerms, about its middle tc, so that a depth costs the bins and not the
-/// loads. (tc + Δ + z²)^(−5/2) is summed as its binomial series in Δ/(tc + z²), |Δ/(tc + z²)| ≤ η =
-/// (2^(1/4) − 1)/(2^(1/4) + 1); the series left off is at most kBound times each force's exact
-/// contribution, so |Stress − CalcuLoadStress| ≤ kBound · Σ|P| · K over the grouped forces (K the
-/// Boussinesq factor), kBound < kTolerance. From a pack, far boxes come as their node forces
-/// (cjLoadPack): |Stress − CalcuLoadStress| ≤ kTolerance · Σ|P| · K over the loads.
+/// loads (from a pack, a box of them by its sums) and those within 1 m in plan are summed as there;
+/// the other point forces of one level are grouped by their squared plan distance t into bins
+/// [2^(j/4), 2^((j+1)/4)) m², each keeping the moments Σ P (t − tc)^k, k < kTerms, about its middle
+/// tc, so that a depth costs the bins and not the loads. (tc + Δ + z²)^(−5/2) is summed as its
+/// binomial series in Δ/(tc + z²), |Δ/(tc + z²)| ≤ η = (2^(1/4) − 1)/(2^(1/4) + 1); the series left
+/// off is at most kBound times each force's exact contribution, so |Stress − CalcuLoadStress| ≤
+/// kBound · Σ|P| · K over the grouped forces (K the Boussinesq factor), kBound < kTolerance. From a
+/// pack, far boxes come as their node forces (cjLoadPack): |Stress − CalcuLoadStress| ≤ kTolerance ·
+/// Σ|P| · K over the loads.
 class cjLoadField {
  public:
   static constexpr int kTerms = 8;
@@ -246,9 +249,11 @@ class cjLoadField {
   int FarBoxes() const { return m_nFarBoxes; }
 
  private:
+  /// Near loads of one level (consecutive in the order they come), summed as the full sum adds them.
   struct Near {
-    double level, area, force;
-    const cjLoad* load;  ///< for a load with its own shape
+    double level, area, force, levels;
+    int count;
+    const cjLoad* load;  ///< the last, for a lone load with its own shape
   };
   struct Force {
     double level, t, force;
@@ -261,6 +266,7 @@ class cjLoadField {
   /// previous one.
   void Add(const cjLoad* l, double pointLevel, double level, double t, double area, double force, int& last);
   std::vector<double>* GroupOf(double level, int& last);
+  void AddNear(const cjLoad* l, double level, double area, double force, double levels, int count);
   double m_dPointLevel = 0.0;
   int m_nFarBoxes = 0;
   std::vector<Near> m_aNear;

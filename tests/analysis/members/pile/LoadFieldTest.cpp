@@ -329,6 +329,19 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
            AddLoad(-r * std::cos(a), -r * std::sin(a), -2.2, 0.2, 70.0, 90.0);
          }
        }},
+      // 0.1 m loads within 2 m of the points on their level and 0.3 m below it (the near square of
+      // both), pressures varying, a lone load with its own shape 1.5 m off on a third level.
+      {"near boxes",
+       [] {
+         for (int j = 0; j < 50; ++j)
+           for (int i = 0; i < 50; ++i) {
+             const double x = -2.45 + 0.1 * i, y = -2.45 + 0.1 * j;
+             AddLoad(x, y, x > 0.5 && y > 0.5 ? -1.9 : -1.6, 0.1, 80.0 + 10.0 * std::sin(3.0 * x + y),
+                     100.0 + 20.0 * std::cos(x - 2.0 * y));
+           }
+         AddLoad(-1.5, 0.0, -2.0, 0.4, 90.0, 95.0);
+         g_pCjModel->m_aLoad[g_pCjModel->m_aLoad.GetSize() - 1]->m_bOwnShape = true;
+       }},
       // A level whose loads carry nothing (p below p0: no rebound force either) beside a loaded one.
       {"empty level",
        [] {
