@@ -1,8 +1,9 @@
 // The settlement load field alone: a raft of bays-x × bays-y 6 m bays plus 1 m beyond, of square loads
 // of the mesh size (pressures varying smoothly), every load's centre a point that builds its field
 // within its zone (20 m unless told), on the threads of VEZA_THREADS or every processor. Per size it
-// prints the loads, the best of `rounds` runs and the microseconds a field; between two sizes the
-// growth exponent ln(t2/t1)/ln(n2/n1) of the whole run.
+// prints the loads, the best of `rounds` runs, the microseconds a field and what a point reads (loads,
+// those of leaves across the zone's edge, node forces); between two sizes the growth exponent
+// ln(t2/t1)/ln(n2/n1) of the whole run.
 // Usage: settle_field_bench [--rounds R] [--no-far] [--zone Z] [bays-x bays-y mesh-m]...
 //   (default 3 rounds; 10 10 0.5, 10 10 0.3); --no-far takes no far box as its node forces; --zone the
 //   radius of the loads a point takes, m (default 20; below 0 every load).
@@ -26,19 +27,36 @@ struct Case {
 };
 
 // Seconds of one run over every point.
-double RunOnce(long& loads) {
+// What the points read: loads, those of leaves across the zone's edge, node forces.
+struct Read {
+  double loads = 0.0, edge = 0.0, nodeForces = 0.0;
+};
+
+// Seconds of one run over every point; `read` the mean a point.
+double RunOnce(long& loads, Read& read) {
   const auto t0 = std::chrono::steady_clock::now();
   const int n = static_cast<int>(g_pCjModel->m_aLoad.GetSize());
   std::vector<double> sink(static_cast<std::size_t>(n), 0.0);
+  std::vector<Read> each(static_cast<std::size_t>(n));
   RunSettlePoints(n, [&](int i) {
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = g_pCjModel->m_aLoad[i]->m_pos;
     point.SelectNearMembers(g_zone);
     const cjLoadField field(point, 0);
     sink[static_cast<std::size_t>(i)] = field.Stress(point.m_pos.z - 0.15);
+    each[static_cast<std::size_t>(i)] = {static_cast<double>(field.LoadsRead()),
+                                         static_cast<double>(field.EdgeLoadsRead()),
+                                         static_cast<double>(field.NodeForces())};
   });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  read = {};
+  for (const Read& r : each) {
+    read.loads += r.loads / n;
+    read.edge += r.edge / n;
+    read.nodeForces += r.nodeForces / n;
+  }
   loads = n;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return seconds;
 }
 
 }  // namespace
@@ -77,9 +95,12 @@ int main(int argc, char** argv) {
       }
     long loads = 0;
     double best = 1e300;
-    for (int r = 0; r < rounds; ++r) best = std::min(best, RunOnce(loads));
+    Read read;
+    for (int r = 0; r < rounds; ++r) best = std::min(best, RunOnce(loads, read));
     std::printf("%d x %d bays at %.2f m: %ld loads, best of %d %.3f s, %.1f us a field\n", c.bx, c.by, c.mesh,
                 loads, rounds, best, best / loads * 1e6 * SettleThreadCount());
+    std::printf("  a point reads %.0f loads (%.0f at the zone's edge) and %.0f node forces\n", read.loads, read.edge,
+                read.nodeForces);
     if (lastLoads > 0 && loads > lastLoads)
       std::printf("  growth k %.2f\n", std::log(best / lastTime) / std::log(static_cast<double>(loads) / lastLoads));
     lastLoads = loads;

@@ -502,6 +502,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
             }
           }
           ++m_nFarBoxes;
+          m_nNodeForces += node.farCount;
           n = node.next;
           continue;
         }
@@ -521,6 +522,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
                 lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
               AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top,
                             whole ? std::numeric_limits<double>::infinity() : reach2, lanes.data());
+              CountRead(node, whole);
               n = node.next;
               continue;
             }
@@ -528,6 +530,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
               const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
               if (whole || t < reach2) AddToBin(*m, t, force[i]);
             }
+            CountRead(node, whole);
             n = node.next;
             continue;
           }
@@ -543,6 +546,7 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           Add(loads[lv.index[static_cast<std::size_t>(i)]], point.m_pos.z, lv.z, t,
               lv.area[static_cast<std::size_t>(i)], force[i], last);
       }
+      CountRead(node, whole);
       n = node.next;
     }
   }

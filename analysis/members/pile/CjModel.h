@@ -247,6 +247,11 @@ class cjLoadField {
   double Stress(double zm) const;
   /// Far boxes of a pack taken as their node forces.
   int FarBoxes() const { return m_nFarBoxes; }
+  /// From a pack: the loads read one by one or in passes, those of leaves across the radius among
+  /// them, and the far boxes' node forces.
+  int LoadsRead() const { return m_nLoadsRead; }
+  int EdgeLoadsRead() const { return m_nEdgeLoads; }
+  int NodeForces() const { return m_nNodeForces; }
 
  private:
   /// Near loads of one level (consecutive in the order they come), summed as the full sum adds them.
@@ -268,7 +273,11 @@ class cjLoadField {
   std::vector<double>* GroupOf(double level, int& last);
   void AddNear(const cjLoad* l, double level, double area, double force, double levels, int count);
   double m_dPointLevel = 0.0;
-  int m_nFarBoxes = 0;
+  void CountRead(const cjLoadPack::Node& node, bool whole) {
+    m_nLoadsRead += node.end - node.begin;
+    if (!whole) m_nEdgeLoads += node.end - node.begin;
+  }
+  int m_nFarBoxes = 0, m_nLoadsRead = 0, m_nEdgeLoads = 0, m_nNodeForces = 0;
   std::vector<Near> m_aNear;
   std::vector<Force> m_aDirect;
   std::vector<Group> m_aGroup;

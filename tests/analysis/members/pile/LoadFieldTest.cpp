@@ -375,3 +375,32 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
     EXPECT_EQ(cjLoadField(point, 0).Stress(-3.0), 0.0);
   });
 }
+
+TEST_F(LoadField, CountsWhatAPointReads) {
+  // 40 x 40 loads of 0.5 m (20 m x 20 m); a point 5 m off one side. Far boxes off, no zone: every
+  // load read once, none at an edge; a 12 m zone: the loads within it read, and the leaves across its
+  // edge give loads beyond it too.
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 40; ++i) AddLoad(0.25 + 0.5 * i, 0.25 + 0.5 * j, -1.6, 0.5, 80.0, 100.0);
+  cjLoadPack::s_dFarTolerance = 0.0;
+  int within = 0;
+  for (const cjLoad* l : g_pCjModel->m_aLoad) {
+    const double dx = l->m_pos.x + 5.0, dy = l->m_pos.y - 10.0;
+    within += dx * dx + dy * dy < 144.0;
+  }
+  RunSettlePoints(16, [&](int i) {
+    if (i != 0) return;
+    cjDispPoint& point = *g_pCjDispPoint;
+    point.m_pos = gePoint3d(-5.0, 10.0, -1.6);
+    point.SelectNearMembers(-1.0);
+    const cjLoadField all(point, 0);
+    EXPECT_EQ(all.LoadsRead(), 1600);
+    EXPECT_EQ(all.EdgeLoadsRead(), 0);
+    EXPECT_EQ(all.NodeForces(), 0);
+    point.SelectNearMembers(12.0);
+    const cjLoadField zone(point, 0);
+    EXPECT_GT(zone.LoadsRead(), within);
+    EXPECT_GT(zone.EdgeLoadsRead(), 0);
+    EXPECT_LT(zone.LoadsRead() - zone.EdgeLoadsRead(), within);
+  });
+}
