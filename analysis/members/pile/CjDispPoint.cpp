@@ -446,6 +446,15 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
   const double reach2 = point.LoadsOf() == pack.Model() ? point.Reach2() : std::numeric_limits<double>::infinity();
   const cjLoadArray& loads = pack.Model()->m_aLoad;
   std::vector<std::vector<double>> laneMoments(kMaxGroups);  // per group, the lanes of its bins
+  // The moments m of group g and their lanes grown to hold bin top; the lanes.
+  auto lanesUpTo = [&](std::vector<double>& m, int g, int top) {
+    if (m.size() < static_cast<std::size_t>(top + 1) * kTerms)
+      m.resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
+    std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(g)];
+    if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
+      lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
+    return lanes.data();
+  };
   for (const cjLoadPack::Level& lv : pack.Levels()) {
     const bool nearLevel = std::fabs(point.m_pos.z - lv.z) <= 0.5;
     const double* force = rebound != 0 ? lv.reboundForce.data() : lv.force.data();
@@ -488,13 +497,8 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           const double* fw = (rebound != 0 ? lv.farRebound : lv.farForce).data();
           const int j = BinOf(lo), top = BinOf(hi);
           if (top - j < kPassBins) {
-            if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
-              m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
-            std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
-            if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
-              lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
             AddBinMoments(lv.farX.data(), lv.farY.data(), fw, node.far, node.far + node.farCount, x, y, j, top,
-                          std::numeric_limits<double>::infinity(), lanes.data());
+                          std::numeric_limits<double>::infinity(), lanesUpTo(*m, last, top));
           } else {
             for (int i = node.far; i < node.far + node.farCount; ++i) {
               const double dx = lv.farX[static_cast<std::size_t>(i)] - x, dy = lv.farY[static_cast<std::size_t>(i)] - y;
@@ -514,14 +518,9 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
         // inside it.
         if (leaf || top - j < kPassBins) {
           if (std::vector<double>* m = GroupOf(lv.z, last)) {
-            if (m->size() < static_cast<std::size_t>(top + 1) * kTerms)
-              m->resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
             if (top - j < kLeafPassBins) {
-              std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
-              if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
-                lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
               AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top,
-                            whole ? std::numeric_limits<double>::infinity() : reach2, lanes.data());
+                            whole ? std::numeric_limits<double>::infinity() : reach2, lanesUpTo(*m, last, top));
               CountRead(node, whole);
               n = node.next;
               continue;
