@@ -276,8 +276,7 @@ constexpr int kMaxGroups = 32;
 constexpr double kBinnedFrom = 1.0;  // m²: nearer forces are summed one by one
 
 constexpr int kMaxBinExponent = 64;  // t from 2^64 m² on is summed force by force
-constexpr int kPassBins = 4;      // bins a box may span to be taken in passes
-constexpr int kLeafPassBins = 4;  // bins a leaf may span to be taken in passes
+constexpr int kPassBins = 4;  // bins a box's loads or node forces may span to be taken in passes
 
 // Bin of t (1 ≤ t < 2^64 m²) from its bits: 4 × the binary exponent plus the quarter of the octave.
 int BinOf(double t) {
@@ -446,21 +445,30 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
   const double reach2 = point.LoadsOf() == pack.Model() ? point.Reach2() : std::numeric_limits<double>::infinity();
   const cjLoadArray& loads = pack.Model()->m_aLoad;
   std::vector<std::vector<double>> laneMoments(kMaxGroups);  // per group, the lanes of its bins
-  // The moments m of group g and their lanes grown to hold bin top; the lanes.
-  auto lanesUpTo = [&](std::vector<double>& m, int g, int top) {
-    if (m.size() < static_cast<std::size_t>(top + 1) * kTerms)
-      m.resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
-    std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(g)];
-    if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
-      lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
-    return lanes.data();
-  };
   for (const cjLoadPack::Level& lv : pack.Levels()) {
     const bool nearLevel = std::fabs(point.m_pos.z - lv.z) <= 0.5;
     const double* force = rebound != 0 ? lv.reboundForce.data() : lv.force.data();
     const double* lx = lv.x.data();
     const double* ly = lv.y.data();
     int last = -1;
+    // The forces i in [begin, end) at (fx, fy) below cap to the moments m of group `last`, their squared
+    // distances in bins j..top: in passes when they span at most kPassBins bins, else each to its bin.
+    auto addForces = [&](const double* fx, const double* fy, const double* f, int begin, int end, int j, int top,
+                         double cap, std::vector<double>& m) {
+      if (top - j >= kPassBins) {
+        for (int i = begin; i < end; ++i) {
+          const double dx = fx[i] - x, dy = fy[i] - y, t = dx * dx + dy * dy;
+          if (t < cap) AddToBin(m, t, f[i]);
+        }
+        return;
+      }
+      if (m.size() < static_cast<std::size_t>(top + 1) * kTerms)
+        m.resize(static_cast<std::size_t>(top + 1) * kTerms, 0.0);
+      std::vector<double>& lanes = laneMoments[static_cast<std::size_t>(last)];
+      if (lanes.size() < static_cast<std::size_t>(top + 1) * kTerms * kLanes)
+        lanes.resize(static_cast<std::size_t>(top + 1) * kTerms * kLanes, 0.0);
+      AddBinMoments(fx, fy, f, begin, end, x, y, j, top, cap, lanes.data());
+    };
     const int nodes = static_cast<int>(lv.nodes.size());
     for (int n = 0; n < nodes;) {
       const cjLoadPack::Node& node = lv.nodes[static_cast<std::size_t>(n)];
@@ -492,19 +500,9 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
           continue;
         }
         if (std::vector<double>* m = GroupOf(lv.z, last)) {
-          // The box's node forces, in passes as a box's loads when they span few bins, else each to its
-          // bin; the nodes lie in the box.
-          const double* fw = (rebound != 0 ? lv.farRebound : lv.farForce).data();
-          const int j = BinOf(lo), top = BinOf(hi);
-          if (top - j < kPassBins) {
-            AddBinMoments(lv.farX.data(), lv.farY.data(), fw, node.far, node.far + node.farCount, x, y, j, top,
-                          std::numeric_limits<double>::infinity(), lanesUpTo(*m, last, top));
-          } else {
-            for (int i = node.far; i < node.far + node.farCount; ++i) {
-              const double dx = lv.farX[static_cast<std::size_t>(i)] - x, dy = lv.farY[static_cast<std::size_t>(i)] - y;
-              AddToBin(*m, dx * dx + dy * dy, fw[i]);
-            }
-          }
+          // The box's node forces as a box's loads; the nodes lie in the box.
+          addForces(lv.farX.data(), lv.farY.data(), (rebound != 0 ? lv.farRebound : lv.farForce).data(), node.far,
+                    node.far + node.farCount, BinOf(lo), BinOf(hi), std::numeric_limits<double>::infinity(), *m);
           ++m_nFarBoxes;
           m_nNodeForces += node.farCount;
           n = node.next;
@@ -513,22 +511,12 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
       }
       if (binned || (binnable && leaf)) {
         const int j = BinOf(lo), top = BinOf(span);
-        // A box across at most kPassBins bins (a leaf across kLeafPassBins) in one pass of its loads a
-        // bin; a leaf across more bins each load to its own. A leaf across the radius gives the loads
-        // inside it.
+        // A box across at most kPassBins bins in one pass of its loads a bin; a leaf across more bins
+        // each load to its own. A leaf across the radius gives the loads inside it.
         if (leaf || top - j < kPassBins) {
           if (std::vector<double>* m = GroupOf(lv.z, last)) {
-            if (top - j < kLeafPassBins) {
-              AddBinMoments(lx, ly, force, node.begin, node.end, x, y, j, top,
-                            whole ? std::numeric_limits<double>::infinity() : reach2, lanesUpTo(*m, last, top));
-              CountRead(node, whole);
-              n = node.next;
-              continue;
-            }
-            for (int i = node.begin; i < node.end; ++i) {
-              const double dx = lx[i] - x, dy = ly[i] - y, t = dx * dx + dy * dy;
-              if (whole || t < reach2) AddToBin(*m, t, force[i]);
-            }
+            addForces(lx, ly, force, node.begin, node.end, j, top,
+                      whole ? std::numeric_limits<double>::infinity() : reach2, *m);
             CountRead(node, whole);
             n = node.next;
             continue;
