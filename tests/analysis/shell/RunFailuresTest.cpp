@@ -56,10 +56,12 @@ void ProgramFolderWithoutEngine(const fs::path& to) {
   }
 }
 
-std::string Veza(const fs::path& program, const fs::path& project, const std::string& script, int& status) {
+std::string Veza(const fs::path& program, const fs::path& project, const std::string& script, int& status,
+                 const std::string& options = "") {
   const fs::path file = project.parent_path() / "run.vzs";
   std::ofstream(file) << script;
-  const std::string cmd = (program / "veza").string() + " --project " + project.string() + " --script " + file.string() + " 2>&1";
+  const std::string cmd = (program / "veza").string() + " --project " + project.string() + " " + options +
+                          " --script " + file.string() + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   if (p == nullptr) return out;
@@ -76,35 +78,52 @@ fs::path Root() {
          ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-// The raft example analysed, with its reports: the last good results every case starts from.
+// The example as built, or analysed once (data, analysis, the reports of "OutputResult_script"):
+// the last good results a case starts from. Every case works on its own copy.
 class RunFailures : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(Root());
-    fs::create_directories(Root() / "analysed");
-    fs::copy(ExampleProject("raft"), Root() / "analysed" / "raft", fs::copy_options::recursive);
+  void SetUp() override { fs::remove_all(Root()); }
+
+  const fs::path& Analysed(const std::string& example) {
+    auto it = m_analysed.find(example);
+    if (it != m_analysed.end()) return it->second;
+    const fs::path p = Root() / "analysed" / example;
+    fs::create_directories(p.parent_path());
+    fs::copy(ExampleProject(example.c_str()), p, fs::copy_options::recursive);
     int status = -1;
-    const std::string out = Veza(VezaBinDir(), Root() / "analysed" / "raft",
-                                 "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
-    ASSERT_EQ(status, 0) << out;
+    const std::string out =
+        Veza(VezaBinDir(), p, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out;
+    return m_analysed[example] = p;
   }
 
-  // A fresh copy of the analysed example for one case.
-  fs::path Copy(const std::string& name) {
-    const fs::path to = Root() / name / "raft";
+  // A fresh copy for one case.
+  fs::path Copy(const std::string& name, const std::string& example = "raft", bool analysed = true) {
+    const fs::path to = Root() / name / example;
     fs::remove_all(to.parent_path());
     fs::create_directories(to.parent_path());
-    fs::copy(Root() / "analysed" / "raft", to, fs::copy_options::recursive);
+    fs::copy(analysed ? Analysed(example) : ExampleProject(example.c_str()), to, fs::copy_options::recursive);
     return to;
   }
+
+ private:
+  std::map<std::string, fs::path> m_analysed;
 };
 
+// One row: the project copy, what is done to it, the run, and what the run must show. A row names
+// only what differs from the defaults: the analysed raft example, one failed command of one.
 struct Case {
   const char* name;
   std::function<void(const fs::path& project, fs::path& program)> prepare;
   const char* script;
   const char* message;                  // the failure's line (a part of it)
-  std::set<std::string> mayChange;      // files a failed run rewrites: the status and the engine input
+  std::set<std::string> mayChange = {}; // files a failed run may rewrite (a folder: everything in it)
+  const char* example = "raft";         // the built example copied
+  bool analysed = true;                 // the copy is of its analysed run, else of the example as built
+  const char* options = "";             // host options before the script ("--keep-going", "--lang en")
+  bool withoutEngine = false;           // the program folder is a copy without the engine library
+  int status = 1;
+  const char* tally = "veza: 1 command(s) run, 1 failed or unknown";
 };
 
 const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
@@ -115,80 +134,104 @@ bool MayChange(const std::set<std::string>& list, const std::string& file) {
   return false;
 }
 
+// Runs a step of a case's preparation on the copy; fatal failure when it fails.
+void RunOn(const fs::path& project, const std::string& script) {
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, script, status);
+  ASSERT_EQ(status, 0) << out;
+}
+
+void Nothing(const fs::path&, fs::path&) {}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
-      {"engine-missing", [](const fs::path&, fs::path& program) { ProgramFolderWithoutEngine(program); },
-       "BaseAnalysis\n", "有限元计算程序不能加载!", kStatusAndEngineInput},
-      {"mechanism",
-       [](const fs::path& p, fs::path&) {
-         // No soil springs and one pile under a corner: the raft turns about it. Its data are
-         // generated first; they are what a failed analysis must keep.
-         fs::remove_all(p);
-         ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
-                                                [](fixtures::ModelDbBuilder& b, int) {
-                                                  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
-                                                  b.SetParameter(L"RaftCalPara", L"fSOILK", L"0.000000");
-                                                  b.AddPile(0.0, 0.0, b.AddPileDef(600, 2000.0), 15.0);
-                                                }));
-         int status = -1;
-         const std::string out = Veza(VezaBinDir(), p, "BaseGenData\n", status);
-         ASSERT_EQ(status, 0) << out;
-       },
-       "BaseAnalysis\n", "基本模型计算失败!", kStatusAndEngineInput},
-      {"archive-unwritable",
-       [](const fs::path& p, fs::path&) {
-         fs::remove(p / kResult / "dravo.result");
-         fs::create_directory(p / kResult / "dravo.result");
-       },
-       "BaseGenData\nBaseAnalysis\n", "dravo.result写入失败：Is a directory", {}},
-      {"mesh-unwritable",
-       [](const fs::path& p, fs::path&) {
-         fs::remove(p / kResult / "Dravo_1.MDB");
-         fs::create_directory(p / kResult / "Dravo_1.MDB");
-         // The mesh is made again only when the status says it is not current.
-         std::string ini = ReadBytes(p / kResult / "dravo.ini");
-         const std::size_t at = ini.find("MeshOk=1");
-         ASSERT_NE(at, std::string::npos) << ini;
-         ini.replace(at, 8, "MeshOk=0");
-         std::ofstream(p / kResult / "dravo.ini", std::ios::binary) << ini;
-       },
-       "BaseGenData\nBaseAnalysis\n", "Dravo_1.MDB写入失败：Is a directory", {}},
-      {"model-truncated", [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
-       "BaseGenData\nBaseAnalysis\n", "已损坏，无法生成数据", {}},
-      {"empty-folder",
-       [](const fs::path& p, fs::path&) {
-         fs::remove_all(p);
-         fs::create_directory(p);
-       },
-       "BaseGenData\n", "中没有基础模型数据库Dravo_0.MDB，无法生成数据", {}},
-      {"result-database-damaged",
-       [](const fs::path& p, fs::path&) {
-         // A column dropped from a table the raft writes: every save of the file fails with its table.
-         const std::string cmd = "sqlite3 '" + (p / kResult / "dravo_1.vdb").string() +
-                                 "' 'ALTER TABLE tblRaft_Moment_Room DROP COLUMN Asux'";
-         ASSERT_EQ(std::system(cmd.c_str()), 0);
-       },
+      {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
+       .mayChange = kStatusAndEngineInput, .withoutEngine = true},
+      {.name = "mechanism",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             // No soil springs and one pile under a corner: the raft turns about it. Its data are
+             // generated first; they are what a failed analysis must keep.
+             fs::remove_all(p);
+             ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                    [](fixtures::ModelDbBuilder& b, int) {
+                                                      b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+                                                      b.SetParameter(L"RaftCalPara", L"fSOILK", L"0.000000");
+                                                      b.AddPile(0.0, 0.0, b.AddPileDef(600, 2000.0), 15.0);
+                                                    }));
+             RunOn(p, "BaseGenData\n");
+           },
+       .script = "BaseAnalysis\n",
+       .message = "基本模型计算失败!",
+       .mayChange = kStatusAndEngineInput},
+      {.name = "archive-unwritable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove(p / kResult / "dravo.result");
+             fs::create_directory(p / kResult / "dravo.result");
+           },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "dravo.result写入失败：Is a directory"},
+      {.name = "mesh-unwritable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove(p / kResult / "Dravo_1.MDB");
+             fs::create_directory(p / kResult / "Dravo_1.MDB");
+             // The mesh is made again only when the status says it is not current.
+             std::string ini = ReadBytes(p / kResult / "dravo.ini");
+             const std::size_t at = ini.find("MeshOk=1");
+             ASSERT_NE(at, std::string::npos) << ini;
+             ini.replace(at, 8, "MeshOk=0");
+             std::ofstream(p / kResult / "dravo.ini", std::ios::binary) << ini;
+           },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "Dravo_1.MDB写入失败：Is a directory"},
+      {.name = "model-truncated",
+       .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "已损坏，无法生成数据"},
+      {.name = "empty-folder",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove_all(p);
+             fs::create_directory(p);
+           },
+       .script = "BaseGenData\n",
+       .message = "中没有基础模型数据库Dravo_0.MDB，无法生成数据"},
+      {.name = "result-database-damaged",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             // A column dropped from a table the raft writes: every save of the file fails with its table.
+             const std::string cmd = "sqlite3 '" + (p / kResult / "dravo_1.vdb").string() +
+                                     "' 'ALTER TABLE tblRaft_Moment_Room DROP COLUMN Asux'";
+             ASSERT_EQ(std::system(cmd.c_str()), 0);
+           },
+       .script = "dravo1\n",
+       .message = "保存失败：表 tblRaft_Moment_Room",
        // The balance tables sum the loads by region, which rewrites the listing "Load.txt" of the
        // last region sum before the failing table is reached.
-       "dravo1\n", "保存失败：表 tblRaft_Moment_Room", {std::string(kResult) + "/Load.txt"}},
-      {"unknown-command", [](const fs::path&, fs::path&) {}, "BaseGenDta\nBaseAnalysis\n",
-       "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData", {}},
-      {"unmatched-answer", [](const fs::path&, fs::path&) {}, "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
-       "answer(s) not used by BaseReadData (script line 1) (script line 2)", {}},
+       .mayChange = {std::string(kResult) + "/Load.txt"}},
+      {.name = "unknown-command", .prepare = Nothing, .script = "BaseGenDta\nBaseAnalysis\n",
+       .message = "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData"},
+      {.name = "unmatched-answer", .prepare = Nothing, .script = "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
+       .message = "answer(s) not used by BaseReadData (script line 1) (script line 2)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path project = Copy(c.name);
+    const fs::path project = Copy(c.name, c.example, c.analysed);
     fs::path program = VezaBinDir();
-    if (std::string(c.name) == "engine-missing") program = project.parent_path() / "bin";
+    if (c.withoutEngine) {
+      program = project.parent_path() / "bin";
+      ProgramFolderWithoutEngine(program);
+    }
     ASSERT_NO_FATAL_FAILURE(c.prepare(project, program));
     const auto before = Checksums(project);
     int status = -1;
-    const std::string out = Veza(program, project, c.script, status);
-    EXPECT_EQ(status, 1) << out;
+    const std::string out = Veza(program, project, c.script, status, c.options);
+    EXPECT_EQ(status, c.status) << out;
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
     EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
-    EXPECT_NE(out.find("veza: 1 command(s) run, 1 failed or unknown"), std::string::npos) << out;
+    EXPECT_NE(out.find(c.tally), std::string::npos) << out;
     const auto after = Checksums(project);
     for (const auto& [file, sum] : before) {
       if (MayChange(c.mayChange, file)) continue;
@@ -196,8 +239,10 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       ASSERT_NE(it, after.end()) << file << " was deleted\n" << out;
       EXPECT_EQ(it->second, sum) << file << " was changed\n" << out;
     }
-    for (const auto& [file, sum] : after)
-      if (!MayChange(c.mayChange, file)) EXPECT_EQ(before.count(file), 1u) << file << " was added";
+    for (const auto& [file, sum] : after) {
+      if (MayChange(c.mayChange, file)) continue;
+      EXPECT_EQ(before.count(file), 1u) << file << " was added";
+    }
   }
 }
 
