@@ -116,7 +116,7 @@ const CommandTableEntry kCommandTable[] = {
     {L"BaseSteelFsb", kCmdFlagsUsual, 'V', Cmd_BaseSteelFsb,
      L"waterproof-slab reinforcement panel and the reinforcement areas"},  // 53
     {L"BaseOutputTxt", kCmdFlagsUsual, 'M', Cmd_BaseOutputTxt, L"opens the text output panel"},  // 54
-    {L"ReportDoc", kCmdFlagsUsual, 'R', Cmd_ReportDoc, L"design-review report (not built yet)"},  // 55
+    {L"ReportDoc", kCmdFlagsUsual, 'R', Cmd_ReportDoc, L"design-review report (Chinese only), converted into a Word document"},  // 55
     {L"ReportDocOption", kCmdFlagsUsual, 'R', Cmd_ReportDocOption,
      L"options of the design-review report, then the report"},  // 56
     {L"BaseFlotage", kCmdFlagsUsual, 'V', Cmd_BaseFlotage, L"waterproof-slab model and its panel"},  // 57

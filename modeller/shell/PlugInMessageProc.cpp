@@ -1,6 +1,7 @@
 // Host message entry of the modelling plug-in.
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "shell/CommandDescriptions.h"
 #include "shell/BackupManager.h"
 #include "shell/CommandTable.h"
 #include "entities/PluginGlobals.h"
@@ -164,6 +165,7 @@ extern "C" __attribute__((visibility("default"))) int PlugInMessageProc(unsigned
     case 1:
       if (!(g_RegisteredParts & 1)) {
         RegisterModellerCommands();
+        DescribeModellerCommands();
         g_RegisteredParts |= 1;
       }
       return 0;

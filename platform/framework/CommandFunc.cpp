@@ -368,11 +368,18 @@ int CommandFunc::SetCommandPrologue(const wchar_t* group, CommandPrologue prolog
 
 int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
                                 bool needsResults) {
+  return SetCommandInfo(group, name, description, needsResults, nullptr, false);
+}
+
+int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
+                                bool needsResults, const wchar_t* listedGroup, bool needsModel) {
   const std::wstring key = Upper(Str(group).empty() ? Str(name) : Str(group) + L"_" + Str(name));
   for (auto& e : S().table) {
     if (e.key != key) continue;
     e.info.description = Str(description);
     e.info.needsResults = needsResults;
+    e.info.listedGroup = Str(listedGroup);
+    e.info.needsModel = needsModel;
     return 0;
   }
   return 1;

@@ -47,6 +47,10 @@ class CommandFunc {
   /// lists them. 0 when the command is registered, 1 when not.
   static int SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
                             bool needsResults);
+  /// Same, for a command registered without a group: the plug-in's name to list it under, and
+  /// whether it works on a model that must be read first.
+  static int SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
+                            bool needsResults, const wchar_t* listedGroup, bool needsModel);
   /// Removes every command of a group; 0 when any was removed, 1 when none existed.
   static int RemoveCmdGroup(const wchar_t* group);
   /// Runs a command at once, inside the call: "Group_Name" or "Name" (letter case ignored;
@@ -186,6 +190,8 @@ struct CommandEntry {
   UINT flags = 0;
   std::wstring description;  // one line; empty when the plug-in gave none
   bool needsResults = false;
+  std::wstring listedGroup;  // shown instead of an empty group
+  bool needsModel = false;
   std::wstring Id() const { return group.empty() ? name : group + L"_" + name; }
 };
 

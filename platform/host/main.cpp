@@ -192,23 +192,27 @@ class Host {
     return m_failures ? 1 : 0;
   }
 
-  // The command table of the loaded plug-ins, one line each: group, name, a star when the
-  // command needs results, what it does.
+  // The command table of the loaded plug-ins, one line each: group, name, a mark when the command
+  // needs results ("*") or the model read ("m"), what it does.
   int ListCommands() {
     LoadPlugins();
     const std::vector<kovcmd::CommandEntry> table = kovcmd::Commands();
+    auto groupOf = [](const kovcmd::CommandEntry& e) { return e.group.empty() ? e.listedGroup : e.group; };
     std::size_t groupWidth = 5, nameWidth = 4;
     for (const auto& e : table) {
-      groupWidth = std::max(groupWidth, e.group.size());
+      groupWidth = std::max(groupWidth, groupOf(e).size());
       nameWidth = std::max(nameWidth, e.name.size());
     }
     auto pad = [](std::wstring s, std::size_t width) { return s.size() < width ? s + std::wstring(width - s.size(), L' ') : s; };
     std::wstring out =
         L"Commands of the loaded plug-ins. \"*\": needs results, so run \"BaseGenData\" and \"BaseAnalysis\" first\n"
-        L"(or \"BaseReadData\" in a later session on the same project).\n\n" +
+        L"(or \"BaseReadData\" in a later session on the same project). \"m\": works on the foundation model,\n"
+        L"so run \"dravo_read\" first in the session (it reads the model database, or makes it from the\n"
+        L"superstructure file).\n\n" +
         pad(L"group", groupWidth) + L"  " + pad(L"name", nameWidth) + L"    what it does\n";
     for (const auto& e : table)
-      out += pad(e.group, groupWidth) + L"  " + pad(e.name, nameWidth) + (e.needsResults ? L"  * " : L"    ") +
+      out += pad(groupOf(e), groupWidth) + L"  " + pad(e.name, nameWidth) +
+             (e.needsResults ? L"  * " : e.needsModel ? L"  m " : L"    ") +
              (e.description.empty() ? std::wstring(L"-") : e.description) + L"\n";
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);

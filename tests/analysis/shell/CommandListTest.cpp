@@ -64,4 +64,36 @@ TEST(CommandList, ShowsGroupNameWhatEachDoesAndWhichNeedResults) {
   EXPECT_NE(all.find("\"BaseReadData\""), std::string::npos) << all;
 }
 
+// Every command of every plug-in says what it does; the modeller's stand under its plug-in's name,
+// marked when they work on the model read first; nothing built is called unbuilt.
+TEST(CommandList, EveryCommandOfEveryPluginIsDescribed) {
+  int status = -1;
+  const std::vector<std::string> lines = VezaLines("--commands", status);
+  ASSERT_EQ(status, 0);
+  std::size_t commands = 0, modeller = 0;
+  bool inTable = false;
+  for (const auto& l : lines) {
+    const auto w = Words(l);
+    if (w.size() >= 2 && w[0] == "group" && w[1] == "name") {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || w.empty() || w[0] == "veza:") continue;
+    ++commands;
+    ASSERT_GE(w.size(), 3u) << l;
+    EXPECT_NE(w.back(), "-") << "no description: " << l;
+    EXPECT_EQ(l.find("not built"), std::string::npos) << l;
+    if (w[0] == "dravo") ++modeller;
+  }
+  EXPECT_EQ(modeller, 129u);
+  EXPECT_GT(commands, 300u);
+  const std::string* raft = LineOf(lines, "dravo", "dravo_raft_app");
+  ASSERT_NE(raft, nullptr);
+  EXPECT_EQ(Words(*raft)[2], "m") << *raft;
+  EXPECT_NE(raft->find("places a raft"), std::string::npos) << *raft;
+  const std::string* read = LineOf(lines, "dravo", "dravo_read");
+  ASSERT_NE(read, nullptr);
+  EXPECT_NE(Words(*read)[2], "m") << *read;
+}
+
 }  // namespace
