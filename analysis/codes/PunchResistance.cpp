@@ -24,8 +24,9 @@ double CalcuPunchPileRaftFactor_EC2(const double dirA[5], double d) {
   if (d <= 0) return 1.0;
   double a = -1.0;
   for (int i = 1; i <= 4; ++i) a = std::max(a, dirA[i]);
-  a = std::min(a, 2 * d);
-  return a > 1e-6 ? 2 * d / a : 1.0;
+  // EN 1992-1-1 6.2.2(6): a taken between 0.5d and 2d, so 1 <= 2d/a <= 4.
+  a = std::clamp(a, 0.5 * d, 2 * d);
+  return 2 * d / a;
 }
 
 void AdjustPunchGammaF_ACI318(int pos, int freeEdge, double vuv, double phiVc, double* gf1, double* gf2) {

@@ -10,8 +10,8 @@ double CalcuPunchRhoL_EC2(double fck, double fyk);
 double CalcuPunchVRdc_EC2(double fck, double rhoL, double d, double f);
 /// Resistance at the loaded face (EC2 6.4.5(3)): 0.5·ν·fcd, ν = 0.6·(1 − fck/250), fcd = αcc·fck/1.5.
 double CalcuPunchVRdMax_EC2(double fck, double alphaCC);
-/// Raise 2d/a of a perimeter rebuilt through piles at a < 2d, a the largest of dirA[1..4] limited to
-/// 2d (a direction without limit keeps 2d): never below 1.
+/// Raise 2d/a of a perimeter rebuilt through piles at a < 2d, a the largest of dirA[1..4] taken between
+/// 0.5d and 2d (a direction without limit keeps 2d): between 1 and 4.
 double CalcuPunchPileRaftFactor_EC2(const double dirA[5], double d);
 
 /// Moment-transfer factors γf1, γf2 (ACI 318M-14 8.4.2.3.4) for position 1 interior, 2 edge, 3 corner,

@@ -594,7 +594,11 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     float fyk = 0.0f, fykc = 0.0f;
     GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
     const double rho = CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0);
-    double f = w.bPileRaft ? CalcuPunchPileRaftFactor_EC2(w.dDirA, d) : 1.0;
+    // A cap analysed by plates takes the raise of its rigid check, side by side; a raft the largest a.
+    double f = 1.0;
+    if (w.bPileRaft)
+      f = body.GetBearDais() != nullptr ? DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d)
+                                        : CalcuPunchPileRaftFactor_EC2(w.dDirA, d);
     if (w.bPileRaft) w.dDirA[0] = 2 * d / f;
     if (head != nullptr && head->inside) {
       // The section inside the head stops at its edges, a < 2d: 2d/a side by side (EN 1992-1-1 6.4.4(2)).

@@ -228,9 +228,9 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, doubl
     DaisEuPunchRow r;
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.Mx = rec.dMunbX, r.My = rec.dMunbY, r.rs = rec.dRatio;
-    // A pile's a: the distance whose 2d/a raised its resistance, 2d when none did.
+    // a: the distance whose 2d/a raised the resistance, 2d when none did.
     const double a = w.dDirA[0];
-    const bool raised = piles && a > 1e-6 && a < 2.0 * w.dH0;
+    const bool raised = a > 1e-6 && a < 2.0 * w.dH0;
     r.P = w.dUm, r.d = w.dH0, r.a = raised ? a : 2.0 * w.dH0, r.k = DaisEc2K(w.dH0);
     r.beta = 1.0;
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));

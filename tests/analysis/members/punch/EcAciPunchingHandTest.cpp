@@ -88,6 +88,9 @@ TEST(PunchResistance, PileRaftRaiseIsNeverBelowOne) {
   // A direction without a limit keeps 2d: factor 1, not 0.
   const double open[5] = {0, 600, DBL_MAX, 800, 900};
   EXPECT_DOUBLE_EQ(CalcuPunchPileRaftFactor_EC2(open, 500), 1.0);
+  // EN 1992-1-1 6.2.2(6): a below 0.5d counts as 0.5d, so the raise stops at 4 (a 200 would give 5).
+  const double near[5] = {0, 200, 200, 200, 200};
+  EXPECT_DOUBLE_EQ(CalcuPunchPileRaftFactor_EC2(near, 500), 4.0);
 }
 
 TEST(PunchResistance, AciMomentTransferFactors) {
