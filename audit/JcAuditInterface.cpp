@@ -19,9 +19,11 @@
 #include "hostapi/VezaHost.h"
 #include "model/JCModelRoots.h"
 #include "readers/JCDataForAuditInterface.h"
+#include "winapi/TextCodec.h"
 #include "winapi/WinUser.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,16 @@ const bool g_registered = [] {
   JcAuditContext::RegisterMemberAudit(900, [] { return std::make_unique<JcAudit_Fsb>(GetAuditBaseModel()); });
   return true;
 }();
+
+// A settings file that does not read whole: named, and the audit does not run.
+void ReportSettingsRefused(const std::string& path) {
+  CString text;
+  text.Format(QGetLanguageCode() == 1
+                  ? L"The audit settings file %s is incomplete or damaged and was not read: the audit did not run and the file is unchanged"
+                  : L"工程校审参数文件%s不完整或已损坏，未读取：校审未进行，该文件未改动",
+              Utf8ToWide(path).c_str());
+  AfxMessageBox(text, MB_OK);
+}
 
 void EnsureDrawer() {
   if (!GetAuditDrawer()) JcAuditInterface::InitAuditZoroZari();
@@ -102,7 +114,15 @@ int LastAuditExportSucceeded() { return g_lastSucceeded; }
 namespace JcAuditInterface {
 
 int InitAuditBase() {
-  if (!g_context) g_context = std::make_unique<JcAuditContext>();
+  if (!g_context) {
+    g_context = std::make_unique<JcAuditContext>();
+    if (g_context->Settings().Refused()) {
+      ReportSettingsRefused(g_context->Settings().FilePath());
+      CloseAuditBase();  // the refused file is not written over
+      g_lastSucceeded = 0;
+      return 0;
+    }
+  }
   if (!g_data) g_data = std::make_unique<JCDataForAuditInterface>();
   CString project;
   dsnMethod::GetCurProPath(1, project);

@@ -1,7 +1,10 @@
 #include "JcAuditSetting.h"
 
+#include <cmath>
+
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
+
 
 JcStampSet& JcAuditSetting::AcceptedStamps() {
   static JcStampSet set;
@@ -69,26 +72,32 @@ bool JcAuditSetting::IsAnyCheckOn(int code) const {
 }
 
 bool JcAuditSetting::ReadAuditSettingFile() {
+  m_refused = false;
   JcAuditFile file;
   file.SetPath(FilePath());
   if (!file.OpenRead()) return true;
   m_checkOn.clear();
   m_codeOn.clear();
   int64_t stamp = 0;
-  file.ReadInt64(stamp);
-  if (!AcceptedStamps().IsAccepted(stamp)) {
-    // An unknown file would switch every check off: keep the defaults instead.
+  const bool stamped = file.ReadInt64(stamp);
+  if (stamped && !AcceptedStamps().IsAccepted(stamp)) {
+    // A file of another version would switch every check off: keep the defaults instead.
     SetDefaults();
     headless::Log(L"工程校审参数文件版本不符，采用默认参数：" + Utf8ToWide(FilePath()));
     return false;
   }
-  // A file that ends early keeps what was read so far.
-  file.ReadMap(m_checkOn) && file.ReadMap(m_codeOn) && file.ReadVector(m_switches) &&
-      file.ReadVector(m_intParams) && file.ReadVector(m_realParams);
-  return true;
+  bool whole = stamped && file.ReadMap(m_checkOn) && file.ReadMap(m_codeOn) && file.ReadVector(m_switches) &&
+               file.ReadVector(m_intParams) && file.ReadVector(m_realParams) && file.Remaining() == 0;
+  for (double v : m_realParams) whole = whole && std::isfinite(v);
+  if (whole) return true;
+  // Part of a file would switch checks off unseen: refused, the defaults stand, the file stays.
+  SetDefaults();
+  m_refused = true;
+  return false;
 }
 
 bool JcAuditSetting::WriteAuditSettingFile() {
+  if (m_refused) return false;
   JcAuditFile file;
   file.SetPath(FilePath());
   if (!file.OpenWrite()) return true;

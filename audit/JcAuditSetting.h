@@ -36,9 +36,15 @@ class JcAuditSetting {
   void SetFolder(const std::string& folder) { m_folder = folder; }
   const std::string& GetFolder() const { return m_folder; }
   /// A missing file keeps the defaults (true); a file with a stamp that is not accepted gives
-  /// the defaults back, is logged once and reads false.
+  /// the defaults back, is logged once and reads false. A file of the accepted stamp that does
+  /// not read whole (short, bytes after the last field, a real parameter that is not finite) is
+  /// refused: false, the defaults stand and the file is never written over (Refused).
   bool ReadAuditSettingFile();
+  /// Writes the file whole or not at all; nothing (false) while the file read was refused.
   bool WriteAuditSettingFile();
+  /// True after a refused read of the settings file.
+  bool Refused() const { return m_refused; }
+  std::string FilePath() const { return m_folder + "\\JcAuditSetting.dat"; }
 
   /// Design-code titles 1-16, "未知规范" outside (UTF-8).
   static std::string GetCodeName(int index);
@@ -47,7 +53,6 @@ class JcAuditSetting {
 
  private:
   void SetDefaults();
-  std::string FilePath() const { return m_folder + "\\JcAuditSetting.dat"; }
 
   std::map<int32_t, bool> m_checkOn;
   std::map<int32_t, bool> m_codeOn;
@@ -55,4 +60,5 @@ class JcAuditSetting {
   std::vector<bool> m_switches;
   std::vector<int32_t> m_intParams;
   std::vector<double> m_realParams;
+  bool m_refused = false;
 };

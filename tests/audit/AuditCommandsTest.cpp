@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "ExampleDirs.h"
 #include "analysis/reports/VezaRun.h"
@@ -117,4 +118,33 @@ TEST(AuditCommands, PileFindingOfTheAuditExample) {
   EXPECT_EQ(Count(shown, "[check]   Pile-1  竖向承载力[组合-1]：（非地震）Nk = 2500.0 > 1.2R = 2400.0"), 1) << shown;
   EXPECT_EQ(Count(shown, "[check]   "), 1) << shown;  // only the pile part of the tree
   EXPECT_EQ(Count(out, "    正在校审第4个桩竖向承载力是否正确..."), 1);
+}
+
+// A settings file that does not read whole stops the audit before anything is copied or run: the
+// audit folder stays byte for byte as it was; a removed file takes the defaults again.
+TEST(AuditCommands, SettingsFileThatDoesNotReadWholeIsRefused) {
+  const fs::path project = Copy("settings-cut");
+  const fs::path audit = project / "工程校审";
+  const std::string run = "--project " + project.string() + " QELAudit_AuditBase_Run QELAudit_CloseAuditBase";
+  int status = 0;
+  RunVeza(run, status);
+  ASSERT_EQ(status, 0);
+  fs::resize_file(audit / "JcAuditSetting.dat", 8);  // the stamp alone
+  std::map<std::string, std::string> before;
+  for (const auto& f : fs::directory_iterator(audit)) before[f.path().filename().string()] = Bytes(f.path());
+  for (const char* lang : {"", "--lang en "}) {
+    const std::string out = RunVeza(lang + run, status);
+    EXPECT_EQ(status, 1) << out;
+    const std::string said = *lang ? "The audit settings file " : "工程校审参数文件";
+    EXPECT_EQ(Count(out, said), 1) << out;
+    EXPECT_EQ(Count(out, "JcAuditSetting.dat"), 1) << out;
+    EXPECT_EQ(Count(out, "[check]"), 0) << out;
+    std::map<std::string, std::string> after;
+    for (const auto& f : fs::directory_iterator(audit)) after[f.path().filename().string()] = Bytes(f.path());
+    EXPECT_TRUE(after == before) << lang;
+  }
+  fs::remove(audit / "JcAuditSetting.dat");
+  const std::string out = RunVeza(run, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(Count(out, "[check]   "), 8) << out;
 }

@@ -102,7 +102,53 @@ TEST(JcAuditSetting, WrongStampKeepsTheDefaultsAndIsLoggedOnce) {
   EXPECT_EQ(p.Bytes("JcAuditSetting.dat").substr(0, 11), LE<int64_t>(20190129) + "909");
 }
 
-TEST(JcAuditSetting, LongerStoredVectorLengthensAndShortFileKeepsTheRest) {
+// A file of the accepted stamp that does not read whole is refused: the defaults stand for the session (no check is
+// switched off unseen) and the file is left byte for byte as it was.
+TEST(JcAuditSetting, FileThatDoesNotReadWholeIsRefusedAndLeftAsItWas) {
+  std::string whole;
+  {
+    AuditProject p;
+    { JcAuditContext ctx; }
+    whole = p.Bytes("JcAuditSetting.dat");
+  }
+  const size_t reals = whole.size() - 9 * 8;  // the first real parameter
+  std::string nan = whole;
+  nan.replace(reals, 8, LE<int64_t>(0x7FF8000000000000LL));
+  std::string count = whole;
+  count.replace(8, 3, "910");  // one check entry more than the file holds
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"stamp only", whole.substr(0, 8)},
+      {"cut inside the stamp", whole.substr(0, 5)},
+      {"cut inside the integer parameters", whole.substr(0, reals - 3)},
+      {"cut inside the last real", whole.substr(0, whole.size() - 1)},
+      {"a byte after the last field", whole + "x"},
+      {"count beyond the entries", count},
+      {"real parameter not a number", nan},
+  };
+  for (const auto& c : cases) {
+    AuditProject p;
+    p.Write("JcAuditSetting.dat", c.bytes);
+    {
+      JcAuditContext ctx;
+      EXPECT_TRUE(ctx.Settings().Refused()) << c.what;
+      EXPECT_TRUE(ctx.IsCheckOn(102)) << c.what;
+      EXPECT_TRUE(ctx.IsCheckOn(909)) << c.what;
+      EXPECT_FALSE(ctx.Settings().IsCodeOn(5)) << c.what;
+      EXPECT_DOUBLE_EQ(ctx.Settings().GetRealParam(1), 200.0) << c.what;
+      ctx.SetCheckOn(102, false);  // a change of the session is not written over the file
+    }
+    EXPECT_EQ(p.Bytes("JcAuditSetting.dat"), c.bytes) << c.what;
+  }
+  AuditProject missing;
+  JcAuditContext ctx;
+  EXPECT_FALSE(ctx.Settings().Refused());
+  EXPECT_TRUE(ctx.IsCheckOn(102));
+}
+
+TEST(JcAuditSetting, LongerStoredVectorLengthens) {
   AuditProject p;
   std::string reals = "12";
   for (int i = 0; i < 12; ++i) reals += LE<int64_t>(std::bit_cast<int64_t>(double(i)));
@@ -111,6 +157,7 @@ TEST(JcAuditSetting, LongerStoredVectorLengthensAndShortFileKeepsTheRest) {
                                     LE<int32_t>(0) + reals);
   {
     JcAuditContext ctx;
+    EXPECT_FALSE(ctx.Settings().Refused());
     EXPECT_FALSE(ctx.IsCheckOn(102));
     EXPECT_FALSE(ctx.IsCheckOn(101));  // the map read holds 102 only
     EXPECT_FALSE(ctx.Settings().IsCodeOn(1));
@@ -119,13 +166,4 @@ TEST(JcAuditSetting, LongerStoredVectorLengthensAndShortFileKeepsTheRest) {
     EXPECT_DOUBLE_EQ(ctx.Settings().GetRealParam(11), 11.0);
     EXPECT_DOUBLE_EQ(ctx.Settings().GetRealParam(12), -1.0);
   }
-  // Cut inside the integer parameters: the real parameters keep their defaults.
-  p.Write("JcAuditSetting.dat", LE<int64_t>(20190129) + "1" + LE<int32_t>(101) + std::string(1, '\0') + "1" +
-                                    LE<int32_t>(1) + std::string(1, '\0') + "3" + std::string("\0\1\1", 3) + "3" +
-                                    LE<int32_t>(0) + LE<int32_t>(3));
-  JcAuditContext ctx;
-  EXPECT_FALSE(ctx.IsCheckOn(101));
-  EXPECT_EQ(ctx.Settings().GetIntParam(1), 3);
-  EXPECT_EQ(ctx.Settings().GetIntParam(2), 1);
-  EXPECT_DOUBLE_EQ(ctx.Settings().GetRealParam(1), 200.0);
 }
