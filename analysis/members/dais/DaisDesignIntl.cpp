@@ -187,7 +187,8 @@ double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double
 }
 
 double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta) {
-  const double bt = d > 0 ? ClampRatio(a / (2 * d), 0.5, 2.0) : 1.0;
+  // EN 1992-1-1 6.2.2(6): β = av/(2d), av taken between 0.5d and 2d.
+  const double bt = d > 0 ? ClampRatio(a, 0.5 * d, 2 * d) / (2 * d) : 1.0;
   if (beta != nullptr) *beta = bt;
   if (d <= 0 || b <= 0) return 0.0;
   double v = 0, vmin = 0;

@@ -420,6 +420,16 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
       EXPECT_EQ(punch[9], "1.46");
       EXPECT_EQ(punch[10], "0.2248");
       EXPECT_EQ(punch[11], "30.0");
+      // EN 1992-1-1 6.2.2(6): av 380 below 0.5d counts as 475, β = 475 / 1900 = 0.25; ρ1 the minimum, so
+      // vmin = 0.035·k^1.5·√30 governs: R/S = vmin·B·d / (β·VEd1), equal to the database's.
+      const std::vector<std::string> shear = CapWords(LineAfter(a, "五、受剪验算", "No.1"));
+      ASSERT_EQ(shear.size(), 15u);  // No.1 COL 0 ( 1) VEd1 B d av β k ρ1 fck R/S result
+      EXPECT_EQ(shear[8], "380");
+      EXPECT_EQ(shear[9], "0.25");
+      const double k = 1 + std::sqrt(200.0 / 950), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+      const double rs = vmin * 2400 * 950 / 1000 / (0.25 * std::stod(shear[5]));
+      EXPECT_NEAR(std::stod(shear[13]), rs, 0.005);
+      EXPECT_NEAR(DbValue(cn.dir / c.folder / "dravo_1.vdb", "SELECT RS FROM tblDais_Shear WHERE ID = 0"), rs, 1e-4);
     }
   }
 }

@@ -636,9 +636,11 @@ TEST(DaisIntlFormulas, CornerPilePerimeters) {
 }
 
 TEST(DaisIntlFormulas, ShearSpanFactorAndTwoPileLimits) {
+  // EN 1992-1-1 6.2.2(6), d 500: av 200 below 0.5d counts as 250 (β 0.25), av 600 gives β 600/1000,
+  // av 2500 beyond 2d takes no reduction (β 1).
   const struct {
     double a, beta;
-  } spans[] = {{400, 0.5}, {1000, 1.0}, {2500, 2.0}};
+  } spans[] = {{200, 0.25}, {600, 0.6}, {1000, 1.0}, {2500, 1.0}};
   const double k = 1 + std::sqrt(200.0 / 500), fck = 30;
   const double v = std::max(0.12 * k * std::cbrt(100 * 0.01 * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
   for (const auto& s : spans) {

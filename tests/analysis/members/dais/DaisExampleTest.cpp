@@ -183,8 +183,9 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
   const double pile = vOf(4.0) * (800 + 1000 * pi / 4) * d / 1000 / 540;
   // Face of the pile: 0.5 ν fcd u0 d, u0 = 400 π.
   const double face = 0.6 * (1 - fck / 250) * 0.5 * fck * acc / 1.5 * 400 * pi * d / 1000 / 540;
-  // One-way shear at the column face: a = 300 < d → β 0.5, b 2400, two piles beyond.
-  const double shear = vOf(1.0) * 2400 * d / 1000 / 0.5 / 1080;
+  // One-way shear near the column face: av below 0.5d counts as 0.5d (EN 1992-1-1 6.2.2(6)) → β 0.25,
+  // b 2400, two piles beyond.
+  const double shear = vOf(1.0) * 2400 * d / 1000 / 0.25 / 1080;
   // Partially loaded area: 600² at fcd spread at 1:2 over the 1000 depth to 1600², √(1600² / 600²) = 8/3
   // (the pile heads, 2 × 400 / 400 = 2 from the edge, give √4 over 540 kN: more).
   const double local = 360000 * fck * acc / 1.5 * (1600.0 / 600.0) / 1000 / 2160;
