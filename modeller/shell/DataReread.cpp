@@ -28,6 +28,7 @@
 #include "shell/ProjectPaths.h"
 #include "shell/ProjectSave.h"
 #include "superstructure/QELCad.h"
+#include "superstructure/qelCadNewData.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Profile.h"
@@ -49,6 +50,26 @@ void RewriteCombinationFactors() {
 bool FileExists(const wchar_t* path) {
   const DWORD a = GetFileAttributesW(path);
   return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void RefuseUnreadSuperstructure(const CString& path) {
+  const int line = qelGetProjectErrorLine();
+  CString text;
+  if (QGetLanguageCode() == 1) {
+    if (line > 0)
+      text.Format(L"The superstructure file \"%s\" cannot be read at line %d: the data were not re-read, the model "
+                  L"database and the model file are unchanged",
+                  path.GetString(), line);
+    else
+      text.Format(L"The superstructure file \"%s\" is empty or cannot be read: the data were not re-read, the model "
+                  L"database and the model file are unchanged",
+                  path.GetString());
+  } else if (line > 0) {
+    text.Format(L"上部结构文件“%s”第%d行有误，未重读数据，模型数据库和模型文件未改动", path.GetString(), line);
+  } else {
+    text.Format(L"上部结构文件“%s”是空的或无法读取，未重读数据，模型数据库和模型文件未改动", path.GetString());
+  }
+  CommandFunc::RefPrint(text.GetString());
 }
 
 }  // namespace
@@ -121,6 +142,12 @@ int RereadData(int kind, int bWriteCombFactors) {
   if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0 || !FileExists((CString(buffer) + L".qel").GetString())) {
     MessageBoxW(QGetMainhWnd(), L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！", L"重读数据",
                 MB_ICONEXCLAMATION);
+    return 0;
+  }
+  // A superstructure file that does not read whole would import as an empty structure over the model:
+  // nothing is touched (its reader's box named the line).
+  if (GetProjPtr() == nullptr) {
+    RefuseUnreadSuperstructure(CString(buffer) + L".qel");
     return 0;
   }
   // The switch as it stood before: the parameters below start again from their defaults.

@@ -531,8 +531,9 @@ int CQelDataProject::GetValue(int which) const {
   return it == m_values.end() ? 0 : it->second;
 }
 
-std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error) {
+std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error, int* errorLine) {
   error.clear();
+  if (errorLine) *errorLine = 0;
   std::ifstream in(ToNativePath(path), std::ios::binary);
   if (!in) {
     error = L"上部结构文件“" + path + L"”无法读取";
@@ -553,6 +554,7 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
     else ReadRecord(line, *p, floor, why);
     if (!why.empty()) {
       error = L"上部结构文件“" + path + L"”第" + std::to_wstring(number) + L"行有误：" + Widen(why);
+      if (errorLine) *errorLine = number;
       return nullptr;
     }
     first = false;
@@ -575,6 +577,7 @@ struct Current {
   std::uintmax_t size = 0;
   std::unique_ptr<qelND::CQelDataProject> project;
   std::wstring error;
+  int errorLine = 0;
 };
 
 Current& State() {
@@ -604,7 +607,7 @@ qelND::CQelDataProject* getProjEx() {
   c.path = path;
   c.stamp = stamp;
   c.size = size;
-  c.project = qelND::ReadProjectFile(path, c.error);
+  c.project = qelND::ReadProjectFile(path, c.error, &c.errorLine);
   if (!c.project) MessageBoxW(nullptr, c.error.c_str(), L"上部结构", MB_OK | MB_ICONEXCLAMATION);
   return c.project.get();
 }
@@ -614,6 +617,8 @@ qelND::CQelDataProject* GetProjPtr() { return getProjEx(); }
 void qelForgetProject() { State() = Current(); }
 
 const std::wstring& qelGetProjectError() { return State().error; }
+
+int qelGetProjectErrorLine() { return State().errorLine; }
 
 
 int qelGetFoundationBrace(unsigned nodeId, unsigned braceId, double& x, double& y, double& z, double& dx, double& dy,

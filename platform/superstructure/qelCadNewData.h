@@ -196,9 +196,10 @@ class CQelDataProject {
   int m_version = 1;
 };
 
-/// Reads a project file; null with the message in error (naming the line) when it is malformed or
-/// cannot be read.
-std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error);
+/// Reads a project file; null with the message in error (naming the line, also given in errorLine;
+/// 0 for an empty or unreadable file) when it is malformed or cannot be read.
+std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error,
+                                                 int* errorLine = nullptr);
 
 }  // namespace qelND
 
@@ -211,6 +212,8 @@ qelND::CQelDataProject* GetProjPtr();
 void qelForgetProject();
 /// Message of the last failed read ("" when none).
 const std::wstring& qelGetProjectError();
+/// Line of the last failed read (0 for an empty or unreadable file, or when none failed).
+int qelGetProjectErrorLine();
 /// Base point, direction (unit, towards the brace's other end) and section angle of the brace at
 /// the base node; 0 when either object is missing or the brace does not end at the node.
 int qelGetFoundationBrace(unsigned nodeId, unsigned braceId, double& x, double& y, double& z, double& dx, double& dy,

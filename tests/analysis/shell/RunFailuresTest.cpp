@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "examples/ExampleProjects.h"
@@ -143,6 +144,14 @@ void RunOn(const fs::path& project, const std::string& script) {
 
 void Nothing(const fs::path&, fs::path&) {}
 
+// Line n (from 1) of a text file replaced.
+void ReplaceLine(const fs::path& file, int n, const std::string& text) {
+  std::istringstream in(ReadBytes(file));
+  std::string out, line;
+  for (int k = 1; std::getline(in, line); ++k) out += (k == n ? text : line) + "\n";
+  std::ofstream(file, std::ios::binary) << out;
+}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
@@ -215,6 +224,19 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData"},
       {.name = "unmatched-answer", .prepare = Nothing, .script = "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",
        .message = "answer(s) not used by BaseReadData (script line 1) (script line 2)"},
+      {.name = "qel-bad-line",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "footings.qel", 6, "JD x y"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "footings.qel”第6行有误，未重读数据，模型数据库和模型文件未改动",
+       .example = "footings",
+       .analysed = false},
+      {.name = "qel-empty",
+       .prepare = [](const fs::path& p, fs::path&) { std::ofstream(p / "footings.qel", std::ios::binary); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "footings.qel\" is empty or cannot be read: the data were not re-read",
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

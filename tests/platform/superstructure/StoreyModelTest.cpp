@@ -242,24 +242,28 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
   struct Case {
     const char* text;
     const wchar_t* line;
+    int number = 0;
   };
   const Case cases[] = {
-      {"QEL 1\nFLOOR 1 1\n", L"第2行"},                   // a storey record needs version 2
-      {"QEL 2\nJD 0 0 1\n", L"第2行"},                    // before any FLOOR
-      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 2 1 0\n", L"第4行"},  // unknown node
-      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0 5 5\n", L"第5行"},  // arc without radius
-      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0\nWALL 1 1 0 0 0\n", L"第6行"},  // no wall section
-      {"QEL 2\nFLOOR 1 1\nLEVEL 2 1 0\n", L"第3行"},       // storeys in order from 1
-      {"QEL 2\nFLOOR 1 1\nLEVEL 1 1 0\nLOADJD 1 1 5 5\n", L"第4行"},  // the floor has no node 1
-      {"QEL 2\nFLOOR 1 1\nFLOOR 1 2\n", L"第3行"},
-      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 1 1 0\n", L"第4行"},  // one node twice
-      {"QEL 3\n", L"第1行"},
+      {"QEL 1\nFLOOR 1 1\n", L"第2行", 2},                   // a storey record needs version 2
+      {"QEL 2\nJD 0 0 1\n", L"第2行", 2},                    // before any FLOOR
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 2 1 0\n", L"第4行", 4},  // unknown node
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0 5 5\n", L"第5行", 5},  // arc without radius
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nWG 1 2 1 0\nWALL 1 1 0 0 0\n", L"第6行", 6},  // no wall section
+      {"QEL 2\nFLOOR 1 1\nLEVEL 2 1 0\n", L"第3行", 3},       // storeys in order from 1
+      {"QEL 2\nFLOOR 1 1\nLEVEL 1 1 0\nLOADJD 1 1 5 5\n", L"第4行", 4},  // the floor has no node 1
+      {"QEL 2\nFLOOR 1 1\nFLOOR 1 2\n", L"第3行", 3},
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 1 1 0\n", L"第4行", 4},  // one node twice
+      {"QEL 3\n", L"第1行", 1},
+      {"", L"是空的", 0},
+      {"# only a comment\n", L"是空的", 0},
   };
   for (const Case& c : cases) {
     log.clear();
     Use(c.text);
     EXPECT_EQ(getProjEx(), nullptr) << c.text;
     EXPECT_NE(qelGetProjectError().find(c.line), std::wstring::npos) << c.text;
+    EXPECT_EQ(qelGetProjectErrorLine(), c.number) << c.text;
     EXPECT_EQ(qelGetLayer()->present, 0);
   }
 }
