@@ -35,6 +35,7 @@ bool JcAuditFile::OpenWrite() {
   m_temp = TempPathBeside(Utf8ToWide(m_path));
   m_file = std::fopen(ToNativePath(m_temp).c_str(), "wb");
   m_open = m_file != nullptr;
+  if (!m_open) RemoveTempFile(m_temp.c_str());
   return m_open;
 }
 

@@ -43,6 +43,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   CFile file;
   CFileException cause;
   if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause)) {
+    RemoveTempFile(temp);
     ReportWriteFailure(path, cause.m_lOsError != 0 ? CString(SystemErrorText(static_cast<int>(cause.m_lOsError)).c_str()) : cause.What());
     return -1;
   }

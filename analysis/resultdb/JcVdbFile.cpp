@@ -78,7 +78,6 @@ int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout) 
       // Copied beside the file and renamed over it: the last complete file stays until then.
       if (result == 0) {
         const std::wstring temp = TempPathBeside(path);
-        RemoveTempFile(temp.c_str());
         db.backup(temp.c_str());
         if (!ReplaceFileWithTemp(temp.c_str(), path.c_str())) result = 1;
       }

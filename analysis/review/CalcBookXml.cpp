@@ -296,6 +296,8 @@ bool SaveCalcBookXml(const CalcBookXml& book, const CString& path) {
       const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
       ok = std::fclose(f) == 0 && written && ReplaceFileWithTemp(temp.c_str(), path.GetString()) != 0;
       if (!ok) std::remove(ToNativePath(temp).c_str());
+    } else {
+      RemoveTempFile(temp.c_str());
     }
   }
   FreeXmlTextBuffers();

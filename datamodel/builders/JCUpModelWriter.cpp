@@ -338,7 +338,6 @@ int JCUpModel::WriteAccessDb(const wchar_t* folder) {
   CString target;
   target.Format(L"%s\\Dravo_0.mdb", folder ? folder : L"");
   const std::wstring work = TempPathBeside(target.GetString());
-  RemoveTempFile(work.c_str());
   BOOL copied = FALSE;
   if (_waccess(target, 0) == 0) {
     copied = CopyFileW(target, work.c_str(), FALSE);

@@ -39,10 +39,14 @@ bool EngineAnswers(const CString& scratch) {
 int TestAccessEngine() {
   // Without a project there is no folder for the scratch copy (the drive's root is not ours).
   if (g_WorkPath.IsEmpty()) return -1;
-  const CString scratch = g_WorkPath + L"\\test.mdb";
-  CopyFileW(ScratchSource(), scratch, FALSE);
-  if (EngineAnswers(scratch)) return -1;
-  MessageBoxW(QGetMainhWnd(), CString(L"数据库引擎测试失败，不能打开：“") + scratch + L"”", kModellerCaption,
+  // A scratch file of its own, created exclusively and removed again: a "test.mdb" of the user's
+  // stays as it is.
+  const CString source = ScratchSource();
+  const std::wstring scratch = TempPathBeside((g_WorkPath + L"\\test.mdb").GetString());
+  const bool works = CopyFileW(source, scratch.c_str(), FALSE) && EngineAnswers(scratch.c_str());
+  RemoveTempFile(scratch.c_str());
+  if (works) return -1;
+  MessageBoxW(QGetMainhWnd(), CString(L"数据库引擎测试失败，不能打开：“") + source + L"”", kModellerCaption,
               MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }

@@ -68,6 +68,7 @@ bool CReportFile::OpenPath(const CString& path) {
   if (_wfopen_s(&m_fp, m_temp, L"w") != 0 || m_fp == nullptr) {
     const int e = errno;
     m_fp = nullptr;
+    RemoveTempFile(m_temp);
     SayNotCreated(path, ErrnoText(e));
     return false;
   }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cwctype>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -432,14 +433,36 @@ bool IsTempName(const std::wstring& path) {
 std::wstring TempPathBeside(const std::wstring& target) {
   // A device or pipe takes its bytes in place: it is never replaced by a file.
   struct stat st;
-  if (::stat(Native(target.c_str()).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
-  return target + kTempSuffix;
+  const bool exists = ::stat(Native(target.c_str()).c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
+  // A new name each time, created here exclusively: nothing planted at the name (a symbolic link
+  // above all) is opened or followed, and no other writer's temporary is taken over.
+  static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::wstring temp;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::wstring tag;
+    for (int i = 0; i < 8; ++i) tag += kLetters[random() % (sizeof kLetters / sizeof kLetters[0] - 1)];
+    temp = target + L"." + tag + kTempSuffix;
+    const int fd = ::open(Native(temp.c_str()).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      // The target's permissions, with the owner's write kept until the writer is done.
+      if (exists && S_ISREG(st.st_mode)) ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+      ::close(fd);
+      return temp;
+    }
+    if (errno != EEXIST) break;
+  }
+  // Not created (the folder is not writable, ...): the writer's own open fails with the reason.
+  return temp;
 }
 
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
   if (std::wstring(temp) == target) return TRUE;  // written in place
   const std::string from = Native(temp), to = Native(target);
+  struct stat st;
+  if (::stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(from.c_str(), st.st_mode & 07777);
   if (::rename(from.c_str(), to.c_str()) == 0) return TRUE;
   const int e = errno;
   RemoveTempFile(temp);

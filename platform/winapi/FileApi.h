@@ -56,8 +56,9 @@ std::wstring LastSystemErrorText();
 std::wstring SystemErrorText(int errnum);
 
 /// Files written whole or not at all: the writer writes the temporary path beside its target
-/// (same folder: "<target>.~new") and then ReplaceFileWithTemp renames it over the target in one
-/// step. On failure the temporary file is removed and the target stays as it was
+/// (same folder: "<target>.<unique>.~new", created empty and exclusively by TempPathBeside with
+/// the target's permissions, so that nothing planted at the name is followed) and then
+/// ReplaceFileWithTemp renames it over the target in one step. On failure the temporary file is removed and the target stays as it was
 /// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
 /// regular file named "*.~new", nothing else). A target that is a device or pipe is written in
 /// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.

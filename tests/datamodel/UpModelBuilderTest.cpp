@@ -200,7 +200,7 @@ TEST(UpModelWriter, EmptyModelEmptiesEveryWrittenTableAndWritesOneCountRow) {
   ASSERT_EQ(counts.size(), 1u);
   EXPECT_EQ(counts[0], L"0|0|0|0|0|0|NULL|NULL");
   EXPECT_EQ(Count(dir / "Dravo_0.MDB", L"CalPara"), calPara);  // not a written table
-  EXPECT_FALSE(fs::exists(dir / "Dravo_0.MDB.~new"));
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
 }
 
 TEST(UpModelWriter, ThreeNodesAndOneColumnAndTheSameRowsOnASecondWrite) {
@@ -254,7 +254,7 @@ TEST(UpModelWriter, FailedStepLeavesTheOldDatabaseIntact) {
   EXPECT_EQ(Count(db, L"node"), 3u);
   EXPECT_EQ(Count(db, L"app_column"), 1u);
   EXPECT_EQ(Count(db, L"Loads"), 15u);
-  EXPECT_FALSE(fs::exists(dir / "Dravo_0.mdb.~new"));
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
   b.Close_JCUpModelBuilder();
 }
 

@@ -49,3 +49,28 @@ TEST(ExamplesRunClean, EveryExampleRunsWithoutMessageBoxesAndComputesSettlements
 }
 
 }  // namespace
+
+// Links planted at the temporaries' old fixed names ("<file>.~new") in the result folder are not
+// followed: the data generation writes its files whole and the files the links point to stay as
+// they were.
+TEST(ExamplesRunClean, DataGenerationFollowsNoLinkPlantedBesideItsFiles) {
+  TempDir copy, outside;
+  fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+  const fs::path result = fs::path(copy.native()) / "基础计算及结果输出";
+  fs::create_directories(result);
+  const std::string precious = "a file of the user's\n";
+  std::ofstream(outside.native() + "/victim.txt") << precious;
+  const char* const names[] = {"dravo.result", "jcfsb.result", "dravo.pre", "jcdlg.pre", "jcfea.pre",
+                               "Dravo_0.MDB",  "Dravo_1.MDB",  "Dravo_2.MDB"};
+  for (const char* n : names) fs::create_symlink(outside.native() + "/victim.txt", result / (std::string(n) + ".~new"));
+  const std::string script = copy.native() + "/gen.vzs";
+  std::ofstream(script) << "BaseGenData\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + copy.native() + " --script " + script, status);
+  EXPECT_EQ(status, 0) << out;
+  std::ifstream in(outside.native() + "/victim.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), precious);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(result / "dravo.result")));
+  EXPECT_GT(fs::file_size(result / "dravo.result"), 0u);
+  for (const char* n : names) EXPECT_TRUE(fs::is_symlink(result / (std::string(n) + ".~new"))) << n;
+}

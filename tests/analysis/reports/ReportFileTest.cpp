@@ -166,7 +166,7 @@ TEST_F(ReportFileTest, LastReportStaysUntilTheNewOneIsClosed) {
     EXPECT_EQ(project.read(file), "old\r\n");
   }
   EXPECT_EQ(project.read(file), "old\r\n");
-  EXPECT_FALSE(fs::exists(project.native() + "/" + file + ".~new"));
+  for (const auto& e : fs::directory_iterator(project.native())) EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
 }
 
 TEST_F(ReportFileTest, FileThatCannotBeWrittenIsNamedInOneLineAndNotShown) {

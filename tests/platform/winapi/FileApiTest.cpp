@@ -3,10 +3,12 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 TEST(FileApi, FindListsMatchesWithFolderAndReadOnlyAttributes) {
@@ -190,4 +192,42 @@ TEST(FileApi, RootIsCurrentFolderWithItsBackslash) {
   wchar_t buf[8];
   EXPECT_EQ(GetCurrentDirectoryW(8, buf), 3u);
   EXPECT_EQ(std::wstring(buf), L"Z:\\");
+}
+
+// A link planted at the old fixed temporary name is neither followed nor replaced, each write
+// gets its own temporary, and the file written keeps the target's permissions.
+TEST(FileApi, TempBesideIsCreatedExclusivelyWithTheTargetsMode) {
+  TempDir t, outside;
+  outside.write("victim.txt", "precious");
+  t.write("dravo.result", "old");
+  ::chmod((t.native() + "/dravo.result").c_str(), 0640);
+  std::filesystem::create_symlink(outside.native() + "/victim.txt", t.native() + "/dravo.result.~new");
+
+  const std::wstring target = t.win(L"dravo.result");
+  const std::wstring temp = TempPathBeside(target), other = TempPathBeside(target);
+  EXPECT_NE(temp, other);
+  EXPECT_NE(temp, target + L".~new");
+  const std::string native = ToNativePath(temp);
+  struct stat st;
+  ASSERT_EQ(::lstat(native.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_size, 0);
+  {
+    std::ofstream(native, std::ios::binary | std::ios::trunc) << "new";
+  }
+  ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+  RemoveTempFile(other.c_str());
+  EXPECT_EQ(t.read("dravo.result"), "new");
+  ASSERT_EQ(::stat((t.native() + "/dravo.result").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(outside.read("victim.txt"), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(t.native() + "/dravo.result.~new"));
+
+  // A read-only target: its temporary stays writable for the writer, the result read-only again.
+  ::chmod((t.native() + "/dravo.result").c_str(), 0444);
+  const std::wstring ro = TempPathBeside(target);
+  EXPECT_EQ(::access(ToNativePath(ro).c_str(), W_OK), 0);
+  ASSERT_TRUE(ReplaceFileWithTemp(ro.c_str(), target.c_str()));
+  ASSERT_EQ(::stat((t.native() + "/dravo.result").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
