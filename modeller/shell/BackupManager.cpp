@@ -1,6 +1,7 @@
 #include "shell/BackupManager.h"
 
 #include "data/GlobalParameters.h"
+#include "dao/zorDAODatabase.h"
 #include "dlg/V_Dlg_DelBackupFile.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -37,6 +38,14 @@ CString DbCopyOf(const CString& backupPath) {
   const int at = backupPath.Find(L"秒_");
   if (at < 0) return CString();
   return backupPath.Left(at + 2) + L"Dravo_0.dat";
+}
+
+// Whether the database copy opens and every page of it reads; the reason when not.
+bool DatabaseReadsWhole(const CString& path, std::wstring& why) {
+  zorDAODatabase db;
+  if (db.Open(path, L"", L"") && db.CheckIntegrity()) return true;
+  why = std::wstring(path.GetString()) + L": " + db.GetLastErrorText();
+  return false;
 }
 
 }  // namespace
@@ -138,11 +147,24 @@ int BackupManager::RestoreIfBackup(CString& path) const {
                 MB_OK | MB_ICONSTOP);
     return 0;
   }
-  const CString target = project + L"\\" + model + L".qlc";
-  const CString backup = path;
+  // Both files read whole before anything of the project is replaced.
+  std::wstring why;
+  if (!w3nDataBase::CheckFile(path.GetString(), why) || !DatabaseReadsWhole(db, why)) {
+    MessageBoxW(QGetMainhWnd(), CString(L"备份文件受损不能还原：") + why.c_str(), L"还原工程文件", MB_OK | MB_ICONSTOP);
+    return 0;
+  }
+  const CString target = project + L"\\" + model + L".qlc", targetDb = project + L"\\Dravo_0.dat";
+  const std::wstring tempModel = TempPathBeside(target.GetString()), tempDb = TempPathBeside(targetDb.GetString());
+  const bool copied = CopyFileW(path, tempModel.c_str(), FALSE) && CopyFileW(db, tempDb.c_str(), FALSE) &&
+                      ReplaceFileWithTemp(tempDb.c_str(), targetDb) && ReplaceFileWithTemp(tempModel.c_str(), target);
+  if (!copied) {
+    why = LastSystemErrorText();
+    RemoveTempFile(tempModel.c_str());
+    RemoveTempFile(tempDb.c_str());
+    MessageBoxW(QGetMainhWnd(), CString(L"备份文件未能还原：") + why.c_str(), L"还原工程文件", MB_OK | MB_ICONSTOP);
+    return 0;
+  }
   path = target;
-  CopyFileW(backup, target, FALSE);
-  CopyFileW(db, project + L"\\Dravo_0.dat", FALSE);
   DeleteFileW(project + L"\\" + model + L".vg");
   DeleteFileW(project + L"\\" + model + L".vgjcbak");
   return 1;

@@ -324,6 +324,7 @@ bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const 
     std::ofstream f(ToNativePath(temp), std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(out.Bytes().data()), static_cast<std::streamsize>(out.Bytes().size()));
     if (!f) {
+      RemoveTempFile(temp.c_str());
       error = L"cannot write " + path;
       return false;
     }
@@ -335,16 +336,15 @@ bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const 
   return true;
 }
 
-bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
+bool w3nDataBase::ReadModelFile(const std::wstring& path, std::map<std::int64_t, std::unique_ptr<w3nDbBlock>>& blocks,
+                                std::vector<std::unique_ptr<w3nDbGroup>>& groups, std::int64_t& next, std::wstring& error) {
   std::ifstream f(ToNativePath(path), std::ios::binary);
   if (!f) {
     error = L"cannot open " + path;
     return false;
   }
   w3nSerializeMemory in(std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {}));
-  std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> blocks;
-  std::vector<std::unique_ptr<w3nDbGroup>> groups;
-  std::int64_t next = 1;
+  next = 1;
   try {
     char magic[8] = {};
     in.Read(magic, sizeof magic);
@@ -402,6 +402,21 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
     error = path + L" ends early or is damaged";
     return false;
   }
+  return true;
+}
+
+bool w3nDataBase::CheckFile(const std::wstring& path, std::wstring& error) {
+  std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> blocks;
+  std::vector<std::unique_ptr<w3nDbGroup>> groups;
+  std::int64_t next = 1;
+  return ReadModelFile(path, blocks, groups, next, error);
+}
+
+bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
+  std::map<std::int64_t, std::unique_ptr<w3nDbBlock>> blocks;
+  std::vector<std::unique_ptr<w3nDbGroup>> groups;
+  std::int64_t next = 1;
+  if (!ReadModelFile(path, blocks, groups, next, error)) return false;
   m_blocks = std::move(blocks);
   m_groups = std::move(groups);
   m_nextHandle = next;

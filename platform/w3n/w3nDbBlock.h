@@ -191,6 +191,9 @@ class w3nDataBase {
   /// Reads a model file in place of the current content. A file cut short, of another format or
   /// naming a class never registered changes nothing: false with a reason.
   bool OpenFile(const std::wstring& path, std::wstring& error);
+  /// Reads a model file as OpenFile does without taking it in (no drawing, no database changed):
+  /// false with the reason OpenFile would give.
+  static bool CheckFile(const std::wstring& path, std::wstring& error);
 
  private:
   struct UndoStep {
@@ -199,6 +202,9 @@ class w3nDataBase {
     std::vector<std::int64_t> added;
     std::vector<w3nDbGroup> groups;
   };
+  /// The blocks, groups and next free handle of a model file; false with a reason.
+  static bool ReadModelFile(const std::wstring& path, std::map<std::int64_t, std::unique_ptr<w3nDbBlock>>& blocks,
+                            std::vector<std::unique_ptr<w3nDbGroup>>& groups, std::int64_t& next, std::wstring& error);
   void KeepBeforeImage(std::int64_t handle);
   /// Puts the step's images and groups in place; the step becomes the images of what it replaced.
   void Swap(UndoStep& step);

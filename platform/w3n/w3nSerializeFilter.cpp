@@ -71,6 +71,7 @@ void w3nSerializeMemory::Write(const void* data, std::size_t size) {
 
 void w3nSerializeMemory::Read(void* data, std::size_t size) {
   if (size > m_bytes.size() - m_pos) AfxThrowArchiveException(CArchiveException::endOfFile);
+  if (size == 0) return;  // an empty block's buffer may be null
   std::memcpy(data, m_bytes.data() + m_pos, size);
   m_pos += size;
 }

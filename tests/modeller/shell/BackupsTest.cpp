@@ -2,6 +2,7 @@
 // exports other libraries bind by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -151,8 +152,12 @@ TEST_F(Backups, RestoreAsksOnlyInTheBackupFolderAndRefusesADamagedBackup) {
   dir.write("abc_F.qlc", "current");
   dir.write("abc_F.vg", "companion");
   dir.write("abc_F.vgjcbak", "companion");
-  AddBackup(AutoPrefix(0), 10);
-  std::ofstream(backups() / (AutoPrefix(0) + "_abc_F.qlc")) << "backup";
+  // A readable backup: an empty drawing's model file and the empty model database.
+  const fs::path qlc = backups() / (AutoPrefix(0) + "_abc_F.qlc"), dat = backups() / (AutoPrefix(0) + "_Dravo_0.dat");
+  std::wstring error;
+  ASSERT_TRUE(w3nDataBase().SaveFile(ToWindowsPath(qlc.string()), error));
+  fs::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU.mdb", dat);
+  const std::string model = ReadAll(qlc), database = ReadAll(dat);
   const std::wstring backup = ToWindowsPath((backups() / (AutoPrefix(0) + "_abc_F.qlc")).string());
 
   CString path = dir.win(L"abc_F.qlc").c_str();
@@ -167,10 +172,42 @@ TEST_F(Backups, RestoreAsksOnlyInTheBackupFolderAndRefusesADamagedBackup) {
   headless::PushAnswer(headless::Kind::MessageBox, L"yes");
   EXPECT_EQ(BackupManager().RestoreIfBackup(path), 1);
   EXPECT_EQ(std::wstring(path.GetString()), dir.win(L"abc_F.qlc"));
-  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "backup");
-  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), "db");
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), model);
+  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), database);
   EXPECT_FALSE(fs::exists(dir.native() + "/abc_F.vg"));
   EXPECT_FALSE(fs::exists(dir.native() + "/abc_F.vgjcbak"));
+
+  // Damaged: a model file cut short, a database copy overwritten. Each is read before anything is
+  // copied: the project's files stay as they were and the box says which file.
+  const struct {
+    fs::path file;
+    std::string bytes;
+    const wchar_t* named;
+  } damaged[] = {{qlc, model.substr(0, model.size() - 3), L"秒_abc_F.qlc"},
+                 {qlc, "model", L"秒_abc_F.qlc"},
+                 {dat, "db", L"秒_Dravo_0.dat"},
+                 {dat, database.substr(0, 4096), L"秒_Dravo_0.dat"}};
+  for (const auto& d : damaged) {
+    dir.write("abc_F.qlc", "current");
+    dir.write("Dravo_0.dat", "current db");
+    dir.write("abc_F.vg", "companion");
+    std::ofstream(qlc, std::ios::binary | std::ios::trunc) << model;
+    std::ofstream(dat, std::ios::binary | std::ios::trunc) << database;
+    std::ofstream(d.file, std::ios::binary | std::ios::trunc) << d.bytes;
+    const unsigned before = headless::FailureCount();
+    headless::PushAnswer(headless::Kind::MessageBox, L"yes");
+    path = backup.c_str();
+    EXPECT_EQ(BackupManager().RestoreIfBackup(path), 0) << d.file;
+    EXPECT_EQ(headless::FailureCount(), before + 1);
+    EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "current");
+    EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.dat"), "current db");
+    EXPECT_TRUE(fs::exists(dir.native() + "/abc_F.vg"));
+    EXPECT_NE(log.back().find(L"还原工程文件 | 备份文件受损不能还原："), std::wstring::npos) << log.back();
+    EXPECT_NE(log.back().find(d.named), std::wstring::npos) << log.back();
+  }
+  for (const auto& e : fs::directory_iterator(dir.native()))
+    EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << database;
 
   // Damaged: the database copy is missing; nothing is copied and the box says which file.
   dir.write("abc_F.qlc", "current");
@@ -248,23 +285,44 @@ class EngineTest : public ::testing::Test {
 
 TEST_F(EngineTest, ScratchCopyOfTheProjectsDatabaseOpens) {
   const std::string empty = BuildDir() + "/bin/qeljc/ZIZAZEDU.mdb";
-  // Only the committed copy: the test runs on a copy of Dravo_0.dat.
+  // A file of the user's named "test.mdb" is neither overwritten nor removed, and no scratch
+  // copy is left behind.
+  dir.write("test.mdb", "the user's");
+  const auto onlyProjectFiles = [&](const std::vector<std::string>& expected) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.native())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ReadAll(dir.native() + "/test.mdb"), "the user's");
+  };
+  // Only the committed copy: the test runs on a copy of Dravo_0.dat (the template would open).
+  dir.write("Dravo_0.dat", "not a database");
+  EXPECT_EQ(TestAccessEngine(), 0);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find(L"数据库引擎测试失败，不能打开：“" + dir.win(L"Dravo_0.dat") + L"”"), std::wstring::npos) << log.back();
+  onlyProjectFiles({"Dravo_0.dat", "test.mdb"});
+  log.clear();
+  fs::remove(dir.native() + "/Dravo_0.dat");
   fs::copy_file(empty, dir.native() + "/Dravo_0.dat");
   EXPECT_EQ(TestAccessEngine(), -1);
-  EXPECT_EQ(ReadAll(dir.native() + "/test.mdb"), ReadAll(empty));
   EXPECT_TRUE(log.empty());
+  onlyProjectFiles({"Dravo_0.dat", "test.mdb"});
   // A model database the engine cannot open: the box says so, the failure value comes back.
   dir.write("Dravo_0.MDB", "not a database");
   EXPECT_EQ(TestAccessEngine(), 0);
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.back().find(L"数据库引擎测试失败"), std::wstring::npos) << log.back();
-  EXPECT_EQ(ReadAll(dir.native() + "/test.mdb"), "not a database");
   EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.MDB"), "not a database");  // the project's file untouched
+  onlyProjectFiles({"Dravo_0.MDB", "Dravo_0.dat", "test.mdb"});
 }
 
 TEST_F(EngineTest, WithoutProjectFilesTheDeliveredEmptyDatabaseIsTested) {
   EXPECT_EQ(TestAccessEngine(), -1);
-  EXPECT_TRUE(fs::exists(dir.native() + "/test.mdb"));
+  EXPECT_TRUE(fs::is_empty(dir.native()));  // the scratch copy is removed again
+  // Without the delivered database either, the test fails.
+  g_strInstallDataFolder = dir.win(L"missing\\").c_str();
+  EXPECT_EQ(TestAccessEngine(), 0);
+  EXPECT_TRUE(fs::is_empty(dir.native()));
 }
 
 // ---- exports ------------------------------------------------------------------------------
