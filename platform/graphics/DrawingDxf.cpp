@@ -558,8 +558,19 @@ private:
     std::size_t m_i = 0;
     std::string m_error;
     std::size_t m_count = 0;
+    std::size_t m_visits = 0;                  // entities and array cells of inserted blocks gone through
+    std::vector<const RawBlock*> m_inserting;  // the blocks being inserted, outermost first
     static constexpr std::size_t kMaxEntities = 2000000;
+    static constexpr std::size_t kMaxVisits = 2 * kMaxEntities;
     static constexpr int kMaxDepth = 16;
+
+    // Every entity gone through counts, drawn or not: nested blocks that draw nothing cannot
+    // make the import run on.
+    bool Visit(std::wstring& error) {
+        if (++m_visits <= kMaxVisits) return true;
+        error = L"the DXF file expands to more than " + std::to_wstring(kMaxVisits) + L" entities and block references";
+        return false;
+    }
 
     bool Fail(std::wstring& error, const std::string& why, std::size_t group) {
         error = L"damaged DXF file, line " + std::to_wstring(2 * group + 1) + L": " + Utf8ToWide(why);
@@ -881,6 +892,7 @@ private:
     }
 
     bool Convert(const RawEntity& r, const Context& ctx, int depth, std::wstring& error) {
+        if (!Visit(error)) return false;
         const Xform& xf = ctx.xf;
         if (r.type == "LINE") {
             Entity e = Start(r, ctx, huxEntityKind::Line);
@@ -960,6 +972,11 @@ private:
             auto it = m_blocks.find(UpperAscii(Str(r, 2)));
             if (it == m_blocks.end() || depth >= kMaxDepth) return true;
             const RawBlock& b = it->second;
+            if (std::find(m_inserting.begin(), m_inserting.end(), &b) != m_inserting.end()) {
+                error = L"damaged DXF file, line " + std::to_wstring(r.line) + L": block \"" + Decode(Str(r, 2)) +
+                        L"\" inserts itself";
+                return false;
+            }
             const double sx = Num(r, 41, 1), sy = Num(r, 42, 1), rot = Num(r, 50, 0) / kDeg;
             const long cols = std::max(1L, Int(r, 70, 1)), rows = std::max(1L, Int(r, 71, 1));
             const double dx = Num(r, 44, 0), dy = Num(r, 45, 0);
@@ -977,8 +994,11 @@ private:
                     Xform m{sx, 0, 0, sy, -sx * b.baseX + col * dx, -sy * b.baseY + row * dy};
                     m = m.Then(Xform{cr, sr, -sr, cr, ox, oy}).Then(ocs).Then(xf);
                     Context inner{m, probe.layer, probe.color};
+                    if (!Visit(error)) return false;
+                    m_inserting.push_back(&b);
                     for (const RawEntity& e : b.entities)
                         if (!Convert(e, inner, depth + 1, error)) return false;
+                    m_inserting.pop_back();
                 }
             return true;
         }

@@ -1,5 +1,6 @@
 // DXF files read into a drawing: what SaveDxf wrote comes back exact, block insertions expand by
 // their transforms, damaged and binary files change nothing.
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -187,6 +188,43 @@ TEST_F(DxfLoadTest, InsertionsExpandByTheirBlockTransforms) {
     EXPECT_EQ(lw.verts[1].x, 3456790.123);
     EXPECT_EQ(lw.verts[0].bulge, 1.0);
     EXPECT_FALSE(lw.closed);
+}
+
+// A block that inserts itself, directly or through another, is refused at once; nested blocks that
+// draw nothing but insert the next four times (4^16 references) are refused by their count.
+TEST_F(DxfLoadTest, SelfInsertingAndExplodingBlocksAreRefusedQuickly) {
+    const auto block = [](const std::string& name, const std::string& inserts, int times) {
+        std::string b = "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n30\n0\n";
+        for (int k = 0; k < times; ++k) b += "0\nINSERT\n8\n0\n2\n" + inserts + "\n10\n0\n20\n0\n30\n0\n";
+        return b + "0\nENDBLK\n8\n0\n";
+    };
+    const auto file = [](const std::string& blocks, const std::string& first) {
+        return "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\n" + first +
+               "\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+    };
+    std::string chain;
+    for (int k = 0; k < 17; ++k) chain += block("B" + std::to_string(k), "B" + std::to_string(k + 1), 4);
+    const struct {
+        const char* name;
+        std::string text;
+        const wchar_t* says;
+        double seconds;
+    } cases[] = {
+        {"self.dxf", file(block("A", "A", 4), "A"), L"block \"A\" inserts itself", 1.0},
+        {"mutual.dxf", file(block("A", "B", 1) + block("B", "a", 1), "A"), L"block \"a\" inserts itself", 1.0},
+        {"chain.dxf", file(chain, "B0"), L"more than 4000000 entities and block references", 10.0},
+    };
+    EXPECT_LE(cases[0].text.size(), 300u);
+    for (const auto& c : cases) {
+        drawing::Database db;
+        std::wstring error;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(drawing::LoadDxf(db, Write(c.name, c.text), error)) << c.name;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NE(error.find(c.says), std::wstring::npos) << c.name << ": " << std::string(error.begin(), error.end());
+        EXPECT_TRUE(db.entities.empty()) << c.name;
+        EXPECT_LT(seconds, c.seconds) << c.name;
+    }
 }
 
 TEST_F(DxfLoadTest, DamagedOrBinaryFilesChangeNothing) {
