@@ -3,18 +3,25 @@
 #include <tinyxml.h>
 #include <zip.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
 namespace {
+
+constexpr int kMaxIndent = 100;            // characters of first-line indent
+constexpr double kMaxColumnRate = 1e6;     // relative column width
 
 std::string Escape(const std::string& s) {
   std::string out;
@@ -47,6 +54,33 @@ std::string ReadFile(const std::string& path) {
   return in ? ss.str() : std::string();
 }
 
+// The whole file; false when it cannot be opened or read.
+bool ReadWhole(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return !in.bad();
+}
+
+// The text as the parser takes it: line ends made "\n" (as TinyXML's file load does) and four NULs
+// after the end. TinyXML 2.6.2 steps over a UTF-8 character by its lead byte's length
+// (TiXmlBase::GetChar), past the terminating NUL when the text ends inside one, and reads on
+// beyond its buffer; the padding stops it on a NUL of ours.
+std::string ParserText(const std::string& file) {
+  std::string text;
+  text.reserve(file.size() + 4);
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    if (file[i] == '\r') {
+      text += '\n';
+      if (i + 1 < file.size() && file[i + 1] == '\n') ++i;
+    } else {
+      text += file[i];
+    }
+  }
+  text.append(4, '\0');
+  return text;
+}
+
 // Width and height of a PNG from its header, pixels.
 bool PngSize(const std::string& png, unsigned& w, unsigned& h) {
   if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return false;
@@ -57,6 +91,26 @@ bool PngSize(const std::string& png, unsigned& w, unsigned& h) {
   w = be(16);
   h = be(20);
   return w > 0 && h > 0;
+}
+
+// A value of the document outside the range the conversion takes.
+struct OutOfRange {
+  std::string what;
+};
+
+// An integer attribute within [low, high]; fallback when absent; a number outside the range, or
+// text that is no integer, is refused.
+int IntAttrIn(const TiXmlElement* e, const char* name, int fallback, int low, int high) {
+  if (e == nullptr || e->Attribute(name) == nullptr) return fallback;
+  const char* text = e->Attribute(name);
+  char* end = nullptr;
+  errno = 0;
+  const long long parsed = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || errno == ERANGE || parsed < low || parsed > high) {
+    throw OutOfRange{"<" + e->ValueStr() + "> " + name + "=\"" + text + "\" outside " + std::to_string(low) + ".." +
+                     std::to_string(high)};
+  }
+  return static_cast<int>(parsed);
 }
 
 struct Writer {
@@ -113,7 +167,7 @@ struct Writer {
       if (c->ValueStr() == "run") {
         runs += Run(c);
         if (align < 0) align = IntAttr(c, "align", -1);
-        if (indent < 0) indent = IntAttr(c, "indent", -1);
+        if (indent < 0) indent = IntAttrIn(c, "indent", -1, -1, kMaxIndent);
       } else if (c->ValueStr() == "picture") {
         runs += Picture(TextOf(c));
       }
@@ -133,11 +187,19 @@ struct Writer {
   std::string Table(const TiXmlElement* t) {
     std::vector<double> rates;
     if (const TiXmlElement* cols = t->FirstChildElement("tableColumn"))
-      for (const TiXmlElement* r = cols->FirstChildElement("columnRate"); r != nullptr; r = r->NextSiblingElement("columnRate"))
-        rates.push_back(std::atof(TextOf(r).c_str()));
+      for (const TiXmlElement* r = cols->FirstChildElement("columnRate"); r != nullptr; r = r->NextSiblingElement("columnRate")) {
+        // A relative width: a finite positive number.
+        const std::string text = TextOf(r);
+        char* end = nullptr;
+        const double rate = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(rate) || rate <= 0 || rate > kMaxColumnRate)
+          throw OutOfRange{"<columnRate> \"" + text + "\" is no relative width (0 < rate <= 1E6)"};
+        rates.push_back(rate);
+      }
     double sum = 0;
     for (double r : rates) sum += r;
-    const int width = IntAttr(t, "widthRate", 100);
+    // Percent of the text width.
+    const int width = IntAttrIn(t, "widthRate", 100, 1, 100);
     const int headingRows = IntAttr(t, "titleRowNum", pendingHeadingRows);
     pendingHeadingRows = 0;
     const std::string line = IntAttr(t, "border", 0) == 0 ? "single" : "none";
@@ -270,8 +332,14 @@ std::string WordColour(long bgr) {
 }
 
 bool ConvertCalcBook(const std::string& xmlPath, const std::string& docxPath, std::string& error) {
+  std::string text;
+  if (!ReadWhole(xmlPath, text)) {
+    error = xmlPath + ": not readable";
+    return false;
+  }
   TiXmlDocument xml;
-  if (!xml.LoadFile(xmlPath.c_str(), TIXML_ENCODING_UTF8)) {
+  xml.Parse(ParserText(text).c_str(), nullptr, TIXML_ENCODING_UTF8);
+  if (xml.Error()) {
     error = xmlPath + ": " + (xml.ErrorDesc() != nullptr ? xml.ErrorDesc() : "not readable") + " (line " +
             std::to_string(xml.ErrorRow()) + ")";
     return false;
@@ -282,7 +350,12 @@ bool ConvertCalcBook(const std::string& xmlPath, const std::string& docxPath, st
     return false;
   }
   Writer w;
-  w.Doc(root->FirstChildElement("setting"), root->FirstChildElement("doc"));
+  try {
+    w.Doc(root->FirstChildElement("setting"), root->FirstChildElement("doc"));
+  } catch (const OutOfRange& e) {
+    error = xmlPath + ": " + e.what;
+    return false;
+  }
   const std::string document =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
       "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
@@ -304,10 +377,11 @@ bool ConvertCalcBook(const std::string& xmlPath, const std::string& docxPath, st
   rels += "</Relationships>";
 
   // Written beside the document and renamed over it when the archive is whole.
-  const std::string temp = docxPath + ".~new";
+  const std::string temp = WideToUtf8(TempPathBeside(Utf8ToWide(docxPath)));
   int code = 0;
   zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (z == nullptr) {
+    std::remove(temp.c_str());
     error = docxPath + ": cannot be created";
     return false;
   }
@@ -328,8 +402,7 @@ bool ConvertCalcBook(const std::string& xmlPath, const std::string& docxPath, st
     error = docxPath + ": cannot be written";
     return false;
   }
-  if (std::rename(temp.c_str(), docxPath.c_str()) != 0) {
-    std::remove(temp.c_str());
+  if (!ReplaceFileWithTemp(Utf8ToWide(temp).c_str(), Utf8ToWide(docxPath).c_str())) {
     error = docxPath + ": cannot be written";
     return false;
   }

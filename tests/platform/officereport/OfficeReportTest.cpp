@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "officereport/OfficeReport.h"
 #include "platform/winapi/TempDir.h"
@@ -77,6 +78,81 @@ TEST(OfficeReport, TablesRunsAndPictures) {
   EXPECT_NE(doc.find("<wp:extent cx=\"381000\" cy=\"190500\"/>"), std::string::npos);
   EXPECT_EQ(ReadDocxPart(dir.native() + "/b.docx", "word/media/image1.png"), TinyPng());
   EXPECT_NE(doc.find("覆土重量图"), std::string::npos);
+}
+
+// A table with the given width rate and column rates (texts), one cell per column.
+std::string BookWithTable(const std::string& widthRate, const std::vector<std::string>& rates, const std::string& indent = "0") {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<body><doc><table widthRate=\"" + widthRate +
+                    "\" border=\"1\"><tableColumn xml:space=\"preserve\">" + std::to_string(rates.size());
+  for (const std::string& r : rates) xml += "<columnRate xml:space=\"preserve\">" + r + "</columnRate>";
+  xml += "</tableColumn><tableRow>";
+  for (std::size_t k = 0; k < rates.size(); ++k)
+    xml += "<tableCell><paragraph><run xml:space=\"preserve\" indent=\"" + indent + "\">c</run></paragraph></tableCell>";
+  return xml + "</tableRow></table></doc></body>\n";
+}
+
+// Widths the document cannot hold (they overflowed to w:w="-2147483648") are refused with the
+// value, and no document is written; the widest table and rates in range convert.
+TEST(OfficeReport, OutOfRangeWidthsAreRefused) {
+  TempDir dir;
+  const std::string xml = dir.native() + "/t.xml", docx = dir.native() + "/t.docx";
+  const struct {
+    std::string width;
+    std::vector<std::string> rates;
+    std::string indent, named;
+  } refused[] = {
+      {"2000000000", {"1", "1"}, "0", "widthRate=\"2000000000\""},
+      {"0", {"1"}, "0", "widthRate=\"0\""},
+      {"-5", {"1"}, "0", "widthRate"},
+      {"99999999999999999999", {"1"}, "0", "widthRate"},
+      {"50%", {"1"}, "0", "widthRate"},
+      {"100", {"1", "-0.9999999"}, "0", "-0.9999999"},
+      {"100", {"1", "0"}, "0", "columnRate"},
+      {"100", {"1", "nan"}, "0", "nan"},
+      {"100", {"1", "inf"}, "0", "inf"},
+      {"100", {"1", "1e300"}, "0", "1e300"},
+      {"100", {"1", "x"}, "0", "columnRate"},
+      {"100", {"1"}, "30000000", "indent"},
+  };
+  for (const auto& c : refused) {
+    std::ofstream(xml, std::ios::trunc) << BookWithTable(c.width, c.rates, c.indent);
+    std::string error;
+    EXPECT_FALSE(ConvertCalcBook(xml, docx, error)) << c.width << " " << c.rates.back();
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_NE(error.find("t.xml"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(docx));
+  }
+  std::ofstream(xml, std::ios::trunc) << BookWithTable("100", {"1", "3"}, "2");
+  std::string error;
+  ASSERT_TRUE(ConvertCalcBook(xml, docx, error)) << error;
+  const std::string document = ReadDocxPart(docx, "word/document.xml");
+  // 100 % is 5000 fiftieths; 9000 twips shared 1 : 3.
+  EXPECT_NE(document.find("<w:tblW w:w=\"5000\" w:type=\"pct\"/>"), std::string::npos);
+  EXPECT_NE(document.find("<w:gridCol w:w=\"2250\"/><w:gridCol w:w=\"6750\"/>"), std::string::npos);
+  EXPECT_NE(document.find("w:firstLineChars=\"200\""), std::string::npos);
+  for (const auto& e : std::filesystem::directory_iterator(dir.native()))
+    EXPECT_EQ(e.path().string().find("~new"), std::string::npos) << e.path();
+}
+
+// A document that ends inside a UTF-8 character: TinyXML steps over the whole character, past the
+// end of the text; the converter's own padding stops it and the cut document is refused. Line
+// ends are taken as the file load took them.
+TEST(OfficeReport, TextEndingInsideACharacterIsRefused) {
+  TempDir dir;
+  const std::string xml = dir.native() + "/u.xml", docx = dir.native() + "/u.docx";
+  for (const char* tail : {"\xF0", "\xE4\xB8", "\xC3", "\"\xF0", "<\xF0"}) {
+    std::ofstream(xml, std::ios::binary | std::ios::trunc) << "<body><doc><paragraph><run b=\"1\">x" << tail;
+    std::string error;
+    EXPECT_FALSE(ConvertCalcBook(xml, docx, error));
+    EXPECT_NE(error.find("u.xml"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(docx));
+  }
+  std::ofstream(xml, std::ios::binary | std::ios::trunc)
+      << "<body>\r\n<doc>\r<title1 xml:space=\"preserve\">a\r\nb\rc</title1></doc></body>";
+  std::string error;
+  ASSERT_TRUE(ConvertCalcBook(xml, docx, error)) << error;
+  // Line ends inside a text are white space, condensed as before.
+  EXPECT_NE(ReadDocxPart(docx, "word/document.xml").find(">a b c</w:t>"), std::string::npos);
 }
 
 TEST(OfficeReport, ColoursAreWrittenRedGreenBlue) {
