@@ -56,8 +56,8 @@ void DrawRaftCentreMarks(const std::vector<RaftCentreResult>& results) {
   drawing::Database& d = drawing::Current();
   const huxColor green(0, 255, 0);
   for (const RaftCentreResult& r : results) {
-    CreateMText(layer, RaftCentreSummaryText(r).c_str(), w3nPoint3d(r.textAt.x, r.textAt.y, 0), 0.0, 600, 1,
-                w3nPoint3d(0, 0, 1), 65280);
+    CreateMText(layer, RaftCentreSummaryText(r).c_str(), w3nPoint3d{r.textAt.x, r.textAt.y, 0}, 0.0, 600, 1,
+                w3nPoint3d{0, 0, 1}, 65280);
     drawing::Entity circle;
     circle.id = d.NewId();
     circle.kind = huxEntityKind::Circle;

@@ -177,7 +177,7 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingPunching(FootingCheckResult& r, const Cal
     const double pX[2] = {N / A + std::fabs(pl.load.My) / wy, N / A - std::fabs(pl.load.My) / wy};
     const double pY[2] = {N / A + std::fabs(pl.load.Mx) / wx, N / A - std::fabs(pl.load.Mx) / wx};
     // One direction: its two sides, + (far edge the larger pressure) and - (mirrored).
-    auto direction = [&](int firstSide, int row, double Hrow, double L, double B, double d, double e, double f,
+    auto direction = [&, c = c, S = S](int firstSide, int row, double Hrow, double L, double B, double d, double e, double f,
                          double g, const double p[2], int at) {
       for (int k = 0; k < 2; ++k) {
         const double pmax = k == 0 ? p[0] : p[1], pmin = k == 0 ? p[1] : p[0];
@@ -231,7 +231,7 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingShear(FootingCheckResult& r, const CalFoo
     const double V = g_CalPara.dj.fJQXS * betaHs * ft * pl.material;
     FootingShearSection sec[4] = {};
     double factors[4] = {50, 50, 50, 50};
-    auto evaluate = [&](int k, double loadArea, double effArea) {
+    auto evaluate = [&, S = S](int k, double loadArea, double effArea) {
       sec[k].loadArea = static_cast<float>(loadArea);
       sec[k].effArea = static_cast<float>(effArea);
       const double Vs = loadArea * pn * S, capacity = V * effArea / pl.gammaRE;
