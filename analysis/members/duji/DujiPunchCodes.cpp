@@ -41,6 +41,31 @@ bool MemberGeometry(const CDuji& d, const DujiPunchMember& m, LoadedRect& r, dou
   return r.Width() > 0 && r.Height() > 0 && depth > 0;
 }
 
+// EN 1992-1-1 6.4.4(2): a column base is checked on the perimeters within the reach for the lowest
+// resistance. Whole millimetres, every reach/40 and then each millimetre about the lowest; the reach
+// keeps a tie. Leaves the workspace at the governing distance and returns it (0: the reach).
+template <class Body, class Run>
+double GoverningControlDistance(Body& b, double reach, Run run) {
+  const int top = static_cast<int>(std::floor(reach + 1e-6));
+  if (top < 2) return 0.0;
+  const auto at = [&](double a) {
+    b.m_dControlA = a;
+    return run();
+  };
+  double best = at(0.0), bestA = 0.0;
+  const int step = std::max(1, top / 40);
+  const auto probe = [&](int a) {
+    const double r = at(a);
+    if (r < best - 1e-9) best = r, bestA = a;
+  };
+  for (int a = step; a < top; a += step) probe(a);
+  const int centre = bestA > 0 ? static_cast<int>(bestA) : top;
+  for (int a = std::max(1, centre - step + 1); a <= std::min(top, centre + step - 1); ++a)
+    if (a != centre) probe(a);
+  at(bestA);
+  return bestA;
+}
+
 // Runs the footing body of the edition for one combination and copies its governing record.
 template <class Body>
 int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
@@ -59,18 +84,27 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
   b.m_pPressPt = cells;
   b.m_nPressPt = nCell;
   b.m_nComb = comb;
-  ResetPunchWorkspace();
   const int mode = m.nMode;
-  if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
-    if (mode == 0) b.CalcuColumnPunch(0);
-    else if (mode == 1) b.CalcuStepPunch();
-    else if (mode == 2) b.CalcuColumnFacePunch(0);
-    else b.CalcuStepFacePunch();
-  } else {
-    if ((mode & 1) == 0) b.CalcuColumnPunch(0);
-    else b.CalcuStepPunch();
-  }
   const PunchWorkspace& w = g_PunchWorkspace;
+  // One run of the body; the governing ratio, above 50 without a record.
+  const auto run = [&]() {
+    ResetPunchWorkspace();
+    if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
+      if (mode == 0) b.CalcuColumnPunch(0);
+      else if (mode == 1) b.CalcuStepPunch();
+      else if (mode == 2) b.CalcuColumnFacePunch(0);
+      else b.CalcuStepFacePunch();
+    } else {
+      if ((mode & 1) == 0) b.CalcuColumnPunch(0);
+      else b.CalcuStepPunch();
+    }
+    const int r = FindMinPunchRatio(w);
+    return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
+  };
+  run();
+  if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
+    if (mode == 0 || mode == 1) GoverningControlDistance(b, w.dDirA[0], run);
+  }
   const int k = FindMinPunchRatio(w);
   if (k < 0) return 0;
   const PunchSectRec& rec = w.pSectRec[k];

@@ -273,7 +273,8 @@ void CPunchMemberEUDuji::CheckPunch() {
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  const double a = std::min(2 * d, CalcuControlDistance());
+  double a = std::min(2 * d, CalcuControlDistance());
+  if (m_dControlA > 0) a = std::min(a, m_dControlA);
   w.dDirA[0] = a;
   Poly sect = a > 1e-6 ? Offset(hull, a) : hull;
   Poly cone = sect;

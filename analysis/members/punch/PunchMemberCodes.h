@@ -32,6 +32,8 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   void CalcuStepFacePunch();
   /// Reach of the 1:2 cone inside the steps under the loaded area less the spread at the bars (mm).
   double CalcuControlDistance();
+  /// Distance of the control perimeter (mm), taken at most the reach; 0 or less: the reach itself.
+  double m_dControlA = 0.0;
   void CheckPunch();
   void CheckFacePunch();
 };

@@ -1,6 +1,8 @@
 // Isolated-footing reports on a hand-built footing: settlement rows, sheet and report classes.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -812,6 +814,56 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
     EXPECT_NE(us.find("fc'=25"), std::string::npos);
     EXPECT_NE(us.find("fak(ξa*fak)"), std::string::npos);
   }
+}
+
+// EN 1992-1-1 6.4.4(2) on "footings" DJ-1 under EC2: a 600 mm column on a 2400 × 2400 base, d 650, C25,
+// ρ1 the minimum 0.078·25^(2/3)/335 (vmin governs). At a distance a: u1 = 2400 + 2πa, A1 = 600² + 2400a + πa²,
+// V = N (1 − A1 / 2400²), W1 = 1.5·600² + 1200a + 600πa + 4a² (6.4.3(3) for a rounded perimeter at a),
+// β = 1 + 0.6·(M/V)·u1/W1, R/S = vmin·(2d/a) / (β V / (u1 d)). N and M are the governing combination's,
+// N recovered from the row's VEd2 at its a; the lowest ratio lies inside the reach of 836 mm (2.35 near
+// a = 395, 5.2 at the reach), and the book, the result database and the picked sheet hold it.
+TEST(DujiReports, Ec2FootingPunchingTakesTheLowestPerimeterWithinTheReach) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\ndravo1\n";
+  int status = -1;
+  const std::string out = RunVeza("--code ec --project " + copy.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string book = copy.read("基础计算及结果输出EU/QEL-F独立基础1.out");
+  const std::size_t at = book.find("\n  Column    (", book.find("四、冲切验算"));
+  ASSERT_NE(at, std::string::npos) << book;
+  std::istringstream row(book.substr(at, book.find('\n', at + 1) - at));
+  std::vector<std::string> w;
+  for (std::string t; row >> t;) w.push_back(t);
+  ASSERT_GE(w.size(), 15u);  // Column ( n) VEd2 MEd,x MEd,y Pcr d β k ρ1 fck a R/S result
+  const double pi = 3.14159265358979323846, d = 650, c = 600, B = 2400;
+  const double V0 = std::stod(w[3]), M = std::hypot(std::stod(w[4]), std::stod(w[5])), a0 = std::stod(w[12]);
+  const auto area = [&](double a) { return c * c + 4 * c * a + pi * a * a; };
+  const double N = V0 / (1 - area(a0) / (B * B));
+  const double rho = 0.078 * std::pow(25.0, 2.0 / 3.0) / 335, k = 1 + std::sqrt(200 / d);
+  const double vmin = std::max(0.035 * std::pow(k, 1.5) * 5, 0.12 * k * std::cbrt(100 * rho * 25));
+  const auto ratio = [&](double a) {
+    const double u = 4 * c + 2 * pi * a, V = N * (1 - area(a) / (B * B));
+    const double W1 = 1.5 * c * c + 2 * c * a + pi * c * a + 4 * a * a, beta = 1 + 0.6 * M * 1e3 / V * u / W1;
+    return vmin * 2 * d / a / (beta * V * 1e3 / (u * d));
+  };
+  double least = 50, where = 0;
+  for (double a = 1; a <= 836; a += 0.1)
+    if (ratio(a) < least) least = ratio(a), where = a;
+  EXPECT_NEAR(where, 395, 10);
+  EXPECT_NEAR(a0, where, 3);
+  EXPECT_NEAR(std::stod(w[13]), least, 0.01);
+  EXPECT_GT(ratio(836), 2 * least);
+  // The result database keeps the lowest of the footing's checks: this one (the face check is 3.05).
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((copy.native() + "/基础计算及结果输出EU/dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT RS FROM tblDuji_Punch WHERE ID = 0", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_NEAR(sqlite3_column_double(st, 0), std::stod(w[13]), 0.005);
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
 }
 
 // ACI 318M-14 13.3.3.3: a 2000 × 3000 base whose x bars are split prints the column band x(柱下) over

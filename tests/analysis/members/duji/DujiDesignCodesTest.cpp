@@ -1,8 +1,10 @@
 // Isolated footings designed under Eurocode 2 and ACI 318M-14, against hand calculations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "analysis/members/duji/OneFooting.h"
 #include "codes/MaterialStrength.h"
@@ -31,11 +33,12 @@ double Fyk(int grade) {
 }
 
 // EN 1992-1-1 6.4.4: the cone spreads 2:1 from the column face through 700 mm; the base edge 900 mm
-// off stops it, so a = 900 − 50·900/700 = 835.7 mm < 2d. u1 = 4·600 + 2π·a, the reaction inside the
-// rounded perimeter comes off; vmin = 0.035·k^1.5·√25 governs below ρ 0.24 %, raised by 2d/a. The 25 mm
-// cells miss 0.7 % of the rounded area, which V = 2160 − 1710 kN turns into 2.5 %: tolerance 3 %.
-double Ec2ControlRatio() {
-  const double d = 650, a = 900 - 50 * 900.0 / 700;
+// off stops it, so the reach is 900 − 50·900/700 = 835.7 mm < 2d. At a distance a: u1 = 4·600 + 2π·a, the
+// reaction inside the rounded perimeter comes off; vmin = 0.035·k^1.5·√25 governs below ρ 0.24 %, raised
+// by 2d/a. 6.4.4(2): a column base takes the lowest ratio over the perimeters within the reach, here
+// 2.385 at a = 396.6 (5.83 at the reach). The 25 mm cells miss part of the rounded area: tolerance 3 %.
+double Ec2ControlRatioAt(double a) {
+  const double d = 650;
   const double u1 = 2400 + 2 * kPi * a;
   const double inside = 600 * 600 + 4 * 600 * a + kPi * a * a;
   const double V = 2160 - 375 * inside * 1e-6;
@@ -43,6 +46,14 @@ double Ec2ControlRatio() {
   const double vmin = 0.035 * std::pow(k, 1.5) * 5;
   return vmin * 2 * d / a / (V * 1e3 / (u1 * d));
 }
+const double kEc2Reach = 900 - 50 * 900.0 / 700;
+// The lowest ratio within the reach, a scanned every 0.1 mm: {ratio, a}.
+std::pair<double, double> Ec2GoverningControl() {
+  std::pair<double, double> best{Ec2ControlRatioAt(kEc2Reach), kEc2Reach};
+  for (double a = 1; a < kEc2Reach; a += 0.1) best = std::min(best, std::pair{Ec2ControlRatioAt(a), a});
+  return best;
+}
+double Ec2ControlRatio() { return Ec2GoverningControl().first; }
 // 6.4.5(3) at the column face: vRd,max = 0.5·0.6(1 − 25/250)·0.85·25/1.5 against 2160 kN over 2400·650.
 const double kEc2FaceRatio = 0.5 * 0.6 * 0.9 * 0.85 * 25 / 1.5 / (2160e3 / (2400 * 650));
 // ACI 318M-14 22.6.5.2: bo = 4·1250 at d/2, Vu = 2160 − 375·1.25², φvc = 0.75·0.33·√25.
@@ -67,13 +78,17 @@ TEST(DujiDesignEC2, OneStepFootingByHand) {
   EXPECT_EQ(s.m_BendX[0].nComb, 0);
   EXPECT_NEAR(s.m_BendX[0].fAsMin, 1000 * 650 * std::max(0.0015, DujiMinRatio_EC2(25, fyk)), 0.5);
 
-  // Punching: the face check governs the result; the control-perimeter record holds its own ratio.
+  // Punching: the control perimeter inside the reach governs the result, below the face check.
   EXPECT_EQ(s.m_nPunch, 1);
   EXPECT_EQ(s.m_nPunchFace, 1);
-  EXPECT_NEAR(s.m_Punch[0].dA, 900 - 50 * 900.0 / 700, 1e-6);
-  EXPECT_NEAR(s.m_Punch[0].fRatio, Ec2ControlRatio(), Ec2ControlRatio() * 0.03);
+  const auto [least, at] = Ec2GoverningControl();
+  EXPECT_NEAR(least, 2.385, 0.001);
+  EXPECT_NEAR(at, 396.6, 0.1);
+  EXPECT_NEAR(s.m_Punch[0].dA, at, 5.0);
+  EXPECT_NEAR(s.m_Punch[0].fRatio, least, least * 0.03);
+  EXPECT_GT(Ec2ControlRatioAt(kEc2Reach), 2 * least);
   EXPECT_NEAR(s.m_PunchFace[0].fRatio, kEc2FaceRatio, kEc2FaceRatio * 1e-4);
-  EXPECT_NEAR(r.m_fPunchRatio, kEc2FaceRatio, kEc2FaceRatio * 1e-4);
+  EXPECT_NEAR(r.m_fPunchRatio, s.m_Punch[0].fRatio, 1e-6);
 
   // One-way shear d beyond the face: V = 375·0.25·2.4 = 225 kN on 2400 × 650, vmin governs.
   const double k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * 5;
@@ -162,7 +177,7 @@ TEST(DujiDesignCodes, PyramidFootingPunching) {
   {
     CodeFooting t(1, 0, {{2400, 2400, 400}, {1200, 1200, 300}});
     EXPECT_NEAR(t.f->m_pSectEU->m_Punch[0].fRatio, Ec2ControlRatio(), Ec2ControlRatio() * 0.03);
-    EXPECT_NEAR(t.R(0).m_fPunchRatio, kEc2FaceRatio, kEc2FaceRatio * 1e-4);
+    EXPECT_NEAR(t.R(0).m_fPunchRatio, std::min(Ec2ControlRatio(), kEc2FaceRatio), Ec2ControlRatio() * 0.03);
   }
   {
     CodeFooting t(2, 0, {{2400, 2400, 400}, {1200, 1200, 300}});

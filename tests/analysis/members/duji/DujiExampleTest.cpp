@@ -1,6 +1,8 @@
 // The "footing-kinds" example read into the analysis model, and the footings of the "footings" example designed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -116,9 +118,11 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
 }
 
 // The same footings under Eurocode 2 and ACI 318M-14: the pressure is the same; the punching ratios are
-// the loaded-face check of EN 1992-1-1 6.4.5(3), 0.5·0.54·αcc·25/1.5 / (2160e3/(2400·650)) (αcc of the
-// project's parameters), and
-// the two-way shear of ACI 318M-14 22.6.5.2 at d/2, 0.75·0.33·5 / ((2160 − 375·1.25²)e3/(5000·650)) = 2.56.
+// under EC2 the lower of the loaded-face check of EN 1992-1-1 6.4.5(3), 0.5·0.54·αcc·25/1.5 /
+// (2160e3/(2400·650)) (αcc of the project's parameters), and the control perimeters within 2d of 6.4.4(2):
+// at a, u1 = 2400 + 2πa, V = 2160 − 375·(600² + 2400a + πa²), vmin·2d/a with vmin = 0.035·k^1.5·√25,
+// lowest 2.385 at a = 396.6; and the two-way shear of ACI 318M-14 22.6.5.2 at d/2,
+// 0.75·0.33·5 / ((2160 − 375·1.25²)e3/(5000·650)) = 2.56.
 TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
   const struct {
     int code;
@@ -133,7 +137,15 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
     ASSERT_EQ(r.ReadAll(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = c.code;
-    const double ratio = c.code == 1 ? c.ratio * m.m_pCalPara->EuroConcreteCoef : c.ratio;
+    double ratio = c.code == 1 ? c.ratio * m.m_pCalPara->EuroConcreteCoef : c.ratio;
+    if (c.code == 1) {
+      const double pi = 3.14159265358979323846, k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * 5;
+      for (double a = 1; a <= 900; a += 0.1) {  // the base edge 900 from the column face
+        const double u1 = 2400 + 2 * pi * a, V = 2160 - 375 * (600.0 * 600 + 2400 * a + pi * a * a) * 1e-6;
+        ratio = std::min(ratio, vmin * 2 * 650 / a / (V * 1e3 / (u1 * 650)));
+      }
+      EXPECT_NEAR(ratio, 2.385, 0.001);
+    }
     BuildModelTopology();
     BuildCombKindLists();
     m.CreateMemberResults();
