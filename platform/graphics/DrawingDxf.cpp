@@ -561,7 +561,7 @@ private:
     std::size_t m_visits = 0;                  // entities and array cells of inserted blocks gone through
     std::vector<const RawBlock*> m_inserting;  // the blocks being inserted, outermost first
     static constexpr std::size_t kMaxEntities = 2000000;
-    static constexpr std::size_t kMaxVisits = 2 * kMaxEntities;
+    static constexpr std::size_t kMaxVisits = 1000000;  // well under a second of import
     static constexpr int kMaxDepth = 16;
 
     // Every entity gone through counts, drawn or not: nested blocks that draw nothing cannot

@@ -212,7 +212,7 @@ TEST_F(DxfLoadTest, SelfInsertingAndExplodingBlocksAreRefusedQuickly) {
     } cases[] = {
         {"self.dxf", file(block("A", "A", 4), "A"), L"block \"A\" inserts itself", 1.0},
         {"mutual.dxf", file(block("A", "B", 1) + block("B", "a", 1), "A"), L"block \"a\" inserts itself", 1.0},
-        {"chain.dxf", file(chain, "B0"), L"more than 4000000 entities and block references", 10.0},
+        {"chain.dxf", file(chain, "B0"), L"more than 1000000 entities and block references", 10.0},
     };
     EXPECT_LE(cases[0].text.size(), 300u);
     for (const auto& c : cases) {
