@@ -1428,7 +1428,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool engl
 
 std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRowsFor form) {
   const bool english = form != PunchRowsFor::kChinese;
-  const bool aci = form == PunchRowsFor::kEc2Aci;
+  const bool aci = form == PunchRowsFor::kEc2Aci || form == PunchRowsFor::kEc2;
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
   const PunchWorkspace& w = g_PunchWorkspace;
@@ -1445,7 +1445,8 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
   const gePoint2d G = w.ptHullCentroid;
-  const double dx = (w.ptSectCentroid.x - G.x) * 0.001, dy = (w.ptSectCentroid.y - G.y) * 0.001;
+  const double lever = form == PunchRowsFor::kEc2 && body.m_nKind != kPunchPile && body.GetBetaPosType_EC2() != 0 ? 0.0 : 1.0;
+  const double dx = lever * (w.ptSectCentroid.x - G.x) * 0.001, dy = lever * (w.ptSectCentroid.y - G.y) * 0.001;
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
   const bool moment = w.bUnbalMoment != 0;

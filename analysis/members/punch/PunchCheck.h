@@ -41,8 +41,9 @@ struct PunchLoadRow {
 /// slab, only the combinations with buoyancy.
 std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english = false);
 /// EC2 and ACI 318M-14: reactions inside the critical section, VEd2 = max(Fz − R, 0) without the position factor,
-/// on the waterproof slab the combinations with buoyancy.
-enum class PunchRowsFor { kChinese, kEnglish, kEc2Aci };
+/// on the waterproof slab the combinations with buoyancy. kEc2 moves no moment V·e to the section centroid
+/// for edge and corner bodies, as their check (β of the position, EN 1992-1-1 6.4.3(6)).
+enum class PunchRowsFor { kChinese, kEnglish, kEc2Aci, kEc2 };
 std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRowsFor form);
 /// Rows of a pile body (JGJ 94-2008 5.9.7) per basic combination: Np (R: the pile reaction, 0 in tension),
 /// Fz (the columns, walls with an end and plate loads inside the cone base) and Nl (Fl: Np − Fz, not below 0,

@@ -1399,7 +1399,7 @@ void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& 
 }
 
 void WriteEc2Loads(FILE* f, const CPunchMember& body, bool shear) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -1490,7 +1490,9 @@ void WriteEc2Result(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
 
 PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
   PunchEc2Values v;
-  if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &v.beta, std::fabs(rec.dFl));
+  // β of the check: edge and corner bodies take their position's (EN 1992-1-1 6.4.3(6)); piles none.
+  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2();
+  if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(pos, rec, w, &v.beta, std::fabs(rec.dFl));
   v.k = RaftPunchEc2K(w.dH0);
   v.fck = body.GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
@@ -1762,7 +1764,7 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              "c2 = %.0f"};
 
 void WriteEc2EnLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",

@@ -250,6 +250,68 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// EN 1992-1-1 6.4.3 on the EC2 sheets of "raft" (600 × 600 columns, C30 slab, d 550): the interior Z-2 takes β
+// of its moments (6.4.3(3); none in the governing combination: 1.00), the edge Z-1 1.4 and the corner Z-4 1.5
+// (6.4.3(6)), whose check moves no moment V·e to the section centroid. The result row prints that β and the
+// moments of the check, which the local load table repeats for the governing combination; R/S =
+// vRd / (β VEd / (Pcr d)) with vRd = max(0.12 k (100 ρ1 fck)^(1/3), 0.035 k^1.5 √fck), k = 1 + √(200/550).
+TEST(RaftCheckSheets, Ec2ColumnSheetsPrintTheBetaAndMomentsOfTheirCheck) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ShowPicture(608);
+  g_pCurModel->m_nCodeType = 1;
+  BuildCombKindLists();
+  const struct {
+    int column;
+    const char* type;
+    double beta;
+  } cases[] = {{2, "中柱冲板", 1.00}, {1, "边柱冲板", 1.40}, {4, "角柱冲板", 1.50}};
+  for (const bool english : {false, true}) {
+    VezaSetLanguageCode(english ? 1 : 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "Z-" << c.column << " english " << english);
+      GraphicFunc::ClearCurrentMdl();
+      GraphicFunc::OpenCurrentDB(1);
+      const std::uint64_t id = TaggedEntity(L"砼柱", L"STPLAN", {11, c.column});
+      GraphicFunc::CloseCurrentDB();
+      headless::ClearAnswers();
+      headless::PushAnswer(headless::Kind::Pick, std::to_wstring(id));
+      LogCapture log;
+      Cmd_OneColumnPunchTxt();
+      const std::vector<std::string> sheet =
+          SplitCrLf(ex.copy.read(english ? "基础计算及结果输出EU/QEL-F单柱冲板计算书.out" : "基础计算及结果输出EU/QEL-F单柱冲切、直剪计算书.out"));
+      ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
+      if (!english) EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  冲切类型            " + std::string(c.type) + "            "), sheet.end());
+      const char* head = english ? "  POINT   Comb" : "  Comb      VEd2";
+      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+      ASSERT_NE(it, sheet.end()) << JoinLines(sheet);
+      std::vector<double> p = SheetNumbers(*(it + 1));
+      if (english && !p.empty()) p.erase(p.begin());  // POINT
+      // comb VEd2 MEd,x MEd,y Pcr d β k ρ1 fck a R/S
+      ASSERT_EQ(p.size(), 12u) << *(it + 1);
+      EXPECT_DOUBLE_EQ(p[6], c.beta) << *(it + 1);
+      const double k = 1 + std::sqrt(200.0 / 550);
+      const double vrd = std::max(0.12 * k * std::cbrt(100 * p[8] * 30), 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
+      EXPECT_NEAR(p[11], vrd / (c.beta * p[1] * 1000 / (p[4] * 550)), 0.01 * p[11] + 0.005);
+      // The local load table of the governing combination holds the moments of the row.
+      const std::string comb = (p[0] < 10 ? "  ( " : "  (") + std::to_string(static_cast<int>(p[0])) + ")";
+      const auto local = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) {
+        return l.rfind("  组合号    VEd2     MEd,x", 0) == 0 || l.rfind("  Comb       VEd     MEd,x", 0) == 0;
+      });
+      ASSERT_NE(local, sheet.end()) << JoinLines(sheet);
+      const auto row = std::find_if(local, sheet.end(), [&](const std::string& l) { return l.rfind(comb, 0) == 0; });
+      ASSERT_NE(row, sheet.end()) << comb;
+      const std::vector<double> q = SheetNumbers(*row);
+      ASSERT_EQ(q.size(), 4u) << *row;
+      EXPECT_NEAR(q[2], p[2], 0.05) << *row;
+      EXPECT_NEAR(q[3], p[3], 0.05) << *row;
+    }
+  }
+  headless::ClearAnswers();
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // Column Z-2 of "raft", picked on the upper-structure plan under the result view: an interior 600 × 600
 // column at (6000, 6000) on a 600 mm C30 raft, cover 40 + 10 (h0 550). GB 50007-2011 8.4.7 by hand:
 // um = 4 × (600 + 550) = 4600; βs = 600/600 = 1 → 2.00 (lower limit); αsx = αsy = 1 − 1/(1 + 2/3) = 0.40;
