@@ -136,9 +136,6 @@ private:
 
 /// Saves a drawing to a native path in the system's drawing format. Empty error on success.
 bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& error);
-/// A hash of what the drawing shows and holds, ids left out: equal for a drawing redrawn the
-/// same way, different after any change of an entity, layer or style.
-std::uint64_t ContentFingerprint(const Database& db);
 /// Loads a drawing; on failure db is untouched and error says why.
 bool LoadFile(Database& db, const std::string& nativePath, std::wstring& error);
 

@@ -496,7 +496,7 @@ bool CairoDone(cairo_surface_t* s, cairo_t* cr, const std::wstring& path) {
 
 }  // namespace
 
-bool ExportCurrentDrawingSvg(const std::wstring& path) {
+std::string CurrentDrawingSvg() {
     const Database& db = drawing::Current();
     const Frame f = FrameOf(db);
     const double pxPerUnit = kNominalPx / std::max(f.w, f.h);
@@ -512,10 +512,14 @@ bool ExportCurrentDrawingSvg(const std::wstring& path) {
     for (const Entity& e : db.entities)
         if (db.IsShown(e) && !IsFill(e)) w.Entity_(e);
     w.out += "</svg>\n";
+    return std::move(w.out);
+}
 
+bool ExportCurrentDrawingSvg(const std::wstring& path) {
+    const std::string svg = CurrentDrawingSvg();
     std::ofstream file(ToNativePath(path), std::ios::binary | std::ios::trunc);
     if (!file) return Fail(L"cannot write the picture " + path);
-    file.write(w.out.data(), std::streamsize(w.out.size()));
+    file.write(svg.data(), std::streamsize(svg.size()));
     if (!file.flush()) return Fail(L"cannot write the picture " + path);
     LastError().clear();
     return true;

@@ -7,7 +7,9 @@
 /// Colour 0x00BBGGRR that a screen colour prints in on white paper (strokes and texts).
 std::uint32_t PaperColor(std::uint32_t rgb);
 
-/// SVG in drawing units (y up in the drawing, flipped in the picture). False on failure.
+/// SVG in drawing units (y up in the drawing, flipped in the picture): the text, and the file.
+/// False on failure.
+std::string CurrentDrawingSvg();
 bool ExportCurrentDrawingSvg(const std::wstring& path);
 /// PNG of the given width in pixels; the height follows the extents' proportions.
 bool ExportCurrentDrawingPng(const std::wstring& path, int widthPx = 1600);

@@ -92,19 +92,18 @@ huxXData ReadXData(Reader& r) {
 void WriteColor(Writer& w, const huxColor& c) { w.U32(c.GetValue()); }
 huxColor ReadColor(Reader& r) { return huxColor::FromValue(r.U32()); }
 
-/// The file's bytes; without ids (the fingerprint), entities name their layer instead, and
-/// the id counter and entity ids are left out, so a drawing redrawn the same way compares equal.
-void WriteDrawing(Writer& w, const Database& db, bool withIds) {
+/// The file's bytes.
+void WriteDrawing(Writer& w, const Database& db) {
     w.buf.append(kMagic, 8);
     w.U32(kVersion);
-    w.U64(withIds ? db.NextId() : 0);
-    w.U64(withIds ? db.currentLayer : 0);
+    w.U64(db.NextId());
+    w.U64(db.currentLayer);
     w.I32(db.renderMode);
     w.F64(db.defaultTextHeight);
 
     w.U32(std::uint32_t(db.layers.size()));
     for (const Layer& l : db.layers) {
-        w.U64(withIds ? l.id : 0);
+        w.U64(l.id);
         w.Str(l.rec.GetName());
         WriteColor(w, l.rec.GetColor());
         w.I32(l.rec.GetLineWeight());
@@ -134,14 +133,9 @@ void WriteDrawing(Writer& w, const Database& db, bool withIds) {
     }
     w.U32(std::uint32_t(db.entities.size()));
     for (const Entity& e : db.entities) {
-        w.U64(withIds ? e.id : 0);
+        w.U64(e.id);
         w.U8(std::uint8_t(e.kind));
-        if (withIds) {
-            w.U64(e.layer);
-        } else {
-            const Layer* l = db.FindLayer(e.layer);
-            w.Str(l ? l->rec.GetName() : std::wstring());
-        }
+        w.U64(e.layer);
         WriteColor(w, e.color);
         w.I32(e.lineWeight);
         w.U64(e.lineType);
@@ -176,17 +170,9 @@ void WriteDrawing(Writer& w, const Database& db, bool withIds) {
 
 }  // namespace
 
-std::uint64_t ContentFingerprint(const Database& db) {
-    Writer w;
-    WriteDrawing(w, db, false);
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : w.buf) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
 bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& error) {
     Writer w;
-    WriteDrawing(w, db, true);
+    WriteDrawing(w, db);
 
     // Write beside the target, then rename, so a failed write never leaves half a drawing.
     const std::string tmp = nativePath + ".tmp";

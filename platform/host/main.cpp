@@ -342,9 +342,10 @@ class Host {
       headless::Log(L"[picture] drawing empty after " + command + L"; nothing written");
       return;
     }
-    // A command that left the drawing as the last picture showed it (a report, a database
-    // save) writes no copy.
-    const std::uint64_t fingerprint = drawing::ContentFingerprint(drawing::Current());
+    // A command that left the picture as the last one showed it (a report, a database save, a
+    // pick that changed nothing shown) writes no copy.
+    std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a of what the picture shows
+    for (unsigned char ch : CurrentDrawingSvg()) fingerprint = (fingerprint ^ ch) * 1099511628211ull;
     if (m_hasPicture && fingerprint == m_lastPicture) return;
     m_hasPicture = true;
     m_lastPicture = fingerprint;

@@ -248,6 +248,16 @@ TEST_F(HostTest, UnchangedDrawingWritesNoSecondPicture) {
   EXPECT_TRUE(fs::exists(fs::path(project.native()) / "svg/03-Draw.svg")) << r.All();
 }
 
+// A change that no picture shows (a tag) writes no copy either.
+TEST_F(HostTest, ChangeNotShownWritesNoCopy) {
+  VezaRun r = Veza(std::string(kPlugin) + " --png " + project.native() + "/png Draw Tag");
+  EXPECT_EQ(r.status, 0) << r.All();
+  EXPECT_TRUE(r.Has("tagged 2")) << r.All();
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(fs::exists(fs::path(project.native()) / "png/01-Draw.png")) << r.All();
+  EXPECT_FALSE(fs::exists(fs::path(project.native()) / "png/02-Tag.png")) << r.All();
+}
+
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {
   EXPECT_EQ(Veza("--frobnicate").status, 2);
   EXPECT_EQ(Veza("--lang fr").status, 2);

@@ -98,6 +98,18 @@ void Draw() {
   GraphicFunc::CloseCurrentDB();
 }
 
+// Tags every entity of the drawing: a change that no picture shows.
+void Tag() {
+  huxSelection all;
+  GraphicFunc::FilterEntities(all);
+  huxXDataArray tag;
+  tag.push_back(huxXData(1));
+  GraphicFunc::OpenCurrentDB(1);
+  for (std::size_t i = 0; i < all.size(); ++i) GraphicFunc::SetXDatasetAt(all[i], L"qz_Test", tag);
+  GraphicFunc::CloseCurrentDB();
+  Say(L"tagged " + std::to_wstring(all.size()));
+}
+
 // Asks for the raft thickness, then draws the raft outline with its label on a new layer and
 // tags the outline with the set "qz_Raft": number 1, the thickness, the name.
 void DrawRaft() {
@@ -238,7 +250,7 @@ class TestEntry : public PluginBase {
     int rc = 0;
     for (auto [name, fn] : {std::pair{L"Hello", &Hello}, {L"AskReal", &AskReal}, {L"AskBox", &AskBox},
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
-                            {L"Settings", &Settings}, {L"Where", &Where}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw},
+                            {L"Settings", &Settings}, {L"Where", &Where}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw}, {L"Tag", &Tag},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
                             {L"Monitored", &Monitored}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
