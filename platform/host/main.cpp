@@ -105,9 +105,10 @@ script (one item per line; "#" starts a comment line):
   open FILE                 tell the plug-ins that FILE (relative to the project) was opened
 Picks name members by the tags the result drawing gives them, NAME the member kind and ITEM
 its number from 0: "qz_Raft" rafts, "qz_Dais" pile caps, "qz_Duji" isolated footings,
-"qz_Diliang" foundation beams, "qz_Laliang" tie beams, "qz_Tiaoji" strip footings, "qz_Pile"
-piles; the columns and walls of the upper-structure plan carry "STPLAN" with the kind (11
-column, 1 wall) and their number from 1. After "BaseReadData", the report of the first raft
+"qz_DujiLiang" beam-type footings, "qz_Diliang" foundation beams, "qz_Laliang" tie beams,
+"qz_Tiaoji" strip footings, "qz_Pile" piles, "qz_ColumnPier" columns with their piers; the
+columns and walls of the upper-structure plan carry "STPLAN" with the kind (11 column, 1 wall)
+and their number from 1. After "BaseReadData", the report of the first raft
 and the punching sheet of column 2:
   OutputMemberInfoTxt
   pick xdata:qz_Raft=0
@@ -118,7 +119,8 @@ and the punching sheet of column 2:
 Answer lines belong to the command, label or open line before them (those before the first
 such line to the first). An interaction without an answer takes its default: a message box
 its default button, a dialog its default button, a prompt or pick is cancelled.
-Shell and process starts (Notepad, viewers, converters) are logged, never run.
+Shell starts (Notepad on a report, the model viewers, the help file) are logged, never run; the
+review report's converter "qelOfficeReport" is the one program started.
 
 A line fails when its command is unknown, refuses to run or reports a failure, when it shows a
 message box with the error (stop) icon, when one of its answers fits nothing (no button, prompt
