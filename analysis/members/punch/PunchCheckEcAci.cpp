@@ -78,22 +78,27 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
   const int n = sect.n();
   if (n < 3) return sect;
   Poly out;
+  // Fillets that meet on a short side share their end point: it is kept once.
+  const auto put = [&out](double x, double y) {
+    const int m = out.n();
+    if (m == 0 || std::fabs(out.x[m] - x) > 1e-3 || std::fabs(out.y[m] - y) > 1e-3) out.add(x, y);
+  };
   for (int i = 1; i <= n; ++i) {
     const int ip = i == 1 ? n : i - 1, iq = i == n ? 1 : i + 1;
     const double vx = sect.x[i], vy = sect.y[i];
     if (off[ip] != 0 || off[i] != 0) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     double px = sect.x[ip], py = sect.y[ip], qx = sect.x[iq], qy = sect.y[iq];
     double r = std::min(HullDistToLine(hull, px, py, vx, vy), HullDistToLine(hull, vx, vy, qx, qy));
     if (r >= DBL_MAX / 2) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     r += r0 / 2;
     if (r < 50.0) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     const double u = std::hypot(vx - px, vy - py), wlen = std::hypot(qx - vx, qy - vy);
@@ -113,12 +118,12 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
     const double cosA = std::clamp(ax * bx + ay * by, -1.0, 1.0);
     const double half = std::acos(cosA) / 2;
     if (half < 1e-6 || std::fabs(half - std::numbers::pi / 2) < 1e-6) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     const double t = r / std::tan(half);
     if (t > std::hypot(px - vx, py - vy) + 1e-6 || t > std::hypot(qx - vx, qy - vy) + 1e-6) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     const double mx = ax + bx, my = ay + by, ml = std::hypot(mx, my);
@@ -131,14 +136,16 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
     const double L = std::fabs(sweep) * r;
     const int ns = static_cast<int>(L / (2 * std::numbers::pi * r) * 36 + 0.5) + 1;
     if (ns < 2) {
-      out.add(vx, vy);
+      put(vx, vy);
       continue;
     }
     for (int k = 0; k < ns; ++k) {
       const double a = a1 + sweep * k / (ns - 1);
-      out.add(cx + r * std::cos(a), cy + r * std::sin(a));
+      put(cx + r * std::cos(a), cy + r * std::sin(a));
     }
   }
+  while (out.n() > 3 && std::fabs(out.x[out.n()] - out.x[1]) <= 1e-3 && std::fabs(out.y[out.n()] - out.y[1]) <= 1e-3)
+    out.x.pop_back(), out.y.pop_back();
   return out;
 }
 

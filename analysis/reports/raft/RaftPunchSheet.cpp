@@ -85,6 +85,12 @@ void PointTable(FILE* f, int n, const double* x, const double* y, const char* xh
   std::fputs("\n", f);
 }
 
+// Side of the square that stands for the pile in the EC2 check (its hull), mm.
+double PileSquareSide(const CPunchWorkspace& w) {
+  if (w.nHullCount < 2) return 0.0;
+  return std::hypot(w.pHullX[2] - w.pHullX[1], w.pHullY[2] - w.pHullY[1]);
+}
+
 const CColumn* FirstColumn(const CPunchMember& body) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || body.m_aColumn.GetSize() == 0) return nullptr;
@@ -1583,7 +1589,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
   Line(f, shear ? "整体坐标系下，直剪破坏面坐标:" : "整体坐标系下，冲切临界截面坐标(正方形向外偏移2d):");
   PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
   Line(f, "正方形边长:");
-  Line(f, Num("bp = %.0f", w.dBc));
+  Line(f, Num("bp = %.0f", PileSquareSide(w)));
   std::fputs("\n", f);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
@@ -1926,7 +1932,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
                 : "Coordinates of the critical section in the global coordinate system:");
   PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
   Line(f, "Square side length:");
-  Line(f, Num("bp = %.0f", w.dBc));
+  Line(f, Num("bp = %.0f", PileSquareSide(w)));
   std::fputs("\n", f);
   WriteSectionHeading(f, "3. Load");
   Rule(f);

@@ -643,6 +643,56 @@ TEST(RaftCheckSheets, PileSheetsOfTheOtherEditionsAndLanguages) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// The EC2 sheets of pile ZH-9 of "pileraft", a 600 mm round pile at (0, 8000) by the slab edge x = −1000: the check
+// stands a 600 mm square for it and runs its control section 2d = 1100 from the square, its fillets of
+// 1100 + 600/2 = 1400 about the pile centre meeting at (1400, 8000). The sheets print that side (bp = 600) and
+// each vertex of the section once.
+TEST(RaftCheckSheets, Ec2PileSheetsPrintTheSquareOfTheCheckAndEachVertexOnce) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  g_pCurModel->m_nCodeType = 1;
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    VezaSetLanguageCode(language);
+    ShowPicture(608);
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t pile = TaggedEntity(L"非承台桩", L"qz_Pile", {8});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(pile));
+    Cmd_OnePilePunchTxt();
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(
+        language == 0 ? "基础计算及结果输出EU/QEL-F单桩冲切、直剪计算书.out" : "基础计算及结果输出EU/QEL-F单桩冲板计算书.out"));
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "  bp = 600"), 2) << JoinLines(sheet);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "  bp = 480"), 0);
+    // The first point table after the section's heading: the punching section.
+    const auto head = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) {
+      return l.find("冲切临界截面坐标(正方形向外偏移2d)") != std::string::npos ||
+             l.find("Coordinates of the critical section in the global coordinate system") != std::string::npos;
+    });
+    ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
+    std::vector<std::vector<double>> points;
+    for (auto it = head + 2; it != sheet.end() && !it->empty(); ++it) {
+      std::vector<double> v = SheetNumbers(*it);
+      ASSERT_EQ(v.size(), 3u) << *it;  // No.i x y
+      points.push_back({v[1], v[2]});
+    }
+    ASSERT_GT(points.size(), 10u);
+    int meet = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NE(points[i], points[(i + 1) % points.size()]) << i;
+      if (points[i][0] > 1) EXPECT_NEAR(std::hypot(points[i][0], points[i][1] - 8000), 1400, 1.5) << i;
+      meet += points[i] == std::vector<double>{1400, 8000};
+    }
+    EXPECT_EQ(meet, 1);
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // The thickened area FB-2 of "pileraft" (the 2.4 m square from (4800, 4800) to (7200, 7200), 400 mm below the
 // 600 mm slab, the 600 × 600 column Z-2 at its centre), picked on its layer, in every sheet. The area is the lower
 // step under its column and stands out 900 mm beyond the column faces (more than cover + 10 = 50 mm): not rigid,

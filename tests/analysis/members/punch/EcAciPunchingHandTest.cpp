@@ -158,6 +158,28 @@ TEST(PunchResistance, RoundedCornersDoNotDependOnTheFirstVertex) {
   }
 }
 
+// A 600 mm round pile's square (±300) with its section at 2d = 1100: the fillets of r = 1100 + 300 = 1400 meet at
+// the middle of each 2800 mm side, so the perimeter is the circle of radius 1400 in 4 × 9 chords of 2 r sin 5°,
+// each shared end point listed once.
+TEST(PunchResistance, FilletsMeetingOnAShortSideShareTheirEndPoint) {
+  punchgeo::Poly hull, sect;
+  for (const auto& [x, y] : {std::pair{-300.0, -300.0}, {300.0, -300.0}, {300.0, 300.0}, {-300.0, 300.0}}) hull.add(x, y);
+  for (const auto& [x, y] : {std::pair{-1400.0, -1400.0}, {1400.0, -1400.0}, {1400.0, 1400.0}, {-1400.0, 1400.0}})
+    sect.add(x, y);
+  const int off[6] = {};
+  const punchgeo::Poly out = punchgeo::RoundCorners(sect, off, hull, 600.0);
+  ASSERT_EQ(out.n(), 36);
+  double len = 0.0;
+  for (int i = 1; i <= out.n(); ++i) {
+    const int j = i == out.n() ? 1 : i + 1;
+    const double side = std::hypot(out.x[j] - out.x[i], out.y[j] - out.y[i]);
+    EXPECT_GT(side, 1.0) << i;
+    EXPECT_NEAR(std::hypot(out.x[i], out.y[i]), 1400, 1e-6) << i;
+    len += side;
+  }
+  EXPECT_NEAR(len, 36 * 2 * 1400 * std::sin(kPi / 36), 1e-6);
+}
+
 TEST(PunchResistance, LocalCompressionOfAColumnOnARaft) {
   // 600 × 600 on C30 (fc 14.3): Ab = 1800², βl = 3.
   EXPECT_NEAR(CalcuLocalCompress_GB50010(1.0, 3.0, 14.3, 360000, 1.0), 20849.4, 1e-6);
