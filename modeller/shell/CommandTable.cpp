@@ -54,7 +54,7 @@ void NoOp() {}
 
 // "dravo_save", "dravo_saveas": nothing without a model database path.
 void SaveEntry() {
-  if (!g_CurDbName.IsEmpty() && !SaveProject()) CommandFunc::FailCommand(L"");
+  if ((g_ModelFileUnread || !g_CurDbName.IsEmpty()) && !SaveProject()) CommandFunc::FailCommand(L"");
 }
 
 // "dravo_read": the re-read of kind 1 with the combination factors written.

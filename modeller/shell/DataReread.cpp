@@ -267,6 +267,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   w3nInterfaceMgr::RunCmdFromName(L"TopView");
   w3nInterfaceMgr::ClearUndoData();
   g_ModelModified = 1;
+  g_ModelFileUnread = 0;  // the drawing is the model database's again
   w3nInterfaceMgr::RunCmdFromName(L"dravo_auto_stretch");
   return 1;
 }

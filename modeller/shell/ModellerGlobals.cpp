@@ -3,6 +3,7 @@
 int g_RegisteredParts = 0;
 int g_ModelActive = 0;
 int g_ModelModified = 0;
+int g_ModelFileUnread = 0;
 int g_ChangedSinceBackup = 0;
 int g_ModuleActive = 0;
 int g_SaveAnswer = 7;

@@ -13,6 +13,8 @@ extern int g_ModelActive;
 /// The module-active flag: 1 while the modeller's ribbon tab is the current one.
 inline int IsModuleActive() { return g_ModelActive; }
 extern int g_ModelModified;
+/// 1 while the drawing stands for a model file that did not read whole: nothing is saved over the model.
+extern int g_ModelFileUnread;
 extern int g_ChangedSinceBackup;
 /// 1 while the module's user-interface set-up is in force.
 extern int g_ModuleActive;

@@ -9,6 +9,9 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
+#include "winapi/WinUser.h"
+
+#include <string>
 
 namespace {
 
@@ -20,6 +23,19 @@ bool FileExists(const CString& path) {
 void SetDbPathsFromFolder() {
   g_CurDbName = g_WorkPath + L"\\Dravo_0.MDB";
   g_SettingsIniPath = g_CurDbName.Left(g_CurDbName.GetLength() - 4);
+}
+
+// The working copy (a copy of the model file) does not read whole: a stop box names the model file.
+void RefuseUnreadModelFile(const CString& path) {
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The model file \"%s\" ends early or is damaged and was not opened; nothing will be saved over "
+                L"the model file or the model database",
+                path.GetString());
+  else
+    text.Format(L"模型文件“%s”不完整或已损坏，未打开；模型文件和模型数据库不会被覆盖", path.GetString());
+  MessageBoxW(QGetMainhWnd(), text, QGetLanguageCode() == 1 ? L"Foundation model" : kModellerCaption,
+              MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace
@@ -59,9 +75,16 @@ CString GetModelDbPath() { return g_WorkPath + L"\\Dravo_0.MDB"; }
 
 int OpenWorkingCopy(const CString& folder) {
   const CString base = folder + L"\\" + g_ModelName;
+  g_ModelFileUnread = 0;
   if (!FileExists(base + L".tmp")) return 0;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
-  w3nInterfaceMgr::Open(base);
+  std::wstring why;
+  if (w3nInterfaceMgr::Open(base, &why) != 0) {
+    // The drawing is empty: a save would write it over the model.
+    g_ModelFileUnread = 1;
+    RefuseUnreadModelFile(FileExists(base + L".qlc") ? base + L".qlc" : base + L".tmp");
+    return 0;
+  }
   // Blocks were read with the file's own version; the current one applies from now on.
   g_nDataVersion = kCurrentDataVersion;
   w3nInterfaceMgr::Regen();

@@ -126,6 +126,16 @@ int CallDeleteAllResultFile() { return CallZoroZari("DeleteAllResultFile"); }
 int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
 
 bool SaveProject() {
+  // The drawing of a model file that did not read whole is empty, not the model.
+  if (g_ModelFileUnread) {
+    MessageBoxW(QGetMainhWnd(),
+                QGetLanguageCode() == 1
+                    ? L"The model file was not read whole: nothing was saved, the model file and the model database "
+                      L"are unchanged"
+                    : L"模型文件未完整读取，未保存，模型文件和模型数据库未改动",
+                QGetLanguageCode() == 1 ? L"Foundation model" : kModellerCaption, MB_OK | MB_ICONSTOP);
+    return false;
+  }
   if (g_WorkPath.IsEmpty()) return true;
   // The saved drawing holds the members without their labels.
   HideMemberLabels();

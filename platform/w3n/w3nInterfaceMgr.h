@@ -64,8 +64,9 @@ class w3nInterfaceMgr {
   static void SetDbFileExtendName(const wchar_t* ext);
   static const wchar_t* GetDbFileExtendName();
   /// Reads base + "." + extension into the working drawing; 0 when read. A file that is missing,
-  /// cut short or names an unknown block class: its reason on the command line, an empty drawing.
-  static int Open(const wchar_t* base);
+  /// cut short or names an unknown block class: an empty drawing, its reason in *error when given,
+  /// else on the command line.
+  static int Open(const wchar_t* base, std::wstring* error = nullptr);
   /// Writes the working drawing to base + "." + extension; 0 when written.
   static int Save(const wchar_t* base);
   /// Forgets the working drawing.

@@ -24,13 +24,17 @@ void w3nInterfaceMgr::SetDbFileExtendName(const wchar_t* ext) { Extension() = ex
 
 const wchar_t* w3nInterfaceMgr::GetDbFileExtendName() { return Extension().c_str(); }
 
-int w3nInterfaceMgr::Open(const wchar_t* base) {
+int w3nInterfaceMgr::Open(const wchar_t* base, std::wstring* error) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
-  std::wstring error;
-  if (db->OpenFile(FileOf(base), error)) return 0;
+  std::wstring why;
+  if (db->OpenFile(FileOf(base), why)) {
+    if (error) error->clear();
+    return 0;
+  }
   // Nothing half-read is kept: the drawing is empty.
   db->Clear();
-  CommandFunc::RefPrint(error.c_str());
+  if (error) *error = why;
+  else CommandFunc::RefPrint(why.c_str());
   return 1;
 }
 

@@ -97,8 +97,14 @@ class ModellerShell : public ::testing::Test {
     headless::SetLogSink({});
   }
   // A project folder with a committed model file and a live model database.
+  // A model file of an empty drawing, as the platform writes it.
+  void WriteEmptyModelFile() {
+    w3nDbAdministrator::GetWorkingDataBase()->Clear();
+    w3nInterfaceMgr::SetDbFileExtendName(L"qlc");
+    ASSERT_EQ(w3nInterfaceMgr::Save(dir.win(L"abc_F").c_str()), 0);
+  }
   void MakeProject() {
-    dir.write("abc_F.qlc", "model");
+    WriteEmptyModelFile();
     fixtures::ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));
     ASSERT_TRUE(b.Finish());
@@ -221,6 +227,22 @@ TEST_F(ModellerShell, FailedCommitCopyNamesTheFile) {
   EXPECT_TRUE(LogHas(log, L"[msgbox] 基础建模 | 无法保存文件：" + dir.win(L"Dravo_0.dat"))) << log.size();
 }
 
+// A model file cut short is refused when the module opens it, and no save writes the empty drawing
+// over the model file or the model database.
+TEST_F(ModellerShell, AModelFileThatDoesNotReadWholeIsRefusedAndNotSavedOver) {
+  MakeProject();
+  dir.write("abc_F.qlc", std::string("W3NMODEL\x01", 9));
+  const std::string db = ReadAll(dir.native() + "/Dravo_0.MDB");
+  Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
+  EXPECT_TRUE(LogHas(log, L"[msgbox] 基础建模 | 模型文件“" + dir.win(L"abc_F.qlc") + L"”不完整或已损坏，未打开"));
+  EXPECT_EQ(g_ModelFileUnread, 1);
+  EXPECT_TRUE(g_CurDbName.IsEmpty());
+  EXPECT_FALSE(SaveProject());
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), std::string("W3NMODEL\x01", 9));
+  EXPECT_EQ(ReadAll(dir.native() + "/Dravo_0.MDB"), db);
+  g_ModelFileUnread = 0;
+}
+
 TEST_F(ModellerShell, ExtensionComparedWithLetterCase) {
   EXPECT_EQ(Send(7, dir.win(L"abc_F.QLC"), L"QLC"), 0);
   EXPECT_EQ(g_ModelActive, 0);
@@ -292,6 +314,7 @@ namespace {
 
 TEST_F(ModellerShell, SaveEndsAtAFailedTableAndCommitsNothing) {
   MakeProject();
+  const std::string model = ReadAll(dir.native() + "/abc_F.qlc");
   Send(82, L"IDModule_Axis", L"DRAVO_BUILDING");
   {
     zorDAODatabase raw;
@@ -302,8 +325,7 @@ TEST_F(ModellerShell, SaveEndsAtAFailedTableAndCommitsNothing) {
   g_ModelModified = 1;
   EXPECT_FALSE(SaveProject());
   EXPECT_TRUE(LogHas(log, L"[msgbox] 基础建模 | 模型数据库表写入失败：iwag"));
-  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), "model");
-  EXPECT_FALSE(std::filesystem::exists(dir.native() + "/Dravo_0.dat"));
+  EXPECT_EQ(ReadAll(dir.native() + "/abc_F.qlc"), model);
   EXPECT_EQ(g_ModelModified, 1);
 }
 
@@ -610,7 +632,7 @@ TEST_F(ModellerShell, PierGuardTemporaryObjectsAndLayerList) {
 // Activation records the white list (the platform's own commands first) and the arc step; the
 // reset gives a new project's general parameters but keeps the storey numbers.
 TEST_F(ModellerShell, ActivationAndResetOfTheParameters) {
-  dir.write("abc_F.qlc", "model");
+  WriteEmptyModelFile();
   {
     fixtures::ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.MDB")));

@@ -237,6 +237,35 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "footings",
        .analysed = false,
        .options = "--lang en"},
+      {.name = "qlc-cut-in-half",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             RunOn(p, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n");
+             fs::remove(p / "footings_F.tmp");
+             fs::resize_file(p / "footings_F.qlc", fs::file_size(p / "footings_F.qlc") / 2);
+           },
+       .script = "open footings_F.qlc\ndravo_save\n",
+       .message = "模型文件未完整读取，未保存，模型文件和模型数据库未改动",
+       // Opening copies the model file to its working copy and tries the database engine.
+       .mayChange = {"footings_F.tmp", "test.mdb"},
+       .example = "footings",
+       .analysed = false,
+       .options = "--keep-going",
+       .tally = "veza: 1 command(s) run, 2 failed or unknown"},
+      {.name = "qlc-cut-in-half-en",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             RunOn(p, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n");
+             fs::remove(p / "footings_F.tmp");
+             fs::resize_file(p / "footings_F.qlc", fs::file_size(p / "footings_F.qlc") / 2);
+           },
+       .script = "open footings_F.qlc\ndravo_save\n",
+       .message = "footings_F.qlc\" ends early or is damaged and was not opened",
+       .mayChange = {"footings_F.tmp", "test.mdb"},
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en",
+       .tally = "veza: 0 command(s) run, 1 failed or unknown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -136,6 +136,14 @@ TEST(DbBlock, InterfaceOpenOfADamagedFileLeavesAnEmptyDrawing) {
   bool named = false;
   for (const auto& l : log) named = named || l.find(L"cut.tmp ends early or is damaged") != std::wstring::npos;
   EXPECT_TRUE(named);
+  // With a place for the reason the caller says it in its own words: nothing is printed.
+  ASSERT_EQ(w3nInterfaceMgr::Open(dir.win(L"model").c_str()), 0);
+  log.clear();
+  std::wstring why;
+  EXPECT_NE(w3nInterfaceMgr::Open(dir.win(L"cut").c_str(), &why), 0);
+  EXPECT_NE(why.find(L"cut.tmp ends early or is damaged"), std::wstring::npos);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(db->BlockCount(), 0);
   headless::SetLogSink({});
   w3nInterfaceMgr::SetDbFileExtendName(L"qlc");
 }
