@@ -487,6 +487,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   const int kind = body.m_nKind;
   const bool wallKind = kind == 2 || kind == 3 || kind == 4;
   w.bUnbalMoment = (((para != nullptr && para->IsWallPunchMoment()) || !wallKind) && kind != kPunchPile) ? 1 : 0;
+  const int moment = w.bUnbalMoment;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
@@ -593,6 +594,10 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
         w.bPileRaft = 1, w.bUnbalMoment = 0;
         break;
       }
+  // ACI 318M-14 13.3.4: a mat is a two-way slab, so piles in its critical section take their reactions off
+  // Vu but leave the transfer of the unbalanced moment by shear (8.4.4.2); a cap (13.4) is checked without.
+  const bool aciMat = !ec2 && body.GetBearDais() == nullptr;
+  if (aciMat && w.bPileRaft) w.bUnbalMoment = moment;
   // Resistance.
   const int grade = body.GetConcreteGrade();
   const double fck = grade;
@@ -631,7 +636,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   const double gv2 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC2 / w.dC1)) : 0.0;
   const int freeEdge = ec2 ? 0 : GetSectionFreeEdgeDir(w);
   // Check points.
-  if (!ec2 && w.bPileRaft) {
+  if (!ec2 && w.bPileRaft && !aciMat) {
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   } else {
@@ -673,7 +678,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       } else {
         const double vuv = w.bFourDir ? (D > 0 ? aV * 1000 / D : 0.0) : ((w.dUm * d) > 1e-9 ? aV * 1000 / (w.dUm * d) : 0.0);
         double vu = vuv;
-        if (!w.bPileRaft) {
+        if (!w.bPileRaft || aciMat) {
           double gf1 = 1 - gv1, gf2 = 1 - gv2;
           AdjustPunchGammaF_ACI318(pos, freeEdge, vuv, phiVc, &gf1, &gf2);
           if (w.dIsx > 1e-9) vu += (1 - gf1) * M1 * 1e6 * rec.dCabX / w.dIsx;

@@ -308,7 +308,7 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
         AddPunchRow(second, lc, v, AciPlainCells(v, body));
       break;
     case RaftPunchStyle::kACIEn:
-      if (v.pile)
+      if (v.pile && !v.moment)
         AddPunchRow(second, lc, v, AciPileCells(v, body));
       else
         AddPunchRow(first, lc, v, AciCells(v, body, false));

@@ -226,10 +226,12 @@ std::vector<std::vector<std::string>> PunchTables(const std::vector<std::string>
   return tables;
 }
 
-// ACI punching of "pileraft": the corner columns Z-4 and Z-6 have piles in their critical regions and are
-// checked without the unbalanced moment, as are the walls (option off); the Chinese book lists them in a
-// second table, as the English book's block 2 does, with the same ratios. A corner column has two sides on
-// free edges: αs = 20 (ACI 318M-14 22.6.5.3); a 600 square column β = 1.00; C30 prints fc' 30.0, d = 550.
+// ACI punching of "pileraft": the corner columns Z-4 and Z-6 have piles in their critical regions. A mat is a
+// two-way slab (ACI 318M-14 13.3.4), so they keep the transfer of the unbalanced moment (8.4.4.2) and both books
+// list them with Msc and γv among the other bodies, with the same ratios. A corner column has two sides on free
+// edges: αs = 20 (22.6.5.3); a 600 square column β = 1.00; C30 prints fc' 30.0, d = 550. Their direct stress
+// Vu/(Pcr d) stays below 0.5 φvc, φvc = 0.75·0.33·√30 (the least of 22.6.5.2), so γf = 1.0 (8.4.2.3.4) and
+// no moment passes by shear: R/S = φvc·Pcr·d / Vu.
 TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -242,33 +244,32 @@ TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
                               "四、局部受压验算", "柱墙号");
   const auto en = PunchTables(SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F Raft 1.out")), "3 Punching Check",
                               "4 Calculation of Foundation Bearing Capacity", "Column/wall No.");
-  ASSERT_EQ(cn.size(), 2u);
-  ASSERT_EQ(en.size(), 2u);
-  EXPECT_EQ(cn[1][0], "  柱墙号  Comb    VEd2     Pcr     d   αs    β   fc'    RS    验算结果");
+  ASSERT_EQ(cn.size(), 1u);
+  ASSERT_EQ(en.size(), 1u);
   const auto labels = [](const std::vector<std::string>& table) {
     std::vector<std::string> v;
     for (std::size_t k = 1; k < table.size(); ++k) v.push_back(table[k].substr(2, table[k].find(' ', 2) - 2));
     return v;
   };
-  EXPECT_EQ(labels(cn[0]), (std::vector<std::string>{"Z-1", "Z-2", "Z-3", "Z-5"}));
-  EXPECT_EQ(labels(cn[1]), (std::vector<std::string>{"W-1", "W-2", "Z-4", "Z-6"}));
+  EXPECT_EQ(labels(cn[0]), (std::vector<std::string>{"W-1", "W-2", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6"}));
   EXPECT_EQ(labels(en[0]), labels(cn[0]));
-  EXPECT_EQ(labels(en[1]), labels(cn[1]));
+  const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
   for (const char* column : {"Z-4", "Z-6"}) {
-    // Chinese: Comb VEd2 Pcr d αs β fc' RS; English block 2: Comb VEd2 β0 Pcr d βs fc' RS.
-    const std::vector<double> c = Numbers(PunchRowOf(cn[1], column).substr(8));
-    const std::vector<double> e = Numbers(PunchRowOf(en[1], column).substr(17));
-    ASSERT_EQ(c.size(), 8u) << PunchRowOf(cn[1], column);
-    ASSERT_EQ(e.size(), 8u) << PunchRowOf(en[1], column);
-    EXPECT_EQ(c[3], 550) << column;
-    EXPECT_EQ(c[4], 20) << column;
-    EXPECT_EQ(c[5], 1.00) << column;
-    EXPECT_EQ(c[6], 30.0) << column;
-    EXPECT_EQ(c[0], e[0]) << column;
-    EXPECT_EQ(c[1], e[1]) << column;
-    EXPECT_EQ(c[2], e[3]) << column;
-    EXPECT_EQ(c[7], e[7]) << column;
-    EXPECT_GT(c[7], 1.0) << column;
+    // Chinese: Comb VEd2 Msc,x Msc,y Pcr d γvx γvy cABx cABy Jcx Jcy αs β fc' RS; English the same less αs.
+    const std::vector<double> c = Numbers(PunchRowOf(cn[0], column).substr(8));
+    const std::vector<double> e = Numbers(PunchRowOf(en[0], column).substr(17));
+    ASSERT_EQ(c.size(), 16u) << PunchRowOf(cn[0], column);
+    ASSERT_EQ(e.size(), 15u) << PunchRowOf(en[0], column);
+    EXPECT_GT(std::fabs(c[2]) + std::fabs(c[3]), 1.0) << column;  // the moments of the check
+    EXPECT_EQ(c[5], 550) << column;
+    EXPECT_EQ(c[12], 20) << column;
+    EXPECT_EQ(c[13], 1.00) << column;
+    EXPECT_EQ(c[14], 30.0) << column;
+    const double vuv = c[1] * 1000 / (c[4] * c[5]);
+    EXPECT_LT(vuv, 0.5 * phiVc) << column;
+    EXPECT_NEAR(c[15], phiVc / vuv, 0.005 + 0.002 * c[15]) << column;
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(c[k], e[k]) << column << " " << k;
+    EXPECT_EQ(c[15], e[14]) << column;
   }
 }
 

@@ -299,6 +299,32 @@ TEST_F(EcAciPunching, AciInteriorColumn) {
   EXPECT_NEAR(g.dRatio, 3.43, 0.005);
 }
 
+// ACI 318M-14 13.3.4: a mat is a two-way slab, so a pile inside the critical section of an interior 600 mm
+// column (1500 kN, My 200 kN·m, the pile idle) leaves the moment transfer of 8.4.4.2 in place:
+// vu = Vu/(b0 d) + γv Msc c/Jc with b1 = b2 = 1150, b0 = 4600, c = 575, γv = 1 − 1/(1 + 2/3) = 0.40,
+// Jc = d b1³/6 + b1 d³/6 + d b2 b1²/2; vuv = 0.593 is above 0.4 φvc, so γf keeps its value.
+TEST_F(EcAciPunching, AciMatColumnWithAPileInsideTransfersItsMoment) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1500));
+  s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = 200;
+  AddPile(0, 0, 100);
+  Combine();
+  PileReaction(0);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  ASSERT_EQ(w.bPileRaft, 1);
+  EXPECT_EQ(w.bUnbalMoment, 1);
+  EXPECT_NEAR(w.dUm, 4600, 1e-6);
+  const double d = 550, b = 1150, jc = d * b * b * b / 6 + b * d * d * d / 6 + d * b * b * b / 2;
+  EXPECT_NEAR(w.dIsy, jc, 1e-6 * jc);
+  const double phiVc = 0.75 * 0.33 * std::sqrt(30.0), vuv = 1500e3 / (4600 * d);
+  EXPECT_GT(vuv, 0.4 * phiVc);
+  const double vu = vuv + 0.4 * 200e6 * 575 / jc;
+  EXPECT_NEAR(Governing().dRatio, phiVc / vu, 1e-6);
+  EXPECT_LT(Governing().dRatio, phiVc / vuv - 0.2);  // 2.29 without the moment
+}
+
 // A 3,000 mm square pile pushing 1,500 kN: the third formula of ACI 22.6.5.2 governs and αs follows the
 // number of section sides on the raft edge (40, 30, 20).
 struct AciPileCase {
