@@ -89,11 +89,3 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
   if (result < 0) Report(L"文件%s已损坏或与当前模型不符，未读取", path);
   return result;
 }
-
-int ReadArchiveCount(CArchive& ar, ULONGLONG minBytes) {
-  int n = 0;
-  ar >> n;
-  if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  ar.CheckCount(static_cast<ULONGLONG>(n), minBytes);
-  return n;
-}

@@ -2,6 +2,7 @@
 // Binary archives of the result folder: opening, closing and reporting for their writers and readers.
 #include <functional>
 
+#include "classlib/ArchiveChecks.h"
 #include "classlib/CArchive.h"
 #include "classlib/CString.h"
 #include "common/ReportFile.h"
@@ -28,7 +29,3 @@ void ReportWriteFailure(const CString& path, const CString& reason);
 /// The body must change nothing outside itself until it has read all it needs.
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 
-
-/// A stored count: a negative one or one the bytes left cannot hold at minBytes per record raises
-/// the archive exception.
-int ReadArchiveCount(CArchive& ar, ULONGLONG minBytes);

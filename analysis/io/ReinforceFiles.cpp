@@ -64,9 +64,8 @@ void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
   for (PolyRecord& r : out) {
     const int verts = ReadArchiveCount(ar, 16);
     for (int k = 0; k < verts; ++k) {
-      gePoint2d p;
-      ar >> p.x >> p.y;
-      r.outline.AddVertex(p);
+      const double x = ReadArchiveReal(ar);
+      r.outline.AddVertex(gePoint2d(x, ReadArchiveReal(ar)));
     }
     ar >> r.opening >> r.owner;
   }
@@ -74,14 +73,19 @@ void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
 
 void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
   out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 16)));
-  for (gePoint2d& p : out) ar >> p.x >> p.y;
+  for (gePoint2d& p : out) {
+    p.x = ReadArchiveReal(ar);
+    p.y = ReadArchiveReal(ar);
+  }
 }
 
 // Plates whose node numbers name nodes of the given count only.
 void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, std::size_t nodes) {
   out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 32)));
   for (PlateRecord& r : out) {
-    ar >> r.centre.x >> r.centre.y >> r.owner >> r.column;
+    r.centre.x = ReadArchiveReal(ar);
+    r.centre.y = ReadArchiveReal(ar);
+    ar >> r.owner >> r.column;
     const int k = ReadArchiveCount(ar, 4);
     for (int j = 0; j < k; ++j) {
       int node = 0;
@@ -128,9 +132,13 @@ void Commit(const LightModel& light, CZivPolyArray& polys, CFeaPointArray& nodes
 
 void ReadShow(CArchive& ar, std::vector<std::pair<double, double>>& out, INT_PTR held) {
   const int n = ReadArchiveCount(ar, 16);
-  if (n > held) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+  // One pair per plate: fewer would leave plates with the values of another file.
+  if (n != held) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
   out.resize(static_cast<std::size_t>(n));
-  for (auto& v : out) ar >> v.first >> v.second;
+  for (auto& v : out) {
+    v.first = ReadArchiveReal(ar);
+    v.second = ReadArchiveReal(ar);
+  }
 }
 
 void CommitShow(const std::vector<std::pair<double, double>>& values, CFeaPlateArray& plates) {
@@ -150,15 +158,14 @@ int LoadElementData() {
   LightModel main, slab;
   bool read = false;
   const int r = LoadResultArchive(L"element.data", [&](CArchive& ar) {
-    int stamp = 0;
-    ar >> stamp;
-    if (stamp <= kOldestElementData) return;
+    if (!ReadArchiveStamp(ar, kOldestElementData, kArchiveVersion)) return;
     ReadPolys(ar, main.polys);
     ReadPolys(ar, slab.polys);
     ReadNodes(ar, main.nodes);
     ReadNodes(ar, slab.nodes);
     ReadPlates(ar, main.plates, main.nodes.size());
     ReadPlates(ar, slab.plates, slab.nodes.size());
+    CheckArchiveEnd(ar);
     read = true;
   });
   if (r <= 0 || !read) return r;
@@ -175,11 +182,10 @@ int LoadPlateAsData(int face) {
   std::vector<std::pair<double, double>> main, slab;
   bool read = false;
   const int r = LoadResultArchive(name, [&](CArchive& ar) {
-    int stamp = 0;
-    ar >> stamp;
-    if (stamp <= kOldestElementData) return;
+    if (!ReadArchiveStamp(ar, kOldestElementData, kArchiveVersion)) return;
     ReadShow(ar, main, m->m_aFeaPlate.GetSize());
     ReadShow(ar, slab, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+    CheckArchiveEnd(ar);
     read = true;
   });
   if (r <= 0 || !read) return r;

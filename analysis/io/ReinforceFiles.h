@@ -9,10 +9,11 @@ const wchar_t* ReinforceFileName(int face);
 int SaveReinforceFile(int face);
 /// Rebuilds the region polygons, nodes and plates of the current model and of the waterproof-slab
 /// model (when there is one) from "element.data" of the result folder. 1 read; 0 no file, no model or a stamp not above
-/// 20140710 (nothing changed); -1 damaged, or a plate naming a node the file does not hold (reported,
-/// nothing changed).
+/// 20140710 (nothing changed); -1 damaged (a stamp newer than any written, a short file, bytes after
+/// the last record, a value that is not finite) or a plate naming a node the file does not hold
+/// (reported, nothing changed).
 int LoadElementData();
 /// Reads the face's file into the two display values of the plates of both models. 1 read; 0 no file,
-/// a face outside 0 … 3 or an old stamp; -1 damaged or more plates than the models hold (reported,
-/// nothing changed).
+/// a face outside 0 … 3 or an old stamp; -1 damaged as "element.data" is, or a pair count other than
+/// the plate count of its model (reported, nothing changed).
 int LoadPlateAsData(int face);

@@ -11,7 +11,9 @@
 #include "geometry/JCGridSlab.h"
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivRoom.h"
+#include "framework/CommandFunc.h"
 #include "geometry/RaftGridLoops.h"
+#include "hostapi/VezaHost.h"
 #include "members/JCColumn.h"
 #include "members/JCColumnPierDef.h"
 #include "members/JCColumnSlab.h"
@@ -997,23 +999,38 @@ int SetJcDataWorkPath(CString folder) {
   return 1;
 }
 
+namespace {
+// A detailing archive that was not read whole: named with its reason; the open fails.
+int RefuseArchive(const wchar_t* name, const CString& reason) {
+  CString folder;
+  GetDrawingFolder(folder);
+  CString text;
+  text.Format(QGetLanguageCode() == 1 ? L"The detailing file %s\\%s was not read: %s" : L"施工图数据文件%s\\%s未读取：%s",
+              folder.GetString(), name, reason.GetString());
+  CommandFunc::RefPrint(text.GetString(), 1);
+  FreeRebar();
+  return 0;
+}
+}  // namespace
+
 int OpenJcDataBase() {
   DelDetailModel();
   NewDetailModel();
   JCDetailModel* model = GetDetailModel();
   if (!model || !model->GetBaseModel() || ReadDrawingModelDb(model, 4) != 0) return 0;
   JCBaseModel& m = *model->GetBaseModel();
-  ReadElementArchive(model);
   FreeRebar();
+  CString reason;
+  if (ReadElementArchive(model, &reason) < 0) return RefuseArchive(L"element.data", reason);
   const size_t c = static_cast<size_t>(m.m_DetailFeaPlateArray.GetSize());
   const size_t b = static_cast<size_t>(m.m_DetailFsbFeaPlateArray.GetSize());
   for (int set = 0; set < 4; ++set) {
     g_aPlateRebar[set].assign(c, 0.0);
     g_aFsbPlateRebar[set].assign(b, 0.0);
-    // A set that is missing or stops early leaves its plates 0, not the values of the set before.
+    // A set that is missing leaves its plates 0, not the values of the set before.
     for (size_t i = 0; i < c; ++i) m.m_DetailFeaPlateArray[static_cast<INT_PTR>(i)]->m_dRebar[0] = 0.0;
     for (size_t i = 0; i < b; ++i) m.m_DetailFsbFeaPlateArray[static_cast<INT_PTR>(i)]->m_dRebar[0] = 0.0;
-    ReadPlateRebarArchive(model, set);
+    if (ReadPlateRebarArchive(model, set, &reason) < 0) return RefuseArchive(PlateRebarArchiveName(set), reason);
     for (size_t i = 0; i < c; ++i) g_aPlateRebar[set][i] = m.m_DetailFeaPlateArray[static_cast<INT_PTR>(i)]->m_dRebar[0];
     for (size_t i = 0; i < b; ++i)
       g_aFsbPlateRebar[set][i] = m.m_DetailFsbFeaPlateArray[static_cast<INT_PTR>(i)]->m_dRebar[0];

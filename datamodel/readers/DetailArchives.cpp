@@ -1,11 +1,16 @@
 #include "readers/DetailArchives.h"
 
+#include <utility>
+#include <vector>
+
+#include "classlib/ArchiveChecks.h"
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "fea/JCFeaPlate.h"
 #include "fea/JCFeaPoint.h"
 #include "geometry/JCZivPoly.h"
+#include "hostapi/VezaHost.h"
 #include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModel.h"
@@ -22,107 +27,176 @@ CString ArchivePath(const wchar_t* name) {
   return path;
 }
 
-// Raised when the archive cannot hold what it announces.
-struct Damaged {};
-// A stamp not above kOldestDetailArchive.
-struct Old {};
+// Newest stamp a writer of these archives has written (the analysis plug-in's archive version).
+constexpr int kNewestDetailArchive = 20191230;
 
-// Load-mode archive over an open file that knows how many bytes are left.
-class ArchiveIn {
- public:
-  explicit ArchiveIn(CFile& file) : m_ar(&file, CArchive::load, 4096), m_left(file.GetLength()) {}
-  ~ArchiveIn() { m_ar.Close(); }
-  int Int() {
-    Need(4);
-    int v = 0;
-    m_ar >> v;
-    return v;
-  }
-  double Real() {
-    Need(8);
-    double v = 0.0;
-    m_ar >> v;
-    return v;
-  }
-  /// A count of elements of at least bytes each; 0 for a count of 0 or less.
-  int Count(unsigned long long bytes) {
-    const int n = Int();
-    if (n <= 0) return 0;
-    if (static_cast<unsigned long long>(n) * bytes > m_left) throw Damaged{};
-    return n;
-  }
+bool English() { return QGetLanguageCode() == 1; }
 
- private:
-  void Need(unsigned long long n) {
-    if (n > m_left) throw Damaged{};
-    m_left -= n;
-  }
-  CArchive m_ar;
-  unsigned long long m_left;
+// A record the archive holds but the model cannot take; the reason in the interface's language.
+struct Refused {
+  CString reason;
 };
 
-void ReadPolys(ArchiveIn& in, JCModel* model, JCZivPolyArray& list, int fsb) {
-  const int n = in.Count(16);
-  for (int i = 0; i < n; ++i) {
-    const int points = in.Count(16);
+CString Reason(const wchar_t* zh, const wchar_t* en) { return English() ? en : zh; }
+
+// The reason of an archive exception raised by the shared checks.
+CString ReasonOf(const CArchiveException& e) {
+  switch (e.m_cause) {
+    case CArchiveException::endOfFile:
+      return Reason(L"文件在其声明的记录结束前终止（截断，或计数超出文件）",
+                    L"it ends before the records it announces (cut, or a count beyond its bytes)");
+    case CArchiveException::badSchema:
+      return Reason(L"版本标记晚于已写出的任何版本", L"its stamp is newer than any version written");
+    default:
+      return Reason(L"有负的计数、非有限的数值或最后记录之后多余的字节",
+                    L"it holds a negative count, a value that is not finite or bytes after the last record");
+  }
+}
+
+// Reads name of the drawing folder through body (records into the caller's locals): 1 read, 0 no
+// file or a stamp not above kOldestDetailArchive, -1 refused with its reason.
+template <class Body>
+int LoadArchive(const wchar_t* name, CString* reason, Body body) {
+  CFile file;
+  const CString path = ArchivePath(name);
+  if (!file.Open(path, CFile::modeRead)) return 0;
+  int result = 1;
+  CString why;
+  try {
+    CArchive ar(&file, CArchive::load, 4096);
+    ar.m_strFileName = path;
+    if (ReadArchiveStamp(ar, kOldestDetailArchive, kNewestDetailArchive)) {
+      body(ar);
+      CheckArchiveEnd(ar);
+    } else {
+      result = 0;
+    }
+    ar.Close();
+  } catch (const Refused& r) {
+    why = r.reason;
+    result = -1;
+  } catch (CArchiveException* e) {
+    why = ReasonOf(*e);
+    e->Delete();
+    result = -1;
+  } catch (CException* e) {
+    why = e->What();
+    e->Delete();
+    result = -1;
+  }
+  file.Close();
+  if (result < 0 && reason) *reason = why;
+  return result;
+}
+
+struct PolyRecord {
+  std::vector<gePoint2d> points;
+  int mark = 0, region = 0;
+};
+struct PlateRecord {
+  gePoint2d centre;
+  int owner = 0, column = -1, poly = 0;
+  std::vector<int> nodes;
+};
+struct ModelRecords {
+  std::vector<PolyRecord> polys;
+  std::vector<gePoint2d> nodes;
+  std::vector<PlateRecord> plates;
+};
+
+// A count of 0 or less stands for an empty list.
+int SectionCount(CArchive& ar, ULONGLONG minBytes) { return ReadArchiveCount(ar, minBytes, true); }
+
+gePoint2d ReadPoint(CArchive& ar) {
+  const double x = ReadArchiveReal(ar);
+  const double y = ReadArchiveReal(ar);
+  return gePoint2d(x, y);
+}
+
+void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
+  out.resize(static_cast<size_t>(SectionCount(ar, 12)));
+  for (PolyRecord& r : out) {
+    r.points.resize(static_cast<size_t>(SectionCount(ar, 16)));
+    for (gePoint2d& p : r.points) p = ReadPoint(ar);
+    ar >> r.mark >> r.region;
+  }
+}
+
+void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
+  out.resize(static_cast<size_t>(SectionCount(ar, 16)));
+  for (gePoint2d& p : out) p = ReadPoint(ar);
+}
+
+void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, size_t nodes) {
+  out.resize(static_cast<size_t>(SectionCount(ar, 32)));
+  for (size_t i = 0; i < out.size(); ++i) {
+    PlateRecord& r = out[i];
+    r.centre = ReadPoint(ar);
+    ar >> r.owner >> r.column;
+    r.nodes.resize(static_cast<size_t>(SectionCount(ar, 4)));
+    for (int& at : r.nodes) {
+      ar >> at;
+      if (at >= 0 && static_cast<size_t>(at) < nodes) continue;
+      CString text;
+      text.Format(English() ? L"plate %d names node %d, and its section holds %d nodes"
+                            : L"第%d块板的节点位置%d超出其节点表（%d个节点）",
+                  static_cast<int>(i) + 1, at, static_cast<int>(nodes));
+      throw Refused{text};
+    }
+    ar >> r.poly;
+  }
+}
+
+void Commit(JCModel* model, const ModelRecords& records, JCZivPolyArray& polys, JCFeaPointArray& nodes,
+            JCFeaPlateArray& plates, int fsb) {
+  for (size_t i = 0; i < records.polys.size(); ++i) {
+    const PolyRecord& r = records.polys[i];
     auto* poly = new JCZivPoly();
     poly->SetJCModel(model);
-    try {
-      for (int k = 0; k < points; ++k) {
-        const double x = in.Real();
-        const double y = in.Real();
-        poly->m_Poly.Add(gePoint2d(x, y));
-      }
-      poly->m_bHole = in.Int();
-      poly->m_nRaftID = in.Int();
-    } catch (...) {
-      delete poly;
-      throw;
-    }
+    for (const gePoint2d& p : r.points) poly->m_Poly.Add(p);
+    poly->m_bHole = r.mark;
+    poly->m_nRaftID = r.region;
     poly->m_bFsb = fsb;
-    poly->m_nIndex = i;
-    list.Add(poly);
+    poly->m_nIndex = static_cast<int>(i);
+    polys.Add(poly);
   }
-}
-
-void ReadNodes(ArchiveIn& in, JCModel* model, JCFeaPointArray& list) {
-  const int n = in.Count(16);
-  for (int i = 0; i < n; ++i) {
-    const double x = in.Real();
-    const double y = in.Real();
+  for (size_t i = 0; i < records.nodes.size(); ++i) {
     auto* node = new JCFeaPoint();
     node->SetJCModel(model);
-    node->SetCenterPos3D(x, y, 0.0);
-    node->m_nIndex = i;
-    list.Add(node);
+    node->SetCenterPos3D(records.nodes[i].x, records.nodes[i].y, 0.0);
+    node->m_nIndex = static_cast<int>(i);
+    nodes.Add(node);
   }
-}
-
-void ReadPlates(ArchiveIn& in, JCModel* model, JCFeaPlateArray& list, const JCFeaPointArray& nodes, int fsb) {
-  const int n = in.Count(32);
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < records.plates.size(); ++i) {
+    const PlateRecord& r = records.plates[i];
     auto* plate = new JCFeaPlate();
     plate->SetJCModel(model);
     plate->m_bFsb = fsb;
-    plate->m_nIndex = i;
-    try {
-      const double x = in.Real();
-      const double y = in.Real();
-      plate->m_ptCenter = gePoint2d(x, y);
-      plate->m_nOwnerID = in.Int();
-      plate->m_nColumnPier = in.Int();
-      const int m = in.Count(4);
-      for (int j = 0; j < m; ++j) {
-        const int at = in.Int();
-        if (at < 0 || at >= nodes.GetSize()) throw Damaged{};
-        plate->m_aPoints.Add(nodes.GetAt(at));
-      }
-      plate->m_nPoly = in.Int();
-    } catch (...) {
-      delete plate;
-      throw;
-    }
-    list.Add(plate);
+    plate->m_nIndex = static_cast<int>(i);
+    plate->m_ptCenter = r.centre;
+    plate->m_nOwnerID = r.owner;
+    plate->m_nColumnPier = r.column;
+    for (int at : r.nodes) plate->m_aPoints.Add(nodes.GetAt(at));
+    plate->m_nPoly = r.poly;
+    plates.Add(plate);
+  }
+}
+
+// The pairs of one plate list: exactly one per plate.
+void ReadPairs(CArchive& ar, std::vector<std::pair<double, double>>& out, INT_PTR plates, bool fsb) {
+  const int n = SectionCount(ar, 16);
+  if (n != plates) {
+    CString text;
+    if (English())
+      text.Format(L"it holds %d pairs for the %d %s plates", n, static_cast<int>(plates), fsb ? L"waterproof-slab" : L"foundation");
+    else
+      text.Format(L"%s板的配筋记录为%d条，与%d块板不符", fsb ? L"防水板" : L"基础", n, static_cast<int>(plates));
+    throw Refused{text};
+  }
+  out.resize(static_cast<size_t>(n));
+  for (auto& v : out) {
+    v.first = ReadArchiveReal(ar);
+    v.second = ReadArchiveReal(ar);
   }
 }
 
@@ -133,73 +207,47 @@ const wchar_t* PlateRebarArchiveName(int set) {
   return set >= 0 && set < 4 ? kNames[set] : nullptr;
 }
 
-int ReadElementArchive(JCModel* model) {
+int ReadElementArchive(JCModel* model, CString* reason) {
   JCBaseModel* base = model ? model->GetBaseModel() : nullptr;
   if (!base) return 0;
-  CFile file;
-  if (!file.Open(ArchivePath(L"element.data"), CFile::modeRead)) return 0;
-  int result = 1;
-  {
-    ArchiveIn in(file);
-    try {
-      if (in.Int() <= kOldestDetailArchive) throw Old{};
-      base->m_DetailFeaPlateArray.DeepRemoveAll();
-      base->m_DetailFsbFeaPlateArray.DeepRemoveAll();
-      base->m_DetailFeaPointArray.DeepRemoveAll();
-      base->m_DetailFsbFeaPointArray.DeepRemoveAll();
-      base->m_DetailZivPolyArray.DeepRemoveAll();
-      base->m_DetailFsbZivPolyArray.DeepRemoveAll();
-      ReadPolys(in, model, base->m_DetailZivPolyArray, 0);
-      ReadPolys(in, model, base->m_DetailFsbZivPolyArray, 1);
-      ReadNodes(in, model, base->m_DetailFeaPointArray);
-      ReadNodes(in, model, base->m_DetailFsbFeaPointArray);
-      ReadPlates(in, model, base->m_DetailFeaPlateArray, base->m_DetailFeaPointArray, 0);
-      ReadPlates(in, model, base->m_DetailFsbFeaPlateArray, base->m_DetailFsbFeaPointArray, 1);
-    } catch (const Old&) {
-      result = 0;
-    } catch (const Damaged&) {
-      result = -1;
-    } catch (CException* e) {
-      e->Delete();
-      result = -1;
-    }
-  }
-  file.Close();
-  if (result != 0 && base->m_pBaseMap) base->m_pBaseMap->InitMap_ZivPoly_FeaPlate();
-  return result;
+  ModelRecords main, slab;
+  const int result = LoadArchive(L"element.data", reason, [&](CArchive& ar) {
+    ReadPolys(ar, main.polys);
+    ReadPolys(ar, slab.polys);
+    ReadNodes(ar, main.nodes);
+    ReadNodes(ar, slab.nodes);
+    ReadPlates(ar, main.plates, main.nodes.size());
+    ReadPlates(ar, slab.plates, slab.nodes.size());
+  });
+  if (result != 1) return result;
+  base->m_DetailFeaPlateArray.DeepRemoveAll();
+  base->m_DetailFsbFeaPlateArray.DeepRemoveAll();
+  base->m_DetailFeaPointArray.DeepRemoveAll();
+  base->m_DetailFsbFeaPointArray.DeepRemoveAll();
+  base->m_DetailZivPolyArray.DeepRemoveAll();
+  base->m_DetailFsbZivPolyArray.DeepRemoveAll();
+  Commit(model, main, base->m_DetailZivPolyArray, base->m_DetailFeaPointArray, base->m_DetailFeaPlateArray, 0);
+  Commit(model, slab, base->m_DetailFsbZivPolyArray, base->m_DetailFsbFeaPointArray, base->m_DetailFsbFeaPlateArray, 1);
+  if (base->m_pBaseMap) base->m_pBaseMap->InitMap_ZivPoly_FeaPlate();
+  return 1;
 }
 
-int ReadPlateRebarArchive(JCModel* model, int set) {
+int ReadPlateRebarArchive(JCModel* model, int set, CString* reason) {
   const wchar_t* name = PlateRebarArchiveName(set);
   JCBaseModel* base = model ? model->GetBaseModel() : nullptr;
   if (!name || !base) return 0;
-  CFile file;
-  if (!file.Open(ArchivePath(name), CFile::modeRead)) return 0;
-  int result = 1;
-  {
-    ArchiveIn in(file);
-    try {
-      if (in.Int() <= kOldestDetailArchive) throw Old{};
-      JCFeaPlateArray* lists[2] = {&base->m_DetailFeaPlateArray, &base->m_DetailFsbFeaPlateArray};
-      for (JCFeaPlateArray* list : lists) {
-        const int n = in.Count(16);
-        for (int i = 0; i < n; ++i) {
-          const double first = in.Real();
-          const double second = in.Real();
-          if (i >= list->GetSize() || !list->GetAt(i)) continue;
-          list->GetAt(i)->m_dRebar[0] = first;
-          list->GetAt(i)->m_dRebar[1] = second;
-        }
-      }
-    } catch (const Old&) {
-      result = 0;
-    } catch (const Damaged&) {
-      result = -1;
-    } catch (CException* e) {
-      e->Delete();
-      result = -1;
+  JCFeaPlateArray* lists[2] = {&base->m_DetailFeaPlateArray, &base->m_DetailFsbFeaPlateArray};
+  std::vector<std::pair<double, double>> pairs[2];
+  const int result = LoadArchive(name, reason, [&](CArchive& ar) {
+    for (int k = 0; k < 2; ++k) ReadPairs(ar, pairs[k], lists[k]->GetSize(), k == 1);
+  });
+  if (result != 1) return result;
+  for (int k = 0; k < 2; ++k)
+    for (size_t i = 0; i < pairs[k].size(); ++i) {
+      JCFeaPlate* plate = lists[k]->GetAt(static_cast<INT_PTR>(i));
+      if (!plate) continue;
+      plate->m_dRebar[0] = pairs[k][i].first;
+      plate->m_dRebar[1] = pairs[k][i].second;
     }
-  }
-  file.Close();
-  return result;
+  return 1;
 }

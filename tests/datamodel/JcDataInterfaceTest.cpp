@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ExampleDirs.h"
 #include "analysis/reports/VezaRun.h"
@@ -20,6 +23,7 @@
 #include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
 #include "sql/vSqlDB.h"
+#include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -315,4 +319,60 @@ TEST(JcDataInterface, AuditExampleAnswersItsRaftPilesColumnsAndRooms) {
   ReleaseJcBuilder();
   CloseJcDataBase();
   JCBaseReader::SetWorkPath(CString());
+}
+
+// An archive of the analysed "audit" example that does not read whole fails the open with the file
+// and the reason; every file of the drawing folder stays as it was.
+TEST(JcDataInterface, DamagedArchiveFailsTheOpenWithItsFileAndReason) {
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "datamodel" / "jcdata-interface-damaged";
+  fs::remove_all(root);
+  const fs::path analysed = root / "analysed";
+  CopyExample("audit", analysed);
+  int status = 0;
+  const std::string out = RunVeza("--project " + analysed.string() + " BaseGenData BaseAnalysis", status);
+  ASSERT_EQ(status, 0) << out;
+  const char* files[] = {"dravo.vdb", "element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
+  const fs::path calc = analysed / "基础计算及结果输出";
+  const std::string asdy = Bytes(calc / "Asdy.data");
+  const int plates = [&] {
+    std::int32_t n = 0;
+    std::memcpy(&n, asdy.data() + 4, 4);
+    return n;
+  }();
+  ASSERT_GT(plates, 10);
+  std::string fewer = asdy;
+  const std::int32_t ten = 10;
+  fewer.replace(4, 4, reinterpret_cast<const char*>(&ten), 4);
+  std::string nan = Bytes(calc / "Asux.data");
+  const double notANumber = std::nan("");
+  nan.replace(4 + 4 + 16 * 3, 8, reinterpret_cast<const char*>(&notANumber), 8);
+  const struct {
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"element.data", Bytes(calc / "element.data").substr(0, 20000)},
+      {"Asdy.data", asdy.substr(0, 4000)},
+      {"Asdy.data", fewer},
+      {"Asux.data", nan},
+  };
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+  for (const auto& c : cases) {
+    const fs::path project = root / "project";
+    fs::remove_all(project);
+    fs::create_directories(project / "基础施工图");
+    for (const char* f : files) fs::copy_file(calc / f, project / "基础施工图" / f);
+    std::ofstream(project / "基础施工图" / c.file, std::ios::binary) << c.bytes;
+    std::map<std::string, std::string> before;
+    for (const char* f : files) before[f] = Bytes(project / "基础施工图" / f);
+    ASSERT_EQ(SetJcDataWorkPath(CString(ToWindowsPath(project.string()).c_str())), 1);
+    log.clear();
+    EXPECT_EQ(OpenJcDataBase(), 0) << c.file;
+    ASSERT_EQ(log.size(), 1u) << c.file;
+    const std::wstring file = std::wstring(L"\\") + std::wstring(c.file, c.file + std::strlen(c.file)) + L"未读取：";
+    EXPECT_NE(log[0].find(file), std::wstring::npos) << c.file;
+    for (const char* f : files) EXPECT_EQ(Bytes(project / "基础施工图" / f), before[f]) << c.file << " " << f;
+    CloseJcDataBase();
+  }
+  headless::SetLogSink(nullptr);
 }

@@ -2,6 +2,7 @@
 // damaged files (counts beyond the bytes, node positions outside their section, short files).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -114,40 +115,46 @@ TEST(DetailArchives, OldOrEmptyArchives) {
             0);
 }
 
-// A damaged archive stops the read and keeps the complete objects read before the damage.
-TEST(DetailArchives, DamagedElementArchiveKeepsWhatWasRead) {
+// A damaged archive is refused whole with its reason: the lists read before stay as they were.
+TEST(DetailArchives, DamagedElementArchiveIsRefusedWhole) {
   const std::string good = ElementArchive().s;
   // Byte offset of the node count: version and the four polygons.
   const size_t nodes = 4 + 4 + (4 + 64 + 8) + (4 + 48 + 8) + (4 + 8) + 4 + (4 + 48 + 8);
   const size_t plates = nodes + 4 + 160 + 4 + 48;  // detail plate count
-  struct Case {
+  auto with = [&good](size_t at, const std::string& bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
+  const struct {
     const char* what;
     std::string bytes;
-    int polys, points, plateCount;
+  } cases[] = {
+      {"node count beyond the bytes", with(nodes, Bytes().I(1000000).s)},
+      // third node of the first plate: only 0 ... 9 exist
+      {"node position outside its section", with(plates + 4 + 16 + 8 + 4 + 8, Bytes().I(10).s)},
+      {"node x not a number", with(nodes + 4, Bytes().R(std::nan("")).s)},
+      {"plate centre infinite", with(plates + 4, Bytes().R(HUGE_VAL).s)},
+      {"cut inside the second plate", good.substr(0, plates + 4 + 70)},
+      {"plate count beyond the bytes", good.substr(0, plates + 4 + 50)},
+      {"cut inside the version", good.substr(0, 3)},
+      {"a byte after the last plate", good + "x"},
+      {"stamp newer than any written", with(0, Bytes().I(20191231).s)},
   };
-  std::string hugeCount = good;
-  const std::int32_t big = 1000000;
-  hugeCount.replace(nodes, 4, reinterpret_cast<const char*>(&big), 4);
-  std::string outside = good;
-  const std::int32_t ten = 10;  // third node of the first plate: only 0 ... 9 exist
-  outside.replace(plates + 4 + 16 + 8 + 4 + 8, 4, reinterpret_cast<const char*>(&ten), 4);
-  const Case cases[] = {
-      {"node count beyond the bytes", hugeCount, 3, 0, 0},
-      {"node position outside its section", outside, 3, 10, 0},
-      {"cut inside the second plate", good.substr(0, plates + 4 + 70), 3, 10, 1},
-      {"plate count beyond the bytes", good.substr(0, plates + 4 + 50), 3, 10, 0},
-      {"cut inside the version", good.substr(0, 3), 0, 0, 0},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     ReaderProject project("detail-damaged");
-    Put(project, "element.data", c.bytes);
     JCDetailModel model;
-    EXPECT_EQ(ReadElementArchive(&model), -1) << c.what;
+    Bytes one;
+    one.I(20191230).I(0).I(0).I(1).R(5).R(6).I(0).I(1).R(1).R(2).I(0).I(-1).I(1).I(0).I(0).I(0);
+    Put(project, "element.data", one.s);
+    ASSERT_EQ(ReadElementArchive(&model), 1);
     JCBaseModel& m = *model.GetBaseModel();
-    EXPECT_EQ(m.m_DetailZivPolyArray.GetSize(), c.polys) << c.what;
-    EXPECT_EQ(m.m_DetailFeaPointArray.GetSize(), c.points) << c.what;
-    EXPECT_EQ(m.m_DetailFeaPlateArray.GetSize(), c.plateCount) << c.what;
-    for (INT_PTR i = 0; i < m.m_DetailFeaPlateArray.GetSize(); ++i) EXPECT_NE(m.m_DetailFeaPlateArray[i], nullptr);
+    JCFeaPlate* before = m.m_DetailFeaPlateArray[0];
+    Put(project, "element.data", c.bytes);
+    CString reason;
+    EXPECT_EQ(ReadElementArchive(&model, &reason), -1) << c.what;
+    EXPECT_FALSE(reason.IsEmpty()) << c.what;
+    EXPECT_EQ(m.m_DetailZivPolyArray.GetSize(), 0) << c.what;
+    ASSERT_EQ(m.m_DetailFeaPointArray.GetSize(), 1) << c.what;
+    EXPECT_DOUBLE_EQ(m.m_DetailFeaPointArray[0]->m_pt.x, 5.0) << c.what;
+    ASSERT_EQ(m.m_DetailFeaPlateArray.GetSize(), 1) << c.what;
+    EXPECT_EQ(m.m_DetailFeaPlateArray[0], before) << c.what;
   }
 }
 
@@ -165,21 +172,12 @@ TEST(DetailArchives, ReinforcementSetsByPlatePosition) {
   EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[1]->m_dRebar[0], 121.0);
   EXPECT_DOUBLE_EQ(m.m_DetailFsbFeaPlateArray[0]->m_dRebar[1], 132.0);
 
-  // One detail pair only and more slab pairs than slab plates: plate 1 keeps the set before,
-  // the extra slab pair is skipped.
-  Bytes asdy;
-  asdy.I(20191230).I(1).R(500).R(420).I(3).R(1).R(2).R(3).R(4).R(5).R(6);
-  Put(project, "Asdy.data", asdy.s);
+  Bytes zero;
+  zero.I(20191230).I(2).R(500).R(420).R(0).R(0).I(1).R(0).R(0);
+  Put(project, "Asdy.data", zero.s);
   EXPECT_EQ(ReadPlateRebarArchive(&model, 3), 1);
   EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 500.0);
   EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[1], 420.0);
-  EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[1]->m_dRebar[0], 121.0);
-  EXPECT_DOUBLE_EQ(m.m_DetailFsbFeaPlateArray[0]->m_dRebar[0], 1.0);
-
-  Bytes zero;
-  zero.I(20191230).I(2).R(500).R(420).R(0).R(0).I(0);
-  Put(project, "Asdy.data", zero.s);
-  EXPECT_EQ(ReadPlateRebarArchive(&model, 3), 1);
   EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[1]->m_dRebar[0], 0.0);
   EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[1]->m_dRebar[1], 0.0);
 
@@ -187,22 +185,41 @@ TEST(DetailArchives, ReinforcementSetsByPlatePosition) {
   EXPECT_EQ(ReadPlateRebarArchive(&model, 4), 0);
   EXPECT_EQ(PlateRebarArchiveName(4), nullptr);
   EXPECT_EQ(ReadPlateRebarArchive(&model, 2), 0);  // no "Asuy.data"
-
-  // Two pairs announced, one and a half stored: the count is beyond the bytes, nothing is taken.
-  Bytes cut;
-  cut.I(20191230).I(2).R(7).R(8).R(9);
-  Put(project, "Asux.data", cut.s);
-  EXPECT_EQ(ReadPlateRebarArchive(&model, 0), -1);
-  EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 500.0);
-  // The detail pairs complete, the slab count cut: the detail pair is kept.
-  Bytes slabCut;
-  slabCut.I(20191230).I(1).R(7).R(8).S(std::string(2, '\x01'));
-  Put(project, "Asux.data", slabCut.s);
-  EXPECT_EQ(ReadPlateRebarArchive(&model, 0), -1);
-  EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 7.0);
   Bytes old;
-  old.I(20140710).I(1).R(99).R(99).I(0);
+  old.I(20140710).I(2).R(99).R(99).R(99).R(99).I(0);
   Put(project, "Asux.data", old.s);
   EXPECT_EQ(ReadPlateRebarArchive(&model, 0), 0);
-  EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 7.0);
+  EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 500.0);
+}
+
+// A set that does not hold one finite pair per plate, or not whole, is refused: no plate changes.
+TEST(DetailArchives, DamagedReinforcementSetIsRefusedWhole) {
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"one detail pair for two plates", Bytes().I(20191230).I(1).R(7).R(8).I(1).R(9).R(9)},
+      {"two slab pairs for one plate", Bytes().I(20191230).I(2).R(7).R(8).R(7).R(8).I(2).R(1).R(2).R(3).R(4)},
+      {"a pair not a number", Bytes().I(20191230).I(2).R(7).R(std::nan("")).R(7).R(8).I(1).R(9).R(9)},
+      {"count beyond the bytes", Bytes().I(20191230).I(2).R(7).R(8).R(9)},
+      {"slab count cut", Bytes().I(20191230).I(2).R(7).R(8).R(7).R(8).S(std::string(2, '\x01'))},
+      {"a byte after the last pair", Bytes().I(20191230).I(2).R(7).R(8).R(7).R(8).I(1).R(9).R(9).S("x")},
+      {"stamp newer than any written", Bytes().I(20200101).I(2).R(7).R(8).R(7).R(8).I(1).R(9).R(9)},
+  };
+  for (const auto& c : cases) {
+    ReaderProject project("detail-rebar-damaged");
+    Put(project, "element.data", ElementArchive().s);
+    JCDetailModel model;
+    ASSERT_EQ(ReadElementArchive(&model), 1);
+    JCBaseModel& m = *model.GetBaseModel();
+    Put(project, "Asux.data", Bytes().I(20191230).I(2).R(1).R(2).R(3).R(4).I(1).R(5).R(6).s);
+    ASSERT_EQ(ReadPlateRebarArchive(&model, 0), 1);
+    Put(project, "Asux.data", c.bytes.s);
+    CString reason;
+    EXPECT_EQ(ReadPlateRebarArchive(&model, 0, &reason), -1) << c.what;
+    EXPECT_FALSE(reason.IsEmpty()) << c.what;
+    EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[0]->m_dRebar[0], 1.0) << c.what;
+    EXPECT_DOUBLE_EQ(m.m_DetailFeaPlateArray[1]->m_dRebar[1], 4.0) << c.what;
+    EXPECT_DOUBLE_EQ(m.m_DetailFsbFeaPlateArray[0]->m_dRebar[0], 5.0) << c.what;
+  }
 }
