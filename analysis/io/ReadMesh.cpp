@@ -21,25 +21,13 @@
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 
+using dbrows::HasMeshTable;
+using dbrows::kPlateInNoRegion;
+using dbrows::ReadNodeColumns;
+using dbrows::ReportZeroLength;
 using dbrows::Rows;
 
 namespace {
-
-// Opens the rows of a mesh table; a missing table is reported and reads as empty.
-bool HasTable(zorDAODatabase& db, const wchar_t* table) {
-  if (db.CheckField(table, L"ID") != 1) return true;
-  CString text;
-  text.Format(L"网格数据库缺少表\"%s\"，按空表读取", table);
-  dbrows::Message(text);
-  return false;
-}
-
-// Reports a row naming a node that its node list does not hold; the row is skipped.
-void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int node) {
-  CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行", table, row + 1, column, node);
-  dbrows::Message(text);
-}
 
 // Advances the host's progress bar at five steps over the rows of a table.
 class RowProgress {
@@ -64,62 +52,21 @@ class RowProgress {
   int m_step = 0, m_threshold = 0, m_counter = 0;
 };
 
-// Reads the node columns into nodes; false (reported) when one is not an index of the list.
-bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count,
-                     int listSize, std::vector<int>& nodes) {
-  nodes.clear();
-  for (int k = 0; k < count; ++k) {
-    const int n = rs.Ref(columns[k]);
-    if (n < 0 || n >= listSize) {
-      ReportBadNode(table, row, columns[k], n);
-      return false;
-    }
-    nodes.push_back(n);
-  }
-  return true;
-}
-
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                          L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
-const wchar_t* const kMeshDb = L"网格数据库";
-constexpr int kPlateInNoRegion = 99999;
-
-// The columns a table must have and rows numbered without a gap; false (reported, the pass fails)
-// otherwise.
-bool Usable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
-  return rs.NeedColumns(columns, kMeshDb) && rs.ConsecutiveIds(kMeshDb);
-}
-
-// A stored index of another list: negative (none) or a position in the list (count entries); one
-// outside is reported with table, row and column and refuses the read (the pass fails).
-bool IndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column) {
-  if (value < count) return true;
-  CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value, count);
-  dbrows::Message(text);
-  dbrows::CountFailure();
-  return false;
-}
-
-// An edge whose two nodes stand at one place is reported (an element of zero length).
-void ReportZeroLength(const wchar_t* table, int row, int bg, int ed) {
-  CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的边长度为0（节点%d至%d）", table, row + 1, bg, ed);
-  dbrows::Message(text);
-}
 
 }  // namespace
 
 void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (HasTable(db, L"Elem_Point")) {
+  if (HasMeshTable(db, L"Elem_Point")) {
     const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
     int row = 0;
     Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
-    const bool usable = Usable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
+    const bool usable = dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
       const int region = rs.Int(L"nPoly");
-      if (!IndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
+      if (!dbrows::MeshIndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
       CFeaPoint* p = new CFeaPoint();
       p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
       // Single-precision columns widened to double.
@@ -136,9 +83,9 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
 
 void CBaseReader::ReadFeaPoints3D(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (!HasTable(db, L"Elem_Point_3D")) return;
+  if (!HasMeshTable(db, L"Elem_Point_3D")) return;
   Rows rs(db, dbrows::Ordered(L"Elem_Point_3D"), L"Elem_Point_3D");
-  if (!Usable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nfrom", L"nplace"})) return;
+  if (!dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nfrom", L"nplace"})) return;
   for (; !rs.Eof(); rs.Next()) {
     CFeaPoint3D* p = new CFeaPoint3D();
     p->m_nIndex = static_cast<int>(m.m_aFeaPoint3D.GetSize());
@@ -153,7 +100,7 @@ void CBaseReader::ReadFeaPoints3D(zorDAODatabase& db) {
 
 void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (!HasTable(db, L"Elem_Brim")) return;
+  if (!HasMeshTable(db, L"Elem_Brim")) return;
   const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
   static const wchar_t* const kEnds[2] = {L"nbg", L"ned"};
   std::vector<int> ends;
@@ -161,11 +108,11 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
   const int beams = static_cast<int>(m.m_aDiliang.GetSize());
   int row = 0;
   Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
-  if (!Usable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
+  if (!dbrows::UsableMeshTable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
   for (; !rs.Eof(); rs.Next(), ++row) {
     if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, 2, nodeCount, ends)) continue;
     const int region = rs.Int(L"nPoly"), beamOf = rs.Int(L"nfBeam");
-    if (!IndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !IndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
+    if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !dbrows::MeshIndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
       return;
     CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
     CFeaPoint* ed = m.m_aFeaPoint[ends[1]];
@@ -202,9 +149,9 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
 
 void CBaseReader::ReadPlateSections(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (!HasTable(db, L"JXW_BZB")) return;
+  if (!HasMeshTable(db, L"JXW_BZB")) return;
   Rows rs(db, dbrows::Ordered(L"JXW_BZB"), L"JXW_BZB");
-  if (!Usable(rs, {L"TTB", L"BGB"})) return;
+  if (!dbrows::UsableMeshTable(rs, {L"TTB", L"BGB"})) return;
   for (; !rs.Eof(); rs.Next()) {
     CFeaPlateDef* d = new CFeaPlateDef();
     d->m_nId = static_cast<int>(m.m_aFeaPlateDef.GetSize());
@@ -216,13 +163,13 @@ void CBaseReader::ReadPlateSections(zorDAODatabase& db) {
 
 void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (HasTable(db, L"Elem_Data")) {
+  if (HasMeshTable(db, L"Elem_Data")) {
     const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
     std::vector<int> nodes;
     int row = 0;
     const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
     Rows rs(db, dbrows::Ordered(L"Elem_Data"), L"Elem_Data");
-    const bool usable = Usable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly",
+    const bool usable = dbrows::UsableMeshTable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly",
                                     L"nSection", L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
     RowProgress progress(rs);
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
@@ -231,7 +178,7 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
       if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, corners, nodeCount, nodes)) continue;
       // A plate's region: a polygon of the list, or 99999 for none.
       const int region = rs.Int(L"nPoly");
-      if (region != kPlateInNoRegion && !IndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
+      if (region != kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
       CFeaPlate* p = new CFeaPlate();
       p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
       for (int n : nodes) {
@@ -294,14 +241,14 @@ void CBaseReader::ThickenPlatesUnderPiers() {
 
 void CBaseReader::ReadFeaSolids(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  if (!HasTable(db, L"Elem_Data_3D")) return;
+  if (!HasMeshTable(db, L"Elem_Data_3D")) return;
   const int nodeCount = static_cast<int>(m.m_aFeaPoint3D.GetSize());
   static const wchar_t* const kWedge[6] = {L"nPoint_0", L"nPoint_1", L"nPoint_2",
                                            L"nPoint_4", L"nPoint_5", L"nPoint_6"};
   std::vector<int> nodes;
   int row = 0;
   Rows rs(db, dbrows::Ordered(L"Elem_Data_3D"), L"Elem_Data_3D");
-  if (!Usable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoint_4", L"nPoint_5", L"nPoint_6",
+  if (!dbrows::UsableMeshTable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoint_4", L"nPoint_5", L"nPoint_6",
                    L"nPoint_7", L"nfrom"}))
     return;
   RowProgress progress(rs);

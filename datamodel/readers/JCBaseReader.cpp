@@ -4,6 +4,8 @@
 
 #include "classlib/CArray.h"
 #include "common/ComFunc.h"
+#include "classlib/CException.h"
+#include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/JCMaterial.h"
 #include "framework/CommandFunc.h"
@@ -221,6 +223,11 @@ int JCBaseReader::CheckTableField(zorDAODatabase& db, const CString& table, cons
   return db.CheckField(t, c);
 }
 
+namespace {
+// A mesh table that was refused or a mesh row that was skipped: the mesh is not read whole.
+struct MeshNotWhole {};
+}  // namespace
+
 int JCBaseReader::ReadModel() {
   const CString modelPath = GetModelDbPath(), meshPath = GetMeshDbPath();
   if (Base() == nullptr || modelPath.IsEmpty() || _waccess(modelPath, 0) != 0 || _waccess(meshPath, 0) != 0)
@@ -270,11 +277,17 @@ int JCBaseReader::ReadModel() {
     ReadPileDefs(m);
     ReadPileAll(g);
     CommandFunc::SetProgressBarPos(40);
-    ReadElemPoints(g);
-    ReadElemBrims(g);
+    // A mesh table refused ends the read as failed: the tables after it name its elements.
+    const int failed = dbrows::FailedQueries();
+    auto meshStep = [&](void (JCBaseReader::*step)(zorDAODatabase&)) {
+      (this->*step)(g);
+      if (dbrows::FailedQueries() > failed) throw MeshNotWhole{};
+    };
+    meshStep(&JCBaseReader::ReadElemPoints);
+    meshStep(&JCBaseReader::ReadElemBrims);
     CommandFunc::SetProgressBarPos(50);
-    ReadBzb(g);
-    ReadElemData(g);
+    meshStep(&JCBaseReader::ReadBzb);
+    meshStep(&JCBaseReader::ReadElemData);
     CommandFunc::SetProgressBarPos(60);
     const double v = ModelDbVersion;
     ReadLoadSelection(m);
@@ -300,6 +313,10 @@ int JCBaseReader::ReadModel() {
     CommandFunc::SetProgressBarPos(70);
     CommandFunc::RestoreProgressBar();
     PostProcessLoads();
+  } catch (CException* e) {
+    e->Delete();
+    CommandFunc::RestoreProgressBar();
+    return 0;
   } catch (...) {
     CommandFunc::RestoreProgressBar();
     return 0;

@@ -29,7 +29,8 @@ class JCBaseReader : public JCObject {
   CString GetMeshDbPath() const;
 
   /// Full read of both databases: 0 when either file is missing or cannot be opened as a database
-  /// (nothing read), 1 after a read.
+  /// (nothing read), or when the mesh does not read whole (a mesh table refused or a mesh row skipped
+  /// by the mesh checks, reported on the command line; the model is partly filled); 1 after a read.
   int ReadModel();
   /// Reduced read of the model database alone (raft centre check): 0 when it is missing or cannot
   /// be opened; 1 after a read, also when the model already holds nodes or grid lines (nothing read).

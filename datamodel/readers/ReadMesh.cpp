@@ -1,6 +1,10 @@
-// Model reader: the mesh database's piles, nodes, edges, beam elements, plate sections and plates.
+// Model reader: the mesh database's piles, nodes, edges, beam elements, plate sections and plates; the
+// mesh tables through the mesh checks of every reader of the mesh database (dao/MeshRows.h).
 #include <map>
+#include <vector>
 
+#include "dao/DbRows.h"
+#include "dao/MeshRows.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/JCFeaBeam.h"
 #include "fea/JCFeaBrim.h"
@@ -21,12 +25,6 @@
 
 using jcread::Ordered;
 using jcread::Rows;
-
-namespace {
-bool ValidFeaPoint(JCBaseModel& m, int n) {
-  return n >= 0 && n < m.m_FeaPointArray.GetSize() && m.m_FeaPointArray.GetAt(n) != nullptr;
-}
-}  // namespace
 
 void JCBaseReader::ReadPileAll(zorDAODatabase& meshDb) {
   JCBaseModel* m = Base();
@@ -66,14 +64,39 @@ void JCBaseReader::ReadPileAll(zorDAODatabase& meshDb) {
   for (int i = 0; i < m->m_PileDefArray.GetSize(); ++i) m->m_PileDefArray.GetAt(i)->m_nID = i;
 }
 
+namespace {
+// A single-precision column, rounded to float and widened back.
+double Single(dbrows::Rows& rs, const wchar_t* column) {
+  return static_cast<double>(static_cast<float>(rs.Dbl(column)));
+}
+
+// A row that names a node the mesh does not hold is skipped (reported) and the mesh is not whole.
+bool NodesOfRow(dbrows::Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count,
+                JCBaseModel& m, std::vector<int>& nodes) {
+  if (dbrows::ReadNodeColumns(rs, table, row, columns, count, static_cast<int>(m.m_FeaPointArray.GetSize()), nodes))
+    return true;
+  dbrows::CountFailure();
+  return false;
+}
+
+const wchar_t* const kPointColumns[4] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3"};
+const wchar_t* const kEnds[2] = {L"nbg", L"ned"};
+}  // namespace
+
 void JCBaseReader::ReadElemPoints(zorDAODatabase& meshDb) {
   JCBaseModel* m = Base();
-  for (Rows rs(meshDb, Ordered(L"Elem_Point")); !rs.Eof(); rs.Next()) {
+  if (!dbrows::HasMeshTable(meshDb, L"Elem_Point")) return;
+  const int regions = static_cast<int>(m->m_ZivPolyArray.GetSize());
+  dbrows::Rows rs(meshDb, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
+  if (!dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"})) return;
+  for (int row = 0; !rs.Eof(); rs.Next(), ++row) {
+    const int region = rs.Int(L"nPoly");
+    if (!dbrows::MeshIndexOk(region, regions, L"Elem_Point", row, L"nPoly")) return;
     auto* p = new JCFeaPoint();
     p->SetJCModel(GetJCModel());
     p->m_nIndex = static_cast<int>(m->m_FeaPointArray.GetSize());
-    p->SetCenterPos3D(rs.Single(L"pt0_x"), rs.Single(L"pt0_y"), rs.Single(L"pt0_z"));
-    p->m_nPoly = rs.Int(L"nPoly");
+    p->SetCenterPos3D(Single(rs, L"pt0_x"), Single(rs, L"pt0_y"), Single(rs, L"pt0_z"));
+    p->m_nPoly = region;
     p->m_nInPoly = rs.Int(L"nIn_Poly");
     // Marked until an edge beam or plate outside a post-cast strip uses the node.
     p->SetbHJd(1);
@@ -83,25 +106,32 @@ void JCBaseReader::ReadElemPoints(zorDAODatabase& meshDb) {
 
 void JCBaseReader::ReadElemBrims(zorDAODatabase& meshDb) {
   JCBaseModel* m = Base();
-  for (Rows rs(meshDb, Ordered(L"Elem_Brim")); !rs.Eof(); rs.Next()) {
+  if (!dbrows::HasMeshTable(meshDb, L"Elem_Brim")) return;
+  const int regions = static_cast<int>(m->m_ZivPolyArray.GetSize());
+  const int beams = static_cast<int>(m->m_DiliangArray.GetSize());
+  dbrows::Rows rs(meshDb, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
+  if (!dbrows::UsableMeshTable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
+  std::vector<int> ends;
+  for (int row = 0; !rs.Eof(); rs.Next(), ++row) {
+    if (!NodesOfRow(rs, L"Elem_Brim", row, kEnds, 2, *m, ends)) continue;
+    const int region = rs.Int(L"nPoly"), beamNo = rs.Int(L"nfBeam");
+    if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") ||
+        !dbrows::MeshIndexOk(beamNo, beams, L"Elem_Brim", row, L"nfBeam"))
+      return;
+    const int nbg = ends[0], ned = ends[1];
+    gePoint2d a = m->m_FeaPointArray.GetAt(nbg)->GetCenterPoint2D();
+    gePoint2d b = m->m_FeaPointArray.GetAt(ned)->GetCenterPoint2D();
+    if (a.x == b.x && a.y == b.y) dbrows::ReportZeroLength(L"Elem_Brim", row, nbg, ned);
     auto* brim = new JCFeaBrim();
     brim->SetJCModel(GetJCModel());
     m->m_FeaBrimArray.Add(brim);
-    const int nbg = rs.Int(L"nbg"), ned = rs.Int(L"ned");
     brim->m_nBegin = nbg;
     brim->m_nEnd = ned;
-    const bool nodes = ValidFeaPoint(*m, nbg) && ValidFeaPoint(*m, ned);
-    gePoint2d a, b;
-    if (nodes) {
-      a = m->m_FeaPointArray.GetAt(nbg)->GetCenterPoint2D();
-      b = m->m_FeaPointArray.GetAt(ned)->GetCenterPoint2D();
-      brim->SetLine(a, b);
-    }
-    const int beamNo = rs.Int(L"nfBeam");
+    brim->SetLine(a, b);
     brim->m_nGrid = rs.Int(L"nGrid");
-    brim->m_nPoly = rs.Int(L"nPoly");
+    brim->m_nPoly = region;
     brim->m_nInPoly = rs.Int(L"nIn_Poly");
-    if (beamNo < 0 || !nodes) continue;
+    if (beamNo < 0) continue;
     auto* beam = new JCFeaBeam();
     beam->SetJCModel(GetJCModel());
     beam->m_nIndex = static_cast<int>(m->m_FeaBeamArray.GetSize());
@@ -118,22 +148,21 @@ void JCBaseReader::ReadElemBrims(zorDAODatabase& meshDb) {
     beam->m_nPoly = brim->m_nPoly;
     beam->m_nGrid = brim->m_nGrid;
     beam->m_nDiliang = beamNo;
-    if (beamNo < m->m_DiliangArray.GetSize()) beam->m_dBotElev = m->m_DiliangArray.GetAt(beamNo)->m_dBotElevat;
-    try {
-      beam->CalcuGemoPara();
-    } catch (...) {
-      // A beam number that names no foundation beam leaves the element without its width.
-    }
+    beam->m_dBotElev = m->m_DiliangArray.GetAt(beamNo)->m_dBotElevat;
+    beam->CalcuGemoPara();
   }
 }
 
 void JCBaseReader::ReadBzb(zorDAODatabase& meshDb) {
   JCBaseModel* m = Base();
-  for (Rows rs(meshDb, Ordered(L"JXW_BZB")); !rs.Eof(); rs.Next()) {
+  if (!dbrows::HasMeshTable(meshDb, L"JXW_BZB")) return;
+  dbrows::Rows rs(meshDb, dbrows::Ordered(L"JXW_BZB"), L"JXW_BZB");
+  if (!dbrows::UsableMeshTable(rs, {L"TTB", L"BGB"})) return;
+  for (; !rs.Eof(); rs.Next()) {
     auto* def = new JCFeaPlateDef();
     def->SetJCModel(GetJCModel());
-    def->m_dThick = rs.Single(L"TTB");
-    def->m_dBotElev = rs.Single(L"BGB");
+    def->m_dThick = Single(rs, L"TTB");
+    def->m_dBotElev = Single(rs, L"BGB");
     m->m_FeaPlateDefArray.Add(def);
   }
 }
@@ -141,38 +170,46 @@ void JCBaseReader::ReadBzb(zorDAODatabase& meshDb) {
 void JCBaseReader::ReadElemData(zorDAODatabase& meshDb) {
   JCBaseModel* m = Base();
   std::map<JCFeaPlate*, double> ownThick;  // thickness before any pier
-  for (Rows rs(meshDb, Ordered(L"Elem_Data")); !rs.Eof(); rs.Next()) {
-    int n[4];
-    for (int k = 0; k < 4; ++k) n[k] = rs.Int(jcread::Col(L"nPoint_", k));
-    const int count = n[3] < 0 ? 3 : 4;
-    bool ok = true;
-    for (int k = 0; k < count; ++k) ok = ok && ValidFeaPoint(*m, n[k]);
-    const int section = rs.Int(L"nSection");
-    // A plate naming a node or section that does not exist cannot be placed: left out.
-    if (!ok || section < 0 || section >= m->m_FeaPlateDefArray.GetSize()) continue;
-    auto* plate = new JCFeaPlate();
-    plate->SetJCModel(GetJCModel());
-    plate->m_nIndex = static_cast<int>(m->m_FeaPlateArray.GetSize());
-    m->m_FeaPlateArray.Add(plate);
-    for (int k = 0; k < count; ++k) {
-      JCFeaPoint* p = m->m_FeaPointArray.GetAt(n[k]);
-      plate->m_Poly.AddVertex(p->GetCenterPoint2D());
-      plate->m_aPoints.Add(p);
+  if (dbrows::HasMeshTable(meshDb, L"Elem_Data")) {
+    const int regions = static_cast<int>(m->m_ZivPolyArray.GetSize());
+    const int sections = static_cast<int>(m->m_FeaPlateDefArray.GetSize());
+    dbrows::Rows rs(meshDb, dbrows::Ordered(L"Elem_Data"), L"Elem_Data");
+    const bool usable =
+        dbrows::UsableMeshTable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly", L"nSection",
+                                     L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
+    std::vector<int> nodes;
+    for (int row = 0; usable && !rs.Eof(); rs.Next(), ++row) {
+      const int count = rs.Int(L"nPoint_3") < 0 ? 3 : 4;
+      if (!NodesOfRow(rs, L"Elem_Data", row, kPointColumns, count, *m, nodes)) continue;
+      const int region = rs.Int(L"nPoly"), section = rs.Int(L"nSection");
+      // A plate's region: a polygon of the list, or 99999 for none; its section must exist.
+      if ((region != dbrows::kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) ||
+          !dbrows::MeshIndexOk(section, sections, L"Elem_Data", row, L"nSection", false))
+        break;
+      auto* plate = new JCFeaPlate();
+      plate->SetJCModel(GetJCModel());
+      plate->m_nIndex = static_cast<int>(m->m_FeaPlateArray.GetSize());
+      m->m_FeaPlateArray.Add(plate);
+      for (int n : nodes) {
+        JCFeaPoint* p = m->m_FeaPointArray.GetAt(n);
+        plate->m_Poly.AddVertex(p->GetCenterPoint2D());
+        plate->m_aPoints.Add(p);
+      }
+      plate->m_nPoly = region;
+      plate->m_nInPoly = rs.Int(L"nIn_Poly");
+      const JCFeaPlateDef* def = m->m_FeaPlateDefArray.GetAt(section);
+      plate->m_dThick = def->m_dThick;
+      plate->m_dBotElev = def->m_dBotElev;
+      ownThick[plate] = plate->m_dThick;
+      plate->m_nMemberID = rs.Int(L"nRaft_CT_DJ");
+      plate->m_dDead = Single(rs, L"fLoad_Dead");
+      plate->m_dLive = Single(rs, L"fLoad_Live");
+      plate->m_dPadd = Single(rs, L"fPadd");
+      plate->m_bHJD = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
+      if (!plate->m_bHJD)
+        for (int n : nodes) m->m_FeaPointArray.GetAt(n)->SetbHJd(0);
+      plate->CalcuGemoPara();
     }
-    plate->m_nPoly = rs.Int(L"nPoly");
-    plate->m_nInPoly = rs.Int(L"nIn_Poly");
-    const JCFeaPlateDef* def = m->m_FeaPlateDefArray.GetAt(section);
-    plate->m_dThick = def->m_dThick;
-    plate->m_dBotElev = def->m_dBotElev;
-    ownThick[plate] = plate->m_dThick;
-    plate->m_nMemberID = rs.Int(L"nRaft_CT_DJ");
-    plate->m_dDead = rs.Single(L"fLoad_Dead");
-    plate->m_dLive = rs.Single(L"fLoad_Live");
-    plate->m_dPadd = rs.Single(L"fPadd");
-    plate->m_bHJD = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
-    if (!plate->m_bHJD)
-      for (int k = 0; k < count; ++k) m->m_FeaPointArray.GetAt(n[k])->SetbHJd(0);
-    plate->CalcuGemoPara();
   }
   const bool gridNew = m->m_pCalPara->nGrid_Mark_New == 1;
   auto pierHeight = [m](int column) {

@@ -148,3 +148,41 @@ TEST(AuditCommands, SettingsFileThatDoesNotReadWholeIsRefused) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(Count(out, "[check]   "), 8) << out;
 }
+
+// A mesh the audit cannot read whole fails it with the table, row and column, before any check;
+// the project's calculation folder stays byte for byte as it was.
+TEST(AuditCommands, MeshThatDoesNotReadWholeFailsTheAudit) {
+  const struct {
+    const char* name;
+    const wchar_t* sql;
+    const char* said;
+  } cases[] = {
+      {"mesh-no-x", L"ALTER TABLE [Elem_Point] DROP COLUMN [pt0_x]", "网格数据库表\"Elem_Point\"缺少列\"pt0_x\"，未读取"},
+      {"mesh-row-deleted", L"DELETE FROM [Elem_Point] WHERE [ID] = 5", "网格数据库表\"Elem_Point\"ID为4的行之后是ID为6的行"},
+      {"mesh-region", L"UPDATE [Elem_Point] SET [nPoly] = 999999 WHERE [ID] = 3",
+       "网格数据库表\"Elem_Point\"第3行的\"nPoly\"=999999超出其表的范围"},
+      {"mesh-beam", L"UPDATE [Elem_Brim] SET [nfBeam] = 999 WHERE [ID] = 2",
+       "网格数据库表\"Elem_Brim\"第2行的\"nfBeam\"=999超出其表的范围"},
+  };
+  for (const auto& c : cases) {
+    const fs::path project = Copy(c.name);
+    const fs::path calc = project / "基础计算及结果输出";
+    {
+      vSqlDB db;
+      db.open_v2(ToWindowsPath((calc / "Dravo_1.MDB").string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
+      db.execDML(c.sql);
+      db.close();
+    }
+    std::map<std::string, std::string> before;
+    for (const auto& f : fs::directory_iterator(calc)) before[f.path().filename().string()] = Bytes(f.path());
+    int status = 0;
+    const std::string out = RunVeza("--project " + project.string() + " QELAudit_AuditBase_Run", status);
+    EXPECT_EQ(status, 1) << c.name << out;
+    EXPECT_EQ(Count(out, c.said), 1) << c.name << out;
+    EXPECT_EQ(Count(out, "模型数据初始化失败，请先进行基础计算"), 1) << c.name;
+    EXPECT_EQ(Count(out, "[check]"), 0) << c.name;
+    std::map<std::string, std::string> after;
+    for (const auto& f : fs::directory_iterator(calc)) after[f.path().filename().string()] = Bytes(f.path());
+    EXPECT_TRUE(after == before) << c.name;
+  }
+}

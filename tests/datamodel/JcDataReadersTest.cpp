@@ -425,7 +425,9 @@ TEST(JcDataReaders, TableStepCasesOnTheRaftExample) {
        {L"update CalPara set strValue = '0' where strName = 'nGrid_Mark_New'",
         L"insert into DEF_ZD (lID, x, y, h, h1, kind) values (1, 2000, 2000, 500, 0, 0)",
         L"update app_column set lZDKind = 1 where nj = 4"},
-       {L"insert into Elem_Data (nPoint_0, nPoint_1, nPoint_2, nPoint_3, nSection) values (0, 1, 10, -1, 0)"},
+       // The old grid reads its region polygon from the old table: the raft's outline, which the mesh names.
+       {L"insert into JXW_FBJ_POLY (iPoly, NBJS, LIBX, LIBY, NPOLY_RAFT) select iPoly, 0, LIBX, LIBY, 0 from JXW_FBJ_POLY0",
+        L"insert into Elem_Data (nPoint_0, nPoint_1, nPoint_2, nPoint_3, nSection) values (0, 1, 10, -1, 0)"},
        [](JCBaseModel& m) {
          int thick = 0, column = -1;
          for (int i = 0; i < m.m_FeaPlateArray.GetSize(); ++i)
@@ -453,12 +455,15 @@ TEST(JcDataReaders, TableStepCasesOnTheRaftExample) {
          EXPECT_EQ(marked, 4);
        }},
       {"an edge with nfBeam 0 makes a beam element, −1 none",
-       {},
+       // nfBeam names foundation beam 0: a 500 × 1000 beam on grid line 0.
+       {L"insert into DEF_fbeam (lID, b, h, bb, h1, h2, ec) values (1, 500, 1000, 500, 0, 0, 0)",
+        L"insert into app_fbeam (kind, nbg, ned, ngrid, ec) values (1, 0, 1, 0, 0)"},
        {L"insert into Elem_Brim (nbg, ned, nPoly, nfBeam, nGrid, nIn_Poly, nHouJiaoDai) values (0, 1, 0, 0, 0, 0, 0)",
         L"insert into Elem_Brim (nbg, ned, nPoly, nfBeam, nGrid, nIn_Poly, nHouJiaoDai) values (1, 2, 0, -1, 0, 0, 0)"},
        [](JCBaseModel& m) {
          ASSERT_EQ(m.m_FeaBeamArray.GetSize(), 1);
          EXPECT_NEAR(m.m_FeaBeamArray.GetAt(0)->m_dLength, 1000.0, 1e-6);  // (−1000, −1000) to (0, −1000)
+         EXPECT_DOUBLE_EQ(m.m_FeaBeamArray.GetAt(0)->m_dWidth, 500.0);  // the beam's b
          const int n = static_cast<int>(m.m_FeaBrimArray.GetSize());
          EXPECT_EQ(m.m_FeaBrimArray.GetAt(n - 2)->m_nFeaBeam, 0);
          EXPECT_EQ(m.m_FeaBrimArray.GetAt(n - 1)->m_nFeaBeam, -1);

@@ -1,4 +1,4 @@
-#include "io/DbRows.h"
+#include "dao/DbRows.h"
 
 #include <cmath>
 #include <cwchar>

@@ -1,0 +1,92 @@
+#pragma once
+// Rows of one query on a model or mesh database, with column values taken by name.
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "classlib/COleVariant.h"
+#include "classlib/CString.h"
+#include "dao/zorDAORecordset.h"
+
+class zorDAODatabase;
+
+namespace dbrows {
+
+/// A reference read from a cell that holds no usable integer: no row or list position has it.
+constexpr int kBadRef = -2147483647 - 1;
+
+/// A recordset opened with type 2 on a query, positioned on its first row. Numbers are taken
+/// from the column as stored (integer and real columns alike); a missing column reads as 0 or an
+/// empty text, a missing table as no rows. A cell that holds no usable number (a text, an empty
+/// cell, an integer outside -2147483648..2147483647 where an integer is read, a real that is not
+/// finite or beyond ±1e100) is reported once per column with its table, row ID and column and
+/// reads as 0, or as kBadRef where a reference is read (-2147483648 itself is no reference). A query that fails for any other reason
+/// (a damaged file, a column of its condition missing) is reported with the table's name, reads
+/// as no rows and is counted in FailedQueries().
+class Rows {
+ public:
+  Rows(zorDAODatabase& db, const CString& sql, const CString& table);
+  Rows(const Rows&) = delete;
+  Rows& operator=(const Rows&) = delete;
+  ~Rows();
+
+  bool Eof() const { return !m_rs.IsOpen() || m_rs.IsEOF() != FALSE; }
+  void Next();
+  void Prev();
+  void First();
+  /// Rows without those whose "ID" repeats an earlier row's (they are reported and passed over).
+  long Count() const { return m_rs.IsOpen() ? m_rs.GetRecordCount() - m_duplicates : 0; }
+  /// Moves back n rows (stops before the first).
+  void Back(int n);
+
+  int Int(const wchar_t* column);
+  /// Row position or number held by a reference column; kBadRef when the cell holds none.
+  int Ref(const wchar_t* column);
+  double Dbl(const wchar_t* column);
+  /// Reports a cell of the current row once per column: table, row ID, column, then what.
+  void ReportCell(const wchar_t* column, const wchar_t* what);
+  /// "ID" of the current row (0 when the query has no such column).
+  long RowId();
+  CString Str(const wchar_t* column);
+  /// Column name with a number appended ("%s%d").
+  static CString Name(const wchar_t* prefix, int k);
+  /// False when the query lacks one of the columns: the first missing one is reported with the
+  /// table ("<db>表\"T\"缺少列\"C\"，未读取") and the pass counts as failed (CountFailure).
+  bool NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db);
+  /// False when the rows' "ID" does not run 1, 2, 3, ... (a row was deleted: the element numbers
+  /// after it would shift): the first gap is reported and the pass counts as failed. Leaves the
+  /// rows at the first one.
+  bool ConsecutiveIds(const wchar_t* db);
+
+  zorDAORecordset& Recordset() { return m_rs; }
+
+ private:
+  bool Value(const wchar_t* column, COleVariant& v);
+  // Stored number of a column; false (reported) when the cell holds none.
+  bool Number(const wchar_t* column, double& value, const wchar_t* readAs);
+  void MarkDuplicates();
+  void SkipDuplicates(int step);
+  zorDAORecordset m_rs;
+  CString m_table;
+  std::set<std::wstring> m_reported;
+  std::vector<char> m_duplicate;  // by row position
+  long m_pos = 0;
+  long m_duplicates = 0;
+};
+
+/// "select * from <table> order by ID".
+CString Ordered(const wchar_t* table);
+/// "select * from <table>".
+CString Plain(const wchar_t* table);
+/// Decimal value of a text; 0 when it holds none.
+double TextToDouble(const CString& text);
+/// Queries that failed since the last ResetFailedQueries (a pass fails when there are any).
+int FailedQueries();
+/// Counts a refusal of the reader's own (a missing column, a stored index outside its list).
+void CountFailure();
+void ResetFailedQueries();
+/// Prints a line on the host's command line.
+void Message(const CString& text);
+
+}  // namespace dbrows

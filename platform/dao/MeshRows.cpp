@@ -1,0 +1,59 @@
+#include "dao/MeshRows.h"
+
+#include "dao/zorDAODatabase.h"
+
+namespace dbrows {
+
+const wchar_t* const kMeshDb = L"网格数据库";
+
+namespace {
+// Reports a row naming a node that its node list does not hold; the row is skipped.
+void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int node) {
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行", table, row + 1, column, node);
+  Message(text);
+}
+}  // namespace
+
+bool HasMeshTable(zorDAODatabase& db, const wchar_t* table) {
+  if (db.CheckField(table, L"ID") != 1) return true;
+  CString text;
+  text.Format(L"网格数据库缺少表\"%s\"，按空表读取", table);
+  Message(text);
+  return false;
+}
+
+bool UsableMeshTable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
+  return rs.NeedColumns(columns, kMeshDb) && rs.ConsecutiveIds(kMeshDb);
+}
+
+bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column, bool noneAllowed) {
+  if (value < count && (noneAllowed || value >= 0)) return true;
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value, count);
+  Message(text);
+  CountFailure();
+  return false;
+}
+
+bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count, int listSize,
+                     std::vector<int>& nodes) {
+  nodes.clear();
+  for (int k = 0; k < count; ++k) {
+    const int n = rs.Ref(columns[k]);
+    if (n < 0 || n >= listSize) {
+      ReportBadNode(table, row, columns[k], n);
+      return false;
+    }
+    nodes.push_back(n);
+  }
+  return true;
+}
+
+void ReportZeroLength(const wchar_t* table, int row, int bg, int ed) {
+  CString text;
+  text.Format(L"网格数据库表\"%s\"第%d行的边长度为0（节点%d至%d）", table, row + 1, bg, ed);
+  Message(text);
+}
+
+}  // namespace dbrows
