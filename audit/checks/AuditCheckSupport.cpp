@@ -18,7 +18,7 @@ double Limit(int index, double fallback) {
   return ctx ? ctx->Settings().GetRealParam(index) : fallback;
 }
 
-double ConcreteFt(int grade) { return JCDataForAuditInterface().GetConcrete_ft(grade); }
+double ConcreteFt(int grade) { return JCDataForAuditInterface::GetConcrete_ft(grade); }
 
 double SteelFy(JCBaseModel* model, int grade) {
   float fy = 0.0f, fyc = 0.0f;

@@ -33,7 +33,7 @@ class JCDataForAuditInterface {
   /// Tension strength of a steel grade from the model's parameters (N/mm²).
   float GetSteel_fy(int grade);
   /// Design tensile strength ft of a concrete grade (N/mm²).
-  float GetConcrete_ft(int grade);
+  static float GetConcrete_ft(int grade);
   /// Deletes the audit model and the global detail model.
   void CloseModel();
 

@@ -1,6 +1,7 @@
 #include "ui/CWnd.h"
 
 #include "ui/CDialog.h"
+#include "ui/Controls.h"
 #include "ui/WndState.h"
 #include "winapi/Hooks.h"
 
@@ -153,12 +154,33 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
   return s ? s->permanent : nullptr;
 }
 
+namespace {
+// The wrapper of a window that no object owns is of its control's class, so that a caller may take
+// GetDlgItem's answer as that control.
+std::unique_ptr<CWnd> TemporaryFor(CtlKind kind) {
+  switch (kind) {
+    case CtlKind::Edit: return std::make_unique<CEdit>();
+    case CtlKind::Button: return std::make_unique<CButton>();
+    case CtlKind::Static: return std::make_unique<CStatic>();
+    case CtlKind::ComboBox: return std::make_unique<CComboBox>();
+    case CtlKind::ListBox: return std::make_unique<CListBox>();
+    case CtlKind::ListCtrl: return std::make_unique<CListCtrl>();
+    case CtlKind::TreeCtrl: return std::make_unique<CTreeCtrl>();
+    case CtlKind::TabCtrl: return std::make_unique<CTabCtrl>();
+    case CtlKind::Spin: return std::make_unique<CSpinButtonCtrl>();
+    case CtlKind::Progress: return std::make_unique<CProgressCtrl>();
+    case CtlKind::Header: return std::make_unique<CHeaderCtrl>();
+    default: return std::make_unique<CWnd>();
+  }
+}
+}  // namespace
+
 CWnd* CWnd::FromHandle(HWND hWnd) {
   WndState* s = ui::Lookup(hWnd);
   if (!s) return nullptr;
   if (s->permanent) return s->permanent;
   if (!s->temporary) {
-    s->temporary = std::make_unique<CWnd>();
+    s->temporary = TemporaryFor(s->kind);
     s->temporary->m_hWnd = hWnd;
   }
   return s->temporary.get();
