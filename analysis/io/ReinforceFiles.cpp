@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "io/ArchiveFiles.h"
+#include "kovdata/ElementArchive.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
@@ -44,72 +45,19 @@ namespace {
 
 constexpr int kOldestElementData = 20140710;
 
-struct PolyRecord {
-  gePolygon2d outline;
-  int opening = 0, owner = -1;
-};
-struct PlateRecord {
-  gePoint2d centre;
-  int owner = -1, column = -1, region = 99999;
-  CIntArray nodes;
-};
-struct LightModel {
-  std::vector<PolyRecord> polys;
-  std::vector<gePoint2d> nodes;
-  std::vector<PlateRecord> plates;
-};
-
-void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
-  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 12)));
-  for (PolyRecord& r : out) {
-    const int verts = ReadArchiveCount(ar, 16);
-    for (int k = 0; k < verts; ++k) {
-      const double x = ReadArchiveReal(ar);
-      r.outline.AddVertex(gePoint2d(x, ReadArchiveReal(ar)));
-    }
-    ar >> r.opening >> r.owner;
-  }
-}
-
-void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
-  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 16)));
-  for (gePoint2d& p : out) {
-    p.x = ReadArchiveReal(ar);
-    p.y = ReadArchiveReal(ar);
-  }
-}
-
-// Plates whose node numbers name nodes of the given count only.
-void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, std::size_t nodes) {
-  out.resize(static_cast<std::size_t>(ReadArchiveCount(ar, 32)));
-  for (PlateRecord& r : out) {
-    r.centre.x = ReadArchiveReal(ar);
-    r.centre.y = ReadArchiveReal(ar);
-    ar >> r.owner >> r.column;
-    const int k = ReadArchiveCount(ar, 4);
-    for (int j = 0; j < k; ++j) {
-      int node = 0;
-      ar >> node;
-      if (node < 0 || static_cast<std::size_t>(node) >= nodes)
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-      r.nodes.Add(node);
-    }
-    ar >> r.region;
-  }
-}
-
-void Commit(const LightModel& light, CZivPolyArray& polys, CFeaPointArray& nodes, CFeaPlateArray& plates, int fsb) {
+void Commit(const ElementArchiveModel& light, CZivPolyArray& polys, CFeaPointArray& nodes, CFeaPlateArray& plates,
+            int fsb) {
   polys.DeepRemoveAll();
-  for (const PolyRecord& r : light.polys) {
+  for (const ElementArchivePoly& r : light.polys) {
     auto* z = new CZivPoly();
-    z->m_poly = r.outline;
-    z->m_bExclude = r.opening;
-    z->m_nOwner = r.owner;
+    for (const ElementArchivePoint& p : r.points) z->m_poly.AddVertex(gePoint2d(p.x, p.y));
+    z->m_bExclude = r.mark;
+    z->m_nOwner = r.region;
     z->m_bFsb = fsb;
     polys.Add(z);
   }
   nodes.DeepRemoveAll();
-  for (const gePoint2d& p : light.nodes) {
+  for (const ElementArchivePoint& p : light.nodes) {
     auto* n = new CFeaPoint();
     n->m_pos = gePoint3d(p.x, p.y, 0.0);
     n->m_nIndex = static_cast<int>(nodes.GetSize());
@@ -117,13 +65,13 @@ void Commit(const LightModel& light, CZivPolyArray& polys, CFeaPointArray& nodes
     nodes.Add(n);
   }
   plates.DeepRemoveAll();
-  for (const PlateRecord& r : light.plates) {
+  for (const ElementArchivePlate& r : light.plates) {
     auto* e = new CFeaPlate();
-    e->m_pt = r.centre;
+    e->m_pt = gePoint2d(r.centre.x, r.centre.y);
     e->m_nOwner = r.owner;
     e->m_nColumn = r.column;
-    e->m_aNode.Copy(r.nodes);
-    e->m_nRegion = r.region;
+    for (int node : r.nodes) e->m_aNode.Add(node);
+    e->m_nRegion = r.poly;
     e->m_bFsb = fsb;
     e->m_nIndex = static_cast<int>(plates.GetSize());
     plates.Add(e);
@@ -155,17 +103,11 @@ void CommitShow(const std::vector<std::pair<double, double>>& values, CFeaPlateA
 int LoadElementData() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
-  LightModel main, slab;
+  ElementArchiveModel main, slab;
   bool read = false;
   const int r = LoadResultArchive(L"element.data", [&](CArchive& ar) {
     if (!ReadArchiveStamp(ar, kOldestElementData, kArchiveVersion)) return;
-    ReadPolys(ar, main.polys);
-    ReadPolys(ar, slab.polys);
-    ReadNodes(ar, main.nodes);
-    ReadNodes(ar, slab.nodes);
-    ReadPlates(ar, main.plates, main.nodes.size());
-    ReadPlates(ar, slab.plates, slab.nodes.size());
-    CheckArchiveEnd(ar);
+    ReadElementArchiveModels(ar, main, slab, false);
     read = true;
   });
   if (r <= 0 || !read) return r;

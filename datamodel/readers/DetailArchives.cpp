@@ -11,6 +11,7 @@
 #include "fea/JCFeaPoint.h"
 #include "geometry/JCZivPoly.h"
 #include "hostapi/VezaHost.h"
+#include "kovdata/ElementArchive.h"
 #include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModel.h"
@@ -48,8 +49,9 @@ CString ReasonOf(const CArchiveException& e) {
     case CArchiveException::badSchema:
       return Reason(L"版本标记晚于已写出的任何版本", L"its stamp is newer than any version written");
     default:
-      return Reason(L"有负的计数、非有限的数值或最后记录之后多余的字节",
-                    L"it holds a negative count, a value that is not finite or bytes after the last record");
+      return Reason(L"有负的计数、超出其节点表的节点位置、非有限的数值或最后记录之后多余的字节",
+                    L"it holds a negative count, a node position outside its section, a value that is not finite "
+                    L"or bytes after the last record");
   }
 }
 
@@ -89,71 +91,13 @@ int LoadArchive(const wchar_t* name, CString* reason, Body body) {
   return result;
 }
 
-struct PolyRecord {
-  std::vector<gePoint2d> points;
-  int mark = 0, region = 0;
-};
-struct PlateRecord {
-  gePoint2d centre;
-  int owner = 0, column = -1, poly = 0;
-  std::vector<int> nodes;
-};
-struct ModelRecords {
-  std::vector<PolyRecord> polys;
-  std::vector<gePoint2d> nodes;
-  std::vector<PlateRecord> plates;
-};
-
-// A count of 0 or less stands for an empty list.
-int SectionCount(CArchive& ar, ULONGLONG minBytes) { return ReadArchiveCount(ar, minBytes, true); }
-
-gePoint2d ReadPoint(CArchive& ar) {
-  const double x = ReadArchiveReal(ar);
-  const double y = ReadArchiveReal(ar);
-  return gePoint2d(x, y);
-}
-
-void ReadPolys(CArchive& ar, std::vector<PolyRecord>& out) {
-  out.resize(static_cast<size_t>(SectionCount(ar, 12)));
-  for (PolyRecord& r : out) {
-    r.points.resize(static_cast<size_t>(SectionCount(ar, 16)));
-    for (gePoint2d& p : r.points) p = ReadPoint(ar);
-    ar >> r.mark >> r.region;
-  }
-}
-
-void ReadNodes(CArchive& ar, std::vector<gePoint2d>& out) {
-  out.resize(static_cast<size_t>(SectionCount(ar, 16)));
-  for (gePoint2d& p : out) p = ReadPoint(ar);
-}
-
-void ReadPlates(CArchive& ar, std::vector<PlateRecord>& out, size_t nodes) {
-  out.resize(static_cast<size_t>(SectionCount(ar, 32)));
-  for (size_t i = 0; i < out.size(); ++i) {
-    PlateRecord& r = out[i];
-    r.centre = ReadPoint(ar);
-    ar >> r.owner >> r.column;
-    r.nodes.resize(static_cast<size_t>(SectionCount(ar, 4)));
-    for (int& at : r.nodes) {
-      ar >> at;
-      if (at >= 0 && static_cast<size_t>(at) < nodes) continue;
-      CString text;
-      text.Format(English() ? L"plate %d names node %d, and its section holds %d nodes"
-                            : L"第%d块板的节点位置%d超出其节点表（%d个节点）",
-                  static_cast<int>(i) + 1, at, static_cast<int>(nodes));
-      throw Refused{text};
-    }
-    ar >> r.poly;
-  }
-}
-
-void Commit(JCModel* model, const ModelRecords& records, JCZivPolyArray& polys, JCFeaPointArray& nodes,
+void Commit(JCModel* model, const ElementArchiveModel& records, JCZivPolyArray& polys, JCFeaPointArray& nodes,
             JCFeaPlateArray& plates, int fsb) {
   for (size_t i = 0; i < records.polys.size(); ++i) {
-    const PolyRecord& r = records.polys[i];
+    const ElementArchivePoly& r = records.polys[i];
     auto* poly = new JCZivPoly();
     poly->SetJCModel(model);
-    for (const gePoint2d& p : r.points) poly->m_Poly.Add(p);
+    for (const ElementArchivePoint& p : r.points) poly->m_Poly.Add(gePoint2d(p.x, p.y));
     poly->m_bHole = r.mark;
     poly->m_nRaftID = r.region;
     poly->m_bFsb = fsb;
@@ -168,12 +112,12 @@ void Commit(JCModel* model, const ModelRecords& records, JCZivPolyArray& polys, 
     nodes.Add(node);
   }
   for (size_t i = 0; i < records.plates.size(); ++i) {
-    const PlateRecord& r = records.plates[i];
+    const ElementArchivePlate& r = records.plates[i];
     auto* plate = new JCFeaPlate();
     plate->SetJCModel(model);
     plate->m_bFsb = fsb;
     plate->m_nIndex = static_cast<int>(i);
-    plate->m_ptCenter = r.centre;
+    plate->m_ptCenter = gePoint2d(r.centre.x, r.centre.y);
     plate->m_nOwnerID = r.owner;
     plate->m_nColumnPier = r.column;
     for (int at : r.nodes) plate->m_aPoints.Add(nodes.GetAt(at));
@@ -184,7 +128,7 @@ void Commit(JCModel* model, const ModelRecords& records, JCZivPolyArray& polys, 
 
 // The pairs of one plate list: exactly one per plate.
 void ReadPairs(CArchive& ar, std::vector<std::pair<double, double>>& out, INT_PTR plates, bool fsb) {
-  const int n = SectionCount(ar, 16);
+  const int n = ReadArchiveCount(ar, 16, true);
   if (n != plates) {
     CString text;
     if (English())
@@ -210,15 +154,10 @@ const wchar_t* PlateRebarArchiveName(int set) {
 int ReadElementArchive(JCModel* model, CString* reason) {
   JCBaseModel* base = model ? model->GetBaseModel() : nullptr;
   if (!base) return 0;
-  ModelRecords main, slab;
-  const int result = LoadArchive(L"element.data", reason, [&](CArchive& ar) {
-    ReadPolys(ar, main.polys);
-    ReadPolys(ar, slab.polys);
-    ReadNodes(ar, main.nodes);
-    ReadNodes(ar, slab.nodes);
-    ReadPlates(ar, main.plates, main.nodes.size());
-    ReadPlates(ar, slab.plates, slab.nodes.size());
-  });
+  ElementArchiveModel main, slab;
+  // A count of 0 or less stands for an empty list.
+  const int result = LoadArchive(L"element.data", reason,
+                                 [&](CArchive& ar) { ReadElementArchiveModels(ar, main, slab, true); });
   if (result != 1) return result;
   base->m_DetailFeaPlateArray.DeepRemoveAll();
   base->m_DetailFsbFeaPlateArray.DeepRemoveAll();

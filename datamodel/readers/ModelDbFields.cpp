@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dao/DbRows.h"
 #include "winapi/WinCrt.h"
 
 namespace jcread {
@@ -47,17 +48,9 @@ CString Text(zorDAORecordset& rs, const wchar_t* column) {
   return v.ToString();
 }
 
-CString Col(const wchar_t* stem, int k) {
-  CString s;
-  s.Format(L"%s%d", stem, k);
-  return s;
-}
+CString Col(const wchar_t* stem, int k) { return dbrows::Rows::Name(stem, k); }
 
-CString Ordered(const wchar_t* table) {
-  CString s;
-  s.Format(L"select * from %s order by ID", table);
-  return s;
-}
+CString Ordered(const wchar_t* table) { return dbrows::Ordered(table); }
 
 void Rows::Back(int n) {
   for (int i = 0; i < n && m_rs.IsOpen() && m_rs.GetRecordCount() > 0; ++i) {
