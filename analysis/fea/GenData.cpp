@@ -10,6 +10,7 @@
 #include "fea/PostLoadTopology.h"
 #include "fea/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
 #include "io/CBaseReader.h"
@@ -207,6 +208,9 @@ int BuildAnalysisModel() {
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
   if (!CheckProjectModel(project, reason)) return Stop(reason);
+  // A named geological data file that does not read whole stops here, before anything is written.
+  if (CString geology; !CBaseReader().CheckGeologyFile(geology))
+    return Stop(geology + (QGetLanguageCode() == 1 ? L": no data were generated" : L"，数据未生成"));
   GetResultPath(result);
   GetExeFolder(exe);
 

@@ -11,6 +11,8 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CMaterial.h"
+#include "hostapi/VezaHost.h"
+#include "readers/GeologyFileCheck.h"
 #include "winapi/FileApi.h"
 
 using dbrows::Rows;
@@ -229,16 +231,43 @@ void CBaseReader::MakeMaterials() {
   }
 }
 
-void CBaseReader::ReadGeology(zorDAODatabase& db) {
+// The geological data file that "Ver"."strPath" names, as ReadGeology takes it: a bare name lies in
+// the project folder.
+CString NamedGeologyFile(zorDAODatabase& db) {
   CString file;
   {
     Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
     file = rs.Str(L"strPath");
   }
   if (file.Find(L'\\') < 0) file = g_strProjectPath + L"\\" + file;
+  return file;
+}
+
+int CBaseReader::CheckGeologyFile(CString& message) {
+  message.Empty();
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, false)) return 1;
+  const CString file = NamedGeologyFile(db);
+  db.Close();
+  GeologyFileFault fault;
+  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault)) return 1;
+  message = fault.Message(file, QGetLanguageCode() == 1);
+  return 0;
+}
+
+void CBaseReader::ReadGeology(zorDAODatabase& db) {
+  const CString file = NamedGeologyFile(db);
   if (g_pSoilModel == nullptr) return;
   if (!FileExists(file)) {
     g_pSoilModel->m_nMode = 0;
+    return;
+  }
+  // A damaged file would leave the soil to the given springs without a word: the pass fails.
+  GeologyFileFault fault;
+  if (!CheckGeologyFileReadsWhole(file, &fault)) {
+    g_pSoilModel->m_nMode = 0;
+    dbrows::Message(fault.Message(file, QGetLanguageCode() == 1));
+    dbrows::CountFailure();
     return;
   }
   CStdioFile f;

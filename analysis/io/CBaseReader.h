@@ -26,6 +26,10 @@ class CBaseReader {
   int ReadLoadModel();
   /// 1 when the geological data file named in the model database exists.
   int HasGeologyFile();
+  /// 0 with the message (file and line) when the project's model database names a geological data
+  /// file that exists but does not read whole; else 1 (no file named, or a missing one: the given
+  /// springs apply).
+  int CheckGeologyFile(CString& message);
   /// Calculation parameters of the project's model database into para (the current model's when null).
   int ReadParameters(CCalPara* para);
 

@@ -266,6 +266,21 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .analysed = false,
        .options = "--lang en",
        .tally = "veza: 0 command(s) run, 1 failed or unknown"},
+      {.name = "geology-damaged",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "geology.txt", 7, "2 -8.0 7.5"); },
+       .script = "BaseGenData\n",
+       .message = "geology.txt第7行：钻孔土层不是七个数，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      {.name = "geology-missing-keeps-the-given-springs",
+       .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
+       .script = "BaseGenData\n",
+       .message = "读入基础建模数据",  // no geological data: the given springs, as before
+       .mayChange = {kResult},
+       .example = "footings",
+       .analysed = false,
+       .status = 0,
+       .tally = "veza: 1 command(s) run, 0 failed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
