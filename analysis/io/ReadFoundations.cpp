@@ -78,7 +78,10 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
   const bool hasAngle = CheckDbField(db, L"RaftSlab", L"RebarAngle") == 0;
   const bool hasRf = CheckDbField(db, L"RaftSlab", L"RfGrade") == 0 && CheckDbField(db, L"RaftSlab", L"RfLoad") == 0;
   const bool hasRfPara = CheckDbField(db, L"RaftSlab", L"bRfPara") == 0;
-  for (Rows rs(db, dbrows::Ordered(L"RaftSlab"), L"RaftSlab"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"RaftSlab"), L"RaftSlab");
+  // The older layout holds lID, thick, nMainRaftId, nCeng, BotElevat, isBGAbs and fk.
+  rs.Optional({L"EndH", L"lOutB", L"lBotH", L"b_h", L"nDire", L"padd", L"amb", L"amd", L"padd_os", L"FLD", L"FLL"});
+  for (; !rs.Eof(); rs.Next()) {
     CRaft* r = new CRaft();
     r->m_nIndex = static_cast<int>(m.m_aRaft.GetSize());
     r->lID = rs.Int(L"lID");

@@ -94,8 +94,25 @@ void Rows::Back(int n) {
 
 bool Rows::Value(const wchar_t* column, COleVariant& v) {
   v.Clear();
-  if (Eof() || m_rs.GetFieldIndex(column) < 0) return false;  // a missing column reads as empty
+  if (Eof()) return false;
+  if (m_rs.GetFieldIndex(column) < 0) {
+    if (m_optional.count(column) == 0) MissingColumn(column);
+    return false;
+  }
   return m_rs.GetFieldValue(column, v) != FALSE;
+}
+
+void Rows::Optional(std::initializer_list<const wchar_t*> columns) {
+  for (const wchar_t* c : columns) m_optional.insert(c);
+}
+
+void Rows::MissingColumn(const wchar_t* column) {
+  // Every row would read the column as 0 (a node at x = 0) without a word.
+  m_refused = true;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"缺少列\"%s\"，未读取", m_table.GetString(), column);
+  Message(text);
+  CountFailure();
 }
 
 bool Rows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db) {

@@ -17,8 +17,10 @@ namespace dbrows {
 constexpr int kBadRef = -2147483647 - 1;
 
 /// A recordset opened with type 2 on a query, positioned on its first row. Numbers are taken
-/// from the column as stored (integer and real columns alike); a missing column reads as 0 or an
-/// empty text, a missing table as no rows. A cell that holds no usable number (a text, an empty
+/// from the column as stored (integer and real columns alike); a missing table reads as no rows.
+/// A column the query lacks (optional ones are tested first, or named by Optional) is reported with
+/// its table ("模型数据库表\"T\"缺少列\"C\"，未读取"), reads as 0 or an empty text, ends the rows and
+/// counts as a failed query. A cell that holds no usable number (a text, an empty
 /// cell, an integer outside -2147483648..2147483647 where an integer is read, a real that is not
 /// finite or beyond ±1e100) is reported once per column with its table, row ID and column and
 /// reads as 0, or as kBadRef where a reference is read (-2147483648 itself is no reference). A query that fails for any other reason
@@ -31,7 +33,7 @@ class Rows {
   Rows& operator=(const Rows&) = delete;
   ~Rows();
 
-  bool Eof() const { return !m_rs.IsOpen() || m_rs.IsEOF() != FALSE; }
+  bool Eof() const { return m_refused || !m_rs.IsOpen() || m_rs.IsEOF() != FALSE; }
   void Next();
   void Prev();
   void First();
@@ -54,6 +56,8 @@ class Rows {
   /// False when the query lacks one of the columns: the first missing one is reported with the
   /// table ("<db>表\"T\"缺少列\"C\"，未读取") and the pass counts as failed (CountFailure).
   bool NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db);
+  /// Columns an older layout of the table lacks: they read as 0 or an empty text when absent.
+  void Optional(std::initializer_list<const wchar_t*> columns);
   /// False when the rows' "ID" does not run 1, 2, 3, ... (a row was deleted: the element numbers
   /// after it would shift): the first gap is reported and the pass counts as failed. Leaves the
   /// rows at the first one.
@@ -65,14 +69,18 @@ class Rows {
   bool Value(const wchar_t* column, COleVariant& v);
   // Stored number of a column; false (reported) when the cell holds none.
   bool Number(const wchar_t* column, double& value, const wchar_t* readAs);
+  // A column read that the query lacks: reported once, the table refused.
+  void MissingColumn(const wchar_t* column);
   void MarkDuplicates();
   void SkipDuplicates(int step);
   zorDAORecordset m_rs;
   CString m_table;
   std::set<std::wstring> m_reported;
+  std::set<std::wstring> m_optional;
   std::vector<char> m_duplicate;  // by row position
   long m_pos = 0;
   long m_duplicates = 0;
+  bool m_refused = false;
 };
 
 /// "select * from <table> order by ID".

@@ -1406,6 +1406,38 @@ TEST_F(ReaderTest, FailedQueriesAreReportedAndFailThePass) {
   EXPECT_NE(out.find("kind"), std::string::npos) << out;
 }
 
+// A column dropped from a model table never reads as 0 (every node at x = 0): the table is refused
+// with its name and the column, and the pass fails.
+TEST_F(ReaderTest, AColumnMissingFromAModelTableRefusesTheTable) {
+  struct Case {
+    const wchar_t* sql;
+    bool loadPass;  // ReadLoadModel, else ReadPlanModel
+    const char* printed;
+  };
+  const Case cases[] = {
+      {L"alter table node drop column X", false, "模型数据库表\"node\"缺少列\"X\"，未读取"},
+      {L"alter table iwag drop column nAxis", false, "模型数据库表\"iwag\"缺少列\"nAxis\"，未读取"},
+      {L"alter table RaftSlab drop column BotElevat", false, "模型数据库表\"RaftSlab\"缺少列\"BotElevat\"，未读取"},
+      {L"alter table app_column drop column ex", true, "模型数据库表\"app_column\"缺少列\"ex\"，未读取"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    FreshModel();
+    const fs::path p = RaftCopy();
+    Exec(p, {c.sql});
+    CBaseReader r;
+    int rc = -1;
+    const std::string out = Printed([&] { rc = c.loadPass ? r.ReadLoadModel() : r.ReadPlanModel(); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+  }
+  FreshModel();
+  RaftCopy();
+  CBaseReader r;
+  const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 1); });
+  EXPECT_EQ(out.find("缺少列"), std::string::npos) << out;
+}
+
 // A reference cell that holds no int (too large, a text, empty, infinite) is reported with its
 // table, row ID and column and is a missing reference, never node 0 (nor the int it wraps to).
 TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {

@@ -272,6 +272,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "geology.txt第7行：钻孔土层不是七个数，未读取，数据未生成",
        .example = "footings",
        .analysed = false},
+      {.name = "model-column-missing",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const std::string cmd = "sqlite3 '" + (p / "Dravo_0.MDB").string() + "' 'ALTER TABLE node DROP COLUMN X'";
+             ASSERT_EQ(std::system(cmd.c_str()), 0);
+           },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"node\"缺少列\"X\"，未读取",
+       .example = "footings",
+       .analysed = false},
       {.name = "geology-missing-keeps-the-given-springs",
        .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
        .script = "BaseGenData\n",
