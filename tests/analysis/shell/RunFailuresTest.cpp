@@ -144,6 +144,13 @@ void RunOn(const fs::path& project, const std::string& script) {
 
 void Nothing(const fs::path&, fs::path&) {}
 
+// The footings model saved once, then its model file cut in half.
+void ModelFileCutInHalf(const fs::path& p, fs::path&) {
+  RunOn(p, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n");
+  fs::remove(p / "footings_F.tmp");
+  fs::resize_file(p / "footings_F.qlc", fs::file_size(p / "footings_F.qlc") / 2);
+}
+
 // Line n (from 1) of a text file replaced.
 void ReplaceLine(const fs::path& file, int n, const std::string& text) {
   std::istringstream in(ReadBytes(file));
@@ -238,12 +245,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .analysed = false,
        .options = "--lang en"},
       {.name = "qlc-cut-in-half",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             RunOn(p, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n");
-             fs::remove(p / "footings_F.tmp");
-             fs::resize_file(p / "footings_F.qlc", fs::file_size(p / "footings_F.qlc") / 2);
-           },
+       .prepare = ModelFileCutInHalf,
        .script = "open footings_F.qlc\ndravo_save\n",
        .message = "模型文件未完整读取，未保存，模型文件和模型数据库未改动",
        // Opening copies the model file to its working copy and tries the database engine.
@@ -253,12 +255,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .options = "--keep-going",
        .tally = "veza: 1 command(s) run, 2 failed or unknown"},
       {.name = "qlc-cut-in-half-en",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             RunOn(p, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n");
-             fs::remove(p / "footings_F.tmp");
-             fs::resize_file(p / "footings_F.qlc", fs::file_size(p / "footings_F.qlc") / 2);
-           },
+       .prepare = ModelFileCutInHalf,
        .script = "open footings_F.qlc\ndravo_save\n",
        .message = "footings_F.qlc\" ends early or is damaged and was not opened",
        .mayChange = {"footings_F.tmp", "test.mdb"},
