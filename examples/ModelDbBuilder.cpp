@@ -124,6 +124,8 @@ const std::vector<std::array<std::wstring, 3>>& DefaultParameters() {
                         {L"nLiveLoad_Type", L"0"}, {L"fLiveLoad_Blp", L"1.00"}, {L"nColuMxMy_Blp", L"0"}});
     add(L"PileSetPara", {{L"nPileNumsType", L"0"}, {L"nSect_Pile", L"0"}, {L"GBZC", L"0.000000"}});
     add(L"otherparas", {{L"rfdb", L"0"}});
+    // The edition the combinations were made for (SetCombinationEdition): the Chinese codes.
+    add(L"LoadZhuHe", {{L"CodeType", L"0"}});
     return r;
   }();
   return rows;
@@ -509,6 +511,10 @@ void ModelDbBuilder::SetLoadPoint(int node, int storeys, double liveFactor) {
 void ModelDbBuilder::AddCombination(int kind, const std::map<int, double>& factors, int earthquake) {
   m_combinations.emplace_back(kind, factors);
   m_combinationQuake.push_back(earthquake);
+}
+
+void ModelDbBuilder::SetCombinationEdition(int edition) {
+  SetParameter(L"LoadZhuHe", L"CodeType", std::to_wstring(edition).c_str());
 }
 
 void ModelDbBuilder::SetParameter(const wchar_t* section, const wchar_t* key, const wchar_t* value) {

@@ -144,6 +144,8 @@ class ModelDbBuilder {
   /// The seven load-family flags of "Load_Chose" (0 storey loads, 1 dead/live, 2 wind,
   /// 3 earthquake, 4 civil defence, 5 cranes, 6 user-defined).
   void SetLoadChoice(const std::array<int, 7>& flags) { m_loadChoice = flags; }
+  /// Code edition the combinations were made for (0 Chinese codes, the default; 1 Eurocode 2; 2 ACI).
+  void SetCombinationEdition(int edition);
   /// Replaces the text of a parameter row ("CalPara"); every other key keeps its default.
   void SetParameter(const wchar_t* section, const wchar_t* key, const wchar_t* value);
 

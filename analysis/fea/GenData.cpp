@@ -1,6 +1,7 @@
 #include "fea/GenData.h"
 
 #include <cmath>
+#include <cwchar>
 #include <memory>
 
 #include "dao/zorDAODatabase.h"
@@ -74,8 +75,45 @@ int Stop(const CString& reason) {
   return 0;
 }
 
+const wchar_t* EditionName(int edition, bool english) {
+  static const wchar_t* const kZh[3] = {L"中国规范", L"欧洲规范EC2", L"美国规范ACI 318M-14"};
+  static const wchar_t* const kEn[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  return (english ? kEn : kZh)[edition];
+}
+
+const wchar_t* EditionOption(int edition) {
+  static const wchar_t* const kOption[3] = {L"gb", L"ec", L"aci"};
+  return kOption[edition];
+}
+
+}  // namespace
+
+int StoredCombinationEdition(zorDAODatabase& db) {
+  int edition = 0;
+  for (dbrows::Rows rows(db, L"select * from CalPara where strSecName = 'LoadZhuHe' order by ID", L"CalPara");
+       !rows.Eof(); rows.Next())
+    if (rows.Str(L"strName") == L"CodeType") edition = static_cast<int>(std::wcstol(rows.Str(L"strValue"), nullptr, 10));
+  return edition == 1 || edition == 2 ? edition : 0;
+}
+
+CString CombinationEditionMismatch(int made, int edition, bool english) {
+  CString text;
+  if (english)
+    text.Format(L"The load combinations of the model were generated for %s and cannot be used under %s; regenerate them "
+                L"under that edition with dravo_setloadzhuhe (--code %s). No data generated.",
+                EditionName(made, true), EditionName(edition, true), EditionOption(edition));
+  else
+    text.Format(L"基础模型的荷载组合是按%s生成的，不能用于%s的计算，数据未生成。请在%s下运行dravo_setloadzhuhe（--code %s）重新生成荷载组合。",
+                EditionName(made, false), EditionName(edition, false), EditionName(edition, false),
+                EditionOption(edition));
+  return text;
+}
+
+namespace {
+
 // The project's model database is read and checked before anything of the last results is touched:
-// an empty project folder, a damaged database or a model without load combinations stops here.
+// an empty project folder, a damaged database, a model without load combinations or with the combinations
+// of another code edition stops here.
 bool CheckProjectModel(const CString& project, CString& reason) {
   if (project.IsEmpty()) {
     reason = L"没有打开工程，无法生成数据";
@@ -96,9 +134,15 @@ bool CheckProjectModel(const CString& project, CString& reason) {
     dbrows::Rows rows(db, dbrows::Plain(L"LoadZhuHe"), L"LoadZhuHe");
     combinations = rows.Count();
   }
+  const int made = StoredCombinationEdition(db);
   db.Close();
   if (combinations <= 0) {
     reason = L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
+    return false;
+  }
+  const int edition = QGetBuildingCodeType() == 1 || QGetBuildingCodeType() == 2 ? QGetBuildingCodeType() : 0;
+  if (made != edition) {
+    reason = CombinationEditionMismatch(made, edition, QGetLanguageCode() == 1);
     return false;
   }
   return true;

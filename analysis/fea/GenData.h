@@ -2,7 +2,16 @@
 // Data generation: the project's model database becomes a meshed, linked and saved analysis model;
 // and its counterpart that rebuilds the model from the saved files.
 
+#include "classlib/CString.h"
+
 class CCalPara;
+class zorDAODatabase;
+
+/// Code edition the model's load combinations were generated for (CalPara row "LoadZhuHe"/"CodeType":
+/// 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14); a model without the row holds Chinese combinations.
+int StoredCombinationEdition(zorDAODatabase& db);
+/// The refusal of combinations generated for another edition, naming the command that regenerates them.
+CString CombinationEditionMismatch(int made, int edition, bool english);
 
 /// Mesh parameters that decide whether the meshes of the result folder are still current.
 struct MeshParamSnapshot {
@@ -24,7 +33,8 @@ bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool h
 int MeshSizeMm(double gridLen);
 
 /// Builds the analysis model from the project's model database: 1 built and saved; 0 when the
-/// project folder holds no model database, the database is damaged or has no load combinations,
+/// project folder holds no model database, the database is damaged, has no load combinations or
+/// holds those of another code edition,
 /// a copy, the mesh, the read or a save failed (reason on the command line, command failed). The
 /// model is read and checked first; the last results are deleted only once the new data are
 /// complete, and the meshes are replaced only by a complete mesh.

@@ -512,6 +512,27 @@ bool clsJcModelDb::WriteStandardOption(const StandardOptionRec& options) {
   return true;
 }
 
+int clsJcModelDb::ReadLoadCombEdition() {
+  CString sql;
+  sql.Format(L"select * from %s where strSecName = '%s' order by ID", L"CalPara", L"LoadZhuHe");
+  int edition = 0;
+  for (const Row& r : Rows(m_db.get(), sql))
+    if (r.key == L"CodeType") edition = ToInt(r.value);
+  return edition == 1 || edition == 2 ? edition : 0;
+}
+
+bool clsJcModelDb::WriteLoadCombEdition(int edition) {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"LoadZhuHe");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return AddCalParaRow(rs, L"LoadZhuHe", L"CodeType", IntText(edition));
+}
+
 void clsJcModelDb::ReadLoadXiShu(LoadXiShuRec& factors, int& liveType, double& liveFactor, int& columnMomentFlag) {
   factors = LoadXiShuRec();
   CString sql;

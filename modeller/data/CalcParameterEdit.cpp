@@ -7,6 +7,7 @@
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "edit/EditServices.h"
 #include "hostapi/VezaHost.h"
+#include "loads/LoadZhuHeItem.h"
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
@@ -90,6 +91,10 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
 
   db.WriteCalPara(p);
   db.WriteLoadZhuHe(dlg.m_combinations.data(), static_cast<int>(dlg.m_combinations.size()));
+  // Rows generated, imported or edited on the load page belong to the edition they were made under.
+  const bool sameRows = std::equal(combinations.begin(), combinations.end(), dlg.m_combinations.begin(),
+                                   dlg.m_combinations.end(), SameLoadZhuHeItem);
+  if (!sameRows) db.WriteLoadCombEdition(edition == 1 || edition == 2 ? edition : 0);
   if (edition == 1 || edition == 2) db.WriteStandardOption(option);
   db.Close();
   return reread ? 1 : 0;

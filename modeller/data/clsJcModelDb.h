@@ -225,6 +225,10 @@ class clsJcModelDb {
   void ParseSteelStrengthKRow(const CString& key, const CString& value, SteelStrengthRec& rec);
   void ReadStandardOption(StandardOptionRec& options);
   bool WriteStandardOption(const StandardOptionRec& options);
+  /// Code edition the stored combinations were generated for (row "LoadZhuHe"/"CodeType": 0 Chinese
+  /// codes, 1 Eurocode, 2 ACI); a database without the row holds Chinese combinations (0).
+  int ReadLoadCombEdition();
+  bool WriteLoadCombEdition(int edition);
   /// Presets the six live-load factors, then reads section "Load_XiShu" (keys in any case).
   void ReadLoadXiShu(LoadXiShuRec& factors, int& liveType, double& liveFactor, int& columnMomentFlag);
   /// Edits the section's existing rows; a key without a row is not added.

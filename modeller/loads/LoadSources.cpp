@@ -5,6 +5,7 @@
 #include "data/clsJcModelDb.h"
 #include "edit/EditServices.h"
 #include "entities/PluginGlobals.h"
+#include "hostapi/VezaHost.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
@@ -245,6 +246,8 @@ int ImportUpperStructCombinations(int loadSource, clsJcModelDb& db) {
                        raft.cwater);
   db.WriteLoadZhuHe(table.data(), count);
   db.WriteLoadFlag(loadSource);
+  // The superstructure program made them for the project's edition.
+  db.WriteLoadCombEdition(QGetBuildingCodeType());
   return count;
 }
 
@@ -258,5 +261,6 @@ int PrepareLoadCombinations(int loadSource, clsJcModelDb& db) {
                        raft.nBaseLoadTopWaterMerge);
   db.WriteLoadZhuHe(table.data(), count);
   db.WriteLoadFlag(loadSource);
+  db.WriteLoadCombEdition(0);  // the Chinese-code generator
   return count;
 }

@@ -234,7 +234,7 @@ void LoadZhuHeTableUS::Generate() {
 namespace {
 
 template <class Table>
-int Regenerate(int loadSource, clsJcModelDb& db) {
+int Regenerate(int loadSource, clsJcModelDb& db, int edition) {
   Table table;
   StandardOptionData option;
   db.ReadStandardOption(option);
@@ -253,10 +253,11 @@ int Regenerate(int loadSource, clsJcModelDb& db) {
   table.Generate();
   db.WriteLoadZhuHe(table.Rows(), table.Count());
   db.WriteLoadFlag(loadSource);
+  db.WriteLoadCombEdition(edition);
   return table.Count();
 }
 
 }  // namespace
 
-int RegenerateLoadZhuHeEU(int loadSource, clsJcModelDb& db) { return Regenerate<LoadZhuHeTableEU>(loadSource, db); }
-int RegenerateLoadZhuHeUS(int loadSource, clsJcModelDb& db) { return Regenerate<LoadZhuHeTableUS>(loadSource, db); }
+int RegenerateLoadZhuHeEU(int loadSource, clsJcModelDb& db) { return Regenerate<LoadZhuHeTableEU>(loadSource, db, 1); }
+int RegenerateLoadZhuHeUS(int loadSource, clsJcModelDb& db) { return Regenerate<LoadZhuHeTableUS>(loadSource, db, 2); }

@@ -118,6 +118,7 @@ void RunLoadCombinationSettings() {
   for (LoadZhuHeItem& row : rows) InitLoadZhuHeItem(row);
   const int count = std::clamp(generate(factors, kinds, raft, options, rows.data(), kCombinationRows), 0, kCombinationRows);
   db.WriteLoadZhuHe(rows.data(), count);
+  db.WriteLoadCombEdition(code == 1 || code == 2 ? code : 0);
   db.Close();
   g_HasLoadCombinations = 1;
 }

@@ -93,6 +93,8 @@ TEST(AuditCapCommands, AuditReadsTheResultsOfTheEditionThatRan) {
   vSqlDB db;
   db.open_v2(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
   db.execDML(L"UPDATE [DEF_PILE] SET [F1] = 400");
+  // The hand value takes the example's own characteristic combination under EC2 too.
+  db.execDML(L"UPDATE [CalPara] SET [strValue] = '1' WHERE [strSecName] = 'LoadZhuHe' AND [strName] = 'CodeType'");
   db.close();
   const std::string out =
       RunVeza("--project " + project.string() + " --code ec --script " + (project / "audit.txt").string(), status);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "fea/GenData.h"
 #include "hostapi/VezaHost.h"
 #include "io/ProjectFiles.h"
@@ -216,6 +217,10 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       SCOPED_TRACE(name);
       const fs::path copy = root / name;
       CopyExample(example, copy);
+      // Under Eurocode 2 and ACI the combinations are first generated for the edition, as an engineer does.
+      std::string regenerated;
+      if (std::string(e.code) != "gb")
+        ASSERT_TRUE(RegenerateCombinations(copy, e.code, &regenerated)) << regenerated;
       const fs::path script = root / (name + ".vzs");
       {
         std::ofstream vzs(script);

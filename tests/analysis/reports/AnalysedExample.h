@@ -10,6 +10,7 @@
 #include "io/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "shell/PluginGlobals.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Module.h"
@@ -21,6 +22,8 @@ inline const char* const kResult = "基础计算及结果输出/";
 struct AnalysedExample {
   explicit AnalysedExample(const char* name, int edition = 0) : edition(edition) {
     std::filesystem::copy(ExampleProject(name), copy.native(), std::filesystem::copy_options::recursive);
+    // The hand values of these tests are worked from the example's own combinations.
+    if (edition != 0) TakeCombinationsAsMadeFor(copy.native(), edition);
     const std::string script = copy.native() + "/run.vzs";
     std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;

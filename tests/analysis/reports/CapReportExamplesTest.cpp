@@ -39,6 +39,9 @@ struct CapRun {
     fs::remove_all(dir);
     fs::create_directories(dir.parent_path());
     fs::copy(ExampleProject(example), dir, fs::copy_options::recursive);
+    // The golden books of every edition are worked from the example's own combinations.
+    const int edition = args.find("--code ec") != std::string::npos ? 1 : args.find("--code aci") != std::string::npos ? 2 : 0;
+    if (edition != 0) TakeCombinationsAsMadeFor(dir, edition);
     std::ofstream(dir / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n" << script;
     int status = -1;
     out = RunVeza(args + " --project " + dir.string() + " --script " + (dir / "run.vzs").string(), status);

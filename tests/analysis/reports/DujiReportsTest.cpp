@@ -792,6 +792,7 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
     SCOPED_TRACE(en);
     TempDir copy;
     std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+    TakeCombinationsAsMadeFor(copy.native(), 1);  // the golden books are worked from the example's rows
     const std::string script = copy.native() + "/run.vzs";
     std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
     int status = -1;
@@ -806,6 +807,7 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
               std::string::npos);
     TempDir aci;
     std::filesystem::copy(ExampleProject("footings"), aci.native(), std::filesystem::copy_options::recursive);
+    TakeCombinationsAsMadeFor(aci.native(), 2);
     const std::string out2 =
         RunVeza(std::string(en ? "--lang en " : "") + "--code aci --project " + aci.native() + " --script " + script, status);
     ASSERT_EQ(status, 0) << out2;
@@ -1345,6 +1347,7 @@ TEST(DujiReports, FootingsFirstFootingBothLanguagesUnderEc2AndAci) {
     for (const bool en : {false, true}) {
       TempDir copy;
       std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+      TakeCombinationsAsMadeFor(copy.native(), code == std::string("ec") ? 1 : 2);  // the hand values use its rows
       const std::string script = copy.native() + "/run.vzs";
       std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
       int status = -1;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +58,71 @@ TEST(CombinationRun, PlanLoadRowsUnderEachEdition) {
     EXPECT_EQ(db.Number(L"select count(*) from LoadZhuHe where Mark_PM_SATE <> 0"), 0);
     EXPECT_NEAR(Coefficient(db, c.row, 8), c.pd, 1e-6);
     EXPECT_NEAR(Coefficient(db, c.row, 9), c.pl, 1e-6);
+    // The generator records the edition it generated for.
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'LoadZhuHe' and strName = 'CodeType'"),
+              &c - cases);
   }
+}
+
+std::map<std::string, std::string> Checksums(const fs::path& root) {
+  std::map<std::string, std::string> sums;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) sums[fs::relative(e.path(), root).string()] = ReadAll(e.path());
+  return sums;
+}
+
+// Combinations belong to the edition they were generated for. "raft" as shipped holds those of the
+// Chinese codes (1.3 G + 1.5 Q): under EC2 and ACI data generation refuses them, names the command
+// that regenerates them and leaves every file as it was; a model without the record is read as holding
+// Chinese combinations. Regenerated under EC2, the analysis runs on EN 1990 6.10: 1.35 G + 1.5 Q.
+TEST(CombinationRun, AnalysisRefusesTheCombinationsOfAnotherEdition) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "raft";
+  CopyExample("raft", folder);
+  struct Refusal {
+    const char* args;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {"--code ec", "基础模型的荷载组合是按中国规范生成的，不能用于欧洲规范EC2的计算，数据未生成。请在欧洲规范EC2下运行"
+                    "dravo_setloadzhuhe（--code ec）重新生成荷载组合。"},
+      {"--code aci --lang en", "The load combinations of the model were generated for the Chinese codes and cannot be used "
+                               "under ACI 318M-14; regenerate them under that edition with dravo_setloadzhuhe (--code aci)."}};
+  for (const bool withRecord : {true, false}) {
+    if (!withRecord) {
+      ModelDbQuery db(folder / "Dravo_0.MDB");
+      ASSERT_TRUE(db.raw.Execute(L"delete from CalPara where strSecName = 'LoadZhuHe'"));
+    }
+    const auto before = Checksums(folder);
+    for (const Refusal& r : refusals) {
+      SCOPED_TRACE(std::string(r.args) + (withRecord ? "" : ", no record"));
+      int status = -1;
+      const std::string out = RunVeza("--project " + folder.string() + " " + r.args + " BaseGenData BaseAnalysis", status);
+      EXPECT_EQ(status, 1) << out;
+      EXPECT_NE(out.find(r.message), std::string::npos) << out;
+      EXPECT_EQ(out.find("Command: BaseAnalysis"), std::string::npos) << out;
+      EXPECT_TRUE(Checksums(folder) == before);
+    }
+  }
+
+  std::ofstream(folder / "regenerate.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+  int status = -1;
+  std::string out = RunVeza("--project " + folder.string() + " --code ec --script " + (folder / "regenerate.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  {
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'LoadZhuHe' and strName = 'CodeType'"), 1);
+  }
+  out = RunVeza("--project " + folder.string() + " --code ec BaseGenData BaseAnalysis OutputResult_script", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("计算完成"), std::string::npos) << out;
+  const std::string parameters = ReadAll(folder / "基础计算及结果输出EU" / "QEL-F计算参数.out");
+  EXPECT_NE(parameters.find("基本组合            1.35恒+1.5活 "), std::string::npos) << parameters;
+  EXPECT_EQ(parameters.find("1.3恒+1.5活 "), std::string::npos) << parameters;
+  // EC2 combinations are refused under the Chinese codes in turn.
+  out = RunVeza("--project " + folder.string() + " BaseGenData", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("基础模型的荷载组合是按欧洲规范EC2生成的，不能用于中国规范的计算"), std::string::npos) << out;
 }
 
 // The raft project of the placement run, now analysed end to end.

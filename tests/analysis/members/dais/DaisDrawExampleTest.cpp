@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,9 @@ int CountOf(const std::string& text, const std::string& needle) {
 // svg/ numbered from 03 on.
 std::string RunCapPictures(TempDir& copy, const char* example, const char* code, const std::string& commands) {
   fs::copy(ExampleProject(example), copy.native(), fs::copy_options::recursive);
+  // The pictures' hand values are worked from the example's own combinations.
+  const std::string edition = code;
+  if (edition != "gb") TakeCombinationsAsMadeFor(copy.native(), edition == "ec" ? 1 : 2);
   const std::string script = copy.native() + "/run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n" << commands;
   int status = -1;

@@ -38,6 +38,7 @@
 #include "shell/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
@@ -203,6 +204,8 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   const Project& pr = GetParam();
   const fs::path project = fs::path(BuildDir()) / "test-output" / "strip-check" / (std::string(pr.name) + "-" + pr.code);
   CopyExample(pr.name, project);
+  std::string said;
+  if (pr.edition != 0) ASSERT_TRUE(RegenerateCombinations(project, pr.code, &said)) << said;
   int status = -1;
   const std::string out =
       RunVeza("--project " + project.string() + " --code " + pr.code + " BaseGenData BaseAnalysis", status);
