@@ -827,6 +827,7 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
 TEST(DujiReports, Ec2FootingPunchingTakesTheLowestPerimeterWithinTheReach) {
   TempDir copy;
   std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  TakeCombinationsAsMadeFor(copy.native(), 1);  // the hand values use the example's rows
   const std::string script = copy.native() + "/run.vzs";
   std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\ndravo1\n";
   int status = -1;
