@@ -215,7 +215,10 @@ DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool
 int JcSQLiteDB::SaveDujiPunch() {
   return jcdb::WriteTable(*this, kTblDujiPunch, [](jcdb::RowWriter& w) {
     const CBaseModel& m = *g_pCurModel;
-    const double ft = GetConcreteFt(m.m_pCalPara->nBetonLevel[CCalPara::kDJ]);
+    // The concrete strength the edition's check takes: ft of GB 50010 under the Chinese codes, fck under
+    // EN 1992-1-1 6.4.4 and fc' under ACI 318M-14 22.6.5.2 (the grade's number, as the books print it).
+    const int grade = m.m_pCalPara->nBetonLevel[CCalPara::kDJ];
+    const double ft = m.m_nCodeType == 1 || m.m_nCodeType == 2 ? static_cast<double>(grade) : GetConcreteFt(grade);
     for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
       CDujiSect scratch;
       const CDujiSect* s = jcdb::FootingSectOfRun(*m.m_aDuji[i], scratch);

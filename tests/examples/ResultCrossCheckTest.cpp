@@ -284,6 +284,10 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       }
 
       const auto dujiPunch = Rows(vdb, "SELECT ID, RS FROM tblDuji_Punch");
+      // The strength of the edition's punching check, C25 footings: ft = 1.27 (GB 50010-2010 Table 4.1.4-2),
+      // fck = 25 (EN 1992-1-1 Table 3.1), fc' = 25 (ACI 318M-14 22.6.5.2).
+      for (const auto& [id, row] : Rows(vdb, "SELECT ID, ft FROM tblDuji_Punch WHERE Notes <> 0"))
+        EXPECT_NEAR(row[0], e.type == 0 ? 1.27 : 25.0, 1e-6) << "footing " << id + 1 << " ft";
       const auto dujiShear = Rows(vdb, "SELECT ID, RS, Notes FROM tblDuji_Shear");
       const auto dujiComp = Rows(vdb, "SELECT ID, RS FROM tblDuji_Compress");
       const std::function<bool(const CDujiResult&)> basicDuji = [](const CDujiResult& r) { return r.m_nCombKind == 1; };
