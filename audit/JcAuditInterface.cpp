@@ -62,6 +62,20 @@ void EnsureDrawer() {
 // Initialises when needed; false when that fails.
 bool Ready() { return IsInitialised() || JcAuditInterface::InitAuditBase() == 1; }
 
+// The audit reviews against the clauses of the Chinese codes whatever edition the design ran under.
+void SayClausesOfTheRun() {
+  const int edition = QGetBuildingCodeType();
+  if (edition != 1 && edition != 2) return;
+  const bool en = QGetLanguageCode() == 1;
+  CString line;
+  if (en)
+    line.Format(L"The audit reviews against the clauses of the Chinese codes (the design ran under %s).",
+                edition == 1 ? L"Eurocode 2" : L"ACI 318M-14");
+  else
+    line.Format(L"校审按中国规范的条文进行（设计按%s计算）。", edition == 1 ? L"欧洲规范EC2" : L"美国规范ACI 318M-14");
+  CommandFunc::RefPrint(line, 1);
+}
+
 void ShowKind(int memberCode) {
   if (!Ready()) return;
   g_lastSucceeded = 0;
@@ -156,6 +170,7 @@ void AuditBase_Para() {
 }
 
 void AuditBase_Run() {
+  SayClausesOfTheRun();
   if (!Ready()) return;  // InitAuditBase recorded its failure
   g_lastSucceeded = 0;
   EnsureDrawer();

@@ -310,10 +310,15 @@ void JcAudit_Duji::CheckSection(int index) {
   if (kind == 0 || kind == 1 || kind == 4 || kind == 5) {
     CheckMinReal("边缘高度", def->h[0], 200.0, 0, 5, -1);
     SetItemMember(number, 1);
-    // A projection of 0 gives no slope: that limit is skipped.
-    for (double run : {def->b[0] / 2 - def->b[1] / 2, def->s[0] / 2 - def->s[1] / 2}) {
+    // The slope in each direction of the footing (b along X, s along Y); a projection of 0 gives no
+    // slope: that limit is skipped.
+    const struct {
+      const char* name;
+      double run;
+    } slopes[2] = {{"X向台阶坡度", def->b[0] / 2 - def->b[1] / 2}, {"Y向台阶坡度", def->s[0] / 2 - def->s[1] / 2}};
+    for (const auto& [name, run] : slopes) {
       if (run <= 0.0) continue;
-      CheckMaxReal("台阶坡度", def->h[1] / run, 1.0 / 3.0, 3, 5, -1);
+      CheckMaxReal(name, def->h[1] / run, 1.0 / 3.0, 3, 5, -1);
       SetItemMember(number, 1);
     }
   } else if (kind == 2 || kind == 3 || kind == 6 || kind == 7) {

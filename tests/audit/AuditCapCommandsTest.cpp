@@ -72,7 +72,10 @@ TEST(AuditCapCommands, FootingsOverTheirSoilCapacity) {
   EXPECT_EQ(Occurrences(out, "地基承载力[组合-3]：（非地震）pkavg = 292.2 > fa = 180.0"), 4) << out;
   EXPECT_EQ(Occurrences(out, "（非地震）pkmax = 292.2 > 1.2*fa = 216.0"), 4) << out;
   // The slopes of the tapered step, 300 / (1200 − 600) = 0.5 > 1/3 in both directions (GB 50007-2011 8.2.1).
-  EXPECT_EQ(Occurrences(out, "台阶坡度 = 0.500 > [0.333]"), 8) << out;
+  EXPECT_EQ(Occurrences(out, "X向台阶坡度 = 0.500 > [0.333]"), 4) << out;
+  EXPECT_EQ(Occurrences(out, "Y向台阶坡度 = 0.500 > [0.333]"), 4) << out;
+  // Under the Chinese codes the audit says nothing of the clauses it takes.
+  EXPECT_EQ(out.find("校审按中国规范的条文进行"), std::string::npos) << out;
   EXPECT_EQ(Occurrences(out, "[check]   DJ-"), 16) << out;
 }
 
@@ -100,4 +103,7 @@ TEST(AuditCapCommands, AuditReadsTheResultsOfTheEditionThatRan) {
       RunVeza("--project " + project.string() + " --code ec --script " + (project / "audit.txt").string(), status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(Occurrences(out, "（非地震）Nkavg = 436.0 > R = 400.0"), 5) << out;
+  // Its first line says that it reviews against the Chinese clauses.
+  const std::string run = out.substr(std::min(out.size(), out.find("Command: QELAudit_AuditBase_Run")));
+  EXPECT_EQ(run.find('\n') + 1, run.find("校审按中国规范的条文进行（设计按欧洲规范EC2计算）。")) << run;
 }

@@ -75,12 +75,16 @@ TEST_F(FootingAudit, StepHeightsAndSlopes) {
   JCDujiDef& d = Def(f);
   d.m_nKind = 0, d.m_nSteps = 2;
   d.s[0] = d.b[0] = 2400, d.h[0] = 150, d.s[1] = d.b[1] = 1200, d.h[1] = 300;
-  EXPECT_EQ(Run(103), (Lines{"边缘高度 = 150 ＜ [200]", "台阶坡度 = 0.500 > [0.333]", "台阶坡度 = 0.500 > [0.333]"}));
+  EXPECT_EQ(Run(103), (Lines{"边缘高度 = 150 ＜ [200]", "X向台阶坡度 = 0.500 > [0.333]", "Y向台阶坡度 = 0.500 > [0.333]"}));
   // 200 over 600 is 1/3 and passes; h1 0 gives slope 0; a zero projection gives no slope at all.
   d.h[0] = 400, d.h[1] = 200;
   EXPECT_EQ(Run(103), Lines{});
   d.h[1] = 300, d.b[1] = 2400;
-  EXPECT_EQ(Run(103), Lines{"台阶坡度 = 0.500 > [0.333]"});
+  EXPECT_EQ(Run(103), Lines{"Y向台阶坡度 = 0.500 > [0.333]"});
+  // Only the X projection: 300 / (2400 / 2 - 1500 / 2) = 0.667.
+  d.b[1] = 1200, d.s[1] = 2400, d.s[0] = 2400, d.b[0] = 2400, d.b[1] = 1500;
+  EXPECT_EQ(Run(103), Lines{"X向台阶坡度 = 0.667 > [0.333]"});
+  d.s[1] = 1200;
   d.h[1] = 0, d.b[1] = 1200;
   EXPECT_EQ(Run(103), Lines{});
 }
