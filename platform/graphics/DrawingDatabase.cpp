@@ -1,5 +1,7 @@
 #include "graphics/DrawingDatabase.h"
 
+#include "graphics/huxColor.h"
+
 #include <numbers>
 #include <algorithm>
 #include <cmath>
@@ -153,20 +155,51 @@ bool BulgeArc(const Vertex& a, const Vertex& b, double& cx, double& cy, double& 
     return true;
 }
 
+std::vector<std::vector<TextRun>> TextLineRuns(const Entity& e) {
+    std::vector<std::vector<TextRun>> lines(1);
+    if (e.kind != huxEntityKind::MText) {
+        lines.back().push_back({e.text, TextRun::kEntityColor});
+        return lines;
+    }
+    std::int64_t color = TextRun::kEntityColor;
+    auto append = [&](wchar_t c) {
+        auto& line = lines.back();
+        if (line.empty() || line.back().color != color) line.push_back({L"", color});
+        line.back().text += c;
+    };
+    const std::wstring& t = e.text;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const wchar_t next = i + 1 < t.size() ? t[i + 1] : L'\0';
+        if (t[i] == L'\\' && (next == L'P' || next == L'p')) {
+            lines.emplace_back();
+            ++i;
+            continue;
+        }
+        if (t[i] == L'\\' && (next == L'c' || next == L'C')) {
+            const std::size_t end = t.find(L';', i + 2);
+            std::size_t digits = i + 2;
+            while (digits < t.size() && std::iswdigit(t[digits])) ++digits;
+            if (end != std::wstring::npos && end == digits && digits > i + 2) {
+                long long n = 0;
+                for (std::size_t k = i + 2; k < digits; ++k) n = std::min(n * 10 + (t[k] - L'0'), 0xFFFFFFFLL);
+                if (next == L'c') color = n & 0xFFFFFF;
+                else color = n <= 0 || n >= 256 ? TextRun::kEntityColor : std::int64_t(huxColor::PaletteRGB(int(n)));
+                i = end;
+                continue;
+            }
+        }
+        append(t[i]);
+    }
+    return lines;
+}
+
 std::vector<std::wstring> TextLines(const Entity& e) {
     std::vector<std::wstring> lines;
-    if (e.kind != huxEntityKind::MText) { lines.push_back(e.text); return lines; }
-    std::wstring cur;
-    for (std::size_t i = 0; i < e.text.size(); ++i) {
-        if (e.text[i] == L'\\' && i + 1 < e.text.size() && (e.text[i + 1] == L'P' || e.text[i + 1] == L'p')) {
-            lines.push_back(cur);
-            cur.clear();
-            ++i;
-        } else {
-            cur += e.text[i];
-        }
+    for (const auto& runs : TextLineRuns(e)) {
+        std::wstring line;
+        for (const TextRun& r : runs) line += r.text;
+        lines.push_back(line);
     }
-    lines.push_back(cur);
     return lines;
 }
 

@@ -159,7 +159,17 @@ bool EntityExtents(const Database& db, const Entity& e, double& minX, double& mi
 bool BulgeArc(const Vertex& a, const Vertex& b, double& cx, double& cy, double& r, double& a0, double& a1, bool& ccw);
 /// Corners of a text's box (drawing units), counter-clockwise from the lower left.
 std::vector<Point2> TextBox(const Database& db, const Entity& e);
-/// Lines of a text entity (multi-line texts split at "\P").
+/// A piece of one line of a text in one colour: 0x00BBGGRR, or kEntityColor for the entity's own.
+struct TextRun {
+    static constexpr std::int64_t kEntityColor = -1;
+    std::wstring text;
+    std::int64_t color = kEntityColor;
+};
+/// Lines of a text entity as runs. Multi-line texts split at "\P"; their colour codes "\cN;" (colour N,
+/// 0x00BBGGRR) and "\CN;" (palette index N; 0 and 256 the entity's colour) change the colour of what
+/// follows and are not shown.
+std::vector<std::vector<TextRun>> TextLineRuns(const Entity& e);
+/// Lines of a text entity as shown (multi-line texts split at "\P", without their colour codes).
 std::vector<std::wstring> TextLines(const Entity& e);
 /// Baseline of each line in the text's own frame (y up, relative to the insertion point,
 /// before rotation). A line spans [baseline - 0.2 h, baseline + 0.8 h]; lines are 1.6 h apart.

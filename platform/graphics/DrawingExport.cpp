@@ -351,15 +351,28 @@ struct SvgWriter {
         const int hz = e.align & 0x0F;
         const char* anchor = hz == 1 ? "middle" : hz == 2 ? "end" : "start";
         auto lines = drawing::TextLines(e);
+        auto runs = drawing::TextLineRuns(e);
         auto base = drawing::TextBaselines(db, e);
         std::string tf = "translate(" + Num(X(e.pts[0].x)) + "," + Num(Y(e.pts[0].y)) + ")";
         if (e.angle != 0) tf += " rotate(" + Num(-e.angle * 180.0 / std::numbers::pi) + ")";
         if (wf != 1.0) tf += " scale(" + Num(wf) + ",1)";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
+            // A line in more than the entity's colour: one span per colour.
+            std::string body = XmlEscape(lines[i]);
+            if (runs[i].size() > 1 || runs[i][0].color != drawing::TextRun::kEntityColor) {
+                body.clear();
+                for (const drawing::TextRun& r : runs[i]) {
+                    if (r.text.empty()) continue;
+                    const std::string fill = r.color == drawing::TextRun::kEntityColor
+                                                 ? color
+                                                 : Hex(PaperColor(static_cast<std::uint32_t>(r.color)));
+                    body += "<tspan fill=\"" + fill + "\">" + XmlEscape(r.text) + "</tspan>";
+                }
+            }
             out += "<text" + id + " transform=\"" + tf + "\" x=\"0\" y=\"" + Num(-base[i]) + "\" font-family=\"'" +
                    kFontFamily + "', sans-serif\" font-size=\"" + Num(h) + "\" text-anchor=\"" + anchor + "\" fill=\"" + color +
-                   "\" xml:space=\"preserve\">" + XmlEscape(lines[i]) + "</text>\n";
+                   "\" xml:space=\"preserve\">" + body + "</text>\n";
         }
     }
 };
@@ -459,6 +472,7 @@ struct CairoPainter {
         cairo_scale(cr, wf, 1.0);
         cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, h);
+        auto runs = drawing::TextLineRuns(e);
         Color(rgb);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
@@ -467,7 +481,12 @@ struct CairoPainter {
             cairo_text_extents(cr, u.c_str(), &ext);
             double x = hz == 1 ? -ext.x_advance / 2 : hz == 2 ? -ext.x_advance : 0.0;
             cairo_move_to(cr, x, -base[i] * scale);
-            cairo_show_text(cr, u.c_str());
+            // Each run in its colour, one after the other.
+            for (const drawing::TextRun& r : runs[i]) {
+                if (r.text.empty()) continue;
+                Color(r.color == drawing::TextRun::kEntityColor ? rgb : PaperColor(static_cast<std::uint32_t>(r.color)));
+                cairo_show_text(cr, WideToUtf8(r.text).c_str());
+            }
         }
         cairo_restore(cr);
     }

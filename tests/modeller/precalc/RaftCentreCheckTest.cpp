@@ -23,6 +23,7 @@
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
 #include "entities/MemberKinds.h"
+#include "graphics/DrawingExport.h"
 #include "precalc/clsConnect.h"
 #include "winapi/Module.h"
 #include "precalc/RaftCentreCheck.h"
@@ -311,6 +312,11 @@ TEST_F(RaftCentreCheck, EachRaftIsMarkedOnTheTemporaryLayer) {
   EXPECT_EQ(texts, 1);
   EXPECT_EQ(circles, 1);
   EXPECT_EQ(diagonals, 2);
+  // The drawing shows the ratio line in red, without its colour codes.
+  const std::string svg = CurrentDrawingSvg();
+  EXPECT_EQ(svg.find("\\c255;"), std::string::npos);
+  EXPECT_EQ(svg.find("\\C256;"), std::string::npos);
+  EXPECT_NE(svg.find("<tspan fill=\"#ff0000\">偏心距比值：eq/(0.1W/A) = 4.29</tspan>"), std::string::npos) << svg;
 }
 
 TEST_F(RaftCentreCheck, CancelledChooserWritesAndDrawsNothing) {

@@ -5,7 +5,11 @@
 #include <iterator>
 
 #include "DrawingFixture.h"
+#include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxColor.h"
+#include "graphics/huxText.h"
 
 namespace {
 
@@ -50,6 +54,45 @@ TEST_F(DrawingExportTest, SvgHasTrueGeometryAndChineseText) {
     EXPECT_NE(svg.find(">基础 计算结果 &lt;1&gt;</text>"), std::string::npos);
     EXPECT_NE(svg.find("font-family=\"'WenQuanYi Zen Hei', sans-serif\""), std::string::npos);
     EXPECT_EQ(Count(svg, "data-id="), 2u);  // the line on the hidden layer is left out
+}
+
+// The colour codes of a multi-line text colour what follows them and are not shown: "\\c255;" a colour
+// 0x00BBGGRR (red), "\\C256;" back to the entity's own (here green by layer), "\\C5;" palette blue.
+TEST_F(DrawingExportTest, MultiLineTextShowsItsColourCodesAsColours) {
+    MakeLayer(L"文字", huxColor(0, 255, 0), 18);
+    huxMText mt;
+    mt.SetTextString(L"第一行\\P\\c255;比值 = 4.29\\C256; 不满足\\P\\C5;蓝\\P");
+    mt.SetHeight(3);
+    ASSERT_EQ(GraphicFunc::AddMText(mt), 0);
+    const drawing::Entity& e = drawing::Current().entities.back();
+    EXPECT_EQ(drawing::TextLines(e), (std::vector<std::wstring>{L"第一行", L"比值 = 4.29 不满足", L"蓝", L""}));
+    const auto runs = drawing::TextLineRuns(e);
+    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs[1].size(), 2u);
+    EXPECT_EQ(runs[1][0].color, 255);
+    EXPECT_EQ(runs[1][1].color, drawing::TextRun::kEntityColor);
+    EXPECT_EQ(runs[2][0].color, std::int64_t(huxColor::PaletteRGB(5)));
+
+    const std::string svg = CurrentDrawingSvg();
+    EXPECT_EQ(svg.find("\\c"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("\\C"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">第一行</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<tspan fill=\"#ff0000\">比值 = 4.29</tspan><tspan fill=\"#00"), std::string::npos) << svg;
+
+    // The PNG: the red run in red, the rest green (darkened on paper), no other colour.
+    ASSERT_TRUE(ExportCurrentDrawingPng(WinPath("text.png"), 800));
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "text.png").string().c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    int red = 0;
+    for (int py = 0; py < cairo_image_surface_get_height(s); ++py)
+        for (int px = 0; px < cairo_image_surface_get_width(s); ++px) {
+            std::uint32_t v;
+            std::memcpy(&v, cairo_image_surface_get_data(s) + py * cairo_image_surface_get_stride(s) + 4 * px, 4);
+            const int r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+            red += r > 200 && g < 60 && b < 60;
+        }
+    EXPECT_GT(red, 0);
+    cairo_surface_destroy(s);
 }
 
 // 200 x 100 line, margin 10: 220 x 120 drawing units -> 1100 x 600 pixels at 5 px per unit.
