@@ -203,7 +203,7 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
 // Reinforcement legend and tables under the bending heading.
 void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
   if (!english) {
-    WriteRaftReinfLegend(f);
+    edition == 2 ? WriteRaftReinfLegendUS(f) : WriteRaftReinfLegend(f);
     if (edition == 0)
       WriteRaftRoomStripTable(f, raft);
     else

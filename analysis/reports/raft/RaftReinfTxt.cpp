@@ -102,7 +102,8 @@ void RaftReinfLegendEN(FILE* f, int width) {
                           "LoadComb: The basic combination number corresponding to the designed bending moment",
                           "Btm Asd:  The amount of reinforcement per square meter of the bottom of the board(mm*mm)",
                           "Top Asu:  The amount of reinforcement per square meter of the top of the board(mm*mm)",
-                          "%_Steel:  Reinforcement ratio", "Rs,max:   Maximum reinforcement ratio, take 4%"})
+                          "%_Steel:  Reinforcement ratio As/(b*h) on the gross thickness h, in %",
+                          "Rs,max:   Maximum reinforcement ratio, take 4%"})
       WriteReportLine(f, BoxLine(l, width));
   } else {
     for (const char* l : {"The following information on the design of the reinforcement of raft is output",
@@ -118,12 +119,21 @@ void RaftReinfLegendEN(FILE* f, int width) {
 
 }  // namespace
 
-void WriteRaftReinfLegend(FILE* f) {
+namespace {
+
+void RaftReinfLegendCN(FILE* f, const char* ratio) {
   WriteLegendBox(f, {"以下按房间和板带输出筏板每延米的配筋设计信息", "+M:       每延米正弯矩设计值(kN.m/m)",
                      "-M:       每延米负弯矩设计值(kN.m/m)", "LoadComb: 设计弯矩对应的基本组合号",
-                     "Btm Asd:  板底每延米的配筋量(mm*mm)", "Top Asu:  板顶每延米的配筋量(mm*mm)", "%_Steel:  配筋率",
+                     "Btm Asd:  板底每延米的配筋量(mm*mm)", "Top Asu:  板顶每延米的配筋量(mm*mm)", ratio,
                      "Rs,max:   最大配筋率，取4%"});
 }
+
+}  // namespace
+
+void WriteRaftReinfLegend(FILE* f) { RaftReinfLegendCN(f, "%_Steel:  配筋率"); }
+
+// Under ACI 318M-14 the ratios stand on the gross area (the basis of its minimum steel, 8.6.1.1).
+void WriteRaftReinfLegendUS(FILE* f) { RaftReinfLegendCN(f, "%_Steel:  配筋率As/(b*h)(%)，h为板的全厚"); }
 
 void WriteRaftRoomStripTable(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutCN()); }
 void WriteRaftRoomStripTableEU(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutCN()); }

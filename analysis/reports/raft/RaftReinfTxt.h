@@ -7,6 +7,8 @@ class CRaft;
 
 /// Chinese reports of every edition.
 void WriteRaftReinfLegend(FILE* file);
+/// ACI 318M-14, Chinese: the legend names the ratios' basis, the gross area b·h.
+void WriteRaftReinfLegendUS(FILE* file);
 /// Chinese codes, Chinese.
 void WriteRaftRoomStripTable(FILE* file, const CRaft& raft);
 /// EC2 and ACI, Chinese.

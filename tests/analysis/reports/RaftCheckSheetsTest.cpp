@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1329,6 +1331,50 @@ TEST(RaftCheckSheets, ReportDocInEnglishDoesNothing) {
   VezaSetLanguageCode(0);
   Cmd_ReportDoc();
   EXPECT_FALSE(log.lines.empty());
+}
+
+
+// ACI 318M-14 raft book: "%_Steel" is As/(b·h) on the gross thickness for minimum and calculated steel
+// alike (the 600 mm raft: minimum 0.0020 × 1000 × 600 = 1200 mm² → 0.20; 1205.2 → 0.20, not 1205.2 / d),
+// and its legend names that basis, in both languages.
+TEST(RaftBookAci, SteelRatioOnTheGrossThicknessNamedInTheLegend) {
+  for (const bool en : {false, true}) {
+    SCOPED_TRACE(en);
+    TempDir copy;
+    std::filesystem::copy(ExampleProject("raft"), copy.native(), std::filesystem::copy_options::recursive);
+    std::string said;
+    ASSERT_TRUE(RegenerateCombinations(copy.native(), "aci", &said)) << said;
+    const std::string script = copy.native() + "/run.vzs";
+    std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\n";
+    int status = -1;
+    const std::string out =
+        RunVeza(std::string(en ? "--lang en " : "") + "--code aci --project " + copy.native() + " --script " + script, status);
+    ASSERT_EQ(status, 0) << out;
+    const std::vector<std::string> lines =
+        SplitCrLf(copy.read(std::string("基础计算及结果输出US/") + (en ? "QEL-F Raft 1.out" : "QEL-F筏板1.out")));
+    ASSERT_FALSE(lines.empty()) << out;
+    const char* legend = en ? "%_Steel:  Reinforcement ratio As/(b*h) on the gross thickness h, in %"
+                            : "%_Steel:  配筋率As/(b*h)(%)，h为板的全厚";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(legend) != std::string::npos; }));
+    const auto numbers = [](const std::string& l, std::size_t from) {
+      std::vector<double> v;
+      std::istringstream in(l.substr(from));
+      for (double x; in >> x;) v.push_back(x);
+      return v;
+    };
+    int checked = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::size_t as = lines[i].find("Btm Asd") != std::string::npos ? lines[i].find("Btm Asd")
+                             : lines[i].find("Top Asu");
+      if (as == std::string::npos || lines[i + 1].find("%_Steel") == std::string::npos) continue;
+      const std::vector<double> areas = numbers(lines[i], as + 7);
+      const std::vector<double> ratios = numbers(lines[i + 1], lines[i + 1].find("%_Steel") + 7);
+      ASSERT_EQ(areas.size(), ratios.size()) << lines[i] << "\n" << lines[i + 1];
+      for (std::size_t k = 0; k < areas.size(); ++k, ++checked)
+        EXPECT_NEAR(ratios[k], areas[k] / (1000.0 * 600.0) * 100.0, 0.005 + 1e-9) << lines[i] << "\n" << lines[i + 1];
+    }
+    EXPECT_GT(checked, 8);
+  }
 }
 
 }  // namespace
