@@ -324,13 +324,17 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
       } else if (IsSandOrGravel(k)) {
         if (isTip)
           ReportPrintf(file,
-                         ownQpk ? "    土的名称%10s  标准贯入击数e=%.0f  qpk=%.0fkPa  qpk=%.0fkPa\n"
-                                : "    土的名称%10s  标准贯入击数e=%.0f  qpk=%.0fkPa(表5.3.5-2)  qpk=%.0fkPa(表5.3.6-1)\n",
-                         nm, x, qpk, qpk6);
+                         ownQsk && ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa\n"
+                         : ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
+                         : ownQsk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa  qpk=%.0fkPa(表5.3.5-2)  "
+                                    "qpk=%.0fkPa(表5.3.6-1)\n"
+                                  : "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
+                                    "qpk=%.0fkPa(表5.3.6-1)\n",
+                         nm, x, qsk, qpk, qpk6);
         else
           ReportPrintf(file,
-                         ownQsk ? "    土的名称%10s  标准贯入击数e=%.0f  qsk=%.0fkPa\n"
-                                : "    土的名称%10s  标准贯入击数e=%.0f  qsk=%.0fkPa(表5.3.5-1)\n",
+                         ownQsk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa\n"
+                                : "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)\n",
                          nm, x, qsk);
       } else if (IsRock(k)) {
         if (isTip) {
@@ -355,9 +359,10 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (t == T) a = L;
     b = (isTip || t == T) ? 0.0 : std::fabs(levels[i + 1] - Z);
 
-    // Uplift (5.4.6): λ by soil, the failure surface πD near an enlarged base (5.4.5).
+    // Uplift (5.4.6): λ by soil; the failure surface πD within 5d above the tip only under an enlarged base
+    // (Table 5.4.6-1), the pile's own perimeter u elsewhere and along a straight pile.
     const double lambda = 20.0 * d > L ? (k >= 70 ? 0.5 : 0.7) : (k >= 70 ? 0.6 : 0.75);
-    const double ui = a < 5.0 * d + 0.001 && D > d - 0.001 ? kPi * D : u;
+    const double ui = a < 5.0 * d + 0.001 && D > d + 0.001 ? kPi * D : u;
     Tuk += qsk * ui * li * psiS * lambda;
     if (book)
       ReportPrintf(file, "    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n", ui, li, lambda,
@@ -434,10 +439,10 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (grouted) Qpk *= betaP;
     if (book) {
       if (grouted)
-        ReportPrintf(file, "    大直径灌注桩侧阻力尺寸效应系数ψp(表5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  Qgpk(公式5.3.10)=%.2fkN\n",
+        ReportPrintf(file, "    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  Qgpk(公式5.3.10)=%.2fkN\n",
                        psiP, betaP, Ap, Qpk);
       else
-        ReportPrintf(file, "    大直径灌注桩侧阻力尺寸效应系数ψp(表5.3.6-2)=%.2f Ap=%.2fm2  Qpk(公式5.3.6)=%.2fkN\n", psiP, Ap,
+        ReportPrintf(file, "    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f Ap=%.2fm2  Qpk(公式5.3.6)=%.2fkN\n", psiP, Ap,
                        Qpk);
     }
   } else {

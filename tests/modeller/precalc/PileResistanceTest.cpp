@@ -76,12 +76,40 @@ TEST(PileResistance, BoredPileInTheTestSoilMatchesTheHandValues) {
   EXPECT_NE(book.find("计算得到总极限端阻力标准值QPK=480.66kN"), std::string::npos);
   EXPECT_NE(book.find("    计算深度0.00——-10.00m\r\n"), std::string::npos);  // text mode: CR LF
   EXPECT_NE(book.find("土的名称    黏性土  液压指数IL=0.40  qsk=76kPa(表5.3.5-1)"), std::string::npos);
-  EXPECT_NE(book.find("土的名称      中砂  标准贯入击数e=20  qpk=1700kPa(表5.3.5-2)  qpk=2700kPa(表5.3.6-1)"),
-            std::string::npos);
+  // The sand tip layer: its blow count N and the qsk its side term takes (62.5, printed to the even 62).
+  EXPECT_NE(book.find("土的名称      中砂  标准贯入击数N=20  qsk=62kPa(表5.3.5-1)  qpk=1700kPa(表5.3.5-2)  "
+                      "qpk=2700kPa(表5.3.6-1)"),
+            std::string::npos)
+      << book;
   // Without book lines the results are the same.
   const double qsk = s.Qsk;
   s.Resist(2, 0.6, 0.6, 15.0, -1.5);
   EXPECT_DOUBLE_EQ(s.Qsk, qsk);
+}
+
+// Uplift, JGJ 94-2008 5.4.6 and Table 5.4.6-1: ui = πD within 5d above the tip only under an enlarged
+// base; a straight pile keeps its own perimeter u there. Square 400 pile, 10 m from −1.5: clay 8.5 m
+// (qsk 78, λ 0.75), sand 1.5 m within 5d = 2 m of the tip (qsk 64, λ 0.6; l = 10 > 20d = 8).
+TEST(PileResistance, UpliftTakesTheEnlargedBasePerimeterOnlyUnderAnEnlargedBase) {
+  TestSoil s;
+  std::string book;
+  s.Resist(1, 0.4, 0.4, 10.0, -1.5, &book);
+  EXPECT_NEAR(s.Tuk, 1.6 * 78 * 8.5 * 0.75 + 1.6 * 64 * 1.5 * 0.6, 1e-6);  // 887.76, not 867.98 with π·0.4
+  EXPECT_NEAR(s.Tuk, 887.76, 0.005);
+  EXPECT_EQ(book.find("桩周长ui=1.26m"), std::string::npos) << book;
+  // A bored 600 pile on a 1000 base: the sand's 1.5 m (within 5d = 3 m) takes π·1.0, the clay u = π·0.6.
+  s.Resist(2, 0.6, 1.0, 10.0, -1.5, &book);
+  EXPECT_NE(book.find("桩周长ui=3.14m  桩长li=1.50m"), std::string::npos) << book;
+  EXPECT_NE(book.find("桩周长ui=1.88m  桩长li=8.50m"), std::string::npos) << book;
+}
+
+// A large bored pile (d 800): ψp of Table 5.3.6-2 is the size factor of the end resistance.
+TEST(PileResistance, LargeBoredPileBookNamesTheEndResistanceSizeFactor) {
+  TestSoil s;
+  std::string book;
+  s.Resist(2, 0.8, 0.8, 15.0, -1.5, &book);
+  EXPECT_NE(book.find("大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)="), std::string::npos) << book;
+  EXPECT_EQ(book.find("侧阻力尺寸效应系数ψp"), std::string::npos) << book;
 }
 
 TEST(PileResistance, LengthClassesAndLayersAtTheirBounds) {
