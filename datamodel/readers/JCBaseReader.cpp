@@ -381,6 +381,9 @@ int JCBaseReader::ReadModelForCenter() {
       ReadUserLineLoads(m);
     }
     PostProcessLoads();
+  } catch (CException* e) {
+    e->Delete();
+    return 0;
   } catch (...) {
     return 0;
   }
