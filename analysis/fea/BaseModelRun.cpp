@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fea/AnalysisDriverState.h"
+#include "fea/BlasThreads.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
@@ -292,6 +293,7 @@ CString EngineLoadFailureText(const FeaLoader& loader) {
 }
 
 void LoadFeaInterface(FeaLoader& loader, const char* engineName) {
+  qelfea::SetBlasThreadDefault();  // before the engine loads the BLAS
   loader.hModule = LoadLibraryW(L"qelfea64.dll");
   if (loader.hModule == nullptr) {
     const std::string why = GetLastLoadErrorText();

@@ -5,6 +5,7 @@
 // and the times, their ratio and the largest difference of the two solutions follow.
 // Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
+#include "fea/BlasThreads.h"
 #include "fea/FeaLog.h"
 #include "fea/FeaModel.h"
 #include "fea/FeaSystem.h"
@@ -59,6 +60,7 @@ double DgemmRate(int n)
 
 int main(int argc, char** argv)
 {
+    qelfea::RestartWithBlasThreadDefault(argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library | --threads N]\n");
         return 2;

@@ -299,6 +299,27 @@ TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {
   EXPECT_TRUE(fs::exists(ToNativePath(boxLog)));
 }
 
+int ProcessThreads() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  return -1;
+}
+
+// Loading the engine starts no BLAS threads of its own (they would spin idle: every BLAS call runs
+// on the engine's threads), unless the user chose the BLAS's threads.
+TEST_F(BaseRun, EngineLoadStartsNoIdleBlasThreads) {
+  unsetenv("OPENBLAS_NUM_THREADS");
+  const int before = ProcessThreads();
+  ASSERT_GT(before, 0);
+  FeaLoader loader;
+  LoadFeaInterface(loader, "Zorozari_FeaSolver");
+  ASSERT_NE(loader.pEngine, nullptr);
+  EXPECT_EQ(ProcessThreads(), before);
+  ReleaseFeaInterface(loader);
+}
+
 TEST_F(BaseRun, EngineAcceptsASecondClose) {
   BuildRaft(1, 20000.0);
   ASSERT_EQ(RunBaseModel(), 1);  // closes the engine, then releases it with a second close
