@@ -117,11 +117,13 @@ bool BuildProject(const fs::path& dir, const fs::path& qeljc, const Case& c) {
   return true;
 }
 
-// Plates of the mesh database that data generation wrote.
+// Plates analysed: those of the mesh database that data generation wrote beside the results (the
+// mesher may take a coarser size than the project asks for).
 long CountPlates(const fs::path& dir) {
   sqlite3* db = nullptr;
   long n = 0;
-  if (sqlite3_open_v2((dir / "Dravo_1.MDB").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  const fs::path mesh = ToNativePath(W(dir) + L"\\" + fixtures::kResultFolder + L"\\Dravo_1.MDB");
+  if (sqlite3_open_v2(mesh.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "select count(*) from Elem_Data", -1, &st, nullptr) == SQLITE_OK &&
         sqlite3_step(st) == SQLITE_ROW)
