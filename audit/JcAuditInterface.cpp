@@ -19,6 +19,7 @@
 #include "hostapi/VezaHost.h"
 #include "model/JCModelRoots.h"
 #include "readers/JCDataForAuditInterface.h"
+#include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 #include "winapi/WinUser.h"
 
@@ -128,6 +129,17 @@ int LastAuditExportSucceeded() { return g_lastSucceeded; }
 namespace JcAuditInterface {
 
 int InitAuditBase() {
+  // The analysis of this session failed or has not run: there is nothing to copy or audit.
+  if (HMODULE analysis = GetModuleHandleW(L"qelZoroZari.dll")) {
+    using RefusalFn = int (*)(wchar_t*, int);
+    wchar_t reason[1024] = {};
+    auto refusal = ProcAs<RefusalFn>(GetProcAddress(analysis, "qelResultsRefusal"));
+    if (refusal != nullptr && refusal(reason, 1024) != 0) {
+      CommandFunc::FailCommand(reason);
+      g_lastSucceeded = 0;
+      return 0;
+    }
+  }
   if (!g_context) {
     g_context = std::make_unique<JcAuditContext>();
     if (g_context->Settings().Refused()) {

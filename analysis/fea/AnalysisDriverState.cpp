@@ -6,6 +6,7 @@
 
 int g_nStageSwitches[kStageSwitchCount] = {1, 1, 1, 1, 1, 1, 1};
 int g_bSuperBaseModel = 0;
+int g_bStoredResultsReplaced = 0;
 std::uint32_t g_dwAnalysisStartTick = 0;
 
 void NewFsbModel() {

@@ -278,6 +278,7 @@ void SavingStage(bool classic) {
   const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
   SaveDravoResult();
+  if (ResultWriteFailures() == writeFailures) g_bStoredResultsReplaced = 1;
   if (!classic) QProcessUI_SetPos(50);
   SaveJcfsbResult();
   if (!classic) QProcessUI_SetPos(75);
@@ -300,6 +301,7 @@ bool EndFailed(const CString& reason) {
 
 bool RunDriver(bool classic) {
   ClearEngineFailure();
+  g_bStoredResultsReplaced = 0;
   const int writeFailures = ResultWriteFailures();
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pCalPara == nullptr) {

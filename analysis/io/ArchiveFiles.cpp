@@ -9,6 +9,14 @@
 
 namespace {
 
+// Why a write failed: the system's own text when it gave one (the line names the file), else the
+// exception's.
+CString WriteFailureReason(const CException* e) {
+  const auto* file = dynamic_cast<const CFileException*>(e);
+  if (file != nullptr && file->m_lOsError != 0) return SystemErrorText(static_cast<int>(file->m_lOsError)).c_str();
+  return e->What();
+}
+
 void Report(const wchar_t* format, const CString& path) {
   CString line;
   line.Format(format, path.GetString());
@@ -44,7 +52,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   CFileException cause;
   if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause)) {
     RemoveTempFile(temp);
-    ReportWriteFailure(path, cause.m_lOsError != 0 ? CString(SystemErrorText(static_cast<int>(cause.m_lOsError)).c_str()) : cause.What());
+    ReportWriteFailure(path, WriteFailureReason(&cause));
     return -1;
   }
   CString reason;
@@ -54,13 +62,13 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     body(ar);
     ar.Close();
   } catch (CException* e) {
-    reason = e->What();
+    reason = WriteFailureReason(e);
     e->Delete();
   }
   try {
     file.Close();
   } catch (CException* e) {
-    if (reason.IsEmpty()) reason = e->What();
+    if (reason.IsEmpty()) reason = WriteFailureReason(e);
     e->Delete();
   }
   if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) return 1;

@@ -31,6 +31,8 @@ bool HasProject() { return EnterResultLabel(); }
 // Stops a command that cannot run: its reason on the command line, and the command fails.
 void Refuse(const wchar_t* reason) { CommandFunc::FailCommand(reason); }
 
+bool English() { return QGetLanguageCode() == 1; }
+
 // Base-model plan of the result view.
 void ShowBaseModel() {
   if (g_pDrawer == nullptr) CreateDrawer();
@@ -40,6 +42,29 @@ void ShowBaseModel() {
 }
 
 }  // namespace
+
+// A failed generation or analysis leaves nothing to read or write in this session: every later
+// command that reads or writes results refuses with this reason.
+void RefuseLaterResults(const wchar_t* command, const CString& failureBefore) {
+  const CString reason = CommandFunc::LastFailureReason();
+  const bool own = !reason.IsEmpty() && reason != failureBefore;
+  CString text = English() ? CString(L"No results to use: ") + command + L" failed"
+                           : CString(L"计算结果不可用：") + command + L"失败";
+  if (own) text += English() ? CString(L" (") + reason + L")" : CString(L"（") + reason + L"）";
+  g_strResultsRefusal = text;
+}
+
+const wchar_t* NotAnalysedText() {
+  return English() ? L"The project is not analysed: there are no results (run BaseAnalysis first)"
+                   : L"工程未计算，没有计算结果：请先计算（BaseAnalysis）";
+}
+
+bool SessionResultsRefusal(CString& reason) {
+  if (!g_strResultsRefusal.IsEmpty()) reason = g_strResultsRefusal;
+  else if (g_bDataGenerated != 0 && g_bAnalysisDone == 0) reason = NotAnalysedText();
+  else return false;
+  return true;
+}
 
 bool EnterResultLabel() {
   // A command given outside the result label (on the host's command line) enters it first:
@@ -57,11 +82,14 @@ void Cmd_BaseGenData() {
   }
   // The old results go only once the new data are complete (inside the generation). A failed
   // generation has said why and failed the command; what it left in memory is neither shown nor saved.
+  const CString failureBefore = CommandFunc::LastFailureReason();
   if (BuildAnalysisModel() == 0) {
     g_bDataGenerated = 0;
+    RefuseLaterResults(L"BaseGenData", failureBefore);
     QUnlockMainWindow();
     return;
   }
+  g_strResultsRefusal.Empty();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;
   g_bAnalysisDone = 0;
@@ -96,6 +124,8 @@ void Cmd_BaseAnalysis() {
   CBaseReader reader;
   reader.ReadParameters(nullptr);
   g_bRunAllStages = g_bRunFromOptions == 0 ? 1 : 0;
+  const CString failureBefore = CommandFunc::LastFailureReason();
+  g_bStoredResultsReplaced = 0;
   QStartProcessUI();
   guard.processOpen = true;
   const UINT failed = QEnterMonitorSection(AnalysisWorker, nullptr);
@@ -105,10 +135,13 @@ void Cmd_BaseAnalysis() {
   g_bRedrawAll = 1;
   if (failed != 0) {
     // The run has said why and failed the command. The model's results were cleared for it, so
-    // nothing of it may be shown or saved; the stored results stay, marked not calculated.
+    // nothing of it may be shown or saved in this session. The stored results of the last run stay
+    // as they were, status file too, unless the run had begun to replace them: then they are
+    // marked not calculated.
     g_bAnalysisDone = 0;
     g_bDataGenerated = 0;
-    WriteStatusFile();
+    RefuseLaterResults(L"BaseAnalysis", failureBefore);
+    if (g_bStoredResultsReplaced != 0) WriteStatusFile();
     return;
   }
   g_bModelChanged = 0;
@@ -130,6 +163,9 @@ void Cmd_BaseReadData() {
   g_bRecalcTitlePos = 1;
   g_bModelChanged = 0;
   WriteStatusFile();
+  if (g_bAnalysisDone == 0)
+    CommandFunc::RefPrint(English() ? L"The data are generated but not analysed: there are no results yet."
+                                    : L"已生成数据，尚未计算，还没有计算结果", 1);
   g_bRedrawAll = 1;
   ShowBaseModel();
   SetPlanViewMode();

@@ -1,4 +1,6 @@
 #pragma once
+#include "classlib/CString.h"
+
 /// Enters the result label when no label holds the project (a command given on the host's command
 /// line), so that the label's set-up finds the project and reloads its results; false without a
 /// project.
@@ -7,6 +9,14 @@ bool EnterResultLabel();
 /// picture saving and scripts enter the result label first; a view or report with no generated or
 /// loaded results says so and is refused (the command fails).
 bool AnalysisCommandPrologue(const wchar_t* name);
+/// After a failed generation or analysis (`command`): g_strResultsRefusal names it with the reason it
+/// gave, when it gave one after `failureBefore` (CommandFunc::LastFailureReason before it ran).
+void RefuseLaterResults(const wchar_t* command, const CString& failureBefore);
+/// True with the reason when the results of this session may not be read: a failed generation or
+/// analysis, or data generated or loaded but not analysed.
+bool SessionResultsRefusal(CString& reason);
+/// The refusal of a command that reads results of a project whose data were not analysed.
+const wchar_t* NotAnalysedText();
 /// "DRAVO_Result_Save": saves the results of the current model and writes the status file; a file
 /// that cannot be written fails the command, keeps the model-changed flag and leaves the status file.
 void Cmd_DRAVO_Result_Save();

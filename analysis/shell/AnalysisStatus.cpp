@@ -8,3 +8,4 @@ int g_bRedrawAll = 0;
 int g_bRecalcTitlePos = 1;
 int g_bRunFromOptions = 0;
 int g_bRunAllStages = 1;
+CString g_strResultsRefusal;

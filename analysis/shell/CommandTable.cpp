@@ -6,6 +6,8 @@
 #include "drawing/FootingDrawing.h"
 #include "drawing/PlanOverlays.h"
 #include "framework/PluginBase.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "fea/PlateLoadEdit.h"
 #include "members/pile/PileCentroid.h"
 #include "reports/raft/RaftStripTxt.h"
@@ -412,6 +414,56 @@ const CommandTableEntry* GetCommandTable(int& count) {
   return kCommandTable;
 }
 
+namespace {
+
+bool Named(const wchar_t* name, std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* n : names)
+    if (std::wcscmp(name, n) == 0) return true;
+  return false;
+}
+
+// Views, checks and reports that show the generated model, its loads and its input alone: they work
+// on generated data before any analysis.
+const std::initializer_list<const wchar_t*> kModelViews = {
+    L"DrawBaseModel", L"DrawBaseFea", L"DrawPlateThick", L"DrawBaseFea3D", L"DrawSoilK", L"DrawRaftSoilK",
+    L"DrawSoilKt", L"DrawPileK", L"SetGroup", L"DrawRfGrade", L"DrawRebarAngle", L"DrawUpsideLoad",
+    L"DrawAdditionLoad", L"DrawPlateLoad", L"DrawSoilGLoad", L"DrawBaseGLoad", L"BaseCenterCheck", L"BaseFlotage",
+    L"DrawTargetN_max", L"DrawTargetN_min", L"DrawTargetMx_max", L"DrawTargetMx_min", L"DrawTargetMy_max",
+    L"DrawTargetMy_min", L"CalcuLoad", L"DrawRaftDeadLoad", L"DrawRaftLiveLoad", L"DrawRaftLowWaterLoad",
+    L"DrawRaftHighWaterLoad", L"DrawRaftRenfangLoad", L"DrawPlateDeadLoad", L"DrawPlateLiveLoad",
+    L"DrawPlateWaterLoad_Low", L"DrawPlateWaterLoad", L"DrawPlateRenfangLoad", L"DrawFsbDeadLoad",
+    L"DrawFsbLiveLoad", L"DrawFsbLowWaterLoad", L"DrawFsbHighWaterLoad", L"DrawFsbRenfangLoad",
+    L"DrawFsbPlateDeadLoad", L"DrawFsbPlateLiveLoad", L"DrawFsbPlateWaterLoad_Low", L"DrawFsbPlateWaterLoad",
+    L"DrawFsbPlateRenfangLoad", L"DrawSoilGByRaft", L"DrawSoilGByElem", L"DrawFsbSoilGByRaft", L"DrawFsbSoilGByElem",
+    L"FeaPlateThickText", L"FsbFeaPlateThickText", L"FeaPlateThickHatch", L"FsbFeaPlateThickHatch", L"RfGradeText",
+    L"FsbRfGradeText", L"RfGradeHatch", L"FsbRfGradeHatch", L"DrawRaftRfGrade", L"DrawFsbRfGrade",
+    L"DrawRaftRebarAngle", L"DrawRoomRebarAngle", L"DrawFeaPlateRebarAngle", L"DrawFsbRebarAngle",
+    L"DrawFsbRoomRebarAngle", L"DrawFsbPlateRebarAngle", L"DrawPileInfo", L"RaftCenterCheck", L"PileCenterCheck",
+    L"DaisCenterCheck", L"PileCenterCalcu", L"LoadCenterCalcu", L"DrawRoomAngle", L"DrawPlateAngle",
+    L"DrawRaftAngle", L"CalcuPara", L"DrawFsbModel", L"DrawFsbMesh", L"DrawFsbDead", L"DrawFsbLive",
+    L"DrawFsbFloate", L"DrawFsbFloateKf", L"DrawFsbRenfang", L"DrawFsbPileK", L"ModifyFsbDeadLoad",
+    L"ModifyFsbLiveLoad", L"ModifyFsbWaterLoad", L"ModifyFsbRenfangLoad", L"DrawMeshPre", L"DrawZivPoly",
+    L"DrawZivRoom", L"Pier", L"Range", L"PJRg", L"DrawRaftBoundGrid", L"DrawRigidLink", L"DrawFeaPointK",
+    L"OutputPileParas", L"DLGB", L"MarkIgnoreNode"};
+
+// What a command needs of this session's results.
+enum class Need {
+  Nothing,       // runs on its own (options, generation, the list of hidden commands)
+  Session,       // refused only after a failed generation or analysis of this session
+  GeneratedData, // generated or loaded data
+  Results,       // the results of an analysis
+};
+
+Need NeedOf(const wchar_t* name, char family) {
+  if (Named(name, {L"OutputCommand", L"BaseGenData", L"GenData_script"})) return Need::Nothing;
+  if (Named(name, {L"BaseAnalysis", L"BaseReadData", L"DRAVO_Result_Save", L"SGTDrawAsux"})) return Need::Session;
+  if (Named(name, {L"dravo1", L"ReCalcuSteelBar", L"OutputResult_script", L"SaveDwvMulti"})) return Need::Results;
+  if (family != 'V' && family != 'C' && family != 'R') return Need::Nothing;
+  return Named(name, kModelViews) ? Need::GeneratedData : Need::Results;
+}
+
+}  // namespace
+
 bool AnalysisCommandPrologue(const wchar_t* name) {
   int count = 0;
   const CommandTableEntry* table = GetCommandTable(count);
@@ -421,12 +473,23 @@ bool AnalysisCommandPrologue(const wchar_t* name) {
   const bool request = family == 'A' && std::wcscmp(name, L"Close") != 0;
   if (!request && family != 'V' && family != 'C' && family != 'R' && family != 'S' && family != 'P') return true;
   const bool project = EnterResultLabel();
-  // The list of hidden commands is the one report that shows no project data.
-  if ((family != 'V' && family != 'R') || std::wcscmp(name, L"OutputCommand") == 0) return true;
-  if (project && g_bDataGenerated != 0 && g_pCurModel != nullptr) return true;
-  CommandFunc::FailCommand(project ? L"没有可显示的计算结果，请先生成数据并计算，或读入计算结果"
-                                   : L"没有打开工程，没有可显示的计算结果");
-  return false;
+  const Need need = NeedOf(name, family);
+  if (need == Need::Nothing) return true;
+  if (!g_strResultsRefusal.IsEmpty()) {
+    CommandFunc::FailCommand(g_strResultsRefusal);
+    return false;
+  }
+  if (need == Need::Session) return true;
+  if (!project || g_bDataGenerated == 0 || g_pCurModel == nullptr) {
+    CommandFunc::FailCommand(project ? L"没有可显示的计算结果，请先生成数据并计算，或读入计算结果"
+                                     : L"没有打开工程，没有可显示的计算结果");
+    return false;
+  }
+  if (need == Need::Results && g_bAnalysisDone == 0) {
+    CommandFunc::FailCommand(NotAnalysedText());
+    return false;
+  }
+  return true;
 }
 
 bool CommandNeedsResults(const CommandTableEntry& entry) {

@@ -1,5 +1,8 @@
 // Exported entry points through which the host reaches the analysis plug-in.
+#include <cwchar>
+
 #include "framework/PluginBase.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/ZoroZari_PluginEntry.h"
 
 #define QEL_EXPORT __attribute__((visibility("default")))
@@ -17,5 +20,17 @@ QEL_EXPORT int qelPluginRegistry(int* version, int* reserved, const wchar_t** na
 }
 
 QEL_EXPORT int qelVMCL() { return 20180101; }
+
+// For the other plug-ins that read this project's results (the audit): 1 with the reason in
+// `buffer` when this session has none to read, else 0.
+QEL_EXPORT int qelResultsRefusal(wchar_t* buffer, int capacity) {
+  CString reason;
+  if (!SessionResultsRefusal(reason)) return 0;
+  if (buffer != nullptr && capacity > 0) {
+    std::wcsncpy(buffer, reason.GetString(), static_cast<std::size_t>(capacity - 1));
+    buffer[capacity - 1] = 0;
+  }
+  return 1;
+}
 
 }

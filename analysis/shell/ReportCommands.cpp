@@ -63,7 +63,12 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
 }
 
 void RunReviewReport(int withOptions) {
-  if (ReportInEnglish()) return;
+  // The review report is written in Chinese only: under the English interface there is none to write.
+  if (ReportInEnglish()) {
+    CommandFunc::FailCommand(L"The design-review report is written in Chinese only: switch the interface to Chinese to "
+                             L"write it.");
+    return;
+  }
   CString folder;
   GetMidDataPath(folder);
   WriteReviewReport(folder, withOptions);

@@ -23,6 +23,7 @@
 #include "reports/summary/BalanceReport.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/ProjectReports.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/AnalysisStatus.h"
 #include "shell/DriverEntries.h"
 #include "shell/ModelDbParams.h"
@@ -170,10 +171,13 @@ void Cmd_GenData_script() {
   }
   PointGeologyToExistingFile();
   // The generation deletes the old results itself once the new data are complete.
+  const CString failureBefore = CommandFunc::LastFailureReason();
   if (BuildAnalysisModel() == 0) {
     g_bDataGenerated = 0;
+    RefuseLaterResults(L"GenData_script", failureBefore);
     return;
   }
+  g_strResultsRefusal.Empty();
   DeleteResultDrawingFiles();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;

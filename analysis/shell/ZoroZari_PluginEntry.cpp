@@ -175,7 +175,9 @@ int ZoroZari_PluginEntry::OnRibbonSwitched(const wchar_t* oldLabel, const wchar_
 }
 
 int ZoroZari_PluginEntry::OnRibbonLabelClosing(const wchar_t* label) {
-  if (Same(label, kLabelResult) && g_bAnalysisDone == 0) CommandFunc::RunCommand(L"ZoroZari_DRAVO_Result_Save");
+  // After a failed generation or analysis there is nothing of this session to save.
+  if (Same(label, kLabelResult) && g_bAnalysisDone == 0 && g_strResultsRefusal.IsEmpty())
+    CommandFunc::RunCommand(L"ZoroZari_DRAVO_Result_Save");
   if (Same(label, kLabelResult) || Same(label, kLabelBuilding) || Same(label, kLabelDetailing)) {
     ShowElements({L"ID_New", L"ID_Save", L"ID_SaveAs", L"ID_Undo", L"ID_Redo", L"ID_Export"}, 1);
     ExitResultMode();

@@ -2,6 +2,7 @@
 
 #include "framework/CommandFunc.h"
 #include "geometry/JCZivRoom.h"
+#include "hostapi/VezaHost.h"
 #include "members/JCDijiCap.h"
 #include "members/JCRaft.h"
 #include "members/JCRoomSlab.h"
@@ -167,15 +168,40 @@ int JCSQLiteDB::CloseResultDb(int backup) {
   return CloseReaderDb(*this, write ? m_strPath : CString());
 }
 
+namespace {
+
+// The stamp row of the parameter table (1 when there is none); false when the query fails.
+bool ReadStamp(vSqlDB& db, int& stamp) {
+  try {
+    vSqlQuery q = db.execQuery(L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 1");
+    stamp = q.eof() ? 1 : q.getIntField(0, 0);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool CheckResultDbVersion() {
   if (ResultDbModelType != eAuditModel || ResultDbReading != 1) return false;
   const CString path = AuditCopyPath();
   if (_waccess(path, 0) != 0) return false;
   int stamp = 1;
+  bool readable = false;
   {
     JCSQLiteDB db;
-    if (db.OpenResultDb() == 0) stamp = GetResultParaInt(db, 1);
+    if (db.OpenResultDb() == 0) readable = ReadStamp(db, stamp);
     db.CloseResultDb(0);
+  }
+  // A copy that does not open or whose parameter table cannot be queried is damaged, not old: it is
+  // named as such. A table without the stamp row is an old file.
+  if (!readable) {
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of the result database dravo_1.vdb is damaged and cannot be read!"
+                                          : L"工程校审文件dravo_1.vdb已损坏，无法读取!",
+                  MB_OK | MB_ICONSTOP);
+    DeleteFileW(path);
+    return false;
   }
   if (stamp < kResultDbVersion) {
     AfxMessageBox(L"工程校审文件版本低于于计算数据版本，无法读取!", MB_OK);

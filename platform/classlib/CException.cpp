@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "winapi/FileApi.h"
+
 BOOL CException::GetErrorMessage(wchar_t* buf, UINT maxChars, UINT* helpContext) const {
   if (helpContext) *helpContext = 0;
   if (!buf || maxChars == 0) return FALSE;
@@ -13,7 +15,11 @@ BOOL CException::GetErrorMessage(wchar_t* buf, UINT maxChars, UINT* helpContext)
 
 CString CFileException::What() const {
   CString s;
-  s.Format(L"file error %d: %s", m_cause, m_strFileName.GetString());
+  // The system's own text when it gave one ("No space left on device"), else the cause's number.
+  if (m_lOsError != 0)
+    s.Format(L"%s: %s", m_strFileName.GetString(), SystemErrorText(static_cast<int>(m_lOsError)).c_str());
+  else
+    s.Format(L"file error %d: %s", m_cause, m_strFileName.GetString());
   return s;
 }
 
@@ -26,7 +32,11 @@ CString CArchiveException::What() const {
 void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
 void AfxThrowMemoryException() { throw new CMemoryException; }
 void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
-void AfxThrowFileException(int cause, const CString& fileName) { throw new CFileException(cause, fileName); }
+void AfxThrowFileException(int cause, const CString& fileName, long osError) {
+  auto* e = new CFileException(cause, fileName);
+  e->m_lOsError = osError;
+  throw e;
+}
 void AfxThrowArchiveException(int cause, const CString& fileName) { throw new CArchiveException(cause, fileName); }
 
 CString COleException::What() const {

@@ -48,7 +48,8 @@ class CArchiveException : public CException {
 
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowNotSupportedException();
-[[noreturn]] void AfxThrowFileException(int cause, const CString& fileName = CString());
+/// `osError`: the system's error number when known (errno), else 0.
+[[noreturn]] void AfxThrowFileException(int cause, const CString& fileName = CString(), long osError = 0);
 [[noreturn]] void AfxThrowArchiveException(int cause, const CString& fileName = CString());
 
 /// Failure of an automation value conversion (COleVariant::ChangeType).

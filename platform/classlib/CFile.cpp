@@ -85,6 +85,12 @@ bool validUtf8(std::string_view s) {
 /// Narrow text line: UTF-8 when valid, else code page 936 (text written by older tools).
 std::wstring decodeLine(std::string_view s) { return validUtf8(s) ? Utf8ToWide(s) : Cp936ToWide(s); }
 
+// The system's error of the failed call, with its cause.
+[[noreturn]] void ThrowFromErrno(const CString& fileName) {
+  const int err = errno;
+  AfxThrowFileException(causeFromErrno(err), fileName, err);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- CFile
@@ -147,7 +153,7 @@ void CFile::Close() {
     int err = errno;
     m_fd = -1;
     m_hFile = hFileNull;
-    if (r != 0 && err != EINTR) AfxThrowFileException(causeFromErrno(err), m_strFileName);
+    if (r != 0 && err != EINTR) AfxThrowFileException(causeFromErrno(err), m_strFileName, err);
   }
   m_hFile = hFileNull;
 }
@@ -165,7 +171,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount) {
     ssize_t r = ::read(m_fd, static_cast<char*>(lpBuf) + done, nCount - done);
     if (r < 0) {
       if (errno == EINTR) continue;
-      AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+      ThrowFromErrno(m_strFileName);
     }
     if (r == 0) break;
     done += static_cast<UINT>(r);
@@ -180,7 +186,7 @@ void CFile::Write(const void* lpBuf, UINT nCount) {
     ssize_t r = ::write(m_fd, static_cast<const char*>(lpBuf) + done, nCount - done);
     if (r < 0) {
       if (errno == EINTR) continue;
-      AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+      ThrowFromErrno(m_strFileName);
     }
     done += static_cast<UINT>(r);
   }
@@ -204,7 +210,7 @@ ULONGLONG CFile::GetLength() const {
 
 void CFile::SetLength(ULONGLONG dwNewLen) {
   if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  if (::ftruncate(m_fd, static_cast<off_t>(dwNewLen)) != 0) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+  if (::ftruncate(m_fd, static_cast<off_t>(dwNewLen)) != 0) ThrowFromErrno(m_strFileName);
 }
 
 ULONGLONG CFile::GetPosition() const {
@@ -299,7 +305,7 @@ void CStdioFile::Close() {
     int r = std::fclose(m_pStream);
     m_pStream = nullptr;
     m_hFile = hFileNull;
-    if (r != 0) AfxThrowFileException(CFileException::diskFull, m_strFileName);
+    if (r != 0) ThrowFromErrno(m_strFileName);
   }
 }
 
@@ -322,12 +328,12 @@ UINT CStdioFile::Read(void* lpBuf, UINT nCount) {
 }
 
 void CStdioFile::Write(const void* lpBuf, UINT nCount) {
-  if (std::fwrite(lpBuf, 1, nCount, stream()) != nCount) AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+  if (std::fwrite(lpBuf, 1, nCount, stream()) != nCount) ThrowFromErrno(m_strFileName);
 }
 
 void CStdioFile::Flush() {
   if (m_pStream != nullptr && std::fflush(m_pStream) != 0)
-    AfxThrowFileException(causeFromErrno(errno), m_strFileName);
+    ThrowFromErrno(m_strFileName);
 }
 
 ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom) {

@@ -46,6 +46,7 @@ struct State {
   std::vector<Entry> table;
   std::vector<std::pair<std::wstring, CommandFunc::CommandPrologue>> prologues;  // upper-case group
   std::vector<Running> stack;  // nested RunCommand calls
+  std::wstring lastFailure;     // reason given to the last FailCommand that gave one
   std::deque<std::wstring> pushed;
   std::vector<std::function<void()>> endCallbacks;
   std::vector<std::uint64_t> selectSet;
@@ -433,10 +434,15 @@ BOOL CommandFunc::IsCommandRunning() { return S().stack.empty() ? FALSE : TRUE; 
 CString CommandFunc::GetCurrentCommandName() { return S().stack.empty() ? CString() : CString(S().stack.back().id.c_str()); }
 
 int CommandFunc::FailCommand(const wchar_t* reason) {
-  if (reason != nullptr && *reason != 0) headless::Log(reason);
+  if (reason != nullptr && *reason != 0) {
+    headless::Log(reason);
+    S().lastFailure = reason;
+  }
   headless::ReportFailure();
   return 0;
 }
+
+CString CommandFunc::LastFailureReason() { return CString(S().lastFailure.c_str()); }
 
 int CommandFunc::RefPrint(const wchar_t* text, int) {
   headless::Log(Str(text));

@@ -75,6 +75,8 @@ class CommandFunc {
   /// and the host counts the command as failed (exit status 1). A message box with the error
   /// (stop) icon does the same.
   static int FailCommand(const wchar_t* reason);
+  /// The reason given to the last FailCommand that gave one (empty when none did).
+  static CString LastFailureReason();
 
   // ---- command line ----
   /// One line on the command line (standard output).

@@ -82,6 +82,8 @@ def test_files(build):
             check(bool(line) and all(w in line[0] for w in ("balance", "largest settlement", "smallest punching ratio",
                                                             "governing bearing ratio")),
                   "a summary line for %s" % run)
+            # 50 is what the design stores for a member that was not checked, never a ratio.
+            check(bool(line) and "punching ratio 50.00" not in line[0], "no unchecked value as a ratio for %s" % run)
         if not os.path.exists(index):
             check(False, "index.html exists")
             return

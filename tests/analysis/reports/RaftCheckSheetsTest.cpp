@@ -1322,12 +1322,18 @@ TEST(RaftCheckSheets, ShearSamplingAndHeightFactor) {
 }
 
 // The design-review document is Chinese only: in English the command does nothing.
-TEST(RaftCheckSheets, ReportDocInEnglishDoesNothing) {
+// The review report is written in Chinese only: in English both commands say so, write nothing and fail.
+TEST(RaftCheckSheets, ReportDocInEnglishSaysItIsChineseOnlyAndFails) {
   LogCapture log;
   VezaSetLanguageCode(1);
+  const unsigned failures = headless::FailureCount();
   Cmd_ReportDoc();
   Cmd_ReportDocOption();
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(headless::FailureCount(), failures + 2);
+  ASSERT_EQ(log.lines.size(), 2u);
+  for (const auto& line : log.lines)
+    EXPECT_EQ(line, "The design-review report is written in Chinese only: switch the interface to Chinese to write it.");
+  log.lines.clear();
   VezaSetLanguageCode(0);
   Cmd_ReportDoc();
   EXPECT_FALSE(log.lines.empty());

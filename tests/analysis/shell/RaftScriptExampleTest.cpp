@@ -108,7 +108,7 @@ TEST_P(RaftScriptExample, ScriptSavesPicturesPrintsStatisticsAndWritesTheTable) 
   }
   const fs::path script = project / "run.vzs";
   std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nDrawBaseModel\nDrawBaseFea\nDrawZivRoom\nDrawRigidLink\n"
-                           "SaveDwvMulti\nOutputResult_script\nGenCode559Table\n";
+                           "BaseAnalysis\nSaveDwvMulti\nOutputResult_script\nGenCode559Table\n";
   const std::string cmd = (install / "veza").string() + " --project " + project.string() + " --script " +
                           script.string() + " --svg " + (project / "svg").string() + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");

@@ -227,6 +227,53 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        // The balance tables sum the loads by region, which rewrites the listing "Load.txt" of the
        // last region sum before the failing table is reached.
        .mayChange = {std::string(kResult) + "/Load.txt"}},
+      // A failed analysis or generation leaves no results in its session: what reads or writes them
+      // refuses with its reason, and the last good run stays, status file too.
+      {.name = "failed-analysis-then-result-database", .prepare = Nothing,
+       .script = "BaseReadData\nBaseAnalysis\ndravo1\n",
+       .message = "计算结果不可用：BaseAnalysis失败（计算未完成：有限元计算程序不能加载!",
+       .mayChange = {std::string(kResult) + "/中间数据"}, .options = "--keep-going", .withoutEngine = true,
+       .tally = "veza: 3 command(s) run, 2 failed or unknown"},
+      {.name = "failed-analysis-then-readers", .prepare = Nothing,
+       .script = "BaseReadData\nBaseAnalysis\nTxt_jcpeijin\nDrawSlabMx\nReCalcuSteelBar\nDRAVO_Result_Save\n"
+                 "OutputResult_script\nReportDoc\nBaseReadData\nInitAuditBase\n",
+       .message = "计算结果不可用：BaseAnalysis失败",
+       .mayChange = {std::string(kResult) + "/中间数据"}, .options = "--keep-going", .withoutEngine = true,
+       .tally = "veza: 10 command(s) run, 9 failed or unknown"},
+      {.name = "failed-generation-then-readers",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove(p / kResult / "dravo.result");
+             fs::create_directory(p / kResult / "dravo.result");
+           },
+       .script = "BaseGenData\nBaseAnalysis\ndravo1\nTxt_jcpeijin\n",
+       .message = "计算结果不可用：BaseGenData失败（文件",
+       .options = "--keep-going",
+       .tally = "veza: 4 command(s) run, 4 failed or unknown"},
+      // Generated, never analysed: the results a later session would read are zeros, so it refuses.
+      {.name = "generated-not-analysed",
+       .prepare = [](const fs::path& p, fs::path&) { RunOn(p, "BaseGenData\n"); },
+       .script = "BaseReadData\nTxt_jcpeijin\ndravo1\n",
+       .message = "工程未计算，没有计算结果",
+       .analysed = false,
+       .options = "--keep-going",
+       .tally = "veza: 3 command(s) run, 2 failed or unknown"},
+      {.name = "generated-not-analysed-stops",
+       .prepare = [](const fs::path& p, fs::path&) { RunOn(p, "BaseGenData\n"); },
+       .script = "BaseReadData\nTxt_jcpeijin\ndravo1\n",
+       .message = "已生成数据，尚未计算，还没有计算结果",
+       .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "review-report-in-english", .prepare = Nothing, .script = "ReportDoc\n",
+       .message = "The design-review report is written in Chinese only", .options = "--lang en"},
+      {.name = "review-copy-damaged",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             std::ofstream(p / kResult / "dravo_1.vdb", std::ios::binary) << std::string(8192, 'x');
+           },
+       .script = "AuditBase_Run\n",
+       .message = "工程校审文件dravo_1.vdb已损坏，无法读取!",
+       .mayChange = {"工程校审"}},
       {.name = "unknown-command", .prepare = Nothing, .script = "BaseGenDta\nBaseAnalysis\n",
        .message = "Unknown command \"BaseGenDta\" (script line 1); nearest: BaseGenData"},
       {.name = "unmatched-answer", .prepare = Nothing, .script = "BaseReadData\nmsgbox IDMAYBE\nBaseAnalysis\n",

@@ -1,6 +1,8 @@
 // Design-result database reader: list texts, version gate, parameters, rooms and raft tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ReaderProject.h"
 #include "examples/ResultDbBuilder.h"
 #include "geometry/JCZivNode.h"
@@ -51,6 +53,18 @@ TEST(ResultDbVersion, OldStampIsRefusedShownAndDeleted) {
     EXPECT_EQ(model.ReadResultDb(), accepted ? 0 : 1) << stamp;
     EXPECT_EQ(fs::exists(project.Audit("dravo_1.vdb")), accepted) << stamp;
     EXPECT_EQ(project.LogCount(L"工程校审文件版本低于于计算数据版本，无法读取!"), accepted ? 0 : 1) << stamp;
+  }
+  // A damaged copy (not a database) is named as damaged, never as old.
+  {
+    ReaderProject project("result-version-damaged");
+    fs::create_directories(project.Audit("dravo_1.vdb").parent_path());
+    std::ofstream(project.Audit("dravo_1.vdb"), std::ios::binary) << std::string(4096, 'x');
+    JCAuditModel model;
+    ReaderProject::AddRafts(model, 1);
+    EXPECT_EQ(model.ReadResultDb(), 1);
+    EXPECT_FALSE(fs::exists(project.Audit("dravo_1.vdb")));
+    EXPECT_EQ(project.LogCount(L"工程校审文件dravo_1.vdb已损坏，无法读取!"), 1);
+    EXPECT_EQ(project.LogCount(L"版本低于"), 0);
   }
   // No file: refused without a box.
   ReaderProject project("result-version-missing");

@@ -64,7 +64,7 @@ TEST(RaftPlacementRun, NewRaftProjectPlacedByPolygonIsMeshedAndBalanced) {
                                        "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 IDOK\n"
                                        "answer -1000,-1000\nanswer 13000,-1000\nanswer 13000,13000\nanswer -1000,13000\n"
                                        "answer enter\ndravo_save\n"
-                                       "label DRAVO_RESULT\nBaseGenData\nEqualCheck\n";
+                                       "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nEqualCheck\n";
   int status = -1;
   const std::string out = RunVeza("--project " + folder.string() + " --script " + (folder / "run.vzs").string(), status);
   ASSERT_EQ(status, 0) << out;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "TempFolder.h"
 
 namespace c_file_test {
@@ -74,6 +76,34 @@ TEST_F(FileTest, OpenFailureFillsTheExceptionAndTheConstructorThrows) {
     ex->Delete();
   }
   EXPECT_EQ(cause, CFileException::fileNotFound);
+}
+
+// A full disk is named by the system's words, for the plain and the buffered file alike.
+TEST_F(FileTest, FullDiskThrowsTheSystemsReason) {
+  const CString full = ToWindowsPath("/dev/full").c_str();
+  const std::vector<BYTE> block(8192, 7);
+  for (const bool stdio : {false, true}) {
+    SCOPED_TRACE(stdio ? "CStdioFile" : "CFile");
+    long os = 0;
+    CString what;
+    try {
+      if (stdio) {
+        CStdioFile f(full, CFile::modeWrite | CFile::typeBinary);
+        f.Write(block.data(), static_cast<UINT>(block.size()));
+        f.Close();
+      } else {
+        CFile f(full, CFile::modeWrite | CFile::typeBinary);
+        f.Write(block.data(), static_cast<UINT>(block.size()));
+      }
+    } catch (CFileException* ex) {
+      os = ex->m_lOsError;
+      what = ex->What();
+      EXPECT_EQ(ex->m_cause, CFileException::diskFull);
+      ex->Delete();
+    }
+    EXPECT_EQ(os, ENOSPC);
+    EXPECT_NE(what.Find(L"No space left on device"), -1) << what.GetString();
+  }
 }
 
 TEST_F(FileTest, BinaryFilePositionsAndLength) {
