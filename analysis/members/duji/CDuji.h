@@ -18,6 +18,8 @@ struct DujiBaseCell;
 struct DujiBendSect;
 struct DujiPunchSect;
 struct DujiShearSect;
+struct DujiSectCells;
+struct DujiGridSects;
 struct DujiLocalCompArea;
 struct DujiPunchMember;
 
@@ -180,14 +182,19 @@ class CDuji : public CBaseEle {
   void CalcuAs_US();
   /// Base pressure of a combination into its result record; the cells keep the pressures.
   void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]);
-  /// Section moments, required steel and governing bending records of a combination.
-  void CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  /// Section moments, required steel and governing bending records of a combination; under, when given,
+  /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
+  void CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+                       const DujiGridSects* under = nullptr);
   /// Punching, shear and local-compression ratios of a combination (GB 50007 8.2.8, 8.2.9; GB 50010 6.6.1).
-  void CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect);
-  double CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+                     const DujiGridSects* under = nullptr);
+  double CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                       const DujiGridSects* under = nullptr);
   void CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
-  double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const;
+  double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
+                            const DujiSectCells* under = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
   void BuildBendSects(DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.

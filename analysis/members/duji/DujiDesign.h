@@ -3,6 +3,8 @@
 #include "members/duji/CDujiDef.h"
 #include "members/duji/DujiPress.h"
 
+#include <vector>
+
 class CDuji;
 class CDujiDef;
 class FeaCutLine;
@@ -98,11 +100,30 @@ void DesignAllDujiUS();
 /// Room of the design buffers.
 constexpr int kDujiSectBuffer = 20;
 
+/// The cells of one grid under a section polygon, in grid order; they hold for every combination. For a
+/// bending section the part of each cut cell inside (mm²) and that part's centroid; for a punching or
+/// shear polygon the cells whose centre lies inside (in, gx, gy empty).
+struct DujiSectCells {
+  std::vector<int> cell;
+  std::vector<double> in, gx, gy;
+};
+/// The cells under each bending, punching and shear section of one footing, by section index.
+struct DujiGridSects {
+  std::vector<DujiSectCells> bend, punch, shear;
+};
+DujiSectCells DujiCellsUnderBendSect(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect);
+DujiSectCells DujiCellsUnderPoly(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n);
+DujiGridSects MakeDujiGridSects(const DujiBaseCell* cells, int nCell, const DujiBendSect* bend, int nBend,
+                                const DujiPunchSect* punch, int nPunch, const DujiShearSect* shear, int nShear);
+
 /// Moment of the cell pressures beyond a bending section about its cut, kN·m, not negative.
 double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect);
+double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sect, const DujiSectCells& under);
 /// Net base reaction over a polygon of n points (local axes), kN, not negative: the cell pressures less
 /// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor.
 double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb);
+double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb,
+                          const DujiSectCells& under);
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.

@@ -75,14 +75,13 @@ void Linear(DujiBaseCell* cells, int nCell, const double X[3]) {
 
 }  // namespace
 
-double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
-  if (nCell <= 0 || sect.nSide < 0 || sect.nSide > 3) return 0.0;
-  const double xs = (sect.ptPoly[0][0] + sect.ptPoly[1][0]) / 2, ys = (sect.ptPoly[0][1] + sect.ptPoly[1][1]) / 2;
+DujiSectCells DujiCellsUnderBendSect(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
+  DujiSectCells under;
+  if (nCell <= 0 || sect.nSide < 0 || sect.nSide > 3) return under;
   double a = 0.0, b = 0.0;
   DujiCellSides(cells, nCell, a, b);
   const double px[5] = {0, sect.ptPoly[0][0], sect.ptPoly[1][0], sect.ptPoly[2][0], sect.ptPoly[3][0]};
   const double py[5] = {0, sect.ptPoly[0][1], sect.ptPoly[1][1], sect.ptPoly[2][1], sect.ptPoly[3][1]};
-  double sum = 0.0;
   for (int i = 0; i < nCell; ++i) {
     const DujiBaseCell& c = cells[i];
     // A cell cut by the polygon counts with its part inside, at that part's centroid (GB 50007-2011
@@ -90,6 +89,37 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
     double gx = 0.0, gy = 0.0;
     const double in = RectAreaInPoly(c.x, c.y, a, b, px, py, 4, gx, gy);
     if (in <= 0.0) continue;
+    under.cell.push_back(i);
+    under.in.push_back(in);
+    under.gx.push_back(gx);
+    under.gy.push_back(gy);
+  }
+  return under;
+}
+
+DujiSectCells DujiCellsUnderPoly(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n) {
+  DujiSectCells under;
+  for (int i = 0; i < nCell; ++i)
+    if (InPoly(poly, n, cells[i].x, cells[i].y)) under.cell.push_back(i);
+  return under;
+}
+
+DujiGridSects MakeDujiGridSects(const DujiBaseCell* cells, int nCell, const DujiBendSect* bend, int nBend,
+                                const DujiPunchSect* punch, int nPunch, const DujiShearSect* shear, int nShear) {
+  DujiGridSects g;
+  for (int k = 0; k < nBend; ++k) g.bend.push_back(DujiCellsUnderBendSect(cells, nCell, bend[k]));
+  for (int k = 0; k < nPunch; ++k)
+    g.punch.push_back(DujiCellsUnderPoly(cells, nCell, punch[k].ptPoly, punch[k].nPts));
+  for (int k = 0; k < nShear; ++k) g.shear.push_back(DujiCellsUnderPoly(cells, nCell, shear[k].ptPoly, 4));
+  return g;
+}
+
+double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sect, const DujiSectCells& under) {
+  if (sect.nSide < 0 || sect.nSide > 3) return 0.0;
+  const double xs = (sect.ptPoly[0][0] + sect.ptPoly[1][0]) / 2, ys = (sect.ptPoly[0][1] + sect.ptPoly[1][1]) / 2;
+  double sum = 0.0;
+  for (size_t k = 0; k < under.cell.size(); ++k) {
+    const double gx = under.gx[k], gy = under.gy[k];
     double lever = 0.0;
     switch (sect.nSide) {
       case 0: lever = (gx - xs) * 0.001; break;
@@ -97,19 +127,23 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
       case 2: lever = (gy - ys) * 0.001; break;
       default: lever = (ys - gy) * 0.001; break;
     }
-    sum += lever * c.p * in * 1e-6;
+    sum += lever * cells[under.cell[k]].p * under.in[k] * 1e-6;
   }
   return sum > 0 ? sum : 0.0;
 }
 
-double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb) {
+double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
+  return CalcuSectMomentByPress(cells, sect, DujiCellsUnderBendSect(cells, nCell, sect));
+}
+
+double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb,
+                          const DujiSectCells& under) {
   const CBaseModel& m = *g_pCurModel;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
-  for (int i = 0; i < nCell; ++i) {
+  for (const int i : under.cell) {
     const DujiBaseCell& e = cells[i];
-    if (!InPoly(poly, n, e.x, e.y)) continue;
     s += e.p * e.area * 1e-6;
     aIn += e.area;
     if (e.plate >= 0) {
@@ -123,8 +157,14 @@ double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*p
   return r > 0 ? r : 0.0;
 }
 
-double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) const {
-  double r = CalcuPunchNetReact(cells, nCell, strip, 4, comb);
+double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb) {
+  return CalcuPunchNetReact(cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
+}
+
+double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
+                                 const DujiSectCells* under) const {
+  double r = under != nullptr ? CalcuPunchNetReact(cells, nCell, strip, 4, comb, *under)
+                              : CalcuPunchNetReact(cells, nCell, strip, 4, comb);
   const CDujiDef* def = GetDefPtr();
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   const CBaseModel& m = *g_pCurModel;
@@ -219,7 +259,8 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
   res->m_fZeroArea = static_cast<float>(zero / sumA);
 }
 
-void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect) {
+void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+                            const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return;
   const CCalPara& para = CurCalPara();
@@ -294,7 +335,8 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
         continue;
       }
       if (s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double K = CalcuSectMomentByPress(cells, nCell, s);
+      const double K = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
+                                        : CalcuSectMomentByPress(cells, nCell, s);
       const double we = s.dBEq;
       double m = dir == 0 ? m1 : m2;
       const std::vector<double>& perStep = dir == 0 ? step1 : step2;
@@ -338,7 +380,8 @@ double CheckFactor(int comb, int check, int grade) {
 
 }  // namespace
 
-void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect) {
+void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+                          const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1) return;
   const CCalPara& para = CurCalPara();
@@ -347,7 +390,10 @@ void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const 
   const double w = GetCombImportanceFactor(comb, 0);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
-    const double fl = CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb) * w;
+    const double fl = (under != nullptr ? CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb,
+                                                             under->punch[static_cast<size_t>(k)])
+                                        : CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb)) *
+                      w;
     const double h = CDujiDef::BarLevel() + s.dH0;
     const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
     double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;
@@ -369,7 +415,8 @@ void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const 
   res->m_fPunchRatio = std::min(res->m_fPunchRatio, 50.0f);
 }
 
-double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                            const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return 50.0;
   const CCalPara& para = CurCalPara();
@@ -380,7 +427,8 @@ double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, cons
   const bool beam = def != nullptr && def->IsBeamKind();
   for (int k = 0; k < nSect; ++k) {
     const DujiShearSect& s = sects[k];
-    const double vd = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb), 0.0) * w;
+    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(k)] : nullptr;
+    const double vd = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0) * w;
     const double h0 = s.dH0;
     double bhs;
     if (para.istander == 5) {
@@ -589,6 +637,9 @@ void DesignAllDujiGB() {
     }
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    // The cells under each section are the same for every combination.
+    const DujiGridSects under =
+        MakeDujiGridSects(cells, nCell, bend.data(), nBend, punch.data(), std::max(nPunch, 0), shear.data(), nShear);
     for (INT_PTR b = 0; b < m.m_aLoadComb.GetSize(); ++b) {
       const int comb = static_cast<int>(b);
       CDujiResult* r = d->GetResult(comb, 1);
@@ -597,9 +648,9 @@ void DesignAllDujiGB() {
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
       d->CalcuCombPress(comb, cells, nCell, mat);
-      d->CalcuBendDemand(comb, cells, nCell, bend.data(), nBend);
-      d->CheckPunch_GB(comb, cells, nCell, punch.data(), std::max(nPunch, 0));
-      d->CheckShear_GB(comb, cells, nCell, shear.data(), nShear);
+      d->CalcuBendDemand(comb, cells, nCell, bend.data(), nBend, &under);
+      d->CheckPunch_GB(comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
+      d->CheckShear_GB(comb, cells, nCell, shear.data(), nShear, &under);
       d->CheckLocalCompress_GB(comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "analysis/model/ModelFixture.h"
 #include "analysis/members/duji/OneFooting.h"
@@ -131,6 +132,25 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   EXPECT_NEAR(std->m_fPavg, 1600 / 5.76, 0.01);
   EXPECT_EQ(std->m_fAsx, 0.0f);
   EXPECT_EQ(std->m_fPunchRatio, 50.0f);
+}
+
+TEST(DujiDesignGB, CellsUnderASectionFoundOnceServeEveryPressure) {
+  std::vector<DujiBaseCell> cells(kDujiMaxCells);
+  const int n = DujiFillGrid(cells.data(), 2400, 2400);
+  ASSERT_EQ(n, 96 * 96);
+  // The trapezoid beyond the face x = 600 of a 1200 column: ∫(x − 600)·2x dx over 600…1200 = 0.36 m³.
+  DujiBendSect s;
+  const double poly[4][2] = {{600, -600}, {600, 600}, {1200, 1200}, {1200, -1200}};
+  std::copy(&poly[0][0], &poly[0][0] + 8, &s.ptPoly[0][0]);
+  const DujiSectCells under = DujiCellsUnderBendSect(cells.data(), n, s);
+  for (int i = 0; i < n; ++i) cells[i].p = 100.0;
+  EXPECT_NEAR(CalcuSectMomentByPress(cells.data(), s, under), 36.0, 1e-9);
+  // Another pressure on the same cells: the same sum as finding the cells again.
+  for (int i = 0; i < n; ++i) cells[i].p = 100.0 + 0.05 * cells[i].x;
+  EXPECT_EQ(CalcuSectMomentByPress(cells.data(), s, under), CalcuSectMomentByPress(cells.data(), n, s));
+  // Centres inside the column square: 48 × 48 cells.
+  const double square[4][2] = {{-600, -600}, {600, -600}, {600, 600}, {-600, 600}};
+  EXPECT_EQ(DujiCellsUnderPoly(cells.data(), n, square, 4).cell.size(), 48u * 48u);
 }
 
 TEST(DujiDesignGB, LiftOffAndLinearPressure) {
