@@ -1,6 +1,7 @@
 #include "shell/jcPolyGonBoxCmd.h"
 
 #include "classlib/CString.h"
+#include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <cmath>
@@ -40,6 +41,30 @@ int Cancelled(int status) {
 
 }  // namespace
 
+jcPolyGonBoxCmd::CMyCallBack::CMyCallBack(const w3nPoint3d& first) {
+  m_points.reserve(100);
+  m_points.push_back(first);
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::Append(const w3nPoint3d& p, const w3nDb2dPolyLine* polyline) {
+  m_points.push_back(p);
+  InitializeTempCur(polyline, m_points.data(), static_cast<int>(m_points.size()));
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::PopLast(const w3nDb2dPolyLine* polyline) {
+  if (m_points.size() > 1) m_points.pop_back();
+  InitializeTempCur(polyline, m_points.data(), static_cast<int>(m_points.size()));
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::OnDraw(w3nDrawContext* view, const w3nPoint3d& cursor) {
+  if (view == nullptr) return;
+  std::vector<double> xy;
+  xy.reserve(2 * m_points.size() + 2);
+  for (const w3nPoint3d& p : m_points) xy.insert(xy.end(), {p.x, p.y});
+  xy.insert(xy.end(), {cursor.x, cursor.y});
+  view->Polyline(xy, true);
+}
+
 int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& count) {
   g_PolygonInputStatus = 0;
   w3nPoint3d first;
@@ -52,17 +77,21 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     if (key == 13 || key == 32) return Cancelled(-3);
     NotTaken();
   }
+  // The preview goes before the polyline it shows, on every way out.
   const TempPolyline temp;
   std::vector<w3nPoint3d> list{first};
   g_PolygonTempPolyline->AppendVertex(first);
+  CMyCallBack preview(first);
+  preview.InitializeTempCur(g_PolygonTempPolyline, &first, 1);
   for (;;) {
     w3nPoint3d p;
-    const int rc = w3nInterfaceMgr::GetSCPoint(p.x, p.y, nullptr, w3nInterfaceMgr::GetMessageW(1032), 36);
+    const int rc = w3nInterfaceMgr::GetSCPoint(p.x, p.y, &preview, w3nInterfaceMgr::GetMessageW(1032), 36);
     if (rc == W3N_RT_CANCEL) return Cancelled(-2);
     if (rc == W3N_RT_NORMAL) {
       if (list.size() > 3 && Same(p, list.front())) break;
       list.push_back(p);
       g_PolygonTempPolyline->AppendVertex(p);
+      preview.Append(p, g_PolygonTempPolyline);
       continue;
     }
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
@@ -75,6 +104,7 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     if ((word == L"U" || word == L"u") && list.size() > 1) {
       list.pop_back();
       g_PolygonTempPolyline->popVertex();
+      preview.PopLast(g_PolygonTempPolyline);
     } else if ((word == L"C" || word == L"c") && list.size() >= 3) {
       break;
     }

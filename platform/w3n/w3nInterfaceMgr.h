@@ -41,7 +41,11 @@ struct w3nResBuf {
 /// PickSCObject calls both OnDraw forms with the drag view once before it returns.
 class w3nCallBack {
  public:
-  virtual ~w3nCallBack() = default;
+  w3nCallBack() = default;
+  w3nCallBack(const w3nCallBack&) = delete;
+  w3nCallBack& operator=(const w3nCallBack&) = delete;
+  /// Takes the temporary cursor out of the view.
+  virtual ~w3nCallBack();
   virtual int OnMessage(UINT, WPARAM, LPARAM) { return 0; }
   virtual void OnDraw(double, double) {}
   /// The cursor over an object during a pick, at the point.
@@ -49,6 +53,16 @@ class w3nCallBack {
   /// The cursor point.
   virtual void OnDraw(w3nDrawContext*, const w3nPoint3d&) {}
   virtual void OnTerm() {}
+  /// Binds the temporary cursor of a point input: the polyline (as it is now) shows in the
+  /// view's temporary graphics, replacing what this callback showed before, until the callback
+  /// is bound again or goes; points and count are the input's points so far.
+  void InitializeTempCur(const w3nDb2dPolyLine* polyline, const w3nPoint3d* points, int count);
+  int GetTempCurCount() const { return m_tempCurCount; }
+
+ private:
+  void RemoveTempCur();
+  std::uint64_t m_tempCurEntity = 0;
+  int m_tempCurCount = 0;
 };
 
 /// What the drag view drew during the last pick (the previews of the pick callbacks): the number

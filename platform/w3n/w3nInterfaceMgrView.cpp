@@ -254,6 +254,26 @@ drawing::Entity& NewTemp(huxEntityKind kind, std::uint32_t colour, bool hasColou
 
 }  // namespace
 
+w3nCallBack::~w3nCallBack() { RemoveTempCur(); }
+
+void w3nCallBack::RemoveTempCur() {
+  if (m_tempCurEntity == 0) return;
+  const std::uint64_t id = m_tempCurEntity;
+  std::erase_if(drawing::Current().entities, [id](const drawing::Entity& e) { return e.id == id; });
+  g_tempDrawn.erase(id);
+  m_tempCurEntity = 0;
+}
+
+void w3nCallBack::InitializeTempCur(const w3nDb2dPolyLine* polyline, const w3nPoint3d*, int count) {
+  RemoveTempCur();
+  m_tempCurCount = count;
+  if (polyline == nullptr) return;
+  drawing::Entity& e = NewTemp(huxEntityKind::PolyCurve2d, 0, false);
+  for (const w3nPoint3d& p : polyline->GetVertices()) e.verts.push_back({p.x, p.y, 0.0});
+  e.closed = polyline->IsClosed();
+  m_tempCurEntity = e.id;
+}
+
 int w3nInterfaceMgr::BeginCreateTempData(int) {
   if (g_tempOpen) return 0;
   g_tempOpen = true;

@@ -1,11 +1,14 @@
-// A closed polygon entered point by point: closing, taking a point back, cancelling.
+// A closed polygon entered point by point: closing, taking a point back, cancelling; the
+// temporary polyline in the view while the points are picked.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "graphics/DrawingDatabase.h"
 #include "shell/jcPolyGonBoxCmd.h"
+#include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 
 namespace polygon_input_test {
@@ -15,13 +18,29 @@ struct Result {
   std::vector<w3nPoint3d> points;
   int status = 0;
   std::size_t notTaken = 0;
+  // At each further point's prompt: the vertices of the temporary polylines in the view.
+  std::vector<std::vector<std::vector<double>>> shown;
 };
+
+// The view's temporary polylines, each as x0, y0, x1, y1, ...
+std::vector<std::vector<double>> TempPolylines() {
+  std::vector<std::vector<double>> out;
+  for (const drawing::Entity& e : drawing::Current().entities) {
+    if (e.xdata.count(L"W3NTMP") == 0 || e.kind != huxEntityKind::PolyCurve2d) continue;
+    EXPECT_TRUE(e.closed);
+    std::vector<double> xy;
+    for (const auto& v : e.verts) xy.insert(xy.end(), {v.x, v.y});
+    out.push_back(xy);
+  }
+  return out;
+}
 
 Result Enter(const std::vector<std::wstring>& answers) {
   headless::ClearAnswers();
   Result r;
   headless::SetLogSink([&r](const std::wstring& l) {
     if (l == L"输入无效") ++r.notTaken;
+    if (l.starts_with(L"[prompt] 指定下一点")) r.shown.push_back(TempPolylines());
   });
   for (const auto& a : answers) headless::PushAnswer(headless::Kind::Prompt, a);
   w3nPoint3d* points = nullptr;
@@ -34,6 +53,7 @@ Result Enter(const std::vector<std::wstring>& answers) {
   headless::SetLogSink({});
   headless::ClearAnswers();
   EXPECT_EQ(g_PolygonTempPolyline, nullptr);
+  EXPECT_TRUE(TempPolylines().empty());
   return r;
 }
 
@@ -68,6 +88,56 @@ TEST(PolygonInput, ClosingTakingBackAndCancelling) {
   r = Enter({L"0,0", L"1000,0"});
   EXPECT_EQ(r.rc, 0);
   EXPECT_EQ(r.status, -2);
+}
+
+using Shown = std::vector<std::vector<double>>;
+
+TEST(PolygonInput, TemporaryPolylineFollowsThePointsAndGoesAtTheEnd) {
+  // Each further point is asked over the closed polyline of the points so far; "u" takes the
+  // last vertex out of it; the polyline is gone after the last point.
+  Result r = Enter({L"0,0", L"1000,0", L"1000,1000", L"u", L"0,1000", L"c"});
+  ASSERT_EQ(r.shown.size(), 5u);
+  EXPECT_EQ(r.shown[0], (Shown{{0, 0}}));
+  EXPECT_EQ(r.shown[1], (Shown{{0, 0, 1000, 0}}));
+  EXPECT_EQ(r.shown[2], (Shown{{0, 0, 1000, 0, 1000, 1000}}));
+  EXPECT_EQ(r.shown[3], (Shown{{0, 0, 1000, 0}}));
+  EXPECT_EQ(r.shown[4], (Shown{{0, 0, 1000, 0, 0, 1000}}));
+  // Esc and a closed input leave none behind either (checked in Enter).
+  r = Enter({L"0,0", L"1000,0", L"1000,1000", L"esc"});
+  EXPECT_EQ(r.shown.back(), (Shown{{0, 0, 1000, 0, 1000, 1000}}));
+  r = Enter({L"0,0", L"1000,0"});
+  EXPECT_EQ(r.status, -2);
+}
+
+class Recorder : public w3nDrawContext {
+ public:
+  void Point(double, double) override {}
+  void Line(double, double, double, double) override {}
+  void Polyline(const std::vector<double>& xy, bool closed) override { lines.push_back({xy, closed}); }
+  void Circle(double, double, double) override {}
+  std::vector<std::pair<std::vector<double>, bool>> lines;
+};
+
+TEST(PolygonInput, RubberBandClosesThroughTheCursor) {
+  jcPolyGonBoxCmd::CMyCallBack preview({0, 0, 0});
+  w3nDb2dPolyLine polyline;
+  polyline.SetClosed(true);
+  polyline.AppendVertex({0, 0, 0});
+  polyline.AppendVertex({1000, 0, 0});
+  preview.Append({1000, 0, 0}, &polyline);
+  EXPECT_EQ(preview.GetTempCurCount(), 2);
+  Recorder view;
+  preview.OnDraw(&view, {500, 800, 0});
+  ASSERT_EQ(view.lines.size(), 1u);
+  EXPECT_EQ(view.lines[0].first, (std::vector<double>{0, 0, 1000, 0, 500, 800}));
+  EXPECT_TRUE(view.lines[0].second);
+  // 150 points: the cursor still follows the last one.
+  for (int i = 2; i < 150; ++i) preview.Append({double(i), 1, 0}, &polyline);
+  view.lines.clear();
+  preview.OnDraw(&view, {-1, -1, 0});
+  ASSERT_EQ(view.lines[0].first.size(), 302u);
+  EXPECT_EQ(view.lines[0].first[298], 149.0);
+  EXPECT_EQ(view.lines[0].first[300], -1.0);
 }
 
 }  // namespace polygon_input_test
