@@ -227,13 +227,18 @@ void V_Dlg_PileRaft::OnCompute() {
   db.WriteAppPile();
   db.WriteDefPile();
   db.Close();
-  // The calculation takes millimetres; a spacing in pile diameters enters as the millimetre value
-  // last entered or stored.
+  // The calculation takes millimetres: a spacing in pile diameters is that many diameters of the
+  // chosen pile type.
+  const double diameter = def->GetDiameter();
+  const double minSpacing = m_nMinCombo == 1 ? m_dMinDistTimes * diameter : m_nMinDistmm;
+  const double maxSpacing = m_nMaxCombo == 1 ? m_dMaxDistTimes * diameter : m_nMaxDistmm;
   int count = 0;
   double maxR = 0, minR = 0;
   try {
-    RunRaftPileLayout(m_nRaftIndex, m_nPileAng, m_dPileL, m_nMinDistmm, m_nMaxDistmm, m_nRowAng, def->F1, def->F2,
-                      count, maxR, minR);
+    // A pile type without a size lays nothing out.
+    if (minSpacing > 0 && maxSpacing > 0)
+      RunRaftPileLayout(m_nRaftIndex, m_nPileAng, m_dPileL, minSpacing, maxSpacing, m_nRowAng, def->F1, def->F2, count,
+                        maxR, minR);
   } catch (const std::exception&) {
     count = 0;  // a raft the calculation does not know lays out nothing
     maxR = minR = 0;

@@ -6,7 +6,7 @@
 class V_qelAppRaft;
 
 /// Modal. Edits 3001 smallest and 3002 largest spacing in the unit of lists 1140 and 1139 ("mm",
-/// "倍桩径"), 3061 row angle, 3077 square-pile angle (degrees), 3078 pile length (m); button 3089
+/// "倍桩径"; a spacing in diameters is that many diameters of the pile type), 3061 row angle, 3077 square-pile angle (degrees), 3078 pile length (m); button 3089
 /// "选桩类型...", label 3096 the pile type, button 3046 "计算桩布置", result 3062. OK is taken only
 /// for a layout computed with the values shown that has at least one pile.
 class V_Dlg_PileRaft : public CDialog {

@@ -312,9 +312,34 @@ TEST_F(PileRaft, LayoutDialogSpacingRangesByUnit) {
     EXPECT_EQ(g_calls.raftIndexes.size(), runs + (accepted ? 1 : 0)) << std::filesystem::path(c.answer).string();
     if (!accepted) EXPECT_TRUE(Logged(c.message)) << std::filesystem::path(c.answer).string();
   }
-  // The calculation takes the millimetre values; cancel stored nothing.
-  EXPECT_EQ(g_calls.spacings, (std::vector<double>{1500, 3000}));
+  // The last run: 1500 mm and 6 diameters of the 600 mm pile; cancel stored nothing.
+  EXPECT_EQ(g_calls.spacings, (std::vector<double>{1500, 3600}));
   EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"<none>"), L"<none>");
+}
+
+TEST_F(PileRaft, LayoutDialogSpacingInDiametersIsThatManyPileDiameters) {
+  ReadExample("raft");
+  g_nCurPileDefId = AddPileDef(1);  // 600 mm
+  g_calls.layout = {{2000, 3000, 0.0, 12}};
+  // Millimetre values stored from an earlier use stay out of a spacing in diameters.
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"2500");
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMaxDistmm_1", L"5000");
+  struct Case {
+    const wchar_t* answer;
+    std::vector<double> spacings;
+  };
+  const Case cases[] = {
+      {L"1140=倍桩径 3001=3 1139=倍桩径 3002=6.5 3046 IDOK", {1800, 3900}},
+      {L"1140=倍桩径 3001=2.5 1139=mm 3002=4000 3046 IDOK", {1500, 4000}},
+      {L"1140=mm 3001=900 1139=倍桩径 3002=7 3046 IDOK", {900, 4200}},
+  };
+  for (const Case& c : cases) {
+    Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, c.answer}});
+    EXPECT_EQ(g_calls.spacings, c.spacings) << std::filesystem::path(c.answer).string();
+  }
+  // The diameters are kept as typed for the next opening.
+  EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_dMaxDistTimes_1", L""), L"7.0");
+  EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L""), L"900");
 }
 
 TEST_F(PileRaft, VariableStiffnessPilesComeFromTheTmpDataRows) {

@@ -7,6 +7,7 @@
 //   Ra(L) = (Qsk + Qpk)/2 = 0.3π·(76·8.4 + 62.5·(L − 8.4) + 1300·0.09/0.6) = 0.3π·(308.4 + 62.5·L).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -20,7 +21,12 @@
 #include "dao/zorDAORecordset.h"
 #include "data/GlobalParameters.h"
 #include "data/ReadModelIntoDrawing.h"
+#include "data/MemberGroups.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
+#include "dlg/DlgTextValues.h"
+#include "entities/MemberKinds.h"
+#include "entities/V_qelAppPile.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
@@ -219,6 +225,50 @@ TEST_F(RaftLayout, SpacingSearchKeepsTheWidestPassingLayout) {
   r = Layout(1500, 3000, 200);
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(PlacedPileList.size(), 36u);
+}
+
+TEST_F(RaftLayout, ASpacingOfThreeDiametersLaysPilesThreeDiametersApart) {
+  // Edge distance 1600 mm: the grid spans 14 000 − 2·1600 = 10 800 mm both ways. Three diameters
+  // of the 600 mm pile: int(10 800/1800 + 1) = 7 rows and columns at 1800 mm, 49 piles carrying
+  // 17 640/49 = 360 kN. Under Ra = 400 kN every wider trial (36 piles, 490 kN) fails, so the
+  // layout stays at 1800 mm; the millimetre values stored from an earlier use (2500 mm: 25 piles,
+  // 705.6 kN) would lay out nothing.
+  Exec(L"update CalPara set strValue = '1600.000000' where strSecName = 'DAISAutoPara' and strName = 'pilebj'");
+  {
+    clsJcModelDb db;
+    ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
+    ReadModelIntoDrawing(db);
+    db.Close();
+    w3nInterfaceMgr::Regen();
+  }
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
+  ASSERT_NE(defs, nullptr);
+  auto* def = BlockAs<V_ClsData_Def_Pile>(defs->Members().front());
+  ASSERT_EQ(def->GetDiameter(), 600);
+  def->F1 = 400;
+  def->F2 = 0;
+  g_nCurPileDefId = defs->Members().front();
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"2500");
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMaxDistmm_1", L"5000");
+  const std::size_t before = GetMemberGroup(kKindPile)->Members().size();
+  headless::PushAnswer(headless::Kind::Pick, L"at -900,4000");
+  headless::PushAnswer(headless::Kind::Dialog, L"1140=倍桩径 3001=3 1139=倍桩径 3002=6 3046 IDOK");
+  CommandFunc::RunCommand(L"dravo_pile_raftdown");
+  g_nCurPileDefId = w3nUniqueID::ERR;
+  const auto& members = GetMemberGroup(kKindPile)->Members();
+  ASSERT_EQ(members.size(), before + 49) << log;
+  std::vector<double> xs, ys;
+  for (std::size_t i = before; i < members.size(); ++i) {
+    const auto* pile = BlockAs<V_qelAppPile>(members[i]);
+    xs.push_back(pile->rec.x);
+    ys.push_back(pile->rec.y);
+  }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end(), [](double a, double b) { return std::fabs(a - b) < 1; }), v->end());
+    ASSERT_EQ(v->size(), 7u);
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR((*v)[k], 600 + 1800 * k, 0.01);
+  }
 }
 
 }  // namespace pile_lengths_and_raft_layout_test
