@@ -14,6 +14,7 @@ void ResetCommandDisplay() {
     g_nShowPileLength = 0;
     if (drawing::Layer* layer = FindLayerByKind(1000)) {
       layer->rec.SetOn(false);
+      w3nDbLayerTable::Change(1);
       w3nInterfaceMgr::Regen();
     }
   }

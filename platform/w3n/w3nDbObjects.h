@@ -53,3 +53,13 @@ class w3nDb2dPolyLine {
   std::vector<w3nPoint3d> m_vertices;
   bool m_closed = false;
 };
+
+/// The working drawing's layer table. A command that switches a layer records the change, which
+/// the host's layer list reads to show the table again: the number of changes recorded since the
+/// start and the code of the last one (1: a layer's state).
+class w3nDbLayerTable {
+ public:
+  static void Change(int code);
+  static int GetChangeCount();
+  static int GetLastChange();
+};

@@ -68,7 +68,18 @@ int w3nInterfaceMgr::RunCmdFromName(const wchar_t* name, WPARAM wParam, LPARAM l
 
 namespace {
 unsigned g_viewBackground = 0;
+int g_layerTableChanges = 0;
+int g_lastLayerTableChange = 0;
 }  // namespace
+
+void w3nDbLayerTable::Change(int code) {
+  ++g_layerTableChanges;
+  g_lastLayerTableChange = code;
+}
+
+int w3nDbLayerTable::GetChangeCount() { return g_layerTableChanges; }
+
+int w3nDbLayerTable::GetLastChange() { return g_lastLayerTableChange; }
 
 unsigned w3nInterfaceMgr::GetBkColor() { return g_viewBackground; }
 

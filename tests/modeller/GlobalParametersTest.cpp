@@ -20,6 +20,7 @@
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
 #include "ui/WndState.h"
+#include "w3n/w3nDbObjects.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace fs = std::filesystem;
@@ -299,10 +300,17 @@ TEST_F(GlobalParameters, CommandDisplayHidesPileLengthsAndTheBarMarksTheModel) {
   DrawBoreholePoints({{1.5, 2.0}});  // a circle and its text in the temporary drawing
   const std::size_t drawn = drawing::Current().entities.size();
   ASSERT_GE(drawn, 2u);
+  const int changes = w3nDbLayerTable::GetChangeCount();
   clsCommandCall call;
   EXPECT_EQ(g_nShowPileLength, 0);
   EXPECT_FALSE(FindLayerByKind(1000)->rec.IsOn());
   EXPECT_EQ(drawing::Current().entities.size(), drawn - 2);
+  // The layer switched off is recorded as one change of a layer's state; with the labels already
+  // hidden the next command records none.
+  EXPECT_EQ(w3nDbLayerTable::GetChangeCount(), changes + 1);
+  EXPECT_EQ(w3nDbLayerTable::GetLastChange(), 1);
+  { clsCommandCall next; }
+  EXPECT_EQ(w3nDbLayerTable::GetChangeCount(), changes + 1);
   // The geological-data bar changes no member but marks the model modified.
   g_ModelModified = 0;
   call.ShowZivDataBar(0);
