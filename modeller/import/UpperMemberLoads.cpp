@@ -1,6 +1,8 @@
 #include "import/UpperMemberLoads.h"
 
+#include "entities/UpperMembers.h"
 #include "import/ClassUpperImport.h"
+#include "import/SuperstructureImport.h"
 #include "import/UpperResultsFile.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
@@ -234,13 +236,17 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
 
   // Brace: forces from the member's axes to the plan axes, then into the axes of the column on
   // the node.
-  // With the 3-D reader a brace of the base storey finds its node in space; the reader holds no
-  // column records, so no turning angle comes with it.
+  // With the 3-D reader a brace of the base storey finds its node in space and turns into the
+  // axes of the reader's column record on that node.
   const qelND::CQelDataProject* project = ctx.reader != nullptr ? GetProjPtr() : nullptr;
   const bool inSpace = project != nullptr && storey == project->GetBaseStorey();
   const int node = NearestNode(ctx, bx, by, bz, inSpace);
   if (node < 0) return true;
   double t = 0;
+  if (inSpace && ctx.reader->members != nullptr) {
+    const auto& byNode = ctx.reader->members->columnsByNode;
+    if (const auto it = byNode.find(node); it != byNode.end()) t = it->second->ang;
+  }
   bool first = !inSpace;
   UpNode& n = ctx.nodes[static_cast<std::size_t>(node)];
   for (const UpColumn& c : ctx.columns) {

@@ -583,6 +583,7 @@ TEST_F(UpperResultsFile, ColumnSectionAxesFromTheSuperstructureSection) {
 
 }  // namespace upper_results_file_test
 
+#include "entities/UpperMembers.h"
 #include "import/SuperstructureImport.h"
 
 namespace upper_results_file_test {
@@ -615,6 +616,58 @@ TEST_F(UpperResultsFile, BaseStoreyBraceWithTheReaderFindsItsNodeInSpace) {
   ctx.reader = nullptr;
   EXPECT_FLOAT_EQ(NodeLoad(0, 0, 0), 0);
   EXPECT_FLOAT_EQ(NodeLoad(1, 0, 0), 500);
+}
+
+// The reader's column record on the brace's node gives the turning angle: at 90° the plan forces
+// (Mx, My, Qx, Qy) become (My, −Mx, Qy, −Qx) in the column's axes; at 0.001° nothing turns.
+TEST_F(UpperResultsFile, BaseStoreyBraceTurnsIntoTheAxesOfTheReadersColumnRecord) {
+  Nodes({{0, 0}});
+  fixtures::SuperstructureBuilder qel;
+  ASSERT_TRUE(qel.Write(dir.native() + "/p.qel"));
+  qelSetPrjName(dir.win(L"p").c_str());
+  UpperResultsBuilder b;
+  b.AddStandardCases();
+  UpperMemberLoad m;
+  m.type = 5;
+  m.storey = 0;
+  const double matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::copy(matrix, matrix + 9, m.matrix);
+  m.entries.push_back(Entry(1, 100, 1, 500, 10, 20, 3, 4));
+  b.AddMember(m);
+  Write(b);
+  UpperMemberSet members;
+  UpperColumnBraceReader reader;
+  reader.members = &members;
+  ctx.reader = &reader;
+  auto loads = [&](double angle) {
+    members.columns.clear();
+    members.columnsByNode.clear();
+    if (angle >= 0) {
+      auto column = std::make_unique<UpperColumnRecord>();
+      column->ang = angle;
+      column->nodeIndex = 0;
+      members.columnsByNode[0] = column.get();
+      members.columns.push_back(std::move(column));
+    }
+    ctx.nodes[0].loads = UpLoads{};
+    EXPECT_TRUE(ImportUpperLoads(ctx));
+    std::vector<float> v;
+    for (int c = 0; c < 5; ++c) v.push_back(NodeLoad(0, c, 0));
+    return v;
+  };
+  const std::vector<float> plain = loads(-1);  // no column record: no turn
+  const std::vector<float> turned = loads(90);
+  ctx.reader = nullptr;
+  EXPECT_NEAR(turned[0], plain[0], 1e-4);
+  EXPECT_NEAR(turned[1], plain[2], 1e-4);
+  EXPECT_NEAR(turned[2], -plain[1], 1e-4);
+  EXPECT_NEAR(turned[3], plain[4], 1e-4);
+  EXPECT_NEAR(turned[4], -plain[3], 1e-4);
+  EXPECT_NE(plain[2], 0);
+  EXPECT_NE(plain[4], 0);
+  ctx.reader = &reader;
+  EXPECT_EQ(loads(0.001), plain);
+  ctx.reader = nullptr;
 }
 
 }  // namespace upper_results_file_test
