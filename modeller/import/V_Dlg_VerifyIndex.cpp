@@ -51,8 +51,32 @@ void V_Dlg_VerifyIndex::InitResultGrid() {
   m_grid.SetVSDotNetLook(TRUE);
   m_grid.MarkModifiedProperties(FALSE);
   m_grid.SetLeftColumnWidth(area.Width());
-  m_grid.SetFont(&GetRegularFont());
+  SetGridColors();
+  SetGridFont();
   FillResults();
+}
+
+void V_Dlg_VerifyIndex::SetGridColors() {
+  UpdateData(TRUE);
+  CClientDC dc(this);
+  if (dc.GetDeviceCaps(BITSPIXEL) >= 16)
+    m_grid.SetCustomColors(0xFFFFFF, 0x000000, 0xE1E1E1, 0x000000, 0xF0F0F0, 0x000000, 0xE1E1E1);
+  else
+    m_grid.SetCustomColors(0xFFFFFF, 0x804020, 0x00FFFF, 0x00FFFF, 0xC0C0C0, 0xFFFFFF, 0x000000);
+  m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void V_Dlg_VerifyIndex::SetGridFont() {
+  m_font.DeleteObject();
+  LOGFONTW lf{};
+  if (CFont* gui = CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)))) gui->GetLogFont(&lf);
+  NONCLIENTMETRICSW info;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, info.cbSize, &info, 0);
+  lf.lfHeight = info.lfMenuFont.lfHeight;
+  lf.lfWeight = info.lfMenuFont.lfWeight;
+  lf.lfItalic = info.lfMenuFont.lfItalic;
+  m_font.CreateFontIndirect(&lf);
+  m_grid.SetFont(&m_font);
 }
 
 void V_Dlg_VerifyIndex::FillResults() {

@@ -25,8 +25,13 @@ class V_Dlg_VerifyIndex : public V_ChildDlg_Base {
   /// An issue whose member was deleted since is dropped and the grid filled again.
   void OnShowResult(WPARAM wParam, CMFCPropertyGridProperty* property);
   void OnSize(UINT type, int cx, int cy);
+  /// Light colours on a display of 16 bits per pixel or more, the old high-contrast set below.
+  void SetGridColors();
+  /// The default GUI font at the height, weight and slant of the system's menu font.
+  void SetGridFont();
 
   CMFCPropertyGridCtrl m_grid;
+  CFont m_font;
 };
 
 /// Opens the docked panel with g_CheckIssues.

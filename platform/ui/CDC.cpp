@@ -348,6 +348,8 @@ UINT CDC::SetTextAlign(UINT flags) {
   return old;
 }
 
+int CDC::GetDeviceCaps(int nIndex) const { return nIndex == BITSPIXEL ? 32 : 0; }
+
 int CDC::SaveDC() {
   m_saved.push_back({m_pen, m_brush, m_font, m_textColor, m_bkColor, m_bkMode, m_textAlign});
   return static_cast<int>(m_saved.size());

@@ -69,6 +69,9 @@ HBRUSH GetSysColorBrush(int index);
 /// Screen size of the headless display: 1920 × 1080 pixels; a vertical scroll bar 17 pixels wide.
 int GetSystemMetrics(int index);
 
+/// GetDeviceCaps: bits per pixel of the display (32 on the headless display).
+#define BITSPIXEL 12
+
 #define LF_FACESIZE 32
 #define FW_NORMAL 400
 #define FW_BOLD 700
@@ -182,6 +185,8 @@ class CDC : public CObject {
   COLORREF GetBkColor() const { return m_bkColor; }
   int SetBkMode(int nBkMode);
   UINT SetTextAlign(UINT nFlags);
+  /// The display's capabilities: BITSPIXEL 32; 0 for any other index.
+  int GetDeviceCaps(int nIndex) const;
   int SaveDC();
   BOOL RestoreDC(int nSavedDC);
 

@@ -3,6 +3,7 @@
 #include "ui/CDC.h"
 #include "ui/WndState.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -184,6 +185,21 @@ void CMFCPropertyGridProperty::SetOwnerList(CMFCPropertyGridCtrl* pWndList) {
 CMFCPropertyGridCtrl::CMFCPropertyGridCtrl() = default;
 
 CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl() = default;
+
+void CMFCPropertyGridCtrl::SetCustomColors(COLORREF clrBackground, COLORREF clrText, COLORREF clrGroupBackground,
+                                           COLORREF clrGroupText, COLORREF clrDescriptionBackground,
+                                           COLORREF clrDescriptionText, COLORREF clrLine) {
+  const COLORREF c[7] = {clrBackground, clrText, clrGroupBackground, clrGroupText, clrDescriptionBackground,
+                         clrDescriptionText, clrLine};
+  std::copy(c, c + 7, m_colors);
+}
+
+void CMFCPropertyGridCtrl::GetCustomColors(COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrGroupBackground,
+                                           COLORREF& clrGroupText, COLORREF& clrDescriptionBackground,
+                                           COLORREF& clrDescriptionText, COLORREF& clrLine) const {
+  clrBackground = m_colors[0], clrText = m_colors[1], clrGroupBackground = m_colors[2], clrGroupText = m_colors[3];
+  clrDescriptionBackground = m_colors[4], clrDescriptionText = m_colors[5], clrLine = m_colors[6];
+}
 
 BOOL CMFCPropertyGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CreateState(static_cast<int>(ui::CtlKind::Window), L"MFCPropertyGrid", L"", dwStyle, rect, pParentWnd, nID);

@@ -131,6 +131,13 @@ class CMFCPropertyGridCtrl : public CWnd {
   BOOL IsVSDotNetLook() const { return m_bVSDotNetLook; }
   void MarkModifiedProperties(BOOL bMark = TRUE, BOOL bRedraw = TRUE) { m_bMarkModified = bMark; }
   BOOL IsMarkModifiedProperties() const { return m_bMarkModified; }
+  /// Colours of the grid (0x00BBGGRR; (COLORREF)-1 the system's): background, text, group
+  /// background and text, description area background and text, lines.
+  void SetCustomColors(COLORREF clrBackground, COLORREF clrText, COLORREF clrGroupBackground, COLORREF clrGroupText,
+                       COLORREF clrDescriptionBackground, COLORREF clrDescriptionText, COLORREF clrLine);
+  void GetCustomColors(COLORREF& clrBackground, COLORREF& clrText, COLORREF& clrGroupBackground,
+                       COLORREF& clrGroupText, COLORREF& clrDescriptionBackground, COLORREF& clrDescriptionText,
+                       COLORREF& clrLine) const;
   /// Width of the name column (pixels).
   void SetLeftColumnWidth(int cx) { m_nLeftColumnWidth = cx; }
   int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
@@ -166,6 +173,9 @@ class CMFCPropertyGridCtrl : public CWnd {
   CString m_strLeftTitle, m_strRightTitle;
   int m_nLeftColumnWidth = 0;
   int m_nRowHeight = 20;
+  COLORREF m_colors[7] = {static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
+                          static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
+                          static_cast<COLORREF>(-1)};
 };
 
 class CFont;

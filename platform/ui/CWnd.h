@@ -140,6 +140,11 @@ class CCmdTarget : public CObject {
   static const AFX_MSGMAP* GetThisMessageMap();
 };
 
+/// RedrawWindow flags.
+#define RDW_INVALIDATE 0x0001
+#define RDW_ERASE 0x0004
+#define RDW_UPDATENOW 0x0100
+
 /// A window. Its state lives with its handle; the object is a view of it.
 class CWnd : public CCmdTarget {
  public:
@@ -235,6 +240,7 @@ class CWnd : public CCmdTarget {
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
   void UpdateWindow();
+  /// Headless every flag repaints the window at once.
   BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr, UINT flags = 0);
   CDC* GetDC();
   int ReleaseDC(CDC* pDC);

@@ -149,6 +149,19 @@ TEST_F(VerifyDialog, TheCommandOpensThePanelAfterFindingsAndClosesItWhenRunAgain
   EXPECT_TRUE(Logged(L"[view] zoom to "));
   EXPECT_FALSE(Logged(L"[view] zoom to 0 entities"));
   EXPECT_TRUE(Logged(L"[view] zoom by scale 0.4"));
+  // The grid's colours for a display of 32 bits per pixel, and the default GUI font ("SimSun") at
+  // the menu font's height, weight and slant (−12, 400, upright).
+  COLORREF c[7] = {};
+  panel->m_grid.GetCustomColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+  EXPECT_EQ(std::vector<COLORREF>(c, c + 7),
+            (std::vector<COLORREF>{0xFFFFFF, 0x000000, 0xE1E1E1, 0x000000, 0xF0F0F0, 0x000000, 0xE1E1E1}));
+  LOGFONTW lf{};
+  ASSERT_NE(panel->m_grid.GetFont(), nullptr);
+  ASSERT_NE(panel->m_grid.GetFont()->GetLogFont(&lf), 0);
+  EXPECT_EQ(std::wstring(lf.lfFaceName), L"SimSun");
+  EXPECT_EQ(lf.lfHeight, -12);
+  EXPECT_EQ(lf.lfWeight, 400);
+  EXPECT_EQ(lf.lfItalic, 0);
   // Opened again and closed: the old panel and its issues are gone, and none open.
   Panel(L"IDCANCEL");
   OpenCheckDialog();
