@@ -16,10 +16,12 @@ void RegisterDelSettingTemplate() {
   auto box = [](int id, const wchar_t* text, bool hidden = false) {
     return ui::DialogItem{id, ui::CtlKind::Button, text, BS_AUTOCHECKBOX, hidden};
   };
+  auto group = [](const wchar_t* text) { return ui::DialogItem{IDC_STATIC, ui::CtlKind::Button, text, BS_GROUPBOX}; };
   ui::DialogTemplate t;
   t.id = W::IDD;
   t.caption = en ? L"Delete" : L"删除";
-  t.items = {box(W::kDJ, en ? L"Single base" : L"独基"),
+  t.items = {group(en ? L"Members" : L"构件"),
+             box(W::kDJ, en ? L"Single base" : L"独基"),
              box(W::kFBeam, en ? L"beam base" : L"地基梁"),
              box(W::kRaft, en ? L"Raft" : L"筏板相关"),
              box(W::kDais, en ? L"Cap" : L"承台"),
@@ -28,7 +30,9 @@ void RegisterDelSettingTemplate() {
              box(W::kLL, en ? L"link beam" : L"拉梁"),
              box(W::kTJ, en ? L"strip" : L"条基"),
              box(W::kQL, en ? L"Ring beam" : L"圈梁", true),
+             group(L""),
              box(W::kDaisPile, en ? L"and pile" : L"含桩"),
+             group(en ? L"Other" : L"其它"),
              box(W::kGravity, en ? L"load center" : L"独基承台\n荷载重心"),
              {W::kSelectAll, ui::CtlKind::Button, en ? L"All" : L"全选", BS_PUSHBUTTON},
              {W::kInvert, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON},

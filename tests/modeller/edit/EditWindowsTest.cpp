@@ -40,6 +40,22 @@ class EditWindows : public EditFixture {
   static bool Shown(CWnd& wnd, int id) { return wnd.GetDlgItem(id)->IsWindowVisible() != FALSE; }
 };
 
+// Three group boxes: "构件" over the member boxes, an unnamed one around "承台" and "含桩", "其它"
+// around the load centre and "文字与标识".
+TEST_F(EditWindows, DeleteFilterGroupBoxes) {
+  ReadExample("footings");
+  clsDelObj op;
+  op.OpenDeletePanel();
+  ASSERT_NE(op.m_pDlg, nullptr);
+  const ui::DialogTemplate* t = ui::FindDialogTemplate(V_Dlg_DelSetting::IDD);
+  ASSERT_NE(t, nullptr);
+  std::vector<std::wstring> groups;
+  for (const ui::DialogItem& item : t->items)
+    if (item.kind == ui::CtlKind::Button && (item.style & 0xF) == BS_GROUPBOX) groups.push_back(item.text);
+  EXPECT_EQ(groups, (std::vector<std::wstring>{L"构件", L"", L"其它"}));
+  op.CloseDeletePanel();
+}
+
 // "全选"/"全不选" counts the load-centre box and the hidden "圈梁"; "反选" on all ticked unticks
 // every box, locks layer 17, and a deletion then deletes nothing.
 TEST_F(EditWindows, DeleteFilterSelectAllAndInvert) {
