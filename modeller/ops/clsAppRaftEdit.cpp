@@ -266,6 +266,11 @@ V_qelAppRaft* FindNearestRaftEdge(int kind, const zorPoint2D& point, zorPoint2D&
 
 // ---- region add and cut ----
 
+BEGIN_MESSAGE_MAP(V_Dlg_Raft_Edit_Region, V_Dlg_Base)
+  ON_BN_CLICKED(V_Dlg_Raft_Edit_Region::kCut, &V_Dlg_Raft_Edit_Region::OnOperation)
+  ON_BN_CLICKED(V_Dlg_Raft_Edit_Region::kAdd, &V_Dlg_Raft_Edit_Region::OnOperation)
+END_MESSAGE_MAP()
+
 V_Dlg_Raft_Edit_Region::V_Dlg_Raft_Edit_Region() : V_Dlg_Base(IDD, nullptr) {
   Register(IDD, L"区域编辑", [](ui::DialogTemplate& t) {
     AddRadios(t, kCut, {L"切割", L"增补"});
@@ -282,6 +287,10 @@ BOOL V_Dlg_Raft_Edit_Region::OnInitDialog() {
   return TRUE;
 }
 
+void V_Dlg_Raft_Edit_Region::OnOperation() {
+  if (HWND main = QGetMainhWnd()) ::SetActiveWindow(main);
+}
+
 void V_Dlg_Raft_Edit_Region::DoDataExchange(CDataExchange* pDX) {
   V_Dlg_Base::DoDataExchange(pDX);
   DDX_Radio(pDX, kCut, m_nOperation);
@@ -294,11 +303,16 @@ int g_regionPanelOperation = 1;
 int g_regionPanelKind = 0;
 }  // namespace
 
-void EditRaftRegion(clsEditRaft& op) {
+V_Dlg_Raft_Edit_Region* OpenRegionEditPanel() {
   auto* panel = new V_Dlg_Raft_Edit_Region;
   panel->m_nOperation = g_regionPanelOperation;
   panel->m_nKind = g_regionPanelKind;
-  if (panel->Create(V_Dlg_Raft_Edit_Region::IDD, nullptr)) panel->ShowWindow(SW_SHOW);
+  if (panel->Create(V_Dlg_Raft_Edit_Region::IDD, ActiveViewWindow())) panel->ShowWindow(SW_SHOW);
+  return panel;
+}
+
+void EditRaftRegion(clsEditRaft& op) {
+  V_Dlg_Raft_Edit_Region* panel = OpenRegionEditPanel();
   op.m_pRegionPanel = panel;
   std::vector<zorPoint2D> points;
   if (AskRegionPolygon(points) != 0 && points.size() > 2 && !TooManyVertices(points)) {

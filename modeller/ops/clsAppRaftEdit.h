@@ -32,9 +32,16 @@ class V_Dlg_Raft_Edit_Region : public V_Dlg_Base {
   V_Dlg_Raft_Edit_Region();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  /// "切割" or "增补" clicked: the host's main window is activated again, where the picking goes on.
+  void OnOperation();
   int m_nOperation = 1;  // 0 cut, 1 add
   int m_nKind = 0;       // 0 slab, 1 thickened zone, 2 opening (hidden)
+
+  DECLARE_MESSAGE_MAP()
 };
+
+/// The region edit window with the last choice, created and shown over the host's active view.
+V_Dlg_Raft_Edit_Region* OpenRegionEditPanel();
 
 /// Base of the dialog-driven raft edits.
 class clsEditRaftNew : public clsEditRaft {

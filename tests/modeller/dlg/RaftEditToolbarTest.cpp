@@ -14,6 +14,7 @@
 #include "dlg/V_Dlg_EditRaft.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
+#include "hostapi/VezaHost.h"
 #include "ops/clsAppRaftEdit.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
@@ -156,6 +157,23 @@ TEST_F(RaftEditToolbar, WithoutARaftNothingOpens) {
   EXPECT_EQ(Bar(), nullptr);
   EXPECT_TRUE(Logged(L"工程中没有筏板或防水板，不能应用此功能!"));
   EXPECT_TRUE(g_started.empty());
+}
+
+// The old region edit window stands on the host's active view; "切割" and "增补" give the
+// activation back to the main window, where the region is picked.
+TEST_F(RaftEditToolbar, RegionEditWindowStandsOnTheViewAndHandsTheActivationBack) {
+  using W = V_Dlg_Raft_Edit_Region;
+  W* panel = OpenRegionEditPanel();
+  ASSERT_NE(panel->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(::GetParent(panel->GetSafeHwnd()), QGetActiveViewhWnd());
+  for (int id : {W::kCut, W::kAdd}) {
+    ::SetActiveWindow(panel->GetSafeHwnd());
+    ASSERT_EQ(::GetActiveWindow(), panel->GetSafeHwnd());
+    ASSERT_TRUE(ui::PressButton(panel, id));
+    EXPECT_EQ(::GetActiveWindow(), QGetMainhWnd()) << id;
+  }
+  panel->DestroyWindow();
+  delete panel;
 }
 
 }  // namespace raft_edit_toolbar_test
