@@ -1,7 +1,12 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 
+#include "data/V_ClsData_Def_Dais.h"
+#include "loads/PileCapLayoutTemplates.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -9,6 +14,46 @@ constexpr UINT kStyleIdd = 3042;
 constexpr int kStyleList = 3069;
 constexpr int kSpacingEdit = 3001;
 constexpr int kEdgeEdit = 3002;
+constexpr UINT kStripBitmap = 3041;
+constexpr int kImage = 64;
+
+// The strip of pictures: each arrangement's cap outline and piles, in cell i of 64 × 64 pixels on
+// white, at a spacing of 1500 and an edge distance of 750 scaled to fill the cell less a margin.
+void PaintStrip(CDC& dc) {
+  constexpr double kSpacing = 1500, kEdge = 750, kPile = 400;
+  CBrush white(0xFFFFFF);
+  CPen pen(PS_SOLID, 1, 0x000000);
+  CBrush pile(0x808080);
+  dc.SelectObject(&pen);
+  for (int i = 0; i < V_Dlg_SelDaisStyle::kStyleCount; ++i) {
+    const int x0 = i * kImage;
+    const RECT cell{x0, 0, x0 + kImage, kImage};
+    dc.FillRect(&cell, &white);
+    V_ClsData_Def_Dais cap;
+    PileCapLayoutTemplates layouts;
+    layouts.cap = &cap;
+    layouts.ApplyTemplate(i, kSpacing, kEdge);
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    for (const auto& p : cap.outline[0])
+      xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    const double scale = (kImage - 8) / std::max(xmax - xmin, ymax - ymin);
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    auto px = [&](double x, double y) {
+      return POINT{x0 + kImage / 2 + static_cast<LONG>(std::lround((x - cx) * scale)),
+                   kImage / 2 - static_cast<LONG>(std::lround((y - cy) * scale))};
+    };
+    std::vector<POINT> outline;
+    for (const auto& p : cap.outline[0]) outline.push_back(px(p.x, p.y));
+    dc.SelectObject(&white);
+    dc.Polygon(outline.data(), static_cast<int>(outline.size()));
+    dc.SelectObject(&pile);
+    const int r = std::max(2, static_cast<int>(std::lround(kPile / 2 * scale)));
+    for (auto it = cap.GetFirstPile(); it != cap.GetPileListEnd(); ++it) {
+      const POINT c = px(it->x, it->y);
+      dc.Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
+    }
+  }
+}
 
 // Pile count and variant of each arrangement, in list order.
 constexpr int kStyles[V_Dlg_SelDaisStyle::kStyleCount][2] = {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 1},
@@ -29,6 +74,7 @@ V_Dlg_SelDaisStyle::V_Dlg_SelDaisStyle() : CDialog(kStyleIdd) {
              {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
   ui::RegisterDialogTemplate(t);
+  ui::RegisterBitmapResource(kStripBitmap, kStyleCount * kImage, kImage, &PaintStrip);
 }
 
 CString V_Dlg_SelDaisStyle::GetStyleName(int index) {
@@ -48,6 +94,8 @@ void V_Dlg_SelDaisStyle::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_SelDaisStyle::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kStyleList));
+  if (m_images.GetImageCount() == 0) m_images.Create(kStripBitmap, kImage, 1, 0xFFFFFF);
+  list->SetImageList(&m_images, LVSIL_NORMAL);
   for (int i = 0; i < kStyleCount; ++i) list->InsertItem(i, GetStyleName(i).GetString(), i);
   return TRUE;
 }

@@ -325,6 +325,29 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   return i;
 }
 
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage) {
+  const int i = InsertItem(nItem, lpszItem);
+  if (i >= 0) LIST.rows[static_cast<std::size_t>(i)].image = nImage;
+  return i;
+}
+
+int CListCtrl::GetItemImage(int nItem) const {
+  const WndState& s = LIST;
+  return InRange(nItem, s.rows.size()) ? s.rows[static_cast<std::size_t>(nItem)].image : -1;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+  if (nImageListType < 0 || nImageListType > 1) return nullptr;
+  CImageList*& slot = LIST.imageLists[nImageListType];
+  CImageList* old = slot;
+  slot = pImageList;
+  return old;
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const {
+  return nImageListType >= 0 && nImageListType <= 1 ? LIST.imageLists[nImageListType] : nullptr;
+}
+
 BOOL CListCtrl::DeleteItem(int nItem) {
   WndState& s = LIST;
   if (!InRange(nItem, s.rows.size())) return FALSE;

@@ -90,6 +90,10 @@ class CHeaderCtrl : public CWnd {
   int GetItemCount() const;
 };
 
+class CImageList;
+#define LVSIL_NORMAL 0
+#define LVSIL_SMALL 1
+
 class CListCtrl : public CWnd {
  public:
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
@@ -103,7 +107,12 @@ class CListCtrl : public CWnd {
   BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
   CHeaderCtrl* GetHeaderCtrl() const;
   int InsertItem(int nItem, LPCTSTR lpszItem);
-  int InsertItem(int nItem, LPCTSTR lpszItem, int nImage) { return InsertItem(nItem, lpszItem); }
+  /// An item showing image nImage of the list's image list.
+  int InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
+  int GetItemImage(int nItem) const;
+  /// The image list of a kind (LVSIL_NORMAL, LVSIL_SMALL), not owned; the previous one.
+  CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+  CImageList* GetImageList(int nImageListType) const;
   BOOL DeleteItem(int nItem);
   BOOL DeleteAllItems();
   int GetItemCount() const;

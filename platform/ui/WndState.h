@@ -10,6 +10,8 @@
 
 class CWnd;
 
+class CImageList;
+
 namespace ui {
 
 /// What a window is; a control created on first use stays Unknown until a typed call fixes it.
@@ -26,6 +28,7 @@ struct ListRow {
   std::vector<std::wstring> cells;  // cell 0 is the item text
   DWORD_PTR data = 0;
   UINT state = 0;                   // LVIS_* and the state image (check box)
+  int image = -1;                   // index in the list's image list
 };
 
 struct TreeNode {
@@ -95,6 +98,7 @@ struct WndState {
   std::vector<ListColumn> columns;
   std::vector<ListRow> rows;
   DWORD listExStyle = 0;
+  ::CImageList* imageLists[2] = {nullptr, nullptr};  // LVSIL_NORMAL, LVSIL_SMALL; not owned
   int selectionMark = -1;
   // tree control
   std::vector<TreeNode> nodes;  // HTREEITEM = index + 1

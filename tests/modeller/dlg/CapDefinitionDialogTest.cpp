@@ -277,6 +277,39 @@ TEST_F(CapDefinitionDialog, StandardLayoutsReplaceThePilesAndTheOutline) {
   EXPECT_STREQ(buf, L"1500");
 }
 
+// The list shows the picture strip: seventeen 64 × 64 images, white clear, item i with image i;
+// each picture holds its arrangement's piles inside the cap outline (a six-point one for the
+// triangle with cut corners).
+TEST_F(CapDefinitionDialog, TypeChoiceShowsEachArrangementsPicture) {
+  V_Dlg_SelDaisStyle dlg;
+  ASSERT_TRUE(dlg.Create(3042, nullptr));
+  auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(3069));
+  ASSERT_NE(list, nullptr);
+  CImageList* images = list->GetImageList(LVSIL_NORMAL);
+  ASSERT_EQ(images, &dlg.m_images);
+  ASSERT_EQ(images->GetImageCount(), 17);
+  EXPECT_EQ(images->GetMaskColor(), 0xFFFFFFu);
+  const int piles[17] = {1, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 8, 8};
+  for (int i = 0; i < 17; ++i) {
+    EXPECT_EQ(list->GetItemImage(i), i);
+    int circles = 0;
+    std::size_t corners = 0;
+    for (const ui::DcPrimitive& p : images->GetImage(i)->primitives) {
+      for (const POINT& q : p.points) {
+        EXPECT_GE(q.x, 0) << i;
+        EXPECT_LE(q.x, 64) << i;
+        EXPECT_GE(q.y, 0) << i;
+        EXPECT_LE(q.y, 64) << i;
+      }
+      if (p.kind == ui::DcPrimitive::Ellipse) ++circles;
+      if (p.kind == ui::DcPrimitive::Polygon) corners = p.points.size();
+    }
+    EXPECT_EQ(circles, piles[i]) << i;
+    EXPECT_EQ(corners, i == 4 ? 6u : 4u) << i;
+  }
+  dlg.DestroyWindow();
+}
+
 TEST_F(CapDefinitionDialog, DuplicatesAreRefusedAndCircularCapsDifferByDiameter) {
   // An existing circular cap of diameter 3000 with the four default piles.
   V_ClsData_Def_Dais circle;
