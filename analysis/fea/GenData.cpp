@@ -1,10 +1,12 @@
 #include "fea/GenData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <memory>
 
 #include "dao/zorDAODatabase.h"
+#include "hostapi/VezaHost.h"
 #include "fea/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
@@ -19,6 +21,8 @@
 #include "io/DbRows.h"
 #include "io/ProjectFiles.h"
 #include "members/dais/DaisSteps.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/duji/DujiSteps.h"
 #include "members/laliang/LaliangSteps.h"
@@ -26,6 +30,7 @@
 #include "members/pile/PileSteps.h"
 #include "members/punch/PunchSteps.h"
 #include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -216,6 +221,37 @@ bool HasComputableMembers(const CBaseModel& m) {
          !m.m_aTiaoji.IsEmpty() || !m.m_aDiliang.IsEmpty() || !m.m_aLaliang.IsEmpty() || m.IsHasFsb();
 }
 
+// A footing or strip footing whose definition has no positive base or height is refused by its
+// number: its bearing would read as zero pressure, satisfied.
+bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
+  const bool en = QGetLanguageCode() == 1;
+  for (int i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* f = m.m_aDuji[i];
+    const CDujiDef* d = f != nullptr ? f->FindDef() : nullptr;
+    if (d == nullptr) continue;
+    for (int j = 0; j < std::max(d->StepCount(), 1); ++j) {
+      if (d->m_dS[j] > 0 && d->m_dB[j] > 0 && d->m_dH[j] > 0) continue;
+      reason.Format(en ? L"Isolated footing %d (definition %d): step %d of %g x %g x %g mm has no area or height; no data "
+                         L"generated"
+                       : L"独立基础%d（定义%d）第%d阶 %g×%g×%g mm 没有面积或高度，数据未生成",
+                    i + 1, f->m_nDef + 1, j + 1, d->m_dS[j], d->m_dB[j], d->m_dH[j]);
+      return true;
+    }
+  }
+  for (int i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
+    const CTiaoji* t = m.m_aTiaoji[i];
+    if (t == nullptr || t->m_nDef < 0 || t->m_nDef >= m.m_aTiaojiDef.GetSize() || m.m_aTiaojiDef[t->m_nDef] == nullptr)
+      continue;
+    const CTiaojiDef* d = m.m_aTiaojiDef[t->m_nDef];
+    if (d->b > 0 && d->h > 0) continue;
+    reason.Format(en ? L"Strip footing %d (definition %d): width %d mm, height %d mm has no area; no data generated"
+                     : L"条形基础%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
+                  i + 1, t->m_nDef + 1, d->b, d->h);
+    return true;
+  }
+  return false;
+}
+
 // Combination lists by kind and the result objects of the members and the slab piles.
 void MakeResultObjects() {
   BuildCombKindLists();
@@ -315,6 +351,7 @@ int BuildAnalysisModel() {
     return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
   if (!HasComputableMembers(*m))
     return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
+  if (HasImpossibleMember(*m, reason)) return Stop(reason);
 
   if (m != nullptr && m->IsHasFsb()) {
     CommandFunc::SetProgressBarPos(55);

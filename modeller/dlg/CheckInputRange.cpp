@@ -1,6 +1,7 @@
 #include "dlg/CheckInputRange.h"
 
 #include "classlib/CString.h"
+#include "hostapi/VezaHost.h"
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
@@ -16,6 +17,18 @@ int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, in
   else if (kind == 2 || kind == 3)
     text.Format(L"请输入一个在 %.0f 和 %.0f 之间的数字。", minimum, maximum);
   MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, L"数据检查", MB_ICONEXCLAMATION);
+  return 0;
+}
+
+int CheckPositiveSize(CWnd* pWnd, const wchar_t* field, double value) {
+  if (value > 0) return 1;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"%ls: enter a number greater than 0 (not %g).", field, value);
+  else
+    text.Format(L"%ls：请输入大于 0 的数（现为 %g）。", field, value);
+  MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, QGetLanguageCode() == 1 ? L"Data check" : L"数据检查",
+              MB_ICONSTOP);
   return 0;
 }
 

@@ -16,6 +16,10 @@ int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, in
 /// control takes the focus with its whole text selected, and 0.
 int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum, int kind, double tolerance);
 
+/// 1 when value is above 0; otherwise "FIELD：请输入大于 0 的数（现为 V）。" (English "FIELD: enter a
+/// number greater than 0 (not V).") titled "数据检查" with the stop icon, over the window, and 0.
+int CheckPositiveSize(CWnd* pWnd, const wchar_t* field, double value);
+
 /// A data exchange that saves: the value checked as CheckInputRange does, the exchange failed
 /// when it is out of range. Loading checks nothing.
 void CheckRange(CDataExchange* pDX, CWnd* pWnd, double value, double minimum, double maximum, int kind,

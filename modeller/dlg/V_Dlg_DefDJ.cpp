@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
+#include "dlg/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "shell/ModellerGlobals.h"
@@ -111,6 +112,7 @@ BOOL V_Dlg_DefDJ::OnInitDialog() {
 
 void V_Dlg_DefDJ::OnOK() {
   ReadAllProperties();
+  if (!SizesArePositive()) return;
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
     CString text;
@@ -119,6 +121,25 @@ void V_Dlg_DefDJ::OnOK() {
     return;
   }
   CDialog::OnOK();
+}
+
+// The shown steps and beams need a positive size: a footing of no area would read as satisfied.
+bool V_Dlg_DefDJ::SizesArePositive() {
+  const V_ClsData_Def_DJ& d = m_work;
+  const bool beams = d.kind == 8 || d.kind == 9;
+  const int steps = beams ? 1 : std::clamp(static_cast<int>(d.nSteps), 1, 3);
+  static const wchar_t* const kSizes[3] = {L"长S(mm)", L"宽B(mm)", L"高H(mm)"};
+  for (int j = 0; j < steps; ++j) {
+    const double v[3] = {static_cast<double>(d.s[j]), static_cast<double>(d.b[j]), static_cast<double>(d.h[j])};
+    for (int k = 0; k < 3; ++k)
+      if (!CheckPositiveSize(this, (CString(kStepCaptions[j]) + L" " + kSizes[k]).GetString(), v[k])) return false;
+  }
+  if (!beams) return true;
+  for (int i = 0; i < (d.kind == 9 ? 2 : 1); ++i) {
+    if (!CheckPositiveSize(this, kBeamRows[1 + 2 * i], d.beamB[i])) return false;
+    if (!CheckPositiveSize(this, kBeamRows[2 + 2 * i], d.beamH[i])) return false;
+  }
+  return true;
 }
 
 LRESULT V_Dlg_DefDJ::OnPropertyChanged(WPARAM, LPARAM lParam) {

@@ -30,6 +30,8 @@ class V_Dlg_DefDJ : public CDialog {
   void BuildPropertyGrid();
   void ReadProperty(const CMFCPropertyGridProperty* p);
   BOOL ReadAllProperties();
+  /// The shown sizes checked positive; false (with the field and its range shown) when one is not.
+  bool SizesArePositive();
   void ApplyKindVisibility();
   void ShowStepRows();
   void SetupPreview(int view);

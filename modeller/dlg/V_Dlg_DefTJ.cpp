@@ -1,6 +1,7 @@
 #include "dlg/V_Dlg_DefTJ.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
@@ -212,6 +213,11 @@ LRESULT V_Dlg_DefTJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
 }
 
 void V_Dlg_DefTJ::OnOK() {
+  // Width and height (the cushion's of a brick footing) must be positive: a strip of no area would
+  // read as satisfied.
+  if (!CheckPositiveSize(this, L"基础底面宽度(mm)", m_work.b) ||
+      !CheckPositiveSize(this, m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)", m_work.h))
+    return;
   if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, L"条基")) return;
   CDialog::OnOK();
 }

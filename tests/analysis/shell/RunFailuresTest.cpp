@@ -385,6 +385,34 @@ TEST(RunFailuresNothingToCompute, FreePilesAloneAreRefused) {
   EXPECT_FALSE(fs::exists(project / kResult / "dravo.result"));
 }
 
+// A stored footing or strip footing of no area is refused by its number: its bearing would read as
+// zero pressure, satisfied.
+TEST(RunFailuresImpossibleMembers, FootingsOfNoAreaAreRefusedByNumber) {
+  const struct {
+    const char* example;
+    const char* sql;
+    const char* message;
+  } cases[] = {
+      {"footings", "update DEF_DJ set s0=-2400, b0=0, h0=-400 where ID=1",
+       "独立基础1（定义1）第1阶 -2400×0×-400 mm 没有面积或高度，数据未生成"},
+      {"strips", "update DEF_TJ set b=-2000, h=0 where ID=1", "（定义1）宽-2000 mm、高0 mm 没有面积，数据未生成"},
+  };
+  for (const auto& c : cases) {
+    const fs::path project =
+        fs::path(VezaBinDir()).parent_path() / "test-output" / "run-failures" / "no-area" / c.example;
+    fs::remove_all(project);
+    fs::create_directories(project.parent_path());
+    fs::copy(ExampleProject(c.example), project, fs::copy_options::recursive);
+    ASSERT_EQ(std::system(("sqlite3 " + (project / "Dravo_0.MDB").string() + " \"" + c.sql + "\"").c_str()), 0);
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_NE(out.find("Command failed: BaseGenData"), std::string::npos) << out;
+    EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
+  }
+}
+
 namespace {
 
 std::string GridLen(const fs::path& db) {

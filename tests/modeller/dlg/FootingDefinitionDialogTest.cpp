@@ -153,4 +153,34 @@ TEST_F(FootingDefinitionDialog, NewDuplicateIsRefusedWithItsNumberEditingIsNot) 
   for (const std::wstring& l : log) EXPECT_EQ(l.find(L"相同"), std::wstring::npos) << l;
 }
 
+TEST_F(FootingDefinitionDialog, SizesOfNoAreaAreRefusedWithTheFieldAndTheCommandFails) {
+  // (answer, the field named): each refused on OK and again on the default press, then cancelled.
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* field;
+  } cases[] = {
+      {L"-1.第一阶=-2400,0,-400 IDOK", L"第一阶 长S(mm)：请输入大于 0 的数（现为 -2400）。"},
+      {L"-1.第二阶.宽B(mm)=0 IDOK", L"第二阶 宽B(mm)：请输入大于 0 的数（现为 0）。"},
+      {L"-1.阶数=3 IDOK", L"第三阶 长S(mm)：请输入大于 0 的数（现为 0）。"},
+      {L"-1.剖面形状=双柱基础梁 -1.第一梁高(mm)=-1 IDOK", L"第一梁高(mm)：请输入大于 0 的数（现为 -1）。"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    V_ClsData_Def_DJ def;
+    def.s[0] = 777;
+    const unsigned failures = headless::FailureCount();
+    EXPECT_EQ(Run(def, c.answer), FALSE) << c.answer;
+    EXPECT_EQ(def.s[0], 777) << c.answer;  // nothing defined
+    EXPECT_GT(headless::FailureCount(), failures) << c.answer;
+    bool named = false;
+    for (const std::wstring& l : log) named = named || l.find(c.field) != std::wstring::npos;
+    EXPECT_TRUE(named) << c.answer;
+  }
+  EXPECT_EQ(Setting(L"s1"), -999);  // no settings written
+  // A positive footing after the refusals is taken.
+  V_ClsData_Def_DJ good;
+  EXPECT_EQ(Run(good, L"-1.第一阶=2400,2000,600 IDOK"), TRUE);
+  EXPECT_EQ(good.s[0], 2400);
+}
+
 }  // namespace footing_definition_dialog_test

@@ -236,4 +236,24 @@ TEST_F(StripDefinitionDialog, DrawnTotalHeightDoesNotDependOnWhereTheViewWasFitt
   EXPECT_TRUE(widened.IsSame(opened));
 }
 
+TEST_F(StripDefinitionDialog, WidthOrHeightOfNoAreaIsRefusedWithTheField) {
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* message;
+  } cases[] = {
+      {L"-1.基础底面宽度(mm)=-2000 -1.基础高度(mm)=0 IDOK", L"基础底面宽度(mm)：请输入大于 0 的数（现为 -2000）。"},
+      {L"-1.基础底面宽度(mm)=1200 -1.基础高度(mm)=0 IDOK", L"基础高度(mm)：请输入大于 0 的数（现为 0）。"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    Probe dlg;
+    const unsigned failures = headless::FailureCount();
+    EXPECT_EQ(Run(dlg, nullptr, c.answer), IDCANCEL) << c.answer;
+    EXPECT_GT(headless::FailureCount(), failures) << c.answer;
+    EXPECT_TRUE(Logged(c.message)) << c.answer;
+  }
+  Probe good;
+  EXPECT_EQ(Run(good, nullptr, L"-1.基础底面宽度(mm)=1200 -1.基础高度(mm)=400 IDOK"), IDOK);
+}
+
 }  // namespace strip_definition_dialog_test
