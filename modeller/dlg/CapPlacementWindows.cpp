@@ -112,9 +112,17 @@ BOOL V_Dlg_SetAppPara_Dais::OnCommand(WPARAM wParam, LPARAM lParam) {
   return V_Dlg_Base::OnCommand(wParam, lParam);
 }
 
-void V_Dlg_SetAppPara_Dais::ReadControls(CapPlacementValues& values) {
+bool V_Dlg_SetAppPara_Dais::ReadControls(CapPlacementValues& values, bool validate) {
   values = g_capMemory;
-  if (GetSafeHwnd() == nullptr) return;
+  if (GetSafeHwnd() == nullptr) return true;
+  if (validate) {
+    long whole = 0;
+    double real = 0;
+    for (int id : {kEx, kEy, kAngle})
+      if (!ReadControlWhole(*this, id, whole)) return false;
+    for (int id : {kBottom, kPileLength})
+      if (!ReadControlReal(*this, id, real)) return false;
+  }
   values.ex = ControlWhole(*this, kEx);
   values.ey = ControlWhole(*this, kEy);
   values.angleDeg = ControlWhole(*this, kAngle);
@@ -122,6 +130,7 @@ void V_Dlg_SetAppPara_Dais::ReadControls(CapPlacementValues& values) {
   values.pileLength = ControlReal(*this, kPileLength);
   values.reference = GetCheckedRadioButton(kRefColumn, kRefZero) == kRefColumn ? 0 : 1;
   values.pickStyle = GetCheckedRadioButton(kPickCursor, kPickAxis) == kPickAxis ? 1 : 0;
+  return true;
 }
 
 void V_Dlg_SetAppPara_Dais::CloseWindow() {

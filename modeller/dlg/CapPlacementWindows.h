@@ -33,7 +33,8 @@ class V_Dlg_SetAppPara_Dais : public V_Dlg_Base {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   /// The controls as they stand (a text that is no number gives 0); the angle in degrees.
-  void ReadControls(CapPlacementValues& values);
+  /// The values as the controls stand; with validate, false (the field named) when one holds no number.
+  bool ReadControls(CapPlacementValues& values, bool validate = false);
   /// The data exchange in (range checks: angle 0 to 360, pile length 1 to 100 m, base −100 to
   /// 100 m; a failure shows its message) and the window destroyed.
   void CloseWindow();

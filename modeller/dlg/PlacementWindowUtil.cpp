@@ -2,7 +2,12 @@
 
 #include "dlg/L_PropertiesWnd.h"
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
+#include "winapi/WinUser.h"
 #include "winapi/WinCrt.h"
+
+#include <cwchar>
+#include <string>
 
 void AddLabelledEdit(ui::DialogTemplate& t, const wchar_t* caption, int id, int labelId) {
   t.items.push_back({labelId, ui::CtlKind::Static, caption, 0});
@@ -44,6 +49,42 @@ long ControlWhole(CWnd& wnd, int id) {
   CString text;
   wnd.GetDlgItemText(id, text);
   return _wtol(text);
+}
+
+namespace {
+// The field's text as one number; otherwise "LABEL：请输入一个数（现为 "TEXT"）。" in a stop box.
+bool ReadNumber(CWnd& wnd, int id, bool integer, double& value) {
+  CString text;
+  wnd.GetDlgItemText(id, text);
+  const std::wstring t = text.GetString();
+  if (ui::IsWholeNumber(t, integer)) {
+    value = integer ? static_cast<double>(std::wcstol(t.c_str(), nullptr, 10)) : std::wcstod(t.c_str(), nullptr);
+    return true;
+  }
+  const bool en = QGetLanguageCode() == 1;
+  CWnd* field = wnd.GetDlgItem(id);
+  std::wstring label = field != nullptr ? ui::ControlLabel(field->m_hWnd) : std::wstring();
+  if (label.empty()) label = std::to_wstring(id);
+  CString message;
+  if (en)
+    message.Format(integer ? L"%ls: enter a whole number (not \"%ls\")." : L"%ls: enter a number (not \"%ls\").",
+                   label.c_str(), t.c_str());
+  else
+    message.Format(integer ? L"%ls：请输入一个整数（现为“%ls”）。" : L"%ls：请输入一个数（现为“%ls”）。", label.c_str(),
+                   t.c_str());
+  MessageBoxW(wnd.GetSafeHwnd(), message, en ? L"Data check" : L"数据检查", MB_ICONSTOP);
+  if (field != nullptr) field->SetFocus();
+  return false;
+}
+}  // namespace
+
+bool ReadControlReal(CWnd& wnd, int id, double& value) { return ReadNumber(wnd, id, false, value); }
+
+bool ReadControlWhole(CWnd& wnd, int id, long& value) {
+  double v = 0;
+  if (!ReadNumber(wnd, id, true, v)) return false;
+  value = static_cast<long>(v);
+  return true;
 }
 
 CWnd* ActiveViewWindow() {

@@ -82,9 +82,17 @@ BOOL V_Dlg_SetAppPara_DJ::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CreateDJParaDlg(V_Dlg_SetAppPara_DJ*& slot) { CreatePlacementWindow(slot, true); }
 
 bool GetDJParaValues(V_Dlg_SetAppPara_DJ* slot, double& alongEcc, double& offEcc, double& angle, double& botElev,
-                     int& isBGAbs, int& pickMode) {
+                     int& isBGAbs, int& pickMode, bool validate) {
   if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
   using W = V_Dlg_SetAppPara_DJ;
+  if (validate) {
+    // The window's own exchange takes the eccentricities and the angle as integers.
+    long a = 0, b = 0, c = 0;
+    double d = 0;
+    if (!ReadControlWhole(*slot, W::kAlongEcc, a) || !ReadControlWhole(*slot, W::kOffEcc, b) ||
+        !ReadControlWhole(*slot, W::kAngle, c) || !ReadControlReal(*slot, W::kBotElev, d))
+      return false;
+  }
   alongEcc = ControlReal(*slot, W::kAlongEcc);
   offEcc = ControlReal(*slot, W::kOffEcc);
   angle = DegToRad(ControlReal(*slot, W::kAngle));

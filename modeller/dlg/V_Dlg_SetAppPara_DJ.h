@@ -36,7 +36,8 @@ void CreateDJParaDlg(V_Dlg_SetAppPara_DJ*& slot);
 /// The controls as they stand (a text that is no number gives 0): eccentricities (mm), angle in
 /// radians, base elevation (m), reference flag and pick mode; false for an empty slot.
 bool GetDJParaValues(V_Dlg_SetAppPara_DJ* slot, double& alongEcc, double& offEcc, double& angle, double& botElev,
-                     int& isBGAbs, int& pickMode);
+                     int& isBGAbs, int& pickMode,
+                     bool validate = false);
 /// Keeps the controls' values in the plug-in, destroys the window and clears the slot.
 void CloseDJParaDlg(V_Dlg_SetAppPara_DJ*& slot);
 

@@ -124,9 +124,9 @@ void clsAppDJ::EndPick() {
 FootingPlacementValues clsAppDJ::ReadPlacementWindow(bool validate, bool& valid) const {
   FootingPlacementValues v;
   valid = true;
-  // The controls as they stand, for the preview and the placement alike.
-  (void)validate;
-  if (m_pPlaceWnd != nullptr) GetDJParaValues(m_pPlaceWnd, v.ex, v.ey, v.ang, v.dBotElevat, v.isBGAbs, v.pickStyle);
+  // The controls as they stand; a placement refuses a field that holds no number, the preview not.
+  if (m_pPlaceWnd != nullptr)
+    valid = GetDJParaValues(m_pPlaceWnd, v.ex, v.ey, v.ang, v.dBotElevat, v.isBGAbs, v.pickStyle, validate) || !validate;
   return v;
 }
 

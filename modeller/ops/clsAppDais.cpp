@@ -238,8 +238,10 @@ void clsAppDais::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint
   CapPlacementValues values;
   if (m_nMode == kModeApp) {
     if (!HasSelectedDefinition()) return;
-    if (m_pAppWnd != nullptr) m_pAppWnd->ReadControls(values);
-    else values = CapPlacementValues{0, 0, 0, 0, 0, 0, 0};
+    if (m_pAppWnd == nullptr)
+      values = CapPlacementValues{0, 0, 0, 0, 0, 0, 0};
+    else if (!m_pAppWnd->ReadControls(values, true))
+      return;  // a field that holds no number: nothing placed
   }
   std::vector<w3nUniqueID> ids;
   CollectCapNodes(objects, m_nMode == kModeApp ? values.pickStyle : 0, ids);

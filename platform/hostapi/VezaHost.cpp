@@ -1,4 +1,5 @@
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
 
 #include "graphics/GraphicFunc.h"
 #include "hostapi/HostInternal.h"
@@ -86,7 +87,10 @@ BOOL QGetVEZAInfo(CString& text, int kind) {
   return TRUE;
 }
 
-void VezaSetLanguageCode(int code) { g_language = code; }
+void VezaSetLanguageCode(int code) {
+  g_language = code;
+  ui::SetDriverEnglish(code == 1);
+}
 void VezaSetBuildingCodeType(int code) { g_buildingCode = code; }
 void VezaSetVersionText(const wchar_t* text) { H().version = text ? text : L""; }
 

@@ -226,14 +226,23 @@ namespace {
 
 WndState& EditState(CDataExchange* pDX, int nIDC) { return *ui::Lookup(pDX->PrepareEditCtrl(nIDC)); }
 
+// The message names the field by its label when it has one ("LABEL：message").
 void FailWith(CDataExchange* pDX, const wchar_t* message) {
-  AfxMessageBox(message, MB_ICONEXCLAMATION);
+  std::wstring text = message;
+  if (CWnd* ctl = pDX->m_idLastControl != 0 ? pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl) : nullptr) {
+    const std::wstring label = ui::ControlLabel(ctl->m_hWnd);
+    if (!label.empty()) text = label + (ui::DriverEnglish() ? L": " : L"：") + text;
+  }
+  AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
   pDX->Fail();
 }
+
+const wchar_t* Say(const wchar_t* english, const wchar_t* chinese) { return ui::DriverEnglish() ? english : chinese; }
 
 template <class T>
 void TextSigned(CDataExchange* pDX, int nIDC, T& value, long long lo, long long hi) {
   WndState& s = EditState(pDX, nIDC);
+  s.numeric = 1;
   if (!pDX->m_bSaveAndValidate) {
     s.text = std::to_wstring(static_cast<long long>(value));
     return;
@@ -242,13 +251,14 @@ void TextSigned(CDataExchange* pDX, int nIDC, T& value, long long lo, long long 
   wchar_t* end = nullptr;
   errno = 0;
   long long v = std::wcstoll(t.c_str(), &end, 10);
-  if (t.empty() || *end != 0 || errno == ERANGE || v < lo || v > hi) FailWith(pDX, L"Please enter an integer.");
+  if (t.empty() || *end != 0 || errno == ERANGE || v < lo || v > hi) FailWith(pDX, Say(L"Please enter an integer.", L"请输入一个整数。"));
   value = static_cast<T>(v);
 }
 
 template <class T>
 void TextUnsigned(CDataExchange* pDX, int nIDC, T& value, unsigned long long hi) {
   WndState& s = EditState(pDX, nIDC);
+  s.numeric = 1;
   if (!pDX->m_bSaveAndValidate) {
     s.text = std::to_wstring(static_cast<unsigned long long>(value));
     return;
@@ -258,13 +268,14 @@ void TextUnsigned(CDataExchange* pDX, int nIDC, T& value, unsigned long long hi)
   errno = 0;
   unsigned long long v = std::wcstoull(t.c_str(), &end, 10);
   if (t.empty() || t[0] == L'-' || *end != 0 || errno == ERANGE || v > hi)
-    FailWith(pDX, L"Please enter a positive integer.");
+    FailWith(pDX, Say(L"Please enter a positive integer.", L"请输入一个非负整数。"));
   value = static_cast<T>(v);
 }
 
 template <class T>
 void TextReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
   WndState& s = EditState(pDX, nIDC);
+  s.numeric = 2;
   if (!pDX->m_bSaveAndValidate) {
     wchar_t buf[64];
     std::swprintf(buf, 64, L"%.*g", digits, static_cast<double>(value));
@@ -274,7 +285,7 @@ void TextReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
   std::wstring t = Trimmed(s.text);
   wchar_t* end = nullptr;
   double v = std::wcstod(t.c_str(), &end);
-  if (t.empty() || *end != 0 || !std::isfinite(v)) FailWith(pDX, L"Please enter a number.");
+  if (t.empty() || *end != 0 || !std::isfinite(v)) FailWith(pDX, Say(L"Please enter a number.", L"请输入一个数。"));
   value = static_cast<T>(v);
 }
 
@@ -402,20 +413,20 @@ void RangeFail(CDataExchange* pDX, const CString& message) {
 }  // namespace
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(L"Enter an integer between %d and %d.", minVal, maxVal));
+  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(Say(L"Enter an integer between %d and %d.", L"请输入一个在 %d 和 %d 之间的整数。"), minVal, maxVal));
 }
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(L"Enter an integer between %u and %u.", minVal, maxVal));
+  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(Say(L"Enter an integer between %u and %u.", L"请输入一个在 %u 和 %u 之间的整数。"), minVal, maxVal));
 }
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(L"Enter an integer between %ld and %ld.", minVal, maxVal));
+  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(Say(L"Enter an integer between %ld and %ld.", L"请输入一个在 %ld 和 %ld 之间的整数。"), minVal, maxVal));
 }
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
-  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(L"Enter a number between %g and %g.", minVal, maxVal));
+  if (value < minVal || value > maxVal) RangeFail(pDX, Fmt(Say(L"Enter a number between %g and %g.", L"请输入一个在 %g 和 %g 之间的数。"), minVal, maxVal));
 }
 void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
   DDV_MinMaxDouble(pDX, value, minVal, maxVal);
 }
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
-  if (value.GetLength() > nChars) RangeFail(pDX, Fmt(L"Enter no more than %d characters.", nChars));
+  if (value.GetLength() > nChars) RangeFail(pDX, Fmt(Say(L"Enter no more than %d characters.", L"最多输入 %d 个字符。"), nChars));
 }

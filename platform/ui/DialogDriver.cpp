@@ -9,6 +9,7 @@
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 using ui::CtlKind;
@@ -34,6 +35,128 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 }
 
 void Log(const std::wstring& line) { headless::Log(line); }
+
+bool g_english = false;
+
+const wchar_t* KindName(const WndState& s) {
+  switch (s.kind) {
+    case CtlKind::Edit: return L"edit";
+    case CtlKind::Button:
+      if (IsRadio(s)) return L"radio";
+      if (IsCheckBox(s)) return L"check";
+      return (s.style & BS_TYPEMASK) == BS_GROUPBOX ? L"group" : L"button";
+    case CtlKind::Static: return L"static";
+    case CtlKind::ComboBox: return L"combo";
+    case CtlKind::ListBox: return L"list";
+    case CtlKind::ListCtrl: return L"list-control";
+    case CtlKind::TreeCtrl: return L"tree";
+    case CtlKind::TabCtrl: return L"tab";
+    case CtlKind::Spin: return L"spin";
+    case CtlKind::Progress: return L"progress";
+    case CtlKind::Grid: return L"grid";
+    case CtlKind::Dialog: return L"page";
+    default: return L"control";
+  }
+}
+
+// A label as the answer compares it: no mnemonic '&', no blanks around it, no closing colon.
+std::wstring LabelText(const std::wstring& text) {
+  std::wstring t;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'&' && i + 1 < text.size() && text[i + 1] != L'&') continue;
+    if (text[i] == L'&') ++i;
+    t += text[i] == L'\n' || text[i] == L'\r' || text[i] == L'\t' ? L' ' : text[i];
+  }
+  for (;;) {
+    while (!t.empty() && std::iswspace(t.back())) t.pop_back();
+    if (!t.empty() && (t.back() == L':' || t.back() == L'\uFF1A')) {
+      t.pop_back();
+      continue;
+    }
+    break;
+  }
+  std::size_t a = 0;
+  while (a < t.size() && std::iswspace(t[a])) ++a;
+  return t.substr(a);
+}
+
+// The label without a closing unit in parentheses: "板厚(mm)" -> "板厚".
+std::wstring WithoutUnit(const std::wstring& label) {
+  if (label.empty() || (label.back() != L')' && label.back() != L'\uFF09')) return std::wstring();
+  const std::size_t open = label.find_last_of(L"(\uFF08");
+  if (open == std::wstring::npos || open == 0) return std::wstring();
+  std::wstring t = label.substr(0, open);
+  while (!t.empty() && std::iswspace(t.back())) t.pop_back();
+  return t;
+}
+
+// The answerable controls of a window, in child order, with those of its shown pages (depth first).
+void CollectControls(HWND parent, std::vector<WndState*>& out) {
+  WndState* p = Lookup(parent);
+  if (!p) return;
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s) continue;
+    if (s->kind == CtlKind::Dialog || (s->kind == CtlKind::Window && !s->children.empty())) {
+      if (s->visible) CollectControls(c, out);
+      continue;
+    }
+    out.push_back(s);
+  }
+}
+
+bool Labelled(const WndState& s) {
+  return s.kind != CtlKind::Static && !(s.kind == CtlKind::Button && (s.style & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
+// "ID kind "label"" of each answerable control, for the log of a dialog's controls.
+std::wstring ControlList(HWND window) {
+  std::vector<WndState*> controls;
+  CollectControls(window, controls);
+  std::wstring list;
+  for (WndState* s : controls) {
+    if (!Labelled(*s) || s->id == 0 || s->id == IDC_STATIC) continue;
+    if (!list.empty()) list += L", ";
+    list += std::to_wstring(s->id) + L" " + KindName(*s);
+    const std::wstring label = ControlLabel(s->hwnd);
+    if (!label.empty()) list += L" \"" + label + L"\"";
+  }
+  return list.empty() ? std::wstring(L"(none)") : list;
+}
+
+void LogControls(HWND window) {
+  WndState* w = Lookup(window);
+  std::wstring what = w ? w->text : std::wstring();
+  if (w && w->templateId) what += (what.empty() ? L"#" : L" #") + std::to_wstring(w->templateId);
+  Log(L"[controls] " + what + L": " + ControlList(window));
+}
+
+// The control of that label among the window's controls and those of its shown pages: a full label
+// first, else a label without its unit; 0 with an error when none or more than one fits.
+int ControlByLabel(HWND window, const std::wstring& wanted, std::wstring& error) {
+  std::vector<WndState*> controls;
+  CollectControls(window, controls);
+  const std::wstring key = LabelText(wanted);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<WndState*> found;
+    for (WndState* s : controls) {
+      if (!Labelled(*s) || s->id == 0 || s->id == IDC_STATIC) continue;
+      const std::wstring label = ControlLabel(s->hwnd);
+      if (label.empty()) continue;
+      const std::wstring& candidate = pass == 0 ? label : WithoutUnit(label);
+      if (!candidate.empty() && SameText(candidate, key) &&
+          std::find_if(found.begin(), found.end(), [&](WndState* f) { return f->id == s->id; }) == found.end())
+        found.push_back(s);
+    }
+    if (found.size() == 1) return found.front()->id;
+    if (found.size() > 1) {
+      error = L"label \"" + wanted + L"\" fits " + std::to_wstring(found.size()) + L" controls";
+      return 0;
+    }
+  }
+  error = L"no control labelled \"" + wanted + L"\"";
+  return 0;
+}
 
 // " (script line N)" of the answer being applied; an answer that fits no control fails the command.
 std::wstring AnswerLine() {
@@ -238,6 +361,46 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
     if (i >= n) break;
     std::size_t start = i;
     bool quotedName = false;
+    // "LABEL"=VALUE or "LABEL": a label that holds blanks.
+    if (answer[i] == L'"') {
+      AnswerStep step;
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        const wchar_t c = answer[i++];
+        if (c == L'\\' && i < n && (answer[i] == L'"' || answer[i] == L'\\')) {
+          step.label += answer[i++];
+        } else if (c == L'"') {
+          closed = true;
+          break;
+        } else {
+          step.label += c;
+        }
+      }
+      if (!closed || step.label.empty()) {
+        error = L"unterminated or empty quoted label: " + answer.substr(start);
+        return false;
+      }
+      if (i < n && answer[i] == L'=') {
+        std::size_t vs = ++i;
+        if (i < n && answer[i] == L'"') {
+          const std::size_t close = answer.find(L'"', i + 1);
+          if (close == std::wstring::npos) {
+            error = L"unterminated quoted value for control " + step.label;
+            return false;
+          }
+          step.value = answer.substr(i + 1, close - i - 1);
+          i = close + 1;
+        } else {
+          while (i < n && !std::iswspace(answer[i])) ++i;
+          step.value = answer.substr(vs, i - vs);
+        }
+      } else {
+        step.press = true;
+      }
+      steps.push_back(step);
+      continue;
+    }
     while (i < n && !std::iswspace(answer[i]) && answer[i] != L'=') {
       // ID."NAME": a property name that holds blanks.
       if (answer[i] == L'"' && i > start && answer[i - 1] == L'.') {
@@ -295,11 +458,19 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
       ++i;
       wchar_t* end = nullptr;
       long id = std::wcstol(head.c_str(), &end, 10);
-      if (head.empty() || *end != 0) {
-        error = L"control id expected before '=': " + head;
+      if (head.empty()) {
+        error = L"control id or label expected before '='";
         return false;
       }
-      step.id = static_cast<int>(id);
+      if (*end != 0) {
+        if (!step.property.empty() || !cellPart.empty()) {
+          error = L"control id expected before '" + std::wstring(step.property.empty() ? L"[" : L".") + L"': " + head;
+          return false;
+        }
+        step.label = head;  // a control by its label, resolved in the window
+      } else {
+        step.id = static_cast<int>(id);
+      }
       if (i < n && answer[i] == L'"') {
         ++i;
         bool closed = false;
@@ -350,7 +521,9 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
       if (id == 0) {
         wchar_t* end = nullptr;
         long v = std::wcstol(head.c_str(), &end, 10);
-        if (*end != 0 || v <= 0) {
+        if (*end != 0 && !head.empty() && !std::iswdigit(head[0]) && head[0] != L'-') {
+          step.label = head;  // a button by its caption, resolved in the window
+        } else if (*end != 0 || v <= 0) {
           error = L"button expected: " + head;
           return false;
         }
@@ -367,6 +540,7 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   WndState* s = ControlForAnswer(pWnd, id);
   if (!s) {
     Log(L"[dialog] no control " + std::to_wstring(id) + AnswerLine());
+    if (pWnd) LogControls(pWnd->m_hWnd);
     headless::ReportFailure();
     return false;
   }
@@ -421,7 +595,14 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
     }
     default: {
       // Edit, static, or a control only known by id: the text; a number also sets the check
-      // state, so that a later exchange as a check box reads it.
+      // state, so that a later exchange as a check box reads it. A number field takes the text as
+      // typed but refuses it (the command fails; the window's own read refuses it again).
+      if (s->numeric != 0 && !IsWholeNumber(value, s->numeric == 1)) {
+        const std::wstring label = ControlLabel(s->hwnd);
+        Log(L"[dialog] control " + std::to_wstring(id) + (label.empty() ? L"" : L" \"" + label + L"\"") + L" takes " +
+            (s->numeric == 1 ? L"a whole number" : L"a number") + L", not \"" + value + L"\"" + AnswerLine());
+        headless::ReportFailure();
+      }
       s->text = value;
       if (s->kind == CtlKind::Unknown) {
         wchar_t* end = nullptr;
@@ -664,16 +845,30 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
     return false;
   }
   HWND h = pWnd->m_hWnd;
-  for (const AnswerStep& step : steps) {
+  for (AnswerStep step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
+    CWnd* page = nullptr;
     if (!step.page.empty()) {
-      CWnd* page = SelectPageForAnswer(pWnd, step.page);
+      page = SelectPageForAnswer(pWnd, step.page);
       if (!page) {
         Log(L"[dialog] no page " + step.page + AnswerLine());
         headless::ReportFailure();
         continue;
       }
+    }
+    if (!step.label.empty()) {
+      std::wstring why;
+      HWND in = page ? page->m_hWnd : h;
+      step.id = ControlByLabel(in, step.label, why);
+      if (step.id == 0) {
+        Log(L"[dialog] " + why + AnswerLine());
+        LogControls(in);
+        headless::ReportFailure();
+        continue;
+      }
+    }
+    if (page) {
       if (step.press)
         PressButton(page, step.id);
       else if (!step.property.empty())
@@ -706,6 +901,7 @@ void AnswerModelessWindow(CWnd* pWnd) {
   std::wstring answer;
   if (!headless::PopAnswer(headless::Kind::Dialog, answer)) {
     Log(header + L" | (kept)");
+    LogControls(pWnd->m_hWnd);
     return;
   }
   const std::size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
@@ -728,6 +924,7 @@ void RunDialogDriver(CDialog* pDlg) {
     answers += answer;
     ApplyDialogAnswer(pDlg, answer);
   }
+  if (answers.empty() && open()) LogControls(h);
   if (open()) {
     answers += answers.empty() ? L"(default)" : L" ; default";
     PressButton(pDlg, LOWORD(pDlg->GetDefID()));
@@ -740,5 +937,49 @@ void RunDialogDriver(CDialog* pDlg) {
   WndState* s = Lookup(h);
   Log(header + L" | " + answers + L" -> " + ResultName(s ? s->result : IDCANCEL));
 }
+
+std::wstring ControlLabel(HWND control) {
+  WndState* s = Lookup(control);
+  if (!s) return std::wstring();
+  if (s->kind == CtlKind::Button) return LabelText(s->text);
+  WndState* p = Lookup(s->parent);
+  if (!p) return std::wstring();
+  // The static right before the control in child (tab) order.
+  for (std::size_t i = 0; i < p->children.size(); ++i) {
+    if (p->children[i] != control) continue;
+    WndState* before = i > 0 ? Lookup(p->children[i - 1]) : nullptr;
+    return before && before->kind == CtlKind::Static ? LabelText(before->text) : std::wstring();
+  }
+  return std::wstring();
+}
+
+std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index) {
+  const DialogItem& item = tpl.items[index];
+  if (item.kind == CtlKind::Button) return LabelText(item.text);
+  return index > 0 && tpl.items[index - 1].kind == CtlKind::Static ? LabelText(tpl.items[index - 1].text) : std::wstring();
+}
+
+bool IsWholeNumber(const std::wstring& text, bool integer) {
+  std::size_t a = 0, b = text.size();
+  while (a < b && std::iswspace(text[a])) ++a;
+  while (b > a && std::iswspace(text[b - 1])) --b;
+  if (a == b) return false;
+  const std::wstring t = text.substr(a, b - a);
+  wchar_t* end = nullptr;
+  if (integer) {
+    (void)std::wcstoll(t.c_str(), &end, 10);
+  } else {
+    const double v = std::wcstod(t.c_str(), &end);
+    if (!std::isfinite(v)) return false;
+  }
+  return *end == 0;
+}
+
+void MarkNumberField(CWnd* pWnd, int id, bool integer) {
+  if (WndState* s = pWnd ? FindChild(pWnd->m_hWnd, id) : nullptr) s->numeric = integer ? 1 : 2;
+}
+
+void SetDriverEnglish(bool english) { g_english = english; }
+bool DriverEnglish() { return g_english; }
 
 }  // namespace ui

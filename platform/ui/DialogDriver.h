@@ -19,6 +19,16 @@
 //                                   own left-button handler, if any, runs as for a mouse click)
 //                tab control        #N or a tab's text (TCN_SELCHANGE)
 //                spin button        the position (its buddy shows it)
+//   LABEL=VALUE, "LABEL"=VALUE
+//              the same for the control of that label as the dialog shows it, in the interface's
+//              language (ControlLabel below: a button's own caption, else the static text right
+//              before the control; mnemonic '&', blanks and a closing colon dropped; letters compared
+//              without case). A label that fits no control is tried once more against the labels
+//              without their closing unit in parentheses ("板厚(mm)" answers as "板厚"). A label that
+//              fits two or more controls at that step is ambiguous; an ambiguous or unknown label
+//              fails the command and logs the window's controls with their ids and labels. Static
+//              texts and group boxes label others and are not answered. A label that holds blanks,
+//              an '=' or a ':' is written in double quotes.
 //   ID[R,C]=TEXT a cell of a grid control (row R, column C, 0-based, fixed rows and columns
 //              counted): the cell is clicked (GVN_SELCHANGING, GVN_SELCHANGED), then edited in
 //              place to TEXT (GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT); a combo cell picks the entry
@@ -35,7 +45,7 @@
 //              them comma-separated ("3300,3300,300"). A hidden or disabled property refuses.
 //              A name that holds blanks is written in double quotes: ID."NAME (UNIT)"=VALUE.
 //   BUTTON     press a button: IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE, IDCLOSE
-//              (or ok, cancel, yes ...), or a control id in decimal
+//              (or ok, cancel, yes ...), a control id in decimal, or a button's caption ("确定")
 //   ENTER, ESC a key: offered to PreTranslateMessage of the focused control and its parents;
 //              when none takes it, Enter presses the default button and Esc sends IDCANCEL
 //   PAGE:ID=VALUE, PAGE:BUTTON
@@ -53,7 +63,10 @@
 // line is logged). When the answer leaves the dialog open, the next answer is taken; with no
 // answer left the default button is pressed (IDOK unless the template names another), then
 // IDCANCEL; a dialog that refuses both ends with IDCANCEL. Each modal run logs one line
-// "[dialog] caption #template | answer -> RESULT" through headless::Log.
+// "[dialog] caption #template | answer -> RESULT" through headless::Log; an unanswered dialog (and
+// an answer naming no control of it) adds the line "[controls] caption #template: ID kind "label", ...".
+// An edit that holds a number (its data exchange is of a number, or MarkNumberField) takes an
+// answer that is not a whole number as typed, but the answer fails the command.
 #include "ui/CDialog.h"
 
 #include <string>
@@ -70,6 +83,7 @@ struct AnswerStep {
   std::wstring page;  // caption of the page that holds the control ("" the window itself)
   int row1 = -1, col1 = -1, row2 = -1, col2 = -1;  // a grid cell range ID[R1,C1:R2,C2] (-1 none)
   std::wstring property;  // the property of a property grid ID.NAME ("" none)
+  std::wstring label;     // the control given by its label (LABEL=VALUE, a button by its caption); id 0
 };
 
 /// Splits an answer into steps; false (and a message) on a syntax error.
@@ -99,5 +113,20 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer);
 void AnswerModelessWindow(CWnd* pWnd);
 /// Runs an open modal dialog to its end (called by CDialog::DoModal).
 void RunDialogDriver(CDialog* pDlg);
+
+/// A control's label as its dialog shows it: a button's own caption, else the text of the static
+/// right before it in tab order; without a mnemonic '&', blanks around it and a closing colon
+/// (":" or "："). "" when it has none.
+std::wstring ControlLabel(HWND control);
+/// The label of item index of a template, by the same rule.
+std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index);
+/// Whether the text, blanks around it allowed, is one number as a whole (an integer when asked).
+bool IsWholeNumber(const std::wstring& text, bool integer);
+/// Marks control id of the window as a number field (the data exchange of a number marks its
+/// edit itself): a scripted answer that is not a whole number fails the command.
+void MarkNumberField(CWnd* pWnd, int id, bool integer);
+/// The language of the driver's and the data exchange's messages (the host sets it with --lang).
+void SetDriverEnglish(bool english);
+bool DriverEnglish();
 
 }  // namespace ui

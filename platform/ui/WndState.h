@@ -87,6 +87,7 @@ struct WndState {
   bool enabled = true;
   bool visible = false;
   int check = 0;
+  int numeric = 0;             // an edit that holds a number: 1 an integer, 2 a real (ui::MarkNumberField)
   CRect rect;                  // window rectangle, screen pixels
   HFONT font = nullptr;
   // lists (combo box, list box, tab control)

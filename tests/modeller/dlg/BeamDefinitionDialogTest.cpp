@@ -147,7 +147,7 @@ TEST_F(BeamDefinitionDialog, FoundationBeamStoresOnOkOnly) {
     EXPECT_EQ(def.ec, c.ec) << c.answer;
     EXPECT_EQ(def.nSpare7, c.rect) << c.answer;
   }
-  EXPECT_GT(Logged(L"Enter an integer between 0 and 999999."), 0);
+  EXPECT_GT(Logged(L"请输入一个在 0 和 999999 之间的整数。"), 0);
 }
 
 TEST_F(BeamDefinitionDialog, FoundationBeamOpensFromTheDefinitionGiven) {
@@ -205,7 +205,7 @@ TEST_F(BeamDefinitionDialog, TieBeamRefusesSizesBelowOneMillimetre) {
       {L"3001=1 3002=1 IDOK", 1, 1, 1, nullptr},
       {L"3001=0 IDOK", 0, 400, 600, L"请输入一个在 1 和 999999 之间的数字。"},
       {L"3002=-5 IDOK", 0, 400, 600, L"请输入一个在 1 和 999999 之间的数字。"},
-      {L"3001=0.5 IDOK", 0, 400, 600, L"Please enter an integer."},
+      {L"3001=0.5 IDOK", 0, 400, 600, L"请输入一个整数。"},
       {L"3001=1000 3002=800 IDCANCEL", 0, 400, 600, nullptr},
   };
   for (const Case& c : cases) {

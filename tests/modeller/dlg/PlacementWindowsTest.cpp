@@ -58,6 +58,11 @@ class PlacementWindows : public ::testing::Test {
   static std::wstring Key(const wchar_t* section, const wchar_t* key) {
     return ReadSetting(section, key, L"<none>").GetString();
   }
+  std::wstring Joined() const {
+    std::wstring all;
+    for (const auto& l : log) all += l + L"\n";
+    return all;
+  }
   std::vector<std::wstring> log;
 
  private:
@@ -116,6 +121,62 @@ TEST_F(PlacementWindows, FootingTextsThatAreNoNumberReadAsZeroWithoutAMessage) {
   EXPECT_EQ(r.angle, 0);
   EXPECT_EQ(r.bottom, -2.0);
   EXPECT_FALSE(Logged(L"请输入"));
+  slot->DestroyWindow();
+  delete slot;
+}
+
+// A placement reads the fields whole: text that is no number is refused with the field named,
+// when answered (the command fails) and again when placing (nothing placed).
+TEST_F(PlacementWindows, NumberFieldsRefuseTextThatIsNoWholeNumber) {
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* message;
+  } footing[] = {
+      {L"3093=abc", L"基底标高(m)：请输入一个数（现为“abc”）。"},
+      {L"3093=-1,5", L"基底标高(m)：请输入一个数（现为“-1,5”）。"},
+      {L"3090=12x", L"沿轴偏心(mm)：请输入一个整数（现为“12x”）。"},
+      {L"3092=1.5", L"轴转角(°)：请输入一个整数（现为“1.5”）。"},
+  };
+  for (const auto& c : footing) {
+    log.clear();
+    V_Dlg_SetAppPara_DJ* slot = nullptr;
+    const unsigned failures = headless::FailureCount();
+    Answer(c.answer);
+    CreateDJParaDlg(slot);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(headless::FailureCount(), failures + 1) << c.answer;  // the answer
+    EXPECT_TRUE(Logged(L"number, not")) << c.answer << Joined();
+    FootingRead r;
+    EXPECT_FALSE(GetDJParaValues(slot, r.along, r.off, r.angle, r.bottom, r.ref, r.pick, true)) << c.answer;
+    EXPECT_TRUE(Logged(c.message)) << c.answer;
+    EXPECT_EQ(headless::FailureCount(), failures + 2) << c.answer;  // the placement's stop box
+    slot->DestroyWindow();
+    delete slot;
+  }
+  // The cap window: eccentricity an integer, the pile length a number.
+  const wchar_t* caps[][2] = {{L"3093=twelve", L"基底标高(m)：请输入一个数（现为“twelve”）。"},
+                              {L"1293=abc", L"承台桩长(m)：请输入一个数（现为“abc”）。"},
+                              {L"3090=1.5", L"水平偏心(mm)：请输入一个整数（现为“1.5”）。"}};
+  for (const auto& c : caps) {
+    log.clear();
+    V_Dlg_SetAppPara_Dais wnd;
+    Answer(c[0]);
+    ASSERT_TRUE(wnd.Create(V_Dlg_SetAppPara_Dais::IDD, nullptr));
+    CapPlacementValues v;
+    EXPECT_FALSE(wnd.ReadControls(v, true)) << c[0];
+    EXPECT_TRUE(Logged(c[1])) << c[0];
+    wnd.DestroyWindow();
+  }
+  // Whole numbers with blanks around them are taken.
+  V_Dlg_SetAppPara_DJ* slot = nullptr;
+  const unsigned failures = headless::FailureCount();
+  Answer(L"3093=\" -2.5 \" 3090=100 3091=\"-7 \"");
+  CreateDJParaDlg(slot);
+  FootingRead r;
+  EXPECT_TRUE(GetDJParaValues(slot, r.along, r.off, r.angle, r.bottom, r.ref, r.pick, true));
+  EXPECT_EQ(r.bottom, -2.5);
+  EXPECT_EQ(r.along, 100);
+  EXPECT_EQ(headless::FailureCount(), failures) << Joined();
   slot->DestroyWindow();
   delete slot;
 }

@@ -105,12 +105,12 @@ TEST_F(SettlementPage, RangesOfEnabledFieldsOnly) {
   };
   const Case cases[] = {
       {L"3065=-0.001", true, L""},
-      {L"3065=-0.002", false, L"Enter a number between -0.001 and 100."},
+      {L"3065=-0.002", false, L"请输入一个在 -0.001 和 100 之间的数。"},
       {L"3065=100", true, L""},
-      {L"3003=0.09", false, L"Enter a number between 0.1 and 100."},
+      {L"3003=0.09", false, L"请输入一个在 0.1 和 100 之间的数。"},
       {L"3291=0.1", true, L""},
       {L"3290=-7.5", true, L""},
-      {L"3179=1.01", false, L"Enter a number between 0 and 1."},
+      {L"3179=1.01", false, L"请输入一个在 0 和 1 之间的数。"},
       {L"1017=0 3061=500", true, L""},
       {L"1017=1 3061=500", false, L"请输入一个在 0.00 和 100.00 之间的数字。"},
       {L"1017=1 3078=10.0009", true, L""},

@@ -135,7 +135,7 @@ TEST_F(EditWindows, HaunchWindowDirectionsAndStoredList) {
   EXPECT_EQ(std::to_array(dims), (std::array<int, 6>{1000, 500, 0, 120, 40, 30}));
 
   ASSERT_TRUE(ui::ApplyDialogAnswer(window, L"13032=1 3061=2.5 13031=1"));
-  EXPECT_TRUE(Logged(L"Please enter an integer."));
+  EXPECT_TRUE(Logged(L"请输入一个整数。"));
   EXPECT_EQ(Text(*window, 3248), CString(L"左腋长 (cm)："));
   EXPECT_TRUE(Shown(*window, 3077));
   window->SetDlgItemText(3061, L"50");
@@ -174,7 +174,7 @@ TEST_F(EditWindows, ModifyWindowsOpenWithTheirDefaults) {
     step->SetDlgItemText(V_Dlg_ModifyStep1H::kValue, text);
     EXPECT_FALSE(GetModifyStep1HValues(step, h, mask)) << text;
   }
-  EXPECT_TRUE(Logged(L"Enter an integer between 1 and 10000."));
+  EXPECT_TRUE(Logged(L"请输入一个在 1 和 10000 之间的整数。"));
   CloseModifyStep1HDlg(step);
   EXPECT_NE(SettingsText().find("VALUE=10001,1,0,0"), std::string::npos) << SettingsText();
 

@@ -165,8 +165,8 @@ TEST_F(FootingMerge, TheCommandTakesTheWindowsTolerancesAndSaysWhenNothingCanMer
     headless::PushAnswer(headless::Kind::Dialog, answer);
     CommandFunc::RunCommand(L"dravo_dj_meger");
   }
-  EXPECT_NE(log.find(L"Enter an integer between 50 and 500."), std::wstring::npos);
-  EXPECT_NE(log.find(L"Please enter an integer."), std::wstring::npos);
+  EXPECT_NE(log.find(L"请输入一个在 50 和 500 之间的整数。"), std::wstring::npos);
+  EXPECT_NE(log.find(L"请输入一个整数。"), std::wstring::npos);
   EXPECT_EQ(ReadSetting(L"V_Dlg_MegerDJ", L"VALUE", L""), CString(L"150,100"));
   // A hand-written fraction in the height field is truncated when loaded.
   WriteSetting(L"V_Dlg_MegerDJ", L"VALUE", L"120,80.7");

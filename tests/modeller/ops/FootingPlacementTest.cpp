@@ -251,6 +251,35 @@ TEST(FootingPlacementHost, TheWindowsValuesReachTheFootingRow) {
   raw.Close();
 }
 
+
+// A bottom elevation that is no number fails the script and places nothing; the model stays as it was.
+TEST(FootingPlacementHost, ABottomElevationThatIsNoNumberPlacesNothing) {
+  for (const char* value : {"abc", "-1,5"}) {
+    TempDir copy;
+    const std::string folder = copy.native() + "/footings";
+    CopyExample("footings", folder);
+    std::ofstream(folder + "/place.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_dj_app\ndialog -\n"
+                                         << "dialog 3093=" << value << "\npick at 6000,0\npick at 0,0\ndravo_save\n";
+    int status = -1;
+    // Going on after the failure: the save writes the model as the placement left it.
+    const std::string out = RunVeza("--keep-going --project " + folder + " --script " + folder + "/place.txt", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(std::string("基底标高(m)：请输入一个数（现为“") + value + "”）。"), std::string::npos) << out;
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(CString(ToWindowsPath(folder + "/Dravo_0.MDB").c_str())));
+    zorDAORecordset rs(&raw);
+    ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from app_DJ"));
+    std::vector<double> bottoms;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+      COleVariant v;
+      rs.GetFieldValue(L"dBotElevat", v);
+      bottoms.push_back(v.vt == VT_R8 ? v.dblVal : static_cast<double>(v.lVal));
+    }
+    rs.Close();
+    raw.Close();
+    EXPECT_EQ(bottoms, (std::vector<double>{-1.5, -1.5, -1.5, -1.5})) << value;  // the example's own four
+  }
+}
 }  // namespace
 
 namespace {

@@ -93,4 +93,58 @@ TEST(RaftPlacementRun, NewRaftProjectPlacedByPolygonIsMeshedAndBalanced) {
   EXPECT_NEAR(upper[1], 2760.0, 0.05);
 }
 
+namespace {
+
+// A raft placed through the host with that dialog answer, on a copy of the raft example's building;
+// the stored raft row (thickness, bottom, reference, outline kind) as text, and the run's output.
+std::string PlaceByAnswer(const std::string& answer, const std::string& options, int& status, std::string& out) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "raft";
+  fs::create_directories(folder / "中间数据");
+  const fs::path example = ExampleProject("raft");
+  fs::copy_file(example / "raft.qel", folder / "raft.qel");
+  fs::copy_file(example / "中间数据" / "dsnjc.data", folder / "中间数据" / "dsnjc.data");
+  std::ofstream(folder / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_raft_app\ndialog " << answer
+                                    << "\nanswer -1000,-1000\nanswer 13000,-1000\nanswer 13000,13000\nanswer enter\n"
+                                       "dravo_save\n";
+  out = RunVeza(options + " --project " + folder.string() + " --script " + (folder / "run.vzs").string(), status);
+  if (!fs::exists(folder / "Dravo_0.MDB")) return "";
+  ModelDbQuery db(folder / "Dravo_0.MDB");
+  std::ostringstream row;
+  row << db.Number(L"select count(*) from RaftSlab") << " " << db.Number(L"select thick from RaftSlab") << " "
+      << db.Number(L"select BotElevat from RaftSlab") << " " << db.Number(L"select isBGAbs from RaftSlab");
+  return row.str();
+}
+
+}  // namespace
+
+// A dialog answered by the labels it shows gives the record answered by control numbers, in either
+// language; a label it does not show fails the run and lists the dialog's labels.
+TEST(RaftPlacementRun, DialogAnsweredByItsLabelsGivesTheSameRaft) {
+  int status = -1;
+  std::string out;
+  const std::string byNumber = PlaceByAnswer("13036=1 13033=1 3063=600 13032=1 3062=-1.6 IDOK", "", status, out);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(byNumber, "1 600 -1.6 1");
+  const struct {
+    const char* answer;
+    const char* options;
+  } labelled[] = {
+      {"任意轮廓=1 多边形=1 板厚(mm)=600 相对于结构正负0=1 基底标高=-1.6 确定", ""},
+      {"\"Free outline\"=1 polygon=1 Thickness=600 \"To 0.0\"=1 \"Base elevation(m)\"=-1.6 OK", "--lang en"},
+  };
+  for (const auto& c : labelled) {
+    EXPECT_EQ(PlaceByAnswer(c.answer, c.options, status, out), byNumber) << c.answer;
+    EXPECT_EQ(status, 0) << out;
+  }
+  // Labels the dialog does not show: a near name and a part of a caption.
+  for (const char* answer : {"板厚度=600 确定", "相对于=1 确定"}) {
+    PlaceByAnswer(answer, "", status, out);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("no control labelled"), std::string::npos) << out;
+    EXPECT_NE(out.find("3063 edit \"板厚(mm)\""), std::string::npos) << out;
+    EXPECT_NE(out.find("13032 radio \"相对于结构正负0\""), std::string::npos) << out;
+  }
+}
+
 }  // namespace raft_placement_run_test

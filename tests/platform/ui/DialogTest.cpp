@@ -119,7 +119,7 @@ TEST_F(DialogTest, BadNumberKeepsDialogOpenUntilCancelled) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.m_count, 5);
   int boxes = 0;
-  for (const std::wstring& l : lines) boxes += l.find(L"[msgbox]") == 0 && l.find(L"Please enter an integer.") != std::wstring::npos;
+  for (const std::wstring& l : lines) boxes += l.find(L"[msgbox]") == 0 && l.find(L"请输入一个整数。") != std::wstring::npos;
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1003=x1 IDOK ; default ; cancel -> IDCANCEL");
 }
@@ -342,7 +342,9 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
 }
 
 TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
-  for (const wchar_t* text : {L"abc=1", L"1001=\"open", L"1001=\"a\"b", L"OKAY", L"-5"}) {
+  // A word before "=" or alone is a label (resolved in the window); a label with a grid cell, or an
+  // open quote, is not.
+  for (const wchar_t* text : {L"abc[1,2]=1", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5"}) {
     std::vector<ui::AnswerStep> steps;
     std::wstring error;
     EXPECT_FALSE(ui::ParseDialogAnswer(text, steps, error)) << text;
@@ -351,5 +353,61 @@ TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
 }
 
 }  // namespace
+
+// Controls by their labels: the static right before an edit, a button's own caption, a label
+// without its unit; two controls of one label are ambiguous, and a failed label lists the labels.
+TEST_F(DialogTest, ControlsAnswerByTheirLabels) {
+  ui::DialogTemplate t;
+  t.id = 7003;
+  t.caption = L"标签";
+  t.items = {{IDC_STATIC, ui::CtlKind::Static, L"长度(mm)："},
+             {1101, ui::CtlKind::Edit, L""},
+             {IDC_STATIC, ui::CtlKind::Static, L"&Width (mm):"},
+             {1102, ui::CtlKind::Edit, L""},
+             {IDC_STATIC, ui::CtlKind::Static, L"长度(mm)："},
+             {1103, ui::CtlKind::Edit, L""},
+             {1104, ui::CtlKind::Button, L"同总参数", BS_AUTOCHECKBOX},
+             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+  ui::RegisterDialogTemplate(t);
+  struct Dlg : CDialog {
+    Dlg() : CDialog(7003) {}
+    CString width, first;
+    int same = 0;
+    void DoDataExchange(CDataExchange* pDX) override {
+      DDX_Text(pDX, 1102, width);
+      DDX_Text(pDX, 1101, first);
+      DDX_Check(pDX, 1104, same);
+    }
+  };
+  {
+    Answer(L"width=300 \"Width (mm)\"=400 同总参数=1 确定");
+    Dlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_STREQ(dlg.width.GetString(), L"400");
+    EXPECT_EQ(dlg.same, 1);
+  }
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* why;
+  } refused[] = {{L"长度=5 确定", L"label \"长度\" fits 2 controls"}, {L"高度=5 确定", L"no control labelled \"高度\""}};
+  for (const auto& c : refused) {
+    lines.clear();
+    Answer(c.answer);
+    const unsigned failures = headless::FailureCount();
+    Dlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK) << c.answer;
+    EXPECT_STREQ(dlg.first.GetString(), L"") << c.answer;
+    EXPECT_GT(headless::FailureCount(), failures) << c.answer;
+    bool why = false, listed = false;
+    for (const std::wstring& l : lines) {
+      why = why || l.find(c.why) != std::wstring::npos;
+      listed = listed || l == L"[controls] 标签 #7003: 1101 edit \"长度(mm)\", 1102 edit \"Width (mm)\", 1103 edit "
+                              L"\"长度(mm)\", 1104 check \"同总参数\", 1 button \"确定\", 2 button \"取消\"";
+    }
+    EXPECT_TRUE(why) << c.answer;
+    EXPECT_TRUE(listed) << c.answer;
+  }
+}
 
 }  // namespace dialog_test
