@@ -43,6 +43,7 @@
 #include "shell/ProjectSave.h"
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "winapi/Headless.h"
 #include "winapi/WinUser.h"
 
 #include <array>
@@ -288,7 +289,31 @@ const std::array<Registration, 108> kRegistrations = {{
 
 }  // namespace
 
+namespace {
+
+// A modeller command run by the host while no label holds the project enters the modeller's label
+// first, as the analysis commands enter theirs; one run under another label before the modeller was
+// ever entered says which label it needs and fails.
+bool EnterModellerLabel(const wchar_t* name) {
+  if (!headless::IsScriptRunning()) return true;
+  if (QGetCurrentRibbonLabel().IsEmpty()) QSetCurrentRibbonLabel(kModellerLabel, 1);
+  if (!g_strInstallDataFolder.IsEmpty()) return true;
+  const CString label = QGetCurrentRibbonLabel();
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"%ls needs the label %ls (now %ls): give \"label %ls\" first", name, kModellerLabel,
+                label.IsEmpty() ? L"none" : label.GetString(), kModellerLabel);
+  else
+    text.Format(L"命令%ls需要标签%ls（当前%ls）：请先执行 label %ls", name, kModellerLabel,
+                label.IsEmpty() ? L"无标签" : label.GetString(), kModellerLabel);
+  CommandFunc::FailCommand(text);
+  return false;
+}
+
+}  // namespace
+
 int RegisterModellerCommands() {
+  w3nCmdAdministrator::SetCommandGate(&EnterModellerLabel);
   int count = 0;
   for (const Registration& r : kRegistrations) {
     w3nCmdAdministrator::AddCommand(r.name, r.entry, r.entryEx, nullptr, nullptr, r.flags);

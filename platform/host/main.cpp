@@ -9,6 +9,8 @@
 #include "graphics/GraphicFunc.h"
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
+#include "ui/CDialog.h"
+#include "ui/DialogDriver.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
@@ -34,6 +36,7 @@ namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
        veza --commands [--plugin NAME ...]
+       veza --dialogs [NAME] [--lang en|zh] [--plugin NAME ...]
 
 Runs the foundation-design plug-ins without a window: loads them, runs the commands given
 on the line (in order) and then those of the script, and prints the command line, prompts,
@@ -57,6 +60,10 @@ options:
                   first failed command, label or open line)
   --commands      list the commands of the loaded plug-ins: group, name, what each does, and
                   which need results (no project needed)
+  --dialogs [NAME]  list the dialogs of the loaded plug-ins (those of template number or class
+                  NAME, or whose caption holds NAME): template number, class and caption, then
+                  each control's number, kind, label and template text (no project needed)
+  --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 
 plug-ins: "qelZoroZari.dll" (entry object: qelEntryPoint, qelPluginRegistry, qelVMCL),
@@ -68,7 +75,9 @@ its label from a command (the analysis commands "BaseGenData" and "BaseReadData"
 DRAVO_RESULT when no label holds the project), so no script is needed for them.
 
 commands: "Group_Name" or just "Name", letter case ignored (ZoroZari_DrawBaseModel,
-drawbasemodel); text after the name is the command's script parameter string.
+drawbasemodel); text after the name is the command's script parameter string. On the line,
+"label NAME" enters a label between commands as the script line does. A modeller command ("dravo_...")
+run while no label holds the project enters DRAVO_BUILDING itself.
 
 results: views, check pictures and reports need results: "BaseGenData" and "BaseAnalysis"
 first; they leave the results in the project's result folder, and a later session reaches them
@@ -87,6 +96,14 @@ script (one item per line; "#" starts a comment line):
                             unlocked layer within 50 drawing units or inside its closed
                             outline or hatch; a word, "pick enter", answers as that key)
   dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
+                            (a control by its number or by its label as the dialog shows it
+                            in the interface's language: a button's caption, else the static
+                            text right before the control, without "&", blanks and a closing
+                            colon, letter case ignored; "板厚(mm)=700", "板厚=700" (the unit
+                            in parentheses may be left out), "Thickness=700" under --lang en,
+                            "确定"; a label with blanks in double quotes, "\"To 0.0\"=1"; a
+                            label that fits no control or two fails, listing the dialog's
+                            controls; veza --dialogs lists them too)
                             a placement window (modeless panel) takes the next dialog
                             answer when it opens, its values only, no button pressed;
                             "dialog -" (or no answer left) keeps the values it remembered,
@@ -149,10 +166,12 @@ std::string Absolute(const std::string& p) {
 struct Options {
   std::string project, script, svgDir, pngDir, dxfDir;
   std::vector<std::wstring> plugins;
-  std::vector<std::wstring> commands;
+  std::vector<veza::ScriptAction> commands;  // the line's commands and "label NAME" pairs, in order
   int lang = 0, code = 0;
   bool keepGoing = false;
   bool listCommands = false;
+  bool listDialogs = false;
+  std::wstring dialogFilter, label;
 };
 
 int Usage(const std::string& msg) {
@@ -220,6 +239,40 @@ class Host {
     std::fflush(stdout);
     m_plugins.UnloadAll();
     std::printf("veza: %zu command(s)\n", table.size());
+    return m_failures ? 1 : 0;
+  }
+
+  // The dialog templates of the loaded plug-ins with their controls (those of the filter: a
+  // template number, a class name or a part of the caption).
+  int ListDialogs(const std::wstring& filter) {
+    LoadPlugins();
+    std::wstring out;
+    std::size_t listed = 0;
+    for (const ui::ListedTemplate& t : ui::ListDialogTemplates()) {
+      const ui::DialogTemplate& tpl = *t.tpl;
+      if (!filter.empty() && filter != std::to_wstring(tpl.id) && !SameName(filter, t.className) &&
+          tpl.caption.find(filter) == std::wstring::npos)
+        continue;
+      ++listed;
+      out += std::to_wstring(tpl.id) + L"  " + (t.className.empty() ? std::wstring(L"-") : t.className) + L"  \"" +
+             tpl.caption + L"\"\n";
+      for (std::size_t i = 0; i < tpl.items.size(); ++i) {
+        const ui::DialogItem& item = tpl.items[i];
+        out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +
+               ItemKind(item) + L"  \"" + ui::TemplateItemLabel(tpl, i) + L"\"";
+        if (item.kind != ui::CtlKind::Button && item.kind != ui::CtlKind::Static && !item.text.empty())
+          out += L"  = \"" + item.text + L"\"";
+        out += L"\n";
+      }
+    }
+    std::fputs(WideToUtf8(out).c_str(), stdout);
+    std::fflush(stdout);
+    m_plugins.UnloadAll();
+    std::printf("veza: %zu dialog(s)\n", listed);
+    if (!filter.empty() && listed == 0) {
+      std::fprintf(stderr, "veza: no dialog %s\n", WideToUtf8(filter).c_str());
+      return 1;
+    }
     return m_failures ? 1 : 0;
   }
 
@@ -295,6 +348,34 @@ class Host {
     failed = failed || headless::FailureCount() != failuresBefore;
     if (failed) ++m_failures;
     return !failed;
+  }
+
+  static bool SameName(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
+    return true;
+  }
+
+  static std::wstring ItemKind(const ui::DialogItem& item) {
+    const DWORD type = item.style & BS_TYPEMASK;
+    switch (item.kind) {
+      case ui::CtlKind::Edit: return L"edit";
+      case ui::CtlKind::Button:
+        if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return L"radio";
+        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) return L"check";
+        return type == BS_GROUPBOX ? L"group" : L"button";
+      case ui::CtlKind::Static: return L"static";
+      case ui::CtlKind::ComboBox: return L"combo";
+      case ui::CtlKind::ListBox: return L"list";
+      case ui::CtlKind::ListCtrl: return L"list-control";
+      case ui::CtlKind::TreeCtrl: return L"tree";
+      case ui::CtlKind::TabCtrl: return L"tab";
+      case ui::CtlKind::Spin: return L"spin";
+      case ui::CtlKind::Progress: return L"progress";
+      case ui::CtlKind::Grid: return L"grid";
+      default: return L"control";
+    }
   }
 
   static std::wstring CommandName(const std::wstring& line) {
@@ -405,6 +486,12 @@ int main(int argc, char** argv) {
       if (!value(o.dxfDir)) return Usage("--dxf needs a folder");
     } else if (a == "--commands") {
       o.listCommands = true;
+    } else if (a == "--dialogs") {
+      o.listDialogs = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.dialogFilter = W(argv[++i]);
+    } else if (a == "--label") {
+      if (!value(v) || v.empty()) return Usage("--label needs a label name");
+      o.label = W(v);
     } else if (a == "--threads") {
       char* end = nullptr;
       const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
@@ -424,9 +511,19 @@ int main(int argc, char** argv) {
       o.code = v == "gb" ? 0 : v == "ec" ? 1 : 2;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return Usage("unknown option " + a);
+    } else if (a == "label" && i + 1 < argc) {
+      const std::wstring name = W(argv[++i]);
+      o.commands.push_back({veza::ScriptAction::Label, name == L"-" ? std::wstring() : name, 0, {}});
     } else {
-      o.commands.push_back(W(a));
+      o.commands.push_back({veza::ScriptAction::Command, W(a), 0, {}});
     }
+  }
+  if (o.listDialogs) {
+    if (o.listCommands || !o.commands.empty() || !o.script.empty()) return Usage("--dialogs runs no command or script");
+    VezaSetLanguageCode(o.lang);
+    headless::SetScriptRunning(true);
+    Host host(o);
+    return host.ListDialogs(o.dialogFilter);
   }
   if (o.listCommands) {
     if (!o.commands.empty() || !o.script.empty()) return Usage("--commands runs no command or script");
@@ -446,7 +543,8 @@ int main(int argc, char** argv) {
   }
 
   std::vector<veza::ScriptAction> actions;
-  for (const auto& c : o.commands) actions.push_back({veza::ScriptAction::Command, c, 0, {}});
+  if (!o.label.empty()) actions.push_back({veza::ScriptAction::Label, o.label == L"-" ? std::wstring() : o.label, 0, {}});
+  actions.insert(actions.end(), o.commands.begin(), o.commands.end());
   if (!o.script.empty()) {
     std::ifstream in(o.script, std::ios::binary);
     if (!in) return Usage("cannot read script " + o.script);

@@ -64,13 +64,54 @@ std::wstring Trimmed(const std::wstring& s) {
 
 namespace ui {
 
-void RegisterDialogTemplate(const DialogTemplate& tpl) { Templates()[tpl.id] = tpl; }
+namespace {
+std::vector<DialogCatalogue::Fill>& Catalogues() {
+  static std::vector<DialogCatalogue::Fill> fills;
+  return fills;
+}
+std::map<UINT, std::wstring>& TemplateClasses() {
+  static std::map<UINT, std::wstring> names;
+  return names;
+}
+std::vector<UINT>& RegistrationOrder() {
+  static std::vector<UINT> order;
+  return order;
+}
+}  // namespace
+
+void RegisterDialogTemplate(const DialogTemplate& tpl) {
+  if (Templates().find(tpl.id) == Templates().end()) RegistrationOrder().push_back(tpl.id);
+  Templates()[tpl.id] = tpl;
+}
 
 CSize DialogUnitsToPixels(int cx, int cy) { return CSize(cx * 3 / 2, cy * 13 / 8); }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
   auto it = Templates().find(id);
   return it == Templates().end() ? nullptr : &it->second;
+}
+
+
+DialogCatalogue::DialogCatalogue(Fill fill) : m_fill(fill) { Catalogues().push_back(fill); }
+
+DialogCatalogue::~DialogCatalogue() { std::erase(Catalogues(), m_fill); }
+
+std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size(); }
+
+// A class that registered exactly one template names it; one that registered several (a shared
+// registration of a family of panels) names none.
+void DialogCatalogue::NameNewTemplates(std::size_t before, const wchar_t* className) {
+  if (RegistrationOrder().size() == before + 1) TemplateClasses().try_emplace(RegistrationOrder()[before], className);
+}
+
+std::vector<ListedTemplate> ListDialogTemplates() {
+  for (DialogCatalogue::Fill fill : std::vector<DialogCatalogue::Fill>(Catalogues())) fill();
+  std::vector<ListedTemplate> out;
+  for (const auto& [id, tpl] : Templates()) {
+    auto name = TemplateClasses().find(id);
+    out.push_back({name == TemplateClasses().end() ? std::wstring() : name->second, &tpl});
+  }
+  return out;
 }
 
 }  // namespace ui

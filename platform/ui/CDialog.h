@@ -4,6 +4,7 @@
 #include "ui/WndState.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -35,6 +36,40 @@ void RegisterDialogTemplate(const DialogTemplate& tpl);
 /// The registered template of that id, or null. A dialog without a template creates each
 /// control on first use (see CWnd::GetDlgItem).
 const DialogTemplate* FindDialogTemplate(UINT id);
+
+/// A plug-in's catalogue of its dialogs: a function that constructs each dialog class once, so that
+/// it registers its template. Held while the object lives (a static object of the plug-in).
+class DialogCatalogue {
+ public:
+  using Fill = void (*)();
+  explicit DialogCatalogue(Fill fill);
+  ~DialogCatalogue();
+  DialogCatalogue(const DialogCatalogue&) = delete;
+  DialogCatalogue& operator=(const DialogCatalogue&) = delete;
+  /// Constructs T (when it can be made without arguments) and names the templates it registered.
+  template <class T>
+  static void Make(const wchar_t* className) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      const std::size_t before = TemplateCount();
+      { T dialog; }
+      NameNewTemplates(before, className);
+    }
+  }
+
+ private:
+  static std::size_t TemplateCount();
+  static void NameNewTemplates(std::size_t before, const wchar_t* className);
+  Fill m_fill;
+};
+
+/// One listed template: its class (empty unless constructing that class registered this template
+/// alone) and the template.
+struct ListedTemplate {
+  std::wstring className;
+  const DialogTemplate* tpl = nullptr;
+};
+/// Runs every held catalogue, then lists the registered templates by id.
+std::vector<ListedTemplate> ListDialogTemplates();
 
 }  // namespace ui
 

@@ -955,7 +955,7 @@ std::wstring ControlLabel(HWND control) {
 
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index) {
   const DialogItem& item = tpl.items[index];
-  if (item.kind == CtlKind::Button) return LabelText(item.text);
+  if (item.kind == CtlKind::Button || item.kind == CtlKind::Static) return LabelText(item.text);
   return index > 0 && tpl.items[index - 1].kind == CtlKind::Static ? LabelText(tpl.items[index - 1].text) : std::wstring();
 }
 

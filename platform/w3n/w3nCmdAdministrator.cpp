@@ -29,7 +29,10 @@ std::wstring Upper(const wchar_t* s) {
 
 // One trampoline serves every registered name: the table calls it with the numbers of the run;
 // the running command's name picks the entry.
+bool (*g_gate)(const wchar_t*) = nullptr;
+
 void Dispatch(WPARAM wParam, LPARAM lParam) {
+  if (g_gate != nullptr && !g_gate(CommandFunc::GetCurrentCommandName().GetString())) return;
   const std::wstring name = Upper(CommandFunc::GetCurrentCommandName().GetString());
   if (wParam != 0 || lParam != 0) {
     auto ex = ExEntries().find(name);
@@ -56,6 +59,8 @@ bool w3nCmdAdministrator::AddCommand(const wchar_t* name, w3nCmdEntry entry, w3n
 }
 
 int w3nCmdAdministrator::AddCommandCalls() { return g_addCalls; }
+
+void w3nCmdAdministrator::SetCommandGate(bool (*gate)(const wchar_t*)) { g_gate = gate; }
 
 w3nCmdViewHookStack* w3nCmdAdministrator::GetWorkingHookStack() {
   static w3nCmdViewHookStack stack;

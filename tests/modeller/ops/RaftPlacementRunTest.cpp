@@ -2,6 +2,7 @@
 // polygon through the host, saved, meshed by the analysis plug-in and its loads balanced.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -144,6 +145,60 @@ TEST(RaftPlacementRun, DialogAnsweredByItsLabelsGivesTheSameRaft) {
     EXPECT_NE(out.find("no control labelled"), std::string::npos) << out;
     EXPECT_NE(out.find("3063 edit \"板厚(mm)\""), std::string::npos) << out;
     EXPECT_NE(out.find("13032 radio \"相对于结构正负0\""), std::string::npos) << out;
+  }
+}
+
+// "veza --dialogs" lists the templates of the three plug-ins, each with its controls, numbers and
+// labels; a name limits the list; English under --lang en.
+TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
+  int status = -1;
+  const std::string out = RunVeza("--dialogs", status);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream in(out);
+  std::vector<std::pair<std::string, int>> templates;  // header, control lines
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) templates.emplace_back(line, 0);
+    else if (line.rfind("    ", 0) == 0 && !templates.empty()) ++templates.back().second;
+  }
+  EXPECT_GE(templates.size(), 100u) << out;
+  for (const auto& [header, controls] : templates) EXPECT_GT(controls, 0) << header;
+  // The raft dialog, the footing definition, an analysis dialog and an audit page by their numbers.
+  for (const char* header : {"3043  V_Dlg_AppRaft  \"筏板及防水板布置\"\n", "3033  V_Dlg_DefDJ  \"定义独基\"\n",
+                             "3039  V_Dlg_SetAppPara_DJ  \"独基布置参数\"\n"})
+    EXPECT_NE(out.find(header), std::string::npos) << header;
+  EXPECT_NE(out.find("    3063  edit  \"板厚(mm)\"\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("    3093  edit  \"基底标高(m)\"\n"), std::string::npos) << out;
+  const std::string raft = RunVeza("--dialogs V_Dlg_AppRaft --lang en", status);
+  EXPECT_EQ(status, 0) << raft;
+  EXPECT_NE(raft.find("3043  V_Dlg_AppRaft  \"Raft and waterproof board model\""), std::string::npos) << raft;
+  EXPECT_NE(raft.find("    3063  edit  \"Thickness(mm)\""), std::string::npos) << raft;
+  EXPECT_NE(raft.find("veza: 1 dialog(s)"), std::string::npos) << raft;
+  RunVeza("--dialogs NoSuchDialog", status);
+  EXPECT_EQ(status, 1);
+}
+
+// A modeller command enters the modeller's label when none holds the project, on the line as in a
+// script; one run under another label before the modeller was entered says which label it needs.
+TEST(RaftPlacementRun, ModellerCommandsEnterTheirLabel) {
+  const struct {
+    const char* args;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"dravo_read dravo_save", 0, "[label] - -> DRAVO_BUILDING"},
+      {"label DRAVO_BUILDING dravo_read", 0, "Command: dravo_read"},
+      {"--label DRAVO_BUILDING dravo_read", 0, "Command: dravo_read"},
+      {"label DRAVO_RESULT dravo_read", 1, "命令dravo_read需要标签DRAVO_BUILDING（当前DRAVO_RESULT）：请先执行 label DRAVO_BUILDING"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const fs::path folder = fs::path(dir.native()) / "footings";
+    fs::copy(ExampleProject("footings"), folder, fs::copy_options::recursive);
+    int status = -1;
+    const std::string out = RunVeza("--project " + folder.string() + " " + c.args, status);
+    EXPECT_EQ(status, c.status) << c.args << "\n" << out;
+    EXPECT_NE(out.find(c.said), std::string::npos) << c.args << "\n" << out;
+    EXPECT_EQ(out.find("ZIZAZEDU"), std::string::npos) << out;
   }
 }
 
