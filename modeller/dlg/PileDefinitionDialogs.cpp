@@ -418,17 +418,21 @@ namespace {
 }  // namespace
 
 V_Dlg_SelStyleOfPile::V_Dlg_SelStyleOfPile() : CDialog(kSelectIdd) {
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = kSelectIdd;
-  t.caption = L"选择桩类型";
+  t.caption = en ? L"Selection of pile types" : L"选择桩类型";
   t.cx = 419, t.cy = 318;
-  t.items = {{kSelectTable, ui::CtlKind::Grid, L"", 0},
+  t.items = {{IDC_STATIC, ui::CtlKind::Static, en ? L"Pile table:" : L"桩表：", 0},
+             {kSelectTable, ui::CtlKind::Grid, L"", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile Preview:" : L"桩预览图：", 0},
              {kSelectCanvas, ui::CtlKind::Static, L"", 0},
+             {IDC_STATIC, ui::CtlKind::Static, en ? L"Pile details:" : L"桩详情表：", 0},
              {kSelectDetails, ui::CtlKind::Grid, L"", 0},
              {kRowReference, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true},
-             {kDefineButton, ui::CtlKind::Button, L"桩定义..", 0},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+             {kDefineButton, ui::CtlKind::Button, en ? L"Pile define.." : L"桩定义..", 0},
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
 }
 

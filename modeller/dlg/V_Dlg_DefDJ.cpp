@@ -5,6 +5,7 @@
 #include "dlg/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
@@ -68,15 +69,16 @@ CMFCPropertyGridProperty* ListRow(const wchar_t* caption, const CString& v, cons
 }  // namespace
 
 V_Dlg_DefDJ::V_Dlg_DefDJ() : CDialog(kFootingIdd) {
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = kFootingIdd;
-  t.caption = L"定义独基";
+  t.caption = en ? L"Single Base Define" : L"定义独基";
   t.cx = 520, t.cy = 316;
   t.items = {{kFootingCanvas, ui::CtlKind::Static, L"", 0, false, 7, 7, 236, 280},
              {kFootingSplitter, ui::CtlKind::Static, L"", 0, false, 242, 7, 4, 282},
              {kFootingPlaceholder, ui::CtlKind::Static, L"", 0, true, 249, 7, 265, 281},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 395, 296, 50, 14},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 463, 296, 50, 14}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 395, 296, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancle" : L"取消", 0, false, 463, 296, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

@@ -1,5 +1,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 
+#include "hostapi/VezaHost.h"
+
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
@@ -97,25 +99,29 @@ void SetCapPlanShape(V_ClsData_Def_Dais& def, const wchar_t* text, int count) {
 }
 
 V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
+  const bool en = QGetLanguageCode() == 1;
+  auto say = [en](const wchar_t* zh, const wchar_t* english) { return std::wstring(en ? english : zh); };
   ui::DialogTemplate t;
   t.id = kCapIdd;
-  t.caption = L"定义承台";
+  t.caption = say(L"定义承台", L"Cap define");
   t.cx = 432, t.cy = 361;
-  t.items = {{kShapeButton, ui::CtlKind::Button, L"选承台形状...", 0, false, 6, 4, 60, 14},
-             {kPileButton, ui::CtlKind::Button, L"选桩...", 0, false, 73, 4, 35, 14},
+  t.items = {{kShapeButton, ui::CtlKind::Button, say(L"选承台形状...", L"Select Shape..."), 0, false, 6, 4, 60, 14},
+             {kPileButton, ui::CtlKind::Button, say(L"选桩...", L"Select Pile..."), 0, false, 73, 4, 35, 14},
              {kPileLabel, ui::CtlKind::Static, L"", 0, false, 114, 7, 309, 15},
              {kCapCanvas, ui::CtlKind::Static, L"", 0, false, 12, 32, 252, 197},
              {kPreviewBar, ui::CtlKind::Static, L"", 0, false, 266, 34, 4, 197},
              {kCapPlaceholder, ui::CtlKind::Static, L"", 0, true, 271, 29, 154, 201},
+             {IDC_STATIC, ui::CtlKind::Static, say(L"承台尺寸：", L"Cap Size:"), 0, false, 12, 234, 0, 0},
              {kSizeGrid, ui::CtlKind::Grid, L"", 0, false, 12, 248, 251, 84},
-             {kAddButton, ui::CtlKind::Button, L"增加", 0, false, 342, 232, 26, 14},
-             {kInsertButton, ui::CtlKind::Button, L"插入", 0, false, 369, 232, 26, 14},
-             {kDeleteButton, ui::CtlKind::Button, L"删除", 0, false, 396, 232, 26, 14},
+             {kAddButton, ui::CtlKind::Button, say(L"增加", L"Add"), 0, false, 342, 232, 26, 14},
+             {kInsertButton, ui::CtlKind::Button, say(L"插入", L"Insert"), 0, false, 369, 232, 26, 14},
+             {kDeleteButton, ui::CtlKind::Button, say(L"删除", L"Del"), 0, false, 396, 232, 26, 14},
+             {IDC_STATIC, ui::CtlKind::Static, say(L"桩坐标：", L"Position:"), 0, false, 273, 236, 0, 0},
              {kPileGrid, ui::CtlKind::Grid, L"", 0, false, 267, 248, 158, 85},
              {kGridsBar, ui::CtlKind::Static, L"", 0, false, 264, 248, 4, 81},
              {kRowReference, ui::CtlKind::Button, L"Button3", 0, true, 219, 341, 48, 12},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0, false, 375, 339, 50, 14}};
+             {IDOK, ui::CtlKind::Button, say(L"确定", L"OK"), BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
+             {IDCANCEL, ui::CtlKind::Button, say(L"取消", L"Cancel"), 0, false, 375, 339, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

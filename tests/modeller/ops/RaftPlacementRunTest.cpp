@@ -175,6 +175,12 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
   EXPECT_NE(raft.find("veza: 1 dialog(s)"), std::string::npos) << raft;
   RunVeza("--dialogs NoSuchDialog", status);
   EXPECT_EQ(status, 1);
+  // The definition dialogs in English, their grids labelled by the statics above them.
+  const std::string english = RunVeza("--dialogs --lang en", status);
+  for (const char* line : {"3033  V_Dlg_DefDJ  \"Single Base Define\"\n", "3040  V_Dlg_DefDais  \"Cap define\"\n",
+                           "3047  V_Dlg_SelStyleOfPile  \"Selection of pile types\"\n", "    1689  grid  \"Pile table\"\n",
+                           "    1672  grid  \"Cap Size\"\n", "    3076  button  \"Select Shape...\"\n"})
+    EXPECT_NE(english.find(line), std::string::npos) << line;
 }
 
 // A modeller command enters the modeller's label when none holds the project, on the line as in a
