@@ -259,7 +259,7 @@ class Host {
       for (std::size_t i = 0; i < tpl.items.size(); ++i) {
         const ui::DialogItem& item = tpl.items[i];
         out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +
-               ItemKind(item) + L"  \"" + ui::TemplateItemLabel(tpl, i) + L"\"";
+               ui::ControlKindName(item.kind, item.style) + L"  \"" + ui::TemplateItemLabel(tpl, i) + L"\"";
         if (item.kind != ui::CtlKind::Button && item.kind != ui::CtlKind::Static && !item.text.empty())
           out += L"  = \"" + item.text + L"\"";
         out += L"\n";
@@ -357,26 +357,7 @@ class Host {
     return true;
   }
 
-  static std::wstring ItemKind(const ui::DialogItem& item) {
-    const DWORD type = item.style & BS_TYPEMASK;
-    switch (item.kind) {
-      case ui::CtlKind::Edit: return L"edit";
-      case ui::CtlKind::Button:
-        if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return L"radio";
-        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) return L"check";
-        return type == BS_GROUPBOX ? L"group" : L"button";
-      case ui::CtlKind::Static: return L"static";
-      case ui::CtlKind::ComboBox: return L"combo";
-      case ui::CtlKind::ListBox: return L"list";
-      case ui::CtlKind::ListCtrl: return L"list-control";
-      case ui::CtlKind::TreeCtrl: return L"tree";
-      case ui::CtlKind::TabCtrl: return L"tab";
-      case ui::CtlKind::Spin: return L"spin";
-      case ui::CtlKind::Progress: return L"progress";
-      case ui::CtlKind::Grid: return L"grid";
-      default: return L"control";
-    }
-  }
+
 
   static std::wstring CommandName(const std::wstring& line) {
     std::size_t sp = 0;

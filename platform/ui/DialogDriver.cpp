@@ -38,26 +38,7 @@ void Log(const std::wstring& line) { headless::Log(line); }
 
 bool g_english = false;
 
-const wchar_t* KindName(const WndState& s) {
-  switch (s.kind) {
-    case CtlKind::Edit: return L"edit";
-    case CtlKind::Button:
-      if (IsRadio(s)) return L"radio";
-      if (IsCheckBox(s)) return L"check";
-      return (s.style & BS_TYPEMASK) == BS_GROUPBOX ? L"group" : L"button";
-    case CtlKind::Static: return L"static";
-    case CtlKind::ComboBox: return L"combo";
-    case CtlKind::ListBox: return L"list";
-    case CtlKind::ListCtrl: return L"list-control";
-    case CtlKind::TreeCtrl: return L"tree";
-    case CtlKind::TabCtrl: return L"tab";
-    case CtlKind::Spin: return L"spin";
-    case CtlKind::Progress: return L"progress";
-    case CtlKind::Grid: return L"grid";
-    case CtlKind::Dialog: return L"page";
-    default: return L"control";
-  }
-}
+const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }
 
 // A label as the answer compares it: no mnemonic '&', no blanks around it, no closing colon.
 std::wstring LabelText(const std::wstring& text) {
@@ -951,6 +932,28 @@ std::wstring ControlLabel(HWND control) {
     return before && before->kind == CtlKind::Static ? LabelText(before->text) : std::wstring();
   }
   return std::wstring();
+}
+
+const wchar_t* ControlKindName(CtlKind kind, DWORD style) {
+  const DWORD type = style & BS_TYPEMASK;
+  switch (kind) {
+    case CtlKind::Edit: return L"edit";
+    case CtlKind::Button:
+      if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return L"radio";
+      if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) return L"check";
+      return type == BS_GROUPBOX ? L"group" : L"button";
+    case CtlKind::Static: return L"static";
+    case CtlKind::ComboBox: return L"combo";
+    case CtlKind::ListBox: return L"list";
+    case CtlKind::ListCtrl: return L"list-control";
+    case CtlKind::TreeCtrl: return L"tree";
+    case CtlKind::TabCtrl: return L"tab";
+    case CtlKind::Spin: return L"spin";
+    case CtlKind::Progress: return L"progress";
+    case CtlKind::Grid: return L"grid";
+    case CtlKind::Dialog: return L"page";
+    default: return L"control";
+  }
 }
 
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index) {

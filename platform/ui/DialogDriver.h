@@ -118,6 +118,9 @@ void RunDialogDriver(CDialog* pDlg);
 /// right before it in tab order; without a mnemonic '&', blanks around it and a closing colon
 /// (":" or "："). "" when it has none.
 std::wstring ControlLabel(HWND control);
+/// The kind of a control as the lists name it: "edit", "button", "check", "radio", "group",
+/// "static", "combo", "list", "grid" ...
+const wchar_t* ControlKindName(CtlKind kind, DWORD style);
 /// The label of item index of a template, by the same rule (a static text: its own text).
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index);
 /// Whether the text, blanks around it allowed, is one number as a whole (an integer when asked).
