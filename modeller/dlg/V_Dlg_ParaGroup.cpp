@@ -50,19 +50,23 @@ bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, cons
 
 void RegisterParaGroupTemplate() {
   if (ui::FindDialogTemplate(V_Dlg_ParaGroup::kTemplate) != nullptr) return;
+  // The English template has no import and export buttons.
+  const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = V_Dlg_ParaGroup::kTemplate;
-  t.caption = L"参数设置";
+  t.caption = en ? L"Parameter setting" : L"参数设置";
   t.cx = 539;
   t.cy = 400;
   t.items = {{V_Dlg_ParaGroup::kTree, ui::CtlKind::TreeCtrl, L"", 0},
              {V_Dlg_ParaGroup::kGroup, ui::CtlKind::Static, L"", 0},
-             {V_Dlg_ParaGroup::kFrame, ui::CtlKind::Static, L"", 0},
-             {V_Dlg_ParaGroup::kImport, ui::CtlKind::Button, L"导入", 0},
-             {V_Dlg_ParaGroup::kExport, ui::CtlKind::Button, L"导出", 0},
-             {V_Dlg_ParaGroup::kAdvanced, ui::CtlKind::Button, L"高级参数", 0},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+             {V_Dlg_ParaGroup::kFrame, ui::CtlKind::Static, L"", 0}};
+  if (!en) {
+    t.items.push_back({V_Dlg_ParaGroup::kImport, ui::CtlKind::Button, L"导入", 0});
+    t.items.push_back({V_Dlg_ParaGroup::kExport, ui::CtlKind::Button, L"导出", 0});
+  }
+  t.items.push_back({V_Dlg_ParaGroup::kAdvanced, ui::CtlKind::Button, en ? L" Advanced options" : L"高级参数", 0});
+  t.items.push_back({IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON});
+  t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   ui::RegisterDialogTemplate(t);
 }
 

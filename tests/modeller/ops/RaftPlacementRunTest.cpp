@@ -179,7 +179,8 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
   const std::string english = RunVeza("--dialogs --lang en", status);
   for (const char* line : {"3033  V_Dlg_DefDJ  \"Single Base Define\"\n", "3040  V_Dlg_DefDais  \"Cap define\"\n",
                            "3047  V_Dlg_SelStyleOfPile  \"Selection of pile types\"\n", "    1689  grid  \"Pile table\"\n",
-                           "    1672  grid  \"Cap Size\"\n", "    3076  button  \"Select Shape...\"\n"})
+                           "    1672  grid  \"Cap Size\"\n", "    3076  button  \"Select Shape...\"\n",
+                           "\"Parameter setting\"\n", "    3089  button  \"Advanced options\"\n"})
     EXPECT_NE(english.find(line), std::string::npos) << line;
 }
 
