@@ -11,7 +11,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "examples/SuperstructureBuilder.h"
-#include "examples/UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 #include "winapi/PathMap.h"
 
 namespace fixtures {

@@ -107,8 +107,13 @@ UpperLoadsResult LastUpperLoadsResult() { return g_lastResult; }
 bool ImportUpperLoads(ClassUpperImport& ctx) {
   if (g_DataSource.IsNotLoadCombByJC()) return ImportUpperLoadsV2(ctx) == 1;
   g_lastResult = UpperLoadsResult::Missing;
-  CFile file;
-  if (!OpenUpperResultsFile(file, ctx.mode)) return false;
+  bool refused = false;
+  const std::unique_ptr<CFile> opened = OpenUpperResultsFile(ctx.mode, &refused);
+  if (!opened) {
+    if (refused) g_lastResult = UpperLoadsResult::Damaged;
+    return false;
+  }
+  CFile& file = *opened;
   UpperResultsReader in(file);
   int lead = 1;
   if (!in.Int(lead) || lead != 0) {
@@ -145,8 +150,13 @@ bool ImportUpperLoads(ClassUpperImport& ctx) {
 
 int ImportUpperLoadsV2(ClassUpperImport& ctx) {
   g_lastResult = UpperLoadsResult::Missing;
-  CFile file;
-  if (!OpenUpperResultsFile(file, ctx.mode)) return 0;
+  bool refused = false;
+  const std::unique_ptr<CFile> opened = OpenUpperResultsFile(ctx.mode, &refused);
+  if (!opened) {
+    if (refused) g_lastResult = UpperLoadsResult::Damaged;
+    return 0;
+  }
+  CFile& file = *opened;
   JCLoadModel* model = GetPluginLoadModel();
   if (model->InitLoadCase_FroDsnjcd(&file, 1) == 0) {
     ReportDamaged(file);

@@ -5,12 +5,15 @@
 #include "import/ClassUpperImport.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
+#include "loads/UpperResultsText.h"
 #include "precalc/PreCalLoadComb.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/TextCodec.h"
 #include "winapi/WinUser.h"
+#include "w3n/w3nInterfaceMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +34,97 @@ bool OpenForReading(CFile& file, const wchar_t* path) {
 
 void ClearLoadFamilies() {
   for (int i = 1; i <= 6; ++i) g_LoadCaseUsed[i] = 0;
+}
+
+bool English() { return QGetLanguageCode() == 1; }
+
+// The results converted from their text form, read as the binary file would be.
+class ConvertedResultsFile : public CFile {
+ public:
+  /// False when the text cannot be read or has bad lines (in faults).
+  bool Load(const wchar_t* textPath, std::vector<UpperTextFault>& faults) {
+    faults.clear();
+    if (!OpenForReading(*this, textPath)) return false;
+    std::string text(static_cast<std::size_t>(CFile::GetLength()), '\0');
+    const UINT got = text.empty() ? 0 : CFile::Read(text.data(), static_cast<UINT>(text.size()));
+    CFile::Close();
+    text.resize(got);
+    UpperResultsBuilder records;
+    if (!ParseUpperResultsText(text, records, faults)) return false;
+    m_bytes = records.Bytes();
+    m_pos = 0;
+    return true;
+  }
+  UINT Read(void* p, UINT n) override {
+    const std::size_t take = std::min<std::size_t>(n, m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0);
+    if (take > 0) std::memcpy(p, m_bytes.data() + m_pos, take);
+    m_pos += take;
+    return static_cast<UINT>(take);
+  }
+  ULONGLONG Seek(LONGLONG off, UINT from) override {
+    const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
+                          : from == end   ? static_cast<LONGLONG>(m_bytes.size())
+                                          : 0;
+    if (base + off < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+    m_pos = static_cast<std::size_t>(base + off);
+    return m_pos;
+  }
+  ULONGLONG GetLength() const override { return m_bytes.size(); }
+  ULONGLONG GetPosition() const override { return m_pos; }
+  void Close() override {}
+  void Abort() override {}
+
+ private:
+  std::string m_bytes;
+  std::size_t m_pos = 0;
+};
+
+// ".\中间数据\dsnjc.data" → ".\中间数据\dsnjc.txt".
+std::wstring TextPathOf(const wchar_t* binaryPath) {
+  std::wstring p = binaryPath;
+  return p.substr(0, p.size() - 4) + L"txt";
+}
+
+void ReportTextFaults(const wchar_t* textPath, const std::vector<UpperTextFault>& faults) {
+  CString head;
+  if (English())
+    head.Format(L"The loads file %s has errors; no loads were read:", textPath);
+  else
+    head.Format(L"荷载文件 %s 有误，未读入荷载：", textPath);
+  w3nInterfaceMgr::SetCmdLinePrompt(head);
+  if (faults.empty()) {
+    w3nInterfaceMgr::SetCmdLinePrompt(English() ? L"the file cannot be read" : L"文件无法读取");
+    return;
+  }
+  for (const UpperTextFault& f : faults) w3nInterfaceMgr::SetCmdLinePrompt(DescribeUpperTextFault(f, English()).c_str());
+}
+
+// The binary file of the mode's path, else its text form converted; null when neither opens
+// (*refused when the text form is there but refused).
+std::unique_ptr<CFile> OpenResultsAt(const wchar_t* binaryPath, bool textAllowed, bool& refused) {
+  if (FileExists(binaryPath)) {
+    auto file = std::make_unique<CFile>();
+    if (OpenForReading(*file, binaryPath)) return file;
+  }
+  if (!textAllowed) return nullptr;
+  const std::wstring text = TextPathOf(binaryPath);
+  if (!FileExists(text.c_str())) return nullptr;
+  auto file = std::make_unique<ConvertedResultsFile>();
+  std::vector<UpperTextFault> faults;
+  if (file->Load(text.c_str(), faults)) return file;
+  ReportTextFaults(text.c_str(), faults);
+  refused = true;
+  return nullptr;
+}
+
+// Binary paths of the mode in the order they are tried.
+std::vector<const wchar_t*> CandidatePaths(int mode) {
+  if (mode == 2) return {kOutsidePath};
+  const int kind = qelGetSPara(101);
+  std::vector<const wchar_t*> out;
+  if (kind != 10111 && kind != 10110) out.push_back(kOrdinaryPath);
+  if (kind == 10111 || kind == 10112 || kind == 10110) out.push_back(kMasonryPath);
+  return out;
 }
 
 }  // namespace
@@ -120,37 +214,70 @@ const wchar_t* UpperResultsPath(int mode, bool masonry) {
   return masonry ? kMasonryPath : kOrdinaryPath;
 }
 
-bool OpenUpperResultsFile(CFile& file, int mode) {
+std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused) {
+  bool textRefused = false;
+  for (const wchar_t* path : CandidatePaths(mode)) {
+    if (auto file = OpenResultsAt(path, mode != 2, textRefused)) return file;
+    if (textRefused) break;
+  }
+  if (refused != nullptr) *refused = textRefused;
+  if (textRefused) {
+    ClearLoadFamilies();
+    return nullptr;
+  }
   if (mode == 2) {
-    if (FileExists(kOutsidePath) && OpenForReading(file, kOutsidePath)) return true;
     MessageBoxW(QGetMainhWnd(), L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!", L"", MB_OK);
     ClearLoadFamilies();
-    return false;
+    return nullptr;
   }
-  const int kind = qelGetSPara(101);
-  const wchar_t* tried = kOrdinaryPath;
-  bool masonry = false;
-  if (kind != 10111 && kind != 10110) {
-    if (FileExists(kOrdinaryPath) && OpenForReading(file, kOrdinaryPath)) return true;
-  }
-  if (kind == 10111 || kind == 10112 || kind == 10110) {
-    tried = kMasonryPath;
-    masonry = true;
-    if (FileExists(kMasonryPath) && OpenForReading(file, kMasonryPath)) return true;
-  }
+  const bool masonry = CandidatePaths(mode).back() == kMasonryPath;
   CString text;
-  text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", tried);
+  text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", masonry ? kMasonryPath : kOrdinaryPath);
   MessageBoxW(QGetMainhWnd(), text, L"", MB_OK);
   ClearLoadFamilies();
-  return false;
+  return nullptr;
+}
+
+bool CheckUpperResultsText() {
+  for (const wchar_t* path : CandidatePaths(1)) {
+    const std::wstring text = TextPathOf(path);
+    if (FileExists(path)) {
+      if (FileExists(text.c_str())) {
+        CString line;
+        if (English())
+          line.Format(L"Both %s and %s are there: the loads are read from %s, %s is not used.", path, text.c_str(),
+                      path, text.c_str());
+        else
+          line.Format(L"%s 与 %s 同时存在：荷载从 %s 读入，未用 %s。", path, text.c_str(), path, text.c_str());
+        w3nInterfaceMgr::SetCmdLinePrompt(line);
+      }
+      return true;
+    }
+    if (FileExists(text.c_str())) {
+      ConvertedResultsFile file;
+      std::vector<UpperTextFault> faults;
+      if (file.Load(text.c_str(), faults)) return true;
+      ReportTextFaults(text.c_str(), faults);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadUpperResultsText(const CString& textPath, std::string& bytes) {
+  ConvertedResultsFile file;
+  std::vector<UpperTextFault> faults;
+  if (!file.Load(textPath, faults)) return false;
+  bytes.resize(static_cast<std::size_t>(file.GetLength()));
+  return file.Read(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
 }
 
 int InitUpperLoadCases(ClassUpperImport& ctx, int flag) {
-  CFile file;
-  if (!OpenUpperResultsFile(file, ctx.mode)) return 0;
+  const std::unique_ptr<CFile> file = OpenUpperResultsFile(ctx.mode);
+  if (!file) return 0;
   JCLoadModel* model = GetPluginLoadModel();
-  const int read = model->InitLoadCase_FroDsnjcd(&file, flag);
-  file.Close();
+  const int read = model->InitLoadCase_FroDsnjcd(file.get(), flag);
+  file->Close();
   return read;
 }
 

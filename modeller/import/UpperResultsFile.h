@@ -4,6 +4,8 @@
 //   ".\$BRKW\中间数据\dsnjc.data"   masonry structures (qelGetSPara(101) 10110, 10111; 10112 when
 //                                   the ordinary file is missing)
 //   ".\中间数据\dsnjcd.data"        loads of the outside analysis (mode 2)
+// Where "dsnjc.data" is absent, its text form "dsnjc.txt" in the same folder is read instead
+// (datamodel/loads/UpperResultsText.h), converted into the bytes below.
 //
 // Every value is 4 bytes little-endian (int32, IEEE float) but the direction matrices (8-byte
 // doubles). Coordinates are metres.
@@ -46,6 +48,7 @@
 #include "classlib/CFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class ClassUpperImport;
@@ -76,10 +79,21 @@ class UpperResultsReader {
   bool m_failed = false;
 };
 
-/// Opens the results file of the import mode for reading (table above). A missing file shows the
-/// message box "没有找到文件 %s计算结果  %s" (mode 2: "没有找到SateWe计算结果   .\中间数据\dsnjcd.data!"),
-/// clears the load-family flags 1 to 6 and fails.
-bool OpenUpperResultsFile(CFile& file, int mode);
+/// Opens the results file of the import mode for reading (table above), or its text form converted
+/// where the binary file is absent. A missing file shows the message box "没有找到文件 %s计算结果  %s"
+/// (mode 2: "没有找到SateWe计算结果   .\中间数据\dsnjcd.data!"), clears the load-family flags 1 to 6
+/// and fails; a text form with bad lines prints each with its line number, clears the flags, sets
+/// *refused and fails.
+std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused = nullptr);
+
+/// Before a re-read of the ordinary or masonry structure: false when the text form would be read
+/// and is refused (its bad lines printed); a line says so when both forms are there (the binary
+/// one is read).
+bool CheckUpperResultsText();
+
+/// The bytes of the text form at textPath as the binary file would hold them; false when it cannot
+/// be read or is refused.
+bool ReadUpperResultsText(const CString& textPath, std::string& bytes);
 
 /// Opens the results file of the context's mode and, when it opens, lets the plug-in's load model
 /// (made when there is none) read its load cases with the flag; closes the file. 1 when read.

@@ -6,6 +6,7 @@
 #include "edit/EditServices.h"
 #include "entities/PluginGlobals.h"
 #include "hostapi/VezaHost.h"
+#include "import/UpperResultsFile.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
@@ -131,6 +132,10 @@ bool ReadOldRecords(Words& in, int version, UpperLoadKindFlags& f) {
 bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags) {
   std::vector<unsigned char> bytes;
   if (!ReadWhole(path, bytes)) return false;
+  return ReadUpperStructCaseKinds(std::move(bytes), flags);
+}
+
+bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFlags& flags) {
   Words in(std::move(bytes));
   std::int32_t marker = -1, version = 0;
   if (!in.Int(marker) || marker != 0) return false;
@@ -167,6 +172,11 @@ int ReadUpperStructLoadCases(int* suiteFlags, int suiteLength, int* tarvoFlags, 
   if (Exists(folder + L"dsnjc.data")) {
     UpperLoadKindFlags f;
     ReadUpperStructCaseKinds(folder + L"dsnjc.data", f);
+    for (int i = 0; i < suiteLength && i < UpperLoadKindFlags::kCount; ++i) suiteFlags[i] = f[i];
+    suite = true;
+  } else if (std::string text; Exists(folder + L"dsnjc.txt") && ReadUpperResultsText(folder + L"dsnjc.txt", text)) {
+    UpperLoadKindFlags f;
+    ReadUpperStructCaseKinds(std::vector<unsigned char>(text.begin(), text.end()), f);
     for (int i = 0; i < suiteLength && i < UpperLoadKindFlags::kCount; ++i) suiteFlags[i] = f[i];
     suite = true;
   }

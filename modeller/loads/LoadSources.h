@@ -5,6 +5,7 @@
 #include "loads/LoadCombinations.h"
 
 #include <cstdint>
+#include <vector>
 
 class clsJcModelDb;
 
@@ -20,7 +21,9 @@ struct UpperLoadKindFlags {
 /// Sets (never clears) the families of the load cases of a "dsnjc.data" file. False when the file
 /// cannot be read or its first word is not 0; a damaged file sets nothing beyond what it read.
 bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags);
-/// The families of the suite's analysis ("<work>\中间数据\dsnjc.data") and of a TARVO analysis
+/// The same over the file's bytes.
+bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFlags& flags);
+/// The families of the suite's analysis ("<work>\中间数据\dsnjc.data", else its text form "dsnjc.txt") and of a TARVO analysis
 /// ("dsnjcd.data" of at least 1000 bytes, families from "QELCompare.dll"): 0 neither source,
 /// 1 only the suite's, 2 only TARVO's, 3 both. Lengths are those of the arrays (7).
 int ReadUpperStructLoadCases(int* suiteFlags, int suiteLength, int* tarvoFlags, int tarvoLength);

@@ -19,6 +19,7 @@
 #include "import/ForeignModelConversion.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
+#include "import/UpperResultsFile.h"
 #include "loads/LoadSources.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "loads/LoadZhuHeTables.h"
@@ -76,8 +77,9 @@ void RefuseUnreadSuperstructure(const CString& path) {
 
 int CheckSuperstructureResults() {
   const int mode = qelGetSPara(101);
-  if (mode == 10110 || mode == 10111) return FileExists(L".\\$BRKW\\中间数据\\dsnjc.data") ? 2 : -2;
-  return FileExists(L".\\中间数据\\dsnjc.data") ? 1 : 0;
+  if (mode == 10110 || mode == 10111)
+    return FileExists(L".\\$BRKW\\中间数据\\dsnjc.data") || FileExists(L".\\$BRKW\\中间数据\\dsnjc.txt") ? 2 : -2;
+  return FileExists(L".\\中间数据\\dsnjc.data") || FileExists(L".\\中间数据\\dsnjc.txt") ? 1 : 0;
 }
 
 void RemoveSuperstructureImports() {
@@ -150,6 +152,8 @@ int RereadData(int kind, int bWriteCombFactors) {
     RefuseUnreadSuperstructure(CString(buffer) + L".qel");
     return 0;
   }
+  // So is a text form of the loads with bad lines (each printed with its number).
+  if (kind != 2 && !CheckUpperResultsText()) return 0;
   // The switch as it stood before: the parameters below start again from their defaults.
   const int read3D = g_JcPara.nRead3D;
   const CString project = buffer;

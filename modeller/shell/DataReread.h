@@ -5,7 +5,7 @@
 int RereadData(int kind, int bWriteCombFactors);
 /// RereadData for modes 1 and 3; any other mode 0 at once.
 int ReloadUpperData(int mode, int bWriteCombFactors);
-/// 1 when the superstructure's design results ".\中间数据\dsnjc.data" exist, else 0; in the
+/// 1 when the superstructure's design results ".\中间数据\dsnjc.data" (or their text form "dsnjc.txt") exist, else 0; in the
 /// superstructure modes 10110 and 10111 ".\$BRKW\中间数据\dsnjc.data" instead: 2 or -2.
 int CheckSuperstructureResults();
 /// Inside the caller's edit bracket: the raft regions, foundation-beam definitions (with the

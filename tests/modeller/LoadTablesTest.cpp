@@ -15,7 +15,7 @@
 #include "data/clsJcModelDb.h"
 #include "entities/PluginLoadModel.h"
 #include "examples/ModelDbBuilder.h"
-#include "examples/UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectPaths.h"
@@ -331,7 +331,7 @@ TEST_F(LoadTables, SaveBringsTheCraneTablesUpToTheModel) {
   ASSERT_TRUE(db.WriteAll());
   EXPECT_EQ(rows(L"Loads_DiaoChe").size(), 15u);
 
-  fixtures::UpperResultsBuilder upper;
+  UpperResultsBuilder upper;
   upper.AddStandardCases();
   upper.AddCase({7, 4, 0, 1, "吊车"});
   ASSERT_TRUE(upper.WriteInto(dir.native()));

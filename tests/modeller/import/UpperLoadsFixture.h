@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "examples/UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 #include "entities/PluginLoadModel.h"
 #include "import/ClassUpperImport.h"
 #include "platform/winapi/TempDir.h"
@@ -52,7 +52,7 @@ class UpperLoadsFixture : public ::testing::Test {
     ctx.AllocWallLoadArrays();
   }
   void UseSuperstructureCombinations() { g_DataSource.m_dwContenSFW |= 2u; }
-  void Write(const fixtures::UpperResultsBuilder& b) { ASSERT_TRUE(b.WriteInto(dir.native())); }
+  void Write(const UpperResultsBuilder& b) { ASSERT_TRUE(b.WriteInto(dir.native())); }
   int Count(const std::wstring& part) const {
     return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::wstring& l) {
       return l.find(part) != std::wstring::npos;

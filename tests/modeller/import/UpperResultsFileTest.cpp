@@ -16,11 +16,6 @@
 
 namespace upper_results_file_test {
 
-using fixtures::UpperCombination;
-using fixtures::UpperLoadCase;
-using fixtures::UpperLoadEntry;
-using fixtures::UpperMemberLoad;
-using fixtures::UpperResultsBuilder;
 
 using UpperResultsFile = UpperLoadsFixture;
 

@@ -7,7 +7,7 @@
 #include "dao/zorDAODatabase.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
-#include "examples/UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 #include "loads/LoadSources.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ModellerGlobals.h"
@@ -47,7 +47,7 @@ class LoadSources : public ::testing::Test {
     ClearProjectPaths();
   }
   void WriteCases(const std::vector<int>& kinds) {
-    fixtures::UpperResultsBuilder r;
+    UpperResultsBuilder r;
     int n = 0;
     for (int k : kinds) r.AddCase({k, ++n, 0, 0, "c"});
     ASSERT_TRUE(r.WriteInto(dir.native()));
@@ -91,7 +91,7 @@ TEST_F(LoadSources, DeadAndLiveOnlyDropsTheOtherFamilies) {
 }
 
 TEST_F(LoadSources, CaseKindsOfTheCurrentLayoutAndUserCases) {
-  fixtures::UpperResultsBuilder r;
+  UpperResultsBuilder r;
   r.AddCase({3, 1, 41, 0, "风"});
   r.AddCase({5, 2, 104, 0, "竖向地震"});
   r.AddCase({2, 3, 0, 1, "活载布置"});  // a live arrangement is no user case
@@ -108,7 +108,7 @@ TEST_F(LoadSources, CaseKindsOfTheCurrentLayoutAndUserCases) {
 
 // A file cut anywhere, or with a count no file could hold, is read as far as it goes.
 TEST_F(LoadSources, DamagedFilesNeverCrash) {
-  fixtures::UpperResultsBuilder r;
+  UpperResultsBuilder r;
   r.AddStandardCases();
   r.AddColumnLoads(1, 0, 0, 100, 50);
   const std::string bytes = r.Bytes();

@@ -3,7 +3,7 @@
 // lack is dropped; a saved own-analysis source without own results falls back to the plan values.
 #include <gtest/gtest.h>
 
-#include "examples/UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 #include "loads/LoadCombGenerators.h"
 #include "loads/V_Dlg_LoadZhuHe.h"
 #include "platform/winapi/TempDir.h"
@@ -41,7 +41,7 @@ class LoadZhuHeAvailability : public ::testing::Test {
     ClearProjectPaths();
   }
   void WriteOwnResults(const std::vector<UpperCase>& cases) {
-    fixtures::UpperResultsBuilder r;
+    UpperResultsBuilder r;
     int n = 0;
     for (const UpperCase& c : cases) r.AddCase({c.kind, ++n, c.oldCode, 0, "c"});
     ASSERT_TRUE(r.WriteInto(dir.native()));

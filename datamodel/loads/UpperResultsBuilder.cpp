@@ -1,4 +1,4 @@
-#include "UpperResultsBuilder.h"
+#include "loads/UpperResultsBuilder.h"
 
 #include "winapi/TextCodec.h"
 
@@ -7,8 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-
-namespace fixtures {
 
 namespace {
 
@@ -213,5 +211,3 @@ bool UpperResultsBuilder::Write(const std::string& path) const {
 bool UpperResultsBuilder::WriteInto(const std::string& folder) const {
   return Write(folder + "/中间数据/dsnjc.data");
 }
-
-}  // namespace fixtures

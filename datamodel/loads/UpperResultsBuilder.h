@@ -1,12 +1,11 @@
 #pragma once
 // Writes a superstructure results file ".\中间数据\dsnjc.data" (layout in
 // modeller/import/UpperResultsFile.h): load cases, member loads at the base of columns, braces and
-// walls, and the three combination blocks. Positions are given in mm and written in metres.
+// walls, and the three combination blocks. Positions are given in mm and written in metres. The
+// example projects, the tests and the text form of the file (UpperResultsText.h) write through it.
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace fixtures {
 
 struct UpperLoadCase {
   int kind = 1;     // 1 dead, 2 live, 3 wind, 4 earthquake, 5 vertical earthquake, 6 civil defence, 9, 10
@@ -80,5 +79,3 @@ class UpperResultsBuilder {
  private:
   std::string Build(std::vector<std::size_t>* boundaries) const;
 };
-
-}  // namespace fixtures
