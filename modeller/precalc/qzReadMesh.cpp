@@ -8,6 +8,7 @@
 #include "data/clsJcModelDb.h"
 #include "geometry/Ziv.h"
 #include "precalc/CalcModel.h"
+#include "readers/GeologyFileCheck.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/WinUser.h"
@@ -102,6 +103,12 @@ bool qzReadMesh::ReadBoreholeFile(const CString& path, CString* error) {
   if (error != nullptr) error->Empty();
   CStdioFile file;
   if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeText)) return false;
+  // A file that does not read whole is refused as the analysis refuses it.
+  if (GeologyFileFault fault; !CheckGeologyFileReadsWhole(path, &fault)) {
+    file.Close();
+    if (error != nullptr) *error = fault.Message(path, QGetLanguageCode() == 1);
+    return false;
+  }
   SoilFileLines lines(file);
   CString line;
   auto fail = [&](const wchar_t* what) {

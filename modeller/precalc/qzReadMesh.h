@@ -38,9 +38,9 @@ class qzReadMesh {
   /// no-argument forms read the file named by the loaded model (g_CalZivFilePath).
   void ReadSoilSourceFlag();
   void ReadSoilSourceFlag(const CString& path);
-  /// Reads the borehole format. A damaged file (counts past the capacities, missing or
-  /// unreadable lines) leaves the soil model empty and returns false with the reason in `error`;
-  /// a file that does not open returns false with `error` empty.
+  /// Reads the borehole format. A file that does not read whole (CheckGeologyFileReadsWhole) or
+  /// is damaged (counts past the capacities) leaves the soil model empty and returns false with
+  /// the reason in `error`; a file that does not open returns false with `error` empty.
   bool ReadBoreholeFile();
   bool ReadBoreholeFile(const CString& path, CString* error = nullptr);
   /// Property 1 of every layer × 1000 when some layer's lies strictly between 0.01 and 100.

@@ -164,7 +164,7 @@ TEST(PileResistance, TipInALayerWithoutEndResistanceHasNone) {
   // Medium sand over mud: a tip in the mud must not borrow the sand's end resistance.
   TempDir dir;
   dir.write("geology.txt",
-            "1 0 2 0.0\n73 2\n1 0 0 0 0\n1 -10 0 20 20 0 0\n2 -30 0 16 1 0 0\n");
+            "1 0 2 0.0 0 0 0\n73 2\n1 0 0 0 0\n1 -10 0 20 20 0 0\n2 -30 0 16 1 0 0\n");
   ClsCal_Pile_CZL calc;
   ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
   double levels[101] = {}, water = 0;

@@ -15,7 +15,7 @@
 
 /// The geological data file of the test soil.
 inline const char* PileTestGeologyText() {
-  return "3 1 2 0.0\n"
+  return "3 1 2 0.0 0 0 0\n"
          "1 1 2 3\n"
          "4 73\n"
          "1 -10.0 -10.0 0.0 -3.0\n"

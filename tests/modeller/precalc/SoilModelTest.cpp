@@ -9,6 +9,7 @@
 #include "PileSoilFixture.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/qzReadMesh.h"
+#include "readers/GeologyFileCheck.h"
 
 namespace soil_model_test {
 
@@ -44,11 +45,11 @@ TEST(SoilModel, ColumnInterpolatesInTheTriangleAndTakesTheNearestOutside) {
   // Boreholes at (0,0), (10,0), (0,10) with tops 0, 1, 2 and first bottoms -10, -12, -14.
   TempDir dir;
   const std::string text =
-      "3 1 1 0.0\n1 1 2 3\n4\n"
+      "3 1 1 0.0 0 0 0\n1 1 2 3\n4\n"
       "1 0 0 0 -1\n1 -10 0 19 0.4 0 0\n"
       "2 10 0 1 -1\n1 -12 0 19 0.4 0 0\n"
       "3 0 10 2 -1\n1 -14 0 19 -0.5 0 0\n"
-      "Fs,Fp\n1 55 900\n";
+      "Fs,Fp\n1 55 900 0 0 0 0 0 0\n";
   qzReadMesh soil;
   ASSERT_TRUE(soil.ReadBoreholeFile(WritePath(dir, text)));
   // Properties of 0 or below do not lower a mean: state 0.4 from two boreholes.
@@ -99,12 +100,23 @@ TEST(SoilModel, DamagedFilesAreRefusedWithAMessageAndLeaveNoSoil) {
   EXPECT_TRUE(error.IsEmpty());  // a missing file is not a damaged one
 }
 
-TEST(SoilModel, FileEndingBeforeABoreholeKeepsTheBoreholesRead) {
+// A file that does not read whole is refused by the check of the analysis, with its line: here the
+// second borehole's line (line 5) is missing.
+TEST(SoilModel, FileEndingBeforeABoreholeIsRefusedWithItsLine) {
   TempDir dir;
   qzReadMesh soil;
-  ASSERT_TRUE(soil.ReadBoreholeFile(WritePath(dir, "2 0 1 0.0\n4\n1 0 0 0 0\n1 -10 0 19 0.4 0 0\n")));
-  EXPECT_EQ(soil.m_nBoreholes, 1);
-  EXPECT_DOUBLE_EQ(soil.m_Layers[0].gamma, 19.0);
+  CString error;
+  const CString path = WritePath(dir, "2 0 1 0.0 0 0 0\n4\n1 0 0 0 0\n1 -10 0 19 0.4 0 0\n");
+  EXPECT_FALSE(soil.ReadBoreholeFile(path, &error));
+  GeologyFileFault fault;
+  ASSERT_FALSE(CheckGeologyFileReadsWhole(path, &fault));
+  EXPECT_EQ(fault.line, 5);
+  EXPECT_EQ(std::wstring(error.GetString()), std::wstring(fault.Message(path, false).GetString()));
+  EXPECT_EQ(soil.m_nBoreholes, 0);
+  EXPECT_EQ(soil.m_nLayers, 0);
+  // A header without its four numbers reads in the reader but not whole: refused too.
+  EXPECT_FALSE(soil.ReadBoreholeFile(WritePath(dir, "1 0 1 0.0\n4\n1 0 0 0 0\n1 -10 0 19 0.4 0 0\n"), &error));
+  EXPECT_NE(std::wstring(error.GetString()).find(L"第1行"), std::wstring::npos) << error.GetString();
 }
 
 TEST(SoilModel, SourceFlagAndScalingOfTheFirstProperty) {
@@ -115,7 +127,7 @@ TEST(SoilModel, SourceFlagAndScalingOfTheFirstProperty) {
   soil.ReadSoilSourceFlag(WritePath(dir, PileTestGeologyText()));
   EXPECT_DOUBLE_EQ(soil.m_dUseZivLibrary, 0.0);
   ASSERT_TRUE(soil.ReadBoreholeFile(
-      WritePath(dir, "1 0 2 0.0\n4 73\n1 0 0 0 0\n1 -10 150 19 0.4 0 0\n2 -30 5 20 20 0 0\n")));
+      WritePath(dir, "1 0 2 0.0 0 0 0\n4 73\n1 0 0 0 0\n1 -10 150 19 0.4 0 0\n2 -30 5 20 20 0 0\n")));
   soil.ScaleFirstLayerProperty();  // 5 in the second layer scales all
   EXPECT_DOUBLE_EQ(soil.m_Layers[0].property1, 150000.0);
   EXPECT_DOUBLE_EQ(soil.m_Layers[1].property1, 5000.0);
