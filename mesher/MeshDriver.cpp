@@ -212,6 +212,12 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
                                       job.centreX.data(), job.centreY.data());
     }
     ReadFreePiles(model, job);
+    // A table refused by its reader (a column missing) meshes nothing.
+    if (!job.error.IsEmpty()) {
+      if (meshDb->IsOpen()) meshDb->Close();
+      delete meshDb;
+      break;
+    }
     for (auto& t : job.takenFlags) std::fill(t.begin(), t.end(), 0);
 
     // One level: every member at the first base level found.

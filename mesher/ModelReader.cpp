@@ -8,15 +8,34 @@
 
 #include "MeshDriver.h"
 #include "MeshJob.h"
+#include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "geometry/Ziv.h"
 #include "winapi/PathMap.h"
 
+namespace {
+
+// The table a complete statement reads ("… from T …").
+CString TableOfStatement(const CString& sql) {
+  CString lower = sql;
+  lower.MakeLower();
+  int at = lower.Find(L" from ");
+  if (at < 0) return CString();
+  at += 6;
+  while (at < sql.GetLength() && sql[at] == L' ') ++at;
+  int end = at;
+  while (end < sql.GetLength() && sql[end] != L' ') ++end;
+  return sql.Mid(at, end - at);
+}
+
+}  // namespace
+
 ModelTableQuery::ModelTableQuery(zorDAODatabase* db, const wchar_t* sql, const wchar_t* table) {
   if (db == nullptr || !db->IsOpen()) return;
   CString text = sql;
   if (table != nullptr) text.Format(sql, table);
+  m_table = table != nullptr ? CString(table) : TableOfStatement(text);
   m_rs = new zorDAORecordset(db);
   m_rs->Open(dbOpenDynaset, text);
 }
@@ -28,15 +47,25 @@ ModelTableQuery::~ModelTableQuery() {
   }
 }
 
-bool ModelTableQuery::AtEnd() const { return m_rs == nullptr || !m_rs->IsOpen() || m_rs->IsEOF(); }
+bool ModelTableQuery::AtEnd() const { return m_refused || m_rs == nullptr || !m_rs->IsOpen() || m_rs->IsEOF(); }
 
 void ModelTableQuery::Next() {
   if (!AtEnd()) m_rs->MoveNext();
 }
 
+int ModelTableQuery::Column(const wchar_t* column) const {
+  const int index = m_rs->GetFieldIndex(column);
+  if (index >= 0) return index;
+  // Every row would read the column as 0 (a node at x = 0) without a word.
+  m_refused = true;
+  if (g_pMeshJob != nullptr && g_pMeshJob->error.IsEmpty())
+    g_pMeshJob->error = dbrows::MissingColumnText(m_table, column);
+  return -1;
+}
+
 double ModelTableQuery::Double(const wchar_t* column) const {
   if (AtEnd()) return 0;
-  int index = m_rs->GetFieldIndex(column);
+  const int index = Column(column);
   if (index < 0) return 0;
   COleVariant v;
   m_rs->GetFieldValue(index, v);
@@ -51,7 +80,7 @@ int ModelTableQuery::Int(const wchar_t* column) const {
 
 CString ModelTableQuery::Text(const wchar_t* column) const {
   if (AtEnd()) return CString();
-  int index = m_rs->GetFieldIndex(column);
+  const int index = Column(column);
   if (index < 0) return CString();
   COleVariant v;
   m_rs->GetFieldValue(index, v);

@@ -8,7 +8,9 @@ class zorDAODatabase;
 class zorDAORecordset;
 struct MeshJob;
 
-/// Query over one table; columns read by name, a missing column or an empty value reads as 0.
+/// Query over one table; columns read by name, an empty value reads as 0. A column the table lacks
+/// refuses it: the mesh job's error names the table and the column (the first such refusal) and the
+/// query reads as ended.
 class ModelTableQuery {
  public:
   /// sql is a printf form with one %s for the table name, or a complete text when table is null.
@@ -25,7 +27,11 @@ class ModelTableQuery {
   zorDAORecordset* Recordset() { return m_rs; }
 
  private:
+  // Index of the column; -1 (the table refused) when the query lacks it.
+  int Column(const wchar_t* column) const;
   zorDAORecordset* m_rs = nullptr;
+  CString m_table;
+  mutable bool m_refused = false;
 };
 
 /// Creates the database object, opens it (no user, no password) and stores it; returns 1.

@@ -109,9 +109,7 @@ void Rows::Optional(std::initializer_list<const wchar_t*> columns) {
 void Rows::MissingColumn(const wchar_t* column) {
   // Every row would read the column as 0 (a node at x = 0) without a word.
   m_refused = true;
-  CString text;
-  text.Format(L"模型数据库表\"%s\"缺少列\"%s\"，未读取", m_table.GetString(), column);
-  Message(text);
+  Message(MissingColumnText(m_table, column));
   CountFailure();
 }
 
@@ -119,9 +117,7 @@ bool Rows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wcha
   if (!m_rs.IsOpen()) return true;  // a missing table was reported (or reads as empty)
   for (const wchar_t* c : columns) {
     if (m_rs.GetFieldIndex(c) >= 0) continue;
-    CString text;
-    text.Format(L"%s表\"%s\"缺少列\"%s\"，未读取", db, m_table.GetString(), c);
-    Message(text);
+    Message(MissingColumnText(m_table, c, db));
     CountFailure();
     return false;
   }

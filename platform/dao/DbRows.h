@@ -83,6 +83,12 @@ class Rows {
   bool m_refused = false;
 };
 
+/// The refusal of a table that lacks a column a reader needs: "<db>表\"T\"缺少列\"C\"，未读取".
+inline CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db = L"模型数据库") {
+  CString text;
+  text.Format(L"%s表\"%s\"缺少列\"%s\"，未读取", db, table.GetString(), column);
+  return text;
+}
 /// "select * from <table> order by ID".
 CString Ordered(const wchar_t* table);
 /// "select * from <table>".

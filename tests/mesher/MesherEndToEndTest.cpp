@@ -297,3 +297,38 @@ TEST(RaftExampleMesh, SolidLayersOfThreeHundredMillimetresDoubleThePlates) {
 }
 
 }  // namespace mesher_end_to_end_test
+
+namespace mesher_end_to_end_test {
+
+// A column dropped from a model table refuses the mesh with the table and the column, and no plate
+// is written (the reader would have put every node at x = 0).
+TEST(RaftExampleMesh, TableWithoutAColumnIsRefusedByName) {
+  const struct {
+    const wchar_t* table;
+    const wchar_t* column;
+  } cases[] = {{L"node", L"X"}, {L"RaftSlab", L"BotElevat"}, {L"RaftCornerPoint", L"ptx"}, {L"app_column", L"nj"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.table) + L"." + c.column);
+    const std::string dir = meshtest::FreshFolder("dropped");
+    const std::string result = dir + "/result";
+    std::filesystem::create_directories(result);
+    const std::string bin = BuildDir();
+    std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
+    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
+    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+    {
+      meshtest::OpenDb m(ToWindowsPath(result + "/Dravo_0.MDB"));
+      const std::wstring sql = std::wstring(L"ALTER TABLE ") + c.table + L" DROP COLUMN " + c.column;
+      ASSERT_TRUE(m.db.Execute(sql.c_str())) << m.db.GetLastErrorText();
+    }
+    auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
+    CString error;
+    EXPECT_EQ(NewGrid(2000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0, &error), 0);
+    EXPECT_EQ(std::wstring(error.GetString()),
+              std::wstring(L"模型数据库表\"") + c.table + L"\"缺少列\"" + c.column + L"\"，未读取");
+    meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+    EXPECT_EQ(Rows(d.db, L"Elem_Data"), 0);
+  }
+}
+
+}  // namespace mesher_end_to_end_test
