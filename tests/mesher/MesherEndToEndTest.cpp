@@ -93,8 +93,9 @@ double SignedArea(const Mesh& m, const Mesh::Plate& p) {
 
 // Copies a built example into a fresh folder (model in the result folder, fresh templates) and meshes it.
 // The example meshed in a fresh folder; sql, when given, is run on its model database first.
+// NewGrid's result and error go to *outcome when given.
 std::string MeshExample(const char* example, int meshSize, int writeNodeElevation = 0, const char* tag = "",
-                        const wchar_t* sql = nullptr) {
+                        const wchar_t* sql = nullptr, std::pair<int, CString>* outcome = nullptr) {
   const std::string dir = meshtest::FreshFolder(std::string(example) + std::to_string(meshSize) + tag);
   const std::string result = dir + "/result";
   std::filesystem::create_directories(result);
@@ -107,7 +108,9 @@ std::string MeshExample(const char* example, int meshSize, int writeNodeElevatio
     EXPECT_TRUE(m.db.Execute(sql)) << m.db.GetLastErrorText();
   }
   auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
-  NewGrid(meshSize, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), writeNodeElevation, 0);
+  CString error;
+  const int ok = NewGrid(meshSize, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), writeNodeElevation, 0, &error);
+  if (outcome != nullptr) *outcome = {ok, error};
   return result;
 }
 
@@ -296,10 +299,6 @@ TEST(RaftExampleMesh, SolidLayersOfThreeHundredMillimetresDoubleThePlates) {
   EXPECT_EQ(Rows(d.db, L"Elem_Point_3D"), 3 * nodes);
 }
 
-}  // namespace mesher_end_to_end_test
-
-namespace mesher_end_to_end_test {
-
 // A column dropped from a model table refuses the mesh with the table and the column, and no plate
 // is written (the reader would have put every node at x = 0).
 TEST(RaftExampleMesh, TableWithoutAColumnIsRefusedByName) {
@@ -309,22 +308,11 @@ TEST(RaftExampleMesh, TableWithoutAColumnIsRefusedByName) {
   } cases[] = {{L"node", L"X"}, {L"RaftSlab", L"BotElevat"}, {L"RaftCornerPoint", L"ptx"}, {L"app_column", L"nj"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::wstring(c.table) + L"." + c.column);
-    const std::string dir = meshtest::FreshFolder("dropped");
-    const std::string result = dir + "/result";
-    std::filesystem::create_directories(result);
-    const std::string bin = BuildDir();
-    std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
-    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
-    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
-    {
-      meshtest::OpenDb m(ToWindowsPath(result + "/Dravo_0.MDB"));
-      const std::wstring sql = std::wstring(L"ALTER TABLE ") + c.table + L" DROP COLUMN " + c.column;
-      ASSERT_TRUE(m.db.Execute(sql.c_str())) << m.db.GetLastErrorText();
-    }
-    auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
-    CString error;
-    EXPECT_EQ(NewGrid(2000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0, &error), 0);
-    EXPECT_EQ(std::wstring(error.GetString()),
+    const std::wstring sql = std::wstring(L"ALTER TABLE ") + c.table + L" DROP COLUMN " + c.column;
+    std::pair<int, CString> outcome;
+    const std::string result = MeshExample("raft", 2000, 0, "dropped", sql.c_str(), &outcome);
+    EXPECT_EQ(outcome.first, 0);
+    EXPECT_EQ(std::wstring(outcome.second.GetString()),
               std::wstring(L"模型数据库表\"") + c.table + L"\"缺少列\"" + c.column + L"\"，未读取");
     meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
     EXPECT_EQ(Rows(d.db, L"Elem_Data"), 0);
