@@ -7,6 +7,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
+#include "host/GeologyAttach.h"
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
 #include "ui/CDialog.h"
@@ -78,6 +79,11 @@ commands: "Group_Name" or just "Name", letter case ignored (ZoroZari_DrawBaseMod
 drawbasemodel); text after the name is the command's script parameter string. On the line,
 "label NAME" enters a label between commands as the script line does. A modeller command ("dravo_...")
 run while no label holds the project enters DRAVO_BUILDING itself.
+
+geology: "Geology_Attach FILE" (a host command, no label needed) attaches a geological data file
+after "dravo_read" has made the model database: it checks the file reads whole (refused with its line
+otherwise), copies a file from outside into the project folder, names it in "Ver"."strPath" of the model
+database and lists the boreholes and layers; docs/FORMATS.md describes the file.
 
 results: views, check pictures and reports need results: "BaseGenData" and "BaseAnalysis"
 first; they leave the results in the project's result folder, and a later session reaches them
@@ -193,6 +199,7 @@ class Host {
   explicit Host(const Options& o) : m_opt(o) {}
 
   int Run(const std::vector<veza::ScriptAction>& actions) {
+    RegisterGeologyCommands();
     LoadPlugins();
     for (std::size_t i = 0; i < actions.size(); ++i) {
       if (RunAction(actions[i]) || m_opt.keepGoing) continue;
@@ -216,6 +223,7 @@ class Host {
   // The command table of the loaded plug-ins, one line each: group, name, a mark when the command
   // needs results ("*") or the model read ("m"), what it does.
   int ListCommands() {
+    RegisterGeologyCommands();
     LoadPlugins();
     const std::vector<kovcmd::CommandEntry> table = kovcmd::Commands();
     auto groupOf = [](const kovcmd::CommandEntry& e) { return e.group.empty() ? e.listedGroup : e.group; };
