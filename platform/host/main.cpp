@@ -114,7 +114,8 @@ script (one item per line; "#" starts a comment line):
                             answer when it opens, its values only, no button pressed;
                             "dialog -" (or no answer left) keeps the values it remembered,
                             and a later dialog of the command takes the answer after it;
-                            "ID[R,C]=TEXT" edits cell R,C of grid control ID (0-based, the
+                            "ID[R,C]=TEXT" edits cell R,C of grid control ID (or of the grid
+                            of that label, "桩坐标[1,1]=-800"; 0-based, the
                             fixed header row and column counted) as a user types it,
                             "ID[R1,C1:R2,C2]=TEXT" selects the range first and edits its
                             top-left cell ("#select" only selects, "#dblclick" double-

@@ -444,11 +444,11 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
         return false;
       }
       if (*end != 0) {
-        if (!step.property.empty() || !cellPart.empty()) {
-          error = L"control id expected before '" + std::wstring(step.property.empty() ? L"[" : L".") + L"': " + head;
+        if (!step.property.empty()) {
+          error = L"control id expected before '.': " + head;
           return false;
         }
-        step.label = head;  // a control by its label, resolved in the window
+        step.label = head;  // a control (or a grid's cells) by its label, resolved in the window
       } else {
         step.id = static_cast<int>(id);
       }

@@ -30,7 +30,7 @@
 //              texts and group boxes label others and are not answered. A label that holds blanks,
 //              an '=' or a ':' is written in double quotes.
 //   ID[R,C]=TEXT a cell of a grid control (row R, column C, 0-based, fixed rows and columns
-//              counted): the cell is clicked (GVN_SELCHANGING, GVN_SELCHANGED), then edited in
+//              counted; LABEL[R,C] names the grid by its label): the cell is clicked (GVN_SELCHANGING, GVN_SELCHANGED), then edited in
 //              place to TEXT (GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT); a combo cell picks the entry
 //              TEXT from its list (message WM_GRID_COMBOSELECT first). A fixed or read-only cell
 //              refuses the value. ID[R1,C1:R2,C2]=TEXT drags the selection over the range first
