@@ -342,14 +342,27 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
 }
 
 TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
-  // A word before "=" or alone is a label (resolved in the window); a label with a grid cell, or an
-  // open quote, is not.
-  for (const wchar_t* text : {L"abc[1,2]=1", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5"}) {
+  // A word before "=" or alone is a label (resolved in the window); a malformed cell, a cell without
+  // "=", or an open quote, is not.
+  for (const wchar_t* text : {L"abc[1,x]=1", L"abc[1,2]", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5"}) {
     std::vector<ui::AnswerStep> steps;
     std::wstring error;
     EXPECT_FALSE(ui::ParseDialogAnswer(text, steps, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
   }
+}
+
+// A grid named by its label takes its cells as one named by its number.
+TEST(DialogAnswerSyntax, GridCellsByTheGridsLabel) {
+  std::vector<ui::AnswerStep> steps;
+  std::wstring error;
+  ASSERT_TRUE(ui::ParseDialogAnswer(L"桩坐标[2,1]=-800", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].label, L"桩坐标");
+  EXPECT_EQ(steps[0].id, 0);
+  EXPECT_EQ(steps[0].row1, 2);
+  EXPECT_EQ(steps[0].col1, 1);
+  EXPECT_EQ(steps[0].value, L"-800");
 }
 
 }  // namespace
