@@ -87,31 +87,48 @@ UPFLR 1 12 6
 EOF
 
 # Column loads at the base, kN: corners dead 900 live 300, edges 1500 and 500, the two inner columns
-# 2400 and 800. Written as the superstructure analysis leaves them, "中间数据/dsnjc.data".
+# 2400 and 800, in the loads text form "中间数据/dsnjc.txt" (docs/FORMATS.md).
 mkdir -p "$P/中间数据"
-python3 - "$P/中间数据/dsnjc.data" <<'EOF'
-import struct, sys
-out = bytearray()
-def ints(*v): out.extend(struct.pack("<%di" % len(v), *v))
-def floats(*v): out.extend(struct.pack("<%df" % len(v), *v))
-ints(0, 20200101, 2)
-for kind, number, code, name in ((1, 1, 100, "恒载"), (2, 2, 101, "活载")):
-    text = name.encode("gb18030")
-    ints(kind, number, code, 0, len(text))
-    out.extend(text)
-ints(12)
-for node in range(1, 13):
-    row, col = divmod(node - 1, 4)
-    x, y = 7.2 * col, 6.0 * row
-    corner, inner = row != 1 and col in (0, 3), row == 1 and col in (1, 2)
-    dead, live = (900, 300) if corner else (2400, 800) if inner else (1500, 500)
-    ints(3, 0, node, 1, 0); floats(0); ints(0, 0); floats(x, y, 0)
-    out.extend(struct.pack("<9d", 1, 0, 0, 0, 1, 0, 0, 0, 1))
-    ints(2)
-    for case, code, n in ((1, 100, dead), (2, 101, live)):
-        ints(case, code, case, 0); floats(0, 0, 0, 0, -n, 0)
-ints(0, 0, 0)
-open(sys.argv[1], "wb").write(bytes(out))
+cat > "$P/中间数据/dsnjc.txt" <<'EOF'
+LOADS 1
+CASE 1 dead
+CASE 2 live
+COLUMN 1 0 0
+LOAD 1 900 0 0 0 0
+LOAD 2 300 0 0 0 0
+COLUMN 2 7200 0
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 3 14400 0
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 4 21600 0
+LOAD 1 900 0 0 0 0
+LOAD 2 300 0 0 0 0
+COLUMN 5 0 6000
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 6 7200 6000
+LOAD 1 2400 0 0 0 0
+LOAD 2 800 0 0 0 0
+COLUMN 7 14400 6000
+LOAD 1 2400 0 0 0 0
+LOAD 2 800 0 0 0 0
+COLUMN 8 21600 6000
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 9 0 12000
+LOAD 1 900 0 0 0 0
+LOAD 2 300 0 0 0 0
+COLUMN 10 7200 12000
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 11 14400 12000
+LOAD 1 1500 0 0 0 0
+LOAD 2 500 0 0 0 0
+COLUMN 12 21600 12000
+LOAD 1 900 0 0 0 0
+LOAD 2 300 0 0 0 0
 EOF
 
 # The ground: four boreholes round the plan (m), two triangles; clay to -8 m on medium sand to -40 m,
