@@ -7,7 +7,6 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
-#include "host/GeologyAttach.h"
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
 #include "ui/CDialog.h"
@@ -157,6 +156,14 @@ exit status: 0 every line succeeded; 1 a line failed (the last line counts the f
 )";
 
 std::wstring W(const std::string& s) { return Utf8ToWide(s); }
+
+// "Geology_Attach" lives in the data model's library beside the geology file check; the host loads it
+// by name as it loads the plug-ins and keeps it for the session (the command table holds its callback).
+void RegisterGeologyCommands() {
+  HMODULE lib = LoadLibraryW(L"qelJcData.dll");
+  if (lib == nullptr) return;
+  if (auto fn = ProcAs<void (*)()>(GetProcAddress(lib, "RegisterGeologyCommands"))) fn();
+}
 
 bool IsDir(const std::string& p) {
   struct stat st;

@@ -1,4 +1,4 @@
-#include "host/GeologyAttach.h"
+#include "readers/GeologyAttach.h"
 
 #include "classlib/CFile.h"
 #include "classlib/CString.h"
