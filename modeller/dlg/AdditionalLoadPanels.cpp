@@ -2,8 +2,12 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
+
+#include <string>
 
 #include <cwchar>
 
@@ -39,6 +43,26 @@ void TakeValues(CWnd& panel, const int* ids, double* values, int n) {
   }
 }
 
+// Every edit read whole, named "ROW COLUMN" (its labels stand above and beside the edits); the
+// values taken only when all are numbers.
+template <int N>
+bool ReadWholeValues(CWnd& panel, const int (&ids)[N], const std::wstring (&names)[N], double* values) {
+  double read[N] = {};
+  for (int i = 0; i < N; ++i)
+    if (!ReadControlReal(panel, ids[i], read[i], names[i].c_str())) return false;
+  for (int i = 0; i < N; ++i) values[i] = read[i];
+  return true;
+}
+
+void MarkNumbers(CWnd& panel, const int* ids, int n) {
+  for (int i = 0; i < n; ++i) ui::MarkNumberField(&panel, ids[i], false);
+}
+
+std::wstring RowLabel(bool dead) {
+  const bool en = QGetLanguageCode() == 1;
+  return dead ? (en ? L"Dead Stand " : L"恒载标准值 ") : (en ? L"Live Stand " : L"活载标准值 ");
+}
+
 void ApplyMask(int mask) {
   RestorePickableLayers();
   SetPickableLayers(mask, 0);
@@ -65,10 +89,18 @@ V_Dlg_Point_Load::V_Dlg_Point_Load(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
 BOOL V_Dlg_Point_Load::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
   ShowValues(*this, kControls, s_values, 10);
+  MarkNumbers(*this, kControls, 10);
   return TRUE;
 }
 
 void V_Dlg_Point_Load::UpdateValues() { TakeValues(*this, kControls, s_values, 10); }
+
+bool V_Dlg_Point_Load::ReadValues() {
+  static const wchar_t* const columns[5] = {L"N(kN)", L"Mx(kN*m)", L"My(kN*m)", L"Vx(kN)", L"Vy(kN)"};
+  std::wstring names[10];
+  for (int i = 0; i < 10; ++i) names[i] = RowLabel(i < 5) + columns[i % 5];
+  return ReadWholeValues(*this, kControls, names, s_values);
+}
 
 V_Dlg_Line_Load::V_Dlg_Line_Load(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
   const bool en = QGetLanguageCode() == 1;
@@ -81,10 +113,20 @@ V_Dlg_Line_Load::V_Dlg_Line_Load(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
 BOOL V_Dlg_Line_Load::OnInitDialog() {
   V_Dlg_Base::OnInitDialog();
   ShowValues(*this, kControls, s_values, 6);
+  MarkNumbers(*this, kControls, 6);
   return TRUE;
 }
 
 void V_Dlg_Line_Load::UpdateValues() { TakeValues(*this, kControls, s_values, 6); }
+
+bool V_Dlg_Line_Load::ReadValues() {
+  // In the order of the stored values: dead Q, dead M in, live Q, live M in, dead M out, live M out.
+  const bool en = QGetLanguageCode() == 1;
+  const std::wstring q = L"Q(kN/m)", in = en ? L"M?(kN*m/m)" : L"M内(kN*m/m)", out = en ? L"M?(kN*m/m)" : L"M外(kN*m/m)";
+  const std::wstring names[6] = {RowLabel(true) + q,  RowLabel(true) + in,  RowLabel(false) + q,
+                                 RowLabel(false) + in, RowLabel(true) + out, RowLabel(false) + out};
+  return ReadWholeValues(*this, kControls, names, s_values);
+}
 
 V_Dlg_Load_Del::V_Dlg_Load_Del(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
   const bool en = QGetLanguageCode() == 1;
@@ -130,6 +172,8 @@ BOOL V_Dlg_ModifyLoad::OnInitDialog() {
   SetDlgItemText(kDead, v);
   v.Format(L"%g", m_dLive);
   SetDlgItemText(kLive, v);
+  const int numbers[2] = {kDead, kLive};
+  MarkNumbers(*this, numbers, 2);
   return TRUE;
 }
 
@@ -156,11 +200,9 @@ void OpenModifyLoadPanel(V_Dlg_ModifyLoad*& panel) {
 
 bool GetModifyLoadValues(V_Dlg_ModifyLoad* panel, double& dead, double& live, int& mask) {
   if (panel == nullptr || panel->GetSafeHwnd() == nullptr) return false;
-  CString text;
-  panel->GetDlgItemText(V_Dlg_ModifyLoad::kDead, text);
-  const double d = RealOrNaN(text);
-  panel->GetDlgItemText(V_Dlg_ModifyLoad::kLive, text);
-  const double l = RealOrNaN(text);
+  double d = 0, l = 0;
+  if (!ReadControlReal(*panel, V_Dlg_ModifyLoad::kDead, d) || !ReadControlReal(*panel, V_Dlg_ModifyLoad::kLive, l))
+    return false;
   if (!CheckInputRange(panel, d, 0, 9999999, 5, 0) || !CheckInputRange(panel, l, 0, 999999, 5, 0)) return false;
   panel->m_dDead = dead = d;
   panel->m_dLive = live = l;

@@ -13,6 +13,9 @@ class V_Dlg_Point_Load : public V_Dlg_Base {
   BOOL OnInitDialog() override;
   /// The bound values take the texts of the edits (a text that is no number leaves its value).
   void UpdateValues();
+  /// The bound values take the texts when every one is a number; otherwise false, the first
+  /// field that is none named in a stop box, and no value changed.
+  bool ReadValues();
   static double s_values[10];
 };
 
@@ -25,6 +28,8 @@ class V_Dlg_Line_Load : public V_Dlg_Base {
   explicit V_Dlg_Line_Load(CWnd* pParent = nullptr);
   BOOL OnInitDialog() override;
   void UpdateValues();
+  /// As V_Dlg_Point_Load::ReadValues.
+  bool ReadValues();
   static double s_values[6];
 };
 

@@ -218,10 +218,25 @@ void V_Dlg_AutoAppZD_One::OnChange() {
   if (g_fillingPier || GetSafeHwnd() == nullptr) return;
   if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kType)); combo != nullptr && combo->GetCurSel() >= 0)
     m_values.type = combo->GetCurSel();
-  m_values.rs = ControlReal(*this, kRs);
-  m_values.maxLength = ControlReal(*this, kLength);
-  m_values.maxWidth = ControlReal(*this, kWidth);
-  m_values.maxHeight = ControlReal(*this, kHeight);
+  const int ids[4] = {kRs, kLength, kWidth, kHeight};
+  double* fields[4] = {&m_values.rs, &m_values.maxLength, &m_values.maxWidth, &m_values.maxHeight};
+  for (int i = 0; i < 4; ++i) {
+    CString text;
+    GetDlgItemText(ids[i], text);
+    ParseRealNumber(text, *fields[i]);
+  }
+}
+
+bool V_Dlg_AutoAppZD_One::ReadControls() {
+  if (GetSafeHwnd() == nullptr) return true;
+  PierAutoValues v = m_values;
+  if (!ReadControlReal(*this, kRs, v.rs) || !ReadControlReal(*this, kLength, v.maxLength) ||
+      !ReadControlReal(*this, kWidth, v.maxWidth) || !ReadControlReal(*this, kHeight, v.maxHeight))
+    return false;
+  if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kType)); combo != nullptr && combo->GetCurSel() >= 0)
+    v.type = combo->GetCurSel();
+  m_values = v;
+  return true;
 }
 
 void ShowAutoAppZDOne(V_Dlg_AutoAppZD_One*& slot) {

@@ -51,7 +51,11 @@ class V_Dlg_AutoAppZD_One : public V_Dlg_Base {
   V_Dlg_AutoAppZD_One();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  /// Keeps the controls' values as they change (a text that is no number keeps the last).
   afx_msg void OnChange();
+  /// The controls into m_values when every field holds a number; otherwise false, the field named
+  /// in a stop box, and m_values as it was.
+  bool ReadControls();
   PierAutoValues m_values;
 
  protected:

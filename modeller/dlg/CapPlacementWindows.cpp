@@ -230,8 +230,8 @@ bool GetMultiColWallParaValues(V_Dlg_SetPara_Dais_MultiColWall* slot, double& bo
                                int& multipleCaps) {
   if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
   using W = V_Dlg_SetPara_Dais_MultiColWall;
-  const double z = ControlReal(*slot, W::kBottom);
-  if (!CheckInputRange(slot, z, -100, 100, 5, 0.001)) return false;
+  double z = 0;
+  if (!ReadControlReal(*slot, W::kBottom, z) || !CheckInputRange(slot, z, -100, 100, 5, 0.001)) return false;
   botElev = z;
   isBGAbs = slot->GetCheckedRadioButton(W::kRefColumn, W::kRefZero) == W::kRefColumn ? 0 : 1;
   centroid = slot->GetCheckedRadioButton(W::kCentreGeometric, W::kCentreForce) == W::kCentreGeometric ? 0 : 1;

@@ -77,7 +77,8 @@ class V_Dlg_SetPara_Dais_MultiColWall : public V_Dlg_Base {
 };
 /// Creates the window on the active view with its stored values and shows it, into an empty slot.
 void CreateMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot);
-/// The elevation edit checked against −100 to 100 (the range message and false otherwise); the
+/// The elevation edit read whole (the field named otherwise) and checked against −100 to 100 (the
+/// range message and false otherwise); the
 /// reference flag, the centroid rule and multipleCaps = 1 exactly when 13035 is selected.
 bool GetMultiColWallParaValues(V_Dlg_SetPara_Dais_MultiColWall* slot, double& botElev, int& isBGAbs, int& centroid,
                                int& multipleCaps);

@@ -77,9 +77,16 @@ void V_Dlg_SetAppPara_LineBase::DoDataExchange(CDataExchange* pDX) {
   if (m_kind == kFBeam) DDX_Radio(pDX, kLineRangeAny, m_values.range);
 }
 
-void V_Dlg_SetAppPara_LineBase::ReadControls(LineMemberValues& values) {
+bool V_Dlg_SetAppPara_LineBase::ReadControls(LineMemberValues& values, bool whole) {
   values = m_values;
-  if (GetSafeHwnd() == nullptr) return;
+  if (GetSafeHwnd() == nullptr) return true;
+  if (whole) {
+    long w = 0;
+    double r = 0;
+    if (!ReadControlWhole(*this, kLineEcEdit, w) || !ReadControlReal(*this, kLineBottomEdit, r)) return false;
+    if (m_kind == kTie && (!ReadControlReal(*this, kLineDeadEdit, r) || !ReadControlReal(*this, kLineLiveEdit, r)))
+      return false;
+  }
   CString text;
   GetDlgItemText(kLineEcEdit, text);
   values.ec = static_cast<int>(Whole(text));
@@ -94,6 +101,7 @@ void V_Dlg_SetAppPara_LineBase::ReadControls(LineMemberValues& values) {
   values.reference = GetCheckedRadioButton(kLineRefColumn, kLineRefZero) == kLineRefColumn ? 0 : 1;
   values.pickStyle = GetCheckedRadioButton(kLinePickCursor, kLinePickAxis) == kLinePickAxis ? 1 : 0;
   if (m_kind == kFBeam) values.range = GetCheckedRadioButton(kLineRangeAny, kLineRangeWalls) == kLineRangeWalls ? 1 : 0;
+  return true;
 }
 
 BOOL V_Dlg_SetAppPara_LineBase::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -183,10 +191,9 @@ void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot) {
 
 void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot) { CreatePlacementWindow(slot, true); }
 
-bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values) {
+bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values, bool whole) {
   if (slot == nullptr) return false;
-  slot->ReadControls(values);
-  return true;
+  return slot->ReadControls(values, whole);
 }
 
 void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot) {
@@ -200,11 +207,10 @@ void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot) {
 
 void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot) { CreatePlacementWindow(slot, true); }
 
-bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate) {
+bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate, bool whole) {
   if (slot == nullptr) return false;
   if (validate != 0) return slot->ReadValidated(values);
-  slot->ReadControls(values);
-  return true;
+  return slot->ReadControls(values, whole);
 }
 
 void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot) {

@@ -20,8 +20,9 @@ class V_Dlg_SetAppPara_LineBase : public V_Dlg_Base {
   V_Dlg_SetAppPara_LineBase(UINT id, int kind);
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  /// The control texts as they stand (no range check; a text that is no number gives 0).
-  void ReadControls(LineMemberValues& values);
+  /// The control texts as they stand (no range check; a text that is no number gives 0). With
+  /// whole, false (the field named) when a field holds no number.
+  bool ReadControls(LineMemberValues& values, bool whole = false);
   /// The data exchange with its ranges: false after the range message.
   bool ReadValidated(LineMemberValues& values);
   /// A pick-style radio clears the selection and brings the host's pick state in line (the axis
@@ -59,10 +60,12 @@ void CreateFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot);
 bool GetFBeamParaValues(V_Dlg_SetAppPara_FBeam* slot, LineMemberValues& values, int validate);
 void CloseFBeamParaDlg(V_Dlg_SetAppPara_FBeam*& slot);
 void CreateLineParaDlg(V_Dlg_SetAppPara_Line*& slot);
-bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values);
+bool GetLineParaValues(V_Dlg_SetAppPara_Line* slot, LineMemberValues& values, bool whole = false);
 void CloseLineParaDlg(V_Dlg_SetAppPara_Line*& slot);
 void CreateLLParaDlg(V_Dlg_SetAppPara_LL*& slot);
-bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate);
+/// validate 0: the controls as they stand (with whole, false when a field holds no number);
+/// otherwise the data exchange with its ranges.
+bool GetLLParaValues(V_Dlg_SetAppPara_LL* slot, LineMemberValues& values, int validate, bool whole = false);
 void CloseLLParaDlg(V_Dlg_SetAppPara_LL*& slot);
 /// The strip-footing values the plug-in keeps while loaded (ec 0, bottom −1.5, reference 1,
 /// pick style 0 at load).

@@ -5,6 +5,7 @@
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
@@ -263,8 +264,11 @@ void CloseModifyStep1HDlg(V_Dlg_ModifyStep1H*& slot) {
   if (slot == nullptr) return;
   if (slot->GetSafeHwnd() != nullptr) {
     using W = V_Dlg_ModifyStep1H;
+    // A height that is no whole number keeps the one read last.
+    long height = slot->m_nHeight;
+    ParseWholeNumber(EditText(*slot, W::kValue), height);
     WriteSetting(kStepSection, L"VALUE",
-                 Formatted(L"%ld,%ld,%ld,%ld", _wtoi(EditText(*slot, W::kValue)), slot->IsTicked(W::kCap) ? 1 : 0,
+                 Formatted(L"%ld,%ld,%ld,%ld", height, slot->IsTicked(W::kCap) ? 1 : 0,
                            slot->IsTicked(W::kFooting) ? 1 : 0, slot->IsTicked(W::kPier) ? 1 : 0));
   }
   ClosePlacementWindow(slot, false);
@@ -306,6 +310,7 @@ void V_Dlg_SetBotElevate::ReadSettings() {
   // Shown as stored; a text that is no number reads as 0.
   const CString stored = ReadSetting(kBotSection, L"BotElevate", L"0.0");
   SetDlgItemText(kValue, stored);
+  ui::MarkNumberField(this, kValue, false);
   const double z = _wtof(stored);
   m_dLastValid = ElevationInRange(z) ? z : 0.0;
   m_nMode = _wtoi(ReadSetting(kBotSection, L"ElevateFlag", L"0")) == 1 ? 1 : 0;
@@ -320,7 +325,8 @@ bool GetBotElevateValues(V_Dlg_SetBotElevate* slot, int& footing, int& foundatio
                          int& tieBeam, int& stripFooting, double& elevation, int& topMode) {
   if (slot == nullptr) return false;
   using W = V_Dlg_SetBotElevate;
-  const double z = _wtof(EditText(*slot, W::kValue));
+  double z = 0;
+  if (!ReadControlReal(*slot, W::kValue, z)) return false;
   if (!ElevationInRange(z)) {
     MessageBoxW(QGetMainhWnd(), L"请输入-100~100之间的数！", L"数据", MB_ICONEXCLAMATION);
     return false;
@@ -339,9 +345,9 @@ void CloseBotElevateDlg(V_Dlg_SetBotElevate*& slot) {
     using W = V_Dlg_SetBotElevate;
     slot->UpdateData(TRUE);
     for (int i = 0; i < 7; ++i) WriteSetting(kBotSection, kBotKeys[i], slot->IsTicked(W::kBoxes[i]) ? L"1" : L"0");
-    // An elevation out of range is never stored: the last valid one stays.
-    double z = _wtof(EditText(*slot, W::kValue));
-    if (!ElevationInRange(z)) z = slot->m_dLastValid;
+    // An elevation that is no number or out of range is never stored: the last valid one stays.
+    double z = 0;
+    if (!ParseRealNumber(EditText(*slot, W::kValue), z) || !ElevationInRange(z)) z = slot->m_dLastValid;
     CString text;
     text.Format(L"%.2f", z);
     WriteSetting(kBotSection, L"BotElevate", text);

@@ -12,11 +12,14 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/CheckInputRange.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "dlg/PileDefinitionDialogs.h"
 #include "hostapi/VezaHost.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
+#include "ui/DialogDriver.h"
 #include "winapi/Profile.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
@@ -236,6 +239,7 @@ BOOL SetPile_CahngeK_Dlg::OnInitDialog() {
         combo->SetCurSel(id == kMinUnitIds[z] ? m_nMinUnit[z] : m_nMaxUnit[z]);
       }
   ShowSpacings();
+  for (int id : {kWeakMin, kWeakMax, kStrongMin, kStrongMax}) ui::MarkNumberField(this, id, false);
   if (auto* table = static_cast<CListCtrl*>(GetDlgItem(kTable))) {
     table->SetExtendedStyle(table->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     table->InsertColumn(0, L"区域号", LVCFMT_LEFT, 70);
@@ -305,18 +309,27 @@ int SetPile_CahngeK_Dlg::ReadSpacingInputs(bool check) {
     const int zone = i / 2;
     const bool isMin = i % 2 == 0;
     const int unit = isMin ? m_nMinUnit[zone] : m_nMaxUnit[zone];
+    // A text that is no number keeps the last value, and is refused when checking.
     CString text;
     GetDlgItemText(ids[i], text);
     if (unit == 1) {
-      const double v = _wtof(text);
+      double v = (isMin ? m_dMinTimes : m_dMaxTimes)[zone];
+      if (!ParseRealNumber(text, v) && check) {
+        ReadControlReal(*this, ids[i], v);
+        return 0;
+      }
       (isMin ? m_dMinTimes : m_dMaxTimes)[zone] = v;
       if (check && CheckInputRange(this, v, 2, 20, 5, 0.001) == 0) {
         GotoDlgCtrl(GetDlgItem(ids[i]));
         return 0;
       }
     } else {
-      const int v = _wtoi(text);
-      (isMin ? m_nMinMm : m_nMaxMm)[zone] = v;
+      long v = (isMin ? m_nMinMm : m_nMaxMm)[zone];
+      if (!ParseWholeNumber(text, v) && check) {
+        ReadControlWhole(*this, ids[i], v);
+        return 0;
+      }
+      (isMin ? m_nMinMm : m_nMaxMm)[zone] = static_cast<int>(v);
       if (check && CheckInputRange(this, v, 750, 10000, 5, 0.001) == 0) {
         GotoDlgCtrl(GetDlgItem(ids[i]));
         return 0;

@@ -53,7 +53,7 @@ long ControlWhole(CWnd& wnd, int id) {
 
 namespace {
 // The field's text as one number; otherwise "LABEL：请输入一个数（现为 "TEXT"）。" in a stop box.
-bool ReadNumber(CWnd& wnd, int id, bool integer, double& value) {
+bool ReadNumber(CWnd& wnd, int id, bool integer, double& value, const wchar_t* name) {
   CString text;
   wnd.GetDlgItemText(id, text);
   const std::wstring t = text.GetString();
@@ -63,7 +63,9 @@ bool ReadNumber(CWnd& wnd, int id, bool integer, double& value) {
   }
   const bool en = QGetLanguageCode() == 1;
   CWnd* field = wnd.GetDlgItem(id);
-  std::wstring label = field != nullptr ? ui::ControlLabel(field->m_hWnd) : std::wstring();
+  std::wstring label = name != nullptr ? std::wstring(name)
+                       : field != nullptr ? ui::ControlLabel(field->m_hWnd)
+                                          : std::wstring();
   if (label.empty()) label = std::to_wstring(id);
   CString message;
   if (en)
@@ -78,11 +80,13 @@ bool ReadNumber(CWnd& wnd, int id, bool integer, double& value) {
 }
 }  // namespace
 
-bool ReadControlReal(CWnd& wnd, int id, double& value) { return ReadNumber(wnd, id, false, value); }
+bool ReadControlReal(CWnd& wnd, int id, double& value, const wchar_t* name) {
+  return ReadNumber(wnd, id, false, value, name);
+}
 
-bool ReadControlWhole(CWnd& wnd, int id, long& value) {
+bool ReadControlWhole(CWnd& wnd, int id, long& value, const wchar_t* name) {
   double v = 0;
-  if (!ReadNumber(wnd, id, true, v)) return false;
+  if (!ReadNumber(wnd, id, true, v, name)) return false;
   value = static_cast<long>(v);
   return true;
 }

@@ -25,9 +25,10 @@ void PlaceBesideList(CWnd& wnd);
 double ControlReal(CWnd& wnd, int id);
 long ControlWhole(CWnd& wnd, int id);
 /// The edit's text as one whole number; false, with the field named in a stop box (the command
-/// fails), when it is none ("abc", "-1,5", "").
-bool ReadControlReal(CWnd& wnd, int id, double& value);
-bool ReadControlWhole(CWnd& wnd, int id, long& value);
+/// fails), when it is none ("abc", "-1,5", ""). The field is named by its label, or by name when
+/// given (an edit without a label of its own).
+bool ReadControlReal(CWnd& wnd, int id, double& value, const wchar_t* name = nullptr);
+bool ReadControlWhole(CWnd& wnd, int id, long& value, const wchar_t* name = nullptr);
 
 /// Creates the prepared window on the active view, places it beside the list when asked, shows
 /// it and puts it into the slot; deletes it and leaves the slot as it was when creation fails.

@@ -2,6 +2,7 @@
 
 #include "data/clsJcModelDb.h"
 #include "dlg/CDlgStandardOption.h"
+#include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_CalPara_LoadGrids.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
@@ -287,7 +288,10 @@ bool V_Dlg_CalPara_Load::CommitRows() {
 double V_Dlg_CalPara_Load::EditValue(int id) const {
   CString text;
   GetDlgItemText(id, text);
-  return std::wcstod(text.GetString(), nullptr);
+  // A text that is no number keeps the factor last taken.
+  double v = id == kBasicFactor ? m_dBasicFactor : m_dStandardFactor;
+  ParseRealNumber(text, v);
+  return v;
 }
 
 bool V_Dlg_CalPara_Load::IsTicked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }

@@ -1,8 +1,11 @@
 #include "dlg/V_Dlg_DefFBeam.h"
 
 #include "data/MemberGroups.h"
+#include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>
@@ -76,6 +79,7 @@ BOOL V_Dlg_DefFBeam::OnInitDialog() {
   CString ec;
   ec.Format(L"%ld", static_cast<long>(d.ec));
   SetDlgItemText(kEccentricityEdit, ec);
+  ui::MarkNumberField(this, kEccentricityEdit, true);
   EnableFlangeEdits();
   // The check box's state reaches the preview only when it is clicked.
   SetupPreview(kViewNone, FALSE);
@@ -88,12 +92,21 @@ void V_Dlg_DefFBeam::EnableFlangeEdits() {
     if (CWnd* edit = GetDlgItem(id)) edit->EnableWindow(flanged);
 }
 
-BOOL V_Dlg_DefFBeam::TakeFields() {
+BOOL V_Dlg_DefFBeam::TakeFields(bool whole) {
   if (!UpdateData(TRUE)) return FALSE;
-  CString ec;
-  GetDlgItemText(kEccentricityEdit, ec);
   V_ClsData_Def_FBeam& d = m_work;
-  d.ec = static_cast<std::int32_t>(std::wcstol(ec.GetString(), nullptr, 10));
+  // The eccentricity has no exchange of its own: a text that is no whole number keeps the last,
+  // and is refused when storing.
+  long ec = d.ec;
+  const CWnd* ecEdit = GetDlgItem(kEccentricityEdit);
+  if (whole && ecEdit != nullptr && ecEdit->IsWindowEnabled()) {
+    if (!ReadControlWhole(*this, kEccentricityEdit, ec)) return FALSE;
+  } else {
+    CString text;
+    GetDlgItemText(kEccentricityEdit, text);
+    ParseWholeNumber(text, ec);
+  }
+  d.ec = static_cast<std::int32_t>(ec);
   d.b = static_cast<std::int32_t>(m_nRib);
   d.h = static_cast<std::int32_t>(m_nHeight);
   d.bb = static_cast<std::int32_t>(m_nFlange);
@@ -113,7 +126,7 @@ void V_Dlg_DefFBeam::OnSizeChanged() {
 }
 
 void V_Dlg_DefFBeam::OnOK() {
-  if (!TakeFields()) return;
+  if (!TakeFields(true)) return;
   V_ClsData_Def_FBeam& d = m_work;
   if (d.nSpare7) d.bb = d.b;
   else if (d.h2 == d.h1 && d.h1 == d.h) d.b = std::max(d.b, d.bb);  // flanges as high as the beam: one rectangle

@@ -23,8 +23,9 @@ class V_Dlg_DefFBeam : public CDialog {
   V_Cls_Draw_Ent_FBeam m_preview;
   V_Cls_CanvasStatic m_canvas;
 
-  /// The controls into the working copy; FALSE when the exchange refused a size (its message shown).
-  BOOL TakeFields();
+  /// The controls into the working copy; FALSE when the exchange refused a size (its message shown)
+  /// or, with whole, when the eccentricity in use is no whole number (the field named).
+  BOOL TakeFields(bool whole = false);
   /// The four flange edits enabled while the section is not rectangular.
   void EnableFlangeEdits();
   /// Fits twice the section (the rib alone when rectangular, else the wider of rib and flange) to

@@ -11,6 +11,7 @@
 #include "ops/clsAppRaftEdit.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
+#include "ui/DialogDriver.h"
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nDbObjects.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -110,6 +111,7 @@ BOOL V_Dlg_EditRaft::OnInitDialog() {
   CString text;
   text.Format(L"%d", g_RaftEditDistance);
   SetDlgItemText(kOutLength, text);
+  ui::MarkNumberField(this, kOutLength, true);
   CheckRadioButton(kMethod0, kMethodLast, kMethod0 + IndexIn(m_nMethod, 7));
   CheckRadioButton(kAdd, kCut, m_nAddCut == 0 ? kAdd : kCut);
   CheckRadioButton(kObject0, kObjectLast, kObject0 + IndexIn(m_nObject, 6));
@@ -136,7 +138,11 @@ BOOL V_Dlg_EditRaft::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (code == EN_CHANGE && id == kOutLength) {
-    g_RaftEditDistance = static_cast<int>(ControlWhole(*this, kOutLength));
+    // Only a whole number becomes the distance; the text on its way to one keeps the last.
+    CString text;
+    GetDlgItemText(kOutLength, text);
+    long distance = 0;
+    if (ParseWholeNumber(text, distance)) g_RaftEditDistance = static_cast<int>(distance);
     return TRUE;
   }
   return V_Dlg_Base::OnCommand(wParam, lParam);

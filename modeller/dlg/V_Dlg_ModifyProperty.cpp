@@ -4,9 +4,11 @@
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/LoadPageControls.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"
 
 #include <string>
@@ -159,10 +161,22 @@ bool V_Dlg_ModifyProperty::GetValues(double& value, double& embedDepth, double& 
                                      double& etaB, int flags[10], bool validate, bool applyDefaults) {
   if (GetSafeHwnd() == nullptr) return false;
   double* members[5] = {&m_dValue, &m_dEmbedDepth, &m_dSoilThickness, &m_dEtaD, &m_dEtaB};
+  // A ticked field in use that is no number is refused when validating; otherwise such a text
+  // keeps the value read last.
+  double read[5] = {};
+  if (validate)
+    for (int i = 0; i < 5; ++i) {
+      const CWnd* edit = GetDlgItem(kValues[i]);
+      const bool inUse = IsTicked(kParams[i]) && edit != nullptr && edit->IsWindowEnabled();
+      // The edit is named by its property box, which stands before it.
+      CWnd* box = GetDlgItem(kParams[i]);
+      const std::wstring name = box != nullptr ? ui::ControlLabel(box->m_hWnd) : std::wstring();
+      if (inUse && !ReadControlReal(*this, kValues[i], read[i], name.empty() ? nullptr : name.c_str())) return false;
+    }
   for (int i = 0; i < 5; ++i) {
     CString text;
     GetDlgItemText(kValues[i], text);
-    *members[i] = _wtof(text);
+    ParseRealNumber(text, *members[i]);
   }
   if (validate) {
     struct Range {

@@ -24,8 +24,10 @@ class V_Dlg_ModifyProperty : public V_Dlg_ModifyKinds {
   /// Reads "VALUE" and "VALUE_2" (older, shorter lists upgraded), ticks the boxes, shows the
   /// values and applies the lock mask.
   void LoadSettings();
-  /// The five edits parsed; with validate each value whose property box is ticked is range
-  /// checked (every failure shown; false and no output when any failed). With applyDefaults a
+  /// The five edits parsed (a text that is no number keeps the value read last); with validate a
+  /// ticked field in use that is no number is refused (the field named; false) and each value
+  /// whose property box is ticked is range checked (every failure shown; false and no output when
+  /// any failed). With applyDefaults a
   /// value whose "恢复默认" box is ticked becomes 99999. flags: the ticks of 3106, 3005, 3006,
   /// 3007, 3011, 3216, 3237, 3300, 3217, 3218.
   bool GetValues(double& value, double& embedDepth, double& soilThickness, double& etaD, double& etaB, int flags[10],

@@ -14,6 +14,7 @@
 #include "ops/clsAppPileRaft.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/Controls.h"
+#include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
@@ -126,6 +127,7 @@ BOOL V_Dlg_PileRaft::OnInitDialog() {
     }
   SetDlgItemText(kMin, m_nMinCombo == 1 ? Text(L"%.1f", m_dMinDistTimes) : Text(m_nMinDistmm));
   SetDlgItemText(kMax, m_nMaxCombo == 1 ? Text(L"%.1f", m_dMaxDistTimes) : Text(m_nMaxDistmm));
+  for (int id : {kMin, kMax}) ui::MarkNumberField(this, id, false);
   CDialog::OnInitDialog();  // angles and length
   // Filling the spacing and angle edits is a change of their texts: nothing is computed yet.
   m_bChanged = true;
@@ -145,9 +147,10 @@ bool V_Dlg_PileRaft::ReadSpacing(bool minimum) {
   const int edit = minimum ? kMin : kMax;
   auto* combo = static_cast<CComboBox*>(GetDlgItem(minimum ? kMinUnit : kMaxUnit));
   const int unit = combo != nullptr && combo->GetCurSel() == 1 ? 1 : 0;
-  CString text;
-  GetDlgItemText(edit, text);
-  const double value = unit == 1 ? RealOrNaN(text) : WholeOrNaN(text);
+  double value = 0;
+  long whole = 0;
+  if (unit == 1 ? !ReadControlReal(*this, edit, value) : !ReadControlWhole(*this, edit, whole)) return false;
+  if (unit == 0) value = static_cast<double>(whole);
   const double lo = unit == 1 ? (minimum ? 2 : 6) : 750, hi = unit == 1 ? 20 : 10000;
   if (!CheckInputRange(this, value, lo, hi, unit == 1 ? 5 : 2, 0)) {
     if (CWnd* ctl = GetDlgItem(edit)) {
@@ -195,15 +198,19 @@ void V_Dlg_PileRaft::OnMaxUnit() {
 void V_Dlg_PileRaft::OnKillFocusMin() {
   CString text;
   GetDlgItemText(kMin, text);
-  if (m_nMinCombo == 1) m_dMinDistTimes = _wtof(text);
-  else m_nMinDistmm = _wtoi(text);
+  // A text that is no number keeps the last value.
+  long mm = m_nMinDistmm;
+  if (m_nMinCombo == 1) ParseRealNumber(text, m_dMinDistTimes);
+  else if (ParseWholeNumber(text, mm)) m_nMinDistmm = static_cast<int>(mm);
 }
 
 void V_Dlg_PileRaft::OnKillFocusMax() {
   CString text;
   GetDlgItemText(kMax, text);
-  if (m_nMaxCombo == 1) m_dMaxDistTimes = _wtof(text);
-  else m_nMaxDistmm = _wtoi(text);
+  // A text that is no number keeps the last value.
+  long mm = m_nMaxDistmm;
+  if (m_nMaxCombo == 1) ParseRealNumber(text, m_dMaxDistTimes);
+  else if (ParseWholeNumber(text, mm)) m_nMaxDistmm = static_cast<int>(mm);
 }
 
 void V_Dlg_PileRaft::OnPileType() {

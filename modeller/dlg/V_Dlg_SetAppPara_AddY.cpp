@@ -103,9 +103,13 @@ void V_Dlg_SetAppPara_AddY::OnHorizontal() {
 
 void CreateAddYParaDlg(V_Dlg_SetAppPara_AddY*& slot) { CreatePlacementWindow(slot, false); }
 
-bool GetAddYParaValues(V_Dlg_SetAppPara_AddY* slot, int& direction, int dims[6]) {
+bool GetAddYParaValues(V_Dlg_SetAppPara_AddY* slot, int& direction, int dims[6], bool validate) {
   if (slot == nullptr || slot->GetSafeHwnd() == nullptr) return false;
   using W = V_Dlg_SetAppPara_AddY;
+  long size = 0;
+  if (validate)
+    for (int id : W::kSizes)
+      if (!ReadControlWhole(*slot, id, size)) return false;
   direction = slot->GetCheckedRadioButton(W::kVertical, W::kHorizontal) == W::kVertical ? 0 : 1;
   for (std::size_t i = 0; i < 6; ++i) dims[i] = static_cast<int>(ControlWhole(*slot, W::kSizes[i]));
   return true;

@@ -32,8 +32,9 @@ class V_Dlg_SetAppPara_AddY : public V_Dlg_Base {
 /// Creates the window on the active view with its stored values and shows it, into an empty slot.
 void CreateAddYParaDlg(V_Dlg_SetAppPara_AddY*& slot);
 /// The direction (0 when 13031 is selected, else 1) and the six sizes of the edits as they stand
-/// (_wtoi, hidden ones included); false for an empty slot.
-bool GetAddYParaValues(V_Dlg_SetAppPara_AddY* slot, int& direction, int dims[6]);
+/// (_wtoi, hidden ones included); false for an empty slot. With validate, false (the field named)
+/// when a size is no whole number.
+bool GetAddYParaValues(V_Dlg_SetAppPara_AddY* slot, int& direction, int dims[6], bool validate = false);
 /// The controls into the members (outcome ignored), "VALUE" written, the window destroyed and the
 /// slot cleared.
 void CloseAddYParaDlg(V_Dlg_SetAppPara_AddY*& slot);

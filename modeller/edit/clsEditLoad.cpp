@@ -136,15 +136,13 @@ void clsEditLoad::CloseLoadPanel() {
 }
 
 bool clsEditLoad::ReadPointLoadPanel(double values[10]) {
-  if (m_pPointDlg == nullptr || m_pPointDlg->GetSafeHwnd() == nullptr) return false;
-  m_pPointDlg->UpdateValues();
+  if (m_pPointDlg == nullptr || m_pPointDlg->GetSafeHwnd() == nullptr || !m_pPointDlg->ReadValues()) return false;
   for (int i = 0; i < 10; ++i) values[i] = V_Dlg_Point_Load::s_values[i];
   return AnyAbove(values, 10);
 }
 
 bool clsEditLoad::ReadLineLoadPanel(double values[6]) {
-  if (m_pLineDlg == nullptr || m_pLineDlg->GetSafeHwnd() == nullptr) return false;
-  m_pLineDlg->UpdateValues();
+  if (m_pLineDlg == nullptr || m_pLineDlg->GetSafeHwnd() == nullptr || !m_pLineDlg->ReadValues()) return false;
   for (int i = 0; i < 6; ++i) values[i] = V_Dlg_Line_Load::s_values[i];
   return AnyAbove(values, 6);
 }
@@ -185,8 +183,11 @@ int clsEditLoad::PickObjectsLoop(const wchar_t* prompt, w3nCallBack* callback) {
 }
 
 void clsEditLoad::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
-  EditBracket bracket;
   double point[10] = {}, line[6] = {};
+  // The panel read once for the picks: a field that is no number sets no load.
+  const bool pointLoad = m_nMode == kModePoint && ReadPointLoadPanel(point);
+  const bool lineLoad = m_nMode == kModeLine && ReadLineLoadPanel(line);
+  EditBracket bracket;
   for (w3nDbBlock* object : objects) {
     w3nDbBlock* block = nullptr;
     if (GetPickedBlock(object, block) == 0 || block == nullptr) continue;
@@ -197,7 +198,7 @@ void clsEditLoad::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoin
         if (node == nullptr) continue;
       }
     if (node != nullptr) {
-      if (m_nMode == kModePoint && ReadPointLoadPanel(point)) SetLoads(*node, point, 10);
+      if (pointLoad) SetLoads(*node, point, 10);
       else if (m_nMode == kModeDelete) SetLoads(*node, nullptr, 0);
       continue;
     }
@@ -207,7 +208,7 @@ void clsEditLoad::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoin
       else if (const V_qelAppWall* wall = V_qelAppWall::AsAppWall(block)) grid = BlockAs<V_qelAppNet>(wall->rec.idGrid);
     }
     if (grid == nullptr) continue;
-    if (m_nMode == kModeLine && ReadLineLoadPanel(line)) SetLoads(*grid, line, 6);
+    if (lineLoad) SetLoads(*grid, line, 6);
     else if (m_nMode == kModeDelete) SetLoads(*grid, nullptr, 0);
   }
 }

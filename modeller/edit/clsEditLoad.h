@@ -24,7 +24,8 @@ class clsEditLoad : public clsAppBase {
   /// and locks the kinds of the unticked ones.
   void OpenLoadPanel();
   void CloseLoadPanel();
-  /// The panel's ten (six) values; true when one exceeds 0.01 in magnitude.
+  /// The panel's ten (six) values; true when one exceeds 0.01 in magnitude, false (the field
+  /// named) when a field holds no number.
   bool ReadPointLoadPanel(double values[10]);
   bool ReadLineLoadPanel(double values[6]);
 

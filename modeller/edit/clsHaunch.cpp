@@ -40,7 +40,7 @@ void clsAppFBeamY::EndPick() {
 void clsAppFBeamY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d& point) {
   int kind = 0;
   std::array<int, 6> sizes{};
-  if (!GetAddYParaValues(m_pDlg, kind, sizes.data())) return;
+  if (!GetAddYParaValues(m_pDlg, kind, sizes.data(), true)) return;  // a size that is no number: nothing set
   EditBracket bracket;
   for (w3nDbBlock* object : objects) {
     w3nDbBlock* block = nullptr;

@@ -1,6 +1,7 @@
 #include "import/V_Dlg_ImportGjFromDwg_Pages.h"
 
 #include "dlg/DlgTextValues.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"
 #include "ui/Controls.h"
 
@@ -318,8 +319,10 @@ void V_Dlg_ImportGjFromDwg_ZD::ShowKindValue() {
 void V_Dlg_ImportGjFromDwg_ZD::OnKindChanged() {
   CString text;
   GetDlgItemText(3252, text);
-  const int value = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
-  (m_nShownKind == 1 ? m_b.nAngle : m_b.nEndH) = value;
+  // A text that is no whole number keeps the value shown before.
+  long value = m_nShownKind == 1 ? m_b.nAngle : m_b.nEndH;
+  ParseWholeNumber(text, value);
+  (m_nShownKind == 1 ? m_b.nAngle : m_b.nEndH) = static_cast<int>(value);
   m_nShownKind = IsDlgButtonChecked(13032) == BST_CHECKED ? 1 : 0;
   ShowKindValue();
 }
@@ -327,10 +330,9 @@ void V_Dlg_ImportGjFromDwg_ZD::OnKindChanged() {
 bool V_Dlg_ImportGjFromDwg_ZD::Get(ImportZDBlock& b) {
   if (m_hWnd != nullptr) {
     if (!UpdateData(TRUE)) return false;
-    CString text;
-    GetDlgItemText(3252, text);
-    const int value = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
-    (m_b.nKind == 1 ? m_b.nAngle : m_b.nEndH) = value;
+    long value = 0;
+    if (!ReadControlWhole(*this, 3252, value)) return false;
+    (m_b.nKind == 1 ? m_b.nAngle : m_b.nEndH) = static_cast<int>(value);
   }
   b = m_b;
   return true;

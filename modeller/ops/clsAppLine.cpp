@@ -266,7 +266,7 @@ void clsAppLL::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   LineMemberValues values;
   if (m_nMode == kModeApp) {
     if (!HasSelectedDefinition()) return;
-    GetLLParaValues(m_pWnd, values, 0);
+    if (m_pWnd != nullptr && !GetLLParaValues(m_pWnd, values, 0, true)) return;  // a field that holds no number
   } else if (m_nMode != kModeFromModel) {
     return;
   }
@@ -407,7 +407,7 @@ void clsAppTJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   LineMemberValues values;
   if (m_nMode == kModeApp) {
     if (!HasSelectedDefinition()) return;
-    GetLineParaValues(m_pWnd, values);
+    if (m_pWnd != nullptr && !GetLineParaValues(m_pWnd, values, true)) return;  // a field that holds no number
   } else if (m_nMode != kModeFromModel) {
     return;
   }

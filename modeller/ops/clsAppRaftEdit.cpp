@@ -694,13 +694,12 @@ void clsEditRaft_OutLen::RunWithPanelDistance() {
       return;
     }
     if (r == -4) return;
-    int distance = 2000;
-    if (m_pEditPanel != nullptr) {
-      CString text;
-      m_pEditPanel->GetDlgItemText(3001, text);
-      distance = static_cast<int>(_wtol(text));
-    }
-    ApplyOverhang(line, distance);
+    long distance = 2000;
+    // A distance that is no whole number moves no edge.
+    if (m_pEditPanel != nullptr &&
+        !ReadControlWhole(*m_pEditPanel, 3001, distance, QGetLanguageCode() == 1 ? L"Out length(mm)" : L"外挑长度(mm)"))
+      continue;
+    ApplyOverhang(line, static_cast<int>(distance));
     rightClick = false;
   }
 }

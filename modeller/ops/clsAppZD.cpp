@@ -185,6 +185,8 @@ void clsAppZD::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
     return;
   }
   if (m_nMode != kModeAuto) return;
+  // A window field that is no number computes and seats no pier.
+  if (!m_hasValues && m_pAutoWnd != nullptr && !m_pAutoWnd->ReadControls()) return;
   std::vector<V_qelAppColumn*> columns = listed;
   CollectAutoPierColumns(objects, columns);
   m_columns = columns;

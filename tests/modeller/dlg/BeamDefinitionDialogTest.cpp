@@ -126,10 +126,11 @@ TEST_F(BeamDefinitionDialog, FoundationBeamStoresOnOkOnly) {
       {L"1135=1 IDOK", TRUE, 400, 400, 500, 300, 0, 1},
       // flanges as high as the beam (1000): one rectangle as wide as the flanges
       {L"1185=1000 1186=1000 IDOK", TRUE, 1500, 1500, 1000, 1000, 0, 0},
-      // the eccentricity is read as its leading whole number, without limits or message
+      // the eccentricity is read whole, without limits; a text that is no whole number is refused
+      // with the field named, then cancelled: the definition as given
       {L"1187=-120 IDOK", TRUE, 400, 1500, 500, 300, -120, 0},
-      {L"1187=75mm IDOK", TRUE, 400, 1500, 500, 300, 75, 0},
-      {L"1187=abc IDOK", TRUE, 400, 1500, 500, 300, 0, 0},
+      {L"1187=75mm IDOK", FALSE, 400, 1500, 500, 300, 0, 0},
+      {L"1187=abc IDOK", FALSE, 400, 1500, 500, 300, 0, 0},
       // refused by the exchange (0 to 999999), then cancelled: the definition as given
       {L"1181=1000000 IDOK", FALSE, 400, 1500, 500, 300, 0, 0},
       {L"1186=-5 IDOK", FALSE, 400, 1500, 500, 300, 0, 0},
@@ -148,6 +149,8 @@ TEST_F(BeamDefinitionDialog, FoundationBeamStoresOnOkOnly) {
     EXPECT_EQ(def.nSpare7, c.rect) << c.answer;
   }
   EXPECT_GT(Logged(L"请输入一个在 0 和 999999 之间的整数。"), 0);
+  EXPECT_GT(Logged(L"翼缘偏心(mm)：请输入一个整数（现为“75mm”）。"), 0);
+  EXPECT_GT(Logged(L"翼缘偏心(mm)：请输入一个整数（现为“abc”）。"), 0);
 }
 
 TEST_F(BeamDefinitionDialog, FoundationBeamOpensFromTheDefinitionGiven) {

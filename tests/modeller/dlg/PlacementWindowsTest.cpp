@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "data/MemberGroups.h"
+#include "dlg/AutoPlacementWindows.h"
 #include "dlg/CapPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/L_PropertiesWnd.h"
@@ -166,6 +168,65 @@ TEST_F(PlacementWindows, NumberFieldsRefuseTextThatIsNoWholeNumber) {
     EXPECT_FALSE(wnd.ReadControls(v, true)) << c[0];
     EXPECT_TRUE(Logged(c[1])) << c[0];
     wnd.DestroyWindow();
+  }
+  // The other placement windows, opened with the answer and read as a placement reads them.
+  const auto strip = [] {
+    V_Dlg_SetAppPara_Line* s = nullptr;
+    CreateLineParaDlg(s);
+    LineMemberValues v;
+    const bool read = GetLineParaValues(s, v, true);
+    s->DestroyWindow();
+    delete s;
+    return read;
+  };
+  const auto tie = [] {
+    V_Dlg_SetAppPara_LL* s = nullptr;
+    CreateLLParaDlg(s);
+    LineMemberValues v;
+    const bool read = GetLLParaValues(s, v, 0, true);
+    s->DestroyWindow();
+    delete s;
+    return read;
+  };
+  const auto multiCap = [] {
+    V_Dlg_SetPara_Dais_MultiColWall* s = nullptr;
+    CreateMultiColWallParaDlg(s);
+    double bottom = 0;
+    int ref = 0, centre = 0, several = 0;
+    const bool read = GetMultiColWallParaValues(s, bottom, ref, centre, several);
+    s->DestroyWindow();
+    delete s;
+    return read;
+  };
+  const auto pier = [] {
+    V_Dlg_AutoAppZD_One* s = nullptr;
+    ShowAutoAppZDOne(s);
+    const PierAutoValues before = s->m_values;
+    const bool read = s->ReadControls();
+    EXPECT_EQ(s->m_values.maxLength, before.maxLength);  // kept as it was
+    s->DestroyWindow();
+    delete s;
+    return read;
+  };
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* message;
+    std::function<bool()> place;
+  } others[] = {
+      {L"3093=abc", L"基底标高(m)：请输入一个数（现为“abc”）。", strip},
+      {L"3091=1.5", L"偏轴距(mm)：请输入一个整数（现为“1.5”）。", strip},
+      {L"3176=x", L"附加恒载(kN/m)：请输入一个数（现为“x”）。", tie},
+      {L"3093=-1,5", L"基底标高(m)：请输入一个数（现为“-1,5”）。", tie},
+      {L"3093=\"\"", L"基底标高(m)：请输入一个数（现为“”）。", multiCap},
+      {L"3356=abc", L"长(m)：请输入一个数（现为“abc”）。", pier},
+  };
+  for (const auto& c : others) {
+    log.clear();
+    const unsigned failures = headless::FailureCount();
+    Answer(c.answer);
+    EXPECT_FALSE(c.place()) << c.answer;
+    EXPECT_TRUE(Logged(c.message)) << c.answer << Joined();
+    EXPECT_EQ(headless::FailureCount(), failures + 2) << c.answer;  // the answer and the stop box
   }
   // Whole numbers with blanks around them are taken.
   V_Dlg_SetAppPara_DJ* slot = nullptr;

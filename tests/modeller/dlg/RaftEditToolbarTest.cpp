@@ -118,6 +118,11 @@ TEST_F(RaftEditToolbar, OpensOnTheOutLengthAndRestartsOnlyOnAChange) {
   EXPECT_FALSE(Enabled(W::kAdd));
   ui::SetControlValue(Bar(), W::kOutLength, L"1500");
   EXPECT_EQ(g_RaftEditDistance, 1500);
+  // A text that is no whole number (on its way to one, or a typing fault) keeps the distance.
+  for (const wchar_t* text : {L"-", L"15x", L"1500.5", L""}) {
+    ui::SetControlValue(Bar(), W::kOutLength, text);
+    EXPECT_EQ(g_RaftEditDistance, 1500) << text;
+  }
 }
 
 TEST_F(RaftEditToolbar, ReopenedAfterClosingOnTheMirrorStartsItWithAdd) {

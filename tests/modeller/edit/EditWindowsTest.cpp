@@ -208,13 +208,56 @@ TEST_F(EditWindows, BottomElevationWindowDefaultsAndInvert) {
   EXPECT_TRUE(Locked(kKindDais));
   CloseBotElevateDlg(window);
 
+  // A stored text that is no number is shown as stored and refused when applied, the field named.
   WriteSetting(L"SetBotElevate", L"BotElevate", L"abc");
   CreateBotElevateDlg(window);
   EXPECT_EQ(Text(*window, W::kValue), CString(L"abc"));
+  z = -7;
+  EXPECT_FALSE(GetBotElevateValues(window, t[0], t[1], t[2], t[3], t[4], t[5], t[6], z, top));
+  EXPECT_TRUE(Logged(L"标高(m)：请输入一个数（现为“abc”）。"));
+  EXPECT_EQ(z, -7);
+  window->SetDlgItemText(W::kValue, L"-2.5");
   ASSERT_TRUE(GetBotElevateValues(window, t[0], t[1], t[2], t[3], t[4], t[5], t[6], z, top));
-  EXPECT_EQ(z, 0.0);
+  EXPECT_EQ(z, -2.5);
   EXPECT_EQ(std::to_array(t), (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
   CloseBotElevateDlg(window);
+}
+
+// Applied, the haunch and bearing-property windows refuse a field in use that is no number, the
+// field named; the haunch preview reads leniently, an unticked property is not read.
+TEST_F(EditWindows, AppliedReadsRefuseAFieldThatIsNoNumber) {
+  ReadExample("footings");
+  V_Dlg_SetAppPara_AddY* haunch = nullptr;
+  CreateAddYParaDlg(haunch);
+  ASSERT_NE(haunch, nullptr);
+  int direction = 0, dims[6] = {};
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* message;
+  } sizes[] = {{L"3061=2.5", L"腋高1(cm)：请输入一个整数（现为“2.5”）。"},
+               {L"3061=50 3001=abc", L"腋长 (cm)：请输入一个整数（现为“abc”）。"}};
+  for (const auto& c : sizes) {
+    ASSERT_TRUE(ui::ApplyDialogAnswer(haunch, c.answer));
+    EXPECT_FALSE(GetAddYParaValues(haunch, direction, dims, true)) << c.answer;
+    EXPECT_TRUE(Logged(c.message)) << c.answer;
+  }
+  ASSERT_TRUE(GetAddYParaValues(haunch, direction, dims));
+  EXPECT_EQ(dims[0], 0);
+  EXPECT_EQ(dims[1], 50);
+  CloseAddYParaDlg(haunch);
+
+  g_JcPara.istander = 0;
+  g_JcPara.fk = 180;
+  V_Dlg_ModifyProperty property;
+  ASSERT_TRUE(property.Create(V_Dlg_ModifyProperty::IDD, nullptr));
+  double v[5];
+  int f[10];
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&property, L"3239=abc"));  // soil thickness, its box unticked
+  EXPECT_TRUE(property.GetValues(v[0], v[1], v[2], v[3], v[4], f, true, true));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&property, L"3238=1.5m"));
+  EXPECT_FALSE(property.GetValues(v[0], v[1], v[2], v[3], v[4], f, true, true));
+  EXPECT_TRUE(Logged(L"基础埋置深度H(m)：请输入一个数（现为“1.5m”）。"));
+  property.DestroyWindow();
 }
 
 // The bearing-property window: its defaults by method, the upgrade of a six-field list, the

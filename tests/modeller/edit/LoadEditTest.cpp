@@ -11,6 +11,7 @@
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
 #include "entities/V_qelAppNet.h"
+#include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
 namespace load_edit_test {
@@ -136,6 +137,63 @@ TEST_F(LoadEdit, TieBeamLoadsAreStoredWithOneDecimal) {
   EXPECT_DOUBLE_EQ(tie->rec.fML, 6.0);
   EXPECT_DOUBLE_EQ(All<V_qelAppLL>(kKindLL).at(1)->rec.fMD, 10.0);
   EXPECT_NE(SettingsText().find("VALUE=12.3,6.0,1"), std::string::npos) << SettingsText();
+}
+
+// A panel field that is no number sets no load: the field is named, the answer and the refusal
+// fail the command, and the members keep what they carried.
+TEST_F(LoadEdit, APanelFieldThatIsNoNumberSetsNoLoad) {
+  const struct {
+    const wchar_t* answer;
+    const wchar_t* message;
+  } points[] = {{L"3114=abc 3115=12", L"恒载标准值 N(kN)：请输入一个数（现为“abc”）。"},
+                {L"3114=100 3119=1,5", L"活载标准值 Mx(kN*m)：请输入一个数（现为“1,5”）。"}};
+  ReadExample("footings");
+  V_qelAppNode* node = NodeAt(0, 0);
+  for (const auto& c : points) {
+    const unsigned failures = headless::FailureCount();
+    Panel(c.answer);
+    Pick(L"at 100,100");
+    Pick(L"enter");
+    PointLoadEditCommand();
+    EXPECT_TRUE(node->GetAdditionalLoads().empty()) << c.answer;
+    EXPECT_TRUE(Logged(c.message)) << c.answer;
+    EXPECT_EQ(headless::FailureCount(), failures + 2) << c.answer;
+  }
+  EXPECT_TRUE(Rows(L"LoadsFuJia_Point", 10).empty());
+}
+
+TEST_F(LoadEdit, ATieBeamLoadThatIsNoNumberChangesNoTieBeam) {
+  ReadExample("tiebeams");
+  V_qelAppLL* tie = All<V_qelAppLL>(kKindLL).at(0);
+  const auto* a = BlockAs<V_qelAppNode>(tie->rec.idStart);
+  const auto* b = BlockAs<V_qelAppNode>(tie->rec.idEnd);
+  Panel(L"3176=12x 3177=6");
+  Pick((L"at " + std::to_wstring(static_cast<int>((a->rec.x + b->rec.x) / 2)) + L"," +
+        std::to_wstring(static_cast<int>((a->rec.y + b->rec.y) / 2)))
+           .c_str());
+  Pick(L"enter");
+  ModifyLoadCommand();
+  EXPECT_TRUE(Logged(L"附加恒载(kN/m)：请输入一个数（现为“12x”）。"));
+  EXPECT_DOUBLE_EQ(tie->rec.fMD, 10.0);  // the example's own
+  EXPECT_DOUBLE_EQ(tie->rec.fML, 5.0);
+}
+
+TEST_F(LoadEdit, ALineLoadFieldThatIsNoNumberSetsNoLoad) {
+  ReadExample("beams");
+  V_qelAppFBeam* beam = All<V_qelAppFBeam>(kKindFBeam).at(1);
+  V_qelAppNet* grid = beam->GetGridLine();
+  ASSERT_NE(grid, nullptr);
+  const auto* a = BlockAs<V_qelAppNode>(beam->rec.idStart);
+  const auto* b = BlockAs<V_qelAppNode>(beam->rec.idEnd);
+  Panel(L"3114=20 3125=x");
+  Pick((L"at " + std::to_wstring(static_cast<int>((a->rec.x * 3 + b->rec.x) / 4)) + L"," +
+        std::to_wstring(static_cast<int>((a->rec.y * 3 + b->rec.y) / 4)))
+           .c_str());
+  Pick(L"enter");
+  LineLoadEditCommand();
+  EXPECT_TRUE(Logged(L"恒载标准值 M外(kN*m/m)：请输入一个数（现为“x”）。"));
+  EXPECT_TRUE(grid->GetAdditionalLoads().empty());
+  EXPECT_TRUE(Rows(L"LoadsFuJia_Line", 6).empty());
 }
 
 }  // namespace load_edit_test

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,31 @@ TEST(StripsRoad, SuperstructureFilesBecomeAnAnalysedStripFootingProject) {
   EXPECT_EQ(Query(project / "基础计算及结果输出" / "dravo_1.vdb",
                   "select printf('%.1f', fa), printf('%.1f', pkavg), AVG from tblTiaoji_CZL order by ID"),
             (Rows(4, {"182.0", "102.5", "TRUE"})));
+}
+
+// The placement window's bottom elevation "abc": each pick is refused with the field named, the
+// run fails and the saved model holds no strip.
+TEST(StripsRoad, ABottomElevationThatIsNoNumberPlacesNoStrip) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "new-strips";
+  const fs::path example = fs::path(BuildDir()) / "examples" / "strips";
+  fs::create_directories(project / "中间数据");
+  fs::copy_file(example / "strips.qel", project / "strips.qel");
+  fs::copy_file(example / "中间数据" / "dsnjc.data", project / "中间数据" / "dsnjc.data");
+  std::ofstream(project / "place.vzs")
+      << "label DRAVO_BUILDING\ndravo_read\ndravo_tj_app\ndialog 1013\n"
+         "dialog -1.基础材料=带卧梁钢筋混凝土基础 -1.基础底面宽度(mm)=2000 -1.基础高度(mm)=500 "
+         "-1.混凝土条基端部高.左端高(mm)=500 -1.混凝土条基端部高.右端高(mm)=500 -1.卧梁数据.卧梁高(mm)=500 "
+         "-1.参考墙厚(mm)=240 IDOK\n"
+         "dialog 3093=abc 13032=1\npick at 3000,0 at 9000,0\npick cancel\ndravo_save\n";
+  int status = -1;
+  const std::string out =
+      RunVeza("--keep-going --project " + project.string() + " --script " + (project / "place.vzs").string(), status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("基底标高(m)：请输入一个数（现为“abc”）。"), std::string::npos) << out;
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(Query(project / "Dravo_0.MDB", "select count(*) from app_tj"), (Rows{{"0"}})) << out;
+  EXPECT_EQ(Query(project / "Dravo_0.MDB", "select count(*) from DEF_TJ"), (Rows{{"1"}})) << out;
 }
 
 }  // namespace strips_road_test
