@@ -6,6 +6,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/DefinitionPreview.h"
+#include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
@@ -197,13 +198,14 @@ void V_Dlg_DefinePile::OnTrial() {
   if (!ReadPileGrid()) return;
   CString geology;
   if (GetZivDataPath(geology) == 0) return;
-  CString text;
-  GetDlgItemText(kTopLevelEdit, text);
-  const double top = ToReal(text);
-  GetDlgItemText(kPointXEdit, text);
-  const double x = ToReal(text);
-  GetDlgItemText(kPointYEdit, text);
-  const double y = ToReal(text);
+  // A trial at a level or point that is no number is refused, the field named (the edits have no
+  // label of their own).
+  const bool en = QGetLanguageCode() == 1;
+  double top = 0, x = 0, y = 0;
+  if (!ReadControlReal(*this, kTopLevelEdit, top, en ? L"Pile top level" : L"桩顶标高") ||
+      !ReadControlReal(*this, kPointXEdit, x, en ? L"Point X" : L"参考点 X") ||
+      !ReadControlReal(*this, kPointYEdit, y, en ? L"Point Y" : L"参考点 Y"))
+    return;
   int concrete = 30, rebar = 3;
   const int row = FindMaterialRow(g_MaterialRows, L"板桩(梁下桩)");
   if (row >= 0) concrete = g_MaterialRows[row].nBetonLevel, rebar = g_MaterialRows[row].nSteelLevel;

@@ -160,6 +160,14 @@ TEST_F(PileDefinitionDialog, TrialWithoutLengthsKeepsItsInputRecordAndTheOldRows
     EXPECT_EQ(l3, "0  " + std::to_string(c.kind));
     EXPECT_EQ(l4.rfind(c.sizeLine, 0), 0u) << l4;
   }
+  // A top level that is no number runs no trial: the field named, no input record written.
+  fs::remove(project / "cal_xxx1.dat");
+  TrialDialog refused;
+  refused.m_work.kind = 2;
+  headless::PushAnswer(headless::Kind::Dialog, L"1687[5,1]=600 3107=abc 3046 IDCANCEL");
+  refused.DoModal();
+  EXPECT_TRUE(Logged(L"桩顶标高：请输入一个数（现为“abc”）。"));
+  EXPECT_FALSE(fs::exists(project / "cal_xxx1.dat"));
   // A trial that gives no length keeps the rows of the one before.
   TrialDialog dlg;
   dlg.m_work.kind = 2;
