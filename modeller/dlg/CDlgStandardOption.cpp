@@ -14,23 +14,29 @@ void RegisterStandardOptionTemplate() {
   if (ui::FindDialogTemplate(CDlgStandardOption::kTemplate) != nullptr) return;
   ui::DialogTemplate t;
   t.id = CDlgStandardOption::kTemplate;
+  const bool en = QGetLanguageCode() == 1;
+  auto say = [en](const wchar_t* zh, const wchar_t* english) { return en ? english : zh; };
   PageTemplateItems b{t};
-  b.label(L"欧洲规范设计参数");
-  b.label(L"荷载组合");
-  b.radio(kMethod1, L"方法一", true);
-  b.radio(kMethod2, L"方法二", false);
-  b.radio(kMethod3, L"方法三", false);
-  b.label(L"组合公式：");
+  b.label(say(L"欧洲规范设计参数", L"European Standard Options"));
+  b.label(say(L"荷载组合", L"Load Combination"));
+  b.radio(kMethod1, say(L"方法一", L"Method 1"), true);
+  b.radio(kMethod2, say(L"方法二", L"Method 2"), false);
+  b.radio(kMethod3, say(L"方法三", L"Method 3"), false);
+  b.label(say(L"组合公式：", L"Combination Formula:"));
   b.add(kEquation, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
-  b.label(L"材料");
-  b.label(L"混凝土计算系数αcc");
+  b.label(say(L"材料", L"Material"));
+  b.label(say(L"混凝土计算系数αcc", L"Concrete coefficient acc"));
   b.edit(kConcrete);
-  b.label(L"(注:fcd=αcc*fck/γc)");
-  b.label(L"美国规范设计参数");
-  b.label(L"地基承载力调整系数ζa");
+  b.label(say(L"(注:fcd=αcc*fck/γc)", L"(PS:fcd=acc*fck/gama_c)"));
+  b.label(say(L"美国规范设计参数", L"USA Standard Option"));
+  b.label(say(L"地基承载力调整系数ζa", L"Soil capacity modify factor ksi_a"));
   b.edit(kSoil);
-  b.label(L"(注:含风或地震的组合按pk≤fak*ζa验算，");
-  b.label(L"当考虑0.75分项系数时仍按pk≤fak验算)");
+  if (en) {
+    b.label(L"(PS:for combination of wind or earthquake, pk=fak*ksi_a if partial factor 0.75 is not considered)");
+  } else {
+    b.label(L"(注:含风或地震的组合按pk≤fak*ζa验算，");
+    b.label(L"当考虑0.75分项系数时仍按pk≤fak验算)");
+  }
   ui::RegisterDialogTemplate(t);
 }
 

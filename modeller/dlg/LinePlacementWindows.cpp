@@ -4,6 +4,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_AppProperty.h"
+#include "hostapi/VezaHost.h"
 #include "ui/Controls.h"
 #include "w3n/w3nInterfaceMgr.h"
 
@@ -22,15 +23,18 @@ void Register(UINT id, const wchar_t* caption, int kind) {
   ui::DialogTemplate t;
   t.id = id;
   t.caption = caption;
+  // The English templates keep the Chinese base-elevation label.
+  const bool en = QGetLanguageCode() == 1;
   if (kind == kTie) {
-    AddLabelledEdit(t, L"附加恒载(kN/m)：", kLineDeadEdit);
-    AddLabelledEdit(t, L"附加活载(kN/m)：", kLineLiveEdit);
+    AddLabelledEdit(t, en ? L"Add Dead(kN/m):" : L"附加恒载(kN/m)：", kLineDeadEdit);
+    AddLabelledEdit(t, en ? L"Add Live(kN/m):" : L"附加活载(kN/m)：", kLineLiveEdit);
   }
-  AddLabelledEdit(t, L"偏轴距(mm)：", kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
+  const wchar_t* ec = !en ? L"偏轴距(mm)：" : kind == kTie ? L"axis ecc(mm):" : L"axis eccentricity(mm):";
+  AddLabelledEdit(t, ec, kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
   AddLabelledEdit(t, L"基底标高(m)：", kLineBottomEdit);
-  AddRadioGroup(t, kLineRefColumn, {L"相对于柱底", L"相对于结构正负0"});
-  AddRadioGroup(t, kLinePickCursor, {L"光标", L"轴线"});
-  if (kind == kFBeam) AddRadioGroup(t, kLineRangeAny, {L"任意", L"墙下"});
+  AddReferenceRadios(t, en);
+  AddPickRadios(t, en);
+  if (kind == kFBeam) AddRadioGroup(t, kLineRangeAny, {en ? L"arbitrary" : L"任意", en ? L"wall downside" : L"墙下"});
   ui::RegisterDialogTemplate(t);
 }
 

@@ -107,7 +107,7 @@ void SetReadOnly(CGridCtrl& grid, int row, int col) {
 V_Dlg_DefinePile::V_Dlg_DefinePile() : CDialog(kDefineIdd) {
   ui::DialogTemplate t;
   t.id = kDefineIdd;
-  t.caption = L"桩定义";
+  t.caption = QGetLanguageCode() == 1 ? L"Pile Define" : L"桩定义";
   t.cx = 400, t.cy = 300;
   t.items = {{kPileGrid, ui::CtlKind::Grid, L"", 0},
              {kPileCanvas, ui::CtlKind::Static, L"", 0},

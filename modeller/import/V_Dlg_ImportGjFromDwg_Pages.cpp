@@ -3,6 +3,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"
+#include "hostapi/VezaHost.h"
 #include "ui/Controls.h"
 
 #include <cstdarg>
@@ -81,8 +82,10 @@ void RegisterTemplates() {
     Label(t, L"加厚区识别设置");
     Radio(t, 13031, L"自动识别加厚区与筏板", true);
     Radio(t, 13032, L"全部按筏板导入", false);
-    Radio(t, 13035, L"向下加厚", true);
-    Radio(t, 13036, L"向上加厚", false);
+    // 13035 thickens downward in either language: each English text on the button it names.
+    const bool en = QGetLanguageCode() == 1;
+    Radio(t, 13035, en ? L"down thickning" : L"向下加厚", true);
+    Radio(t, 13036, en ? L"up thickning" : L"向上加厚", false);
     Register(t, V_Dlg_ImportGjFromDwg_Raft::IDD);
   }
   {

@@ -109,7 +109,7 @@ void RegisterGroupTemplate() {
   using D = V_Dlg_VerifyGroup;
   ui::DialogTemplate t;
   t.id = D::IDD;
-  t.caption = L"模型优化与检查";
+  t.caption = en ? L"Model optimization and inspection" : L"模型优化与检查";
   t.cx = 375, t.cy = 297;
   t.items = {{D::kHeading, CtlKind::Static, L"优化内容：", 0, false, 7, 7, 200, 10},
              {D::kOptimize, CtlKind::Button, en ? L"One key optimization model" : L"一键优化模型", BS_PUSHBUTTON, false, 290, 5, 78, 14},

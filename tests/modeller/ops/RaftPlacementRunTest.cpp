@@ -182,6 +182,15 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
                            "    1672  grid  \"Cap Size\"\n", "    3076  button  \"Select Shape...\"\n",
                            "\"Parameter setting\"\n", "    3089  button  \"Advanced options\"\n"})
     EXPECT_NE(english.find(line), std::string::npos) << line;
+  // The parameter pages, the model check, the pile definition, the line windows and the import's raft
+  // page, whose downward radio carries the downward text.
+  for (const char* line : {"    3078  edit  \"buoyancy stand com parameter\"\n", "    3104  check  \"consider lowest water\"\n",
+                           "    3331  edit  \"Concrete coefficient acc\"\n", "    3320  radio  \"Method 2\"\n",
+                           "3099  V_Dlg_VerifyGroup  \"Model optimization and inspection\"\n",
+                           "3007  V_Dlg_DefinePile  \"Pile Define\"\n", "    3176  edit  \"Add Dead(kN/m)\"\n",
+                           "    3091  edit  \"axis ecc(mm)\"\n", "    13036  radio  \"wall downside\"\n",
+                           "    13035  radio  \"down thickning\"\n", "    13036  radio  \"up thickning\"\n"})
+    EXPECT_NE(english.find(line), std::string::npos) << line;
 }
 
 // A modeller command enters the modeller's label when none holds the project, on the line as in a
