@@ -7,12 +7,9 @@
 #include <string>
 
 #include "ExampleDirs.h"
-#include "classlib/COleVariant.h"
-#include "dao/zorDAODatabase.h"
-#include "dao/zorDAORecordset.h"
+#include "tests/modeller/ModelDbQuery.h"
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
-#include "winapi/PathMap.h"
 
 namespace parameter_pages_english_test {
 
@@ -25,20 +22,11 @@ std::wstring StoredAfter(const std::string& options, const std::string& answer, 
   CopyExample("footings", folder);
   std::ofstream(folder + "/page.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog " << answer << "\n";
   out = RunVeza(options + " --project " + folder + " --script " + folder + "/page.vzs", status);
-  std::wstring value;
-  zorDAODatabase d;
-  if (!d.Open(ToWindowsPath(folder + "/Dravo_0.MDB").c_str())) return value;
-  zorDAORecordset rs(&d);
-  if (rs.Open(dbOpenDynaset, CString(L"select * from CalPara where strSecName = '") + section + L"' and strName = '" +
-                                 key + L"'") &&
-      !rs.IsEOF()) {
-    COleVariant v;
-    rs.GetFieldValue(L"strValue", v);
-    if (v.vt == VT_BSTR) value = v.bstrVal;
-  }
-  rs.Close();
-  d.Close();
-  return value;
+  if (!std::filesystem::exists(folder + "/Dravo_0.MDB")) return L"";
+  ModelDbQuery db(folder + "/Dravo_0.MDB");
+  return db.Text((std::wstring(L"select strValue from CalPara where strSecName = '") + section + L"' and strName = '" +
+                  key + L"'")
+                     .c_str());
 }
 
 // One control of each page: answered by number and by its English label, the same row; the row
