@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """examples/scripts/own-building.sh from a clean folder: exit 0, the soil of the written geology in the
 settlement, the load balance of the written loads under the three editions, a hand value per member
-kind, the review report, result databases and pictures."""
+kind (a footing's bearing pressure and punching ratio, a pile reaction, the raft's pressure and
+settlement load), the review report, result databases and pictures."""
 import os
 import re
 import sqlite3
@@ -88,6 +89,20 @@ with tempfile.TemporaryDirectory() as root:
         pk = [r[0] for r in rows(vdb, "select pkavg from tblDuji_CZL order by ID")]
         check(len(pk) == 3 and all(near(p, (n + FOOTING_G) / 3.6 ** 2, 1e-3) for p, n in zip(pk, FOOTING_N)),
               "footing pk = (N + G) / A: %r" % pk)
+        # Punching at the column face (GB 50007-2011 8.2.8) under the basic combination 1.3 D + 1.5 L
+        # (GB 50068-2018 8.2.9): column 600, footing 3600 square and 800 deep, h0 = 800 - 50 cover;
+        # Al = x·b - x² with x = b/2 - 0.3 - h0; C25, ft = 1.27 N/mm²; h ≤ 800 mm, βhp = 1.0;
+        # am = (0.6 + min(0.6 + 2·h0, b)) / 2.
+        h0, b = 0.75, 3.6
+        x = b / 2 - 0.3 - h0
+        al = x * b - x * x
+        resistance = 0.7 * 1.0 * 1270 * (0.6 + min(0.6 + 2 * h0, b)) / 2 * h0
+        punch = rows(vdb, "select Fl, RS from tblDuji_Punch order by ID")
+        for (fl, rs), (dead, live) in zip(punch, [(900, 300), (1500, 500), (900, 300)]):
+            demand = (1.3 * dead + 1.5 * live) / b ** 2 * al
+            check(near(fl, demand, 1e-3) and near(rs, resistance / demand, 1e-4),
+                  "footing punching Fl = pj·Al = %.3f, R/S = %.4f: %r" % (demand, resistance / demand, (fl, rs)))
+        check(len(punch) == 3, "three footing punching rows: %r" % punch)
         nk = [r[0] for r in rows(vdb, "select Nkavg from tblDais_PileCZL order by ID")]
         check(len(nk) == 3 and all(near(v, (n + CAP_G) / 4, 1e-3) for v, n in zip(nk, CAP_N)),
               "pile reaction of a concentric four-pile cap = (N + G) / 4: %r" % nk)
