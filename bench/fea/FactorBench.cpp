@@ -1,8 +1,10 @@
 // Benchmark of the factorisation alone, on the system of an engine input (such as the raft that
-// fea_bench writes): ordering, numeric factorisation (first and repeated, on the same pattern),
+// fea_bench writes): ordering, symbolic analysis (ours and the library's of the same order, with
+// the factor's non-zeros of both), numeric factorisation (first and repeated, on the same pattern),
 // solves of 1 and 16 columns, and the BLAS's dgemm rate measured in the same process.
 // With --threads N the numeric phase runs on one thread and on N in turn, repeats times each,
-// and the times, their ratio and the largest difference of the two solutions follow.
+// and the times, their ratio, the largest difference of the two solutions and the analysis's share
+// of the numeric phase on each follow.
 // Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
 #include "fea/BlasThreads.h"
@@ -88,7 +90,22 @@ int main(int argc, char** argv)
         std::printf("analysis failed: %s\n", err.c_str());
         return 1;
     }
-    std::printf("ordering and symbolic: %.3f s\n", Now() - t0);
+    const double analysis = Now() - t0;
+    std::printf("ordering %.3f s, symbolic %.3f s (together %.3f s); L %.0f non-zeros\n", chol.OrderingSeconds(),
+                chol.SymbolicSeconds(), analysis, chol.FactorNonZeros());
+    {
+        // The library's symbolic analysis of the same order, for its time and fill.
+        qelfea::SparseCholesky lib;
+        lib.SetSymbolic(qelfea::SparseCholesky::Symbolic::Library);
+        lib.Analyze(sys.Pattern(), &err, &groups);
+        const bool same = lib.FactorNonZeros() == chol.FactorNonZeros() && lib.SupernodeCount() == chol.SupernodeCount() &&
+                          lib.StoredValues() == chol.StoredValues();
+        std::printf("library symbolic of the same order: %.3f s; L %.0f non-zeros, %lld supernodes, %.0f stored values "
+                    "(ours %lld, %.0f: %s)\n",
+                    lib.SymbolicSeconds(), lib.FactorNonZeros(), static_cast<long long>(lib.SupernodeCount()),
+                    lib.StoredValues(), static_cast<long long>(chol.SupernodeCount()), chol.StoredValues(),
+                    same ? "the same" : "they differ");
+    }
     {
         // The same pattern again: the kept analysis.
         qelfea::SparseCholesky again;
@@ -127,6 +144,8 @@ int main(int argc, char** argv)
         }
         std::printf("best of %d: 1 thread %.3f s, %d threads %.3f s, speed-up %.2f; solutions differ by %.2g of the largest\n",
                     repeats, best[0], many, best[1], best[0] / best[1], scale > 0.0 ? diff / scale : diff);
+        std::printf("ordering + symbolic %.3f s: %.2f of the numeric phase on 1 thread, %.2f on %d threads\n", analysis,
+                    analysis / best[0], analysis / best[1], many);
         return 0;
     }
     for (int r = 0; r < repeats; ++r) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cmath>
@@ -67,6 +68,11 @@ extern "C" void dtrsm_(const char* side, const char* uplo, const char* ta, const
 extern "C" void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 
 namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
 
 /// CHOLMOD's large blocks (the factor above all): the numeric phase touches every page of the
 /// factor, and fresh pages cost as much as the arithmetic, so a freed large block is kept for the
@@ -323,11 +329,50 @@ void ZeroLarge(double* x, size_t count)
 
 }  // namespace
 
-/// Nested-dissection order of the node graph, expanded to equations; empty when METIS fails.
-std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector<int64_t>& group)
+/// Graph of the nodes of a pattern whose equations come in groups (a node's unknowns, contiguous):
+/// symmetric adjacency without self loops (rows sorted), the equations of every node and the first
+/// of each. blockFull: every column of a node holds all equations of the same coupled nodes, and
+/// its own node's up to the diagonal; the factor's structure is then the node factor's, expanded.
+struct NodeGraph {
+    idx_t nodes = 0;
+    std::vector<idx_t> xadj, adjncy, weight;
+    std::vector<int64_t> first;     // per node, + 1
+    bool blockFull = false;
+};
+
+/// Whether every column of each group holds whole groups below it and its own group up to the
+/// diagonal, all columns of a group the same groups.
+bool IsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, const std::vector<idx_t>& groupOf)
+{
+    const int64_t* rows = a.rowIndex.data();
+    for (size_t v = 0; v + 1 < first.size(); ++v) {
+        const int64_t f = first[v], l = first[v + 1];
+        const int64_t* r0 = rows + a.colStart[f];
+        const int64_t len0 = a.colStart[f + 1] - a.colStart[f];
+        if (len0 < 1 || r0[len0 - 1] != f) return false;
+        for (int64_t p = 0; p < len0 - 1;) {
+            const idx_t h = groupOf[r0[p]];
+            const int64_t w = first[h + 1] - first[h];
+            if (r0[p] != first[h] || p + w > len0 - 1 || r0[p + w - 1] != first[h + 1] - 1) return false;
+            p += w;
+        }
+        for (int64_t j = f + 1; j < l; ++j) {
+            const int64_t* r = rows + a.colStart[j];
+            if (a.colStart[j + 1] - a.colStart[j] != len0 + (j - f)) return false;
+            if (!std::equal(r0, r0 + len0 - 1, r)) return false;
+            for (int64_t q = f; q <= j; ++q)
+                if (r[len0 - 1 + (q - f)] != q) return false;
+        }
+    }
+    return true;
+}
+
+/// The node graph of the pattern; false when there are fewer than two groups.
+bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, NodeGraph& out)
 {
     const int64_t n = a.n;
-    std::vector<int64_t> first;                 // first equation of each group
+    std::vector<int64_t>& first = out.first;
+    first.clear();
     std::vector<idx_t> groupOf(static_cast<size_t>(n));
     for (int64_t e = 0; e < n; ++e) {
         if (e == 0 || group[e] != group[e - 1]) first.push_back(e);
@@ -335,10 +380,14 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
     }
     const idx_t g = static_cast<idx_t>(first.size());
     first.push_back(n);
-    if (g < 2) return {};
+    out.nodes = g;
+    if (g < 2) return false;
     // Symmetric node adjacency without self loops, in compressed rows: count both directions of
     // every stored entry, fill, then sort each row and drop repeats in place.
-    std::vector<idx_t> xadj(static_cast<size_t>(g) + 1, 0), vwgt(static_cast<size_t>(g));
+    std::vector<idx_t>& xadj = out.xadj;
+    std::vector<idx_t>& adjncy = out.adjncy;
+    xadj.assign(static_cast<size_t>(g) + 1, 0);
+    out.weight.resize(static_cast<size_t>(g));
     for (int64_t j = 0; j < n; ++j) {
         const idx_t gj = groupOf[j];
         idx_t last = gj;                        // rows are sorted: one entry per group and column
@@ -351,7 +400,7 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
         }
     }
     for (idx_t v = 0; v < g; ++v) xadj[v + 1] += xadj[v];
-    std::vector<idx_t> adjncy(static_cast<size_t>(xadj[g]));
+    adjncy.resize(static_cast<size_t>(xadj[g]));
     {
         std::vector<idx_t> fill(xadj.begin(), xadj.end() - 1);
         for (int64_t j = 0; j < n; ++j) {
@@ -366,29 +415,323 @@ std::vector<int64_t> NodeGraphOrder(const SymmetricPattern& a, const std::vector
             }
         }
     }
-    idx_t out = 0;
+    idx_t at = 0;
     for (idx_t v = 0; v < g; ++v) {
         idx_t* b = adjncy.data() + xadj[v];
         idx_t* e = adjncy.data() + xadj[v + 1];
         std::sort(b, e);
         e = std::unique(b, e);
-        xadj[v] = out;
-        for (idx_t* q = b; q != e; ++q) adjncy[out++] = *q;
-        vwgt[v] = static_cast<idx_t>(first[v + 1] - first[v]);
+        xadj[v] = at;
+        for (idx_t* q = b; q != e; ++q) adjncy[at++] = *q;
+        out.weight[v] = static_cast<idx_t>(first[v + 1] - first[v]);
     }
-    xadj[g] = out;
-    adjncy.resize(static_cast<size_t>(out));
+    xadj[g] = at;
+    adjncy.resize(static_cast<size_t>(at));
+    out.blockFull = IsBlockFull(a, first, groupOf);
+    return true;
+}
+
+/// Nested-dissection order of the node graph (position -> node); empty when METIS fails.
+std::vector<idx_t> NodeOrder(NodeGraph& graph)
+{
+    const idx_t g = graph.nodes;
     std::vector<idx_t> perm(static_cast<size_t>(g)), iperm(static_cast<size_t>(g));
     idx_t options[METIS_NOPTIONS];
     METIS_SetDefaultOptions(options);
     idx_t nv = g;
-    if (METIS_NodeND(&nv, xadj.data(), adjncy.data(), vwgt.data(), options, perm.data(), iperm.data()) != METIS_OK)
+    if (METIS_NodeND(&nv, graph.xadj.data(), graph.adjncy.data(), graph.weight.data(), options, perm.data(),
+                     iperm.data()) != METIS_OK)
         return {};
-    std::vector<int64_t> order;
-    order.reserve(static_cast<size_t>(n));
-    for (idx_t k = 0; k < g; ++k)
-        for (int64_t e = first[perm[k]]; e < first[perm[k] + 1]; ++e) order.push_back(e);
-    return order;
+    return perm;
+}
+
+/// The node order expanded to equations.
+std::vector<int64_t> ExpandOrder(const NodeGraph& graph, const std::vector<idx_t>& order)
+{
+    std::vector<int64_t> out;
+    out.reserve(static_cast<size_t>(graph.first.back()));
+    for (idx_t v : order)
+        for (int64_t e = graph.first[v]; e < graph.first[v + 1]; ++e) out.push_back(e);
+    return out;
+}
+
+/// Supernodal symbolic factor of a block-full pattern in the given node order, worked on the node
+/// graph and expanded to equations: the factor the library's analysis makes of the expanded order
+/// (its weighted postorder, fundamental supernodes and relaxed amalgamation, all counted in
+/// equations), at a fraction of its cost. Sets common's lnz and fl as the library does; null when
+/// out of memory.
+cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& order, cholmod_common* common)
+{
+    const int64_t m = graph.nodes, n = graph.first.back();
+    const idx_t* xadj = graph.xadj.data();
+    const idx_t* adj = graph.adjncy.data();
+    std::vector<int64_t> pos(static_cast<size_t>(m));
+    for (int64_t k = 0; k < m; ++k) pos[order[k]] = k;
+    // Elimination tree of the ordered node graph (path-compressed ancestors).
+    std::vector<int64_t> parent(static_cast<size_t>(m), -1), link(static_cast<size_t>(m), -1);
+    for (int64_t k = 0; k < m; ++k) {
+        const idx_t v = order[k];
+        for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q) {
+            for (int64_t i = pos[adj[q]], next; i != -1 && i < k; i = next) {
+                next = link[i];
+                link[i] = k;
+                if (next == -1) parent[i] = k;
+            }
+        }
+    }
+    // Rows below the diagonal of every node column of the factor, in nodes and in equations: each
+    // row's subtree walked once.
+    std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0);
+    {
+        std::vector<int64_t>& mark = link;
+        std::fill(mark.begin(), mark.end(), -1);
+        for (int64_t k = 0; k < m; ++k) {
+            const idx_t v = order[k];
+            mark[k] = k;
+            for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
+                for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
+                    mark[i] = k;
+                    ++below[i];
+                    belowEq[i] += graph.weight[v];
+                }
+        }
+    }
+    // Postorder weighted by the equations' column counts (a node's last equation counts
+    // 1 + belowEq): children lightest first, ties by position.
+    std::vector<int64_t> post;
+    post.reserve(static_cast<size_t>(m));
+    {
+        std::vector<int64_t> childStart(static_cast<size_t>(m) + 1, 0), child;
+        for (int64_t k = 0; k < m; ++k)
+            if (parent[k] >= 0) ++childStart[parent[k] + 1];
+        for (int64_t k = 0; k < m; ++k) childStart[k + 1] += childStart[k];
+        child.resize(static_cast<size_t>(childStart[m]));
+        {
+            std::vector<int64_t> fill(childStart.begin(), childStart.end() - 1);
+            for (int64_t k = 0; k < m; ++k)
+                if (parent[k] >= 0) child[fill[parent[k]]++] = k;   // ascending positions
+        }
+        auto weight = [&](int64_t k) { return std::min(1 + belowEq[k], n - 1); };
+        for (int64_t k = 0; k < m; ++k)
+            std::stable_sort(child.begin() + childStart[k], child.begin() + childStart[k + 1],
+                             [&](int64_t x, int64_t y) { return weight(x) < weight(y); });
+        std::vector<std::pair<int64_t, int64_t>> stack;   // node, its next child
+        for (int64_t r = 0; r < m; ++r) {
+            if (parent[r] != -1) continue;
+            stack.push_back({r, childStart[r]});
+            while (!stack.empty()) {
+                auto& [k, c] = stack.back();
+                if (c < childStart[k + 1]) {
+                    const int64_t next = child[c++];
+                    stack.push_back({next, childStart[next]});
+                } else {
+                    post.push_back(k);
+                    stack.pop_back();
+                }
+            }
+        }
+    }
+    if (static_cast<int64_t>(post.size()) != m) return nullptr;
+    // Everything in the postorder from here on.
+    std::vector<int64_t> node(static_cast<size_t>(m)), par(static_cast<size_t>(m)), cnt(static_cast<size_t>(m)),
+        cntEq(static_cast<size_t>(m)), w(static_cast<size_t>(m)), off(static_cast<size_t>(m) + 1, 0);
+    {
+        std::vector<int64_t>& newPos = link;
+        for (int64_t k = 0; k < m; ++k) newPos[post[k]] = k;
+        for (int64_t k = 0; k < m; ++k) {
+            const int64_t o = post[k];
+            node[k] = order[o];
+            par[k] = parent[o] < 0 ? -1 : newPos[parent[o]];
+            cnt[k] = below[o];
+            cntEq[k] = belowEq[o];
+            w[k] = graph.weight[node[k]];
+            off[k + 1] = off[k] + w[k];
+        }
+        for (int64_t k = 0; k < m; ++k) pos[node[k]] = k;
+    }
+    // Fundamental supernodes: a node joins the one before it when that one is its only child and
+    // its column is that column less the diagonal.
+    std::vector<int64_t> nchild(static_cast<size_t>(m), 0), super;
+    for (int64_t k = 0; k < m; ++k)
+        if (par[k] >= 0) ++nchild[par[k]];
+    super.push_back(0);
+    for (int64_t k = 1; k < m; ++k)
+        if (par[k - 1] != k || cnt[k - 1] != cnt[k] + 1 || nchild[k] > 1) super.push_back(k);
+    const int64_t nf = static_cast<int64_t>(super.size());
+    super.push_back(m);
+    std::vector<int64_t> superOf(static_cast<size_t>(m));
+    for (int64_t s = 0; s < nf; ++s)
+        for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    // Relaxed amalgamation, counted in equations: s merges into s + 1 (its parent) while few
+    // columns or few explicit zeros result.
+    std::vector<int64_t> sparent(static_cast<size_t>(nf)), merged(static_cast<size_t>(nf), -1),
+        nscol(static_cast<size_t>(nf)), snz(static_cast<size_t>(nf)), zeros(static_cast<size_t>(nf), 0),
+        snzNodes(static_cast<size_t>(nf)), nscolNodes(static_cast<size_t>(nf));
+    for (int64_t s = 0; s < nf; ++s) {
+        const int64_t last = super[s + 1] - 1, lead = super[s];
+        sparent[s] = par[last] < 0 ? -1 : superOf[par[last]];
+        nscol[s] = off[super[s + 1]] - off[lead];
+        snz[s] = w[lead] + cntEq[lead];
+        nscolNodes[s] = super[s + 1] - lead;
+        snzNodes[s] = 1 + cnt[lead];
+    }
+    const double z0 = std::isnan(common->zrelax[0]) ? 0.0 : common->zrelax[0];
+    const double z1 = std::isnan(common->zrelax[1]) ? 0.0 : common->zrelax[1];
+    const double z2 = std::isnan(common->zrelax[2]) ? 0.0 : common->zrelax[2];
+    const int64_t r0 = static_cast<int64_t>(common->nrelax[0]), r1 = static_cast<int64_t>(common->nrelax[1]),
+                  r2 = static_cast<int64_t>(common->nrelax[2]);
+    for (int64_t s = nf - 2; s >= 0; --s) {
+        if (sparent[s] < 0) continue;
+        int64_t current = sparent[s];
+        while (merged[current] != -1) current = merged[current];
+        for (int64_t ss = sparent[s], next; merged[ss] != -1; ss = next) {
+            next = merged[ss];
+            merged[ss] = current;
+        }
+        if (current != s + 1) continue;
+        const int64_t c0 = nscol[s], c1 = nscol[s + 1], ns = c0 + c1;
+        int64_t total = zeros[s + 1];
+        bool merge;
+        if (ns <= r0) {
+            merge = true;
+        } else {
+            const double lnz1 = static_cast<double>(snz[s + 1]), lnz0 = static_cast<double>(snz[s]);
+            const double newZeros = static_cast<double>(c0) * (lnz1 + static_cast<double>(c0) - lnz0);
+            if (newZeros == 0.0) {
+                merge = true;
+            } else {
+                const double xns = static_cast<double>(ns);
+                const double size = xns * (xns + 1) / 2 + xns * (lnz1 - static_cast<double>(c1));
+                const double z = (static_cast<double>(total) + newZeros) / size;
+                total += c0 * (snz[s + 1] + c0 - snz[s]);
+                merge = ((ns <= r1 && z < z0) || (ns <= r2 && z < z1) || z < z2) &&
+                        size < static_cast<double>(INT64_MAX) / sizeof(double);
+            }
+        }
+        if (merge) {
+            zeros[s] = total;
+            merged[s + 1] = s;
+            snz[s] = c0 + snz[s + 1];
+            nscol[s] += nscol[s + 1];
+            snzNodes[s] = nscolNodes[s] + snzNodes[s + 1];
+            nscolNodes[s] += nscolNodes[s + 1];
+        }
+    }
+    std::vector<int64_t> first, rowsEq, rowsNodes;   // relaxed supernodes: first node, rows
+    for (int64_t s = 0; s < nf; ++s)
+        if (merged[s] == -1) {
+            first.push_back(super[s]);
+            rowsEq.push_back(snz[s]);
+            rowsNodes.push_back(snzNodes[s]);
+        }
+    const int64_t nsuper = static_cast<int64_t>(first.size());
+    first.push_back(m);
+    for (int64_t s = 0; s < nsuper; ++s)
+        for (int64_t k = first[s]; k < first[s + 1]; ++k) superOf[k] = s;
+    sparent.resize(static_cast<size_t>(nsuper));
+    for (int64_t s = 0; s < nsuper; ++s) {
+        const int64_t p = par[first[s + 1] - 1];
+        sparent[s] = p < 0 ? -1 : superOf[p];
+    }
+    // Rows of every supernode in nodes: its own, then every later row whose subtree reaches it.
+    std::vector<int64_t> nodeStart(static_cast<size_t>(nsuper) + 1, 0);
+    for (int64_t s = 0; s < nsuper; ++s) nodeStart[s + 1] = nodeStart[s] + rowsNodes[s];
+    std::vector<int64_t> rowNodes(static_cast<size_t>(nodeStart[nsuper])), fill(static_cast<size_t>(nsuper));
+    for (int64_t s = 0; s < nsuper; ++s) {
+        fill[s] = nodeStart[s];
+        for (int64_t k = first[s]; k < first[s + 1]; ++k) rowNodes[fill[s]++] = k;
+    }
+    {
+        std::vector<int64_t> flag(static_cast<size_t>(nsuper), -1);
+        for (int64_t k = 0; k < m; ++k) {
+            flag[superOf[k]] = k;
+            const idx_t v = node[k];
+            for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q) {
+                const int64_t i = pos[adj[q]];
+                if (i > k) continue;
+                for (int64_t s = superOf[i]; flag[s] != k; s = sparent[s]) {
+                    if (s < 0 || fill[s] >= nodeStart[s + 1]) return nullptr;
+                    flag[s] = k;
+                    rowNodes[fill[s]++] = k;
+                }
+            }
+        }
+        for (int64_t s = 0; s < nsuper; ++s)
+            if (fill[s] != nodeStart[s + 1]) return nullptr;
+    }
+    // Expanded to equations.
+    int64_t ssize = 0, xsize = 0;
+    for (int64_t s = 0; s < nsuper; ++s) {
+        ssize += rowsEq[s];
+        xsize += (off[first[s + 1]] - off[first[s]]) * rowsEq[s];
+    }
+    cholmod_factor* L = cholmod_l_allocate_factor(static_cast<size_t>(n), common);
+    if (!L) return nullptr;
+    int64_t* perm = static_cast<int64_t*>(L->Perm);
+    int64_t* colCount = static_cast<int64_t*>(L->ColCount);
+    double lnz = 0.0, fl = 0.0;
+    for (int64_t k = 0; k < m; ++k)
+        for (int64_t t = 0; t < w[k]; ++t) {
+            perm[off[k] + t] = graph.first[node[k]] + t;
+            const int64_t c = (w[k] - t) + cntEq[k];
+            colCount[off[k] + t] = c;
+            lnz += static_cast<double>(c);
+            fl += static_cast<double>(c) * static_cast<double>(c);
+        }
+    L->ordering = CHOLMOD_GIVEN;
+    L->nsuper = static_cast<size_t>(nsuper);
+    L->ssize = static_cast<size_t>(std::max<int64_t>(1, ssize));
+    L->xsize = static_cast<size_t>(std::max<int64_t>(1, xsize));
+    if (!cholmod_l_change_factor(CHOLMOD_PATTERN, 1, 1, 1, 1, L, common)) {
+        cholmod_l_free_factor(&L, common);
+        return nullptr;
+    }
+    int64_t* Lsuper = static_cast<int64_t*>(L->super);
+    int64_t* Lpi = static_cast<int64_t*>(L->pi);
+    int64_t* Lpx = static_cast<int64_t*>(L->px);
+    int64_t* Ls = static_cast<int64_t*>(L->s);
+    Ls[0] = 0;
+    int64_t p = 0, x = 0;
+    for (int64_t s = 0; s < nsuper; ++s) {
+        Lsuper[s] = off[first[s]];
+        Lpi[s] = p;
+        Lpx[s] = x;
+        for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r)
+            for (int64_t e = off[rowNodes[r]]; e < off[rowNodes[r] + 1]; ++e) Ls[p++] = e;
+        x += (off[first[s + 1]] - off[first[s]]) * rowsEq[s];
+        if (p - Lpi[s] != rowsEq[s]) {
+            cholmod_l_free_factor(&L, common);
+            return nullptr;
+        }
+    }
+    Lsuper[nsuper] = n;
+    Lpi[nsuper] = p;
+    Lpx[nsuper] = x;
+    // Largest update block and largest set of rows below a diagonal block, as the library's
+    // numeric phase and solves size their work space.
+    int64_t maxcsize = 1, maxesize = 1;
+    {
+        std::vector<int64_t> superOfEq(static_cast<size_t>(n));
+        for (int64_t s = 0; s < nsuper; ++s)
+            for (int64_t e = Lsuper[s]; e < Lsuper[s + 1]; ++e) superOfEq[e] = s;
+        for (int64_t d = 0; d < nsuper; ++d) {
+            const int64_t end = Lpi[d + 1];
+            int64_t q = Lpi[d] + (Lsuper[d + 1] - Lsuper[d]);
+            maxesize = std::max(maxesize, end - q);
+            while (q < end) {
+                const int64_t t = superOfEq[Ls[q]];
+                int64_t r = q + 1;
+                while (r < end && superOfEq[Ls[r]] == t) ++r;
+                maxcsize = std::max(maxcsize, (end - q) * (r - q));
+                q = r;
+            }
+        }
+    }
+    L->maxcsize = static_cast<size_t>(maxcsize);
+    L->maxesize = static_cast<size_t>(maxesize);
+    common->lnz = lnz;
+    common->fl = fl;
+    return L;
 }
 
 /// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
@@ -1141,13 +1484,22 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     e.entry.resize(nnz);
     e.place.resize(nnz);
     std::vector<int64_t> fill(e.start.begin(), e.start.end() - 1);
+    // A's entries come in runs of a node's equations, which sit side by side in a supernode's
+    // rows: the place of the last entry's row tells the next one's.
+    int64_t lastSn = -1, lastR = -1, lastAt = 0;
     for (int64_t j = 0; j < n; ++j)
         for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
             const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
             const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
             const int64_t* rows = Ls + pi[sn];
             const int64_t nsrow = pi[sn + 1] - pi[sn];
-            const int64_t at = std::lower_bound(rows, rows + nsrow, r) - rows;
+            int64_t at;
+            if (sn == lastSn && r == lastR) at = lastAt;
+            else if (sn == lastSn && lastAt + 1 < nsrow && rows[lastAt + 1] == r) at = lastAt + 1;
+            else at = std::lower_bound(rows, rows + nsrow, r) - rows;
+            lastSn = sn;
+            lastR = r;
+            lastAt = at;
             const int64_t q = fill[sn]++;
             e.entry[q] = static_cast<uint32_t>(p);
             e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
@@ -1288,6 +1640,7 @@ struct SparseCholesky::Impl {
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
     size_t nnz = 0;
+    double orderingSeconds = 0.0, symbolicSeconds = 0.0;   // of the last analysis
 
     Impl()
     {
@@ -1335,8 +1688,10 @@ SparseCholesky::~SparseCholesky() { delete m_impl; }
 
 bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups)
 {
+    const auto t0 = std::chrono::steady_clock::now();
     Impl& d = *m_impl;
     d.FreeFactor();
+    d.orderingSeconds = d.symbolicSeconds = 0.0;
     m_n = pattern.n;
     d.nnz = pattern.rowIndex.size();
     // The analysis reads no values; CHOLMOD only reads A's arrays.
@@ -1360,26 +1715,33 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->packed = 1;
     const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
     d.hash = AnalysisStore::Hash(pattern, grouped);
-    d.factor = AnalysisStore::Get().Find(pattern, grouped, d.hash, &d.common, d.places);
+    const bool ownSymbolic = m_symbolic == Symbolic::Own;
+    if (ownSymbolic) d.factor = AnalysisStore::Get().Find(pattern, grouped, d.hash, &d.common, d.places);
     if (!d.factor) {
         {
             SerialRegion serial;
-            std::vector<int64_t> order;
-            if (grouped) order = NodeGraphOrder(pattern, *grouped);
-            if (!order.empty()) {
+            NodeGraph graph;
+            std::vector<idx_t> order;
+            const auto o0 = std::chrono::steady_clock::now();
+            if (grouped && BuildNodeGraph(pattern, *grouped, graph)) order = NodeOrder(graph);
+            d.orderingSeconds = Seconds(o0);
+            if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, &d.common);
+            if (!d.factor && !order.empty()) {
+                const std::vector<int64_t> expanded = ExpandOrder(graph, order);
                 d.common.nmethods = 1;
                 d.common.method[0].ordering = CHOLMOD_GIVEN;
-                d.factor = cholmod_l_analyze_p(d.a, order.data(), nullptr, 0, &d.common);
+                d.factor = cholmod_l_analyze_p(d.a, const_cast<int64_t*>(expanded.data()), nullptr, 0, &d.common);
                 d.common.method[0].ordering = CHOLMOD_METIS;
-            } else {
+            } else if (!d.factor) {
                 d.factor = cholmod_l_analyze(d.a, &d.common);
+                d.orderingSeconds = Seconds(o0);
             }
         }
         if (!d.factor || d.common.status < 0) {
             if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
             return false;
         }
-        AnalysisStore::Get().Keep(pattern, grouped, d.hash, *d.factor, &d.common);
+        if (ownSymbolic) AnalysisStore::Get().Keep(pattern, grouped, d.hash, *d.factor, &d.common);
     }
     const cholmod_factor& L = *d.factor;
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
@@ -1396,8 +1758,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     }
     if (m_numeric == Numeric::Own && !d.places) {
         d.places = PlacesOf(pattern, L);
-        AnalysisStore::Get().KeepPlaces(pattern, d.hash, d.places);
+        if (ownSymbolic) AnalysisStore::Get().KeepPlaces(pattern, d.hash, d.places);
     }
+    d.symbolicSeconds = Seconds(t0) - d.orderingSeconds;
     return true;
 }
 
@@ -1569,6 +1932,18 @@ int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Compute
 int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
 void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
 
+double SparseCholesky::OrderingSeconds() const { return m_impl->orderingSeconds; }
+double SparseCholesky::SymbolicSeconds() const { return m_impl->symbolicSeconds; }
+int64_t SparseCholesky::SupernodeCount() const
+{
+    const cholmod_factor* L = m_impl->factor;
+    return L && L->is_super ? static_cast<int64_t>(L->nsuper) : 0;
+}
+double SparseCholesky::StoredValues() const
+{
+    const cholmod_factor* L = m_impl->factor;
+    return L && L->is_super ? static_cast<double>(L->xsize) : 0.0;
+}
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }
 double SparseCholesky::FactorFlops() const { return m_impl->common.fl; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Sparse symmetric positive definite factorisation: METIS ordering and CHOLMOD's supernodal
-// symbolic analysis; the numeric phase supernodal over the BLAS, subtrees of the factor side by
+// Sparse symmetric positive definite factorisation: METIS ordering of the node graph and a
+// supernodal symbolic analysis on it, expanded to the equations (CHOLMOD's where the pattern is
+// not made of whole node blocks); the numeric phase supernodal over the BLAS, subtrees of the factor side by
 // side and its top level by level on all threads; the triangular solves supernodal, subtrees of the
 // factor side by side on a few threads.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
@@ -35,7 +36,8 @@ public:
     /// Ordering and symbolic factorisation of the pattern (kept until the next call; the pattern
     /// is not copied and must outlive this object's use of it). groups, when
     /// given, names the node of every equation (equations of a node contiguous): the nested
-    /// dissection then runs on the much smaller node graph.
+    /// dissection, and the symbolic analysis where every node's block is whole, then run on the
+    /// much smaller node graph.
     bool Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups = nullptr);
     /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
     /// equation (original numbering) of the first zero, negative or vanishing pivot.
@@ -54,12 +56,24 @@ public:
     /// library's (a reference for tests and benchmarks).
     enum class Numeric { Own, Library };
     void SetNumeric(Numeric numeric) { m_numeric = numeric; }
+    /// Symbolic analysis on the node graph (default) or the library's on the expanded order (a
+    /// reference for tests and benchmarks; neither kept nor taken from the kept analyses).
+    enum class Symbolic { Own, Library };
+    void SetSymbolic(Symbolic symbolic) { m_symbolic = symbolic; }
     /// Threads of the numeric phase and the solves (0: the process's, ProcessThreadCount).
     void SetThreads(int threads) { m_threads = threads; }
 
     int64_t Size() const { return m_n; }
+    /// Seconds of the last Analyze: the ordering (node graph and nested dissection; the whole
+    /// library analysis without groups) and the rest (symbolic factor, entry places).
+    double OrderingSeconds() const;
+    double SymbolicSeconds() const;
     /// Non-zeros of the factor (after Factorize), for the log.
     double FactorNonZeros() const;
+    /// Supernodes of the factor and the values they store (explicit zeros of merged supernodes
+    /// included), after Analyze.
+    int64_t SupernodeCount() const;
+    double StoredValues() const;
     /// Floating-point operations of the last factorisation.
     double FactorFlops() const;
     /// The BLAS that serves the dense kernels and the processor kind it runs for, for the log.
@@ -84,6 +98,7 @@ private:
     Impl* m_impl;
     int64_t m_n = 0;
     Numeric m_numeric = Numeric::Own;
+    Symbolic m_symbolic = Symbolic::Own;
     int m_threads = 0;
 };
 

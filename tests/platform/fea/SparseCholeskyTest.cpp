@@ -1,5 +1,6 @@
 // Sparse Cholesky: our supernodal numeric phase against a dense Cholesky on random positive
 // definite systems of several supernode shapes, against the library's numeric phase on a raft,
+// our symbolic analysis on the node graph against the library's of the same order,
 // and the failing pivot named for matrices that are not positive definite.
 
 #include "FeaTestKit.h"
@@ -263,6 +264,133 @@ TEST(SparseCholesky, NodeGraphOrderGivesTheSameSolution)
     const double scale = MaxAbs(byEquations);
     ASSERT_GT(scale, 0.0);
     for (size_t e = 0; e < byNodes.size(); ++e) ASSERT_NEAR(byNodes[e], byEquations[e], 1e-12 * scale) << "equation " << e;
+}
+
+/// A system whose unknowns come in nodes of the given widths, every pair of unknowns of coupled
+/// nodes (and of one node) coupled: the pattern an assembly of elements gives.
+struct NodeBlocks {
+    Dense a;
+    std::vector<int64_t> groups;
+};
+
+NodeBlocks FromNodeEdges(const std::vector<int>& widths, const std::vector<std::pair<int, int>>& nodeEdges,
+                         std::mt19937& gen)
+{
+    std::vector<int> first(widths.size() + 1, 0);
+    NodeBlocks out;
+    for (size_t v = 0; v < widths.size(); ++v) {
+        first[v + 1] = first[v] + widths[v];
+        for (int k = 0; k < widths[v]; ++k) out.groups.push_back(static_cast<int64_t>(v));
+    }
+    std::vector<std::pair<int, int>> edges;
+    auto couple = [&](int u, int v) {
+        for (int i = first[u]; i < first[u + 1]; ++i)
+            for (int j = first[v]; j < first[v + 1]; ++j)
+                if (i < j) edges.push_back({i, j});
+    };
+    for (size_t v = 0; v < widths.size(); ++v) couple(static_cast<int>(v), static_cast<int>(v));
+    for (auto [u, v] : nodeEdges) couple(u, v);
+    out.a = FromEdges(first.back(), edges, gen);
+    return out;
+}
+
+std::vector<std::pair<const char*, NodeBlocks>> NodeBlockShapes(std::mt19937& gen)
+{
+    std::vector<std::pair<const char*, NodeBlocks>> out;
+    std::uniform_int_distribution<int> width(1, 6);
+    {   // a quad mesh of 12 × 9 nodes of mixed widths, and a separate strip of three nodes
+        const int nx = 12, ny = 9;
+        std::vector<int> widths(nx * ny + 3);
+        for (int& w : widths) w = width(gen);
+        std::vector<std::pair<int, int>> edges;
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
+                const int v = y * nx + x;
+                if (x + 1 < nx) edges.push_back({v, v + 1});
+                if (y + 1 < ny) edges.push_back({v, v + nx});
+                if (x + 1 < nx && y + 1 < ny) {
+                    edges.push_back({v, v + nx + 1});
+                    edges.push_back({v + 1, v + nx});
+                }
+            }
+        edges.push_back({nx * ny, nx * ny + 1});
+        edges.push_back({nx * ny + 1, nx * ny + 2});
+        out.push_back({"mixed widths", FromNodeEdges(widths, edges, gen)});
+    }
+    {   // a star: one node of six unknowns tied to forty nodes of three, a chain among them
+        std::vector<int> widths(41, 3);
+        widths[0] = 6;
+        std::vector<std::pair<int, int>> edges;
+        for (int v = 1; v <= 40; ++v) {
+            edges.push_back({0, v});
+            if (v > 1 && v % 4) edges.push_back({v - 1, v});
+        }
+        out.push_back({"star", FromNodeEdges(widths, edges, gen)});
+    }
+    return out;
+}
+
+// The symbolic analysis on the node graph is the library's of the same order: the same fill and
+// flops, and the same factor to the last bit, with our numeric phase and the library's.
+TEST(SparseCholesky, NodeGraphSymbolicIsTheLibrarysOfTheSameOrder)
+{
+    std::mt19937 gen(4409);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<std::pair<const char*, NodeBlocks>> shapes = NodeBlockShapes(gen);
+    Raft raft;
+    for (auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(shape.a, p, values);
+        std::vector<double> b(static_cast<size_t>(p.n));
+        for (double& v : b) v = u(gen);
+        const std::vector<double> ref = DenseSolve(shape.a, b);
+        for (SparseCholesky::Numeric numeric : {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library}) {
+            std::vector<double> x[2];
+            double lnz[2], fl[2], stored[2];
+            int64_t supernodes[2];
+            for (int k = 0; k < 2; ++k) {
+                SparseCholesky chol;
+                chol.SetNumeric(numeric);
+                chol.SetSymbolic(k == 0 ? SparseCholesky::Symbolic::Own : SparseCholesky::Symbolic::Library);
+                std::string err;
+                int64_t bad = -1;
+                ASSERT_TRUE(chol.Analyze(p, &err, &shape.groups)) << err;
+                ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+                x[k].resize(b.size());
+                ASSERT_TRUE(chol.Solve(b.data(), x[k].data(), 1, &err)) << err;
+                lnz[k] = chol.FactorNonZeros();
+                fl[k] = chol.FactorFlops();
+                stored[k] = chol.StoredValues();
+                supernodes[k] = chol.SupernodeCount();
+            }
+            EXPECT_EQ(supernodes[0], supernodes[1]);
+            EXPECT_EQ(stored[0], stored[1]);
+            EXPECT_EQ(lnz[0], lnz[1]);
+            EXPECT_EQ(fl[0], fl[1]);
+            EXPECT_EQ(x[0], x[1]);
+            const double scale = MaxAbs(ref);
+            for (size_t i = 0; i < ref.size(); ++i) ASSERT_NEAR(x[0][i], ref[i], 1e-10 * scale) << "unknown " << i;
+        }
+    }
+    {   // the raft: our numeric phase on both analyses, to the last bit
+        std::vector<double> x[2];
+        int64_t supernodes[2];
+        for (int k = 0; k < 2; ++k) {
+            SparseCholesky chol;
+            chol.SetSymbolic(k == 0 ? SparseCholesky::Symbolic::Own : SparseCholesky::Symbolic::Library);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(raft.sys.Pattern(), &err, &raft.groups)) << err;
+            ASSERT_TRUE(chol.Factorize(raft.sys.BaseValues(), bad, &err)) << err;
+            x[k].resize(raft.rhs.size());
+            ASSERT_TRUE(chol.Solve(raft.rhs.data(), x[k].data(), 1, &err)) << err;
+            supernodes[k] = chol.SupernodeCount();
+        }
+        EXPECT_EQ(supernodes[0], supernodes[1]);
+        EXPECT_EQ(x[0], x[1]);
+    }
 }
 
 // A second analysis of the same pattern (a new factor object, as the next run on one mesh makes)
