@@ -1476,34 +1476,56 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     for (size_t sn = 0; sn < nsuper; ++sn)
         for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
     EntryPlaces& e = *out;
+    // Columns in a few ranges of about equal entries, side by side: each range counts its entries
+    // per supernode, then fills them in after the ranges before it (the order one pass would give).
+    const int parts = nnz < (size_t{1} << 20) ? 1 : WorkerThreads();
+    std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, n);
+    cut[0] = 0;
+    for (int t = 1; t < parts; ++t)
+        cut[t] = std::upper_bound(pattern.colStart.begin(), pattern.colStart.end(),
+                                  static_cast<int64_t>(nnz / parts * t)) - pattern.colStart.begin() - 1;
+    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts), std::vector<int64_t>(nsuper, 0));
+    RunSideBySide(parts, [&](int t) {
+        std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
+        for (int64_t j = cut[t]; j < cut[t + 1]; ++j)
+            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
+                ++count[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])]];
+    });
     e.start.assign(nsuper + 1, 0);
-    for (int64_t j = 0; j < n; ++j)
-        for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
-            ++e.start[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])] + 1];
-    for (size_t sn = 0; sn < nsuper; ++sn) e.start[sn + 1] += e.start[sn];
+    for (size_t sn = 0; sn < nsuper; ++sn) {
+        int64_t at = e.start[sn];
+        for (int t = 0; t < parts; ++t) {
+            const int64_t count = fill[static_cast<size_t>(t)][sn];
+            fill[static_cast<size_t>(t)][sn] = at;
+            at += count;
+        }
+        e.start[sn + 1] = at;
+    }
     e.entry.resize(nnz);
     e.place.resize(nnz);
-    std::vector<int64_t> fill(e.start.begin(), e.start.end() - 1);
-    // A's entries come in runs of a node's equations, which sit side by side in a supernode's
-    // rows: the place of the last entry's row tells the next one's.
-    int64_t lastSn = -1, lastR = -1, lastAt = 0;
-    for (int64_t j = 0; j < n; ++j)
-        for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
-            const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
-            const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
-            const int64_t* rows = Ls + pi[sn];
-            const int64_t nsrow = pi[sn + 1] - pi[sn];
-            int64_t at;
-            if (sn == lastSn && r == lastR) at = lastAt;
-            else if (sn == lastSn && lastAt + 1 < nsrow && rows[lastAt + 1] == r) at = lastAt + 1;
-            else at = std::lower_bound(rows, rows + nsrow, r) - rows;
-            lastSn = sn;
-            lastR = r;
-            lastAt = at;
-            const int64_t q = fill[sn]++;
-            e.entry[q] = static_cast<uint32_t>(p);
-            e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
-        }
+    RunSideBySide(parts, [&](int t) {
+        std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
+        // A's entries come in runs of a node's equations, which sit side by side in a
+        // supernode's rows: the place of the last entry's row tells the next one's.
+        int64_t lastSn = -1, lastR = -1, lastAt = 0;
+        for (int64_t j = cut[t]; j < cut[t + 1]; ++j)
+            for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
+                const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
+                const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
+                const int64_t* rows = Ls + pi[sn];
+                const int64_t nsrow = pi[sn + 1] - pi[sn];
+                int64_t at;
+                if (sn == lastSn && r == lastR) at = lastAt;
+                else if (sn == lastSn && lastAt + 1 < nsrow && rows[lastAt + 1] == r) at = lastAt + 1;
+                else at = std::lower_bound(rows, rows + nsrow, r) - rows;
+                lastSn = sn;
+                lastR = r;
+                lastAt = at;
+                const int64_t q = next[sn]++;
+                e.entry[q] = static_cast<uint32_t>(p);
+                e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+            }
+    });
     PlanUpdates(L, e);
     return out;
 }
