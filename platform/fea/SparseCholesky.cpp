@@ -1459,7 +1459,7 @@ void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toF
 
 /// Where every entry of A lands in the supernodes of L (the numeric phase then scatters A without
 /// forming its permuted transpose); empty when L is not supernodal or too large for the indices.
-std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L)
+std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L, int threads)
 {
     auto out = std::make_shared<EntryPlaces>();
     const int64_t n = pattern.n;
@@ -1478,7 +1478,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     EntryPlaces& e = *out;
     // Columns in a few ranges of about equal entries, side by side: each range counts its entries
     // per supernode, then fills them in after the ranges before it (the order one pass would give).
-    const int parts = nnz < (size_t{1} << 20) ? 1 : WorkerThreads();
+    const int parts = nnz < (size_t{1} << 17) ? 1 : WorkerThreads(threads);
     std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, n);
     cut[0] = 0;
     for (int t = 1; t < parts; ++t)
@@ -1779,7 +1779,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         d.touched = Lx;
     }
     if (m_numeric == Numeric::Own && !d.places) {
-        d.places = PlacesOf(pattern, L);
+        d.places = PlacesOf(pattern, L, m_threads);
         if (ownSymbolic) AnalysisStore::Get().KeepPlaces(pattern, d.hash, d.places);
     }
     d.symbolicSeconds = Seconds(t0) - d.orderingSeconds;

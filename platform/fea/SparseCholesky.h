@@ -60,7 +60,8 @@ public:
     /// reference for tests and benchmarks; neither kept nor taken from the kept analyses).
     enum class Symbolic { Own, Library };
     void SetSymbolic(Symbolic symbolic) { m_symbolic = symbolic; }
-    /// Threads of the numeric phase and the solves (0: the process's, ProcessThreadCount).
+    /// Threads of the analysis's entry places, the numeric phase and the solves (0: the process's,
+    /// ProcessThreadCount).
     void SetThreads(int threads) { m_threads = threads; }
 
     int64_t Size() const { return m_n; }

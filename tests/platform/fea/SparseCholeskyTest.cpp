@@ -434,6 +434,7 @@ double RelativeDifference(const std::vector<double>& a, const std::vector<double
 std::vector<double> SolveOnThreads(const SymmetricPattern& p, const std::vector<double>& values, const std::vector<double>& b,
                                    int nrhs, const std::vector<int64_t>* groups, int threads)
 {
+    SparseCholesky::ForgetAnalyses();   // analysed anew: A's entry places are found on these threads too
     SparseCholesky chol;
     chol.SetThreads(threads);
     std::string err;
