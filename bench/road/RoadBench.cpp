@@ -2,11 +2,12 @@
 // the outer grid lines, geology of two layers) meshed with square plates, through "BaseGenData" and
 // "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
 // seconds of each command and of each stage of the analysis (from the time its process-window line
-// came; a stage is the time from its line to the next), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
+// came; a stage is the time from its line to the next), the host's peak memory (resident), and between two
+// sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
 // Usage: road_bench [--host FOLDER]... [--rounds R] [--check N] [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
-// --rounds R: each raft R times through each host (in turn), every figure the least of its runs (a shared
-// machine's noise only adds time).
+// --rounds R: each raft R times through each host (in turn), every time the least of its runs (a shared
+// machine's noise only adds time), the peak memory the largest.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // With several host folders (e.g. a build before and after a change) each raft runs through each in
@@ -25,6 +26,9 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
@@ -137,18 +141,39 @@ long CountPlates(const fs::path& dir) {
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // Runs the commands on the project in one host process; every line it printed (but progress lines)
-// with the seconds until the next, and the seconds of each command.
+// with the seconds until the next, the seconds of each command and the process's peak resident memory.
 bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<std::string>& commands,
-                 double& total, std::vector<std::pair<std::string, double>>& lines) {
+                 double& total, double& peakMiB, std::vector<std::pair<std::string, double>>& lines) {
   {
     std::ofstream script(dir / "run.vzs");
     for (const std::string& c : commands) script << c << "\n";
   }
   const std::string cmd = veza.string() + " --project " + dir.string() + " --script " + (dir / "run.vzs").string() +
                           " 2>&1";
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  std::fflush(stdout);
   const auto t0 = Clock::now();
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return false;
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return false;
+  }
+  if (pid == 0) {
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  FILE* p = ::fdopen(fds[0], "r");
+  if (p == nullptr) {
+    ::close(fds[0]);
+    ::waitpid(pid, nullptr, 0);
+    return false;
+  }
   std::string line, last;
   auto lastAt = t0;
   for (int ch; (ch = std::fgetc(p)) != EOF;) {
@@ -164,15 +189,21 @@ bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<st
     }
     line.clear();
   }
-  const int st = ::pclose(p);
+  std::fclose(p);
+  // The shell's usage holds that of the host it waited for (the largest resident size of the two).
+  int st = 0;
+  rusage usage{};
+  const bool waited = ::wait4(pid, &st, 0, &usage) == pid;
   const auto end = Clock::now();
   if (!last.empty()) lines.push_back({last, Seconds(lastAt, end)});
   total = Seconds(t0, end);
-  return st == 0;
+  peakMiB = usage.ru_maxrss / 1024.0;
+  return waited && WIFEXITED(st) && WEXITSTATUS(st) == 0;
 }
 
 struct Result {
   long plates = 0;
+  double peakMiB = 0.0;
   std::map<std::string, double> times;  // command and stage texts
   std::vector<std::string> order;
 };
@@ -185,11 +216,11 @@ bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, c
   }
   double total = 0.0;
   std::vector<std::pair<std::string, double>> lines;
-  const bool ok = RunCommands(host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, lines);
+  const bool ok = RunCommands(host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, r.peakMiB, lines);
   r.plates = CountPlates(dir);
   std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
               c.by * 6.0 + 2.0, c.mesh, r.plates, host.c_str());
-  std::printf("  whole road %8.2f s%s\n", total, ok ? "" : "  (failed)");
+  std::printf("  whole road %8.2f s%s, peak memory %.0f MiB\n", total, ok ? "" : "  (failed)", r.peakMiB);
   r.times["whole road"] = total;
   r.order.push_back("whole road");
   std::string command;
@@ -246,6 +277,7 @@ int main(int argc, char** argv) {
           best = r;
           continue;
         }
+        best.peakMiB = std::max(best.peakMiB, r.peakMiB);
         for (const auto& [key, s] : r.times) {
           const auto at = best.times.find(key);
           if (at == best.times.end()) {
@@ -258,7 +290,8 @@ int main(int argc, char** argv) {
       }
     if (rounds > 1)
       for (std::size_t h = 0; h < hosts.size(); ++h) {
-        std::printf("\n  least of %d runs, host %s:\n", rounds, hosts[h].c_str());
+        std::printf("\n  least of %d runs, host %s (peak memory, the largest: %.0f MiB):\n", rounds, hosts[h].c_str(),
+                    results[k][h].peakMiB);
         for (const std::string& key : results[k][h].order)
           std::printf("    %8.2f s  %s\n", results[k][h].times[key], key.c_str());
       }
