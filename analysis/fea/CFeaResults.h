@@ -54,7 +54,8 @@ class CFeaBeamResult {
   double dValue[3][9] = {};
 };
 
-/// Result record of a finite-element plate: the first value is the soil pressure, kPa.
+/// Result record of a finite-element plate: its one value is the soil pressure, kPa (a record per plate
+/// and case or combination, so no room for more).
 class CFeaPlateResult {
  public:
   CFeaPlateResult() = default;
@@ -65,7 +66,7 @@ class CFeaPlateResult {
   virtual void Serialize(CArchive& ar);
   /// Value = Σ results[i] × coefficients[i] over the shorter of the two lists.
   void SumCaseResults(const CFeaPlateResultArray& results, const CArray<double, double>& coefficients);
-  double dValue[9] = {};
+  double dValue[1] = {};
 };
 
 /// Result record of a soil solid.
