@@ -5,13 +5,15 @@
 #include "SparseCholesky.h"
 #include "elements/ColumnIntegration.h"
 #include "elements/FrameRecovery.h"
-
+#include "elements/SolidRecovery.h"
+#include "winapi/Threads.h"
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace qelfea {
 
@@ -41,6 +43,11 @@ bool FiniteSolution(const double* x, int64_t n, const FeaLoadCase& lc, FeaLog& l
         }
     }
     return true;
+}
+
+std::string ElementText(const char* what, int number, int line)
+{
+    return std::string(what) + " " + std::to_string(number) + " (line " + std::to_string(line) + ")";
 }
 
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
@@ -786,7 +793,32 @@ bool FeaAnalysis::Extract(FeaLog& log)
     }
     auto t0 = std::chrono::steady_clock::now();
     const bool ok = Guarded(log, [&] {
-        for (size_t c = 0; c < m_results.size(); ++c) RecoverCase(static_cast<int>(c));
+        std::vector<int> todo;
+        for (size_t c = 0; c < m_results.size(); ++c)
+            if (!m_results[c].recovered && m_results[c].system) todo.push_back(static_cast<int>(c));
+        // The shared element matrices first, in the order one case after the other would ask for
+        // them; then the cases side by side, each writing its own results.
+        std::vector<std::unique_ptr<RecoveryTables>> tables;
+        for (int c : todo) {
+            const FeaSystem* sys = m_results[static_cast<size_t>(c)].system;
+            if (std::none_of(tables.begin(), tables.end(), [&](const auto& t) { return t->sys == sys; }))
+                tables.push_back(PrepareRecovery(*sys));
+        }
+        std::vector<std::exception_ptr> failed(todo.size());
+        RunParallel(static_cast<int>(todo.size()), 1, [&](int k) {
+            const int c = todo[static_cast<size_t>(k)];
+            const FeaSystem* sys = m_results[static_cast<size_t>(c)].system;
+            const RecoveryTables& t =
+                **std::find_if(tables.begin(), tables.end(), [&](const auto& x) { return x->sys == sys; });
+            try {
+                RecoverCase(c, t);
+            } catch (...) {
+                failed[static_cast<size_t>(k)] = std::current_exception();
+            }
+        });
+        // The first failing case's error, as when they run in turn.
+        for (const std::exception_ptr& e : failed)
+            if (e) std::rethrow_exception(e);
         return true;
     });
     if (!ok) return false;
@@ -807,12 +839,77 @@ const BeamLineMoments& FeaAnalysis::BeamLinesOf(const FeaSystem& sys)
     return *m_beamLines.back().second;
 }
 
-void FeaAnalysis::RecoverCase(int c)
+struct FeaAnalysis::RecoveryTables {
+    const FeaSystem* sys = nullptr;
+    const BeamLineMoments* lines = nullptr;   // null without an active plate
+    // Element matrices per element, from the cache; null for an element left out and for one
+    // whose matrix the cache did not keep (formed again where it is needed).
+    std::vector<const double*> plateR, plateK, solidK, solidR;
+};
+
+std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const FeaSystem& sys)
 {
     const FeaModel& m = m_model;
-    FeaCaseResults& r = m_results[c];
-    if (r.recovered || !r.system) return;
-    const FeaSystem& sys = *r.system;
+    auto t = std::make_unique<RecoveryTables>();
+    t->sys = &sys;
+    m_frameRecovery.resize(m.frames.size());
+    for (size_t i = 0; i < m.frames.size(); ++i) {
+        if (!sys.FrameActive(static_cast<int>(i)) || !m_frameRecovery[i].empty()) continue;
+        std::string err;
+        if (!FrameRecoveryMatrix(sys.MakeFrameInput(static_cast<int>(i)), m_frameRecovery[i], &err))
+            throw FeaInputError("frame " + std::to_string(m.frames[i].number) + ": " + err);
+    }
+    auto kept = [&](const void* result, const double* data) { return m_cache->Transient(result) ? nullptr : data; };
+    bool anyPlate = false;
+    for (size_t i = 0; i < m.plates.size() && !anyPlate; ++i) anyPlate = sys.PlateActive(static_cast<int>(i));
+    if (anyPlate) {
+        t->lines = &BeamLinesOf(sys);
+        t->plateR.assign(m.plates.size(), nullptr);
+        for (size_t i = 0; i < m.plates.size(); ++i) {
+            if (!sys.PlateActive(static_cast<int>(i))) continue;
+            const FeaPlate& p = m.plates[i];
+            const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
+            t->plateR[i] = kept(&R, R.data());
+        }
+    }
+    if (!m.constraints.empty()) {
+        std::vector<uint8_t> supported(m.nodes.size(), 0);
+        for (const FeaConstraint& cs : m.constraints) supported[cs.node] = 1;
+        auto touches = [&](const int* nodes, int n) {
+            return std::any_of(nodes, nodes + n, [&](int a) { return supported[a] != 0; });
+        };
+        t->plateK.assign(m.plates.size(), nullptr);
+        for (size_t i = 0; i < m.plates.size(); ++i) {
+            const FeaPlate& p = m.plates[i];
+            if (!sys.PlateActive(static_cast<int>(i)) || !touches(p.node, p.nodeCount)) continue;
+            const ElementMatrix& k = m_cache->Plate(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
+            t->plateK[i] = kept(&k, k.a.data());
+        }
+        t->solidK.assign(m.solids.size(), nullptr);
+        for (size_t i = 0; i < m.solids.size(); ++i) {
+            const FeaSolid& s = m.solids[i];
+            if (!sys.SolidActive(static_cast<int>(i)) || !touches(s.node, s.nodeCount)) continue;
+            const ElementMatrix& k = m_cache->Solid(sys.MakeSolidInput(static_cast<int>(i)), s.number, s.line);
+            t->solidK[i] = kept(&k, k.a.data());
+        }
+    }
+    if (!m.intLines.empty() && !m.solids.empty()) {
+        t->solidR.assign(m.solids.size(), nullptr);
+        for (size_t i = 0; i < m.solids.size(); ++i) {
+            if (!sys.SolidActive(static_cast<int>(i))) continue;
+            const FeaSolid& s = m.solids[i];
+            const std::vector<double>& R = m_cache->SolidRecovery(sys.MakeSolidInput(static_cast<int>(i)), s.number, s.line);
+            t->solidR[i] = kept(&R, R.data());
+        }
+    }
+    return t;
+}
+
+void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
+{
+    const FeaModel& m = m_model;
+    FeaCaseResults& r = m_results[static_cast<size_t>(c)];
+    const FeaSystem& sys = *t.sys;
     const size_t nn = m.nodes.size();
     const std::vector<double> dispAll = r.Disp();   // 6 per node, for this case only
     const double* disp = dispAll.data();
@@ -836,20 +933,12 @@ void FeaAnalysis::RecoverCase(int c)
     // case's element loads.
     r.frameForces.assign(m.frames.size() * 54, 0.0);
     r.frameReaction.assign(m.frames.size() * 9, 0.0);
-    m_frameRecovery.resize(m.frames.size());
     std::vector<FrameLoad> loads;
     for (size_t i = 0; i < m.frames.size(); ++i) {
         if (!sys.FrameActive(static_cast<int>(i))) continue;
         const FeaFrame& f = m.frames[i];
         std::string err;
-        std::vector<double>& R = m_frameRecovery[i];
-        FrameInput in;
-        bool made = false;
-        if (R.empty()) {
-            in = sys.MakeFrameInput(static_cast<int>(i));
-            made = true;
-            if (!FrameRecoveryMatrix(in, R, &err)) throw FeaInputError("frame " + std::to_string(f.number) + ": " + err);
-        }
+        const std::vector<double>& R = m_frameRecovery[i];
         std::array<double, 12> u{};
         for (int e = 0; e < 2; ++e)
             for (int k = 0; k < 6; ++k) u[6 * e + k] = disp[static_cast<size_t>(f.node[e]) * 6 + k];
@@ -863,7 +952,7 @@ void FeaAnalysis::RecoverCase(int c)
         }
         sys.FrameLoadsFor(static_cast<int>(i), c, loads);
         if (!loads.empty()) {
-            if (!made) in = sys.MakeFrameInput(static_cast<int>(i));
+            const FrameInput in = sys.MakeFrameInput(static_cast<int>(i));
             FrameSections out;
             const std::array<double, 12> zero{};
             if (!FrameRecover(in, zero, loads.data(), static_cast<int>(loads.size()), out, &err))
@@ -876,10 +965,9 @@ void FeaAnalysis::RecoverCase(int c)
     }
     // Plates: moments and shears averaged at the nodes; the moments of nodes on beam lines taken
     // side by side.
-    bool anyPlate = false;
-    for (size_t i = 0; i < m.plates.size() && !anyPlate; ++i) anyPlate = sys.PlateActive(static_cast<int>(i));
-    if (anyPlate) {
-        const BeamLineMoments& lines = BeamLinesOf(sys);
+    std::vector<double> formed;   // an element matrix the cache did not keep
+    if (t.lines) {
+        const BeamLineMoments& lines = *t.lines;
         std::vector<double> corner;   // mx my mxy at every plate corner, 4 corners per plate
         if (lines.NodeCount() > 0) corner.assign(m.plates.size() * 12, 0.0);
         r.nodeValues.assign(nn * 5, 0.0);
@@ -889,7 +977,13 @@ void FeaAnalysis::RecoverCase(int c)
             if (!sys.PlateActive(static_cast<int>(i))) continue;
             const FeaPlate& p = m.plates[i];
             const int n = p.nodeCount;
-            const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
+            const double* R = t.plateR[i];
+            if (!R) {
+                std::string err;
+                if (!PlateRecoveryMatrix(sys.MakePlateInput(static_cast<int>(i)), formed, &err))
+                    throw FeaInputError(ElementText("plate", p.number, p.line) + ": " + err);
+                R = formed.data();
+            }
             for (int a = 0; a < n; ++a)
                 for (int k = 0; k < 6; ++k) ue[6 * a + k] = disp[static_cast<size_t>(p.node[a]) * 6 + k];
             const int cols = 6 * n;
@@ -900,7 +994,7 @@ void FeaAnalysis::RecoverCase(int c)
             for (int a = 0; a < n; ++a) {
                 double* out = r.nodeValues.data() + static_cast<size_t>(p.node[a]) * 5;
                 for (int v = 0; v < 5; ++v) {
-                    const double* row = R.data() + static_cast<size_t>(8 * a + v) * cols;
+                    const double* row = R + static_cast<size_t>(8 * a + v) * cols;
                     double s = 0.0;
                     for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
                     out[v] += s;
@@ -928,7 +1022,8 @@ void FeaAnalysis::RecoverCase(int c)
         std::vector<uint8_t> supported(nn, 0);
         for (const FeaConstraint& cs : m.constraints) supported[cs.node] = 1;
         std::vector<double>& R = r.reactions;
-        auto addElement = [&](const int* nodes, int n, const ElementMatrix& k, const double* feq) {
+        // k: the element's stiffness, row-major, 6n × 6n.
+        auto addElement = [&](const int* nodes, int n, const double* k, const double* feq) {
             bool touches = false;
             for (int a = 0; a < n; ++a) touches = touches || supported[nodes[a]];
             if (!touches) return;
@@ -937,7 +1032,9 @@ void FeaAnalysis::RecoverCase(int c)
                 for (int i = 0; i < 6; ++i) {
                     double s = feq ? -feq[6 * a + i] : 0.0;
                     for (int b = 0; b < n; ++b)
-                        for (int j = 0; j < 6; ++j) s += k(6 * a + i, 6 * b + j) * disp[static_cast<size_t>(nodes[b]) * 6 + j];
+                        for (int j = 0; j < 6; ++j)
+                            s += k[static_cast<size_t>(6 * a + i) * static_cast<size_t>(6 * n) + 6 * b + j] *
+                                 disp[static_cast<size_t>(nodes[b]) * 6 + j];
                     R[static_cast<size_t>(nodes[a]) * 6 + i] += s;
                 }
             }
@@ -948,7 +1045,16 @@ void FeaAnalysis::RecoverCase(int c)
             bool touches = false;
             for (int a = 0; a < p.nodeCount; ++a) touches = touches || supported[p.node[a]];
             if (!touches) continue;
-            addElement(p.node, p.nodeCount, m_cache->Plate(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line), nullptr);
+            const double* k = t.plateK[i];
+            if (!k) {
+                std::string err;
+                ElementMatrix own;
+                if (!PlateStiffness(sys.MakePlateInput(static_cast<int>(i)), own, &err))
+                    throw FeaInputError(ElementText("plate", p.number, p.line) + ": " + err);
+                formed = std::move(own.a);
+                k = formed.data();
+            }
+            addElement(p.node, p.nodeCount, k, nullptr);
         }
         ElementMatrix k;
         for (size_t i = 0; i < m.frames.size(); ++i) {
@@ -961,7 +1067,7 @@ void FeaAnalysis::RecoverCase(int c)
             sys.FrameLoadsFor(static_cast<int>(i), c, loads);
             std::array<double, 12> feq{};
             if (!loads.empty()) FrameEquivalentLoads(in, loads.data(), static_cast<int>(loads.size()), feq, &err);
-            addElement(f.node, 2, k, feq.data());
+            addElement(f.node, 2, k.a.data(), feq.data());
         }
         for (size_t i = 0; i < m.solids.size(); ++i) {
             if (!sys.SolidActive(static_cast<int>(i))) continue;
@@ -969,7 +1075,16 @@ void FeaAnalysis::RecoverCase(int c)
             bool touches = false;
             for (int a = 0; a < s.nodeCount; ++a) touches = touches || supported[s.node[a]];
             if (!touches) continue;
-            addElement(s.node, s.nodeCount, m_cache->Solid(sys.MakeSolidInput(static_cast<int>(i)), s.number, s.line), nullptr);
+            const double* k = t.solidK[i];
+            if (!k) {
+                std::string err;
+                ElementMatrix own;
+                if (!SolidStiffness(sys.MakeSolidInput(static_cast<int>(i)), own, &err))
+                    throw FeaInputError(ElementText("solid", s.number, s.line) + ": " + err);
+                formed = std::move(own.a);
+                k = formed.data();
+            }
+            addElement(s.node, s.nodeCount, k, nullptr);
         }
         for (size_t i = 0; i < m.springs.size(); ++i) {
             if (!sys.SpringActive(static_cast<int>(i))) continue;
@@ -1006,11 +1121,17 @@ void FeaAnalysis::RecoverCase(int c)
             ue.assign(static_cast<size_t>(s.nodeCount) * 6, 0.0);
             for (int a = 0; a < s.nodeCount; ++a)
                 for (int k2 = 0; k2 < 6; ++k2) ue[6 * a + k2] = disp[static_cast<size_t>(s.node[a]) * 6 + k2];
-            const std::vector<double>& R = m_cache->SolidRecovery(sys.MakeSolidInput(static_cast<int>(i)), s.number, s.line);
+            const double* R = t.solidR[i];
+            if (!R) {
+                std::string err;
+                if (!SolidRecoveryMatrix(sys.MakeSolidInput(static_cast<int>(i)), formed, &err))
+                    throw FeaInputError(ElementText("solid", s.number, s.line) + ": " + err);
+                R = formed.data();
+            }
             const int cols = 6 * s.nodeCount;
             for (int a = 0; a < s.nodeCount; ++a) {
                 for (int k2 = 0; k2 < 6; ++k2) {
-                    const double* row = R.data() + static_cast<size_t>(6 * a + k2) * cols;
+                    const double* row = R + static_cast<size_t>(6 * a + k2) * cols;
                     double v = 0.0;
                     for (int j = 0; j < cols; ++j) v += row[j] * ue[j];
                     stress[s.node[a]][k2] += v;

@@ -99,7 +99,12 @@ private:
     /// Gives back the matrix in the iterative mode; chol keeps the all-contact factor.
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
                         const Progress& progress);
-    void RecoverCase(int c);
+    struct RecoveryTables;
+    /// The element matrices the recovery of a system's cases reads, formed or found once.
+    std::unique_ptr<RecoveryTables> PrepareRecovery(const FeaSystem& sys);
+    /// Writes case c's results alone (cases recover side by side); reads no other member's
+    /// state that changes.
+    void RecoverCase(int c, const RecoveryTables& t);
     /// Node moments beside the beam lines of a system, formed once per system.
     const BeamLineMoments& BeamLinesOf(const FeaSystem& sys);
 

@@ -104,6 +104,11 @@ struct ElementCache::Impl {
 ElementCache::ElementCache() : m_impl(new Impl) {}
 ElementCache::~ElementCache() = default;
 
+bool ElementCache::Transient(const void* result) const
+{
+    return result == &m_impl->scratchK || result == &m_impl->scratchR;
+}
+
 const ElementMatrix& ElementCache::Plate(const PlateInput& in, int number, int line)
 {
     Impl& d = *m_impl;

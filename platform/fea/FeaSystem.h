@@ -142,6 +142,8 @@ public:
     const std::vector<double>& SolidRecovery(const SolidInput& in, int number, int line);
     size_t Hits() const { return m_hits; }
     size_t Misses() const { return m_misses; }
+    /// True for a result the full cache did not keep: the next such call overwrites it.
+    bool Transient(const void* result) const;
 
 private:
     struct Impl;

@@ -1,0 +1,88 @@
+// Results of the cases, recovered side by side: the same on one thread and on eight, each case's
+// own (linear cases scale with their loads) and in equilibrium with the loads.
+
+#include "FeaTestKit.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+/// Runs under VEZA_THREADS=threads, the variable put back after.
+std::unique_ptr<qelfea::FeaAnalysis> SolveOn(const std::string& text, const std::string& name, int threads)
+{
+    const char* old = std::getenv("VEZA_THREADS");
+    const std::string kept = old ? old : "";
+    ::setenv("VEZA_THREADS", std::to_string(threads).c_str(), 1);
+    auto a = featest::Solve(text, name);
+    if (old) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+    else ::unsetenv("VEZA_THREADS");
+    return a;
+}
+
+}  // namespace
+
+// A 6 × 4 raft on springs, held at two corners, a beam line loaded along its length, a post-cast
+// strip of level 2: cases 1-5 carry k times the loads of case 1, case 6 the same loads on the
+// partial (first-stage) system.
+TEST(FeaRecovery, CasesRecoveredSideBySideMatchOneThreadAndScaleWithTheirLoads)
+{
+    featest::Deck d;
+    d.sections << "1  P=1.6000E-01,2.1333E-03,2.1333E-03,3.6096E-03,0.0000E+00,0.0000E+00\n";
+    featest::PlateMesh m{6, 4, 6.0, 4.0};
+    for (int j = 0; j <= m.ny; ++j)
+        for (int i = 0; i <= m.nx; ++i) d.AddNode(m.X(i), m.Y(j));
+    int e = 0;
+    for (int j = 0; j < m.ny; ++j)
+        for (int i = 0; i < m.nx; ++i)
+            d.Plate(++e, {m.Node(i, j), m.Node(i + 1, j), m.Node(i + 1, j + 1), m.Node(i, j + 1)}, 0.4, i == 3 ? 2 : 1);
+    for (int j = 0; j <= m.ny; ++j)
+        for (int i = 0; i <= m.nx; ++i) d.VerticalSpring(m.Node(i, j), m.Node(i, j), 20000.0 * m.Area(i, j));
+    d.Support(m.Node(0, 0), "1,1,1,1,1,1");
+    d.Support(m.Node(6, 4), "1,1,1,1,1,1");
+    for (int i = 0; i < m.nx; ++i)
+        d.frames << i + 1 << " T=BEAM CS=7 N=" << m.Node(i, 2) << "," << m.Node(i + 1, 2)
+                 << " M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n";
+    const double q = 12.0, p1 = 150.0, p2 = 80.0;   // kN/m on the beams, kN at two nodes
+    for (int k = 1; k <= 6; ++k) {
+        const int lc = d.AddCase("Case" + std::to_string(k), k == 6);
+        const double f = k == 6 ? 1.0 : k;
+        d.NodeLoad(lc, m.Node(1, 1), -f * p1);
+        d.NodeLoad(lc, m.Node(5, 3), -f * p2, 0.0, 20.0 * f);
+        for (int i = 1; i <= m.nx; ++i) {
+            char line[128];
+            std::snprintf(line, sizeof line, "%d T=UNILOAD DIR=GZ F=0.0,%.6f,-1.0,%.6f", i, -f * q, -f * q);
+            d.FrameLoad(lc, line);
+        }
+    }
+    d.partial = "*PATIAL_ANALYSIS\nLC=6 AE=1\n";
+    const std::string text = d.Text();
+    auto one = SolveOn(text, "recovery_one", 1);
+    auto eight = SolveOn(text, "recovery_eight", 8);
+    ASSERT_TRUE(one && eight);
+    const double total = p1 + p2 + q * m.a;
+    for (int k = 1; k <= 6; ++k) {
+        const qelfea::FeaCaseResults& a = one->Case(one->CaseOfId(k));
+        const qelfea::FeaCaseResults& b = eight->Case(eight->CaseOfId(k));
+        EXPECT_EQ(a.x, b.x) << "case " << k;
+        EXPECT_EQ(a.nodeValues, b.nodeValues) << "case " << k;
+        EXPECT_EQ(a.springForce, b.springForce) << "case " << k;
+        EXPECT_EQ(a.frameForces, b.frameForces) << "case " << k;
+        EXPECT_EQ(a.frameReaction, b.frameReaction) << "case " << k;
+        EXPECT_EQ(a.reactions, b.reactions) << "case " << k;
+        const double f = k == 6 ? 1.0 : k;
+        EXPECT_NEAR(featest::UpwardSupport(*eight, k), f * total, 1e-8 * total) << "case " << k;
+        if (k == 6) continue;
+        // Linear: every result of case k is k times case 1's.
+        const qelfea::FeaCaseResults& c1 = eight->Case(eight->CaseOfId(1));
+        ASSERT_EQ(b.springForce.size(), c1.springForce.size());
+        for (size_t s = 0; s < b.springForce.size(); ++s)
+            EXPECT_NEAR(b.springForce[s], k * c1.springForce[s], 1e-9 * total) << "case " << k << " spring " << s;
+        for (size_t v = 0; v < b.nodeValues.size(); ++v)
+            EXPECT_NEAR(b.nodeValues[v], k * c1.nodeValues[v], 1e-9 * total) << "case " << k << " value " << v;
+        for (size_t v = 0; v < b.frameForces.size(); ++v)
+            EXPECT_NEAR(b.frameForces[v], k * c1.frameForces[v], 1e-9 * total) << "case " << k << " force " << v;
+    }
+    // Case 6 was solved on the system without the strip: two systems recovered in one run.
+    EXPECT_NE(eight->Case(eight->CaseOfId(1)).system, eight->Case(eight->CaseOfId(6)).system);
+}
