@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +81,62 @@ std::wstring NarrowToWide(std::string_view s)
     return IsValidUtf8(s) ? Utf8ToWide(s) : Cp936ToWide(s);
 }
 
+/// A plain decimal ([-]digits[.digits][e[±]digits]) of at most 19 significant digits and a power
+/// of ten within 10^±22: digits and power are exact doubles, so one multiplication or division
+/// rounds it exactly as from_chars does. Returns the end of the number, or null for any other
+/// text (left to from_chars).
+const char* PlainDecimal(const char* p, const char* end, double& v)
+{
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    auto digit = [&](const char* q) { return q < end && *q >= '0' && *q <= '9'; };
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t m = 0;
+    int digits = 0, exp10 = 0;
+    bool any = false;
+    auto take = [&](bool fraction) {
+        for (; digit(p); ++p) {
+            any = true;
+            const int d = *p - '0';
+            if (m == 0 && d == 0) {
+                exp10 -= fraction;
+                continue;
+            }
+            if (++digits > 19) return false;
+            m = m * 10 + static_cast<uint64_t>(d);
+            exp10 -= fraction;
+        }
+        return true;
+    };
+    if (!take(false)) return nullptr;
+    if (p < end && *p == '.') {
+        ++p;
+        if (!take(true)) return nullptr;
+    }
+    if (!any) return nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool minus = q < end && *q == '-';
+        if (q < end && (*q == '-' || *q == '+')) ++q;
+        if (digit(q)) {
+            int x = 0;
+            for (; digit(q); ++q)
+                if (x < 1000) x = x * 10 + (*q - '0');
+            exp10 += minus ? -x : x;
+            p = q;
+        }
+    }
+    double d = 0.0;
+    if (m != 0) {
+        if (m > (uint64_t{1} << 53) || exp10 < -22 || exp10 > 22) return nullptr;
+        d = static_cast<double>(m);
+        d = exp10 < 0 ? d / kPow10[-exp10] : d * kPow10[exp10];
+    }
+    v = negative ? -d : d;
+    return p;
+}
+
 /// Parses one number at the start of s (leading blanks skipped, "+" allowed); advances s.
 bool ParseDouble(std::string_view& s, double& v)
 {
@@ -88,9 +145,13 @@ bool ParseDouble(std::string_view& s, double& v)
     if (i < s.size() && s[i] == '+') ++i;
     const char* b = s.data() + i;
     const char* e = s.data() + s.size();
-    auto r = std::from_chars(b, e, v);
-    if (r.ec != std::errc()) return false;
-    s.remove_prefix(static_cast<size_t>(r.ptr - s.data()));
+    const char* end = PlainDecimal(b, e, v);
+    if (!end) {
+        auto r = std::from_chars(b, e, v);
+        if (r.ec != std::errc()) return false;
+        end = r.ptr;
+    }
+    s.remove_prefix(static_cast<size_t>(end - s.data()));
     return true;
 }
 
@@ -289,21 +350,23 @@ private:
         int n = 0;
         s = Trim(s);
         if (s.empty()) return 0;
+        // One pass: each item a number between blanks, or nothing, up to the next comma.
+        size_t i = 0;
         while (true) {
-            std::string_view item = s;
-            size_t comma = s.find(',');
-            if (comma != std::string_view::npos) item = s.substr(0, comma);
-            item = Trim(item);
+            while (i < s.size() && IsBlank(s[i])) ++i;
             double d = 0.0;
-            if (!item.empty()) {
-                std::string_view t = item;
-                if (!ParseDouble(t, d) || !Trim(t).empty()) Fail("bad number in " + std::string(key) + "=");
+            if (i < s.size() && s[i] != ',') {
+                std::string_view t = s.substr(i);
+                if (!ParseDouble(t, d)) Fail("bad number in " + std::string(key) + "=");
+                i = static_cast<size_t>(t.data() - s.data());
+                while (i < s.size() && IsBlank(s[i])) ++i;
+                if (i < s.size() && s[i] != ',') Fail("bad number in " + std::string(key) + "=");
                 InRange(d, key);
             }
             if (n >= maxCount) Fail("too many values in " + std::string(key) + "=");
             out[n++] = d;
-            if (comma == std::string_view::npos) break;
-            s.remove_prefix(comma + 1);
+            if (i >= s.size()) break;
+            ++i;   // the comma
         }
         return n;
     }

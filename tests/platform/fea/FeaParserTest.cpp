@@ -181,4 +181,53 @@ TEST(KeywordParser, ErrorsFarDownAFileShowTheirLine)
     std::filesystem::remove_all(dir);
 }
 
+// Numbers come out as the nearest double, as the compiler reads the same literal: plain decimals
+// and the ones beyond them (more than 19 digits, above 2^53, powers past 10^22, subnormals).
+TEST(KeywordParser, NumbersAreReadToTheNearestDouble)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0.1", 0.1},
+        {"0.009", 0.009},         // 9 × 0.001 would be one unit off: the digits are divided
+        {"0.000005", 5e-6},
+        {"-11.250", -11.25},
+        {"3.1500E+07", 3.15e7},
+        {"2.0000E-01", 0.2},
+        {"+7.5", 7.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"00012", 12.0},
+        {"0.3333333333333333", 0.3333333333333333},
+        {"123456789.123456789", 123456789.123456789},
+        {"1234567890123456789", 1234567890123456789.0},
+        {"12345678901234567890123", 12345678901234567890123.0},
+        {"9007199254740993", 9007199254740993.0},
+        {"1e22", 1e22},
+        {"1e23", 1e23},
+        {"7.0e-30", 7.0e-30},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1.7976931348623157e+99", 1.7976931348623157e+99},
+    };
+    std::string text = "*NODE\n";
+    int n = 0;
+    for (const Case& c : cases) text += std::to_string(++n) + " C=" + c.text + ", 0.0, -0.0 L=1\n";
+    FeaModel m = Parse(text);
+    ASSERT_EQ(m.nodes.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(m.nodes[i].xyz.x, cases[i].value) << cases[i].text;
+        EXPECT_EQ(m.nodes[i].xyz.y, 0.0);
+        EXPECT_TRUE(std::signbit(m.nodes[i].xyz.z)) << "-0.0 keeps its sign";
+    }
+    for (const char* bad : {"1.5x", "1 2", "-", "1e5e", "--1"})
+        EXPECT_THROW(Parse(std::string("*NODE\n1 C=") + bad + ",0,0 L=1\n"), qelfea::FeaInputError) << bad;
+    // Empty items of a list read as 0.
+    FeaModel blanks = Parse("*NODE\n1 C=,2.5, L=1\n");
+    ASSERT_EQ(blanks.nodes.size(), 1u);
+    EXPECT_EQ(blanks.nodes[0].xyz.x, 0.0);
+    EXPECT_EQ(blanks.nodes[0].xyz.y, 2.5);
+}
+
 }  // namespace
