@@ -785,6 +785,14 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     return true;
 }
 
+struct FeaAnalysis::RecoveryTables {
+    const FeaSystem* sys = nullptr;
+    const BeamLineMoments* lines = nullptr;   // null without an active plate
+    // Element matrices per element, from the cache; null for an element left out and for one
+    // whose matrix the cache did not keep (formed again where it is needed).
+    std::vector<const double*> plateR, plateK, solidK, solidR;
+};
+
 bool FeaAnalysis::Extract(FeaLog& log)
 {
     if (!m_solved) {
@@ -838,14 +846,6 @@ const BeamLineMoments& FeaAnalysis::BeamLinesOf(const FeaSystem& sys)
     m_beamLines.emplace_back(&sys, std::move(lines));
     return *m_beamLines.back().second;
 }
-
-struct FeaAnalysis::RecoveryTables {
-    const FeaSystem* sys = nullptr;
-    const BeamLineMoments* lines = nullptr;   // null without an active plate
-    // Element matrices per element, from the cache; null for an element left out and for one
-    // whose matrix the cache did not keep (formed again where it is needed).
-    std::vector<const double*> plateR, plateK, solidK, solidR;
-};
 
 std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const FeaSystem& sys)
 {
