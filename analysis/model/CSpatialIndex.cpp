@@ -228,6 +228,11 @@ void CSpatialIndex::Build(int bucket) {
   }
 }
 
+void CSpatialIndex::BuildPlateBuckets() {
+  Build(kPlates);
+  Build(kFsbPlates);
+}
+
 void CSpatialIndex::Window(int bucket, double xmin, double ymin, double xmax, double ymax,
                            std::vector<void*>& items) const {
   items.clear();

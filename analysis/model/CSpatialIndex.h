@@ -63,6 +63,10 @@ class CSpatialIndex {
   /// Files the waterproof-slab plates once and sets flag 0x10.
   void FillFsbPlates(const CFsbModel& fsb);
 
+  /// Files the plates of the main and waterproof-slab models when not yet filed: the plate queries
+  /// then only read the index and may run side by side.
+  void BuildPlateBuckets();
+
   // Queries; each empties its output first. Arrays x, y are 1-based with n vertices.
   void QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::vector<void*>& out) const;
   void QueryItemsInCurve(int bucket, const gePolyCurve& curve, std::vector<void*>& out) const;

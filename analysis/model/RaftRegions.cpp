@@ -2,6 +2,9 @@
 #include "model/RaftRegions.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
@@ -15,6 +18,8 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/MarkArrays.h"
+#include "model/CSpatialIndex.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -147,6 +152,48 @@ CRaft* FindMainRaftUnder(const CBaseEle& member) {
   return nullptr;
 }
 
+namespace {
+
+// Strips made while a batch is open are searched side by side when it runs and then taken one by one
+// in the order they were made (taking marks plates that later strips test): as if made in turn.
+class StripBatch {
+ public:
+  using Step = std::function<void(StripPlateSearch&)>;
+  StripBatch() : m_outer(s_open) { s_open = this; }
+  ~StripBatch() { s_open = m_outer; }
+  StripBatch(const StripBatch&) = delete;
+  StripBatch& operator=(const StripBatch&) = delete;
+
+  // Searches and takes at once when no batch is open.
+  static void Add(Step search, Step take) {
+    if (s_open == nullptr) {
+      StripPlateSearch found;
+      search(found);
+      take(found);
+      return;
+    }
+    s_open->m_strips.push_back({std::move(search), std::move(take)});
+  }
+
+  void Run() {
+    if (g_pCurModel->m_pSpatialIndex != nullptr) g_pCurModel->m_pSpatialIndex->BuildPlateBuckets();
+    std::vector<StripPlateSearch> found(m_strips.size());
+    RunParallel(static_cast<int>(m_strips.size()), 4, [&](int i) { m_strips[i].search(found[i]); });
+    for (std::size_t i = 0; i < m_strips.size(); ++i) m_strips[i].take(found[i]);
+    m_strips.clear();
+  }
+
+ private:
+  struct Strip {
+    Step search, take;
+  };
+  static inline StripBatch* s_open = nullptr;
+  StripBatch* m_outer;
+  std::vector<Strip> m_strips;
+};
+
+}  // namespace
+
 void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
   if (raft < 0) return;
   CBaseModel& m = *g_pCurModel;
@@ -156,8 +203,10 @@ void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
   s->nColumn = column;
   s->nFlag = onFooting ? 1 : 0;
   Fill(*s, raft, subRaft);
-  s->FindPlates();
-  m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
+  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, column, &m](StripPlateSearch& f) {
+    s->TakePlates(f);
+    m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
+  });
 }
 
 void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
@@ -168,8 +217,10 @@ void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
   s->nWall = wall;
   s->nFlag = onFooting ? 1 : 0;
   Fill(*s, raft, subRaft);
-  s->FindPlates();
-  m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
+  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, wall, &m](StripPlateSearch& f) {
+    s->TakePlates(f);
+    m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
+  });
 }
 
 void AddGridSlab(int line, int raft, int subRaft) {
@@ -179,8 +230,10 @@ void AddGridSlab(int line, int raft, int subRaft) {
   s->nId = static_cast<int>(m.m_aGridSlab.GetSize()) - 1;
   s->nZivLine = line;
   Fill(*s, raft, subRaft);
-  s->FindPlates();
-  m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
+  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, line, &m](StripPlateSearch& f) {
+    s->TakePlates(f);
+    m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
+  });
 }
 
 void AddDiliangSlab(int beam, int raft, int subRaft) {
@@ -204,9 +257,11 @@ void AddRoomSlab(int room, int raft, int subRaft) {
   CZivRoom* panel = m.m_aZivRoom.GetAt(room);
   const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
   if (angle > -9998.0) panel->m_dAng = angle;
-  s->FindPlates();
-  s->RemoveForeignPlates();
-  panel->m_nRoomSlab = s->nId;
+  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, panel](StripPlateSearch& f) {
+    s->TakePlates(f);
+    s->RemoveForeignPlates();
+    panel->m_nRoomSlab = s->nId;
+  });
 }
 
 void BuildRaftStrips() {
@@ -215,6 +270,7 @@ void BuildRaftStrips() {
   ClearFeaPointMarks();
   InitFeaPlateMarks();
   InitFsbPlateMarks();
+  StripBatch batch;
 
   for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
     const CColumn* c = m->m_aColumn[i];
@@ -223,6 +279,7 @@ void BuildRaftStrips() {
     const int onFooting = ListsIndex(m->m_aDuji, index) || ListsIndex(m->m_aDais, index) ? 1 : 0;
     AddColumnSlab(index, c->m_nRaft, c->m_nSubRaft, onFooting);
   }
+  batch.Run();
 
   std::vector<int> walls;
   for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
@@ -235,6 +292,7 @@ void BuildRaftStrips() {
     const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
     AddWallSlab(w, raft, sub, onFooting);
   });
+  batch.Run();
 
   std::vector<int> lines;
   for (INT_PTR i = 0; i < m->m_aZivLine.GetSize(); ++i) {
@@ -249,6 +307,7 @@ void BuildRaftStrips() {
         return line->IsArcGrid() ? line->GetArc2d().PointAt(0.5) : line->GetLine2d().PointAt(0.5);
       },
       2, [](int g, int raft, int sub, int) { AddGridSlab(g, raft, sub); });
+  batch.Run();
 
   std::vector<int> beams;
   for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) beams.push_back(static_cast<int>(i));
@@ -260,6 +319,7 @@ void BuildRaftStrips() {
     if (m->m_aZivRoom[i] != nullptr) rooms.push_back(static_cast<int>(i));
   AssignByRegion(rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
                  [](int r, int raft, int sub, int) { AddRoomSlab(r, raft, sub); });
+  batch.Run();
 
   // Panels without a room slab leave the model; the others are renumbered.
   CZivRoomArray& panels = m->m_aZivRoom;

@@ -496,19 +496,31 @@ double CRoomSlab::GetAngle() const {
 CFeaPlate* CRoomSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
 CFeaPlate* CRoomSlab::FindGoverningPlateAll(int face) { return GoverningPlate(arrPlateAll, bFsb, GetAngle(), face); }
 void CRoomSlab::FindPlates() {
+  StripPlateSearch found;
+  SearchPlates(found);
+  TakePlates(found);
+}
+
+void CRoomSlab::SearchPlates(StripPlateSearch& found) const {
   if (g_pCurModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
   const CZivRoom* room = g_pCurModel->m_aZivRoom.GetAt(nRoom);
-  std::vector<CFeaPlate*> found;
-  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, found);
+  std::vector<CFeaPlate*> plates;
+  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, plates);
+  found.found = true;
+  for (const CFeaPlate* p : plates) found.plates.Add(p->m_nIndex);
+}
+
+void CRoomSlab::TakePlates(StripPlateSearch& found) {
+  if (!found.found) return;
   int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
   const INT_PTR count = StripPlates(bFsb).GetSize();
-  for (CFeaPlate* p : found) {
-    arrPlateAll.Add(p->m_nIndex);
-    if (marks != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) {
-      if (marks[p->m_nIndex] != 0) continue;
-      marks[p->m_nIndex] = 1;
+  for (const int p : found.plates) {
+    arrPlateAll.Add(p);
+    if (marks != nullptr && p >= 0 && p < count) {
+      if (marks[p] != 0) continue;
+      marks[p] = 1;
     }
-    arrPlate.Add(p->m_nIndex);
+    arrPlate.Add(p);
   }
 }
 

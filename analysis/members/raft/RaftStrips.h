@@ -1,12 +1,24 @@
 #pragma once
 // Raft strips: under columns, under shear walls, along grid lines and across slab panels. Thickness mm,
 // moments kN·m per m of strip, steel areas mm² per m, ratios as fractions.
+#include <vector>
+
 #include "model/ModelArrays.h"
 
 class CArchive;
 class CBaseEle;
 class CFeaPlate;
 class CSlabSect;
+
+/// What a strip's plate search found: its plates and the plates it marks. Searched from the geometry and
+/// the plate index alone (the model is only read), so strips can be searched side by side and then
+/// taken in turn, which marks and changes the model.
+struct StripPlateSearch {
+  bool found = false;        ///< the strip's member and the plate index were there
+  CIntArray plates;          ///< the strip's plates
+  bool mark = false;         ///< the marked plates apply
+  std::vector<int> marked;   ///< plates to mark, in the index's order
+};
 
 /// Archive version stamped on every store of the strips.
 constexpr int kStripArchiveVersion = 20191230;
@@ -29,6 +41,9 @@ class CColumnSlab {
   /// Plates whose centre lies in the column's outline (pier included) widened by half the strip width;
   /// the plates under the bare outline are marked.
   void FindPlates();
+  /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
+  void SearchPlates(StripPlateSearch& found) const;
+  void TakePlates(StripPlateSearch& found);
 
   /// Governing plate of a face (1 X bottom, 3 Y bottom …): largest own steel area, first of equal plates.
   CFeaPlate* FindGoverningPlate(int face);
@@ -80,6 +95,9 @@ class CWallSlab {
   /// Plates in the strip outline of the wall's grid line (strip-width mode 1) or in the wall's band
   /// widened by the strip width; they are marked.
   void FindPlates();
+  /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
+  void SearchPlates(StripPlateSearch& found) const;
+  void TakePlates(StripPlateSearch& found);
 
   CFeaPlate* FindGoverningPlate();
   /// Drops plates of pile caps and isolated footings, plates under a column pier and plates of another raft
@@ -126,6 +144,9 @@ class CGridSlab {
   /// Plates whose centre lies in the strip outline of the line (end trim 50); the plates in the outline
   /// lengthened by 1000 at each end are marked.
   void FindPlates();
+  /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
+  void SearchPlates(StripPlateSearch& found) const;
+  void TakePlates(StripPlateSearch& found);
 
   CFeaPlate* FindGoverningPlate(int face);
   void RemoveForeignPlates();
@@ -176,6 +197,9 @@ class CRoomSlab {
   /// Plates whose centre lies in the panel go to arrPlateAll; those not yet claimed by a column, wall or
   /// grid strip are marked and go to arrPlate (the mid-span plates).
   void FindPlates();
+  /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
+  void SearchPlates(StripPlateSearch& found) const;
+  void TakePlates(StripPlateSearch& found);
   /// RemoveForeignPlates on both lists.
   void RemoveForeignPlates();
   int HasRfGrade() const;

@@ -45,10 +45,16 @@ void Mark(int bFsb, int plate) {
   if (marks != nullptr && plate >= 0 && plate < PlateCount(bFsb)) marks[plate] = 1;
 }
 
-void MarkInPolygon(int bFsb, const gePolygon2d& poly) {
+// The plates a mark of the polygon takes, in the index's order.
+void PlatesToMark(int bFsb, const gePolygon2d& poly, std::vector<int>& out) {
   std::vector<CFeaPlate*> found;
   g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(poly, bFsb, found);
-  for (const CFeaPlate* p : found) Mark(bFsb, p->m_nIndex);
+  out.clear();
+  for (const CFeaPlate* p : found) out.push_back(p->m_nIndex);
+}
+
+void MarkAll(int bFsb, const std::vector<int>& plates) {
+  for (int p : plates) Mark(bFsb, p);
 }
 
 // Plates whose centre lies in the outline (the index query also takes plates that only reach into it).
@@ -96,23 +102,42 @@ void ReduceNodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, c
 }  // namespace
 
 void CColumnSlab::FindPlates() {
-  CBaseModel* m = g_pCurModel;
+  StripPlateSearch found;
+  SearchPlates(found);
+  TakePlates(found);
+}
+
+void CColumnSlab::SearchPlates(StripPlateSearch& found) const {
+  const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pSpatialIndex == nullptr || nColumn < 0 || nColumn >= m->m_aColumn.GetSize()) return;
   const CColumn* c = m->m_aColumn[nColumn];
   gePolyCurve outline;
   c->GetRange(outline, StripWidth() / 2.0, 1);
-  PlatesWithCentreIn(outline, bFsb, arrPlate);
+  found.found = true;
+  PlatesWithCentreIn(outline, bFsb, found.plates);
   if (nMainRaft < 0 || nMainRaft >= m->m_aRaft.GetSize()) return;
   gePolyCurve bare;
   c->GetRange(bare, 0.0, 1);
   gePolygon2d poly;
   bare.AsPolygon(poly, xTol::kTolEngineer);
-  MarkInPolygon(bFsb, poly);
+  found.mark = true;
+  PlatesToMark(bFsb, poly, found.marked);
+}
+
+void CColumnSlab::TakePlates(StripPlateSearch& found) {
+  if (!found.found) return;
+  CBaseModel* m = g_pCurModel;
+  arrPlate.Copy(found.plates);
+  if (!found.mark) return;
+  MarkAll(bFsb, found.marked);
+  const CColumn* c = m->m_aColumn[nColumn];
   const CRaft* raft = m->m_aRaft[nMainRaft];
   if (raft == nullptr || (raft->nMainRaftId != kMainRaft && raft->nMainRaftId != kWaterproofSlab) || !ReductionOn())
     return;
   const CColumnDef* def = c->GetColumnDef();
   if (def == nullptr) return;
+  gePolyCurve bare;
+  c->GetRange(bare, 0.0, 1);
   gePoint2d at = c->m_pt;
   CFeaPoint* mapped = nullptr;
   if (c->m_nZivNode >= 0 && c->m_nZivNode < m->m_aZivNode.GetSize() && m->m_pBaseMap != nullptr &&
@@ -123,7 +148,13 @@ void CColumnSlab::FindPlates() {
 }
 
 void CWallSlab::FindPlates() {
-  CBaseModel* m = g_pCurModel;
+  StripPlateSearch found;
+  SearchPlates(found);
+  TakePlates(found);
+}
+
+void CWallSlab::SearchPlates(StripPlateSearch& found) const {
+  const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pSpatialIndex == nullptr || nWall < 0 || nWall >= m->m_aShearWall.GetSize()) return;
   const CShearWall* w = m->m_aShearWall[nWall];
   gePolyCurve outline;
@@ -133,12 +164,21 @@ void CWallSlab::FindPlates() {
     if (w->ngrid < 0 || w->ngrid >= m->m_aZivLine.GetSize()) return;
     if (!m->m_aZivLine[w->ngrid]->GetStripOutline(outline, StripRatio(), 50.0)) return;
   }
-  PlatesWithCentreIn(outline, bFsb, arrPlate);
+  found.found = found.mark = true;
+  PlatesWithCentreIn(outline, bFsb, found.plates);
   gePolygon2d poly;
   outline.AsPolygon(poly, xTol::kTolEngineer);
-  MarkInPolygon(bFsb, poly);
+  PlatesToMark(bFsb, poly, found.marked);
+}
+
+void CWallSlab::TakePlates(StripPlateSearch& found) {
+  if (!found.found) return;
+  CBaseModel* m = g_pCurModel;
+  arrPlate.Copy(found.plates);
+  MarkAll(bFsb, found.marked);
   RemoveForeignPlates();
   if (bFsb != 0 || !ReductionOn()) return;
+  const CShearWall* w = m->m_aShearWall[nWall];
   const double reach = std::min(GetThick(), 1000.0);
   for (int end : {w->nbg, w->ned}) {
     if (end < 0 || end >= m->m_aZivNode.GetSize() || m->m_aZivNode[end] == nullptr) continue;
@@ -149,8 +189,13 @@ void CWallSlab::FindPlates() {
 }
 
 void CGridSlab::FindPlates() {
-  CBaseModel* m = g_pCurModel;
-  arrPlate.RemoveAll();
+  StripPlateSearch found;
+  SearchPlates(found);
+  TakePlates(found);
+}
+
+void CGridSlab::SearchPlates(StripPlateSearch& found) const {
+  const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pSpatialIndex == nullptr || nZivLine < 0 || nZivLine >= m->m_aZivLine.GetSize()) return;
   const CZivLine* line = m->m_aZivLine[nZivLine];
   gePolyCurve outline, longer;
@@ -161,9 +206,17 @@ void CGridSlab::FindPlates() {
     if (!line->GetStripOutline(outline, StripRatio(), 50.0)) return;
     line->GetStripOutline(longer, StripRatio(), -1000.0);
   }
-  PlatesWithCentreIn(outline, bFsb, arrPlate);
+  found.found = found.mark = true;
+  PlatesWithCentreIn(outline, bFsb, found.plates);
   gePolygon2d poly;
   longer.AsPolygon(poly, xTol::kTolEngineer);
-  MarkInPolygon(bFsb, poly);
+  PlatesToMark(bFsb, poly, found.marked);
+}
+
+void CGridSlab::TakePlates(StripPlateSearch& found) {
+  arrPlate.RemoveAll();
+  if (!found.found) return;
+  arrPlate.Copy(found.plates);
+  MarkAll(bFsb, found.marked);
   RemoveForeignPlates();
 }
