@@ -1,7 +1,13 @@
 // "dravo.result" (results and derived objects of the current model) and "jcfsb.result" (results of
 // the waterproof-slab model).
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
+#include "classlib/CFile.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -22,6 +28,7 @@
 #include "model/CColumn.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -101,6 +108,50 @@ void FeaRecord(CArchive& ar, T& e, int version) {
     DoesNotFit(ar);
 }
 
+// Bytes an archive stores, kept in memory.
+class MemoryFile : public CFile {
+ public:
+  void Write(const void* data, UINT count) override { m_bytes.append(static_cast<const char*>(data), count); }
+  void Flush() override {}
+  std::string m_bytes;
+};
+
+constexpr int kRunRecords = 512;  // records one thread stores at a time
+
+// A section of finite-element records. Stored in runs side by side, each into memory, and the runs
+// written in turn: the same bytes as one record after another (a wave of runs at a time, so the
+// memory held stays a few runs per thread).
+template <class A>
+void FeaSection(CArchive& ar, A& list, int version) {
+  const int n = static_cast<int>(list.GetSize());
+  if (ar.IsLoading() || n < 2 * kRunRecords) {
+    InPlace(ar, list, [&](auto& e) { FeaRecord(ar, e, version); });
+    return;
+  }
+  SectionCount(ar, n);
+  for (int i = 0; i < n; ++i)
+    if (list[i] == nullptr) DoesNotFit(ar);
+  const int runs = (n + kRunRecords - 1) / kRunRecords, wave = 2 * std::max(ProcessThreadCount(), 1);
+  std::vector<std::string> bytes(static_cast<std::size_t>(wave));
+  for (int first = 0; first < runs; first += wave) {
+    const int count = std::min(wave, runs - first);
+    RunParallel(count, 1, [&](int k) {
+      MemoryFile file;
+      CArchive part(&file, CArchive::store, 1 << 16);
+      part.m_strFileName = ar.m_strFileName;
+      const int r = first + k;
+      for (int i = r * kRunRecords; i < std::min(n, (r + 1) * kRunRecords); ++i) FeaRecord(part, *list[i], version);
+      part.Close();
+      bytes[static_cast<std::size_t>(k)] = std::move(file.m_bytes);
+    });
+    for (int k = 0; k < count; ++k) {
+      std::string& b = bytes[static_cast<std::size_t>(k)];
+      ar.Write(b.data(), static_cast<UINT>(b.size()));
+      std::string().swap(b);
+    }
+  }
+}
+
 void TieBeamLine(CArchive& ar, CLaliangMacro& line) {
   ArchiveValue(ar, line.m_nNode1);
   ArchiveValue(ar, line.m_nNode2);
@@ -117,9 +168,9 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
   InPlace(ar, m.m_aTiaoji, [&](CTiaoji& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aDuji, [&](CDuji& e) { e.Serialize(ar, version); });
   InPlace(ar, m.m_aPile, [&](CPile& e) { e.Serialize(ar); });
-  InPlace(ar, m.m_aFeaPoint, [&](CFeaPoint& e) { FeaRecord(ar, e, version); });
-  InPlace(ar, m.m_aFeaBeam, [&](CFeaBeam& e) { FeaRecord(ar, e, version); });
-  InPlace(ar, m.m_aFeaPlate, [&](CFeaPlate& e) { FeaRecord(ar, e, version); });
+  FeaSection(ar, m.m_aFeaPoint, version);
+  FeaSection(ar, m.m_aFeaBeam, version);
+  FeaSection(ar, m.m_aFeaPlate, version);
   Appended<CDiliangGroup>(ar, m.m_aDiliangGroup, [&](CDiliangGroup& e, int) { e.Serialize(ar, version); });
   Appended<CDiliangMacro>(ar, m.m_aDiliangMacro, [&](CDiliangMacro& e, int index) {
     e.Serialize(ar, version);
@@ -186,9 +237,9 @@ namespace {
 
 void FsbSections(CArchive& ar, CFsbModel& f, int version) {
   InPlace(ar, f.m_aPile, [&](CPile& e) { e.Serialize(ar); });
-  InPlace(ar, f.m_aFeaPoint, [&](CFeaPoint& e) { FeaRecord(ar, e, version); });
-  InPlace(ar, f.m_aFeaPlate, [&](CFeaPlate& e) { FeaRecord(ar, e, version); });
-  InPlace(ar, f.m_aFeaBeam, [&](CFeaBeam& e) { FeaRecord(ar, e, version); });
+  FeaSection(ar, f.m_aFeaPoint, version);
+  FeaSection(ar, f.m_aFeaPlate, version);
+  FeaSection(ar, f.m_aFeaBeam, version);
 }
 
 }  // namespace

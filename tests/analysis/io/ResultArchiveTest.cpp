@@ -2,6 +2,8 @@
 // fit the model, and a footing's results written and read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ArchiveBytes.h"
@@ -9,6 +11,7 @@
 #include "io/AnalysisArchives.h"
 #include "io/ProjectFiles.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -253,3 +256,36 @@ TEST_F(ResultArchiveTest, PunchingBodyOfAnOldFileKeepsItsConstructedLists) {
 }
 
 }  // namespace
+
+// Nodes enough for several runs of records stored side by side: on one thread and on eight the file is
+// the same, and node i's record lies at its place in order. A node with one case result stores its
+// weight (8), four counted lists (4 + 72, 4, 4, 4), flags (2), link (4) and three springs (24): 126 bytes.
+TEST_F(ResultArchiveTest, NodeRecordsStoredSideBySideKeepTheirOrder) {
+  const int nodes = 2600;
+  for (int i = 0; i < nodes; ++i) {
+    CFeaPoint* p = new CFeaPoint();
+    p->m_dWeight = 0.5 * i;
+    CFeaPointResult* r = new CFeaPointResult();
+    for (int k = 0; k < 9; ++k) r->dValue[k] = 10.0 * i + k;
+    p->m_aCaseResult.Add(r);
+    m_model.m_aFeaPoint.Add(p);
+  }
+  std::string files[2];
+  for (int t = 0; t < 2; ++t) {
+    ::setenv("VEZA_THREADS", t == 0 ? "1" : "8", 1);
+    ASSERT_EQ(SaveDravoResult(), 1);
+    files[t] = m_project.read(kResult);
+  }
+  ::unsetenv("VEZA_THREADS");
+  EXPECT_TRUE(files[0] == files[1]);
+  const std::string& f = files[1];
+  ASSERT_EQ(f.size(), 100u + nodes * 126u);
+  for (int i : {0, 511, 512, 1023, 1024, 2047, 2599}) {
+    const std::size_t at = 4 + 9 * 4 + 4 + 126u * i;  // stamp, nine sections before the nodes, their count
+    double weight = 0.0, last = 0.0;
+    std::memcpy(&weight, f.data() + at, 8);
+    std::memcpy(&last, f.data() + at + 8 + 4 + 64, 8);
+    EXPECT_EQ(weight, 0.5 * i) << i;
+    EXPECT_EQ(last, 10.0 * i + 8) << i;
+  }
+}
