@@ -8,8 +8,8 @@
 
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
 

@@ -6,7 +6,7 @@
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 
 AlgCode_5_5_9* g_pCode559 = nullptr;
 

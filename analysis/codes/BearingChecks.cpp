@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 // The bearing checks that read the current model's parameters; BearingCapacity.cpp holds the

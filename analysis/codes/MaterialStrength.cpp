@@ -1,7 +1,7 @@
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

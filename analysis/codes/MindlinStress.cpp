@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "codes/MindlinTables.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "model/MarkArrays.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "drawing/ResultDrawerSetup.h"
 #include "drawing/SavedDrawings.h"
 #include "drawing/UpperPlan.h"
@@ -21,7 +21,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/KovStPlan.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "winapi/PathMap.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
@@ -29,8 +29,8 @@
 #include "model/CColumn.h"
 #include "model/CResult.h"
 #include "model/CWall.h"
-#include "shell/AnalysisStatus.h"
-#include "shell/huxInputPointMoniter_Com.h"
+#include "session/AnalysisStatus.h"
+#include "drawing/huxInputPointMoniter_Com.h"
 
 CZiziRedave* g_pDrawer = nullptr;
 int g_bAbortOnRedraw = 1;

@@ -5,7 +5,7 @@
 #include "drawing/CBaseLayer.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "classlib/CString.h"
 
 class CDrawTitle;

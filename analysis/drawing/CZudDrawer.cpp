@@ -18,7 +18,7 @@
 #include "graphics/huxXData.h"
 #include "common/ComFunc.h"
 #include "fea/CFsbModel.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "members/dais/CDais.h"

@@ -9,7 +9,7 @@
 #include "graphics/GraphicFunc.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 namespace {
 enum class ContourGuard { None, Result, FsbResult, StandComb, BasicComb };

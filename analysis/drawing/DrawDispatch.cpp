@@ -18,7 +18,7 @@
 #include "graphics/GraphicFunc.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
@@ -31,13 +31,13 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
-#include "members/raft/RaftStripDraw.h"
+#include "drawing/raft/RaftStripDraw.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 
 namespace {
 // Progress of the element loops: at most 100 steps whatever the count.

@@ -22,7 +22,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"

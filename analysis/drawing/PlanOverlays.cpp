@@ -5,15 +5,15 @@
 
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/PreMeshView.h"
 #include "model/WallGroups.h"
-#include "shell/CBasePrinter.h"
-#include "shell/PluginGlobals.h"
+#include "drawing/CBasePrinter.h"
+#include "session/PluginGlobals.h"
 #include "winapi/PathMap.h"
 
 void Cmd_DrawZivRoom() {

@@ -6,11 +6,11 @@
 #include "drawing/ResultDrawerSetup.h"
 #include "graphics/GraphicFunc.h"
 #include "io/ArchiveFiles.h"
-#include "io/ProjectFiles.h"
-#include "shell/AnalysisStatus.h"
+#include "session/ProjectFiles.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
-#include "shell/ViewState.h"
-#include "shell/huxInputPointMoniter_Com.h"
+#include "session/ViewState.h"
+#include "drawing/huxInputPointMoniter_Com.h"
 #include "winapi/PathMap.h"
 
 const wchar_t* SavedDrawingName(int drawKind) {

@@ -13,7 +13,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
@@ -23,7 +23,7 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "model/CurCalPara.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 
 void CZiziRedave::AddTitleText(const CString& text) const {
   huxMText m;

@@ -9,13 +9,13 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/NodeSprings.h"
+#include "stages/NodeSprings.h"
 #include "model/PlanQueries.h"
 
 CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;

@@ -8,7 +8,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFeaSolid.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

@@ -4,7 +4,7 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/ResultTerms.h"
 #include "geometry/geLine2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/StiffIterRatio.h"

@@ -9,7 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "fea/PlateElementData.h"
 #include "io/ReinforceFiles.h"
 #include "memberdesign/RK_C.h"

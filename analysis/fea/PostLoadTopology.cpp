@@ -10,7 +10,7 @@
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 

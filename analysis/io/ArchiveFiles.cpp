@@ -4,7 +4,7 @@
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "framework/CommandFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "winapi/FileApi.h"
 
 namespace {

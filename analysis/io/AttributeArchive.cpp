@@ -8,7 +8,7 @@
 #include "fea/CFsbModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/ParamRanges.h"
 #include "members/dais/DaisSettings.h"
 #include "members/pile/CPile.h"

@@ -2,9 +2,9 @@
 
 #include "model/JCParaModel.h"
 #include "io/AnalysisArchives.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/ParamRanges.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/DaisSettings.h"
 #include "model/CBaseModel.h"
 #include "winapi/FileApi.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "framework/CommandFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 
 #include "fea/CFsbModel.h"
 
@@ -11,8 +11,8 @@
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/RegionLoads.h"
-#include "shell/AnalysisStatus.h"
+#include "loads/RegionLoads.h"
+#include "session/AnalysisStatus.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/Profile.h"

@@ -8,7 +8,7 @@
 #include "dao/zorDAODatabase.h"
 #include "hostapi/VezaHost.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dao/zorDAODatabase.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -14,7 +14,7 @@
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"

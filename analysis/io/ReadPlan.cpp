@@ -4,7 +4,7 @@
 
 #include "dao/zorDAODatabase.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "io/ReaderRefs.h"
 #include "model/CBaseModel.h"

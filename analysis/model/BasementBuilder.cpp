@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <new>
 
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

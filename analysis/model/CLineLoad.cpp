@@ -4,7 +4,7 @@
 #include <new>
 
 #include "model/CBaseModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CLoadPoint.h"
 #include "model/CWall.h"

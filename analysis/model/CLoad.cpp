@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CPointLoad.h"

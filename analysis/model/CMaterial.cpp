@@ -5,7 +5,7 @@
 #include "classlib/CArchive.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 CMaterial::~CMaterial() = default;

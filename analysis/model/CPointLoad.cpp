@@ -4,7 +4,7 @@
 #include <new>
 
 #include "geometry/xAngle.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadPoint.h"
 #include "model/CZivNode.h"

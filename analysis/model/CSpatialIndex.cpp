@@ -19,7 +19,7 @@
 #include "model/FeaCutLine.h"
 #include "classlib/CException.h"
 #include "fea/CFeaResults.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CLoadComb.h"
 #include "winapi/Threads.h"
 

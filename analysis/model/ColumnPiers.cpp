@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dao/zorDAODatabase.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/punch/CPunchMember.h"
 #include "model/CBaseModel.h"

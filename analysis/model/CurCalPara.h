@@ -1,5 +1,5 @@
 #pragma once
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 /// Parameters of the current model, or the defaults when there is no model or no parameter block.

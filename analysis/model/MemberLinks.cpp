@@ -8,7 +8,7 @@
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLoad.h"

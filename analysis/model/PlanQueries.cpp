@@ -11,7 +11,7 @@
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2dArray.h"
 #include "geometry/gePolygon2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"

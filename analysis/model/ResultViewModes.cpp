@@ -3,7 +3,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 int g_bLineWidthShownBefore = 0;
 

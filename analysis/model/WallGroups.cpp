@@ -12,7 +12,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "graphics/GraphicFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"

@@ -7,7 +7,7 @@
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "model/CZivPoly.h"
-#include "model/RigidPressure.h"
+#include "stages/RigidPressure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
 #include "io/ArchiveFiles.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "winapi/WinCrt.h"
 
 namespace {

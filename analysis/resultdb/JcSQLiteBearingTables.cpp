@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDujiLiang.h"
 #include "members/laliang/CLaliang.h"

@@ -6,7 +6,7 @@
 
 #include "codes/AlgCode_5_5_9.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSettle.h"
 #include "members/diliang/CDiliang.h"

@@ -4,7 +4,7 @@
 
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"

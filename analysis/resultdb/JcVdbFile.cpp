@@ -3,7 +3,7 @@
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "io/ArchiveFiles.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/FileApi.h"
 

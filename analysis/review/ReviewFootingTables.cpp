@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"

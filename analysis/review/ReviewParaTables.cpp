@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/DaisSettings.h"
 #include "model/CBaseModel.h"
 #include "review/ReviewTables.h"

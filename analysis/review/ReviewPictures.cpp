@@ -3,7 +3,7 @@
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CSoilModel.h"
@@ -11,7 +11,7 @@
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "review/CalcBookXml.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 

@@ -12,7 +12,7 @@
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/PlanQueries.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "model/ScratchPools.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"

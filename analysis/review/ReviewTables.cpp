@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "classlib/CString.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 #include "model/RebarGradeNames.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 void ReviewCell(CalcBookXml& book, int row, int column, const std::wstring& text, bool heading) {
   XmlRunAttr attr;

@@ -1,4 +1,4 @@
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 
 int g_bDataGenerated = 0;
 int g_bMeshOk = 0;

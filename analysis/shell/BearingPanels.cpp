@@ -6,10 +6,10 @@
 
 #include "drawing/CZiziRedave.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "winapi/WinUser.h"
 
 int g_nCapIsolineEU = 0;

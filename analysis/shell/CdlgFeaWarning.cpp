@@ -1,6 +1,6 @@
 #include "shell/CdlgFeaWarning.h"
 
-#include "fea/BaseModelRun.h"
+#include "stages/BaseModelRun.h"
 #include "hostapi/VezaHost.h"
 #include "shell/CheckPanelsKit.h"
 #include "winapi/WinUser.h"

@@ -8,11 +8,11 @@
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "reports/raft/CRaftTxt.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/CheckPanelsKit.h"
-#include "shell/DriverEntries.h"
+#include "session/DriverEntries.h"
 #include "shell/ResultPanels.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "codes/AlgCode_5_5_9.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
 #include "winapi/WinUser.h"
 

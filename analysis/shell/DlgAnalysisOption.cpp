@@ -1,10 +1,10 @@
 #include "shell/DlgAnalysisOption.h"
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/DlgAdvanPara.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/ComFunc.h"
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "winapi/Profile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // library replaces each one.
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DriverEntries.h"
+#include "session/DriverEntries.h"
 
 namespace {
 void Missing(const wchar_t* what) {

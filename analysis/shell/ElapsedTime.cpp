@@ -1,8 +1,8 @@
-#include "shell/ElapsedTime.h"
+#include "session/ElapsedTime.h"
 
 #include <cstdint>
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 

@@ -2,10 +2,10 @@
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
-#include "members/pile/SettleRuns.h"
-#include "shell/CBasePrinter.h"
+#include "stages/SettleRuns.h"
+#include "drawing/CBasePrinter.h"
 #include "shell/OutputDialogs.h"
 #include "winapi/FileApi.h"
 

@@ -7,7 +7,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CResult.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
 
 int g_nEnvIsoline = 1;

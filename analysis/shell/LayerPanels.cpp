@@ -6,7 +6,7 @@
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/DisplayPanels.h"
 #include "ui/QControlBar.h"
 

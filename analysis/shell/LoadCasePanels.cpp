@@ -10,9 +10,9 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "model/MarkArrays.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 namespace {
 

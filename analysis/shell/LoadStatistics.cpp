@@ -15,7 +15,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -27,10 +27,10 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/PlanLoadGeometry.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 int CalcuMembersLoadCenter(const std::vector<int>& columns, const std::vector<int>& walls, int k, int set,
                            gePoint2d& center) {

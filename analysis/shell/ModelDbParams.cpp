@@ -4,7 +4,7 @@
 
 #include "dao/zorDAODatabase.h"
 #include "io/DbRows.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "winapi/WinCrt.h"
 
 bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem) {

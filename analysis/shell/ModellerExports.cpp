@@ -6,7 +6,7 @@
 
 #include "fea/CFsbModel.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
@@ -15,10 +15,10 @@
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/ColumnPiers.h"
-#include "io/CCalPara.h"
-#include "shell/AnalysisStatus.h"
+#include "model/CCalPara.h"
+#include "session/AnalysisStatus.h"
 #include "shell/PierLimits.h"
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 

@@ -1,10 +1,10 @@
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 
 #include <new>
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
@@ -16,8 +16,8 @@
 #include "model/ResultViewModes.h"
 #include "shell/CdlgFeaWarning.h"
 #include "shell/ResultPanels.h"
-#include "shell/ViewState.h"
-#include "shell/huxInputPointMoniter_Com.h"
+#include "session/ViewState.h"
+#include "drawing/huxInputPointMoniter_Com.h"
 
 namespace {
 

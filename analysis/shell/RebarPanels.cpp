@@ -4,11 +4,11 @@
 #include "fea/CFeaPlate.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/CheckPanelsKit.h"
 #include "shell/ResultPanels.h"
 #include "shell/ResultViewCommands.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 int g_nRebarIsoline = 1;
 int g_nRebarCloud = 0;

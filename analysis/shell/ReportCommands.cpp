@@ -7,17 +7,17 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxXData.h"
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiPress.h"
-#include "members/duji/reports/CDujiTxt.h"
+#include "reports/duji/CDujiTxt.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
 #include "reports/raft/CRaftTxt.h"
-#include "shell/CBasePrinter.h"
-#include "shell/DriverEntries.h"
+#include "drawing/CBasePrinter.h"
+#include "session/DriverEntries.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "model/MarkArrays.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
 #include "ui/QControlBar.h"
 

@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "drawing/CZiziRedave.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/AttributePanels.h"
 #include "shell/BearingPanels.h"
 #include "shell/CdlgFeaWarning.h"
@@ -20,7 +20,7 @@
 #include "shell/WaterproofPanels.h"
 #include "shell/ForcePanels.h"
 #include "shell/SlabGroupPanel.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 #include "ui/CDialog.h"
 #include "ui/QControlBar.h"
 

@@ -6,13 +6,13 @@
 
 #include "drawing/CZiziRedave.h"
 #include "fea/CFeaPlate.h"
-#include "fea/SlabGroupEdit.h"
+#include "shell/SlabGroupEdit.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabGroup.h"
-#include "shell/AnalysisStatus.h"
-#include "shell/CBasePrinter.h"
+#include "session/AnalysisStatus.h"
+#include "drawing/CBasePrinter.h"
 #include "ui/CommonDialogs.h"
 
 const int g_SlabGroupColors[6] = {255, 0x8000, 0xff0000, 0xffff, 0xff00ff, 0x80};

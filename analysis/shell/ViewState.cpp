@@ -1,4 +1,4 @@
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"

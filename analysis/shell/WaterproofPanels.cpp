@@ -8,11 +8,11 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "winapi/WinUser.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/CheckPanelsKit.h"
 #include "shell/ResultPanels.h"
 #include "shell/ResultViewCommands.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 int g_nFsbIsoline = 1;
 int g_nFsbCloud = 0;

@@ -14,7 +14,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "io/AnalysisArchives.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
 

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <string>
 
-#include "fea/BaseModelRun.h"
+#include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/writers/CBaseWriter.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CMaterial.h"

@@ -15,8 +15,8 @@
 #include "model/CLoad.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
-#include "model/NodeSprings.h"
-#include "model/RigidPressure.h"
+#include "stages/NodeSprings.h"
+#include "stages/RigidPressure.h"
 
 namespace {
 

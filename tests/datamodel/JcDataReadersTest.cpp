@@ -16,7 +16,7 @@
 #include "geometry/JCZivNode.h"
 #include "geometry/RaftGridLoops.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "loads/JCLineLoad.h"
 #include "loads/JCLoad.h"
 #include "loads/JCLoadComb.h"

@@ -16,7 +16,7 @@
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivNode.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "loads/JCLoad.h"
 #include "loads/JCLoadBase.h"
 #include "loads/JCLoadCombFD.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ProjectFixture.h"
-#include "fea/GenData.h"
+#include "stages/GenData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

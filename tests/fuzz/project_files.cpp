@@ -12,7 +12,7 @@
 
 #include "ProjectFixture.h"
 #include "classlib/CException.h"
-#include "fea/GenData.h"
+#include "stages/GenData.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "dao/zorDAORecordset.h"
 #include "examples/ExampleProjects.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"

@@ -9,7 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/FeaServices.h"
 #include "fea/safe/SafeWriter.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseMap.h"

@@ -10,7 +10,7 @@
 #include "fea/writers/CBaseWriter.h"
 #include "fea/writers/EngineNumber.h"
 #include "geometry/geShape.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"

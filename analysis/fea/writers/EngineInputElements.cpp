@@ -10,7 +10,7 @@
 #include "fea/CFeaSolid.h"
 #include "fea/writers/CBaseWriter.h"
 #include "fea/writers/EngineNumber.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"

@@ -10,7 +10,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/writers/CBaseWriter.h"
 #include "fea/writers/EngineNumber.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
@@ -18,8 +18,8 @@
 #include "model/CPointLoad.h"
 #include "model/CResult.h"
 #include "model/CZivLine.h"
-#include "model/LoadTotals.h"
-#include "model/RegionLoads.h"
+#include "loads/LoadTotals.h"
+#include "loads/RegionLoads.h"
 
 namespace {
 

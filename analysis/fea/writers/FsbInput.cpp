@@ -10,7 +10,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/writers/ExtraModelWriters.h"
 #include "fea/writers/EngineNumber.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"

@@ -12,7 +12,7 @@
 #include "fea/FeaServices.h"
 #include "fea/writers/ExtraModelWriters.h"
 #include "fea/writers/EngineNumber.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
@@ -26,7 +26,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 #include "winapi/WinCrt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "classlib/CException.h"
 #include "fea/CCalModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"

@@ -8,7 +8,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/writers/CBaseWriter.h"
 #include "fea/writers/EngineNumber.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/CRaft.h"
@@ -25,9 +25,9 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 #include "model/PlanQueries.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 namespace {
 

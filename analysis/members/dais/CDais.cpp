@@ -8,7 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "geometry/geLine2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSectList.h"
 #include "members/diliang/CDijiCap.h"

@@ -8,7 +8,7 @@
 #include "hostapi/VezaHost.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "model/CBaseModel.h"

@@ -7,7 +7,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "geometry/gePolygon2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "classlib/CException.h"
 #include "geometry/gePolyCurve.h"

@@ -8,7 +8,7 @@
 #include "fea/MemberPlates.h"
 #include "fea/CFsbModel.h"
 #include "fea/FsbMemberReactions.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "members/pile/CPile.h"

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "model/CBaseModel.h"

@@ -8,7 +8,7 @@
 
 #include "classlib/CException.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"

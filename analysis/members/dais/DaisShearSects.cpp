@@ -9,7 +9,7 @@
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fea/StagedRunEntries.h"
-#include "io/CCalPara.h"
+#include "session/StagedRunEntries.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"

@@ -7,7 +7,7 @@
 
 #include "codes/MaterialStrength.h"
 #include "common/CommonGeom.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"

@@ -5,7 +5,7 @@
 
 #include "classlib/CArchive.h"
 #include "codes/BearingCapacity.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 
 CDijiCap::~CDijiCap() = default;
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "codes/BearingCapacity.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangSteps.h"

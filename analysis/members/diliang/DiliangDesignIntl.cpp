@@ -6,7 +6,7 @@
 
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangDesign.h"
 #include "members/diliang/RkArgs.h"

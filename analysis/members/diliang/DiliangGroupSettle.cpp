@@ -5,7 +5,7 @@
 
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaBeam.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangRigid.h"

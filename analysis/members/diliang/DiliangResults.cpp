@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "fea/ResultTerms.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

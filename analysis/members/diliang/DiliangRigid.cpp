@@ -6,7 +6,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaResults.h"
 #include "framework/CommandFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangRigid.h"
 #include "members/pile/CPile.h"

@@ -4,7 +4,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fea/CFeaBeam.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "classlib/CArchive.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 CDujiLiangSect::~CDujiLiangSect() = default;

@@ -8,7 +8,7 @@
 #include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"

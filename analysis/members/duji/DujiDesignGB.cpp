@@ -13,7 +13,7 @@
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "fea/CFeaResults.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiFsb.h"

@@ -12,7 +12,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "model/CBaseModel.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
 

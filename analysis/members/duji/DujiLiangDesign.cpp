@@ -8,7 +8,7 @@
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/DiliangDesign.h"
 #include "members/diliang/RkArgs.h"
 #include "members/duji/CDuji.h"

@@ -1,5 +1,5 @@
 // Column moment factors of the plate nodes under a footing.
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
 #include "model/MemberLinks.h"

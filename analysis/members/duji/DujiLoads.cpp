@@ -7,7 +7,7 @@
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/MemberPlates.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
 #include "members/laliang/NodeTieBeams.h"

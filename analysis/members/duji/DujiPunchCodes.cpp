@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "codes/Ec2AciFormulas.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "members/punch/CPunchMember.h"

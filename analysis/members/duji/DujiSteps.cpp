@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "codes/BearingCapacity.h"
-#include "fea/StagedRunEntries.h"
-#include "io/CCalPara.h"
+#include "session/StagedRunEntries.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"

@@ -5,22 +5,22 @@
 #include <memory>
 #include <vector>
 
-#include "fea/AnalysisDriverState.h"
-#include "fea/BaseModelRun.h"
+#include "stages/AnalysisDriverState.h"
+#include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/QelFeaInterface.h"
-#include "fea/StagedRunEntries.h"
+#include "session/StagedRunEntries.h"
 #include "fea/writers/LaLiangWriter.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "members/laliang/CLaliang.h"
 #include "members/laliang/LaliangSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
-#include "shell/ElapsedTime.h"
-#include "shell/PluginGlobals.h"
+#include "session/ElapsedTime.h"
+#include "session/PluginGlobals.h"
 #include "winapi/WinCrt.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/xTol.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

@@ -3,7 +3,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
-#include "members/pile/SettleRuns.h"
+#include "stages/SettleRuns.h"
 
 void CalcuInitPileSoilStiffness() {
   // The piles' end-resistance share from the soil, when asked for and the soil is known.

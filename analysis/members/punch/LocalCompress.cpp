@@ -13,7 +13,7 @@
 #include "codes/PunchResistance.h"
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"

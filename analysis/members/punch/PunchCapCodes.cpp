@@ -9,7 +9,7 @@
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
 #include "geometry/Ziv.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/punch/PunchCapCodes.h"

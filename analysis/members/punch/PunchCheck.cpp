@@ -21,7 +21,7 @@
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -37,7 +37,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/PolygonKernel.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "model/MemberCombLoads.h"
 
 namespace punchgeo {

@@ -13,7 +13,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -28,7 +28,7 @@
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 namespace punchgeo {
 

@@ -8,7 +8,7 @@
 
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"

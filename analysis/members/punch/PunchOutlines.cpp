@@ -18,7 +18,7 @@
 #include "model/CurCalPara.h"
 #include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "geometry/Ziv.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePolyCurve.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"

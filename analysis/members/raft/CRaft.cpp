@@ -7,7 +7,7 @@
 #include "classlib/CArchive.h"
 #include "fea/CFsbModel.h"
 #include "codes/BearingCapacity.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"

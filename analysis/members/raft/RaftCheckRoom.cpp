@@ -9,7 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/gePolygon2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
@@ -19,7 +19,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/CurCalPara.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 namespace {
 

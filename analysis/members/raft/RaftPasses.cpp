@@ -5,7 +5,7 @@
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
@@ -16,9 +16,9 @@
 #include "model/CSlabSect.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
-#include "model/RegionLoads.h"
-#include "shell/DriverEntries.h"
-#include "shell/ElapsedTime.h"
+#include "loads/RegionLoads.h"
+#include "session/DriverEntries.h"
+#include "session/ElapsedTime.h"
 #include "winapi/Threads.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"

@@ -5,7 +5,7 @@
 
 #include "classlib/CException.h"
 #include "codes/BearingCapacity.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"

@@ -9,7 +9,7 @@
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiLoads.h"

@@ -9,7 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "codes/MaterialStrength.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

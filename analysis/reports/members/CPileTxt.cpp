@@ -1,7 +1,7 @@
 #include "model/CurCalPara.h"
 #include "reports/members/CPileTxt.h"
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportClass.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"

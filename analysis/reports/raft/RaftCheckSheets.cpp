@@ -8,7 +8,7 @@
 #include "geometry/gePolygon2d.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxXData.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/punch/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
@@ -21,7 +21,7 @@
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftTubeSheet.h"
 #include "reports/raft/huxHighLighter.h"
-#include "shell/EntityPick.h"
+#include "drawing/EntityPick.h"
 
 namespace {
 

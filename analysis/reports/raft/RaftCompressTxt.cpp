@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "classlib/CArray.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

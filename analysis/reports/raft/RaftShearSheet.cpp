@@ -13,16 +13,16 @@
 #include "geometry/gePolygon2d.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
-#include "model/LoadSums.h"
+#include "loads/LoadSums.h"
 #include "model/PlanQueries.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
@@ -30,7 +30,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
 #include "reports/raft/RaftSheetRows.h"
-#include "shell/EntityPick.h"
+#include "drawing/EntityPick.h"
 
 namespace {
 

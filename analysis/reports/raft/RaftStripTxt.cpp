@@ -19,7 +19,7 @@
 #include "model/CResult.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -28,7 +28,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/CurCalPara.h"
-#include "shell/EntityPick.h"
+#include "drawing/EntityPick.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 

@@ -7,7 +7,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "members/dais/CDais.h"
-#include "members/dais/reports/DaisReportTxt.h"
+#include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
-#include "members/duji/reports/DujiReportTxt.h"
-#include "members/diliang/reports/CDiliangTxt.h"
+#include "reports/duji/DujiReportTxt.h"
+#include "reports/diliang/CDiliangTxt.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
-#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "reports/tiaoji/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"

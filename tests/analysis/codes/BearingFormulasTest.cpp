@@ -6,7 +6,7 @@
 #include "CodeTableCsv.h"
 #include "codes/BearingCapacity.h"
 #include "codes/SettlementCoefficients.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 namespace {

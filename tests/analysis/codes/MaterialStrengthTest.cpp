@@ -3,7 +3,7 @@
 
 #include "CodeTableCsv.h"
 #include "codes/MaterialStrength.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 

@@ -9,7 +9,7 @@
 #include "CodeTableCsv.h"
 #include "codes/MindlinStress.h"
 #include "codes/MindlinTables.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "graphics/GraphicFunc.h"
 #include "winapi/Headless.h"
 #include "model/CZivPoly.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 namespace {
 

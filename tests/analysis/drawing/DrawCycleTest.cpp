@@ -8,7 +8,7 @@
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/DrawingCommands.h"
 #include "fea/CFeaPlate.h"
-#include "fea/PlateReboundRuns.h"
+#include "stages/PlateReboundRuns.h"
 #include "graphics/DrawingDatabase.h"
 #include "winapi/Headless.h"
 #include "members/pile/CSettlePoint.h"
@@ -17,7 +17,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "shell/ForcePanels.h"
 
 namespace {

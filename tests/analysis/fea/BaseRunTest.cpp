@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "TinyModel.h"
-#include "fea/BaseModelRun.h"
+#include "stages/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CLoadComb.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"

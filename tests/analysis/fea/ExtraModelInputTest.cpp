@@ -11,10 +11,10 @@
 
 #include "TinyModel.h"
 #include "tests/analysis/reports/GoldenFile.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/ExtraModelWriters.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"

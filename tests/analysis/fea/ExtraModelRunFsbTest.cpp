@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "TinyModel.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
-#include "fea/ExtraModelRuns.h"
-#include "io/ProjectFiles.h"
+#include "stages/ExtraModelRuns.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CResult.h"
 #include "winapi/PathMap.h"

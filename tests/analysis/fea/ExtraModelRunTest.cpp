@@ -9,12 +9,12 @@
 #include <string>
 
 #include "TinyModel.h"
-#include "fea/AnalysisDriverState.h"
-#include "fea/BaseModelRun.h"
+#include "stages/AnalysisDriverState.h"
+#include "stages/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/CFsbModel.h"
-#include "fea/ExtraModelRuns.h"
-#include "io/ProjectFiles.h"
+#include "stages/ExtraModelRuns.h"
+#include "session/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"

@@ -10,7 +10,7 @@
 #include "fea/VarSections.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
-#include "model/LoadSums.h"
+#include "loads/LoadSums.h"
 
 namespace fea_beam_test {
 

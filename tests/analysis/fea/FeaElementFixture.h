@@ -12,7 +12,7 @@
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"

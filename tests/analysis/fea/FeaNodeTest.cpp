@@ -10,7 +10,7 @@
 #include "members/dais/CDais.h"
 #include "members/raft/CRaft.h"
 #include "members/pile/CPile.h"
-#include "model/LoadSums.h"
+#include "loads/LoadSums.h"
 
 namespace fea_node_test {
 

@@ -10,7 +10,7 @@
 #include "FeaPlateFixture.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
-#include "fea/PlateReboundRuns.h"
+#include "stages/PlateReboundRuns.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "dao/zorDAODatabase.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "model/CLoad.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"

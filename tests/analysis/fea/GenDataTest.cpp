@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fea/GenData.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

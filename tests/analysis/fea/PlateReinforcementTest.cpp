@@ -14,7 +14,7 @@
 #include "FeaPlateFixture.h"
 #include "fea/CFsbModel.h"
 #include "fea/PlateElementData.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripPlateServices.h"

@@ -10,7 +10,7 @@
 
 #include "TinyModel.h"
 #include "fea/safe/SafeWriter.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CLineLoad.h"

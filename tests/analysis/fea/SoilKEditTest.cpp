@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fea/AttributeEdit.h"
+#include "shell/AttributeEdit.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"

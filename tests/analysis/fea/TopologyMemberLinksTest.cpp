@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "fea/PostLoadTopology.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"

@@ -1,7 +1,7 @@
 // Calculation parameters: defaults, and the rows of the "CalPara" table applied to them.
 #include <gtest/gtest.h>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/DaisSettings.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "NewGrid.h"
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CBaseMap.h"
 #include "model/CLoadComb.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;

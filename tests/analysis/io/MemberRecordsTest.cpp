@@ -12,7 +12,7 @@
 #include "classlib/CFile.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/diliang/CDijiCap.h"

@@ -19,7 +19,7 @@
 #include "fea/CFeaSolid.h"
 #include "framework/CommandFunc.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"

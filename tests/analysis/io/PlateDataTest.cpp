@@ -9,7 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/PlateElementData.h"
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"

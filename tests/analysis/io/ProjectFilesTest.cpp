@@ -6,10 +6,10 @@
 #include <map>
 
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 

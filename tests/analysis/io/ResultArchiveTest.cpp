@@ -9,7 +9,7 @@
 #include "ArchiveBytes.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"

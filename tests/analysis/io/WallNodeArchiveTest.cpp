@@ -8,7 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
 

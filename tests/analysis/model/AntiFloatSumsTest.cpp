@@ -7,7 +7,7 @@
 #include "model/CLineLoad.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 namespace {
 

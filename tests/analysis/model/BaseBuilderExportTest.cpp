@@ -11,7 +11,7 @@
 #include "ClassLibExpect.h"
 #include "geometry/geColSect.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/BasementBuilder.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

@@ -5,7 +5,7 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "model/LoadTotals.h"
+#include "loads/LoadTotals.h"
 #include "ModelFixture.h"
 
 namespace {

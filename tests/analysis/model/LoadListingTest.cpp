@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CLineLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"

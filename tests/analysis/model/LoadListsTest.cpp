@@ -17,7 +17,7 @@
 #include "members/laliang/CLaliang.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CPointLoad.h"
-#include "model/LoadSums.h"
+#include "loads/LoadSums.h"
 #include "platform/classlib/TempFolder.h"
 #include "ModelFixture.h"
 

@@ -7,7 +7,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "model/CBaseMap.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"

@@ -8,7 +8,7 @@
 #include "fea/CFeaResults.h"
 #include "model/CLoad.h"
 #include "hostapi/VezaHost.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"

@@ -11,7 +11,7 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CLoadComb.h"
-#include "model/NodeSprings.h"
+#include "stages/NodeSprings.h"
 #include "ModelFixture.h"
 
 namespace {

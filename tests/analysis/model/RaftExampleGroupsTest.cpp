@@ -23,7 +23,7 @@
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/punch/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"

@@ -17,7 +17,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"

@@ -13,8 +13,8 @@
 #include "model/CPointLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
-#include "model/RigidPressure.h"
-#include "fea/StagedRunEntries.h"
+#include "stages/RigidPressure.h"
+#include "session/StagedRunEntries.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/CMaterial.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
-#include "model/RigidPressure.h"
+#include "stages/RigidPressure.h"
 #include "ModelFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/CPointLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
-#include "model/RegionLoads.h"
+#include "loads/RegionLoads.h"
 
 namespace {
 

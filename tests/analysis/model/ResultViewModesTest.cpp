@@ -6,7 +6,7 @@
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/ResultViewModes.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 TEST(ResultViewModes, PlanAnd3DSwitchTheHostAlike) {
   struct Case {

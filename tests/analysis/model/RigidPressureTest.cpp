@@ -7,7 +7,7 @@
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
 #include "ModelFixture.h"
-#include "model/RigidPressure.h"
+#include "stages/RigidPressure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
-#include "model/NodeSprings.h"
+#include "stages/NodeSprings.h"
 #include "ModelFixture.h"
 
 namespace {

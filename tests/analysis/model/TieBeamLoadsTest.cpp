@@ -14,8 +14,8 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
-#include "model/LoadTotals.h"
-#include "model/RegionLoads.h"
+#include "loads/LoadTotals.h"
+#include "loads/RegionLoads.h"
 #include "ModelFixture.h"
 
 namespace {

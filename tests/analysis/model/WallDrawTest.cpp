@@ -9,7 +9,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"

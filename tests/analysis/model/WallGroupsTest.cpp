@@ -13,7 +13,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseMap.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"

@@ -8,7 +8,7 @@
 #include "fea/CFeaResults.h"
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
-#include "model/RigidPressure.h"
+#include "stages/RigidPressure.h"
 #include "ModelFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "fea/GenData.h"
+#include "stages/GenData.h"
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 #include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "reports/raft/CRaftTxt.h"

@@ -14,17 +14,17 @@
 #include <tuple>
 #include <vector>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
-#include "members/dais/reports/DaisIntlRows.h"
-#include "members/dais/reports/DaisReportRows.h"
+#include "reports/dais/DaisIntlRows.h"
+#include "reports/dais/DaisReportRows.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
 #include "common/ReportText.h"
 #include "tests/ExampleDirs.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/reports/VezaRun.h"
-#include "shell/DriverEntries.h"
+#include "session/DriverEntries.h"
 #include "model/CBaseModel.h"
 
 namespace {

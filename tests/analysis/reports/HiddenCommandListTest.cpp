@@ -12,7 +12,7 @@
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/summary/HiddenCommandList.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "fea/GenData.h"
-#include "io/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "session/ProjectFiles.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 #include "model/CLoadComb.h"
 #include "reports/members/CLaliangTxt.h"
 #include "tests/analysis/reports/GoldenFile.h"

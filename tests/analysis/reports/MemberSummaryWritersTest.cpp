@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
-#include "members/dais/reports/DaisReportTxt.h"
+#include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
-#include "members/duji/reports/DujiReportTxt.h"
+#include "reports/duji/DujiReportTxt.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
 #include "common/ReportText.h"

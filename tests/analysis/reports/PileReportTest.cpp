@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hostapi/VezaHost.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CMaterial.h"
 #include "model/CResult.h"

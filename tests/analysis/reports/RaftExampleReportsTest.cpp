@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fea/GenData.h"
-#include "io/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "session/ProjectFiles.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "members/pile/CPile.h"

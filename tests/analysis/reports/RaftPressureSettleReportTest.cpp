@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "members/raft/CRaft.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "common/ReportText.h"

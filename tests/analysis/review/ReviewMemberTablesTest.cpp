@@ -13,7 +13,7 @@
 
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"

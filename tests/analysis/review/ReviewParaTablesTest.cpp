@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "review/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"

@@ -15,7 +15,7 @@
 
 #include "LogLines.h"
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
@@ -30,7 +30,7 @@
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
 #include "tests/analysis/review/ReviewXml.h"
-#include "shell/DriverEntries.h"
+#include "session/DriverEntries.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codes/AlgCode_5_5_9.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
@@ -18,7 +18,7 @@
 #include "model/CLoadComb.h"
 #include "review/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
-#include "shell/DriverEntries.h"
+#include "session/DriverEntries.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/review/ReviewXml.h"
 

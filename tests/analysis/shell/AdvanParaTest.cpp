@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/DaisSettings.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/DlgAdvanPara.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"

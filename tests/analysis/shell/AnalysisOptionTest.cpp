@@ -5,10 +5,10 @@
 #include <iterator>
 #include <string>
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/DlgAnalysisOption.h"
 #include "winapi/Headless.h"
 

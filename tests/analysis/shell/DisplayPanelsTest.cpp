@@ -9,7 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/DisplayPanels.h"
 #include "shell/ForcePanels.h"
 #include "shell/LayerPanels.h"

@@ -7,7 +7,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "model/CBaseModel.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 namespace {
 

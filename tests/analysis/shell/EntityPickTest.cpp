@@ -8,7 +8,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
-#include "shell/EntityPick.h"
+#include "drawing/EntityPick.h"
 #include "winapi/Headless.h"
 
 namespace {

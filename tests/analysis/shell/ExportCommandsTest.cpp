@@ -11,7 +11,7 @@
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/ExportCommands.h"

@@ -8,11 +8,11 @@
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ContourRangeDialog.h"
 #include "shell/ForcePanels.h"
 #include "shell/ResultPanels.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/DlgGradeValues.h"
 #include "ui/DialogDriver.h"

@@ -7,7 +7,7 @@
 #include "drawing/CZiziRedave.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "shell/HiddenCommands.h"
 #include "winapi/Headless.h"
 

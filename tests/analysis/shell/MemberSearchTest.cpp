@@ -12,10 +12,10 @@
 #include "ui/QControlBar.h"
 #include "model/CBaseModel.h"
 #include "shell/ResultPanelBase.h"
-#include "shell/ElapsedTime.h"
+#include "session/ElapsedTime.h"
 #include "shell/OutputDialogs.h"
 #include "shell/ResultPanels.h"
-#include "shell/ViewState.h"
+#include "session/ViewState.h"
 
 namespace {
 

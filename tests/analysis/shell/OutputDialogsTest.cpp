@@ -8,7 +8,7 @@
 
 #include "LogLines.h"
 #include "drawing/CZiziRedave.h"
-#include "fea/BaseModelRun.h"
+#include "stages/BaseModelRun.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -19,7 +19,7 @@
 #include "shell/ResultPanels.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/PathMap.h"
 

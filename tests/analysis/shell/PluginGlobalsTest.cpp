@@ -10,9 +10,9 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 #include "shell/ViewerLibrary.h"
-#include "shell/huxInputPointMoniter_Com.h"
+#include "drawing/huxInputPointMoniter_Com.h"
 
 namespace {
 

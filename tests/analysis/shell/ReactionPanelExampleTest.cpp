@@ -14,7 +14,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "framework/CommandFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"

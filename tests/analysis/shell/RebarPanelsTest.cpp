@@ -8,7 +8,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/RebarPanels.h"
 #include "shell/ResultPanels.h"
 #include "shell/ResultViewCommands.h"

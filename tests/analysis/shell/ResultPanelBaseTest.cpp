@@ -5,11 +5,11 @@
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/ResultPanelBase.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"

@@ -9,7 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
-#include "shell/AnalysisStatus.h"
+#include "session/AnalysisStatus.h"
 #include "shell/CommandTable.h"
 #include "shell/ResultPanels.h"
 #include "shell/ResultViewCommands.h"

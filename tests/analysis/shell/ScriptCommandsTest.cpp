@@ -14,7 +14,7 @@
 #include "fea/CFeaBeam.h"
 #include "framework/CommandFunc.h"
 #include "io/DbRows.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "platform/winapi/TempDir.h"

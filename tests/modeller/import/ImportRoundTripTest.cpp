@@ -16,7 +16,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"

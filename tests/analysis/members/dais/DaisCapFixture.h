@@ -6,7 +6,7 @@
 
 #include "analysis/members/NodeMembers.h"
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"

@@ -69,7 +69,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
 #include "codes/AlgCode_5_5_9.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSettle.h"
 #include "members/diliang/CDijiCap.h"

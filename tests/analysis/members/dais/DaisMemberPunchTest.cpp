@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"

@@ -12,7 +12,7 @@
 #include "dao/zorDAODatabase.h"
 #include "examples/ModelDbBuilder.h"
 #include "io/CBaseReader.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"

@@ -9,7 +9,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
-#include "fea/StagedRunEntries.h"
+#include "session/StagedRunEntries.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"

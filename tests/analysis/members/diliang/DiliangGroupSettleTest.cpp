@@ -1,6 +1,6 @@
 // Net pressure, pile share, layer thickness and anchor springs of foundation-beam groups.
 #include "DiliangFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "analysis/members/UniformSoilBlock.h"
 #include "members/diliang/DiliangSteps.h"

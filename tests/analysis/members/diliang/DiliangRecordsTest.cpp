@@ -9,7 +9,7 @@
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "geometry/gePolyCurve.h"
-#include "fea/StagedRunEntries.h"
+#include "session/StagedRunEntries.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseMap.h"

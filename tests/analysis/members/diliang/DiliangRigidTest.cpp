@@ -3,7 +3,7 @@
 
 #include "DiliangFixture.h"
 #include "fea/CFeaResults.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/DiliangRigid.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fea/VarSections.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

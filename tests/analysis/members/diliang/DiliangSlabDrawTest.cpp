@@ -14,7 +14,7 @@
 #include "graphics/huxXData.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 
 namespace {
 

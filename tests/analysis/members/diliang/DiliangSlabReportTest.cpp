@@ -9,8 +9,8 @@
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
 #include "fea/CFeaPlate.h"
-#include "io/ProjectFiles.h"
-#include "members/diliang/reports/DiliangSlabTxt.h"
+#include "session/ProjectFiles.h"
+#include "reports/diliang/DiliangSlabTxt.h"
 #include "platform/winapi/TempDir.h"
 
 namespace {

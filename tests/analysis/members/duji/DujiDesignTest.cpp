@@ -14,7 +14,7 @@
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiSteps.h"
 #include "members/laliang/CLaliang.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CPointLoad.h"

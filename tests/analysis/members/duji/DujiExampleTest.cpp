@@ -8,8 +8,8 @@
 #include <string>
 
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "fea/PostLoadTopology.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiSteps.h"

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "fea/AnalysisDriverState.h"
+#include "stages/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "fea/PostLoadTopology.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
 #include "model/CBaseModel.h"

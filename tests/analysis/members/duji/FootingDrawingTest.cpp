@@ -11,7 +11,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "TieBeamModel.h"
-#include "fea/StagedRunEntries.h"
+#include "session/StagedRunEntries.h"
 #include "members/dais/CDais.h"
 #include "fea/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"

@@ -11,7 +11,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
-#include "shell/CBasePrinter.h"
+#include "drawing/CBasePrinter.h"
 #include "TieBeamModel.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

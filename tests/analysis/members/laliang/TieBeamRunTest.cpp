@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "../../fea/EngineRunFixture.h"
 #include "TieBeamModel.h"
 #include "fea/writers/LaLiangWriter.h"

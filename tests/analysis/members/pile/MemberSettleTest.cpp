@@ -21,7 +21,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CMaterial.h"
 #include "model/CZivPoly.h"
-#include "fea/StagedRunEntries.h"
+#include "session/StagedRunEntries.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"

@@ -12,7 +12,7 @@
 #include "graphics/huxLayer.h"
 #include "graphics/huxColor.h"
 #include "members/pile/CPile.h"
-#include "members/pile/PileCentroid.h"
+#include "drawing/pile/PileCentroid.h"
 #include "model/CLoadComb.h"
 #include "winapi/Headless.h"
 

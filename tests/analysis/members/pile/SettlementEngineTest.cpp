@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "../../codes/CodeTableCsv.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"

@@ -10,7 +10,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "members/pile/SettleRuns.h"
+#include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CMaterial.h"

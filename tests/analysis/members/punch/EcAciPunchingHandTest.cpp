@@ -11,7 +11,7 @@
 #include "PunchHandFixture.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/PunchResistance.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/punch/PunchGeometry.h"

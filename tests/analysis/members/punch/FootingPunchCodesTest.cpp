@@ -10,7 +10,7 @@
 #include "PunchHandFixture.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/duji/DujiPress.h"

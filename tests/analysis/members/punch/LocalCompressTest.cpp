@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "PunchHandFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 
 namespace {

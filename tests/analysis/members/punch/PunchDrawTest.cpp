@@ -9,8 +9,8 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
-#include "io/CCalPara.h"
-#include "members/punch/PunchDraw.h"
+#include "model/CCalPara.h"
+#include "drawing/punch/PunchDraw.h"
 
 namespace {
 

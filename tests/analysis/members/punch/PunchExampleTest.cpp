@@ -8,7 +8,7 @@
 #include <string>
 
 #include "io/AnalysisArchives.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/punch/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"

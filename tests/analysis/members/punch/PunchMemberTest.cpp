@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/model/ModelFixture.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "examples/ExampleProjects.h"
-#include "fea/GenData.h"
-#include "io/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "session/ProjectFiles.h"
 #include "examples/ModelDbBuilder.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
-#include "shell/PluginGlobals.h"
+#include "session/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "tests/analysis/reports/VezaRun.h"

@@ -1,7 +1,7 @@
 // Raft bearing capacity and the model-wide raft passes: bearing values, net base pressure, strip design gate.
 #include <gtest/gtest.h>
 
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripPlateServices.h"

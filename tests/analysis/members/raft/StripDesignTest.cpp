@@ -14,7 +14,7 @@
 #include "model/CColumnDef.h"
 #include "model/CShearWallDef.h"
 #include "model/CZivNode.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripDesign.h"
 #include "members/raft/StripPlateServices.h"

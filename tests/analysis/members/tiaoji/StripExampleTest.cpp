@@ -8,8 +8,8 @@
 
 #include "fea/PostLoadTopology.h"
 #include "io/CBaseReader.h"
-#include "io/CCalPara.h"
-#include "io/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"

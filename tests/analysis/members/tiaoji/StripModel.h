@@ -7,7 +7,7 @@
 
 #include "analysis/model/ModelFixture.h"
 #include "geometry/geLine2d.h"
-#include "io/CCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"

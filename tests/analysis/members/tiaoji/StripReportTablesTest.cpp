@@ -7,9 +7,9 @@
 #include <string>
 
 #include "StripModel.h"
-#include "io/ProjectFiles.h"
+#include "session/ProjectFiles.h"
 #include "members/diliang/CDijiCap.h"
-#include "members/tiaoji/reports/CTiaojiTxt.h"
+#include "reports/tiaoji/CTiaojiTxt.h"
 #include "winapi/PathMap.h"
 
 namespace {

@@ -1,0 +1,372 @@
+#include "loads/LoadTotals.h"
+
+#include <vector>
+
+#include <cmath>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "model/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/laliang/CLaliang.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CSpatialIndex.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "loads/LoadSums.h"
+#include "loads/RegionLoads.h"
+
+namespace {
+
+constexpr int kUnassigned = 99999;
+
+const CLoad* CaseOf(const CBaseModel* m, int i) {
+  return m != nullptr && i >= 0 && i < m->m_aLoad.GetSize() ? m->m_aLoad[i] : nullptr;
+}
+
+bool NodeHasFeaPoint(const CBaseModel& m, int node) {
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+  const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
+  return e != nullptr && e->m_nFeaPoint >= 0 && e->m_nFeaPoint < m.m_aFeaPoint.GetSize();
+}
+
+double PointN(const CPointLoad& p, bool factor) {
+  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(&p) : p.dN;
+}
+
+double LineQ(const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN() : l.dN; }
+
+// q × factor shared out to the unflagged finite elements of the load's grid line in proportion to their
+// lengths: q × (line length / total element length) × element length × 0.001; false when the line is unmapped.
+bool SharedLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
+  const CLineElemList* elems = m.m_pBaseMap != nullptr ? m.m_pBaseMap->FindLineElems(l.nLine) : nullptr;
+  if (elems == nullptr) return false;
+  double length = 0.0;
+  for (const CLineElem& e : *elems)
+    if (e.bExclude == 0) length += e.dLength;
+  total = 0.0;
+  if (length < 1e-6) return true;
+  const double ratio = l.line.Length() / length;
+  for (const CLineElem& e : *elems)
+    if (e.bExclude == 0) total += l.GetFactoredN() * ratio * e.dLength * 0.001;
+  return true;
+}
+
+bool NodeOnMainModel(const CBaseModel& m, const CZivNode* node) {
+  CFeaPoint* p = nullptr;
+  return node != nullptr && m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(const_cast<CZivNode*>(node), p) &&
+         p != nullptr && p->m_bFsb == 0;
+}
+
+// The load the finite-element writer puts on the main model's rims of the load's grid line:
+// q × factor × length × 0.001, halved when an end of the line has no main-model node; false when the
+// line has no such rims.
+bool RimLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
+  if (m.m_pBaseMap == nullptr || l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize() || m.m_aZivLine[l.nLine] == nullptr)
+    return false;
+  const CZivLine& line = *m.m_aZivLine[l.nLine];
+  const CFeaBrimList* rims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(&line);
+  if (rims == nullptr) return false;
+  double length = 0.0;
+  for (INT_PTR i = 0; i < rims->GetSize(); ++i)
+    if (rims->GetAt(i) != nullptr && rims->GetAt(i)->m_bFsb == 0) length += rims->GetAt(i)->m_line.Length();
+  if (length < 1e-6) return false;
+  total = l.GetFactoredN() * l.line.Length() * 0.001;
+  if (!NodeOnMainModel(m, line.GetBgZivPtr()) || !NodeOnMainModel(m, line.GetEdZivPtr())) total *= 0.5;
+  return true;
+}
+
+}  // namespace
+
+double SumCaseUpperLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr && !p->IsZero() && p->nNode >= 0 && p->nNode < m->m_aZivNode.GetSize()) sum += PointN(*p, true);
+  for (const CLineLoad* l : lc->m_aLineLoad2) {
+    if (l == nullptr || l->IsZero()) continue;
+    const double whole = LineQ(*l, true) * l->line.Length() * 0.001;
+    if (l->nRegion < kUnassigned) {
+      if (l->nLine == -1) continue;
+      double shared = 0.0;
+      sum += SharedLineLoad(*m, *l, shared) ? shared : whole;
+    } else if (l->nLine >= 0 && l->nLine < m->m_aZivLine.GetSize()) {
+      sum += whole;
+    }
+  }
+  return sum;
+}
+
+namespace {
+
+double AxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Length() : e.m_line.Length(); }
+
+// Line load of a tie beam per metre for a case: self weight plus dead line load for the dead cases, the
+// live line load for the live cases, 0 otherwise.
+double TieBeamLoad(const CLaliang& t, int type) {
+  if (type == 101 || type == 109 || type == 113 || type == 114) return t.m_dSelfWeight + t.m_dAddDead;
+  if (type == 102 || type == 110) return t.m_dAddLive;
+  return 0.0;
+}
+
+}  // namespace
+
+double SumIntegralUpperLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad2)
+    if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(*m, p->nNode)) sum += PointN(*p, true);
+  for (const CLineLoad* l : lc->m_aLineLoad2) {
+    if (l == nullptr || l->IsZero() || l->nLine == -1) continue;
+    double shared = 0.0;
+    if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared))
+      sum += shared;
+    else if (l->IsMidInRegion())
+      sum += LineQ(*l, true) * l->line.Length() * 0.001;
+  }
+  // Tie beams with both ends on the finite-element model carry their line load into it.
+  for (const CLaliang* t : m->m_aLaliang)
+    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))
+      sum += AxisLength(*t) * 0.001 * TieBeamLoad(*t, lc->nType);
+  return sum;
+}
+
+void SumTieBeamLoads(double& dead, double& live) {
+  dead = live = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const double gamma = m->m_pCalPara != nullptr ? m->m_pCalPara->dBetonVolumeWeight : 25.0;
+  for (const CLaliang* t : m->m_aLaliang) {
+    if (t == nullptr) continue;
+    const double len = AxisLength(*t) * 0.001;
+    const CLaliangDef* def = t->m_nDefIndex >= 0 && t->m_nDefIndex < m->m_aLaliangDef.GetSize() ? m->m_aLaliangDef[t->m_nDefIndex] : nullptr;
+    if (def != nullptr) dead += def->B * def->h * 1e-6 * len * gamma;
+    dead += len * t->m_dAddDead;
+    live += len * t->m_dAddLive;
+  }
+}
+
+double SumIntegralExtraLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad3) {
+    if (p == nullptr || p->IsZero()) continue;
+    if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(*m, p->nNode)) sum += p->dN;
+  }
+  for (const CLineLoad* l : lc->m_aLineLoad3) {
+    if (l == nullptr || l->IsZero()) continue;
+    if (l->nRegion >= 0 && l->nRegion < kUnassigned) {
+      sum += l->dN * l->line.Length() * 0.001;
+    } else {
+      double shared = 0.0;
+      if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared)) sum += shared;
+    }
+  }
+  return sum;
+}
+
+bool IsNoSoilRaftPlate(const CBaseModel& m, const CFeaPlate& p) {
+  if (p.m_bFsb != 0 || (p.m_nOwner >= 10000 && p.m_nOwner < 30000)) return false;
+  if (p.m_bNoSoil != 0) return true;
+  CSoilKDef* def = nullptr;
+  return p.m_nSoilKDef >= 0 && m.m_mapSoilKDef.Lookup(p.m_nSoilKDef, def) && def != nullptr &&
+         std::fabs(def->m_dKc) < 1e-9;
+}
+
+namespace {
+// Waterproof-slab plate index under each plate of the main model, valid for the two lists it was built for.
+struct FsbPlateMap {
+  const CFeaPlateArray* plates = nullptr;
+  const CFeaPlateArray* slab = nullptr;
+  INT_PTR plateCount = -1, slabCount = -1;
+  std::vector<int> under;
+  bool Fits(const CFeaPlate& p) const {
+    return g_pCurModel != nullptr && g_pFsbModel != nullptr && plates == &g_pCurModel->m_aFeaPlate &&
+           slab == &g_pFsbModel->m_aFeaPlate && plateCount == plates->GetSize() && slabCount == slab->GetSize() &&
+           p.m_bFsb == 0 && p.m_nIndex >= 0 && p.m_nIndex < plateCount && (*plates)[p.m_nIndex] == &p;
+  }
+};
+FsbPlateMap g_fsbPlateMap;
+}  // namespace
+
+void BuildFeaPlateRegionMap() {
+  g_fsbPlateMap = FsbPlateMap();
+  if (g_pCurModel == nullptr || g_pFsbModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
+  CSpatialIndex& index = *g_pCurModel->m_pSpatialIndex;
+  index.FillFsbPlates(*g_pFsbModel);
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  g_fsbPlateMap.under.assign(static_cast<size_t>(plates.GetSize()), -1);
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+    const CFeaPlate* p = plates[i];
+    if (p == nullptr || p->m_poly.NumVerts() == 0) continue;
+    CFeaPlate* w = nullptr;
+    if (index.FindFsbPlateAtPoint(p->m_poly.VertexAt(0), w) == 0 || w == nullptr) continue;
+    const CFeaPlateArray& slab = g_pFsbModel->m_aFeaPlate;
+    int k = w->m_nIndex;
+    if (k < 0 || k >= slab.GetSize() || slab[k] != w)
+      for (k = 0; k < slab.GetSize() && slab[k] != w; ++k) {
+      }
+    g_fsbPlateMap.under[static_cast<size_t>(i)] = k < slab.GetSize() ? k : -1;
+  }
+  g_fsbPlateMap.plates = &plates;
+  g_fsbPlateMap.slab = &g_pFsbModel->m_aFeaPlate;
+  g_fsbPlateMap.plateCount = plates.GetSize();
+  g_fsbPlateMap.slabCount = g_pFsbModel->m_aFeaPlate.GetSize();
+}
+
+void ClearFeaPlateRegionMap() { g_fsbPlateMap = FsbPlateMap(); }
+
+const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
+  if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
+  if (g_fsbPlateMap.Fits(p)) {
+    const int w = g_fsbPlateMap.under[static_cast<size_t>(p.m_nIndex)];
+    return w >= 0 && w < g_fsbPlateMap.slabCount ? g_pFsbModel->m_aFeaPlate[w] : nullptr;
+  }
+  const gePoint2d first = p.m_poly.VertexAt(0);
+  for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
+    if (w != nullptr && w->m_poly.PtIn(first)) return w;
+  return nullptr;
+}
+
+namespace {
+
+// The plate's reference point lies inside a waterproof-slab outline, or its first corner on a plate of the
+// waterproof-slab model.
+bool IsUnderFsb(const CBaseModel& m, const CFeaPlate& p) {
+  for (const CRaft* r : m.m_aRaft)
+    if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p.m_pt)) return true;
+  return FsbPlateUnder(p) != nullptr;
+}
+
+bool IsDeadType(int t) { return t == 101 || t == 109 || t == 113 || t == 114; }
+
+// Under the option 0x40 the surface load of raft plates without soil support is taken off, unless the
+// combination holds high-water buoyancy or civil defence.
+bool NoSoilPlatesOff(const CBaseModel& m, int comb) {
+  if (m.m_pCalPara == nullptr || (m.m_pCalPara->nCalOption & 0x40) == 0) return false;
+  const CLoadComb* c = comb >= 0 && comb < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[comb] : nullptr;
+  return c == nullptr || (c->IsHasFloatKf() == 0 && c->IsHasRenfang() == 0);
+}
+
+double IntegralWeight(int caseIndex, int comb, int bit) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate)
+    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += p->AutoCalcuLoad(bit);
+  if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr);
+  if (NoSoilPlatesOff(*m, comb))
+    for (const CFeaPlate* p : m->m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bit);
+  return sum;
+}
+
+double SoilCover(const CBaseModel& m, const CBaseEle& e, int def, double own) {
+  return e.m_poly.Area() * 1e-6 * m.SoilCoverWeight(def, own);
+}
+
+double SeparateWeight(int caseIndex, bool soil) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
+  double sum = 0.0;
+  for (const CDuji* d : m->m_aDuji)
+    if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  for (const CDais* d : m->m_aDais)
+    if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  return sum;
+}
+
+double FsbPlates(int bits) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || bits == 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : w->m_aFeaPlate)
+    if (p != nullptr) sum += p->AutoCalcuLoad(bits);
+  return sum;
+}
+
+int FsbCaseType(int caseIndex) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || caseIndex < 0 || caseIndex >= w->m_aLoad.GetSize() || w->m_aLoad[caseIndex] == nullptr) return -1;
+  return w->m_aLoad[caseIndex]->nType;
+}
+
+}  // namespace
+
+double SumIntegralPlateLoad(int caseIndex, int comb) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  const int type = lc->nType;
+  const int bits = PlateBitsOfCase(type);
+  if (bits == 0) return 0.0;
+  const bool water = type == 108 || type == 111 || type == 112;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    if (water && IsUnderFsb(*m, *p)) continue;
+    sum += p->AutoCalcuLoad(bits);
+  }
+  if (NoSoilPlatesOff(*m, comb) && (IsDeadType(type) || type == 102 || type == 110))
+    for (const CFeaPlate* p : m->m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bits);
+  return sum;
+}
+
+double SumIntegralSelfWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 2); }
+
+double SumIntegralSoilWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 4); }
+
+double SumSeparateSelfWeight(int caseIndex) { return SeparateWeight(caseIndex, false); }
+
+double SumSeparateSoilWeight(int caseIndex) { return SeparateWeight(caseIndex, true); }
+
+double SumFsbPlateLoad(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  const int bits = type == 101 ? 1 : type == 102 ? 8 : type == 108 ? 0x40 : type == 111 ? 0x10 : type == 112 ? 0x20 : 0;
+  return FsbPlates(bits);
+}
+
+double SumFsbSelfWeight(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  return FsbPlates(type == 101 || type == 109 ? 2 : 0);
+}
+
+double SumFsbSoilWeight(int caseIndex) {
+  const int type = FsbCaseType(caseIndex);
+  return FsbPlates(type == 101 || type == 109 ? 4 : 0);
+}
+
+double SumFsbOverlapLoad(int fsbCase) {
+  const CBaseModel* m = g_pCurModel;
+  const CFsbModel* w = g_pFsbModel;
+  const int type = FsbCaseType(fsbCase);
+  const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
+  if (m == nullptr || w == nullptr || bits == 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    const CFeaPlate* slab = FsbPlateUnder(*p);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
+  }
+  return -sum;
+}

@@ -1,0 +1,116 @@
+#include "loads/SeparateLoadTotals.h"
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiLoads.h"
+#include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
+#include "loads/LoadSums.h"
+#include "loads/LoadTotals.h"
+#include "loads/RegionLoads.h"
+
+namespace {
+
+const CLoad* CaseOf(const CBaseModel* m, int i) {
+  return m != nullptr && i >= 0 && i < m->m_aLoad.GetSize() ? m->m_aLoad[i] : nullptr;
+}
+
+int FsbType(int fsbCase) {
+  const CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || fsbCase < 0 || fsbCase >= w->m_aLoad.GetSize() || w->m_aLoad[fsbCase] == nullptr) return -1;
+  return w->m_aLoad[fsbCase]->nType;
+}
+
+bool PassesSlabLoad(int type) { return type == 101 || type == 102 || type == 108 || type == 111 || type == 112; }
+
+// Value 1 of the slab nodes paired with base nodes; separate: only pairs whose base node lies wholly in
+// caps or footings outside the finite-element model, else only the others.
+double SlabNodeLoads(int fsbCase, bool separate) {
+  MapFsbNodesToBaseNodes();
+  double sum = 0.0;
+  POSITION pos = g_mapFsbNodeToBaseNode.GetStartPosition();
+  while (pos != nullptr) {
+    CFeaPoint* slab = nullptr;
+    CFeaPoint* base = nullptr;
+    g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
+    if (slab == nullptr || base == nullptr || (base->IsAllPlatesInNonFeaBase() != 0) != separate) continue;
+    if (fsbCase >= 0 && fsbCase < slab->m_aCaseResult.GetSize() && slab->m_aCaseResult[fsbCase] != nullptr)
+      sum += slab->m_aCaseResult[fsbCase]->dValue[0];
+  }
+  g_mapFsbNodeToBaseNode.RemoveAll();
+  return sum;
+}
+
+// Minus the slab's load per area times the area of the main plates on it (separate: plates of caps and
+// footings outside the model, else the others).
+double OverlapLoad(int fsbCase, bool separate) {
+  const CBaseModel* m = g_pCurModel;
+  const int type = FsbType(fsbCase);
+  const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
+  if (m == nullptr || g_pFsbModel == nullptr || bits == 0) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || (p->IsInNonFeaBase() != 0) != separate) continue;
+    const CFeaPlate* slab = FsbPlateUnder(*p);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
+  }
+  return -sum;
+}
+
+}  // namespace
+
+double SumSeparateUpperLoad(int caseIndex) { return SumCaseUpperLoad(caseIndex) - SumIntegralUpperLoad(caseIndex); }
+
+double SumSeparateExtraLoad(int caseIndex) {
+  const CLoad* lc = CaseOf(g_pCurModel, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double all = 0.0;
+  for (const CPointLoad* p : lc->m_aPointLoad3)
+    if (p != nullptr && !p->IsZero()) all += p->dN;
+  for (const CLineLoad* l : lc->m_aLineLoad3)
+    if (l != nullptr && !l->IsZero()) all += l->dN * l->line.Length() * 0.001;
+  return all - SumIntegralExtraLoad(caseIndex);
+}
+
+// Buoyancy and civil-defence load of the separate footings and caps, as their own designs take it off
+// (water pressure over the base up to the member's depth, or over its plates).
+double SumSeparatePlateLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  const int type = lc->nType;
+  if (type != 108 && type != 111 && type != 112) return 0.0;
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m->m_aDuji[i];
+    if (d == nullptr || d->IsFea() != 0) continue;
+    const int k = static_cast<int>(i);
+    sum -= type == 111 ? GetDujiLowWaterUplift(k) : type == 112 ? GetDujiHighWaterUplift(k) : GetDujiRenfangLoad(k);
+  }
+  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
+    const CDais* d = m->m_aDais[i];
+    if (d == nullptr || d->m_bFea != 0) continue;
+    const int k = static_cast<int>(i);
+    sum -= type == 111 ? GetDaisLowWaterUplift(k) : type == 112 ? GetDaisHighWaterUplift(k) : GetDaisRenfangLoad(k);
+  }
+  return sum;
+}
+
+double SumFsbLoadOnIntegral(int fsbCase) {
+  return PassesSlabLoad(FsbType(fsbCase)) ? SlabNodeLoads(fsbCase, false) : 0.0;
+}
+
+double SumFsbOverlapLoadOnIntegral(int fsbCase) { return OverlapLoad(fsbCase, false); }
+
+double SumFsbLoadOnSeparate(int fsbCase) {
+  return PassesSlabLoad(FsbType(fsbCase)) ? SlabNodeLoads(fsbCase, true) : 0.0;
+}
+
+double SumFsbOverlapLoadOnSeparate(int fsbCase) { return OverlapLoad(fsbCase, true); }

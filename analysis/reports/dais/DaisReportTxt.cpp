@@ -1,0 +1,449 @@
+#include "reports/dais/DaisReportTxt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/dais/DaisSettle.h"
+#include "reports/dais/DaisTxtCells.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/PlanQueries.h"
+#include "reports/ReportProgress.h"
+#include "common/ReportText.h"
+
+namespace {
+
+std::string DaisTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
+
+void DaisMomentRows(FILE* f, const CDais& cap, bool en) {
+  WriteReportLine(f, en ? "Comb       Mx(+)     My(+)" : "组合号     Mx(+)     My(+)");
+  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
+  for (int k = 0; k < combs.GetSize(); ++k) {
+    const CDaisResult* r = cap.GetCombResult(combs[k]);
+    if (r == nullptr) continue;
+    WriteReportLine(f, PadRight(ReportFormat("(%2d)", combs[k] + 1), 6) + DaisTxtNum(r->Mx, 10) + DaisTxtNum(r->My, 10));
+  }
+  std::fputc('\n', f);
+}
+
+const char* DaisTxtVerdict(bool ok, bool en) { return ok ? (en ? "OK" : "满足") : (en ? "NO" : "不满足"); }
+
+void DaisPileRows(FILE* f, const CDais& cap, bool en) {
+  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  if (g_pCurModel == nullptr) return;
+  const CCalPara& p = CurCalPara();
+  const double r = DaisPileCapacity(cap);
+  const double gamma0 = p.dPileImportant > 0 ? p.dPileImportant : 1.0;
+  const bool windSwitch = p.IsPileCompareToRa() != 0;
+  for (int seismic = 0; seismic < 2; ++seismic) {
+    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    for (int k = 0; k < list.GetSize(); ++k) {
+      const CDaisResult* res = cap.GetCombResult(list[k]);
+      if (res == nullptr) continue;
+      const CLoadComb* comb = list[k] < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[list[k]] : nullptr;
+      const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
+      const double avgLimit = seismic ? 1.25 : 1.0;
+      const double maxLimit = seismic ? 1.5 : (windSwitch && !wind ? 1.0 : 1.2);
+      const char* label = seismic ? "E(%3d)" : wind ? "W(%3d)" : "(%3d)";
+      WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(res->Navg, 10) +
+                             DaisTxtNum(res->Nmax, 10) + DaisTxtNum(res->Nmin, 10) + DaisTxtNum(r, 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * res->Navg <= avgLimit * r, en), 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * res->Nmax <= maxLimit * r, en), 10));
+    }
+  }
+  std::fputc('\n', f);
+}
+
+// Settlement method code: 1 Mindlin, 3 the Shanghai standard, 2 the solid deep footing of GB 50007-2011
+// Appendix R, 0 the equivalent action of JGJ 94-2008 5.5.6 to 5.5.9.
+int DaisSettleMethod() {
+  const CCalPara& p = CurCalPara();
+  return p.nDaisMode != 0 ? 1 : p.istander == 2 || p.istander == 3 ? 3 : p.iEqualActionMethod != 0 ? 2 : 0;
+}
+
+void DaisSettleRows(FILE* f, CDais& cap, bool en) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, en ? "No geological data, no settlement calculation" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  DaisSettleRec rec;
+  cap.CalcuSettle(rec, 1);
+  const int q = g_nQuasiComb;
+  if (q < 0) return;
+  // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The
+  // English book takes the Chinese area (the pier's under GB 50007-2011 Appendix R).
+  const bool appendixR = DaisSettleMethod() == 2;
+  const CDaisResult* quasi = cap.GetCombResult(q);
+  const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
+  const double area = cap.GetOffsetArea() * 1e-6;
+  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
+  const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
+    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
+  };
+  item("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item(appendixR ? "承台墩体底面积(m*m)" : "承台底面积(m*m)", "Dais area(m*m)", ReportFormat("AREA=%.1f", area));
+  item("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", pc));
+  item("基底附加压力(kPa)", "Base additional pressure(kPa)", ReportFormat("P0=%.1f", cap.m_dNetPress));
+  item("沉降经验系数", "Empirical coefficient of settlement", ReportFormat(appendixR && !en ? "ψp=%.2f" : "ψ=%.2f", rec.psi));
+  if (!appendixR || en) item("桩基等效沉降系数", "Settlement coefficient of Pile equivalent", ReportFormat("ψe=%.2f", rec.psiE));
+  item("计算土层厚度(m)", "Calculate soil thickness(m)", ReportFormat("ΔZ=%.1f", rec.dz));
+  WriteDaisSettleLayers(f, rec, en);
+}
+
+// Depth of a bending section for the ratios: h0 + as under the Chinese codes, d under EC2 and ACI.
+double DaisTxtDepth(const CDaisSect::SecM& r) { return r.h0 + CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
+double DaisTxtDepth(const DaisSecMd& r) { return r.d; }
+double DaisTxtH0(const CDaisSect::SecM& r) { return r.h0; }
+double DaisTxtH0(const DaisSecMd& r) { return r.d; }
+
+template <class Rec>
+void DaisSectRowsOf(FILE* f, const CArray<Rec, const Rec&>& list, bool en) {
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%9s%10s%10s", en ? "No." : "截面号", en ? "Type" : "类型", "θn", "b", "b0", "h0", "+M",
+                                  "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
+  for (int face = 0; face < 2; ++face)
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+      const Rec& r = list[i];
+      if (r.face != face) continue;
+      const double area = 1000.0 * DaisTxtDepth(r);  // per metre of b0
+      const std::string type = ReportFormat("%d", r.type) + (face == 1 ? (en ? "(Top)" : "(顶)") : "");
+      WriteReportLine(f, PadRight(ReportFormat("No.%d", static_cast<int>(i) + 1), 6) + PadLeft(type, 8) +
+                             DaisTxtNum(r.theta * 180.0 / 3.14159265358979323846, 8) + DaisTxtNum(r.b, 8) +
+                             DaisTxtNum(r.b0, 8) + DaisTxtNum(DaisTxtH0(r), 8) + DaisTxtNum(r.M, 10) +
+                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DaisTxtNum(r.AsCalc, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsCalc / area * 100.0 : 0.0), 9) +
+                             DaisTxtNum(r.AsMin, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsMin / area * 100.0 : 0.0), 10));
+    }
+  std::fputc('\n', f);
+}
+
+void DaisSectRows(FILE* f, const CDais& cap, bool en) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  if (edition == 1 || edition == 2) {
+    const CDaisSectBase* base = edition == 1 ? cap.m_pSectEU : cap.m_pSectUS;
+    if (const auto* eu = dynamic_cast<const CDaisSectEU*>(base)) return DaisSectRowsOf(f, eu->m_SecM, en);
+    if (const auto* us = dynamic_cast<const CDaisSectUS*>(base)) return DaisSectRowsOf(f, us->m_SecM, en);
+    return DaisSectRowsOf(f, CArray<DaisSecMd, const DaisSecMd&>(), en);
+  }
+  if (cap.m_pSect != nullptr) return DaisSectRowsOf(f, cap.m_pSect->m_SecM, en);
+  DaisSectRowsOf(f, CArray<CDaisSect::SecM, const CDaisSect::SecM&>(), en);
+}
+
+const CDaisSectBase* DaisTxtSet(const CDais& cap) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  return edition == 1 ? cap.m_pSectEU : edition == 2 ? cap.m_pSectUS : cap.m_pSect;
+}
+
+// Calculated ratio of a governing section (steel over b0 · depth), as DaisBars settles it.
+double DaisTxtSectRatio(const CDais& cap, int index) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const auto ratio = [index](const auto& list) {
+    if (index < 0 || index >= list.GetSize()) return 0.0;
+    const double area = 1000.0 * DaisTxtDepth(list[index]);
+    return area > 0 ? list[index].AsCalc / area : 0.0;
+  };
+  if (edition == 1) {
+    const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
+    return s != nullptr ? ratio(s->m_SecM) : 0.0;
+  }
+  if (edition == 2) {
+    const auto* s = dynamic_cast<const CDaisSectUS*>(cap.m_pSectUS);
+    return s != nullptr ? ratio(s->m_SecM) : 0.0;
+  }
+  return cap.m_pSect != nullptr ? ratio(cap.m_pSect->m_SecM) : 0.0;
+}
+
+void DaisBarRows(FILE* f, const CDais& cap, bool en) {
+  WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
+                         PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
+  const CDaisSectBase* s = DaisTxtSet(cap);
+  if (s == nullptr) {
+    std::fputc('\n', f);
+    return;
+  }
+  struct Bar {
+    const char* name;
+    bool alongX;
+    float as, rs;
+  };
+  const int layout = cap.GetPileLayoutCode();
+  std::vector<Bar> bars;
+  if (layout == 2) {
+    bars.push_back({en ? "Three sides" : "三边", true, s->Asx, s->Rsx});
+  } else if (layout == 3) {
+    bars.push_back({en ? "Legs" : "两腰", true, s->Asx, s->Rsx});
+    bars.push_back({en ? "Base" : "底边", false, s->Asy, s->Rsy});
+  } else {
+    bars.push_back({en ? "X" : "X向", true, s->Asx, s->Rsx});
+    bars.push_back({en ? "Y" : "Y向", false, s->Asy, s->Rsy});
+  }
+  for (const Bar& b : bars) {
+    const int sect = GetDaisGoverningSecM(cap, b.alongX);
+    const double rs1 = DaisTxtSectRatio(cap, sect);
+    WriteReportLine(f, PadRight(b.name, 10) + PadLeft(sect >= 0 ? ReportFormat("No.%d", sect + 1) : std::string("--"), 10) +
+                           DaisTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
+                           PadLeft(ReportFormat("%.4f", rs1 * 100.0), 10) + PadLeft(rs1 > 0.04 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+// Soil under the cap: the mean and largest plate reaction of a finite-element cap, the soil's share of
+// the pile reactions spread over the cap base for a rigid one.
+void DaisSoilPressure(const CDais& cap, int comb, double& avg, double& max) {
+  avg = max = 0.0;
+  if (cap.IsFea() != 0) {
+    double lo = 0.0;
+    cap.GetFeaPlateReact(comb, &avg, &max, &lo);
+    return;
+  }
+  const double share = CurCalPara().GetSoilLoadShare();
+  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
+  if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
+  avg = max = cap.GetPileReactSum(comb) * share / (1.0 - share) / area;
+}
+
+void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
+  if (CurCalPara().nDIJITYPE == 0) {
+    WriteReportLine(f, en ? "Not need calculate soil capacity for normal pile foundation" : "常规桩基不验算地基承载力");
+    std::fputc('\n', f);
+    return;
+  }
+  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max   fa(faE)       AVG       MAX");
+  const double fa = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
+  const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
+  for (int seismic = 0; seismic < 2; ++seismic) {
+    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const double limit = seismic ? faE : fa;
+    for (int k = 0; k < list.GetSize(); ++k) {
+      CReportProgress::Step();
+      double avg = 0.0, max = 0.0;
+      DaisSoilPressure(cap, list[k], avg, max);
+      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DaisTxtNum(avg, 10) +
+                             DaisTxtNum(max, 10) + DaisTxtNum(limit, 10) + PadLeft(DaisTxtVerdict(limit >= avg, en), 10) +
+                             PadLeft(DaisTxtVerdict(max <= 1.2 * limit, en), 10));
+    }
+  }
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void WriteDaisSettleLayers(FILE* f, const DaisSettleRec& rec, bool en) {
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  Gravity Stress of "
+                          "Soil(kPa)  Compression Value(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)");
+  const int n = std::min(rec.nLayer, DaisSettleRec::kMaxLayers);
+  for (int i = 0; i < n; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", rec.es[i]), 15) +
+                           PadRight(ReportFormat("%.2f", rec.thick[i]), 15) + PadRight(ReportFormat("%.1f", rec.sigmaZ[i]), 15) +
+                           PadRight(ReportFormat("%.1f", rec.sigmaC[i]), 20) + PadRight(ReportFormat("%.4f", rec.ds[i]), 10));
+  WriteReportLine(f, std::string(9, ' ') + PadRight(ReportFormat("E'=%.2f", rec.esEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", rec.zn), 49) + PadRight(ReportFormat("∑s=%.4f", rec.sumS), 19));
+  WriteReportLine(f, std::string(75, ' ') + PadRight(ReportFormat("s=%.4f", rec.s), 17));
+  std::fputc('\n', f);
+}
+
+void WriteDaisSettleLegend(FILE* f) {
+  const int c = DaisSettleMethod();
+  const auto line = [f](const char* t) { WriteReportLine(f, "*" + PadRight(t, kReportBoxWidth - 2) + "*"); };
+  WriteReportLine(f, BoxBorder());
+  if (c == 3) {
+    line("  依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第7.4.2条");
+    line("  桩承台中心点处的沉降值，按等效作用分层总和法计算(s = ψ * ψe * ∑s)");
+  } else if (c == 2) {
+    line("  依据规范: 建筑地基基础设计规范(GB 50007-2011)附录R 第R.0.1—R.0.3");
+    line("  桩承台中心点处的沉降值，按实体深基础分层总和法计算(s = ψp * ∑s)");
+  } else {
+    line("  依据规范: 建筑桩基技术规范(JGJ94-2008)第5.5.7条");
+    line("  桩承台中心点处的沉降值，按等效作用分层总和法计算(s = ψ * ψe * ∑s)");
+  }
+  WriteReportLine(f, BoxBorder());
+  line("  以下输出承台的沉降计算结果");
+  if (c == 2) {
+    line("  ψp:  沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范附录R 第R.0.3条)");
+  } else {
+    line("  ψ:   沉降经验系数(取参数对话框中输入的值，输入1.0时按桩基规范第5.5.11条计算)");
+    line("  ψe:  桩基等效沉降系数，按桩基规范5.5.9计算");
+  }
+  for (const char* t : {"  ΔZ:  计算土层的厚度(m)", "  P0:   桩端面的等效基底附加压力(kPa)", "  E':   压缩模量当量(MPa)", "  Zn:   压缩深度(m)",
+                        "  ∑s:  分层压缩量之和(mm)", "  s:    地基最终变形量(mm)"})
+    line(t);
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+}
+// The English legend cites JGJ 94 as a China code (a regional name there would misplace the code).
+void WriteDaisSettleLegend_EN(FILE* f) {
+  const CCalPara& p = CurCalPara();
+  const bool shanghai = p.istander == 2 || p.istander == 3;
+  DaisTxtFrame(f,
+               {shanghai ? "  Code: According to Shanghai code DGJ08-11-2010, 7.4.2" : "  Code: According to China code JGJ94-2008, 5.5.7",
+                "  Settlement value at the center of platform，s = ψ * ψe * ∑s", "-", "  Following  output platform settlement",
+                "  ψ:   Experience coefficient of settlement",
+                "  ψe:  Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9", "  ΔZ:  Soil thickness(m)",
+                "  P0:   Equivalent additional pressure in pile bottom (kPa)", "  E':   Compressive modulus (MPa)",
+                "  Zn:   Compressive depth (m)", "  ∑s:  The sum of the layers of compression (mm)",
+                "  s:    Ultimate deformation of foundation(mm)"},
+               88);
+}
+void WriteDaisSettleSection(FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(f, cap, false);
+}
+void WriteDaisSettleSection_EN(FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(f, cap, true);
+}
+
+double DaisPileCapacity(const CDais& cap) {
+  double ra = -1.0;
+  if (g_pCurModel == nullptr) return ra;
+  for (INT_PTR i = 0; i < cap.m_aPile.GetSize(); ++i) {
+    const int n = cap.m_aPile[i];
+    if (n < 0 || n >= g_pCurModel->m_aPile.GetSize()) continue;
+    const CPile* p = g_pCurModel->m_aPile[n];
+    if (p == nullptr || p->m_nDef < 0 || p->m_nDef >= g_pCurModel->m_aPileDef.GetSize()) continue;
+    const CPileDef* def = g_pCurModel->m_aPileDef[p->m_nDef];
+    if (def != nullptr) ra = std::max(ra, def->F1);
+  }
+  return ra;
+}
+
+void WriteDaisMomentLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出承台各基本组合下的弯矩(承台局部坐标系)", "Mx(+):    绕y轴的正弯矩设计值(kN-m/m)",
+                     "My(+):    绕x轴的正弯矩设计值(kN-m/m)"});
+}
+void WriteDaisMomentLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Cap moments of the basic combinations (local axes of the cap)",
+                     "Mx(+):    Positive design moment about the y axis (kN-m/m)",
+                     "My(+):    Positive design moment about the x axis (kN-m/m)"});
+}
+void WriteDaisMomentTable(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisMomentRows(f, cap, false);
+}
+void WriteDaisMomentTable_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisMomentRows(f, cap, true);
+}
+
+void WriteDaisPileLegend(FILE* f) {
+  const bool wind = CurCalPara().IsPileCompareToRa() != 0;
+  if (wind)
+    WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.2.1条", "以下输出荷载效应标准组合的承台桩反力(kN)",
+                       "验算公式: 非地震组合(不含风)，Nk,avg <= R，Nk,max <= R",
+                       "          非地震组合(含风)，Nk,avg <= R，Nk,max <= 1.2R",
+                       "          地震组合，Nk,avg <= 1.25R，Nk,max <= 1.5R", "Nk,avg:   桩平均反力", "Nk,max:   桩最大反力",
+                       "Nk,min:   桩最小反力", "R:        单桩竖向承载力特征值", "W:        含风荷载的组合标记",
+                       "E:        地震组合标记", "注: 考虑桩基重要性系数时，按γ0*Nk验算"});
+  else
+    WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.2.1条", "以下输出荷载效应标准组合的承台桩反力(kN)",
+                       "验算公式: 非地震组合，Nk,avg <= R，Nk,max <= 1.2R", "          地震组合，Nk,avg <= 1.25R，Nk,max <= 1.5R",
+                       "Nk,avg:   桩平均反力", "Nk,max:   桩最大反力", "Nk,min:   桩最小反力", "R:        单桩竖向承载力特征值",
+                       "E:        地震组合标记", "注: 考虑桩基重要性系数时，按γ0*Nk验算"});
+}
+void WriteDaisPileLegend_EN(FILE* f) {
+  const bool wind = CurCalPara().IsPileCompareToRa() != 0;
+  if (wind)
+    WriteLegendBox(f, {"Code: JGJ94-2008 5.2.1", "Pile reactions of the standard combinations (kN)",
+                       "Formula: Non-seismic (without wind), Nk,avg <= R, Nk,max <= R",
+                       "         Non-seismic (with wind), Nk,avg <= R, Nk,max <= 1.2R",
+                       "         Seismic, Nk,avg <= 1.25R, Nk,max <= 1.5R", "Nk,avg:   Average pile reaction",
+                       "Nk,max:   Maximum pile reaction", "Nk,min:   Minimum pile reaction",
+                       "R:        Characteristic vertical bearing capacity of a single pile",
+                       "W:        Combination with wind load", "E:        Seismic combination mark",
+                       "PS: With the pile importance coefficient, γ0*Nk is checked"});
+  else
+    WriteLegendBox(f, {"Code: JGJ94-2008 5.2.1", "Pile reactions of the standard combinations (kN)",
+                       "Formula: Non-seismic, Nk,avg <= R, Nk,max <= 1.2R", "         Seismic, Nk,avg <= 1.25R, Nk,max <= 1.5R",
+                       "Nk,avg:   Average pile reaction", "Nk,max:   Maximum pile reaction", "Nk,min:   Minimum pile reaction",
+                       "R:        Characteristic vertical bearing capacity of a single pile",
+                       "E:        Seismic combination mark", "PS: With the pile importance coefficient, γ0*Nk is checked"});
+}
+void WriteDaisPileSection(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisPileRows(f, cap, false);
+}
+void WriteDaisPileSection_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisPileRows(f, cap, true);
+}
+
+void WriteDaisSectLegend(FILE* f) {
+  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+  WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.1、5.9.2条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
+                     "地震组合的承载力抗震调整系数取0.75；人防组合的材料强度按人防规范调整",
+                     "Type:     截面类型", "θn:       截面法线与承台x轴的夹角(度)", "b:        计算截面的宽度(mm)",
+                     "b0:       配筋计算宽度(mm)", "h0:       截面有效高度(mm)", "+M:       弯矩设计值(kN-m)",
+                     "Comb:     弯矩设计值对应的基本组合号", "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率",
+                     "As,min:   每延米最小配筋量(mm*mm)", ReportFormat("Rs,min:   最小配筋率(参数取%.2f%%)", rho)});
+}
+void WriteDaisSectLegend_EN(FILE* f) {
+  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+  WriteLegendBox(f, {"Code: JGJ94-2008 5.9.1, 5.9.2; GB50010-2010 6.2.10",
+                     "Seismic factor 0.75; civil-defence strengths adjusted",
+                     "Type:     Section type", "θn:       Angle of the section normal to the cap's x axis (deg)",
+                     "b:        Width of the section (mm)", "b0:       Width of the reinforcement (mm)",
+                     "h0:       Effective depth (mm)", "+M:       Design moment (kN-m)",
+                     "Comb:     Basic combination of the design moment",
+                     "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
+                     "As,min:   Minimum reinforcement per metre (mm*mm)",
+                     ReportFormat("Rs,min:   Minimum reinforcement ratio (parameter %.2f%%)", rho)});
+}
+void WriteDaisSectTable(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(f, cap, false);
+}
+void WriteDaisSectTable_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(f, cap, true);
+}
+
+void WriteDaisBarLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出承台底板的控制配筋", "As:       每延米配筋量(mm*mm)", "Rs:       配筋率",
+                     "Rs1:      控制截面的计算配筋率", "Rs,max:   最大配筋率，取4%"});
+}
+void WriteDaisBarLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Governing bottom reinforcement of the cap", "As:       Reinforcement per metre (mm*mm)",
+                     "Rs:       Reinforcement ratio", "Rs1:      Calculated ratio of the governing section",
+                     "Rs,max:   Maximum reinforcement ratio is 4%"});
+}
+void WriteDaisBarTable(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(f, cap, false);
+}
+void WriteDaisBarTable_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(f, cap, true);
+}
+
+void WriteDaisBearingLegend(FILE* f) {
+  const int method = CurCalPara().istander;
+  const char* basis = method == 2 || method == 3 ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第5.2.1条"
+                      : method == 4            ? "依据规范: 北京地区建筑地基基础勘察设计规范(DBJ11-501-2009)"
+                      : method == 1            ? "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1、5.2.5条"
+                                               : "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1、5.2.4条";
+  WriteLegendBox(f, {basis, "以下输出荷载效应标准组合的承台底土反力(kPa)", "验算公式: Pk,avg <= fa，Pk,max <= 1.2fa",
+                     "Pk,avg:   承台底平均土反力(kPa)", "Pk,max:   承台底最大土反力(kPa)",
+                     "fa:       修正后的地基承载力特征值(kPa)", "faE:      调整后的地基抗震承载力(kPa)",
+                     "AVG:      平均压力验算", "MAX:      最大压力验算", "E:        地震组合标记"});
+}
+void WriteDaisBearingLegend_EN(FILE* f) {
+  const int method = CurCalPara().istander;
+  const char* basis = method == 2 || method == 3 ? "Code: DGJ08-11-2010 5.2.1"
+                      : method == 4            ? "Code: DBJ11-501-2009"
+                      : method == 1            ? "Code: GB50007-2011 5.2.1, 5.2.5"
+                                               : "Code: GB50007-2011 5.2.1, 5.2.4";
+  WriteLegendBox(f, {basis, "Soil pressure under the cap of the standard combinations (kPa)",
+                     "Formula: Pk,avg <= fa, Pk,max <= 1.2fa", "Pk,avg:   Average soil pressure (kPa)",
+                     "Pk,max:   Maximum soil pressure (kPa)", "fa:       Modified bearing capacity (kPa)",
+                     "faE:      Seismic bearing capacity (kPa)", "AVG:      Average pressure check",
+                     "MAX:      Maximum pressure check", "E:        Seismic combination mark"});
+}
+void WriteDaisBearingSection(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(f, cap, false);
+}
+void WriteDaisBearingSection_EN(FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(f, cap, true);
+}

@@ -1,0 +1,558 @@
+// Calculation books of a beam-type isolated footing (kinds 8 and 9) under the Chinese codes (Chinese and
+// English) and EC2: the plate across the beams, the plate-beam junction shear and the beam section tables.
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "model/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiLiang.h"
+#include "reports/duji/CDujiTxt.h"
+#include "reports/duji/DujiLiangTables.h"
+#include "reports/duji/DujiReportRows.h"
+#include "reports/diliang/CDiliangTxt.h"
+#include "model/ReportTime.h"
+#include "model/CurCalPara.h"
+#include "reports/LoadCombAppendix.h"
+#include "common/ReportText.h"
+
+namespace {
+
+constexpr const char* kLiangFrame = "*--------------------------------------------------------------------------------*";
+
+void LiangLines(FILE* f, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputc('\n', f);
+}
+
+std::string LiangNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
+
+
+}  // namespace
+
+bool DujiLiangForceX(const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef();
+  return def != nullptr && def->m_nBeamBearing == 1;
+}
+
+void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style) {
+  const CDujiLiang* beams = footing.m_pDujiLiang;
+  if (beams == nullptr || beams->m_nBeamNum < n) return;
+  const CDujiLiangSect* const* s = n == 1 ? beams->m_pBeam1Sect : beams->m_pBeam2Sect;
+  if (s[0] == nullptr || s[1] == nullptr || s[2] == nullptr) return;
+  const CDujiDef* def = footing.FindDef();
+  const double width = def == nullptr ? 0.0 : n == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
+  const int w = style.labelWidth;
+  const auto row = [&](const char* label, const std::function<std::string(const CDujiLiangSect&)>& cell) {
+    std::string line = PadLeft(label, w);
+    for (int k = 0; k < 3; ++k) line += PadLeft(cell(*s[k]), 10);
+    WriteReportLine(f, line);
+  };
+  int blocks = 0;
+  // A separator after the header, and after a block while the style separates that many.
+  const auto separator = [&](bool header) {
+    if (header || ++blocks <= style.separatedBlocks) WriteReportLine(f, style.separator);
+  };
+  const bool gb = style.gb;
+  const auto comb = [gb](int c) { return ReportFormat(gb ? "%d" : "(%d)", c + 1); };
+  const auto over = [](float ratio) { return std::string(ratio > 0.04f ? "YES" : "NO"); };
+  WriteReportLine(f, PadLeft(style.header, w) + PadLeft("-I-", 10) + PadLeft("-M-", 10) + PadLeft("-J-", 10));
+  separator(true);
+  row("-M(kN-m)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fMu); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombU); });
+  row("Top Asu", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsu()); });
+  row("%_Steel", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsu() * 100.0f); });
+  row("Rs>Rs,max", [&](const CDujiLiangSect& x) { return over(x.GetRsu()); });
+  separator(false);
+  row("+M(kN-m)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fMd); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombD); });
+  row("Btm Asd", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsd()); });
+  row("%_Steel", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsd() * 100.0f); });
+  row("Rs>Rs,max", [&](const CDujiLiangSect& x) { return over(x.GetRsd()); });
+  separator(false);
+  row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fV); });
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombV); });
+  row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
+  const auto excess = [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); };
+  if (!gb) {
+    row("Rsv", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv()); });
+    row("V>Vmax", excess);
+    separator(false);
+    std::fputc('\n', f);
+    return;
+  }
+  // Stirrup intensity Asv/s over the beam width, in percent.
+  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv() / width * 100.0 : 0.0); });
+  separator(false);
+  row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
+  row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
+  row("Vmax(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVmax); });
+  row("V>Vmax", excess);
+  separator(false);
+  std::fputc('\n', f);
+}
+
+namespace {
+
+// The beam table of the GB layout (four separated blocks) or of the EC2/ACI one.
+void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, int separatedBlocks = 4) {
+  DujiLiangBeamStyle style;
+  style.header = header;
+  style.gb = gb;
+  style.separatedBlocks = separatedBlocks;
+  WriteDujiLiangBeamTable(f, footing, n, style);
+}
+
+}  // namespace
+
+namespace {
+
+// The plate sections in the force direction, numbered over the printed lines: the Chinese-code and EC2
+// tables differ in the depth, ratio headers and the width of the last column.
+void LiangPlateTable(FILE* f, const CDuji& footing, const std::vector<DujiSectRow>& rows, const char* depth, const char* rs,
+                     const char* rsMin, int lastWidth) {
+  WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s", "截面号", "STEP", "Direct", "b", "b0", depth, "+M",
+                                  "Comb", "As", rs, "As,min") +
+                         PadLeft(rsMin, lastWidth));
+  const bool forceX = DujiLiangForceX(footing);
+  int no = 0;
+  for (const DujiSectRow& r : rows) {
+    if (r.x != forceX) continue;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 6) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
+                           LiangNum("%.0f", r.b, 10) + LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) +
+                           LiangNum("%.1f", r.M, 10) + PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.As, 10) +
+                           LiangNum("%.4f", r.Rs, 10) + LiangNum("%.1f", r.AsMin, 10) + LiangNum("%.4f", r.RsMin, lastWidth));
+  }
+  std::fputc('\n', f);
+}
+
+// The final plate bars of the Chinese-code or EC2 record: the force direction with its governing section
+// and over-reinforcement verdict, the other one with "—" and "NO".
+template <class Sect>
+void LiangBarTable(FILE* f, const CDuji& footing, const Sect* s, int labelWidth) {
+  WriteReportLine(f, PadRight("配筋方向", labelWidth) + ReportFormat("%10s%10s%10s%15s", "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
+  if (s != nullptr) {
+    const bool forceX = DujiLiangForceX(footing);
+    WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", labelWidth) +
+                           PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
+                           LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
+                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+    WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", labelWidth) +
+                           PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
+                           LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
+                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void WriteDujiLiangNote(FILE* f, const char* text) {
+  WriteReportLine(f, text);
+  std::fputc('\n', f);
+}
+
+void WriteDujiLiangBookOf(FILE* f, const CDuji& footing, const DujiLiangBookParts& p) {
+  const char* const* h = p.headings;
+  p.title(f);
+  p.basicInfo(f, footing);
+  WriteSectionHeading(f, h[0]);
+  p.loadLegend(f);
+  p.loadTable(f, footing);
+  WriteSectionHeading(f, h[1]);
+  p.plateLegend(f);
+  p.plateTable(f, footing);
+  p.barLegend(f);
+  p.barTable(f, footing);
+  p.beamLegend(f);
+  p.beam1(f, footing);
+  p.beam2(f, footing);
+  WriteSectionHeading(f, h[2]);
+  p.punch(f, footing);
+  WriteSectionHeading(f, h[3]);
+  p.shear(f, footing);
+  WriteSectionHeading(f, h[4]);
+  p.compress(f, footing);
+  WriteSectionHeading(f, h[5]);
+  p.bearingLegend(f);
+  p.bearing(f, footing);
+  WriteSectionHeading(f, h[6]);
+  p.settleLegend(f);
+  p.settle(f, footing);
+  p.appendix(f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangTitle(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangBook(FILE* f, const CDuji& footing) {
+  using F = FILE*;
+  using D = const CDuji&;
+  static const DujiLiangBookParts kParts = {
+      {"二、荷载信息", "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
+       "七、地基承载力验算", "八、沉降计算"},
+      [](F f) { CDujiLiangTxt().WriteDujiLiangTitle(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiBasicInfo(f, d); },
+      [](F f) { CDujiLiangTxt().WriteDujiLoadLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiLoadTable(f, d); },
+      [](F f) { CDujiLiangTxt().WriteDujiLiangPlateLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangPlateTable(f, d); },
+      [](F f) { CDujiLiangTxt().WriteDujiLiangAsLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangAsTable(f, d); },
+      [](F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam1Table(f, d); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam2Table(f, d); },
+      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
+      [](F f, D d) {
+        CDujiLiangTxt().WriteDujiLiangShearLegend(f);
+        CDujiLiangTxt().WriteDujiLiangShearTable(f, d);
+      },
+      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
+      [](F f) { CDujiLiangTxt().WriteDujiBearingLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiBearingTable(f, d); },
+      [](F f) { CDujiLiangTxt().WriteDujiSettleLegend(f); },
+      [](F f, D d) { CDujiLiangTxt().WriteDujiSettleSection(f, d); },
+      [](F f) { WriteLoadCombAppendix(f); }};
+  WriteDujiLiangBookOf(f, footing, kParts);
+}
+
+void CDujiLiangTxt::WriteDujiLiangPlateLegend(FILE* f) {
+  for (const char* l : {kLiangFrame, "*  依据规范：建筑地基基础设计规范(GB50007-2011)第8.2.7条，第8.2.12条             *",
+                        "*            混凝土结构设计规范(GB50010-2010)第6.2.10条                          *",
+                        "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *",
+                        "*  依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整     *", kLiangFrame,
+                        "*  以下输出梁式独基底板受弯计算结果(垂直地基梁的方向)                            *",
+                        "*  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数                        *",
+                        "*  Direct: 正截面的法线方向                                                      *",
+                        "*  b:      实际宽度(mm)                                                          *",
+                        "*  b0:     计算宽度(mm)                                                          *",
+                        "*  h0:     有效高度(mm)                                                          *",
+                        "*  +M:     底板正弯矩设计值(kN-m)                                                *",
+                        "*  Comb:   最大正弯矩对应的组合号                                                *",
+                        "*  As':    计算配筋面积(mm*mm)，按As'=M/(0.9*fy*h0)确定                          *",
+                        "*  Rs':    计算配筋率(%)，按Rs'=As'/(b0*h0)确定                                  *",
+                        "*  As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h确定                         *"})
+    WriteReportLine(f, l);
+  WriteReportLine(f, ReportFormat("*  Rs,min: 最小配筋率(%.2f%%)                                                     *",
+                                  CurCalPara().MINGJ[CCalPara::kDJ] * 100.0));
+  LiangLines(f, {kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangPlateTable(FILE* f, const CDuji& footing) {
+  LiangPlateTable(f, footing, DujiSectRows(footing, false), "h0", "Rs'(%)", "Rs,min(%)", 12);
+}
+
+void CDujiLiangTxt::WriteDujiLiangAsLegend(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出按计算、构造取大的配筋量                                              *",
+                 "*  As:     x向或y向每延米的配筋面积(mm*mm)，按控制截面确定，As=max(As',Asmin)/b  *",
+                 "*  Rs:     x向或y向的配筋率，按控制截面确定，Rs=max(As',Asmin)/(b0*h)            *",
+                 "*  Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求     *",
+                 "*  与地基梁垂直的方向为底板受力方向                                              *",
+                 "*  当受力方向为x向时，Asy按不小于15%*Asx的原则确定                               *",
+                 "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangAsTable(FILE* f, const CDuji& footing) {
+  LiangBarTable(f, footing, footing.m_pSect, 10);
+}
+
+void CDujiLiangTxt::WriteDujiLiangShearLegend(FILE* f) {
+  const double coef = CurCalPara().fJQXS;
+  WriteReportLine(f, kLiangFrame);
+  WriteReportLine(f, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *");
+  if (std::fabs(coef - 0.7) < 0.001) {
+    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条                           *");
+    WriteReportLine(f, "*  验算公式: Vs <= 0.7 * βhs * ft * A0                                          *");
+  } else {
+    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条(剪切系数依据地方规程调整）*");
+    ReportPrintf(f, "  *  验算公式: Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
+  }
+  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
+                 "*  STEP:     剪切面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
+                 "*  Direct:   受剪截面的法线方向(X+,X- 或 Y+,Y-)                                  *",
+                 "*  Comb:     最大剪力对应的组合号                                                *",
+                 "*  Vs:       相应于作用的基本组合时，梁板交接处的剪力设计值(kN)                  *",
+                 "*  βhs:     受剪切承载力截面高度影响系数                                        *",
+                 "*  A0:       验算截面处基础的有效截面面积(mm*mm)                                 *",
+                 "*  h0:       截面有效高度(mm)                                                    *",
+                 "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
+                 "*  Dist:     独基梁边缘到独基边缘的距离(mm)                                      *",
+                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangShearTable(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
+                                  "h0", "ft", "Dist/h0", "R/S", "验算结果"));
+  for (const DujiShearRow& r : DujiLiangShearRows(footing))
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
+                           LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
+                           LiangNum("%.2f", r.distH0, 10) + LiangNum("%.2f", r.rs, 8) +
+                           PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
+                 "*  -I-:      左(上)柱根断面                                                      *",
+                 "*  -J-:      右(下)柱根断面                                                      *",
+                 "*  -M-:      跨中断面                                                            *",
+                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
+                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
+                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
+                 "*  %_Steel:  配筋率                                                              *",
+                 "*  Rs,max:   最大配筋率，取4%                                                    *",
+                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *", kLiangFrame});
+}
+
+void CDujiLiangTxt::WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "1号梁截面"); }
+void CDujiLiangTxt::WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "2号梁截面"); }
+
+// ---- English ----
+
+void CDujiLiangTxt_EN::WriteDujiLiangTitle_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Inoformation                  *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
+  using F = FILE*;
+  using D = const CDuji&;
+  static const DujiLiangBookParts kParts = {
+      {"2 Load Information",
+       "3. Calculation bending moment of bottom face. Checking normal section bending moment of base beam and oblique "
+       "section shear force.",
+       "4 Punching Design", "5 Shear Design", "6 Partially Bearing Design", "7 Calculation of Foundation Bearing Capacity",
+       "8 Settlement Calculation"},
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangTitle_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiBasicInfo_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLoadLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLoadTable_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangPlateLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangPlateTable_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangAsLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangBeamLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam1Table_EN(f, d); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam2Table_EN(f, d); },
+      [](F f, D) {
+        WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
+                              "face punching.");
+      },
+      [](F f, D) {
+        WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
+                              "face shear force.");
+      },
+      [](F f, D) {
+        WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking local "
+                              "pressure on bottom face. ");
+      },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiBearingLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiBearingTable_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiSettleLegend_EN(f); },
+      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiSettleSection_EN(f, d); },
+      [](F f) { CDujiLiangTxt_EN().WriteDujiLoadCombAppendix_EN(f); }};
+  WriteDujiLiangBookOf(f, footing, kParts);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Result of bending calculation of beam independent foundation.                 *",
+                 "*  STEP:   Nmuber of step.                                                       *",
+                 "*  Direct: Normal direction of normal section                                    *",
+                 "*  b0:     Width(mm)                                                             *",
+                 "*  h0:     Effective height(mm)                                                  *",
+                 "*  +M:     Positive moment design value of bottom face (kN-m)                    *",
+                 "*  Comb:   Maximum positive moment corresponds to the combination number         *",
+                 "*  As:     Calculate the reinforcement area bu meter (mm*mm)                     *",
+                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "+M", "Comb", "As"));
+  const bool forceX = DujiLiangForceX(footing);
+  int no = 0;
+  for (const DujiSectRow& r : DujiSectRows(footing, false)) {
+    if (r.x != forceX) continue;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 12) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
+                           LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) + LiangNum("%.1f", r.M, 10) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.AsPerM, 10));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  The final reinforcement is output as follows                                  *",
+                 "*  As:     Reinforcement area by meter(mm*mm)                                    *",
+                 "*  b0:     Width in X and Y direction (m)                                        *",
+                 "*  Area:   Reinforcemnt area in X and Y direction (mm*mm)                        *",
+                 "*  Rs:     Reinforcement ratio. As*b0/Area                                       *",
+                 "*  Rs,max: Maximumn reinforcement ratio is equal to 4%.                          *",
+                 "*  Direction perpendicular to foundation beam is direction of bottom plate       *",
+                 "*  Asy is not less than 15% * Asx when the force direction is x direction.       *",
+                 "*  Asx is not less than 15% * Asy when the force direction is y direction.       *", kLiangFrame});
+}
+
+// The Chinese book prints the stored bars of the other direction and judges only the force direction by
+// the over-reinforcement test of its governing section; the English one does the same.
+void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "Bar Direction", "As", "b0", "Area", "Rs", "Rs>Rs,max"));
+  const CDujiSect* s = footing.m_pSect;
+  if (s != nullptr) {
+    const bool forceX = DujiLiangForceX(footing);
+    WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
+                           LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
+                           LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
+                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+    WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
+                           LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
+                           LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
+                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Bending moment in normal oblique section and shear force in section of beam independent foundation *",
+                 "*  -I-:      Column root section No.1                                            *",
+                 "*  -J-:      Column root section No.2                                            *",
+                 "*  -M-:      Column root middle section                                          *",
+                 "*  -M,+M:    Bending moment(kN-m)                                                *",
+                 "*  LoadComb: Comb                                                              *",
+                 "*  Btm_Asd:  Reinforcement area in section bottom(mm*mm)                         *",
+                 "*  %_Steel:  Reinforcement ratio                                                 *",
+                 "*  Rs,max:   Maximum reinforcement ratio is equal to 4%.                         *",
+                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section"); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section"); }
+
+// ---- EC2 (Chinese) ----
+
+void CDujiLiangTxtEU::WriteDujiLiangTitleEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+  WriteReportTimeEU(f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBookEU(FILE* f, const CDuji& footing) {
+  using F = FILE*;
+  using D = const CDuji&;
+  static const DujiLiangBookParts kParts = {
+      {"二、荷载信息", "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
+       "七、地基承载力验算", "八、沉降计算"},
+      [](F f) { CDujiLiangTxtEU().WriteDujiLiangTitleEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiBasicInfoEU(f, d); },
+      [](F f) { CDujiLiangTxtEU().WriteDujiLoadLegend(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLoadTable(f, d); },
+      [](F f) { CDujiLiangTxtEU().WriteDujiLiangPlateLegendEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangPlateTableEU(f, d); },
+      [](F f) { CDujiLiangTxtEU().WriteDujiLiangAsLegendEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangAsTableEU(f, d); },
+      [](F f) { CDujiLiangTxtEU().WriteDujiLiangBeamLegendEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(f, d); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam2TableEU(f, d); },
+      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
+      [](F f, D d) {
+        CDujiLiangTxtEU().WriteDujiLiangShearLegendEU(f);
+        CDujiLiangTxtEU().WriteDujiLiangShearTableEU(f, d);
+      },
+      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
+      [](F f) { CDujiLiangTxtEU().WriteDujiBearingLegendEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiBearingSectionEU(f, d); },
+      [](F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
+      [](F f, D d) { CDujiLiangTxtEU().WriteDujiSettleSectionEU(f, d); },
+      [](F f) { WriteLoadCombAppendix(f); }};
+  WriteDujiLiangBookOf(f, footing, kParts);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangPlateLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定                            *", kLiangFrame,
+                 "*  以下输出独立基础底板正截面配筋设计信息                                        *",
+                 "*  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数                        *",
+                 "*  Direct: 正截面的法线方向                                                      *",
+                 "*  b:      实际宽度(mm)                                                          *",
+                 "*  b0:     计算宽度(mm)                                                          *",
+                 "*  d:      有效高度(mm)                                                          *",
+                 "*  M:      弯矩设计值(kN-m)                                                      *",
+                 "*  Comb:   设计弯矩对应的组合号                                                  *",
+                 "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
+                 "*  Rs':    计算配筋率，Rs'=As'/(b0*d)                                            *",
+                 "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算                              *",
+                 "*  Rs,min: 最小配筋率，按下式计算，且不小于参数对话框输入值                      *",
+                 "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangPlateTableEU(FILE* f, const CDuji& footing) {
+  LiangPlateTable(f, footing, DujiSectRowsEU(footing), "d", "Rs'", "Rs,min", 10);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangAsLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出按计算、构造取大的配筋量                                              *",
+                 "*  As:     x向或y向每延米的底筋面积(mm*mm/m)，As = max(As', Asmin)/b)            *",
+                 "*  Rs:     x向或y向的配筋率                                                      *",
+                 "*  Rs,max: 最大配筋率(取4%)，当 Rs>Rs,max时，截面超筋，尺寸太小，不符合要求      *",
+                 "*  与地基梁垂直的方向为底板受力方向                                              *",
+                 "*  当受力方向为x向时，Asy按不小于15%*Asx的原则确定                               *",
+                 "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangAsTableEU(FILE* f, const CDuji& footing) {
+  LiangBarTable(f, footing, footing.m_pSectEU, 12);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangShearLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *",
+                 "*  依据规范: EC2 第6.2.2(1)条                                                    *",
+                 "*  验算公式: VEd1/(B*d) <= max(vEd,c1,vmin)                                      *",
+                 "*  VEd1:    距离柱或台阶边缘d处的剪力设计值(kN)                                  *",
+                 "*  B:       计算宽度(mm)                                                         *",
+                 "*  d:       有效高度(mm)                                                         *",
+                 "*  vEd,c1:  抗剪承载力设计值(MPa)，按下式计算                                    *",
+                 "*           vEd,c1 = CRd,c*k*pow(100*ρ1*fck,1/3)                                *",
+                 "*  vmin:    抗剪承载力最小值，按下式计算                                         *",
+                 "*           vmin = 0.035*pow(k,1.5)*pow(fck,1/2)                                 *",
+                 "*  fck:     混凝土抗压强度标准值(MPa)                                            *",
+                 "*  ρ1:     与剪切面垂直方向的配筋率                                             *",
+                 "*  CRd,c:   计算系数，=0.18/γc，γc取1.5                                        *",
+                 "*  k:       计算系数，k = min(1+sqrt(200/d),2)                                   *", kLiangFrame,
+                 "*  其他符号含义如下                                                              *",
+                 "*  STEP:    剪切面包含的台阶数目                                                 *",
+                 "*  Direct:  受剪截面的法线方向(X+,X-,Y+,Y-)                                      *",
+                 "*  Comb:    最大剪力对应的组合号                                                 *",
+                 "*  R/S:     受剪安全系数，小于1.0时不满足要求                                    *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "截面号", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
+                                  "ρ1(%)", "fck", "R/S", "验算结果"));
+  const double fck = DujiFck();
+  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(footing))
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
+                           LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
+                           LiangNum("%.1f", fck, 8) + LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBeamLegendEU(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
+                 "*  -I-:      左(上)柱根断面                                                      *",
+                 "*  -J-:      右(下)柱根断面                                                      *",
+                 "*  -M-:      跨中断面                                                            *",
+                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
+                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
+                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
+                 "*  %_Steel:  配筋率                                                              *",
+                 "*  Rs,max:   最大配筋率，取4%                                                    *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(FILE* f, const CDuji& footing) {
+  LiangBeamTable(f, footing, 1, "1号梁截面", false, 3);
+}
+void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(FILE* f, const CDuji& footing) {
+  LiangBeamTable(f, footing, 2, "2号梁截面", false, 2);
+}

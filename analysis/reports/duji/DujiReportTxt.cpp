@@ -1,0 +1,734 @@
+#include "reports/duji/DujiReportTxt.h"
+#include "reports/duji/DujiReportRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <cmath>
+#include <vector>
+
+#include "codes/MaterialStrength.h"
+#include "members/diliang/CDijiCap.h"
+#include "model/CCalPara.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiSectCodes.h"
+#include "reports/duji/DujiCheckLegends.h"
+#include "members/punch/CPunchMember.h"
+#include "fea/CFeaPlate.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "model/CBaseModel.h"
+#include "model/PlanQueries.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "reports/ReportProgress.h"
+#include "common/ReportText.h"
+
+namespace {
+
+constexpr double kDujiTxtMaxRatio = 0.04;
+
+std::string DujiTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
+
+int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+// A bending section of any edition; ACI records keep no actual width.
+struct DujiBendRow {
+  float m = 0, b = 0, b0 = 0, depth = 0, as = 0, asMin = 0;
+  int top = 0, comb = 0, step = 0;
+  bool hasB = true;
+};
+
+template <class Rec>
+void DujiBendRowsOf(const CDuji& footing, const Rec* recs, int stored, bool x, std::vector<DujiBendRow>& rows) {
+  const int n = DujiRowsCount(footing, stored, kDujiMaxBendSects, x ? L"x向截面" : L"y向截面");
+  for (int i = 0; i < n; ++i) {
+    const Rec& r = recs[i];
+    DujiBendRow row;
+    row.m = r.fM, row.top = r.nTop, row.comb = r.nComb, row.step = r.nStep, row.b0 = r.fB0, row.as = r.fAs,
+    row.asMin = r.fAsMin;
+    if constexpr (requires { r.fD; }) {
+      row.depth = r.fD;
+      row.hasB = false;
+    } else {
+      row.depth = r.fH0;
+      row.b = r.fB;
+    }
+    rows.push_back(row);
+  }
+}
+
+// The x and y bending sections of the edition's record.
+bool DujiBendRowsOf(const CDuji& footing, std::vector<DujiBendRow>& x, std::vector<DujiBendRow>& y) {
+  const int e = DujiTxtEdition();
+  if (e == 1 && footing.m_pSectEU != nullptr) {
+    const CDujiSectEU& s = *footing.m_pSectEU;
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
+    return true;
+  }
+  if (e == 2 && footing.m_pSectUS != nullptr) {
+    const CDujiSectUS& s = *footing.m_pSectUS;
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
+    return true;
+  }
+  if (e != 1 && e != 2 && footing.m_pSect != nullptr) {
+    const CDujiSect& s = *footing.m_pSect;
+    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
+    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
+    return true;
+  }
+  return false;
+}
+
+void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
+  const bool gb = DujiTxtEdition() != 1 && DujiTxtEdition() != 2;
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%9s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
+                                  "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
+  std::vector<DujiBendRow> rows[2];
+  DujiBendRowsOf(footing, rows[0], rows[1]);
+  for (int d = 0; d < 2; ++d)
+    for (const DujiBendRow& r : rows[d]) {
+      const double area = 1000.0 * r.depth;  // per metre of b0
+      // The Chinese records count the steps from 0, those of EC2 and ACI hold the step count itself.
+      const std::string step = r.step < 0 ? (en ? "Plate" : "板元") : ReportFormat("%d", gb ? r.step + 1 : r.step);
+      std::string dir = d == 0 ? "X" : "Y";
+      if (r.top == 1) dir += en ? "(Top)" : "(顶)";
+      WriteReportLine(f, PadRight(step, 6) + PadLeft(dir, 8) + (r.hasB ? DujiTxtNum(r.b, 8) : PadLeft("--", 8)) +
+                             DujiTxtNum(r.b0, 8) + DujiTxtNum(r.depth, 8) + DujiTxtNum(r.m, 10) +
+                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DujiTxtNum(r.as, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.as / area * 100.0 : 0.0), 9) +
+                             DujiTxtNum(r.asMin, 10) +
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.asMin / area * 100.0 : 0.0), 9));
+    }
+  std::fputc('\n', f);
+}
+
+// Bottom bars of a direction: governing section, As, Rs and the ratio on the smallest section.
+struct DujiBar {
+  int sect = -1;
+  float as = 0, rs = 0, rs1 = 0;
+};
+
+// Rs referred to the gross area (cover + 10 + d)·b0 of the smallest section, as the over-reinforcement
+// test of EC2 and ACI takes it.
+template <class S>
+float DujiRatioOnSmallest(const S& s, float rs, float area, int i, bool x) {
+  if (i < 0) return rs;
+  const auto& r = (x ? s.m_BendX : s.m_BendY)[i];
+  double depth = 0;
+  if constexpr (requires { r.fD; }) depth = r.fD;
+  else depth = r.fH0;
+  const double gross = (CurCalPara().nBHC[CCalPara::kDJ] + 10.0 + depth) * r.fB0;
+  return gross > 0 && depth > 0 ? static_cast<float>(rs * area / gross) : 0.0f;
+}
+
+template <class S>
+void DujiBarsOf(const S& s, DujiBar bars[2]) {
+  bars[0] = {s.GetWorstSecMx(), s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
+  bars[1] = {s.GetWorstSecMy(), s.m_fAsy, s.m_fRsy, DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
+}
+
+bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
+  const int e = DujiTxtEdition();
+  if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars), true);
+  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return false;
+  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec()};
+  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec()};
+  return true;
+}
+
+void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
+  WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
+                         PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
+  DujiBar bars[2];
+  if (!DujiBarsOf(footing, bars)) {
+    std::fputc('\n', f);
+    return;
+  }
+  const char* names[2] = {en ? "X" : "X向", en ? "Y" : "Y向"};
+  for (int k = 0; k < 2; ++k) {
+    const DujiBar& b = bars[k];
+    WriteReportLine(f, PadRight(names[k], 10) + PadLeft(b.sect >= 0 ? ReportFormat("No.%d", b.sect + 1) : std::string("--"), 10) +
+                           DujiTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
+                           PadLeft(ReportFormat("%.4f", b.rs1 * 100.0), 10) +
+                           PadLeft(static_cast<double>(b.rs1) > kDujiTxtMaxRatio ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void DujiMomentRows(FILE* f, const CDuji& footing, bool en) {
+  WriteReportLine(f, en ? "Comb       Mx(+)     My(+)" : "组合号     Mx(+)     My(+)");
+  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
+  for (int k = 0; k < combs.GetSize(); ++k) {
+    const CDujiResult* r = footing.GetResult(combs[k], 1);
+    if (r == nullptr) continue;
+    WriteReportLine(f, PadRight(ReportFormat("(%2d)", combs[k] + 1), 6) + DujiTxtNum(r->m_fMxMax, 10) +
+                           DujiTxtNum(r->m_fMyMax, 10));
+  }
+  std::fputc('\n', f);
+}
+
+const char* DujiVerdict(bool ok, bool en) { return ok ? (en ? "OK" : "满足") : (en ? "Not OK" : "不满足"); }
+
+bool DujiShanghaiBearing() {
+  const int method = CurCalPara().istander;
+  return method == 2 || method == 3;
+}
+
+void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
+  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max    Pk,min" +
+                         (DujiShanghaiBearing() ? "    fd(fd*ξa)" : "    fa(fa*ξa)") + "       AVG       MAX        A0/A(%)");
+  const double fa = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fa : 0.0;
+  const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
+  const double allowed = CurCalPara().pullarea;
+  for (int seismic = 0; seismic < 2; ++seismic) {
+    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const double cap = seismic ? faE : fa;
+    for (int k = 0; k < list.GetSize(); ++k) {
+      CReportProgress::Step();
+      const CDujiResult* r = footing.GetResult(list[k], 1);
+      if (r == nullptr) continue;
+      char zero[64];
+      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DujiTxtNum(r->m_fPavg, 10) +
+                             DujiTxtNum(r->m_fPmax, 10) + DujiTxtNum(r->m_fPmin, 10) + DujiTxtNum(cap, 13) +
+                             PadLeft(DujiVerdict(cap >= r->m_fPavg, en), 10) +
+                             PadLeft(DujiVerdict(1.2 * cap >= r->m_fPmax, en), 10) +
+                             PadLeft(DujiZeroShareCell(r->m_fZeroArea, allowed, zero, sizeof zero), 15));
+    }
+  }
+  std::fputc('\n', f);
+}
+
+void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto d = std::make_unique<CSettleDetail>();
+  DujiSettleDetail(footing, *d);
+  const double area = footing.m_poly.Area() * 1e-6;
+  const CDujiResult* quasi = g_nQuasiComb >= 0 ? footing.GetResult(g_nQuasiComb, 1) : nullptr;
+  const double total = quasi != nullptr ? area * quasi->m_fPavg : 0.0;
+  const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
+    WriteReportLine(f, PadRight(en ? labelEn : label, en ? 40 : 30) + value);
+  };
+  item("总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item("基础底面积(m*m)", "Base area (m*m)", ReportFormat("AREA=%.2f", area));
+  item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)",
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+  item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
+  item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", d->dCoef));
+  item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", d->dDz));
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Layer No.   Es(MPa)        Thickness(m)   Stress(kPa)    Compression(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  for (int i = 0; i < d->nLayer; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", d->aEs[i]), 15) +
+                           PadRight(ReportFormat("%.2f", d->aH[i]), 15) + PadRight(ReportFormat("%.1f", d->aSigmaZ[i]), 15) +
+                           ReportFormat("%.4f", d->aDs[i]));
+  WriteReportLine(f, std::string(12, ' ') + PadRight(ReportFormat("E'=%.2f", d->dEsEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", d->dDepth), 30) + ReportFormat("∑s=%.4f", d->dSumS));
+  WriteReportLine(f, std::string(57, ' ') + ReportFormat("s=%.4f", d->dSettle));
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+// Layer table of the footing centre with a settlement model and point of its own; the shared ones
+// come back afterwards and m_dSettle is not touched.
+void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
+  cjModel* const model = g_pCjModel;
+  cjDispPoint* const point = g_pCjDispPoint;
+  g_pCjModel = nullptr;
+  g_pCjDispPoint = nullptr;
+  {
+    CjScope scope(BuildCjModel, false, true);
+    double lc = 0.0, bc = 0.0;
+    OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
+    d.dDz = LayerThickByWidth(bc * 0.001);
+    const double sum =
+        RunSettlePoint(footing.m_pt.x * 0.001, footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
+    const cjDispPoint& pt = *g_pCjDispPoint;
+    d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
+    std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
+    std::copy_n(pt.m_aH, d.nLayer, d.aH);
+    std::copy_n(pt.m_aSigmaZ, d.nLayer, d.aSigmaZ);
+    std::copy_n(pt.m_aSigmaC, d.nLayer, d.aSigmaC);
+    std::copy_n(pt.m_aDs, d.nLayer, d.aDs);
+    d.dEsEq = pt.m_dEsEq;
+    d.dDepth = pt.m_dDepth;
+    d.dSumS = sum;
+    d.dCoef = ShallowSettleCoef(pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
+    d.dSettle = d.dCoef * sum;
+  }
+  g_pCjModel = model;
+  g_pCjDispPoint = point;
+}
+
+const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size) {
+  const std::string s = share > allowed ? ReportFormat("%.1f(>%.0f)", share * 100.0, allowed * 100.0)
+                                        : ReportFormat("%.1f", share * 100.0);
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", s.c_str());
+  return buffer;
+}
+
+void WriteDujiSectLegend(FILE* f) {
+  const int e = DujiTxtEdition();
+  if (e == 1 || e == 2) {
+    WriteLegendBox(f, {e == 1 ? "依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定"
+                              : "依据规范：Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)，ACI318M-14第9.6.1.2条",
+                       "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
+                       "d:        截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
+                       "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
+                       "Rs,min:   最小配筋率"});
+    return;
+  }
+  WriteLegendBox(f, {"依据规范: 建筑地基基础设计规范(GB50007-2011)第8.2.7、8.2.12条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
+                     "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
+                     "h0:       截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
+                     "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
+                     "Rs,min:   最小配筋率"});
+}
+
+void WriteDujiSectLegend_EN(FILE* f) {
+  const int e = DujiTxtEdition();
+  WriteLegendBox(f, {e == 1   ? "Code: According to Europe code EC2, 9.2.1.1"
+                     : e == 2 ? "Code: Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy), ACI318M-14 9.6.1.2"
+                              : "Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10",
+                     "STEP:     Step number",
+                     "Direct:   Direction of the bars", "b:        Width of the section (mm)",
+                     "b0:       Width of the reinforcement (mm)", e == 1 || e == 2 ? "d:        Effective depth (mm)" : "h0:       Effective depth (mm)",
+                     "M:        Design moment (kN-m)", "Comb:     Basic combination of the design moment",
+                     "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
+                     "As,min:   Minimum reinforcement per metre (mm*mm)", "Rs,min:   Minimum reinforcement ratio"});
+}
+
+void WriteDujiSectTable(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSectRows(f, footing, false);
+}
+void WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSectRows(f, footing, true);
+}
+
+void WriteDujiBarLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出独立基础底板的控制配筋", "As:       每延米配筋量(mm*mm)", "Rs:       配筋率",
+                     "Rs1:      按最小截面计算的配筋率", "Rs,max:   最大配筋率，取4%"});
+}
+void WriteDujiBarLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Governing bottom reinforcement of the footing", "As:       Reinforcement per metre (mm*mm)",
+                     "Rs:       Reinforcement ratio", "Rs1:      Reinforcement ratio of the smallest section",
+                     "Rs,max:   Maximum reinforcement ratio is 4%"});
+}
+void WriteDujiBarTable(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBarRows(f, footing, false);
+}
+void WriteDujiBarTable_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBarRows(f, footing, true);
+}
+
+void WriteDujiMomentLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出独立基础各基本组合下的弯矩(只输出正弯矩，局部坐标系)", "Mx(+):    绕y轴的弯矩设计值(kN-m/m)",
+                     "My(+):    绕x轴的弯矩设计值(kN-m/m)"});
+}
+void WriteDujiMomentLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Footing moments of the basic combinations (positive only, local axes)",
+                     "Mx(+):    Design moment about the y axis (kN-m/m)", "My(+):    Design moment about the x axis (kN-m/m)"});
+}
+void WriteDujiMomentTable(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiMomentRows(f, footing, false);
+}
+void WriteDujiMomentTable_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiMomentRows(f, footing, true);
+}
+
+void WriteDujiBearingLegend(FILE* f) {
+  const bool sh = DujiShanghaiBearing();
+  WriteLegendBox(f, {sh ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)" : "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1条",
+                     "以下输出荷载效应标准组合的基底压力(kPa)", "pk,avg:   基底平均压力(kPa)", "pk,max:   基底最大压力(kPa)",
+                     "pk,min:   基底最小压力(kPa)", sh ? "fd:       地基承载力设计值(kPa)" : "fa:       修正后的地基承载力特征值(kPa)",
+                     sh ? "fdE:      调整后的地基抗震承载力(kPa)" : "faE:      调整后的地基抗震承载力(kPa)",
+                     "AVG:      平均压力验算", "MAX:      最大压力验算", "A0/A:     基底零应力区面积百分比(%)", "E:        地震组合标记"});
+}
+void WriteDujiBearingLegend_EN(FILE* f) {
+  const bool sh = DujiShanghaiBearing();
+  WriteLegendBox(f, {sh ? "Code: DGJ08-11-2010" : "Code: GB50007-2011 5.2.1",
+                     "Base pressure of the standard combinations (kPa)", "pk,avg:   Average base pressure (kPa)",
+                     "pk,max:   Maximum base pressure (kPa)", "pk,min:   Minimum base pressure (kPa)",
+                     sh ? "fd:       Design bearing capacity (kPa)" : "fa:       Modified bearing capacity (kPa)",
+                     sh ? "fdE:      Seismic bearing capacity (kPa)" : "faE:      Seismic bearing capacity (kPa)",
+                     "AVG:      Average base pressure check", "MAX:      Maximum base pressure check",
+                     "A0/A:     Share of the zero-pressure area (%)", "E:        Seismic combination mark"});
+}
+void WriteDujiBearingSection(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBearingRows(f, footing, false);
+}
+void WriteDujiBearingSection_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBearingRows(f, footing, true);
+}
+
+void WriteDujiSettleLegend(FILE* f) {
+  WriteLegendBox(f, {"以下输出独立基础中心点的沉降计算结果", "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.3.5条",
+                     "按分层总和法计算(s = ψ * ∑s)", "∑(F+G): 上部荷载准永久组合 + 基础自重 + 覆土重 (kN)",
+                     "AREA: 基础底面积(m*m)", "Pc:   基底上土自重压力(kPa)", "P0:   基底平均附加压力(kPa)",
+                     "ψ:   沉降经验系数(参数输入1.0时按地基规范第5.3.5条计算)", "ΔZ:  计算土层的厚度(m)",
+                     "E':  压缩模量当量(MPa)", "Zn:  压缩深度(m)", "∑s:  分层压缩量之和(mm)", "s:    最终沉降量(mm)"});
+}
+void WriteDujiSettleLegend_EN(FILE* f) {
+  WriteLegendBox(f, {"Settlement at the centre of the footing", "Code: According to China code GB50007-2011, 5.3.5.",
+                     "s = ψ * ∑s", "∑(F+G): Total load (kN)", "AREA: Base area (m*m)",
+                     "Pc:   Soil dead load pressure (kPa)", "P0:   Base additional pressure (kPa)",
+                     "ψ:   Settlement experience coefficient", "ΔZ:  Thickness of the soil layer (m)",
+                     "E':  Equivalent compression modulus (MPa)", "Zn:  Compression depth (m)",
+                     "∑s:  Sum of the layer compressions (mm)", "s:    Final settlement (mm)"});
+}
+void WriteDujiSettleSection(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(f, footing, false);
+}
+void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(f, footing, true);
+}
+
+// ---- punching, shear and local compression, from the record of the edition the design ran under ----
+
+namespace {
+
+const char* DujiCheckVerdict(double ratio, bool en) { return ratio < 0.995 ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"); }
+
+std::string DujiCell(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
+std::string DujiCombCell(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
+
+int DujiStepCount(const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef();
+  return def != nullptr ? def->m_nSteps : 0;
+}
+// "Column" for the body of the column or wall, else the upper step that punches the one below.
+std::string DujiBodyName(const CDuji& footing, int step) {
+  return step == DujiStepCount(footing) ? std::string("Column") : ReportFormat("Step-%d", step + 1);
+}
+std::string DujiSideText(int side, int step) {
+  const CString name = GetSideName(side, step == -1 ? 1 : 0);
+  return std::string(CStringA(name).GetString());
+}
+
+
+// Punching members of the model that stand on the footing, checked on the spot (a footing whose
+// punching is that of columns and walls on a slab).
+void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+  const int id = 20000 + footing.m_nIndex;
+  InitPunchWorkspace();
+  bool header = false;
+  for (CPunchMember* p : m->m_aPunchMember) {
+    if (p == nullptr || (p->m_nBearId != id && p->m_nBearSubId != id)) continue;
+    if (p->m_nKind != kPunchColumn && p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) continue;
+    ResetPunchWorkspace();
+    p->CalcuPunch(-1.0);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    const int k = FindMinPunchRatio(w);
+    if (k < 0 || k >= w.nSectRecCount) continue;
+    const PunchSectRec& r = w.pSectRec[k];
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-6s%6s%8s%8s%6s%6s%12s", en ? "Member" : "柱墙号", "Comb", "Fl", "um", "h0", "R/S",
+                                      en ? "Result" : "验算结果"));
+      header = true;
+    }
+    std::string label = p->m_nKind == kPunchColumn ? ReportFormat("Z-%d", p->m_aColumn.GetAt(0) + 1)
+                        : p->m_nKind == kPunchWall ? ReportFormat("W-%d", p->m_aWall.GetAt(0) + 1)
+                                                   : std::string(en ? "Walls" : "组合墙");
+    WriteReportLine(f, PadRight(label, 6) + DujiCombCell(r.nComb, 6) + DujiCell("%.1f", r.dFl, 8) +
+                           DujiCell("%.0f", w.dUm, 8) + DujiCell("%.0f", w.dH0, 6) + DujiCell("%.2f", r.dRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.dRatio, en), 12));
+  }
+  if (header) std::fputc('\n', f);
+}
+
+void DujiRigidAngleLine(FILE* f, bool en) {
+  WriteReportLine(f, en ? "The aspect ratio satisfies the rigid angle requirement and does not require calculation of the punching"
+                        : "高宽比满足刚性角要求，不需要计算冲切");
+  std::fputc('\n', f);
+}
+
+// GB 50007-2011 8.2.8: each side of the 45° cone.
+void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return;
+  WriteDujiPunchLegendOf(f, 0, en, s->m_nPunch);
+  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
+  if (s->m_nPunch < 0) {
+    WriteReportLine(f, en ? "It do not need to calculate the punching when Aspect ratio to meet the requirements of rigid angle. "
+                          : "高宽比满足刚性角要求，不需要计算冲切");
+    std::fputc('\n', f);
+    return;
+  }
+  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
+  const double cover = CurCalPara().nBHC[CCalPara::kDJ] + 10.0;
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Side" : "锥侧编号", "STEP", "Direct",
+                                  "Comb", "Fl", "βhp", "ft", "am", "h0", "at", "ab", "R/S", en ? "Result" : "验算结果"));
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
+    const DujiPunchRec& r = s->m_Punch[k];
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
+                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fFl, 10) +
+                           DujiCell("%.2f", CalcuBetaHp_GB50010(r.fH0 + cover), 8) + DujiCell("%.2f", ft, 8) +
+                           DujiCell("%.0f", (r.fAt + r.fAb) * 0.5, 8) + DujiCell("%.0f", r.fH0, 8) +
+                           DujiCell("%.0f", r.fAt, 8) + DujiCell("%.0f", r.fAb, 8) + DujiCell("%.2f", r.fRatio, 8) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// EN 1992-1-1 6.4.3(3), 6.4.4: the basic control perimeter of the column and of each upper step; then the
+// shear at the column face, 6.4.5(3).
+void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSectEU* s = footing.m_pSectEU;
+  if (s == nullptr) return;
+  WriteDujiPunchLegendOf(f, 1, en, s->m_nPunch);
+  const double fck = DujiFck(), rhoMin = DujiEcRhoMin();
+  bool header = false;
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
+    const DujiPunchRecEU& r = s->m_Punch[k];
+    if (r.nComb < 0) continue;
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-8s%6s%8s%8s%8s%8s%6s%6s%6s%8s%6s%6s%6s%10s", "Type", "Comb", "VEd2", "MEd,x",
+                                      "MEd,y", "Pcr", "d", "β", "k", en ? "ρ1" : "ρ1(%)", "fck", "a", "R/S",
+                                      en ? "Result" : "验算结果"));
+      header = true;
+    }
+    const double rho1 = std::sqrt(std::max(rhoMin, double(s->GetMaxAs(3, r.nStep))) *
+                                  std::max(rhoMin, double(s->GetMaxAs(1, r.nStep))));
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+                           DujiCell("%.1f", r.dVEd, 8) + DujiCell("%.1f", r.dMEdx, 8) + DujiCell("%.1f", r.dMEdy, 8) +
+                           DujiCell("%.0f", r.dU1, 8) + DujiCell("%.0f", r.dD, 6) + DujiCell("%.2f", r.dBeta, 6) +
+                           DujiCell("%.2f", DujiEcK(r.dD), 6) + DujiCell("%.4f", en ? rho1 : rho1 * 100.0, 8) +
+                           DujiCell("%.1f", fck, 6) + DujiCell("%.0f", r.dA, 6) + DujiCell("%.2f", r.fRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  if (header) {
+    std::fputc('\n', f);
+  } else {
+    if (en) {
+      WriteReportLine(f, "It do not need to calculate the punching when the width of ");
+      std::fputc('\n', f);
+      WriteReportLine(f, " footing is less than Column width add four times of  effective height ");
+    } else {
+      WriteReportLine(f, "独立基础宽度小于“柱宽+4倍有效高度”，不需要验算冲切承载力");
+    }
+    std::fputc('\n', f);
+  }
+  WriteDujiDirectShearLegendEU(f, en);
+  if (s->m_nPunchFace <= 0) return;
+  WriteReportLine(f, ReportFormat("%-8s%6s%8s%10s%10s%10s%8s%8s%8s%8s%8s%10s", "Type", "STEP", "Comb", "VEd", "MEd,x", "MEd,y",
+                                  "u0", "d", "β", "fck", "R/S", en ? "Result" : "验算结果"));
+  const int nFace = DujiRowsCount(footing, s->m_nPunchFace, kDujiMaxPunchFaces, L"柱边受剪截面");
+  for (int k = 0; k < nFace; ++k) {
+    const DujiPunchFaceRecEU& r = s->m_PunchFace[k];
+    if (r.nComb < 0) continue;
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + PadLeft(ReportFormat("%d", r.nStep), 6) +
+                           DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.dVEd, 10) + DujiCell("%.1f", r.dMEdx, 10) +
+                           DujiCell("%.1f", r.dMEdy, 10) + DujiCell("%.0f", r.dU0, 8) + DujiCell("%.0f", r.dD, 8) +
+                           DujiCell("%.2f", r.dBeta, 8) + DujiCell("%.1f", fck, 8) + DujiCell("%.2f", r.fRatio, 8) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// ACI 318M-14 22.6.5.2 and 8.4.4.2.3: two-way shear with the unbalanced moments.
+void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSectUS* s = footing.m_pSectUS;
+  if (s == nullptr) return;
+  WriteDujiPunchLegendOf(f, 2, en, s->m_nPunch);
+  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
+  if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
+  const double fc = DujiFck();
+  bool header = false;
+  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  for (int k = 0; k < n; ++k) {
+    const DujiPunchRecUS& r = s->m_Punch[k];
+    if (r.nComb < 0) continue;
+    if (!header) {
+      WriteReportLine(f, ReportFormat("%-8s%6s%8s%8s%8s%8s%6s%8s%6s%6s%8s%8s%8s%8s%6s%6s%6s%10s", "Type", "Comb", "VEd2",
+                                      "Munb,x", "Munb,y", "Pcr", "d", "Ap", "γvx", "γvy", "cABx", "cABy", "Jcx", "Jcy", "β",
+                                      "fc'", "R/S", en ? "Result" : "验算结果"));
+      header = true;
+    }
+    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+                           DujiCell("%.1f", r.dVEd2, 8) + DujiCell("%.1f", r.dMunbX, 8) + DujiCell("%.1f", r.dMunbY, 8) +
+                           DujiCell("%.0f", r.dPcr[0], 8) + DujiCell("%.0f", r.dD[0], 6) +
+                           DujiCell("%.4f", r.dAp * 1e-6, 8) + DujiCell("%.2f", r.dGammaVx, 6) +
+                           DujiCell("%.2f", r.dGammaVy, 6) + DujiCell("%.0f", r.dCABx, 8) + DujiCell("%.0f", r.dCABy, 8) +
+                           DujiCell("%.4f", r.dJcx * 1e-12, 8) + DujiCell("%.4f", r.dJcy * 1e-12, 8) +
+                           DujiCell("%.2f", r.fBeta, 6) + DujiCell("%.1f", fc, 6) + DujiCell("%.2f", r.fRatio, 6) +
+                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  if (!header) return DujiRigidAngleLine(f, en);
+  std::fputc('\n', f);
+}
+
+// GB 50007-2011 8.2.9: Vs <= 0.7·βhs·ft·A0 at the column (wall) face and each step.
+void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr) return;
+  const CCalPara& p = CurCalPara();
+  const bool chongqing = p.istander == 5;
+  WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
+  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  // The conditions of GB 50007-2011 8.2.9 under which the shear of a footing is not checked.
+  if (footing.FindDef() != nullptr) {
+    double sp[9];
+    footing.GetSectPara(sp);
+    WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%45s", en ? "Direct" : "方向", "b", "bc", "h0", en ? "Result" : "验算结果"));
+    const double h0 = sp[4];
+    const auto dist = [h0](double d, const char* side) {
+      return PadLeft(ReportFormat(h0 + 1e-6 < d ? "Dist[%s]>h0" : "Dist[%s]<=h0", side), 15);
+    };
+    for (int k = 0; k < 2; ++k) {
+      const double b = sp[2 + k], bc = sp[k];
+      WriteReportLine(f, PadRight(k == 0 ? "x" : "y", 8) + DujiCell("%.0f", b, 8) + DujiCell("%.0f", bc, 8) +
+                             DujiCell("%.0f", h0, 8) +
+                             PadLeft(std::fabs(b) > std::fabs(2 * h0 + bc) + 1e-6 ? "b>bc+2*h0" : "b<bc+2*h0", 15) +
+                             dist(sp[5 + 2 * k], k == 0 ? "x+" : "y+") + dist(sp[6 + 2 * k], k == 0 ? "x-" : "y-"));
+    }
+    std::fputc('\n', f);
+    if (p.nSquareCut == 0) {
+      WriteReportLine(f, en ? "Square footings are not checked for shear" : "验算条件判断: 正方形独立基础不进行受剪验算");
+      WriteReportLine(f, ReportFormat("bx=%.0f", sp[2]));
+      WriteReportLine(f, ReportFormat("by=%.0f", sp[3]));
+      std::fputc('\n', f);
+      if (std::fabs(sp[2] - sp[3]) < 1.0) return;
+    }
+  }
+  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", en ? "Section" : "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
+                         (chongqing ? PadLeft("λ", 8) : std::string()) +
+                         ReportFormat("%10s%8s%8s%10s%8s%10s", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < n; ++k) {
+    const DujiShearRec& r = s->m_Shear[k];
+    const double h0 = r.fH0;
+    // GB 50007-2011 8.2.9 βhs = (800/h0)^¼; DBJ50-047-2016 8.2.9 linear 1.0 to 0.9 with λ = Dist/h0 in [1, 2.5].
+    const double betaHs = chongqing ? (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.9 : 1.0 - (h0 - 800.0) / 12000.0))
+                                    : (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25)));
+    const double lambda = std::clamp(r.fDist / std::max(h0, 0.01), 1.0, 2.5);
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
+                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fVs, 10) +
+                           DujiCell("%.2f", betaHs, 8) + (chongqing ? DujiCell("%.2f", lambda, 8) : std::string()) +
+                           DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
+                           DujiCell("%.2f", ft, 8) + DujiCell("%.2f", h0 > 0 ? r.fDist / h0 : 0.0, 10) +
+                           DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// EN 1992-1-1 6.2.2(1) at d from the face (EC2), ACI 318M-14 22.5.5.1 (ACI).
+void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
+  const bool ec = edition == 1;
+  const int count = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_nShear : 0)
+                       : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_nShear : 0);
+  const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
+                                  : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
+  WriteDujiShearLegendOf(f, edition, en, 0, 0.7, 1);
+  const int n = recs != nullptr ? DujiRowsCount(footing, count, kDujiMaxShearSects, L"受剪截面") : 0;
+  if (n == 0 && ec) {
+    if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
+    if (!en) std::fputc('\n', f);
+    return;
+  }
+  const double fck = DujiFck(), rhoMin = ec ? DujiEcRhoMin() : 0.0;
+  const char* first = en ? "%-12s" : "%-8s";
+  if (ec)
+    WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
+                           ReportFormat("%6s%8s%8s%10s%8s%8s%6s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
+                                        en ? "ρ1" : "ρ1(%)", "fck", "R/S", en ? "Result" : "验算结果"));
+  else
+    WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
+                           ReportFormat("%8s%8s%8s%10s%10s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "A0", "d", "fc'",
+                                        "R/S", en ? "Result" : "验算结果"));
+  for (int k = 0; k < n; ++k) {
+    const DujiShearRecEU& r = recs[k];
+    std::string row = PadRight(ReportFormat("No.%d", k + 1), en ? 12 : 8);
+    if (ec) {
+      const double rho = std::max(rhoMin, double(footing.m_pSectEU->GetMaxAs(r.nSide >= 2 ? 3 : 1, r.nStep)));
+      row += PadLeft(ReportFormat("%d", r.nStep), 6) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
+             DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 8) + DujiCell("%.0f", r.fD, 8) +
+             DujiCell("%.2f", DujiEcK(r.fD), 6) + DujiCell("%.4f", en ? rho : rho * 100.0, 8) + DujiCell("%.1f", fck, 8);
+    } else {
+      row += PadLeft(ReportFormat("%d", r.nStep), 8) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
+             DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 10) + DujiCell("%.0f", r.fD, 8) + DujiCell("%.1f", fck, 8);
+    }
+    WriteReportLine(f, row + DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+  }
+  std::fputc('\n', f);
+}
+
+// GB 50010-2010 6.6.1, EN 1992-1-1 6.7(2), ACI 318M-14 22.8.3.2: the column bearing on the footing.
+void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
+  const CCalPara& p = CurCalPara();
+  const int grade = p.nBetonLevel[CCalPara::kDJ];
+  const DujiCompressRec* rec = nullptr;
+  if (edition == 1) {
+    WriteDujiCompressLegendOf(f, 1, en);
+    WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%8s%8s", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S") +
+                           ReportFormat(en ? "%10s" : "%12s", en ? "Result" : "验算结果"));
+    if (footing.m_pSectEU != nullptr && footing.m_pSectEU->m_bCompress == 1) rec = &footing.m_pSectEU->m_Compress;
+    if (rec != nullptr)
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.0f", rec->fAl, 10) + DujiCell("%.0f", rec->fAb, 10) +
+                             DujiCell("%.1f", p.EuroConcreteCoef * grade / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
+                             PadLeft(rec->fRatio < 0.995 ? (en ? "Not OK" : "不满足") : (en ? "OK" : "满足"), en ? 10 : 12));
+  } else if (edition == 2) {
+    WriteDujiCompressLegendOf(f, 2, en);
+    WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%8s%8s%12s", "Comb", "Nl", "Ag", "A1", "A2", "fc'", "R/S",
+                                    en ? "Result" : "验算结果"));
+    if (footing.m_pSectUS != nullptr && footing.m_pSectUS->m_bBearing == 1) rec = &footing.m_pSectUS->m_Bearing;
+    if (rec != nullptr)
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.0f", rec->fAln, 10) + DujiCell("%.0f", rec->fAl, 10) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", double(grade), 8) +
+                             DujiCell("%.2f", rec->fRatio, 8) + PadLeft(DujiCheckVerdict(rec->fRatio, en), 12));
+  } else {
+    WriteDujiCompressLegendOf(f, 0, en);
+    WriteReportLine(f, ReportFormat("%-6s%10s%8s%8s%8s%10s%10s%10s%8s%12s", "Comb", "Fl", "βc", "βl", "fc", "Aln", "Ab", "Al",
+                                    "R/S", en ? "Result" : "验算结果"));
+    if (footing.m_pSect != nullptr && footing.m_pSect->m_bCompress == 1) rec = &footing.m_pSect->m_Compress;
+    if (rec != nullptr) {
+      const double betaC = grade < 50 ? 1.0 : (grade > 80 ? 0.8 : (grade - 50) * 0.8 / 30 - (grade - 80) / 30.0);
+      const float betaL = rec->fAl > 0 ? std::sqrt(rec->fAb / rec->fAl) : 0.0f;
+      const char* verdict = rec->fRatio < 0.995 ? (en ? "NO" : "不满足")
+                            : rec->fRatio < 1.6 - 0.005 ? (en ? "Indirect bars" : "配间接钢筋")
+                                                        : (en ? "OK" : "不配筋满足");
+      WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
+                             DujiCell("%.2f", betaC, 8) + DujiCell("%.2f", betaL, 8) +
+                             DujiCell("%.1f", GetConcreteFc(grade), 8) + DujiCell("%.0f", rec->fAln, 10) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.0f", rec->fAl, 10) +
+                             DujiCell("%.2f", rec->fRatio, 8) + PadLeft(verdict, 12));
+    }
+  }
+  std::fputc('\n', f);
+}
+
+}  // namespace
+
+void WriteDujiPunchChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f == nullptr) return;
+  const int e = DujiTxtEdition();
+  e == 1 ? DujiPunchEC(f, footing, en) : e == 2 ? DujiPunchACI(f, footing, en) : DujiPunchGB(f, footing, en);
+}
+
+void WriteDujiShearChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f == nullptr) return;
+  const int e = DujiTxtEdition();
+  e == 1 || e == 2 ? DujiShearIntl(f, footing, e, en) : DujiShearGB(f, footing, en);
+}
+
+void WriteDujiCompressChapter(FILE* f, const CDuji& footing, bool en) {
+  if (f != nullptr) DujiCompressRows(f, footing, DujiTxtEdition(), en);
+}

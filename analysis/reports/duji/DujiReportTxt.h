@@ -1,0 +1,68 @@
+#pragma once
+// Section writers of the isolated-footing reports: reinforcement per design section, governing bottom
+// bars, moments per basic combination and the subsoil bearing check. Each writes into an open report file.
+#include <cstdio>
+#include "reports/duji/DujiReportRows.h"
+
+class CDuji;
+struct CSettleDetail;
+
+/// Chapter 1 of the English footing books up to the cover (items 1-10); `rowFormat` lays out a
+/// label and a value ("%-45s%-30s\n"), the material and soil texts differ by edition.
+DujiInfo WriteDujiBasicInfoHead_EN(FILE* file, const CDuji& footing, const char* rowFormat, const char* material,
+                                   const char* soilFormat);
+
+void WriteDujiSectLegend(FILE* file);
+void WriteDujiSectLegend_EN(FILE* file);
+/// One row per bending section of the record of the model's code edition, X sections first.
+void WriteDujiSectTable(FILE* file, const CDuji& footing);
+void WriteDujiSectTable_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiBarLegend(FILE* file);
+void WriteDujiBarLegend_EN(FILE* file);
+/// X and Y bottom bars: governing section, As, Rs and Rs1 (ratio on the smallest section), Rs1 > 4 %.
+void WriteDujiBarTable(FILE* file, const CDuji& footing);
+void WriteDujiBarTable_EN(FILE* file, const CDuji& footing);
+
+/// Chapters of the checks, from the record of the model's code edition: every section the design checked
+/// (each side of the punching cone, the column and each step) with its action, resistance terms and ratio.
+/// Punching (EC2 also the shear at the column face), one-way shear, local compression (ACI bearing).
+void WriteDujiPunchChapter(FILE* file, const CDuji& footing, bool en);
+void WriteDujiShearChapter(FILE* file, const CDuji& footing, bool en);
+void WriteDujiCompressChapter(FILE* file, const CDuji& footing, bool en);
+
+void WriteDujiMomentLegend(FILE* file);
+void WriteDujiMomentLegend_EN(FILE* file);
+/// Positive moments per basic combination with a result.
+void WriteDujiMomentTable(FILE* file, const CDuji& footing);
+void WriteDujiMomentTable_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiBearingLegend(FILE* file);
+void WriteDujiBearingLegend_EN(FILE* file);
+/// Standard non-seismic, then seismic combinations: pressures, capacity, verdicts and the zero-pressure share.
+void WriteDujiBearingSection(FILE* file, const CDuji& footing);
+void WriteDujiBearingSection_EN(FILE* file, const CDuji& footing);
+
+void WriteDujiSettleLegend(FILE* file);
+void WriteDujiSettleLegend_EN(FILE* file);
+/// Settlement at the footing centre (s = ψ·Σs): loads, area, Pc, P0, ψ, layer table and s, or the
+/// no-soil-data line.
+void WriteDujiSettleSection(FILE* file, const CDuji& footing);
+void WriteDujiSettleSection_EN(FILE* file, const CDuji& footing);
+
+/// Zero-pressure cell: "%.1f(>%.0f)" in percent when the share exceeds the allowed one, else "%.1f".
+const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size);
+
+/// Layer table of the settlement at the footing centre, with a settlement model and point of its own (the
+/// shared ones and the stored settlement stay as they were).
+void DujiSettleDetail(const CDuji& footing, CSettleDetail& detail);
+
+/// The load, pressure and layer lines of a settlement at the footing centre (Chinese and English layouts).
+void WriteDujiSettleRows(FILE* file, const CDuji& footing, const CSettleDetail& detail);
+void WriteDujiSettleRows_EN(FILE* file, const CDuji& footing, const CSettleDetail& detail);
+/// Chapter one of the EC2 (edition 1) and ACI (edition 2) Chinese books: the Chinese-code items with the
+/// edition's strengths.
+void WriteDujiBasicInfoIntl(FILE* file, const CDuji& footing, int edition);
+/// The settlement detail with ψ of the parameter dialog as it stands (EC2, ACI); false without a single
+/// quasi-permanent combination.
+bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& detail);

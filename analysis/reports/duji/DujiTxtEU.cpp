@@ -1,0 +1,378 @@
+// Calculation book of an isolated footing under Eurocode 2 (EN 1992-1-1), Chinese and English: the frame,
+// chapter one, the bending tables, the bearing check against fak and the settlement; the check chapters
+// are those of DujiReportTxt.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/CString.h"
+#include "codes/MaterialStrength.h"
+#include "model/CCalPara.h"
+#include "reports/diliang/CDiliangTxt.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "reports/duji/CDujiTxt.h"
+#include "reports/duji/DujiBookFrame.h"
+#include "reports/duji/DujiReportRows.h"
+#include "reports/duji/DujiReportTxt.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
+#include "common/ReportText.h"
+
+namespace {
+
+constexpr const char* kEuFrame = "*--------------------------------------------------------------------------------*";
+constexpr const char* kEuFrame83 = "*---------------------------------------------------------------------------------*";
+
+void EuLines(FILE* f, std::initializer_list<const char*> lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputc('\n', f);
+}
+
+std::string EuNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
+std::string EuText(const std::string& text, int width) { return PadLeft(text, width); }
+std::string EuComb(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
+std::string EuStep(const DujiSectRow& r) {
+  return r.step == -1 ? std::string("FEA") + (r.top ? "(-)" : "(+)") : ReportFormat("%d", r.step);
+}
+
+// The common cells of a section row from STEP on; with b when wide.
+std::string EuSectCells(const DujiSectRow& r, bool wide) {
+  return EuText(EuStep(r), 10) + EuText(r.dir, 10) + (wide ? EuNum("%.0f", r.b, 10) : std::string()) + EuNum("%.0f", r.b0, 10) +
+         EuNum("%.0f", r.h0, 10) + EuNum("%.1f", r.M, 10) + EuComb(r.comb, 10) + EuNum("%.1f", r.As, 10) +
+         EuNum("%.4f", r.Rs, 10) + EuNum("%.1f", r.AsMin, 10) + EuNum("%.4f", r.RsMin, 10);
+}
+
+void EuSectTable(FILE* f, const CDuji& footing, const char* first, int width, std::initializer_list<const char*> heads, bool wide) {
+  std::string head = PadRight(first, width);
+  for (const char* h : heads) head += PadLeft(h, 10);
+  WriteReportLine(f, head);
+  for (const DujiSectRow& r : DujiSectRowsEU(footing))
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), width) + EuSectCells(r, wide));
+  std::fputc('\n', f);
+}
+
+// Bottom-step width (x bars) or length (y bars) in m.
+double EuBarWidth(const CDuji& footing, bool x) {
+  const CDujiDef* def = footing.FindDef();
+  return def == nullptr ? 0.0 : (x ? def->m_dB[0] : def->m_dS[0]) * 0.001;
+}
+
+}  // namespace
+
+bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& d) {
+  DujiSettleDetail(footing, d);
+  d.dCoef = CurCalPara().fCJXS;
+  d.dSettle = d.dCoef * d.dSumS;
+  return g_nQuasiComb >= 0;
+}
+
+void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
+  const CCalPara& p = CurCalPara();
+  const DujiInfo d = DujiInfoOf(footing);
+  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-30s%-30s\n", label, value.c_str()); };
+  WriteSectionHeading(f, "一、基本信息");
+  item("  1. 编号", ReportFormat("DJ-%d", d.no));
+  item("  2. 节点号", ReportFormat("Node=%d", d.node));
+  item("  3. 构件材料信息", "混凝土");
+  CString kind;
+  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa(kind);
+  item("  4. 做法", ReportText(kind));
+  item("  5. 底面积(m2)", ReportFormat("%.1f", d.area));
+  item("  6. 底标高(m)", ReportFormat("%.3f", d.elev));
+  item("  7. 覆土重(kN/m2)", ReportFormat("%.1f(自基础顶计算)", d.soilG));
+  item("  8. 自重(kN)", ReportFormat("%.1f", d.selfWeight));
+  for (std::size_t k = 0; k < d.steps.size(); ++k) {
+    const DujiInfo::Step& s = d.steps[k];
+    item(k == 0 ? "  9. 各阶尺寸(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
+  }
+  item("  10. 保护层厚度(mm)", ReportFormat("Cov=%d", d.cover));
+  if (edition == 1) {
+    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
+    item("      混凝土计算系数", ReportFormat("αcc=%.2f", p.EuroConcreteCoef));
+  } else {
+    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", d.grade));
+  }
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(d.steelGrade, &fyk, &fykc);
+  item("  12. 主筋强度(N/mm2)", ReportFormat(edition == 1 ? "fyk=%.0f" : "fy=%.0f", static_cast<double>(fyk)));
+  std::fputc('\n', f);
+}
+
+// ---- Chinese ----
+
+void CDujiTxtEU::WriteDujiHeaderEU(FILE* f) {
+  WriteHeaderBox(f, "*                                qel-F 独立基础信息                              *");
+  WriteReportTimeEU(f);
+}
+
+void CDujiTxtEU::WriteDujiBasicInfoEU(FILE* f, const CDuji& footing) { WriteDujiBasicInfoIntl(f, footing, 1); }
+
+void CDujiTxtEU::WriteDujiBookEU(FILE* f, const CDuji& footing) {
+  WriteDujiHeaderEU(f);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, false), false, footing.IsFea() != 0);
+  WriteLoadCombAppendix(f);
+}
+
+void CDujiTxtEU::WriteDujiSectLegendEU(FILE* f) {
+  EuLines(f, {kEuFrame, "*  依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定                            *", kEuFrame,
+              "*  以下输出独立基础底板正截面配筋设计信息                                        *",
+              "*  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数                        *",
+              "*  Direct: 正截面的法线方向                                                      *",
+              "*  b:      实际宽度(mm)                                                          *",
+              "*  b0:     计算宽度(mm)                                                          *",
+              "*  d:      有效高度(mm)                                                          *",
+              "*  M:      弯矩设计值(kN-m)                                                      *",
+              "*  Comb:   设计弯矩对应的组合号                                                  *",
+              "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
+              "*  Rs':    计算配筋率，Rs'=As'/(b0*d)                                           *",
+              "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算                             *",
+              "*  Rs,min: 最小配筋率，按下式计算，且不小于参数对话框输入值                      *",
+              "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kEuFrame});
+}
+
+void CDujiTxtEU::WriteDujiFeaSectLegendEU(FILE* f) {
+  EuLines(f, {kEuFrame, "*  依据规范：最小配筋率 Rs,min 按EC2 第9.2.1.1(1)条确定                          *", kEuFrame,
+              "*  以下输出独立基础底板正截面配筋设计信息                                        *",
+              "*  STEP:   FEA表示按1米板带计算  (+)用于计算底筋 (-)用于计算顶筋                 *",
+              "*  Direct: 正截面的法线方向                                                      *",
+              "*  b0:     计算宽度(mm)，取1m                                                    *",
+              "*  h0:     有效高度(mm)                                                          *",
+              "*  M:      每延米弯矩设计值(kN-m/m)                                              *",
+              "*  Comb:   设计弯矩对应的组合号                                                  *",
+              "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
+              "*  Rs':    计算配筋率，Rs'=As'/(b0*h0)                                           *",
+              "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*h0 计算                             *", kEuFrame});
+}
+
+void CDujiTxtEU::WriteDujiSectTableEU(FILE* f, const CDuji& footing) {
+  EuSectTable(f, footing, "截面号", 6, {"STEP", "Direct", "b", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, true);
+}
+
+void CDujiTxtEU::WriteDujiFeaSectTableEU(FILE* f, const CDuji& footing) {
+  EuSectTable(f, footing, "截面号", 6, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+}
+
+namespace {
+
+void EuAsLegendCN(FILE* f, const char* rsLine) {
+  EuLines(f, {kEuFrame, "*  以下输出按计算、构造取大的配筋量                                              *",
+              "*  As:     x向或y向每延米的底筋面积(mm*mm/m)，As = max(As', Asmin)/b             *", rsLine,
+              "*  Rs1:    一阶配筋率(%)，用于验算是否超筋                                       *",
+              "*  Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求     *", kEuFrame});
+}
+
+}  // namespace
+
+void CDujiTxtEU::WriteDujiAsLegendEU(FILE* f) {
+  EuAsLegendCN(f, "*  Rs:     底筋配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*d)               *");
+}
+
+void CDujiTxtEU::WriteDujiFeaAsLegendEU(FILE* f) {
+  EuAsLegendCN(f, "*  Rs:     x向或y向的配筋率                                                      *");
+}
+
+void CDujiTxtEU::WriteDujiAsTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-16s%10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
+  const char* const names[2] = {"x向", "y向"};
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, false);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const DujiRebarRow& r = rows[k];
+    WriteReportLine(f, PadRight(names[k], 16) + EuText(ReportFormat("No.%d", r.section), 10) + EuNum("%.1f", r.As, 10) +
+                           EuNum("%.4f", r.Rs, 10) + EuNum("%.4f", r.Rs1, 10) + EuText(r.over ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU::WriteDujiFeaAsTableEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "b", "Rs", "Rs1(%)", "Rs1>Rs,max"));
+  const char* const names[4] = {"x底", "x顶", "y底", "y顶"};
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, true);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const DujiRebarRow& r = rows[k];
+    WriteReportLine(f, PadRight(names[k], 10) + EuText(ReportFormat("No.%d", static_cast<int>(k) + 1), 10) +
+                           EuNum("%.1f", r.As, 10) + EuNum("%.3f", EuBarWidth(footing, k < 2), 10) + EuNum("%.2f", r.Rs, 10) +
+                           EuNum("%.4f", r.Rs1, 10) + EuText(r.over ? "YES" : "NO", 15));
+  }
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU::WriteDujiBearingLegendEU(FILE* f) {
+  EuLines(f, {kEuFrame, "*  验算公式: pk,max <= fak                                                       *", kEuFrame,
+              "*  以下输出独立基础的最大、最小基底压力(kPa)，及零压力区面积的比例               *",
+              "*  pk,avg:   基底压力平均值(kPa)                                                 *",
+              "*  pk,max:   基底压力最大值(kPa)                                                 *",
+              "*  pk,min:   基底压力最小值(kPa)                                                 *",
+              "*  fak:      地基承载力特征值(kPa)                                               *",
+              "*  MAX:      按最大基底压力验算是否满足                                          *",
+              "*  A0/A:     按零压力区百分比验算是否满足                                        *",
+              "*  E:        地震组合标记                                                        *",
+              "*  W:        风荷载组合标记                                                      *", kEuFrame});
+}
+
+void CDujiTxtEU::WriteDujiBearingSectionEU(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)");
+  for (const DujiBearingRow& r : DujiBearingRowsEU(footing))
+    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
+                           EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "满足" : "不满足", 10) + EuText(r.zero, 12));
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU::WriteDujiSettleSectionEU(FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto d = std::make_unique<CSettleDetail>();
+  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows(f, footing, *d);
+}
+
+// ---- English ----
+
+void CDujiTxtEU_EN::WriteDujiHeaderEU_EN(FILE* f) {
+  WriteHeaderBox(f, "*                             qel-F Footing Information                          *");
+  WriteReportTimeEU(f);
+}
+
+void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Infomation", "%.1f(From footing top)");
+  const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
+  item("  11. Strength grade of concrete", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(d.steelGrade, &fyk, &fykc);
+  item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU_EN::WriteDujiBookEU_EN(FILE* f, const CDuji& footing) {
+  WriteDujiHeaderEU_EN(f);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, true), true, footing.IsFea() != 0);
+  WriteDujiLoadCombAppendix_EN(f);
+}
+
+void CDujiTxtEU_EN::WriteDujiSectLegendEU_EN(FILE* f) {
+  EuLines(f, {kEuFrame83, "*  According to Europe code EC2, 9.2.1.1                                          *", kEuFrame83,
+              "*  Design of footing bottom reinforcement is output.                              *",
+              "*  STEP:   Step No.                                                               *",
+              "*  Direct: Normal direction of the section                                        *",
+              "*  b0:     Width(mm)                                                              *",
+              "*  d:      Effective depth(mm)                                                    *",
+              "*  M:      Bending moment(kN-m)                                                   *",
+              "*  Comb:   Combination No.                                                        *",
+              "*  As':    Calculation reinforcement area(mm*mm)，Determined by the bending       *",
+              "*          capacity of the normal section of the rectangular section              *",
+              "*  Rs'：   Calculation reinforcement ratio(%),Rs'=As'/(b0*d)                      *",
+              "*  As,min: The minimum reinforcement area(mm*mm)，As,min=Rs,min*b0*d              *",
+              "*  Rs,min: The minimum reinforcement ratio,calculated by the flowing              *",
+              "*          and not less than the input value of the parameter dialog box          *",
+              "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                            *", kEuFrame83});
+}
+
+void CDujiTxtEU_EN::WriteDujiFeaSectLegendEU_EN(FILE* f) {
+  for (const char* l : {kEuFrame, "*  According to Europe code EC2, 9.2.1.1                                         *", kEuFrame,
+                        "*  Design of footing bottom reinforcement is output.                             *",
+                        "*  STEP:   FEA is result by 1 meter. (+) is bottom. (-) is top.                  *",
+                        "*  Direct: Direction                                                             *",
+                        "*  b0:     Width is equal to 1000mm.                                             *",
+                        "*  h0:     Effective height (mm)                                                 *",
+                        "*  M:      Bending moment (kN-m/m)                                               *",
+                        "*  Comb:   Comb                                                                *",
+                        "*  As':    Reinforcement area (mm*mm/m)                                          *",
+                        "*  Rs':   Calculation reinforcement ratio(%.2f%%),Rs'=As'/(b0*h0)                *",
+                        "*  As,min: The minimum reinforcement area(mm*mm)，As,min=Rs,min*b0*h             *"})
+    WriteReportLine(f, l);
+  WriteReportLine(f, ReportFormat("*  Rs,min: The minimum reinforcement ratio((%0.2f%%)) .                              *",
+                                  static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));
+  EuLines(f, {kEuFrame});
+}
+
+void CDujiTxtEU_EN::WriteDujiSectTableEU_EN(FILE* f, const CDuji& footing) {
+  EuSectTable(f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+}
+
+void CDujiTxtEU_EN::WriteDujiFeaSectTableEU_EN(FILE* f, const CDuji& footing) {
+  EuSectTable(f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+}
+
+void CDujiTxtEU_EN::WriteDujiAsLegendEU_EN(FILE* f) {
+  EuLines(f, {kEuFrame, "*  The final reinforcement is output as follows                                  *",
+              "*  As:     Bottom bar area (mm*mm/m),As = max(As'/b , As,min/b)                  *",
+              "*  b:      Width of section (m) The total reinforcement area is As*b             *",
+              "*  Rs:     Reinforcement ratio                                                   *", kEuFrame});
+}
+
+void CDujiTxtEU_EN::WriteDujiFeaAsLegendEU_EN(FILE* f) {
+  EuLines(f, {kEuFrame, "*  The final reinforcement is output as follows.                                 *",
+              "*  As:     Bottom bar area (mm*mm/m),As = max(As'/b, As,min/b)                   *",
+              "*  b:      Width of section (m) The total reinforcement area is As*b             *",
+              "*  Rs:     Reinforcement ratio.                                                  *", kEuFrame});
+}
+
+void CDujiTxtEU_EN::WriteDujiAsTableEU_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s", "Bar direction", "As", "b", "Rs"));
+  const char* const names[2] = {"x", "y"};
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, false);
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    WriteReportLine(f, PadRight(names[k], 15) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(footing, k == 0), 10) +
+                           EuNum("%.2f", rows[k].Rs, 10));
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU_EN::WriteDujiFeaAsTableEU_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s", "Bar direction", "As", "b", "Rs"));
+  const char* const names[4] = {"x_bot", "x_top", "y_bot", "y_top"};
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, true);
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    WriteReportLine(f, PadRight(names[k], 16) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(footing, k < 2), 10) +
+                           EuNum("%.2f", rows[k].Rs, 10));
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU_EN::WriteDujiBearingLegendEU_EN(FILE* f) {
+  EuLines(f, {kEuFrame, "*  Formula: pk,max <= fak                                                        *", kEuFrame,
+              "*  Average, maximum, minimum base pressure (kPa), and ratio of area of zero      *",
+              "*  pressure area                                                                 *",
+              "*  pk,avg:  Average value of base pressure (kPa)                                 *",
+              "*  pk,max:  aximum value of base pressure (kPa)                                  *",
+              "*  pk,min:  Minimum value of base pressure(kPa)                                  *",
+              "*  fak:     Bearing capacity of foundation (kPa)                                 *",
+              "*  MAX:     Maximum value of base pressure checking                              *",
+              "*  A0/A:    Zero pressure zone checking                                          *",
+              "*  E:       Seismic combination mark                                             *",
+              "*  W:       Wind combination mark                                                *", kEuFrame});
+}
+
+void CDujiTxtEU_EN::WriteDujiBearingSectionEU_EN(FILE* f, const CDuji& footing) {
+  WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX        A0/A(%)");
+  for (const DujiBearingRow& r : DujiBearingRowsEU(footing))
+    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
+                           EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "OK" : "Not OK", 10) + EuText(r.zero, 15));
+  std::fputc('\n', f);
+}
+
+void CDujiTxtEU_EN::WriteDujiSettleLegendEU_EN(FILE* f) {
+  EuLines(f, {kEuFrame, "*  Following  outputs settle at the separate base center. s = ψ * ∑s           *",
+              "*  ψ:  Empirical coefficient of settlement                                      *",
+              "*  ΔZ: Soil layer thickness(m)                                                  *",
+              "*  P0:  Base additional pressure(kPa)                                            *",
+              "*  E':  Compressive modulus equivalent(MPa)                                      *",
+              "*  Zn:  Compressive deepth (m)                                                   *",
+              "*  ∑s: The sum of the layers of compression(mm)                                 *",
+              "*  s:   Ultimate deformation of foundation(mm)                                   *", kEuFrame});
+}
+
+void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(nullptr) == 0) {
+    WriteReportLine(f, "No geological data, no settlement!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto d = std::make_unique<CSettleDetail>();
+  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
+}

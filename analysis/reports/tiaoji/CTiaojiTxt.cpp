@@ -1,0 +1,419 @@
+// Strip-footing calculation reports (Chinese and English text).
+#include "reports/tiaoji/CTiaojiTxt.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "model/CCalPara.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
+#include "members/tiaoji/TiaojiLoads.h"
+#include "reports/tiaoji/TiaojiReportTexts.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+#include "model/PlanQueries.h"
+#include "model/RebarGradeNames.h"
+#include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
+#include "reports/ReportFile.h"
+#include "common/ReportText.h"
+
+namespace {
+
+const CCalPara& StripReportPara() {
+  static const CCalPara defaults;
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
+}
+
+template <size_t N>
+void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputc('\n', f);
+}
+
+double StripSoilCover(const CTiaoji& t) {
+  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
+}
+
+bool KindWithConcrete(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 6; }
+
+std::string SteelGradeText() {
+  const int grade = StripReportPara().nSteelLevel[CCalPara::kTJ];
+  CStringA name;
+  GetRebarGradeNameA(grade, name);
+  return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(grade)));
+}
+
+void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
+  const CTiaojiDef& d = *t.GetDefPtr();
+  const CCalPara& p = StripReportPara();
+  WriteSectionHeading(f, en ? "1 General" : "一、基本信息");
+  const char* format = en ? "%-50s%-30s\n" : "%-30s%-30s\n";
+  const auto row = [&](const char* label, const std::string& value) { ReportPrintf(f, format, label, value.c_str()); };
+  row(en ? "  1. No." : "  1. 编号", ReportFormat("TJ-%d", t.m_nIndex + 1));
+  row(en ? "  2. Left node No." : "  2. 左节点号", ReportFormat("I=%d", t.m_nBg + 1));
+  row(en ? "  3. Right node No." : "  3. 右节点号", ReportFormat("J=%d", t.m_nEd + 1));
+  row(en ? "  4. Method" : "  4. 做法", en ? d.GetZuofaA_EN() : d.GetZuofaA());
+  row(en ? "  5. Length(mm)" : "  5. 长度(mm)", ReportFormat("%.0f", t.m_line.Length()));
+  row(en ? "  6. Bottom Elevation(m)" : "  6. 底标高(m)", ReportFormat("%.3f", t.m_dBotElevat));
+  row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
+      ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(t)));
+  row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
+  if (!en) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
+  if (KindWithConcrete(d.m_nKind)) {
+    const int concrete = p.nBetonLevel[CCalPara::kTJ], steel = p.nSteelLevel[CCalPara::kTJ];
+    row(en ? "  9. Strength grade of concrete" : "  10. 混凝土强度等级", ReportFormat("C%d", concrete));
+    row(en ? "  10. Strength grade of main reinforcement" : "  11. 主筋强度等级", SteelGradeText());
+    if (!en) {
+      row("  12. 抗震承载力调整系数γRE", "受弯 0.75");
+      row("", "受剪 0.85");
+      const char* gs = steel == 1 || steel == 2 ? "钢筋 1.50" : steel == 3 ? "钢筋 1.35"
+                       : steel == 7 || steel == 8 ? "钢筋 1.07" : "钢筋 1.20";
+      row("  13. 人防材料强度调整γd", gs);
+      row("", concrete <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
+    }
+  }
+  std::fputc('\n', f);
+}
+
+void LoadTable(FILE* f, const CTiaoji& t, bool en) {
+  const CBaseModel& m = *g_pCurModel;
+  ReportPrintf(f, "  %-30s%10s%10s%10s\n", en ? "Load case" : "工况", "N", "My", "Qx");
+  if (m.m_aLoad.GetSize() < 14) return;
+  for (int i = 0; i < 14; ++i) {
+    const CLoad* lc = m.m_aLoad[i];
+    if (lc == nullptr) continue;
+    CStringA label;
+    lc->GetLabelA(label);
+    double qx = 0, n = 0, my = 0;
+    GetTiaojiCaseLoad(t.m_nIndex, i, &qx, &n, &my, 1);
+    ReportPrintf(f, "  %-30s%10s%10s%10s\n", label.GetString(), ReportFormat("%.1f", n).c_str(),
+                 ReportFormat("%.1f", my).c_str(), ReportFormat("%.1f", qx).c_str());
+  }
+  std::fputc('\n', f);
+}
+
+void SectTable(FILE* f, const CTiaoji& t, bool en) {
+  const CTiaojiDef& d = *t.GetDefPtr();
+  const CTiaojiSect& s = *t.m_pSect;
+  const int first = en ? 12 : 6;
+  if (d.m_nKind == 2 || d.m_nKind == 3) {
+    WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 10) + PadLeft("h0", 10) +
+                           PadLeft("+M", 10) + PadLeft("Comb", 10) + PadLeft("As", 10));
+    for (int i = 0; i < s.m_nSecM && i < 2; ++i) {
+      const CTiaojiSect::SecM& e = s.m_secM[i];
+      WriteReportLine(f, PadRight(ReportFormat("No.%d", i + 1), first) + PadLeft(CTiaojiSect::GetDirectBuf(e.m_nDir), 10) +
+                             PadLeft(ReportFormat("%.0f", e.m_fH0), 10) + PadLeft(ReportFormat("%.1f", e.m_fM), 10) +
+                             PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 10) + PadLeft(ReportFormat("%.1f", e.m_fAs), 10));
+    }
+  } else {
+    ReportPrintf(f, "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
+                 en ? "Don't calculate the reinforcement" : "不计算配筋");
+  }
+  std::fputc('\n', f);
+}
+
+void RfTable(FILE* f, const CTiaoji& t) {
+  const CTiaojiSect& s = *t.m_pSect;
+  WriteReportLine(f, PadRight("配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) + PadLeft("Rs", 10) +
+                         PadLeft("Rs>Rs,max", 15));
+  WriteReportLine(f, PadRight("x", 10) + PadLeft(ReportFormat("%.1f", s.m_fAsAdopt), 10) +
+                         PadLeft(ReportFormat("%.0f", s.m_fArea), 10) + PadLeft(ReportFormat("%.2f", s.m_fRs * 100.0), 10) +
+                         PadLeft(t.IsOverReinforced() != 0 ? "YES" : "NO", 15));
+  std::fputc('\n', f);
+}
+
+void MomentTable(FILE* f, const CTiaoji& t, bool en) {
+  WriteReportLine(f, en ? "Comb NO.         M" : "组合号         M");
+  for (int c : g_CombKindLists.BasicCombs) {
+    const CTiaojiResult* r = t.GetResult(c, 1);
+    if (r == nullptr) continue;
+    WriteReportLine(f, PadRight(ReportFormat("(%2d)", c + 1), 6) + PadLeft(ReportFormat("%.1f", r->m_fM), 10));
+  }
+  std::fputc('\n', f);
+}
+
+void ShearTable(FILE* f, const CTiaoji& t, bool en) {
+  const CTiaojiSect& s = *t.m_pSect;
+  const int first = en ? 12 : 8;
+  WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 8) + PadLeft("Comb", 8) +
+                         PadLeft("Vs", 10) + PadLeft("βhs", 8) + PadLeft("A0", 10) + PadLeft("h0", 8) + PadLeft("ft", 8) +
+                         PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 10));
+  const double ft = GetConcreteFt(StripReportPara().nBetonLevel[CCalPara::kTJ]);
+  for (int i = 0; i < s.m_nSecV && i < 2; ++i) {
+    const CTiaojiSect::SecV& e = s.m_secV[i];
+    const bool ok = e.m_fRatio >= 0.995f;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", i + 1), first) + PadLeft(CTiaojiSect::GetDirectBuf(e.m_nDir), 8) +
+                           PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 8) + PadLeft(ReportFormat("%.1f", e.m_fV), 10) +
+                           PadLeft(ReportFormat("%.2f", TiaojiBetaHs(e.m_fH0)), 8) +
+                           PadLeft(ReportFormat("%.0f", e.m_fA0), 10) + PadLeft(ReportFormat("%.0f", e.m_fH0), 8) +
+                           PadLeft(ReportFormat("%.2f", ft), 8) + PadLeft(ReportFormat("%.2f", e.m_fRatio), 8) +
+                           PadLeft(en ? (ok ? "OK" : "Not OK") : (ok ? "满足" : "不满足"), 10));
+  }
+  std::fputc('\n', f);
+}
+
+void BearingLegend(FILE* f, bool en) {
+  const int std = StripReportPara().istander;
+  if (std >= 0 && std <= 5)
+    for (const auto& line : en ? kStripBearingLegendEn : kStripBearingLegend) WriteReportLine(f, line[std]);
+  std::fputc('\n', f);
+}
+
+void BearingTable(FILE* f, const CTiaoji& t, bool en) {
+  const double area = t.CalcuBaseArea() * 1e-6, a = t.m_dAreaRatio;
+  if (en)
+    ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area，A'/A = %.0f%%", a * 100).c_str());
+  else
+    ReportPrintf(f, "  %-30s\n",
+                 ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
+  std::fputc('\n', f);
+  const int std = StripReportPara().istander;
+  const char* head = en ? "Comb      Pk,avg    Pk,max    Pk,min     %s       AVG       MAX"
+                        : "组合号    Pk,avg    Pk,max    Pk,min     %s       AVG       MAX";
+  if (std == 0 || std == 1 || std == 4 || std == 5) WriteReportLine(f, ReportFormat(head, "fa(fa*ξa)"));
+  if (std == 2 || std == 3) WriteReportLine(f, ReportFormat(head, "fd(fd*ξa)"));
+  const double ratio = a > 1e-9 ? a : 1.0;
+  const auto rows = [&](const CArray<int, int>& list, bool seismic) {
+    const double cap = seismic ? t.m_pDijiCap->faE : t.m_pDijiCap->fa;
+    for (int c : list) {
+      const CTiaojiResult* r = t.GetResult(c, 1);
+      if (r == nullptr) continue;
+      const bool avg = cap >= r->m_fPkAvg / ratio, max = 1.2 * cap >= r->m_fPkMax / ratio;
+      const char* vAvg = en ? (avg ? "OK" : seismic ? "Not Ok" : "Not OK") : (avg ? "满足" : "不满足");
+      const char* vMax = en ? (max ? (seismic ? "OK" : "Ok") : "Not OK") : (max ? "满足" : "不满足");
+      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", c + 1), 6) +
+                             PadLeft(ReportFormat("%.1f", r->m_fPkAvg), 10) + PadLeft(ReportFormat("%.1f", r->m_fPkMax), 10) +
+                             PadLeft(ReportFormat("%.1f", r->m_fPkMin), 10) + PadLeft(ReportFormat("%.1f", cap), 15) +
+                             PadLeft(vAvg, 10) + PadLeft(vMax, 10));
+    }
+  };
+  rows(g_CombKindLists.StandNonSeismicCombs, false);
+  rows(g_CombKindLists.StandSeismicCombs, true);
+  std::fputc('\n', f);
+}
+
+void SettleSection(FILE* f, const CTiaoji& t, bool en) {
+  if (!HoldsSoilData()) {
+    WriteReportLine(f, en ? "No geological data，No settlement!" : "未输入地质资料，不计算沉降!");
+    std::fputc('\n', f);
+    return;
+  }
+  auto detail = std::make_unique<CSettleDetail>();
+  const_cast<CTiaoji&>(t).CalcuSettle(*detail, 1);
+  if (g_nQuasiComb == -1) return;
+  const CTiaojiResult* q = t.GetResult(g_nQuasiComb, 1);
+  const double area = t.CalcuBaseArea();
+  const double total = q != nullptr ? area * q->m_fPkAvg * 1e-6 : 0.0;
+  const char* format = en ? "  %-50s%-20s\n" : "  %-30s%-20s\n";
+  const auto row = [&](const char* cn, const char* english, const std::string& value) {
+    ReportPrintf(f, format, en ? english : cn, value.c_str());
+  };
+  row("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
+  row("条基底面积(m*m)", "Strip base area(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
+  row("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
+      ReportFormat("Pc=%.1f", CalcuSoilOverburden(t.m_dBotElevat, &t.m_pt)));
+  row("基底附加压力", "Additional pressure", ReportFormat("P0=%.1f", t.m_dP0));
+  row("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.2f", detail->dCoef));
+  row("计算土层厚度", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));
+  std::fputc('\n', f);
+  WriteReportLine(f, en ? "Compression layer No.  Compressive modulus(MPa)  Solil thickness(m)    Additional pressure "
+                          "(kPa)  Compression value(mm)"
+                        : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
+  for (int i = 0; i < detail->nLayer; ++i)
+    WriteReportLine(f, PadRight(ReportFormat("(%d)", i + 1), 12) + PadRight(ReportFormat("%.2f", detail->aEs[i]), 15) +
+                           PadRight(ReportFormat("%.2f", detail->aH[i]), 15) +
+                           PadRight(ReportFormat("%.1f", detail->aSigmaZ[i]), 15) +
+                           PadRight(ReportFormat("%.4f", detail->aDs[i]), 10));
+  WriteReportLine(f, PadRight("", 9) + PadRight(ReportFormat("E'=%.2f", detail->dEsEq), 15) +
+                         PadRight(ReportFormat("Zn=%.2f", detail->dDepth), 29) +
+                         PadRight(ReportFormat("∑s=%.4f", detail->dSumS), 14));
+  WriteReportLine(f, PadRight("", 55) + PadRight(ReportFormat("s=%.4f", detail->dSettle), 12));
+  std::fputc('\n', f);
+}
+
+CString StripReportName(const wchar_t* format, int number) {
+  CString name;
+  name.Format(format, number);
+  return name;
+}
+
+}  // namespace
+
+// ---- Chinese ----
+
+void CTiaojiTxt::WriteTiaojiTitle(FILE* f) {
+  WriteHeaderBox(f, "*                                 qel-F 条形基础信息                             *");
+  WriteReportTimeCN(f);
+}
+
+void CTiaojiTxt::WriteTiaojiStripTitle(FILE* f, const CTiaoji& t) {
+  std::fputs("\n\n", f);
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, ReportFormat("                            下面输出%d号条基计算书                            ", t.m_nIndex + 1));
+  WriteReportLine(f, BoxBorder());
+  std::fputs("\n\n", f);
+}
+
+void CTiaojiTxt::WriteAllTiaojiTitle(FILE* f) {
+  const CBaseModel& m = *g_pCurModel;
+  double sum = 0.0, eff = 0.0;
+  for (const CTiaoji* t : m.m_aTiaoji) {
+    if (t == nullptr) continue;
+    const double a = t->CalcuBaseArea();
+    sum += a;
+    eff += a * t->m_dAreaRatio;
+  }
+  std::fputs("\n\n", f);
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, ReportFormat("                         qel-F 条形基础计算书(共计%d个）                        ",
+                                  static_cast<int>(m.m_aTiaoji.GetSize())));
+  WriteReportLine(f, BoxBorder());
+  std::fputs("\n\n", f);
+  WriteReportLine(f, ReportFormat("考虑重叠的有效总底面积A'_sum =%.2f m^2;   不考虑重叠总底面积A_sum = %.2f m^2 ", eff * 1e-6,
+                                  sum * 1e-6));
+  std::fputs("\n\n", f);
+}
+
+void CTiaojiTxt::WriteTiaojiBaseInfo(FILE* f, const CTiaoji& t) { BaseInfo(f, t, false); }
+void CTiaojiTxt::WriteTiaojiLoadLegend(FILE* f) { WriteStripBox(f, kStripLoadLegend); }
+void CTiaojiTxt::WriteTiaojiLoadTable(FILE* f, const CTiaoji& t) { LoadTable(f, t, false); }
+
+void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
+  double n[5] = {}, my[5] = {}, sum = 0.0;
+  for (int j = 0; j < 5; ++j) {
+    GetTiaojiFsbLoad(t.m_nIndex, j, &n[j], &my[j]);
+    sum += std::fabs(n[j]);
+  }
+  if (sum < 1.0) return;
+  WriteReportLine(f, BoxBorder());
+  WriteReportLine(f, "*  以下输出从防水板传递到砌体条基的荷载                                          *");
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+  ReportPrintf(f, "  %-20s%10s%10s%10s\n", "工况", "N", "My", "Qx");
+  const char* names[5] = {"恒载", "活载", "水浮力(最低水位)", "水浮力(最高水位)", "人防荷载"};
+  for (int j = 0; j < 5; ++j)
+    ReportPrintf(f, "  %-20s%10s%10s%10s\n", names[j], ReportFormat("%.1f", n[j]).c_str(),
+                 ReportFormat("%.1f", my[j]).c_str(), "0.0");
+  std::fputc('\n', f);
+}
+
+void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) { WriteStripBox(f, kStripSectLegend); }
+void CTiaojiTxt::WriteTiaojiSectTable(FILE* f, const CTiaoji& t) { SectTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) { WriteStripBox(f, kStripRfLegend); }
+void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t); }
+void CTiaojiTxt::WriteTiaojiMomentLegend(FILE* f) { WriteStripBox(f, kStripMomentLegend); }
+void CTiaojiTxt::WriteTiaojiMomentTable(FILE* f, const CTiaoji& t) { MomentTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) { WriteStripBox(f, kStripShearLegend); }
+void CTiaojiTxt::WriteTiaojiShearTable(FILE* f, const CTiaoji& t) { ShearTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiBearingLegend(FILE* f) { BearingLegend(f, false); }
+void CTiaojiTxt::WriteTiaojiBearingTable(FILE* f, const CTiaoji& t) { BearingTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiSettleLegend(FILE* f) { WriteStripBox(f, kStripSettleLegend); }
+void CTiaojiTxt::WriteTiaojiSettleSection(FILE* f, const CTiaoji& t) { SettleSection(f, t, false); }
+
+void CTiaojiTxt::WriteTiaojiBody(FILE* f, const CTiaoji& t) {
+  WriteSectionHeading(f, "二、荷载信息");
+  WriteTiaojiLoadLegend(f);
+  WriteTiaojiLoadTable(f, t);
+  WriteTiaojiFsbLoadTable(f, t);
+  WriteSectionHeading(f, "三、正截面受弯计算");
+  WriteTiaojiSectLegend(f);
+  WriteTiaojiSectTable(f, t);
+  WriteTiaojiRfLegend(f);
+  WriteTiaojiRfTable(f, t);
+  WriteTiaojiMomentLegend(f);
+  WriteTiaojiMomentTable(f, t);
+  WriteSectionHeading(f, "四、受剪验算");
+  WriteTiaojiShearLegend(f);
+  WriteTiaojiShearTable(f, t);
+  WriteSectionHeading(f, "五、地基承载力验算");
+  WriteTiaojiBearingLegend(f);
+  WriteTiaojiBearingTable(f, t);
+  WriteSectionHeading(f, "七、沉降计算");
+  WriteTiaojiSettleLegend(f);
+  WriteTiaojiSettleSection(f, t);
+}
+
+void CTiaojiTxt::WriteTiaojiReport(const CTiaoji& t) {
+  CReportFile file;
+  if (!file.Open(StripReportName(L"QEL-F条形基础%d.out", t.m_nIndex + 1).GetString())) return;
+  WriteTiaojiTitle(file);
+  WriteTiaojiBaseInfo(file, t);
+  WriteTiaojiBody(file, t);
+  WriteLoadCombAppendix(file);
+  file.CloseAndShow();
+}
+
+void CTiaojiTxt::WriteAllTiaojiReport() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  CReportFile file;
+  if (!file.Open(L"QEL-F所有条基计算书.out")) return;
+  WriteAllTiaojiTitle(file);
+  for (const CTiaoji* t : m->m_aTiaoji) {
+    if (t == nullptr) continue;
+    WriteTiaojiStripTitle(file, *t);
+    WriteTiaojiBaseInfo(file, *t);
+    WriteTiaojiBody(file, *t);
+  }
+  WriteLoadCombAppendix(file);
+  file.CloseAndShow();
+}
+
+// ---- English ----
+
+void CTiaojiTxt_EN::WriteTiaojiTitle_EN(FILE* f) {
+  WriteHeaderBox(f, "*                                 qel-F Strip Foundation Information             *");
+  WriteReportTimeCN(f);
+}
+
+void CTiaojiTxt_EN::WriteTiaojiBaseInfo_EN(FILE* f, const CTiaoji& t) { BaseInfo(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiLoadLegend_EN(FILE* f) { WriteStripBox(f, kStripLoadLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiLoadTable_EN(FILE* f, const CTiaoji& t) { LoadTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) { WriteStripBox(f, kStripSectLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiSectTable_EN(FILE* f, const CTiaoji& t) { SectTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) { WriteStripBox(f, kStripRfLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiMomentLegend_EN(FILE* f) { WriteStripBox(f, kStripMomentLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiMomentTable_EN(FILE* f, const CTiaoji& t) { MomentTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) { WriteStripBox(f, kStripShearLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiShearTable_EN(FILE* f, const CTiaoji& t) { ShearTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiBearingLegend_EN(FILE* f) { BearingLegend(f, true); }
+void CTiaojiTxt_EN::WriteTiaojiBearingTable_EN(FILE* f, const CTiaoji& t) { BearingTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiSettleLegend_EN(FILE* f) { WriteStripBox(f, kStripSettleLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiSettleSection_EN(FILE* f, const CTiaoji& t) { SettleSection(f, t, true); }
+
+void CTiaojiTxt_EN::WriteTiaojiReport_EN(const CTiaoji& t) {
+  CReportFile file;
+  if (!file.Open(StripReportName(L"QEL-F Strip Foundation %d.out", t.m_nIndex + 1).GetString())) return;
+  WriteTiaojiTitle_EN(file);
+  WriteTiaojiBaseInfo_EN(file, t);
+  WriteSectionHeading(file, "2 Load");
+  WriteTiaojiLoadLegend_EN(file);
+  WriteTiaojiLoadTable_EN(file, t);
+  WriteSectionHeading(file, "3. Calculation bending moment of normal section");
+  WriteTiaojiSectLegend_EN(file);
+  WriteTiaojiSectTable_EN(file, t);
+  WriteTiaojiRfLegend_EN(file);
+  CTiaojiTxt().WriteTiaojiRfTable(file, t);
+  WriteTiaojiMomentLegend_EN(file);
+  WriteTiaojiMomentTable_EN(file, t);
+  WriteSectionHeading(file, "4 Shear Force Checking ");
+  WriteTiaojiShearLegend_EN(file);
+  WriteTiaojiShearTable_EN(file, t);
+  WriteSectionHeading(file, "5 Checking calculation of bearing capacity of foundation");
+  WriteTiaojiBearingLegend_EN(file);
+  WriteTiaojiBearingTable_EN(file, t);
+  WriteSectionHeading(file, "7 Settlement Calculation");
+  WriteTiaojiSettleLegend_EN(file);
+  WriteTiaojiSettleSection_EN(file, t);
+  WriteLoadCombAppendix_EN(file);
+  file.CloseAndShow();
+}

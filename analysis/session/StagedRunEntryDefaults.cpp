@@ -1,0 +1,174 @@
+// Weak stand-ins for the operations of StagedRunEntries.h: a strong definition elsewhere in the library
+// replaces each one.
+#include "session/StagedRunEntries.h"
+
+#include "framework/CommandFunc.h"
+
+namespace {
+void Missing(const wchar_t* name) {
+  CString line;
+  line.Format(L"%s尚未提供", name);
+  CommandFunc::RefPrint(line.GetString(), 1);
+}
+}  // namespace
+
+__attribute__((weak)) int RunFsbModel() {
+  Missing(L"RunFsbModel");
+  return 0;
+}
+
+__attribute__((weak)) int RunFsbFloatModel() {
+  Missing(L"RunFsbFloatModel");
+  return 0;
+}
+
+__attribute__((weak)) int RunTieBeamModels() {
+  Missing(L"RunTieBeamModels");
+  return 0;
+}
+
+__attribute__((weak)) int RunWaterModel() {
+  Missing(L"RunWaterModel");
+  return 0;
+}
+
+__attribute__((weak)) int RunInvertedFloorModel() {
+  Missing(L"RunInvertedFloorModel");
+  return 0;
+}
+
+__attribute__((weak)) int RunInvertedFloorWaterModel() {
+  Missing(L"RunInvertedFloorWaterModel");
+  return 0;
+}
+
+__attribute__((weak)) int RunNonlinearModel() {
+  Missing(L"RunNonlinearModel");
+  return 0;
+}
+
+__attribute__((weak)) int WriteSuperStructureBase() {
+  Missing(L"WriteSuperStructureBase");
+  return 0;
+}
+
+__attribute__((weak)) void ClearFsbSprings() {
+  Missing(L"ClearFsbSprings");
+}
+
+__attribute__((weak)) void BuildFsbPileSprings() {
+  Missing(L"BuildFsbPileSprings");
+}
+
+__attribute__((weak)) void SumFsbNodeStiffness() {
+  Missing(L"SumFsbNodeStiffness");
+}
+
+__attribute__((weak)) void WriteFsbSupportFile() {
+  Missing(L"WriteFsbSupportFile");
+}
+
+__attribute__((weak)) void TakeOverFsbNodeValues() {
+  Missing(L"TakeOverFsbNodeValues");
+}
+
+__attribute__((weak)) void SetRegionSoilFlags() {
+  Missing(L"SetRegionSoilFlags");
+}
+
+__attribute__((weak)) void CalcuRegionNetPressures() {
+  Missing(L"CalcuRegionNetPressures");
+}
+
+__attribute__((weak)) void CalcuAllSettlement() {
+  Missing(L"CalcuAllSettlement");
+}
+
+__attribute__((weak)) int HasSettleModelStiffness() {
+  Missing(L"HasSettleModelStiffness");
+  return 0;
+}
+
+__attribute__((weak)) void UseSettleModelStiffness() {
+  Missing(L"UseSettleModelStiffness");
+}
+
+__attribute__((weak)) void UseNormalPileStiffness() {
+  Missing(L"UseNormalPileStiffness");
+}
+
+__attribute__((weak)) void DistributeRegionPileForces() {
+  Missing(L"DistributeRegionPileForces");
+}
+
+__attribute__((weak)) void CalcuRegionPileReactions() {
+  Missing(L"CalcuRegionPileReactions");
+}
+
+__attribute__((weak)) void ApplyRegionDijiCapPara() {
+  Missing(L"ApplyRegionDijiCapPara");
+}
+
+__attribute__((weak)) void SetDiliangOverlapOption(int) {
+  Missing(L"SetDiliangOverlapOption");
+}
+
+__attribute__((weak)) void BuildVirtualBeams() {
+  Missing(L"BuildVirtualBeams");
+}
+
+__attribute__((weak)) void TakeOverFsbBeamLoads() {
+  Missing(L"TakeOverFsbBeamLoads");
+}
+
+__attribute__((weak)) void CompleteDiliangResults() {
+  Missing(L"CompleteDiliangResults");
+}
+
+__attribute__((weak)) void CalcuDiliangRegionReactions() {
+  Missing(L"CalcuDiliangRegionReactions");
+}
+
+__attribute__((weak)) void CalcuDiliangOutPlane() {
+  Missing(L"CalcuDiliangOutPlane");
+}
+
+__attribute__((weak)) void DistributeDiliangPileForces() {
+  Missing(L"DistributeDiliangPileForces");
+}
+
+__attribute__((weak)) void DesignAllDiliangBars() {
+  Missing(L"DesignAllDiliangBars");
+}
+
+__attribute__((weak)) void MakeAllDiliangCombResults() {
+  Missing(L"MakeAllDiliangCombResults");
+}
+
+__attribute__((weak)) void SetTiaojiOverlapOption(int) {
+  Missing(L"SetTiaojiOverlapOption");
+}
+
+__attribute__((weak)) void DesignAllLaliangBars() {
+  Missing(L"DesignAllLaliangBars");
+}
+
+__attribute__((weak)) void DesignAllTiaojiBars() {
+  Missing(L"DesignAllTiaojiBars");
+}
+
+__attribute__((weak)) void DesignAllDaisBars() {
+  Missing(L"DesignAllDaisBars");
+}
+
+__attribute__((weak)) void CalcuAllFeaDaisMoments() {
+  Missing(L"CalcuAllFeaDaisMoments");
+}
+
+__attribute__((weak)) void DistributeDaisPileLoads() {
+  Missing(L"DistributeDaisPileLoads");
+}
+
+__attribute__((weak)) void DesignAllDujiBars() {
+  Missing(L"DesignAllDujiBars");
+}

@@ -1,0 +1,409 @@
+// Engine binding, the frame of one engine run and the read-back of its results.
+#include "stages/BaseModelRun.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stages/AnalysisDriverState.h"
+#include "fea/BlasThreads.h"
+#include "fea/CCalModel.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaResults.h"
+#include "fea/QelFeaInterface.h"
+#include "fea/safe/SafeWriter.h"
+#include "fea/writers/CBaseWriter.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "model/CCalPara.h"
+#include "session/ProjectFiles.h"
+#include "model/CBaseModel.h"
+#include "stages/RigidPressure.h"
+#include "shell/CdlgFeaWarning.h"
+#include "session/PluginGlobals.h"
+#include "shell/ResultPanels.h"
+#include "winapi/Module.h"
+#include "winapi/TextCodec.h"
+#include "winapi/WinCrt.h"
+
+namespace {
+
+// Element result at position i of a list, made when the list is shorter.
+template <class ARRAY, class RESULT>
+RESULT* ResultAt(ARRAY& list, int i) {
+  if (i < 0) return nullptr;
+  while (list.GetSize() <= i) list.Add(new RESULT());
+  if (list[i] == nullptr) list.SetAt(i, new RESULT());
+  return list[i];
+}
+
+// Which result list of nodes and beams a group of cases fills.
+enum ResultSet { kCase, kPart, kExtra, kSource };
+
+CFeaPointResultArray& NodeList(CFeaPoint& p, ResultSet set) {
+  switch (set) {
+    case kPart: return p.m_aHjdResult;
+    case kExtra: return p.m_aFsbResult;
+    case kSource: return p.m_aSrcResult;
+    default: return p.m_aCaseResult;
+  }
+}
+
+CFeaBeamResultArray& BeamList(CFeaBeam& b, ResultSet set) {
+  switch (set) {
+    case kPart: return b.m_aHjdResult;
+    case kExtra: return b.m_aFsbResult;
+    case kSource: return b.m_aSrcResult;
+    default: return b.m_aCaseResult;
+  }
+}
+
+CFeaPointResult* NodeResult(CBaseModel& m, int node, ResultSet set, int i) {
+  if (node < 0 || node >= m.m_aFeaPoint.GetSize() || m.m_aFeaPoint[node] == nullptr) return nullptr;
+  return ResultAt<CFeaPointResultArray, CFeaPointResult>(NodeList(*m.m_aFeaPoint[node], set), i);
+}
+
+// Read-back steps of one case.
+enum ReadSteps { kSpringsSet = 1, kSpringsAdd = 2, kDisp = 4, kValues = 8, kReaction = 16, kForces = 32 };
+
+void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, int steps, int baseModel,
+              double dispSign) {
+  const CCalModel& cal = *g_pCalModel;
+  const int n = static_cast<int>(m.m_aFeaPoint.GetSize());
+  if ((steps & (kSpringsSet | kSpringsAdd)) != 0) {
+    if ((steps & kSpringsAdd) != 0)
+      for (int k = 0; k < n; ++k)
+        if (CFeaPointResult* res = NodeResult(m, k, set, i)) res->dValue[0] = res->dValue[1] = res->dValue[2] = 0.0;
+    for (int s : cal.m_arrSpringId) {
+      int node = -1, value = 0;
+      if (s >= 1 && s <= n) {
+        node = s - 1;
+      } else if (s > n && s <= 2 * n) {
+        node = s - n - 1;
+        value = 1;
+      } else if (s > 2 * n && s <= 3 * n) {
+        node = s - 2 * n - 1;
+        value = 2;
+      } else if (baseModel != 0 && s > 5 * n && s <= 6 * n) {
+        node = s - 5 * n - 1;
+      }
+      CFeaPointResult* res = node >= 0 ? NodeResult(m, node, set, i) : nullptr;
+      if (res == nullptr) continue;
+      double f = 0.0;
+      r.GetSpringForce(s, caseId, &f);
+      if ((steps & kSpringsAdd) != 0)
+        res->dValue[value] += f;
+      else
+        res->dValue[value] = f;
+    }
+  }
+  if ((steps & (kDisp | kValues)) != 0) {
+    for (int number : cal.m_arrNodeId) {
+      CFeaPointResult* res = NodeResult(m, number - 1, set, i);
+      if (res == nullptr) continue;
+      if ((steps & kDisp) != 0) {
+        double d[6] = {};
+        r.GetNodeDisp(number, caseId, d);
+        res->dValue[3] = dispSign * 1000.0 * d[2];
+      }
+      if ((steps & kValues) != 0) {
+        double v[5] = {};
+        r.GetNodeValues(number, caseId, v);
+        res->dValue[4] = -v[0];
+        res->dValue[5] = -v[1];
+        res->dValue[6] = v[2];
+        res->dValue[7] = v[3];
+        res->dValue[8] = v[4];
+      }
+    }
+  }
+  if ((steps & (kReaction | kForces)) == 0) return;
+  for (int f : cal.m_arrFrameId) {
+    if (f < 1 || f > m.m_aFeaBeam.GetSize() || m.m_aFeaBeam[f - 1] == nullptr) continue;
+    ResultAt<CFeaBeamResultArray, CFeaBeamResult>(BeamList(*m.m_aFeaBeam[f - 1], set), i);
+    if ((steps & kReaction) != 0) {
+      int points = 7;
+      double v[9] = {};
+      r.GetFrameReaction(f, caseId, points, v);
+      if (m.m_aFeaBeam[f - 1]->m_dWidth > 0.0) m.SetBeamSoilPressure(static_cast<int>(set), i, f - 1, v);
+    }
+    if ((steps & kForces) != 0) {
+      int points = 7;
+      double v[54] = {};
+      r.GetFrameForces(f, caseId, points, v);
+      m.SetBeamForces(static_cast<int>(set), i, f - 1, v);
+    }
+  }
+}
+
+// Case ids of the second group, by name, from the engine's list of result cases.
+std::map<std::wstring, int> CaseIdsByName(FeaResults& r) {
+  std::map<std::wstring, int> ids;
+  const int count = r.GetCaseCount();
+  if (count <= 0) return ids;
+  std::vector<int> list(count);
+  r.GetCaseIds(list.data());
+  for (int id : list) {
+    wchar_t name[256] = {};
+    int level = 0;
+    r.GetCaseName(id, &level, name);
+    ids.emplace(name, id);
+  }
+  return ids;
+}
+
+int FindCaseId(FeaEngine& e, const std::wstring& name, int number) {
+  int id = number;
+  e.FindLoadCase(name.c_str(), id);
+  return id;
+}
+
+struct RunSetup {
+  const wchar_t* file;
+  void (CBaseWriter::*write)(const CString&);
+  int mode;
+  const wchar_t* failText;
+  const wchar_t* extractText;
+  const wchar_t* boxText;  // null: no warning box
+  int kind;                // 0 initial, 1 base, 2 beam element
+};
+
+CString DebugLogPath() {
+  CString path;
+  GetMidDataPath(path);
+  return path + L"\\QELCAL_MID\\fea-debug.log";
+}
+
+int RunModel(const RunSetup& setup) {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0;
+  std::unique_ptr<CCalModel> cal(new CCalModel());
+  g_pCalModel = cal.get();
+  struct Clear {
+    ~Clear() { g_pCalModel = nullptr; }
+  } clear;
+  CString path;
+  GetMidDataPath(path);
+  path += L"\\";
+  path += setup.file;
+  CBaseWriter writer;
+  (writer.*setup.write)(path);
+  if (setup.kind == 1) ExportSafeModel(0);
+  QProcessUI_SetPos(60);
+  if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) {
+    ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+    return 0;
+  }
+  FeaLoader loader;
+  LoadFeaInterface(loader, "Zorozari_FeaSolver");
+  struct Release {
+    FeaLoader& l;
+    ~Release() { ReleaseFeaInterface(l); }
+  } release{loader};
+  if (loader.pEngine == nullptr) {
+    ReportEngineFailure(EngineLoadFailureText(loader));
+    return 0;
+  }
+  FeaEngine& e = *loader.pEngine;
+  e.SetStartTick(g_dwAnalysisStartTick);
+  e.SetRunMode(setup.mode);
+  e.SetInputFile(static_cast<const wchar_t*>(path));
+  if (e.Run(0, FeaProgressCallback) < 0) {
+    ReportEngineFailure(setup.failText);
+    if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
+    return 0;
+  }
+  if (setup.kind != 2) QProcessUI_SetPos(80);
+  if (e.ExtractResults(0) < 0) {
+    ReportEngineFailure(setup.extractText);
+    return 0;
+  }
+  FeaResults* r = e.GetResults(0, 0);
+  if (r == nullptr) {
+    ReportEngineFailure(setup.extractText);
+    return 0;
+  }
+  const CCalModel& c = *cal;
+  if (setup.kind == 0) {
+    for (size_t i = 0; i < c.m_arrCaseId.size(); ++i) {
+      const int id = FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]);
+      ReadCase(*m, *r, id, kSource, c.m_arrCaseId[i] - 1, kSpringsSet | kDisp | kValues | kReaction | kForces, 0,
+               -1.0);
+    }
+  } else if (setup.kind == 2) {
+    for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
+      ReadCase(*m, *r, FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), kForces, 0,
+               -1.0);
+    return 1;
+  } else if (m->m_aFeaSolid.GetSize() > 0 && (m->m_pCalPara == nullptr || (m->m_pCalPara->nGrid3D & 1) != 0)) {
+    ReadSolidModelResults(&e);
+  } else {
+    for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
+      ReadCase(*m, *r, FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i),
+               kSpringsAdd | kDisp | kValues | kReaction | kForces, 1, -1.0);
+    const std::map<std::wstring, int> byName =
+        c.m_arrPartCaseId.empty() ? std::map<std::wstring, int>() : CaseIdsByName(*r);
+    for (size_t i = 0; i < c.m_arrPartCaseId.size(); ++i) {
+      auto it = byName.find(c.m_arrPartCaseName[i]);
+      ReadCase(*m, *r, it != byName.end() ? it->second : 0, kPart, static_cast<int>(i),
+               kSpringsSet | kDisp | kValues | kReaction | kForces, 1, -1.0);
+    }
+    for (size_t i = 0; i < c.m_arrExtraCaseId.size(); ++i)
+      ReadCase(*m, *r, FindCaseId(e, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i),
+               kSpringsSet | kDisp | kReaction, 1, -1.0);
+  }
+  cal.reset();
+  g_pCalModel = nullptr;
+  e.Close();
+  QForceUpdateProcessUI();
+  if (setup.kind == 0)
+    m->CalcuQuasiReactions();
+  else
+    m->CalcuCaseReactions(2);
+  // Quasi-permanent pile-top loads and additional base pressure of the regions for the settlement.
+  if (setup.kind != 2) CalcuZivPolySettleLoads();
+  QProcessUI_SetPos(80);
+  return 1;
+}
+
+}  // namespace
+
+void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath) = nullptr;
+
+namespace {
+CString g_strEngineFailure;
+}  // namespace
+
+void ReportEngineFailure(const CString& text) {
+  g_strEngineFailure = text;
+  CommandFunc::RefPrint(text, 0);
+}
+
+const CString& LastEngineFailure() { return g_strEngineFailure; }
+
+void ClearEngineFailure() { g_strEngineFailure.Empty(); }
+
+CString EngineLoadFailureText(const FeaLoader& loader) {
+  CString text = L"有限元计算程序不能加载!";
+  if (!loader.error.IsEmpty()) text += L"（" + loader.error + L"）";
+  return text;
+}
+
+void LoadFeaInterface(FeaLoader& loader, const char* engineName) {
+  qelfea::SetBlasThreadDefault();  // before the engine loads the BLAS
+  loader.hModule = LoadLibraryW(L"qelfea64.dll");
+  if (loader.hModule == nullptr) {
+    const std::string why = GetLastLoadErrorText();
+    loader.error = why.empty() ? CString(L"qelfea64.dll not found") : CString(Utf8ToWide(why).c_str());
+    return;
+  }
+  loader.pGetInterface = reinterpret_cast<void*>(GetProcAddress(loader.hModule, "GetQELFeaInterfaceEx"));
+  loader.pReleaseInterface = reinterpret_cast<void*>(GetProcAddress(loader.hModule, "ReleaseQELFeaInterface"));
+  if (loader.pGetInterface == nullptr || loader.pReleaseInterface == nullptr) {
+    loader.error = L"qelfea64.dll offers no engine interface";
+    return;
+  }
+  loader.pEngine = reinterpret_cast<PFN_GetQELFeaInterfaceEx>(loader.pGetInterface)(engineName);
+  if (loader.pEngine == nullptr) loader.error = L"qelfea64.dll has no engine of that name";
+}
+
+void ReleaseFeaInterface(FeaLoader& loader) {
+  if (loader.pEngine != nullptr) {
+    loader.pEngine->Close();
+    if (loader.pReleaseInterface != nullptr)
+      reinterpret_cast<PFN_ReleaseQELFeaInterface>(loader.pReleaseInterface)(loader.pEngine);
+  }
+  if (loader.hModule != nullptr) FreeLibrary(loader.hModule);
+  loader = FeaLoader();
+}
+
+void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int baseModel, double dispSign) {
+  if (g_pCurModel == nullptr || g_pCalModel == nullptr) return;
+  ReadCase(*g_pCurModel, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
+}
+
+void ReadSolidModelResults(FeaEngine* engine) {
+  CBaseModel* m = g_pCurModel;
+  FeaResults* r = engine != nullptr ? engine->GetResults(0, 0) : nullptr;
+  if (m == nullptr || r == nullptr || g_pCalModel == nullptr) return;
+  const CCalModel& c = *g_pCalModel;
+  const int n = static_cast<int>(m->m_aFeaPoint3D.GetSize());
+  auto read = [&](int caseId, ResultSet set, int i, bool values, bool forces) {
+    for (int s : c.m_arrSpringId) {
+      int node = -1, value = 0;
+      if (s >= 1 && s <= n) {
+        node = s - 1;
+      } else if (s > n && s <= 2 * n) {
+        node = s - n - 1;
+        value = 1;
+      } else if (s > 2 * n && s <= 3 * n) {
+        node = s - 2 * n - 1;
+        value = 2;
+      }
+      if (node < 0 || m->m_aFeaPoint3D[node] == nullptr) continue;
+      CFeaPoint3D& p = *m->m_aFeaPoint3D[node];
+      CFeaPointResultArray& list = set == kPart ? p.m_aHjdResult : set == kExtra ? p.m_aFsbResult : p.m_aCaseResult;
+      double f = 0.0;
+      r->GetSpringForce(s, caseId, &f);
+      ResultAt<CFeaPointResultArray, CFeaPointResult>(list, i)->dValue[value] = f;
+    }
+    for (int number : c.m_arrNodeId) {
+      if (number < 1 || number > n || m->m_aFeaPoint3D[number - 1] == nullptr) continue;
+      CFeaPoint3D& p = *m->m_aFeaPoint3D[number - 1];
+      CFeaPointResultArray& list = set == kPart ? p.m_aHjdResult : set == kExtra ? p.m_aFsbResult : p.m_aCaseResult;
+      double d[6] = {};
+      r->GetNodeDisp(number, caseId, d);
+      ResultAt<CFeaPointResultArray, CFeaPointResult>(list, i)->dValue[3] = -1000.0 * d[2];
+    }
+    if (values) {
+      for (size_t g = 0; g < c.m_arrIntLineId.size(); ++g) {
+        const int group = c.m_arrIntLineId[g] - 1;
+        if (group < 0 || group >= m->m_aFeaPoint3DGroup.GetSize() || m->m_aFeaPoint3DGroup[group] == nullptr) continue;
+        const int plane = m->m_aFeaPoint3DGroup[group]->m_nPoint;
+        int count = 0;
+        double v[5] = {};
+        if (r->GetNodeResult(2800, c.m_arrIntLineId[g], caseId, 0, count, v) < 0 || count != 1) continue;
+        CFeaPointResult* res = NodeResult(*m, plane, set, i);
+        if (res == nullptr) continue;
+        res->dValue[4] = -v[0];
+        res->dValue[5] = -v[1];
+        res->dValue[6] = v[2];
+        res->dValue[7] = v[3];
+        res->dValue[8] = v[4];
+      }
+    }
+    ReadCase(*m, *r, caseId, set, i, kReaction | (forces ? kForces : 0), 1, -1.0);
+  };
+  for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
+    read(FindCaseId(*engine, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), true, true);
+  const std::map<std::wstring, int> byName = c.m_arrPartCaseId.empty() ? std::map<std::wstring, int>() : CaseIdsByName(*r);
+  for (size_t i = 0; i < c.m_arrPartCaseId.size(); ++i) {
+    auto it = byName.find(c.m_arrPartCaseName[i]);
+    read(it != byName.end() ? it->second : 0, kPart, static_cast<int>(i), true, true);
+  }
+  for (size_t i = 0; i < c.m_arrExtraCaseId.size(); ++i)
+    read(FindCaseId(*engine, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i), false,
+         false);
+  m->CopySolidResultsToNodes();
+}
+
+int RunInitModel() {
+  static const RunSetup setup{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2, L"计算失败!", L"计算失败!", nullptr, 0};
+  return RunModel(setup);
+}
+
+int RunBaseModel() {
+  static const RunSetup setup{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1, L"基本模型计算失败!",
+                            L"基本模型提取结果失败!", L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！", 1};
+  return RunModel(setup);
+}
+
+int RunBeamElementModel() {
+  static const RunSetup setup{L"CAL_MID_DiLiangVirtual.dat", &CBaseWriter::WriteBeamElementModel, 1,
+                            L"梁元模型计算失败!", L"梁元模型提取结果失败!",
+                            L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！", 2};
+  return RunModel(setup);
+}

@@ -1,0 +1,529 @@
+#include "stages/GenData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <memory>
+
+#include "dao/zorDAODatabase.h"
+#include "hostapi/VezaHost.h"
+#include "stages/AnalysisDriverState.h"
+#include "fea/CFsbModel.h"
+#include "fea/FeaServices.h"
+#include "fea/PostLoadTopology.h"
+#include "session/StagedRunEntries.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
+#include "io/CBaseReader.h"
+#include "model/CCalPara.h"
+#include "io/DbRows.h"
+#include "session/ProjectFiles.h"
+#include "members/dais/DaisSteps.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/diliang/DiliangSteps.h"
+#include "members/duji/DujiSteps.h"
+#include "members/laliang/LaliangSteps.h"
+#include "members/pile/CPile.h"
+#include "members/pile/PileSteps.h"
+#include "members/punch/PunchSteps.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivRoom.h"
+#include "model/RaftRegions.h"
+#include "loads/LoadTotals.h"
+#include "loads/RegionLoads.h"
+#include "model/WallGroups.h"
+#include "session/AnalysisStatus.h"
+#include "NewGrid.h"
+#include "shell/ModelDbParams.h"
+#include "session/PluginGlobals.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinCrt.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+bool Exists(const CString& path) { return !path.IsEmpty() && _waccess(path, 0) != -1; }
+
+CString In(const CString& folder, const wchar_t* name) { return folder + L"\\" + name; }
+
+void Print(const wchar_t* text) { CommandFunc::RefPrint(text, 1); }
+
+// Fresh plug-in globals; the main model becomes the current model.
+void RenewGlobals() {
+  DestroyPluginGlobals();
+  CreatePluginGlobals();
+  g_pCurModel = g_pMainModel;
+}
+
+// The waterproof-slab mesh database of the result folder into the slab model.
+// 1 read, 0 no waterproof-slab model or a refused read (reported).
+int ReadFsbModel() {
+  if (g_pFsbModel == nullptr) return 0;
+  Print(L"读入防水板建模数据");
+  if (CFsbReader().Read() != 1) return 0;
+  g_pFsbModel->PruneCombinations();
+  return 1;
+}
+
+// Data generation that cannot go on: its reason on the command line, and the command fails.
+int Stop(const CString& reason) {
+  CommandFunc::FailCommand(reason);  // an empty reason: already printed
+  CommandFunc::RestoreProgressBar();
+  return 0;
+}
+
+const wchar_t* EditionName(int edition, bool english) {
+  static const wchar_t* const kZh[3] = {L"中国规范", L"欧洲规范EC2", L"美国规范ACI 318M-14"};
+  static const wchar_t* const kEn[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  return (english ? kEn : kZh)[edition];
+}
+
+const wchar_t* EditionOption(int edition) {
+  static const wchar_t* const kOption[3] = {L"gb", L"ec", L"aci"};
+  return kOption[edition];
+}
+
+}  // namespace
+
+int StoredCombinationEdition(zorDAODatabase& db) {
+  int edition = 0;
+  for (dbrows::Rows rows(db, L"select * from CalPara where strSecName = 'LoadZhuHe' order by ID", L"CalPara");
+       !rows.Eof(); rows.Next())
+    if (rows.Str(L"strName") == L"CodeType") edition = static_cast<int>(std::wcstol(rows.Str(L"strValue"), nullptr, 10));
+  return edition == 1 || edition == 2 ? edition : 0;
+}
+
+CString CombinationEditionMismatch(int made, int edition, bool english) {
+  CString text;
+  if (english)
+    text.Format(L"The load combinations of the model were generated for %s and cannot be used under %s; regenerate them "
+                L"under that edition with dravo_setloadzhuhe (--code %s). No data generated.",
+                EditionName(made, true), EditionName(edition, true), EditionOption(edition));
+  else
+    text.Format(L"基础模型的荷载组合是按%s生成的，不能用于%s的计算，数据未生成。请在%s下运行dravo_setloadzhuhe（--code %s）重新生成荷载组合。",
+                EditionName(made, false), EditionName(edition, false), EditionName(edition, false),
+                EditionOption(edition));
+  return text;
+}
+
+namespace {
+
+// The project's model database is read and checked before anything of the last results is touched:
+// an empty project folder, a damaged database, a model without load combinations or with the combinations
+// of another code edition stops here.
+bool CheckProjectModel(const CString& project, CString& reason) {
+  if (project.IsEmpty()) {
+    reason = L"没有打开工程，无法生成数据";
+    return false;
+  }
+  const CString path = In(project, L"Dravo_0.MDB");
+  if (!Exists(path)) {
+    reason = L"工程目录" + project + L"中没有基础模型数据库Dravo_0.MDB，无法生成数据";
+    return false;
+  }
+  zorDAODatabase db;
+  if (!db.Open(path, L"", L"") || !db.CheckIntegrity()) {
+    reason = L"基础模型数据库" + path + L"已损坏，无法生成数据：" + db.GetLastErrorText();
+    return false;
+  }
+  long combinations = 0;
+  {
+    dbrows::Rows rows(db, dbrows::Plain(L"LoadZhuHe"), L"LoadZhuHe");
+    combinations = rows.Count();
+  }
+  const int made = StoredCombinationEdition(db);
+  db.Close();
+  if (combinations <= 0) {
+    reason = L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
+    return false;
+  }
+  const int edition = QGetBuildingCodeType() == 1 || QGetBuildingCodeType() == 2 ? QGetBuildingCodeType() : 0;
+  if (made != edition) {
+    reason = CombinationEditionMismatch(made, edition, QGetLanguageCode() == 1);
+    return false;
+  }
+  return true;
+}
+
+// Copies a file whole (beside the target, then renamed over it); false with the system's reason.
+bool CopyWhole(const CString& from, const CString& to, CString& reason) {
+  const CString temp = TempPathBeside(to.GetString()).c_str();
+  if (!CopyFileW(from, temp, FALSE)) {
+    reason = L"文件" + from + L"未能复制到" + to + L"：" + LastSystemErrorText().c_str();
+    RemoveTempFile(temp);
+    return false;
+  }
+  if (!ReplaceFileWithTemp(temp, to)) {
+    reason = L"文件" + to + L"写入失败：" + LastSystemErrorText().c_str();
+    return false;
+  }
+  return true;
+}
+
+// Meshes the model into temporary databases beside the result folder's meshes and puts them in
+// place only when the mesh is complete: a failed mesh leaves the last model and meshes as they were.
+bool MeshIntoResultFolder(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
+                          CString& reason) {
+  const CString model = In(result, L"Dravo_0.MDB"), raft = In(result, L"Dravo_1.MDB"), slab = In(result, L"Dravo_2.MDB");
+  const CString tempModel = TempPathBeside(model.GetString()).c_str();
+  const CString tempRaft = TempPathBeside(raft.GetString()).c_str();
+  const CString tempSlab = TempPathBeside(slab.GetString()).c_str();
+  auto dropTemps = [&] {
+    RemoveTempFile(tempModel);
+    RemoveTempFile(tempRaft);
+    RemoveTempFile(tempSlab);
+  };
+  const struct {
+    CString from, to;
+  } copies[3] = {{In(project, L"Dravo_0.MDB"), tempModel},
+                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), tempRaft},
+                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), tempSlab}};
+  for (const auto& c : copies) {
+    if (!CopyFileW(c.from, c.to, FALSE)) {
+      reason = L"文件" + c.from + L"未能复制到" + result + L"：" + LastSystemErrorText().c_str();
+      dropTemps();
+      return false;
+    }
+  }
+  Print(L"网格划分（新）");
+  CString meshError;
+  if (NewGrid(meshSizeMm, tempModel, tempRaft, tempSlab, g_bSuperBaseModel, g_bSuperBaseModel, &meshError) == 0) {
+    reason = L"网格划分失败：" + meshError;
+    dropTemps();
+    return false;
+  }
+  const struct {
+    CString temp, target;
+  } moves[3] = {{tempRaft, raft}, {tempSlab, slab}, {tempModel, model}};
+  for (const auto& mv : moves) {
+    if (!ReplaceFileWithTemp(mv.temp, mv.target)) {
+      reason = L"网格数据库" + mv.target + L"写入失败：" + LastSystemErrorText().c_str();
+      dropTemps();
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the model holds anything the analysis computes: mesh nodes (rafts, waterproof slabs and
+// the members meshed with them) or members designed on their own. Piles outside every cap and raft
+// are left out of the mesh, so a project of free piles alone holds nothing.
+bool HasComputableMembers(const CBaseModel& m) {
+  return !m.m_aFeaPoint.IsEmpty() || !m.m_aPile.IsEmpty() || !m.m_aDais.IsEmpty() || !m.m_aDuji.IsEmpty() ||
+         !m.m_aTiaoji.IsEmpty() || !m.m_aDiliang.IsEmpty() || !m.m_aLaliang.IsEmpty() || m.IsHasFsb();
+}
+
+// A footing or strip footing whose definition has no positive base or height is refused by its
+// number: its bearing would read as zero pressure, satisfied.
+bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
+  const bool en = QGetLanguageCode() == 1;
+  for (int i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* f = m.m_aDuji[i];
+    const CDujiDef* d = f != nullptr ? f->FindDef() : nullptr;
+    if (d == nullptr) continue;
+    for (int j = 0; j < std::max(d->StepCount(), 1); ++j) {
+      if (d->m_dS[j] > 0 && d->m_dB[j] > 0 && d->m_dH[j] > 0) continue;
+      reason.Format(en ? L"Isolated footing %d (definition %d): step %d of %g x %g x %g mm has no area or height; no data "
+                         L"generated"
+                       : L"独立基础%d（定义%d）第%d阶 %g×%g×%g mm 没有面积或高度，数据未生成",
+                    i + 1, f->m_nDef + 1, j + 1, d->m_dS[j], d->m_dB[j], d->m_dH[j]);
+      return true;
+    }
+  }
+  for (int i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
+    const CTiaoji* t = m.m_aTiaoji[i];
+    if (t == nullptr || t->m_nDef < 0 || t->m_nDef >= m.m_aTiaojiDef.GetSize() || m.m_aTiaojiDef[t->m_nDef] == nullptr)
+      continue;
+    const CTiaojiDef* d = m.m_aTiaojiDef[t->m_nDef];
+    if (d->b > 0 && d->h > 0) continue;
+    reason.Format(en ? L"Strip footing %d (definition %d): width %d mm, height %d mm has no area; no data generated"
+                     : L"条形基础%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
+                  i + 1, t->m_nDef + 1, d->b, d->h);
+    return true;
+  }
+  return false;
+}
+
+// Combination lists by kind and the result objects of the members and the slab piles.
+void MakeResultObjects() {
+  BuildCombKindLists();
+  if (g_pCurModel != nullptr) g_pCurModel->CreateMemberResults();
+  if (g_pFsbModel != nullptr) g_pFsbModel->InitResultSlots();
+}
+
+}  // namespace
+
+MeshParamSnapshot TakeMeshParamSnapshot(const CCalPara& p) {
+  MeshParamSnapshot s;
+  s.gridLen = p.Grid_Len;
+  s.tolerance = p.dKongZhi_Wucha;
+  s.props = p.PROPS;
+  s.gridMarkNew = p.nGrid_Mark_New;
+  s.grid3D = p.nGrid3D;
+  s.gridH3D = p.dGridH3D;
+  s.fixedBearing = p.nDaisPileFixedBearing;
+  return s;
+}
+
+bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool hadModel) {
+  if (std::fabs(now.dGridH3D - old.gridH3D) > 1e-6 || now.nDaisPileFixedBearing != old.fixedBearing) return true;
+  if (!hadModel) return false;
+  return std::fabs(now.Grid_Len - old.gridLen) > 1e-6 || std::fabs(now.dKongZhi_Wucha - old.tolerance) > 0.1 ||
+         std::fabs(now.PROPS - old.props) > 1e-6 || now.nGrid_Mark_New != old.gridMarkNew ||
+         now.nGrid3D != old.grid3D;
+}
+
+int MeshSizeMm(double gridLen) { return static_cast<int>(gridLen * 1000.0); }
+
+int BuildAnalysisModel() {
+  Print(L"正在生成数据，请稍候...");
+  CString result, exe, reason;
+  const CString& project = g_strProjectPath;
+  if (!CheckProjectModel(project, reason)) return Stop(reason);
+  // A named geological data file that does not read whole stops here, before anything is written.
+  if (CString geology; !CBaseReader().CheckGeologyFile(geology))
+    return Stop(geology + (QGetLanguageCode() == 1 ? L": no data were generated" : L"，数据未生成"));
+  GetResultPath(result);
+  GetExeFolder(exe);
+
+  // Archives of an older layout kept in the project folder.
+  static const wchar_t* const kArchives[3] = {L"jcdlg.pre", L"dravo.pre", L"jcfea.pre"};
+  bool inResult = false, inProject = true;
+  for (const wchar_t* name : kArchives) {
+    inResult = inResult || Exists(In(result, name));
+    inProject = inProject && Exists(In(project, name));
+  }
+  if (!inResult && inProject && !result.IsEmpty())
+    for (const wchar_t* name : kArchives) CopyFileW(In(project, name), In(result, name), TRUE);
+
+  const bool hadModel = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr;
+  MeshParamSnapshot old;
+  if (hadModel) old = TakeMeshParamSnapshot(*g_pCurModel->m_pCalPara);
+
+  RenewGlobals();
+  auto para = std::make_unique<CCalPara>();
+  CBaseReader reader;
+  reader.ReadParameters(para.get());
+  // A table the full read would refuse stops here, before the result folder is touched.
+  if (g_pCurModel != nullptr && reader.ReadPlanModel() != 1) return Stop(L"基础建模数据未能读入，数据未生成");
+  LoadJcdlgPre();
+
+  const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
+                         para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
+  WriteGridMarkNew(newMesher ? 1 : 0);
+  *para = CCalPara();
+  reader.ReadParameters(para.get());
+
+  if (MeshParamsChanged(old, *para, hadModel)) g_bMeshOk = 0;
+
+  if (!reader.HasGeologyFile() && para->nKMETHOD == 0)
+    AfxMessageBox(para->CALMETHOD == 2
+                      ? L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！"
+                      : L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！");
+
+  CommandFunc::InitProgressBar(L"生成数据", 0, 100);
+  CommandFunc::SetProgressBarPos(8);
+  if (newMesher) {
+    if (g_bMeshOk == 0) {
+      if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reason)) return Stop(reason);
+    } else if (!CopyWhole(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), reason)) {
+      return Stop(reason);
+    }
+  } else {
+    if (!Exists(In(project, L"Dravo_1.MDB")) || g_bMeshOk == 0) Print(L"筏板网格划分");
+    for (const wchar_t* name : {L"Dravo_0.MDB", L"Dravo_1.MDB"})
+      if (Exists(In(project, name)) && !CopyWhole(In(project, name), In(result, name), reason)) return Stop(reason);
+  }
+
+  Print(L"清理上次结果");
+  RenewGlobals();
+  CBaseModel* m = g_pCurModel;
+  Print(L"读入基础建模数据");
+  if (m == nullptr || !Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) || reader.ReadAll() != 1)
+    return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
+  if (!HasComputableMembers(*m))
+    return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
+  if (HasImpossibleMember(*m, reason)) return Stop(reason);
+
+  if (m != nullptr && m->IsHasFsb()) {
+    CommandFunc::SetProgressBarPos(55);
+    if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
+      ReadFsbModel();
+    } else {
+      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0) Print(L"防水板网格划分");
+      if (Exists(In(project, L"Dravo_2.MDB"))) {
+        CString target;
+        GetFsbMeshDbPath(target);
+        CopyFileW(In(project, L"Dravo_2.MDB"), target, FALSE);
+        ReadFsbModel();
+      }
+    }
+  }
+
+  if (m != nullptr) {
+    CommandFunc::SetProgressBarPos(64);
+    Print(L"读入对话框交互输入数据");
+    LoadJcdlgPre();
+    m->InitRfGradeDefs();
+
+    CommandFunc::SetProgressBarPos(65);
+    Print(L"半悬空墙下补充节点");
+    SupplementWallFeaNodes();
+    SaveJcfeaPre();
+
+    CommandFunc::SetProgressBarPos(75);
+    MakeResultObjects();
+
+    CommandFunc::SetProgressBarPos(80);
+    Print(L"分析构件连接关系");
+    BuildModelTopology();
+    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
+    BuildFeaChessBoard();
+    SaveOwnPlateThickness();
+    RotateAllTriangleDais();
+    UpdateAllMultiPileDais();
+    SetAllDaisCalcuType();
+    CollectTiaojiFsbPlates();
+    CollectTiaojiFsbNodes();
+    AssignPlateRebarAngles();
+    m->ApplyMaterialsAndPlateLoads();
+    if (g_pFsbModel != nullptr) g_pFsbModel->InitPlateLoads();
+    TakeSolidFieldsFromPlates();
+
+    CommandFunc::SetProgressBarPos(82);
+    Print(L"筏板内生成房间");
+    BuildZivRooms();
+    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildLineRoomMap();
+    BuildRaftStrips();
+
+    CommandFunc::SetProgressBarPos(85);
+    Print(L"地基梁合并处理");
+    BuildDiliangGroups();
+    BuildDiliangMacros();
+    BuildLaliangChains();
+    BuildTiaojiGroups();
+    AssignMacroNumbers();
+
+    CommandFunc::SetProgressBarPos(90);
+    Print(L"生成组合墙用于筏板冲切计算");
+    BuildPunchWallGroups();
+    BuildColumnWallPunchGroups();
+    BuildCompressMembers();
+
+    Print(L"上部荷载按计算区域分组");
+    AssignPointLoadsToRegions();
+    SpreadPmNodeLoadToWalls();
+    BuildFeaPlateRegionMap();
+
+    CommandFunc::SetProgressBarPos(94);
+    if (m->m_pCalPara->nSave_KSoil == 0) {
+      Print(L"读入前处理数据");
+      LoadDravoPre();
+      ApplyPlateDefsToFeaPlates();
+    }
+
+    CommandFunc::SetProgressBarPos(95);
+    Print(L"试算桩土初始刚度");
+    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio();
+    CalcuInitPileSoilStiffness();
+    if (m->m_pCalPara->bNewMethodCalK != 0)
+      PrepareSettleCoefsNew();
+    else
+      PrepareSettleCoefsOld();
+    SetFsbPileStiffness();
+    EqualiseDaisPileStiffness();
+
+    CommandFunc::SetProgressBarPos(96);
+    Print(L"计算地基承载力");
+    ApplyRaftDijiCapPara();
+    ApplyRegionDijiCapPara();
+    ApplyDaisDijiCapPara();
+    ApplyDiliangDijiCapPara();
+    ApplyTiaojiDijiCapPara();
+    ApplyDujiDijiCapPara();
+
+    CommandFunc::SetProgressBarPos(98);
+    Print(L"保存数据");
+    // The new data are complete. Each archive replaces its file whole; a file that cannot be written
+    // has been named and has failed the command, and the rest of the last results stay. Only when
+    // all are written do the reports, drawings and result databases of the last run go.
+    const int writeFailures = ResultWriteFailures();
+    if (SaveDravoResult() < 0 || SaveJcfsbResult() < 0) return Stop(CString());
+    SaveJcdlgPre();
+    if (ResultWriteFailures() != writeFailures) return Stop(CString());
+    DeleteStaleResults();
+  }
+  CommandFunc::SetProgressBarPos(100);
+  CommandFunc::RestoreProgressBar();
+  return 1;
+}
+
+int LoadAnalysisResults() {
+  CString result;
+  GetResultPath(result);
+  if (!Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) ||
+      !Exists(In(result, L"dravo.result"))) {
+    AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
+    return 0;
+  }
+  Print(L"正在载入数据，请稍候...");
+  CommandFunc::InitProgressBar(L"读入数据", 0, 100);
+  RenewGlobals();
+  CBaseModel* m = g_pCurModel;
+  int ok = m != nullptr ? 1 : 0;
+  if (m != nullptr) {
+    CommandFunc::SetProgressBarPos(8);
+    Print(L"读入基础建模数据");
+    CBaseReader reader;
+    if (reader.ReadAll() != 1) ok = 0;
+    if (ok == 1 && m->IsHasFsb() && Exists(In(result, L"Dravo_2.MDB"))) {
+      CommandFunc::SetProgressBarPos(55);
+      if (ReadFsbModel() != 1) ok = 0;
+    }
+  }
+  if (ok == 1 && (LoadJcfeaPre() < 0 || LoadJcdlgPre() < 0)) ok = 0;
+  if (ok == 1) {
+    m->InitRfGradeDefs();
+    CommandFunc::SetProgressBarPos(75);
+    MakeResultObjects();
+    CommandFunc::SetProgressBarPos(80);
+    Print(L"读入上次计算结果");
+    // A stored archive that does not fit the model is a failed load, not a loaded project: the
+    // analysis is no longer taken as done.
+    if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) {
+      ok = 0;
+      g_bAnalysisDone = 0;
+      WriteStatusFile();
+    }
+  }
+  if (ok == 1) {
+    BuildModelTopology();
+    if (m->m_pBaseMap != nullptr) {
+      m->m_pBaseMap->BuildAll();
+      m->m_pBaseMap->BuildLineRoomMap();
+    }
+    BuildFeaChessBoard();
+    ApplyPlateDefsToFeaPlates();
+    RotateAllTriangleDais();
+    UpdateAllMultiPileDais();
+    SetAllDaisCalcuType();
+    CollectTiaojiFsbPlates();
+    CollectTiaojiFsbNodes();
+    AssignMacroNumbers();
+    AssignPointLoadsToRegions();
+    SpreadPmNodeLoadToWalls();
+    BuildFeaPlateRegionMap();
+    CommandFunc::SetProgressBarPos(100);
+    m->m_nStatus |= 8;
+  }
+  CommandFunc::RestoreProgressBar();
+  return ok;
+}

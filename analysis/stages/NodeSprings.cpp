@@ -1,0 +1,516 @@
+#include "stages/NodeSprings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "common/SpringShares.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "geometry/gePoint3d.h"
+#include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
+#include "hostapi/VezaHost.h"
+#include "model/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CSpatialIndex.h"
+#include "model/PlanQueries.h"
+
+CMapPtrToPtr g_mapPileNearPlates;
+
+// ---- stiffness rules -------------------------------------------------------------------------------
+
+double PileCompressK(const CPile& pile) { return pile.GetKnC(); }
+
+double PileTensionK(const CPile& pile) { return pile.GetKnT(); }
+
+double PileHorzK(const CPile& pile) {
+  const double props = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->PROPS : 0.0;
+  const double k = pile.GetKm() * props;
+  return k > 50.0 ? k : 50.0;
+}
+
+namespace {
+const CSoilKDef* SoilKDef(int number) {
+  CSoilKDef* def = nullptr;
+  if (number == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSoilKDef.Lookup(number, def)) return nullptr;
+  return def;
+}
+}  // namespace
+
+double PlateBasicK(const CFeaPlate& plate) { return plate.GetSoilK(); }
+
+double PlateFloatK(const CFeaPlate& plate) { return plate.GetSoilKt(); }
+
+double BeamSoilK(const CFeaBeam& beam) {
+  const CSoilKDef* def = SoilKDef(beam.m_nSoilKDef);
+  return def != nullptr ? def->m_dKc : beam.m_dSoilK;
+}
+
+// ---- helpers ---------------------------------------------------------------------------------------
+
+namespace {
+
+const CFeaPointArray* NodesOf(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+}
+
+CFeaPoint* PlateNode(const CFeaPlate& plate, int k) {
+  const CFeaPointArray* nodes = NodesOf(plate.m_bFsb);
+  return nodes->GetAt(plate.m_aNode[k]);
+}
+
+void AddLink(CNodeKiArray& list, CFeaPoint* node, double share) {
+  CNodeKi* k = new CNodeKi();
+  k->pNode = node;
+  k->dShare = share;
+  list.Add(k);
+}
+
+void EmptyNearPlates() {
+  POSITION pos = g_mapPileNearPlates.GetStartPosition();
+  while (pos != nullptr) {
+    void* key = nullptr;
+    void* value = nullptr;
+    g_mapPileNearPlates.GetNextAssoc(pos, key, value);
+    delete static_cast<CFeaPlateList*>(value);
+  }
+  g_mapPileNearPlates.RemoveAll();
+}
+
+CFeaPlateList* NearPlates(CPile* pile) {
+  void* value = nullptr;
+  return g_mapPileNearPlates.Lookup(pile, value) ? static_cast<CFeaPlateList*>(value) : nullptr;
+}
+
+// Plates with a corner strictly inside the 3000 mm square about a pile, in plate order per pile.
+void CollectNear(const CPileArray& piles, const CFeaPlateArray& plates) {
+  constexpr double kHalf = 3000.0 + 1e-6;
+  std::vector<std::pair<double, CPile*>> byX;
+  byX.reserve(static_cast<size_t>(piles.GetSize()));
+  for (CPile* p : piles)
+    if (p != nullptr) byX.emplace_back(p->m_pt.x, p);
+  std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (CFeaPlate* plate : plates) {
+    if (plate == nullptr || plate->m_aNode.GetSize() == 0) continue;
+    const int n = static_cast<int>(plate->m_aNode.GetSize());
+    gePoint2d corner[4];
+    double x0 = 1e300, x1 = -1e300;
+    for (int k = 0; k < n && k < 4; ++k) {
+      corner[k] = PlateNode(*plate, k)->GetCenterPoint2D();
+      x0 = std::min(x0, corner[k].x);
+      x1 = std::max(x1, corner[k].x);
+    }
+    auto it = std::lower_bound(byX.begin(), byX.end(), x0 - kHalf,
+                               [](const auto& a, double v) { return a.first < v; });
+    for (; it != byX.end() && it->first <= x1 + kHalf; ++it) {
+      const gePoint2d& c = it->second->m_pt;
+      for (int k = 0; k < n && k < 4; ++k) {
+        if (std::fabs(corner[k].x - c.x) < kHalf && std::fabs(corner[k].y - c.y) < kHalf) {
+          AddNearPlate(it->second, plate);
+          break;
+        }
+      }
+    }
+  }
+}
+
+// Step shared by both models: the first node (node order) at the pile position gets share 1; a bucket
+// below 0 searches the node list itself.
+void LinkPilesOnNodes(const CPileArray& piles, const CFeaPointArray& nodes, std::vector<int>& marks, int bucket) {
+  CSpatialIndex* index = g_pCurModel->m_pSpatialIndex;
+  std::vector<void*> near;
+  for (int i = 0; i < piles.GetSize(); ++i) {
+    CPile* pile = piles[i];
+    if (pile == nullptr || marks[static_cast<size_t>(i)] != 0) continue;
+    QProcessUI_StepIt();
+    const gePoint3d at(pile->m_pt.x, pile->m_pt.y, 0.0);
+    CFeaPoint* found = nullptr;
+    if (bucket >= 0 && index != nullptr && (index->m_nBuilt & CSpatialIndex::Flag(bucket)) != 0) {
+      index->QueryItemsNearPoint(bucket, pile->m_pt, near);
+      for (void* v : near) {
+        CFeaPoint* n = static_cast<CFeaPoint*>(v);
+        if (n->m_pos.IsEqualTo(at) && (found == nullptr || n->m_nIndex < found->m_nIndex)) found = n;
+      }
+    } else {
+      for (CFeaPoint* n : nodes)
+        if (n != nullptr && n->m_pos.IsEqualTo(at)) {
+          found = n;
+          break;
+        }
+    }
+    if (found == nullptr) continue;
+    AddLink(pile->m_aKi, found, 1.0);
+    marks[static_cast<size_t>(i)] = 1;
+  }
+}
+
+// The first near plate holding the pile shares it among its corners.
+void LinkPilesInPlates(const CPileArray& piles, std::vector<int>& marks) {
+  for (int i = 0; i < piles.GetSize(); ++i) {
+    CPile* pile = piles[i];
+    if (pile == nullptr || marks[static_cast<size_t>(i)] != 0) continue;
+    QProcessUI_StepIt();
+    const CFeaPlateList* near = NearPlates(pile);
+    if (near == nullptr) continue;
+    for (CFeaPlate* plate : *near) {
+      if (plate->m_poly.PtIn(pile->m_pt) == 0) continue;
+      marks[static_cast<size_t>(i)] = 1;
+      const int n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
+      double pts[8] = {};
+      double shares[4] = {};
+      CFeaPoint* corner[4] = {};
+      for (int k = 0; k < n; ++k) {
+        corner[k] = PlateNode(*plate, k);
+        pts[2 * k] = corner[k]->m_pos.x;
+        pts[2 * k + 1] = corner[k]->m_pos.y;
+      }
+      const double point[2] = {pile->m_pt.x, pile->m_pt.y};
+      PileStiffEq(2, n, shares, point, 1.0, pts);
+      for (int k = 0; k < n; ++k) AddLink(pile->m_aKi, corner[k], shares[k]);
+      break;
+    }
+  }
+}
+
+// Piles that nothing placed, with the finite-element flag: the nearest node within 1000 mm.
+void LinkPilesToNearest(const CPileArray& piles, const std::vector<int>& marks, int fsb) {
+  for (int i = 0; i < piles.GetSize(); ++i) {
+    CPile* pile = piles[i];
+    if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_bFea == 0) continue;
+    CFeaPoint* n = FindFeaPointNear(pile->m_pt.x, pile->m_pt.y, 1000.0, fsb);
+    if (n != nullptr) AddLink(pile->m_aKi, n, 1.0);
+  }
+}
+
+// A pile under a foundation beam between the two nodes of one of its elements.
+bool LinkPileToBeam(CPile& pile) {
+  CBaseModel& m = *g_pCurModel;
+  CDiliang* beam = m.m_aDiliang.GetAt(pile.m_nOwner - 20000);
+  if (beam == nullptr) return false;
+  CFeaBeamList list;
+  beam->BuildFeaBeamMap(list);
+  for (CFeaBeam* e : list) {
+    if (e == nullptr || e->m_bFsb != 0 || e->m_aNode.GetSize() != 2 || e->m_aNode[0] == e->m_aNode[1]) continue;
+    const gePoint2d a = e->m_line.Point1();
+    const gePoint2d b = e->m_line.Point2();
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0.0) continue;
+    double t = ((pile.m_pt.x - a.x) * dx + (pile.m_pt.y - a.y) * dy) / len2;
+    if (t <= -0.01 || t >= 1.01) continue;
+    const double dist = std::fabs((pile.m_pt.x - a.x) * dy - (pile.m_pt.y - a.y) * dx) / std::sqrt(len2);
+    if (dist >= e->m_dWidth * 0.5 + 0.001) continue;
+    t = std::clamp(t, 0.0, 1.0);
+    AddLink(pile.m_aKi, m.m_aFeaPoint.GetAt(e->m_aNode[0]), 1.0 - t);
+    AddLink(pile.m_aKi, m.m_aFeaPoint.GetAt(e->m_aNode[1]), t);
+    return true;
+  }
+  return false;
+}
+
+void EnsureNonlinearRecord(CFeaPoint& n) {
+  if (n.m_pPileSpring == nullptr) n.m_pPileSpring = new double[7];
+  std::fill(n.m_pPileSpring, n.m_pPileSpring + 7, 0.0);
+}
+
+double UpliftFactor() {
+  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const double a = p != nullptr ? p->dAnchorYieldRatio : 1.0;
+  return a < 1.0 ? 1.0 : a;
+}
+
+}  // namespace
+
+void AddNearPlate(CPile* pile, CFeaPlate* plate) {
+  CFeaPlateList* list = NearPlates(pile);
+  if (list == nullptr) {
+    list = new CFeaPlateList();
+    list->SetSize(0, 10);
+    g_mapPileNearPlates.SetAt(pile, list);
+  }
+  list->Add(plate);
+}
+
+// ---- links -----------------------------------------------------------------------------------------
+
+void ClearNodeLinks() {
+  if (g_pCurModel == nullptr) return;
+  for (CPile* p : g_pCurModel->m_aPile)
+    if (p != nullptr) DeleteArrayItems(p->m_aKi);
+  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
+    if (p != nullptr) {
+      DeleteArrayItems(p->m_aKiA);
+      DeleteArrayItems(p->m_aKiB);
+    }
+}
+
+void CollectNearPlates() {
+  if (g_pCurModel != nullptr) CollectNear(g_pCurModel->m_aPile, g_pCurModel->m_aFeaPlate);
+}
+
+void CollectFsbNearPlates() {
+  if (g_pFsbModel != nullptr) CollectNear(g_pFsbModel->m_aPile, g_pFsbModel->m_aFeaPlate);
+}
+
+void LinkLargePiles(int* marks, int count) {
+  CBaseModel& m = *g_pCurModel;
+  CSpatialIndex* index = m.m_pSpatialIndex;
+  if (index == nullptr) return;
+  m.IndexFeaNodes();
+  std::vector<CFeaPlate*> plates;
+  std::vector<void*> inside;
+  for (int i = 0; i < count && i < m.m_aPile.GetSize(); ++i) {
+    CPile* pile = m.m_aPile[i];
+    if (pile == nullptr || marks[i] != 0) continue;
+    QProcessUI_StepIt();
+    gePolygon2d outline;
+    if (pile->m_bArc != 0) {
+      const double r = pile->m_dArc * 0.5;
+      for (int k = 0; k < 12; ++k) {
+        const double a = k * std::numbers::pi / 6.0;
+        outline.AddVertex(gePoint2d(pile->m_pt.x + r * std::cos(a), pile->m_pt.y + r * std::sin(a)));
+      }
+    } else {
+      outline = pile->m_poly;
+    }
+    if (outline.NumVerts() < 3) continue;
+    index->QueryPlatesWhollyInPolygon(outline, plates);
+    if (plates.empty()) continue;
+    gePolyCurve curve;
+    for (int k = 0; k < outline.NumVerts(); ++k) curve.Add(outline.GetAt(k));
+    index->QueryItemsInCurve(CSpatialIndex::kFeaNodes, curve, inside);
+    if (inside.size() <= 4) continue;
+    std::vector<CFeaPoint*> set;
+    for (CFeaPlate* plate : plates)
+      for (int k = 0; k < plate->m_aNode.GetSize(); ++k) {
+        CFeaPoint* n = PlateNode(*plate, k);
+        if (std::find(inside.begin(), inside.end(), static_cast<void*>(n)) != inside.end() &&
+            std::find(set.begin(), set.end(), n) == set.end())
+          set.push_back(n);
+      }
+    marks[i] = 1;
+    for (CFeaPoint* n : set) AddLink(pile->m_aKi, n, 1.0 / static_cast<double>(set.size()));
+  }
+}
+
+void LinkPilesToNodes() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_aPile.GetSize() == 0) return;
+  CBaseModel& m = *g_pCurModel;
+  const int count = static_cast<int>(m.m_aPile.GetSize());
+  std::vector<int> marks(static_cast<size_t>(count), 0);
+
+  // Piles in openings get no link.
+  if (m.m_pSpatialIndex != nullptr) {
+    std::vector<CPile*> found;
+    for (const CRaft* r : m.m_aRaft) {
+      if (r == nullptr || r->nMainRaftId == -1 || r->nMainRaftId == -2 || r->thick >= 0.1 || r->nCeng == 2 ||
+          r->nCeng == 3)
+        continue;
+      m.m_pSpatialIndex->QueryPilesInPolygon(r->m_poly, found);
+      for (CPile* p : found)
+        if (p != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) marks[static_cast<size_t>(p->m_nIndex)] = 1;
+    }
+  }
+  LinkLargePiles(marks.data(), count);
+  m.IndexFeaNodes();
+  LinkPilesOnNodes(m.m_aPile, m.m_aFeaPoint, marks, CSpatialIndex::kFeaNodes);
+  EmptyNearPlates();
+  CollectNearPlates();
+  LinkPilesInPlates(m.m_aPile, marks);
+  EmptyNearPlates();
+  for (int i = 0; i < count; ++i) {
+    CPile* pile = m.m_aPile[i];
+    if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_nOwner <= 19999) continue;
+    if (LinkPileToBeam(*pile)) marks[static_cast<size_t>(i)] = 1;
+  }
+  LinkPilesToNearest(m.m_aPile, marks, 0);
+  for (CPile* pile : m.m_aPile) {
+    if (pile == nullptr || PileCompressK(*pile) <= 999.0) continue;
+    for (CNodeKi* k : pile->m_aKi)
+      if (k->pNode != nullptr && k->dShare >= 0.1) k->pNode->m_nFlags |= 0x10;
+  }
+}
+
+void LinkFsbPilesToNodes() {
+  if (g_pFsbModel == nullptr || g_pFsbModel->m_aPile.GetSize() == 0 || g_pCurModel == nullptr) return;
+  CFsbModel& w = *g_pFsbModel;
+  std::vector<int> marks(static_cast<size_t>(w.m_aPile.GetSize()), 0);
+  LinkPilesOnNodes(w.m_aPile, w.m_aFeaPoint, marks, -1);
+  EmptyNearPlates();
+  CollectFsbNearPlates();
+  LinkPilesInPlates(w.m_aPile, marks);
+  EmptyNearPlates();
+  LinkPilesToNearest(w.m_aPile, marks, 1);
+}
+
+void LinkPlatesToNodes() {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  const double blp = m.m_pCalPara != nullptr ? m.m_pCalPara->fHJD_blp : 0.0;
+  const bool stage = m.IsHasHjd() && blp > 0.001 && blp < 1.001;
+  for (CFeaPlate* plate : m.m_aFeaPlate) {
+    if (plate == nullptr) continue;
+    const int n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
+    double pts[8] = {};
+    CFeaPoint* corner[4] = {};
+    for (int k = 0; k < n; ++k) {
+      corner[k] = PlateNode(*plate, k);
+      pts[2 * k] = corner[k]->m_pos.x * 0.001;
+      pts[2 * k + 1] = corner[k]->m_pos.y * 0.001;
+    }
+    double shares[4] = {0.0, 0.0, 0.0, 0.0};
+    SoilStiffEq(2, n, pts, 1.0, shares);
+    for (int k = 0; k < n; ++k) AddLink(plate->m_aKiA, corner[k], shares[k]);
+    if (stage && plate->m_bHjd != 0)
+      for (int k = 0; k < n; ++k) AddLink(plate->m_aKiB, corner[k], shares[k]);
+  }
+}
+
+// ---- sums ------------------------------------------------------------------------------------------
+
+void SumNodeSprings(int parts, int pileSource, int plateSource) {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  for (CFeaPoint* n : m.m_aFeaPoint)
+    if (n != nullptr) n->m_dKv = n->m_dKh = n->m_dKvHjd = 0.0;
+  if ((parts & 1) != 0) {
+    for (const CPile* p : m.m_aPile) {
+      if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
+      const double kv = pileSource != 0 ? PileTensionK(*p) : PileCompressK(*p);
+      const double kh = PileHorzK(*p);
+      for (const CNodeKi* k : p->m_aKi) {
+        k->pNode->m_dKv += k->dShare * kv;
+        k->pNode->m_dKh += k->dShare * kh;
+      }
+    }
+  }
+  if ((parts & 2) != 0) {
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      if (p == nullptr) continue;
+      const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(*p);
+      for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * k;
+      for (const CNodeKi* l : p->m_aKiB) l->pNode->m_dKvHjd += l->dShare * k;
+    }
+  }
+}
+
+void SumIterationSprings() {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  for (CFeaPoint* n : m.m_aFeaPoint)
+    if (n != nullptr) n->m_dKv = n->m_dKh = 0.0;
+  for (const CPile* p : m.m_aPile) {
+    if (p == nullptr) continue;
+    const double kh = PileHorzK(*p);
+    for (const CNodeKi* k : p->m_aKi) {
+      k->pNode->m_dKv += k->dShare * p->m_dCurK;
+      k->pNode->m_dKh += k->dShare * kh;
+    }
+  }
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr)
+      for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * p->m_dCurK;
+}
+
+void CFeaPoint::MoveSoilShares() {
+  CFeaPlateArray* plates = nullptr;
+  if (m_bFsb != 0)
+    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  else
+    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  if (plates == nullptr) return;
+  for (int index : m_aPlate) {
+    CFeaPlate* plate = plates->GetAt(index);
+    if (plate == nullptr) continue;
+    CNodeKiArray& links = plate->m_aKiA;
+    const INT_PTR count = links.GetSize();
+    for (INT_PTR j = 0; j < count; ++j) {
+      CNodeKi* own = links[j];
+      if (own->pNode != this) continue;
+      if (own->dShare > 1e-6 && count > 1) {
+        const double part = own->dShare / static_cast<double>(count - 1);
+        own->dShare = 0.0;
+        for (CNodeKi* other : links)
+          if (other != own) other->dShare += part;
+      }
+      break;
+    }
+  }
+}
+
+void FillNonlinearSprings() {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  for (CFeaPoint* n : m.m_aFeaPoint)
+    if (n != nullptr) EnsureNonlinearRecord(*n);
+  const double uplift = UpliftFactor();
+  for (CPile* p : m.m_aPile) {
+    if (p == nullptr) continue;
+    const double c = PileCompressK(*p), t = PileTensionK(*p), h = PileHorzK(*p);
+    if (t > 1.0) {
+      CFeaPoint* main = p->GetMainNode();
+      if (main == nullptr) continue;
+      if (main->m_pPileSpring == nullptr) EnsureNonlinearRecord(*main);
+      const CPileDef* def = p->GetDefPtr();
+      double* s = main->m_pPileSpring;
+      s[1] = c;
+      s[0] = t;
+      s[2] = h;
+      s[3] = uplift * def->F2 + 0.1;
+      s[4] = def->means == 8 ? def->F0 : 0.0;
+      main->MoveSoilShares();
+    } else {
+      for (const CNodeKi* k : p->m_aKi) {
+        if (k->pNode->m_pPileSpring == nullptr) EnsureNonlinearRecord(*k->pNode);
+        double* s = k->pNode->m_pPileSpring;
+        s[1] += k->dShare * c;
+        s[0] += k->dShare * t;
+        s[2] += k->dShare * h;
+      }
+    }
+  }
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr) continue;
+    const double k = PlateBasicK(*p);
+    for (const CNodeKi* l : p->m_aKiA) {
+      if (l->pNode->m_pPileSpring == nullptr) EnsureNonlinearRecord(*l->pNode);
+      l->pNode->m_pPileSpring[1] += l->dShare * k;
+    }
+  }
+  for (const CFeaBeam* b : m.m_aFeaBeam) {
+    if (b == nullptr) continue;
+    const double k = BeamSoilK(*b) * b->m_dWidth * b->m_line.Length() * 5e-7;
+    for (int index : b->m_aNode) {
+      CFeaPoint* n = m.m_aFeaPoint.GetAt(index);
+      if (n->m_pPileSpring == nullptr) EnsureNonlinearRecord(*n);
+      n->m_pPileSpring[1] += k;
+    }
+  }
+}
+
+int CheckSupportStiffness() {
+  if (g_pCurModel == nullptr) return 0;
+  const CBaseModel& m = *g_pCurModel;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr) sum += PlateBasicK(*p) * p->m_dArea * 1e-6;
+  for (const CFeaBeam* b : m.m_aFeaBeam)
+    if (b != nullptr) sum += BeamSoilK(*b) * b->m_dLength * b->m_dWidth * 1e-6;
+  for (const CPile* p : m.m_aPile)
+    if (p != nullptr && p->m_bFea != 0) sum += PileCompressK(*p);
+  if (sum < 1e-6 && m.m_aFeaPoint.GetSize() > 0) return 1;
+  if (g_nQuasiComb == -1) return 2;
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "stages/PlateReboundRuns.h"
+
+#include <algorithm>
+
+#include "fea/CFeaPlate.h"
+#include "framework/CommandFunc.h"
+#include "model/CCalPara.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+// The overburden at each region's base level and centre, as settlement loads of its plates.
+void AddRegionOverburdenLoads(CBaseModel& m) {
+  for (const CZivPoly* z : m.m_aZivPoly) {
+    if (z == nullptr) continue;
+    const CFeaPlateList* plates = m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(z) : nullptr;
+    if (plates == nullptr) continue;
+    CIntArray list;
+    for (const CFeaPlate* p : *plates)
+      if (p != nullptr) list.Add(p->m_nIndex);
+    const double sigma = CalcuSoilOverburden(z->m_dBaseElev, &z->m_ptCenter);
+    AddCjLoadsOfMember(list, sigma, 0.0, 0.0);
+  }
+}
+
+void RunPlateRebound(bool withSettle) {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  const int total = std::max<int>(100, static_cast<int>(m.m_aRaft.GetSize() + m.m_aDiliang.GetSize() +
+                                                        m.m_aLaliang.GetSize() + m.m_aTiaoji.GetSize() +
+                                                        2 * m.m_aDuji.GetSize()));
+  CommandFunc::InitProgressBar(L"正在计算回弹再压缩", 0, total);
+  // A settlement model of a calculation under way is used and left in place.
+  const bool own = g_pCjModel == nullptr;
+  if (own) {
+    g_pCjModel = new cjModel;
+    g_pCjDispPoint = new cjDispPoint;
+  }
+  AddRegionOverburdenLoads(m);
+  CommandFunc::SetProgressBarPos(0);
+  const bool on = CurCalPara().IFHUIT != 0;
+  const INT_PTR count = m.m_aFeaPlate.GetSize();
+  double next = -0.1;
+  for (INT_PTR i = 0; i < count; ++i) {
+    CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr) continue;
+    const double settle = withSettle ? p->m_dSettle[0] : 0.0;
+    if (!on || p->m_dCurK <= 99.0) {
+      p->m_dShow[0] = settle;
+      continue;
+    }
+    p->m_dShow[0] = settle + p->CalcuReboundRecompress(p->CalcuRebound());
+    if (static_cast<double>(i) > next) {
+      CommandFunc::OffsetProgressBar(1);
+      next += static_cast<double>(count) / 100.0;
+    }
+  }
+  CommandFunc::SetProgressBarPos(total);
+  CommandFunc::RestoreProgressBar();
+  if (own) {
+    delete g_pCjDispPoint;
+    g_pCjDispPoint = nullptr;
+    FreeCjModel();
+  }
+}
+
+}  // namespace
+
+void CalcuAllPlateRebound() { RunPlateRebound(false); }
+
+void CalcuAllPlateReboundSettle() { RunPlateRebound(true); }

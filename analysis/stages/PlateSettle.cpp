@@ -1,0 +1,216 @@
+// Plate settlement: mean node displacement or layer-wise summation at the centre, rebound and its
+// recompression.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "model/CurCalPara.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "hostapi/VezaHost.h"
+#include "model/CCalPara.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+
+// Builds, reads and frees one combination result of the plate; 0 without one.
+double CombValueOf(CFeaPlate& p, int comb) {
+  p.MakeCombResult(comb);
+  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  p.DeleteCombResult(comb);
+  return v;
+}
+
+}  // namespace
+
+
+namespace {
+
+// Layer step, base width and empirical coefficient of the plate's region; a plate without region takes
+// Δz 0.3 m, b its smaller plan side and coefficient 1.0.
+void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) {
+  if (const CZivPoly* poly = p.GetPolyPtr()) {
+    dz = poly->m_dDeltaZ;
+    b = poly->m_dBaseWidth;
+    psi = poly->m_dPsiS;
+    return;
+  }
+  dz = 0.3;
+  psi = 1.0;
+  if (p.m_poly.NumVerts() == 0) {
+    b = 0.0;
+    return;
+  }
+  double x0 = p.m_poly[0].x, x1 = x0, y0 = p.m_poly[0].y, y1 = y0;
+  for (int i = 1; i < p.m_poly.NumVerts(); ++i) {
+    x0 = std::min(x0, p.m_poly[i].x);
+    x1 = std::max(x1, p.m_poly[i].x);
+    y0 = std::min(y0, p.m_poly[i].y);
+    y1 = std::max(y1, p.m_poly[i].y);
+  }
+  b = std::min(x1 - x0, y1 - y0) * 0.001;
+}
+
+// Sets up the point at the plate's centre and runs the summation; the psi of the region is returned.
+double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum = false) {
+  double dz = 0.3, b = 0.0, psi = 1.0;
+  RegionSettleValues(p, dz, b, psi);
+  const CCalPara* para = CurCalParaPtr();
+  const double radius = para != nullptr && para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
+  pt.m_pos = gePoint3d(p.m_pt.x * 0.001, p.m_pt.y * 0.001, p.m_dBotElev);
+  pt.m_bShallow = 1;
+  pt.m_bRebound = rebound;
+  pt.m_dDz = dz;
+  pt.m_dWidth = b;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  pt.m_bFullSum = fullSum;
+  pt.SelectNearMembers(radius, !fullSum);
+  pt.CalcuSettle();
+  pt.m_bFullSum = false;
+  return psi;
+}
+
+// Points of the check of the fast stress sum: every N-th summed plate for VEZA_SETTLE_CHECK=N (N ≥ 1),
+// else none.
+int SettleCheckStride() {
+  const char* v = std::getenv("VEZA_SETTLE_CHECK");
+  if (v == nullptr) return 0;
+  char* end = nullptr;
+  const long n = std::strtol(v, &end, 10);
+  return end != v && *end == '\0' && n >= 1 && n <= 1000000 ? static_cast<int>(n) : 0;
+}
+
+// Settlement of every stride-th plate again with its stresses summed load by load; logs the points,
+// the largest relative difference of s' and the points whose sub-layers differ.
+void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
+  const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
+  std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
+  std::vector<char> layers(static_cast<std::size_t>(n), 0);
+  RunSettlePoints(n, [&](int i) {
+    const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
+    cjDispPoint& pt = *g_pCjDispPoint;
+    RunPoint(p, pt, 0);
+    const double fast = pt.m_dSettle;
+    const int fastLayers = pt.m_nLayer;
+    RunPoint(p, pt, 0, true);
+    const double full = pt.m_dSettle;
+    difference[static_cast<std::size_t>(i)] = full != 0.0 ? std::fabs(fast - full) / std::fabs(full) : std::fabs(fast);
+    layers[static_cast<std::size_t>(i)] = pt.m_nLayer != fastLayers ? 1 : 0;
+  });
+  double largest = 0.0;
+  int differ = 0;
+  for (int i = 0; i < n; ++i) {
+    largest = std::max(largest, difference[static_cast<std::size_t>(i)]);
+    differ += layers[static_cast<std::size_t>(i)];
+  }
+  CString line;
+  line.Format(L"沉降校核（逐荷载求和）：%d 点，s' 最大相对差 %.2e，分层不同 %d 点", n, largest, differ);
+  QProcessUI_AddLogStr(line);
+}
+
+}  // namespace
+
+void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
+  if (!layered && (m_dCurK <= 99.0 || HasPileNode() != 0)) {
+    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
+    return;
+  }
+  if (g_pCjDispPoint == nullptr) return;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  const double psi = RunPoint(*this, pt, 0);
+  m_dSettle[0] = pt.m_dSettle * psi;
+  m_dSettle[1] = withSecond ? pt.CalcuSettle2() : 0.0;
+}
+
+void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
+  std::sort(plates.begin(), plates.end());
+  plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
+  std::vector<CFeaPlate*> summed;
+  for (CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    if (g_pCjDispPoint != nullptr && (layered || (p->m_dCurK > 99.0 && p->HasPileNode() == 0)))
+      summed.push_back(p);
+    else
+      p->CalcuSettle(withSecond, layered);
+  }
+  RunSettlePoints(static_cast<int>(summed.size()),
+                  [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
+  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(summed, stride);
+}
+
+void CFeaPlate::CalcuLayerSettle(bool withSecond) {
+  if (m_dCurK <= 99.0) {
+    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
+    return;
+  }
+  CalcuSettle(withSecond, true);
+}
+
+void CFeaPlate::GetSettleDetail(CSettleDetail& detail) {
+  detail = CSettleDetail();
+  // A model and point of a calculation under way are put back afterwards.
+  cjModel* const outerModel = g_pCjModel;
+  cjDispPoint* const outerPoint = g_pCjDispPoint;
+  g_pCjModel = new cjModel;
+  g_pCjDispPoint = new cjDispPoint;
+  {
+    cjReader reader;
+    BuildCjModel();
+  }
+  cjDispPoint& pt = *g_pCjDispPoint;
+  double dz = 0.3, b = 0.0, psi = 1.0;
+  RegionSettleValues(*this, dz, b, psi);
+  RunPoint(*this, pt, 0);
+  detail.dCoef = psi;
+  detail.dDz = dz;
+  detail.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
+  std::copy_n(pt.m_aEs, detail.nLayer, detail.aEs);
+  std::copy_n(pt.m_aH, detail.nLayer, detail.aH);
+  std::copy_n(pt.m_aSigmaZ, detail.nLayer, detail.aSigmaZ);
+  std::copy_n(pt.m_aSigmaC, detail.nLayer, detail.aSigmaC);
+  std::copy_n(pt.m_aDs, detail.nLayer, detail.aDs);
+  detail.dEsEq = pt.m_dEsEq;
+  detail.dDepth = pt.m_dDepth;
+  detail.dMeanStress = pt.m_dMeanStress;
+  detail.dSumS = pt.m_dSettle;
+  detail.dSettle = psi * pt.m_dSettle;
+  delete g_pCjDispPoint;
+  FreeCjModel();
+  g_pCjModel = outerModel;
+  g_pCjDispPoint = outerPoint;
+}
+
+double CFeaPlate::CalcuRebound() {
+  if (g_pCjDispPoint == nullptr) return 0.0;
+  cjDispPoint& pt = *g_pCjDispPoint;
+  RunPoint(*this, pt, 1);
+  const CCalPara* para = CurCalParaPtr();
+  return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
+}
+
+double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR) {
+  if (pc < 1e-6) return 0.0;
+  p = std::max(p, 0.0);
+  const double m = std::fabs(1.0 - rR0) > 1e-12 ? (rR - r0) / (1.0 - rR0) : 0.0;
+  if (p < rR0 * pc) return sc * r0 * p / (rR0 * pc);
+  if (p <= pc) return sc * (r0 + m * (p / pc - rR0));
+  return sc * (r0 + m * (1.0 - rR0));
+}
+
+double CFeaPlate::CalcuReboundRecompress(double sc) {
+  const CCalPara* para = CurCalParaPtr();
+  if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
+  double p = 0.0;
+  p = CombValueOf(*this, g_nQuasiComb);
+  const double pc = CalcuSoilOverburden(m_dBotElev, &m_pt);
+  return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
+}

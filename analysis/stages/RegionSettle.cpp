@@ -1,0 +1,372 @@
+// Settlement inputs of the region polygons: base width, delta-z, sample points, net pressure, spring
+// stiffness from the load shares and the settlement loads of piles and plates.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/CurCalPara.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "geometry/geRect2d.h"
+#include "codes/SettlementCoefficients.h"
+#include "model/CCalPara.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "loads/LoadSums.h"
+#include "model/PlanQueries.h"
+#include "stages/RigidPressure.h"
+#include "winapi/Threads.h"
+
+namespace {
+
+
+const CFeaPlateList* Plates(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
+const CPileList* Piles(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z); }
+
+double SmallerSide(const gePolygon2d& poly) {
+  const geRect2d box = poly.RectBound();
+  return std::min(box.right - box.left, box.top - box.bottom);
+}
+
+bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+
+// Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
+void StoreShares(CZivPoly& z, double piles, double p0) {
+  z.m_dP0 = p0;
+  const double t = z.SumPileBearingNoAnchor();
+  if (piles > 0.001 && t > 1.0) z.m_dPileRatio = piles / t;
+  if (z.m_nOwner >= 0 && z.m_nOwner <= 9999) {
+    CRaft* raft = g_pCurModel->m_aRaft.GetAt(z.m_nOwner);
+    if (raft != nullptr) raft->dNetPressure = p0;
+  }
+}
+
+}  // namespace
+
+void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
+
+void CZivPoly::CalcuDeltaZ() {
+  const CCalPara& p = CurCalPara();
+  // Without a delta-z of its own the region follows "指定最大土层厚度(m)"; a step of 0 would sum no layer.
+  if (p.bDeltaZ == 0 && p.dDeltaZ > 0.0) {
+    m_dDeltaZ = p.dDeltaZ;
+    return;
+  }
+  if (p.bDeltaZ == 0 && p.bNoMaxLayerThick == 0 && p.dMaxLayerThick > 0.0) {
+    m_dDeltaZ = p.dMaxLayerThick;
+    return;
+  }
+  const double b = SmallerSide(m_poly) * 0.001;
+  m_dDeltaZ = b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
+}
+
+void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
+  list.clear();
+  if (g_pSoilModel != nullptr)
+    for (const CSoilData* hole : g_pSoilModel->m_aBorehole)
+      if (hole != nullptr && m_poly.PtIn(gePoint2d(hole->m_pos.x * 1000.0, hole->m_pos.y * 1000.0)) != 0)
+        list.emplace_back(hole->m_pos.x, hole->m_pos.y);
+  const gePoint2d c(m_ptCenter.x * 0.001, m_ptCenter.y * 0.001);
+  list.push_back(c);
+  for (int i = 0; i < m_poly.NumVerts(); ++i) {
+    const gePoint2d& v = m_poly[i];
+    list.emplace_back((v.x * 0.001 + c.x) * 0.5, (v.y * 0.001 + c.y) * 0.5);
+  }
+}
+
+void CZivPoly::CalcuNetPressure() {
+  const CCalPara& p = CurCalPara();
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
+  double soil = 0.0, piles = 0.0;
+  if (p.nDIJITYPE == 0) {
+    (CountPiles() == 0 ? soil : piles) = f;
+  } else if (p.nFHBL_TYPE == 1) {
+    const double m = SumPileBearing(), u = f - m;
+    if (u > 1.0) {
+      soil = u * f / (u + m);
+      piles = m * f / (u + m);
+    } else {
+      soil = 0.2 * f;
+      piles = f;
+    }
+  } else {
+    soil = p.fFHBL * f;
+    piles = (1.0 - p.fFHBL) * f;
+  }
+  StoreShares(*this, piles, area > 0.0 ? soil / area : 0.0);
+}
+
+void CZivPoly::CalcuNetPressureEx() {
+  const CCalPara& p = CurCalPara();
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double d = GetQuasiLoad();
+  const double g = std::max(d - area * sigma, 0.0);
+  const int n = CountPiles();
+  double soil = 0.0, piles = 0.0;
+  if (p.nDIJITYPE == 0 || n == 0) {
+    (n > 0 ? piles : soil) = d;
+  } else if (p.nFHBL_TYPE == 1) {
+    const double m = SumPileBearing(), u = d - m;
+    if (u > 1.0) {
+      soil = std::max(u / d, 0.2) * d;
+      piles = m;
+    } else {
+      soil = 0.2 * d;
+      piles = d;
+    }
+  } else {
+    soil = p.fFHBL * d;
+    piles = (1.0 - p.fFHBL) * d;
+  }
+  m_dSoilPress = area > 0.0 ? soil / area : 0.0;
+  StoreShares(*this, piles, d != 0.0 ? m_dSoilPress * g / d : 0.0);
+}
+
+void CZivPoly::CalcuNetPressureByReaction() {
+  const int q = GetQuasiCombNo();
+  if (q < 0) return;
+  double piles = 0.0, soil = 0.0;
+  CalcuPolyReactionComb(m_poly, q, 0, piles, soil);
+  const double area = m_dArea * 1e-6;
+  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  m_dSoilPress = area > 0.0 ? soil / area : 0.0;
+  const double total = piles + soil;
+  StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
+}
+
+void CZivPoly::SetPlateSoilK(double k) {
+  if (const CFeaPlateList* plates = Plates(*this))
+    for (CFeaPlate* p : *plates)
+      if (p != nullptr) p->m_dSoilK = p->m_dSoilKt = k;
+}
+
+void CZivPoly::CalcuSoilKByShare() {
+  double k = 0.0;
+  if (const CPileList* piles = Piles(*this))
+    for (const CPile* p : *piles)
+      if (p != nullptr) k += p->m_dKc;
+  const double r = CurCalPara().fFHBL;
+  double area = m_dArea * 1e-6;
+  if (area <= 1.0) area = 1.0;
+  SetPlateSoilK(r / std::max(1.0 - r, 1e-4) * k / area);
+}
+
+void CZivPoly::ResetAnchorPileK() {
+  if (const CPileList* piles = Piles(*this))
+    for (CPile* p : *piles)
+      if (p != nullptr && IsAnchor(*p)) {
+        p->m_dKc = 0.0;
+        p->m_dKt = 100.0 * p->GetDefPtr()->F2;
+      }
+}
+
+namespace {
+
+// Overburden pressure at every plate of the list passing `take` (0 at the others): the plates' soil
+// columns side by side (those of the geology's surfaces, shared state, in turn).
+template <class Take>
+std::vector<double> PlateOverburdens(const CFeaPlateList& plates, Take take) {
+  const int n = static_cast<int>(plates.GetSize());
+  std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
+  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
+  RunParallel(n, 256, [&](int i) {
+    const CFeaPlate* p = plates.GetAt(i);
+    if (p != nullptr && take(*p)) sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+  }, threads);
+  return sigma;
+}
+
+}  // namespace
+
+double CZivPoly::SumSoilOverburden() const {
+  const CFeaPlateList* plates = Plates(*this);
+  if (plates == nullptr) return 0.0;
+  const std::vector<double> sigma = PlateOverburdens(*plates, [](const CFeaPlate&) { return true; });
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < plates->GetSize(); ++i)
+    if (const CFeaPlate* p = plates->GetAt(i)) sum += p->m_dArea * 1e-6 * sigma[static_cast<std::size_t>(i)];
+  return sum;
+}
+
+void CZivPoly::CalcuSettleLoads() {
+  const int c = GetQuasiCombNo();
+  if (c < 0) return;
+  double f = 1.0;
+  const bool overburden = CurCalPara().bOverburden != 0;
+  if (overburden) {
+    m_dOverburden = SumSoilOverburden() / std::max(GetQuasiLoad(), 1.0);
+    f = 1.0 - m_dOverburden;
+  }
+  if (CountPiles() > 0) {
+    if (const CPileList* piles = Piles(*this))
+      for (CPile* p : *piles) {
+        if (p == nullptr) continue;
+        p->MakeCombResult(c);
+        const CPileResult* r = p->GetResult(c, kResultComb);
+        double reaction = r != nullptr ? r->dValue[0] : 0.0;
+        if (overburden) reaction = p->GetSelfWeight() + reaction * f;
+        p->m_dSettleLoad = std::max(reaction, 0.0);
+        p->DeleteCombResult(c);
+      }
+  }
+  if (const CFeaPlateList* plates = Plates(*this)) {
+    const std::vector<double> overburden =
+        PlateOverburdens(*plates, [](const CFeaPlate& p) { return p.m_dCurK > 99.0; });
+    for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
+      CFeaPlate* p = plates->GetAt(i);
+      if (p == nullptr || p->m_dCurK <= 99.0) continue;
+      const double sigma = overburden[static_cast<std::size_t>(i)];
+      p->MakeCombResult(c);
+      const CFeaPlateResult* r = p->GetResult(c, 1);
+      p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
+      p->DeleteCombResult(c);
+    }
+  }
+}
+
+void CalcuZivPolySettleLoads() {
+  if (g_pCurModel == nullptr || GetQuasiCombNo() < 0) return;
+  for (CZivPoly* z : g_pCurModel->m_aZivPoly)
+    if (z != nullptr && z->m_bExclude != 1) z->CalcuSettleLoads();
+}
+
+// ---- settlement runs -------------------------------------------------------------------------------
+
+namespace {
+
+// The global settlement model and point of one operation, freed at its end.
+void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
+  CIntArray list;
+  if (const CFeaPlateList* plates = Plates(z))
+    for (CFeaPlate* plate : *plates)
+      if (plate != nullptr) {
+        list.Add(plate->m_nIndex);
+        plate->m_dSettlePress = p0;
+      }
+  AddCjLoadsOfMember(list, p0, p, 0.0);
+}
+
+// Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
+double RunBasePoint(const CZivPoly& z, double x, double y, double level, double dz) {
+  cjDispPoint& pt = *g_pCjDispPoint;
+  pt.m_pos = gePoint3d(x, y, level);
+  pt.m_bShallow = 1;
+  pt.m_dDz = dz;
+  pt.m_dWidth = z.m_dBaseWidth;
+  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  const CCalPara& p = CurCalPara();
+  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle();
+  return pt.m_dSettle;
+}
+
+}  // namespace
+
+void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y, double level) {
+  record.s = RunBasePoint(*this, x, y, level, record.dz);
+  record.layers = g_pCjDispPoint->m_nLayer;
+  record.es = g_pCjDispPoint->m_dEsEq;
+  const double psi = CurCalPara().fCJXS;
+  if (std::fabs(psi - 1.0) < 1e-6) {
+    record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk());
+    record.flag = -1;
+  } else {
+    record.psi = psi;
+    record.flag = 1;
+  }
+  record.settle = record.psi * record.s;
+}
+
+void CZivPoly::CalcuPsiS() {
+  CjScope run;
+  AddRegionPlateLoads(*this, m_dP0, 0.0);
+  ZivPolySettleRecord record;
+  record.dz = m_dDeltaZ;
+  std::vector<gePoint2d> points;
+  GetSettleSamplePoints(points);
+  if (points.empty()) {
+    m_dPsiS = 1.0;
+    return;
+  }
+  double sum = 0.0;
+  for (const gePoint2d& p : points) {
+    CalcuSettlePoint(record, p.x, p.y, m_dBaseElev);
+    sum += record.psi;
+  }
+  m_dPsiS = sum / static_cast<double>(points.size());
+}
+
+void CZivPoly::CalcuSoilKBySettle() {
+  double k = CurCalPara().fSOILK;
+  {
+    CjScope run;
+    AddRegionPlateLoads(*this, m_dP0, 0.0);
+    const gePoint2d c = m_poly.BaryCenter();
+    const double s = RunBasePoint(*this, c.x * 0.001, c.y * 0.001, m_dBaseElev, m_dDeltaZ) * m_dPsiS;
+    const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+    if (s > 1e-6) k = (sigma + m_dP0) / (s * 0.001);
+  }
+  SetPlateSoilK(k);
+}
+
+void CZivPoly::CalcuSoilKByPlateSettle() {
+  double k = CurCalPara().fSOILK;
+  {
+    CjScope run;
+    AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
+    const CFeaPlateList* plates = Plates(*this);
+    const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
+    if (n == 0) return;
+    const INT_PTR step = n >= 500 ? std::max<INT_PTR>(n / 500, 1) : 1;
+    const bool second = CurCalPara().IFHUIT != 0;
+    double total = 0.0;
+    int visited = 0;
+    // 1-based positions 1, step, 2·step, …
+    for (INT_PTR pos = 1; pos <= n; pos = pos == 1 && step > 1 ? step : pos + step) {
+      CFeaPlate* p = plates->GetAt(pos - 1);
+      ++visited;
+      if (p == nullptr) continue;
+      p->CalcuSettle(second, true);
+      total += p->m_dSettle[0] + p->m_dSettle[1];
+    }
+    const double mean = total / visited;
+    if (mean > 1e-6) k = m_dSoilPress / (mean * 0.001);
+  }
+  SetPlateSoilK(k);
+}
+
+void CZivPoly::CalcuPileKBySettle() {
+  const CPileList* piles = Piles(*this);
+  if (piles == nullptr) return;
+  const double fallback = CurCalPara().fPILEK;
+  CjScope run;  // the point for all piles; each pile gets a settlement model of its own
+  for (CPile* p : *piles) {
+    if (p == nullptr) continue;
+    const CPileDef* def = p->GetDefPtr();
+    if (def->means == 8) {
+      p->m_dKc = 0.0;
+      p->m_dKt = 100.0 * def->F2;
+      continue;
+    }
+    const double load = def->F1 * m_dPileRatio;
+    p->m_dSettleLoad = load;
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddCjPile(p, load);
+    const double s = p->CalcuSettlePoint();
+    FreeCjModel();
+    p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
+    p->m_dKt = 100.0 * def->F2;
+  }
+}

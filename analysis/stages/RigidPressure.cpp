@@ -1,0 +1,182 @@
+#include "stages/RigidPressure.h"
+
+#include <cmath>
+
+#include "codes/RigidStiffMatrix.h"
+#include "session/StagedRunEntries.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "model/CCalPara.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CZivPoly.h"
+#include "common/ComFunc.h"
+
+namespace {
+
+constexpr int kAnchorRod = 8;  // construction code "means" of an anchor rod
+
+const CPileList* RegionPiles(const CZivPoly& poly) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
+  return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&poly);
+}
+
+const CFeaPlateList* RegionPlates(const CZivPoly& poly) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
+  return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&poly);
+}
+
+bool IsAnchorRod(const CPile& p) {
+  if (p.m_nDef < 0) return false;
+  const CPileDef* d = g_pCurModel->m_aPileDef.GetAt(p.m_nDef);  // bad definition index throws
+  return d != nullptr && d->means == kAnchorRod;
+}
+
+struct Plane {
+  double a = 0.0, b = 0.0, c = 0.0;
+  gePoint2d ref;
+  double At(const gePoint2d& pt) const { return a * (pt.x - ref.x) * 0.001 + b * (pt.y - ref.y) * 0.001 + c; }
+};
+
+Plane Solve(const CZivPoly& poly, double n, double m1, double m2, const double matrix[9]) {
+  const double rhs[3] = {m2, m1, n};
+  double x[3] = {0.0, 0.0, 0.0};
+  ComFunc::MatrixSolver_3x3(matrix, x, rhs);
+  Plane p;
+  p.a = x[0];
+  p.b = x[1];
+  p.c = x[2];
+  p.ref = poly.m_ptCenter;
+  return p;
+}
+
+// First value of the case's result record; a missing record is created, an index outside the list throws.
+template <class Array, class Record>
+double& FirstValue(Array& list, int caseIndex) {
+  Record* r = list.GetAt(caseIndex);
+  if (r == nullptr) {
+    r = new Record;
+    list.SetAt(caseIndex, r);
+  }
+  return r->dValue[0];
+}
+
+// Stores the plane reactions of every pile (anchor rods included); returns their sum.
+double StorePiles(const CPileList& piles, int caseIndex, const Plane& plane) {
+  double sum = 0.0;
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
+    CPile& p = *piles.GetAt(i);
+    const double r = RigidPileK(p) * plane.At(p.m_pt);
+    FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = r;
+    sum += r;
+  }
+  return sum;
+}
+
+void StorePlates(const CFeaPlateList& plates, int caseIndex, const Plane& plane) {
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+    CFeaPlate& p = *plates.GetAt(i);
+    FirstValue<CFeaPlateResultArray, CFeaPlateResult>(p.m_aCaseResult, caseIndex) =
+        RigidPlateSoilK(p) * plane.At(p.m_pt);
+  }
+}
+
+void ToPtrLists(const CZivPoly& poly, CPilePtrList* piles, CFeaPlatePtrList* plates) {
+  if (piles != nullptr) {
+    if (const CPileList* list = RegionPiles(poly))
+      for (INT_PTR i = 0; i < list->GetSize(); ++i) piles->AddTail(list->GetAt(i));
+  }
+  if (plates != nullptr) {
+    if (const CFeaPlateList* list = RegionPlates(poly))
+      for (INT_PTR i = 0; i < list->GetSize(); ++i) plates->AddTail(list->GetAt(i));
+  }
+}
+
+}  // namespace
+
+void CZivPoly::FitPilePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
+  const int count = CountPiles();
+  const CPileList* piles = RegionPiles(*this);
+  if (count == 0 || piles == nullptr) return;
+  const double sum = StorePiles(*piles, caseIndex, Solve(*this, n, m1, m2, matrix));
+  if (std::fabs(sum) <= std::fabs(1.1 * n)) return;
+  for (INT_PTR i = 0; i < piles->GetSize(); ++i) {
+    CPile& p = *piles->GetAt(i);
+    if (!IsAnchorRod(p)) FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = n / count;
+  }
+}
+
+void CZivPoly::FitPlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
+  const CFeaPlateList* plates = RegionPlates(*this);
+  if (plates == nullptr || plates->GetSize() == 0) return;
+  StorePlates(*plates, caseIndex, Solve(*this, n, m1, m2, matrix));
+}
+
+void CZivPoly::FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
+  const Plane plane = Solve(*this, n, m1, m2, matrix);
+  if (const CPileList* piles = RegionPiles(*this)) StorePiles(*piles, caseIndex, plane);
+  if (const CFeaPlateList* plates = RegionPlates(*this)) StorePlates(*plates, caseIndex, plane);
+}
+
+void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPolyRigidBase& base) {
+  base = ZivPolyRigidBase();
+  base.share = para.fFHBL;
+  CPilePtrList piles;
+  CFeaPlatePtrList plates;
+  ToPtrLists(poly, &piles, &plates);
+  if (poly.CountPiles() == 0) {
+    base.mode = 0;
+    CalcuRigidStiffMatrix(nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+  } else if (para.nDIJITYPE == 0) {
+    base.mode = 1;
+    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+  } else if (para.nFHBL_TYPE == 0) {
+    base.mode = 2;
+    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+    CalcuRigidStiffMatrix(nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+  } else {
+    base.mode = 3;
+    CalcuRigidStiffMatrix(&piles, &plates, nullptr, poly.m_ptCenter, base.both);
+  }
+}
+
+void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n, double mx,
+                         double my) {
+  switch (base.mode) {
+    case 0:
+      poly.FitPlatePlane(caseIndex, n, -mx, my, base.plate);
+      break;
+    case 1:
+      poly.FitPilePlane(caseIndex, n, -mx, my, base.pile);
+      break;
+    case 2: {
+      const double g = base.share;
+      poly.FitPlatePlane(caseIndex, g * n, -g * mx, g * my, base.plate);
+      poly.FitPilePlane(caseIndex, (1 - g) * n, -(1 - g) * mx, (1 - g) * my, base.pile);
+      break;
+    }
+    default:
+      poly.FitPilePlatePlane(caseIndex, n, -mx, my, base.both);
+      break;
+  }
+}
+
+// The older driver's region pile reactions: every region carries its load cases as a rigid plane.
+void CalcuRegionPileReactions() { CalcuZivPolyRigidPressure(); }
+
+void CalcuZivPolyRigidPressure() {
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return;
+  for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
+    CZivPoly* poly = m->m_aZivPoly[i];
+    if (poly == nullptr || poly->m_bExclude != 0) continue;
+    ZivPolyRigidBase base;
+    PrepareZivPolyRigidBase(*poly, *m->m_pCalPara, base);
+    for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
+      double n = 0.0, mx = 0.0, my = 0.0;
+      poly->SumCaseLoads(static_cast<int>(j), n, mx, my, 1);
+      FitZivPolyRigidCase(*poly, base, static_cast<int>(j), n, mx, my);
+    }
+  }
+}

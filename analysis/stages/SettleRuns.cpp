@@ -1,0 +1,321 @@
+// Whole-model settlement runs: soil-support flags, start springs, the settlement of every member and the
+// settlement points of the contour.
+#include "stages/SettleRuns.h"
+
+#include <memory>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "hostapi/VezaHost.h"
+#include "model/CCalPara.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSettlePoint.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CjModel.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "codes/AlgCode_5_5_9.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+
+const CFeaPlateList* RegionPlates(const CZivPoly& z) {
+  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
+}
+const CFeaBeamList* RegionBeams(const CZivPoly& z) {
+  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+}
+
+// Cap or footing analysed by its plates and lying in no region: its plates stand for it.
+bool PlatesStandFor(int fea, int region) { return fea != 0 && region == -1; }
+
+bool PileInRun(const CPile& p, int daisMode) {
+  if (daisMode != 0) return true;
+  if (p.m_bFea == 0) return false;
+  const CDais* cap = p.GetDaisPtr();
+  return cap == nullptr || cap->m_nZivPoly == -1;
+}
+
+void SetPlateK(CFeaPlate& p, double k) {
+  p.m_dSoilK = p.m_dSoilKt = k;
+  p.m_dCurK = k;
+}
+
+void SetBeamK(CFeaBeam& b, double k) {
+  b.m_dSoilK = b.m_dSoilKt = k;
+  b.m_dCurK = k;
+}
+
+void SetPileK(CPile& p, double kc, double kt) {
+  p.m_dKc = kc;
+  p.m_dKt = kt;
+  p.m_dCurK = p.GetKnC();
+}
+
+// Uniform start springs; with everyPlate the plates take them whatever their soil-support flag.
+void SetUniformSprings(const CCalPara& para, bool everyPlate) {
+  CBaseModel& m = *g_pCurModel;
+  const double kp = para.fPILEK, ks = para.fSOILK;
+  for (CPile* p : m.m_aPile) {
+    if (p == nullptr) continue;
+    SetPileK(*p, IsAnchor(*p) ? 0.0 : kp, kp);
+    if (everyPlate) p->m_dSettleLoad = 0.0;
+  }
+  for (CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr) continue;
+    if (everyPlate) {
+      SetPlateK(*p, ks);
+      p->m_dSettlePress = 0.0;
+    } else if (p->m_bSoilSupport != 0) {
+      SetPlateK(*p, ks);
+    }
+  }
+  for (CFeaBeam* b : m.m_aFeaBeam) {
+    if (b == nullptr) continue;
+    if (b->m_bSoil != 0) SetBeamK(*b, ks);
+    if (everyPlate) b->m_dP0 = 0.0;
+  }
+}
+
+// Net pressure, layer thickness, width and settlement coefficient of a region.
+void PrepareRegion(CZivPoly& z, bool second) {
+  if (second)
+    z.CalcuNetPressureEx();
+  else
+    z.CalcuNetPressure();
+  z.CalcuDeltaZ();
+  z.CalcuBaseWidth();
+  z.CalcuPsiS();
+}
+
+// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
+void PrepareBeamGroup(CDiliangGroup& g) {
+  g.CalcuNetPressure();
+  g.SetWidthCoef();
+  double dx = 1.0, dy = 1.0;
+  g.GetBounds(dx, dy);
+  g.m_dB = dx;
+  g.CalcuSettle();
+}
+
+// Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
+void SetBeamGroupK(const CDiliangGroup& g, const double* k) {
+  for (int i : g.m_aFeaBeam)
+    if (CFeaBeam* b = g_pCurModel->m_aFeaBeam.GetAt(i); b != nullptr && (k != nullptr || b->m_bSoil != 0))
+      SetBeamK(*b, k != nullptr ? *k : b->m_dSoilK);
+}
+
+void InitBeamGroupSprings(const CCalPara& para) {
+  for (CDiliangGroup* g : g_pCurModel->m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    PrepareBeamGroup(*g);
+    if (para.nKMETHOD != 0) continue;
+    if (para.nDIJITYPE == 0 && g->GetBearingPileNum() > 0) {
+      const double zero = 0.0;
+      SetBeamGroupK(*g, &zero);
+      g->CalcuPileKBySettle();
+      continue;
+    }
+    g->CalcuBeamKBySettle();
+    SetBeamGroupK(*g, nullptr);
+    if (para.nDIJITYPE != 0)
+      g->CalcuPileKBySettle();
+    else
+      g->SetAnchorPileK();
+  }
+}
+
+void InitSprings(bool second) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara& para = *m.m_pCalPara;
+  SetRegionSoilFlags();
+  if (g_nQuasiComb == -1) return;
+  if (para.nKMETHOD == 1 || !HoldsSoilData()) {
+    SetUniformSprings(para, false);
+    return;
+  }
+  SetUniformSprings(para, true);
+  if (para.nKMETHOD == 0)
+    for (CDais* d : m.m_aDais)
+      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
+  for (CZivPoly* z : m.m_aZivPoly) {
+    if (z == nullptr || z->m_bFsb != 0) continue;
+    PrepareRegion(*z, second);
+    if (para.nKMETHOD != 0) continue;
+    const bool piles = z->CountPiles() > 0;
+    if (!second) {
+      if (para.nDIJITYPE != 0) {
+        z->CalcuSoilKBySettle();
+        z->CalcuPileKBySettle();
+      } else if (piles) {
+        z->SetPlateSoilK(0.0);
+        z->CalcuPileKBySettle();
+      } else {
+        z->CalcuSoilKBySettle();
+        z->ResetAnchorPileK();
+      }
+      continue;
+    }
+    if (para.nDIJITYPE != 0 && piles) {
+      z->CalcuPileKBySettle();
+      if (para.fFHBL < 0.99 && para.nFHBL_TYPE == 0)
+        z->CalcuSoilKByShare();
+      else
+        z->CalcuSoilKBySettle();
+    } else if (piles) {
+      z->SetPlateSoilK(0.0);
+      z->CalcuPileKBySettle();
+    } else {
+      z->CalcuSoilKBySettle();
+      z->ResetAnchorPileK();
+    }
+  }
+  InitBeamGroupSprings(para);
+  // The plates' working modulus follows their start value.
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr) p->m_dCurK = p->GetSoilK();
+  for (CPile* p : m.m_aPile)
+    if (p != nullptr) p->m_dCurK = p->GetKnC();
+}
+
+}  // namespace
+
+void SetRegionSoilFlags() {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  for (CZivPoly* z : m.m_aZivPoly) {
+    if (z == nullptr || z->m_bFsb != 0) continue;
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData()) z->CalcuPsiS();
+    const bool piles = z->CountPiles() > 0;
+    if (const CFeaPlateList* plates = RegionPlates(*z))
+      for (CFeaPlate* p : *plates)
+        if (p != nullptr) p->SetSoilSupportFlags(piles);
+    if (const CFeaBeamList* beams = RegionBeams(*z))
+      for (CFeaBeam* b : *beams)
+        if (b != nullptr) b->SetSoilSupportFlags(piles);
+  }
+  for (CDiliangGroup* g : m.m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    const bool piles = g->m_aPile.GetSize() > 0;
+    for (int i : g->m_aFeaBeam)
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
+  }
+}
+
+void InitSpringsBySettle() { InitSprings(false); }
+
+void InitSpringsBySettle2() { InitSprings(true); }
+
+void ResetPileStiffness() {
+  if (g_pFsbModel == nullptr || g_pFsbModel->m_aPile.GetSize() == 0 || g_pCurModel == nullptr ||
+      g_pCurModel->m_pCalPara == nullptr)
+    return;
+  const CCalPara& para = *g_pCurModel->m_pCalPara;
+  for (CPile* p : g_pFsbModel->m_aPile) {
+    if (p == nullptr) continue;
+    if (para.nKMETHOD == 1) {
+      p->m_dKc = p->m_dKt = para.fPILEK;
+    } else {
+      p->SetKnTByDisp(10.0);
+      p->m_dKc = p->m_dKt;
+    }
+    p->m_dCurK = p->m_dKc;
+  }
+}
+
+void CalcuRegionNetPressures() {
+  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
+  CBaseModel& m = *g_pCurModel;
+  if (g_nQuasiComb >= 0)
+    for (CZivPoly* z : m.m_aZivPoly)
+      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false);
+  for (CDiliangGroup* g : m.m_aDiliangGroup)
+    if (g != nullptr) PrepareBeamGroup(*g);
+  CalcuRaftNetPressure();
+}
+
+void CalcuAllSettlement() {
+  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
+  CBaseModel& m = *g_pCurModel;
+  const CCalPara& para = *m.m_pCalPara;
+  BuildPileSoilCache();
+  {
+    CjScope run(BuildCjModel, true);
+    for (CPile* p : m.m_aPile) {
+      if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
+      QProcessUI_StepIt();
+      p->CalcuSettleOrFea();
+    }
+    for (CFeaBeam* b : m.m_aFeaBeam) {
+      if (b == nullptr) continue;
+      QProcessUI_StepIt();
+      b->CalcuSettle();
+    }
+    std::vector<CFeaPlate*> plates;
+    for (CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr) plates.push_back(p);
+    CalcuSettleOfPlates(plates, false, false);
+    for (std::size_t i = 0; i < plates.size(); ++i) QProcessUI_StepIt();
+    {
+      const Code559Use table;
+      for (CDais* d : m.m_aDais) {
+        if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
+        QProcessUI_StepIt();
+        d->CalcuSettleRun();
+      }
+    }
+    for (CTiaoji* t : m.m_aTiaoji) {
+      if (t == nullptr) continue;
+      QProcessUI_StepIt();
+      t->CalcuSettleRun();
+    }
+    for (CDuji* d : m.m_aDuji) {
+      if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
+      QProcessUI_StepIt();
+      d->CalcuSettleRun();
+    }
+  }
+  ClearSoilDataCache();
+}
+
+void BuildSettlePointList() {
+  if (g_pCurModel == nullptr) return;
+  CBaseModel& m = *g_pCurModel;
+  auto add = [](const gePoint2d& pt, double s) {
+    CSettlePoint* p = new CSettlePoint;
+    p->m_pt = pt;
+    p->m_dSettle = s;
+    g_arrSettlePoint.Add(p);
+  };
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr && p->GetSoilK() > 99.0) add(p->m_pt, p->m_dSettle[0]);
+  for (const CFeaBeam* b : m.m_aFeaBeam)
+    if (b != nullptr && b->m_bSettlePoint != 0) add(b->m_pt, b->m_dSettle);
+  const int daisMode = m.m_pCalPara != nullptr ? m.m_pCalPara->nDaisMode : 0;
+  for (const CPile* p : m.m_aPile)
+    if (p != nullptr && PileInRun(*p, daisMode)) add(p->m_pt, p->m_dSettle);
+  if (daisMode == 0)
+    for (const CDais* d : m.m_aDais)
+      if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
+  for (const CDuji* d : m.m_aDuji)
+    if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nRegion)) add(d->m_pt, d->m_dSettle);
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr) add(t->m_pt, t->m_dSettle);
+}
+
+void ClearSettlePointList() {
+  for (INT_PTR i = g_arrSettlePoint.GetSize() - 1; i >= 0; --i) delete g_arrSettlePoint[i];
+  g_arrSettlePoint.SetSize(0);
+}

@@ -1,0 +1,297 @@
+// Pile and soil reactions from node displacements, beam output, and the stiffness-iteration state.
+#include <cmath>
+#include <vector>
+
+#include "classlib/CException.h"
+#include "common/SpringShares.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaResults.h"
+#include "model/CCalPara.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+#include "model/CZivPoly.h"
+#include "stages/NodeSprings.h"
+
+namespace {
+
+// Result arrays of one set: 0 load cases, 1 post-cast strips, 2 waterproof slab, 3 source combinations.
+template <class E>
+auto& SetOf(E& e, int set) {
+  switch (set) {
+    case 0: return e.m_aCaseResult;
+    case 1: return e.m_aHjdResult;
+    case 2: return e.m_aFsbResult;
+    case 3: return e.m_aSrcResult;
+    default: AfxThrowInvalidArgException();
+  }
+  return e.m_aCaseResult;
+}
+
+// Vertical displacement of a node in one record, m (settlement positive).
+double Disp(const CFeaPoint& node, int set, int record) { return SetOf(node, set).GetAt(record)->dValue[3] * 0.001; }
+
+double Reaction(const CNodeKiArray& links, int set, int record, double k, std::vector<double>& ks,
+                std::vector<double>& ds) {
+  const int n = static_cast<int>(links.GetSize());
+  ks.assign(static_cast<size_t>(n), 0.0);
+  ds.assign(static_cast<size_t>(n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    ks[static_cast<size_t>(i)] = k * links[i]->dShare;
+    ds[static_cast<size_t>(i)] = Disp(*links[i]->pNode, set, record);
+  }
+  return n;
+}
+
+double PileCaseReaction(const CPile& p, int set, int record, double k) {
+  std::vector<double> ks, ds;
+  const int n = static_cast<int>(Reaction(p.m_aKi, set, record, k, ks, ds));
+  double r = 0.0;
+  CalcuPileR(n, ks.data(), ds.data(), r);
+  return r;
+}
+
+double PlateCaseReaction(const CFeaPlate& p, int set, int record, double k) {
+  std::vector<double> ks, ds;
+  const int n = static_cast<int>(Reaction(p.m_aKiA, set, record, k, ks, ds));
+  if (p.m_dArea <= 1.0) return 0.0;
+  double r = 0.0;
+  CalcuSoilR(n, ks.data(), ds.data(), p.m_dArea * 1e-6, r);
+  return r;
+}
+
+// Soil under a plate that only settles: modulus per link, 0 where the node lifts.
+double PlateSettlingReaction(const CFeaPlate& p, int set, int record, double k) {
+  const int n = static_cast<int>(p.m_aKiA.GetSize());
+  std::vector<double> ks(static_cast<size_t>(n)), ds(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    ds[static_cast<size_t>(i)] = Disp(*p.m_aKiA[i]->pNode, set, record);
+    ks[static_cast<size_t>(i)] = ds[static_cast<size_t>(i)] >= 0.0 ? k * p.m_aKiA[i]->dShare : 0.0;
+  }
+  if (p.m_dArea <= 1.0) return 0.0;
+  double r = 0.0;
+  CalcuSoilR(n, ks.data(), ds.data(), p.m_dArea * 1e-6, r);
+  return r;
+}
+
+// Pile with compression stiffness for settling and tension stiffness for lifting nodes.
+double PileTwoWayReaction(const CPile& p, int set, int record, double kc, double kt) {
+  const int n = static_cast<int>(p.m_aKi.GetSize());
+  std::vector<double> ks(static_cast<size_t>(n)), ds(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    ds[static_cast<size_t>(i)] = Disp(*p.m_aKi[i]->pNode, set, record);
+    ks[static_cast<size_t>(i)] = (ds[static_cast<size_t>(i)] < 0.0 ? kt : kc) * p.m_aKi[i]->dShare;
+  }
+  double r = 0.0;
+  CalcuPileR(n, ks.data(), ds.data(), r);
+  return r;
+}
+
+void CaseSet(CBaseModel& m, int set, int record, int kind) {
+  for (CPile* p : m.m_aPile) {
+    if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
+    const double k = kind == 3 ? PileTensionK(*p) : PileCompressK(*p);
+    SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k);
+  }
+  for (CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr || p->m_aKiA.GetSize() == 0) continue;
+    double r = 0.0;
+    if (set != 1 || p->m_bNoSoil == 0) r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(*p));
+    SetOf(*p, set).GetAt(record)->dValue[0] = r;
+  }
+}
+
+// Number of records of a set that every linked pile and plate holds.
+int RecordCount(const CBaseModel& m, int set) {
+  INT_PTR n = -1;
+  auto take = [&n](INT_PTR size) { n = n < 0 ? size : std::min(n, size); };
+  for (CPile* p : m.m_aPile)
+    if (p != nullptr && p->m_aKi.GetSize() > 0) take(SetOf(*p, set).GetSize());
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr && p->m_aKiA.GetSize() > 0) take(SetOf(*p, set).GetSize());
+  return static_cast<int>(n < 0 ? 0 : n);
+}
+
+double UpliftFactor(const CBaseModel& m) {
+  const double a = m.m_pCalPara != nullptr ? m.m_pCalPara->dAnchorYieldRatio : 1.0;
+  return a < 1.0 ? 1.0 : a;
+}
+
+CFeaBeam* BeamAt(CBaseModel& m, int beam) { return m.m_aFeaBeam.GetAt(beam); }
+
+}  // namespace
+
+void CBaseModel::CalcuCaseReactions(int kind) {
+  if (kind == 2) {
+    for (const CResult* r : m_aCaseResult)
+      if (r != nullptr) CaseSet(*this, 0, r->nNumber, 2);
+    const int stage = std::min(RecordCount(*this, 1), 4);
+    for (int i = 0; i < stage; ++i) CaseSet(*this, 1, i, 2);
+    const int slab = std::min(RecordCount(*this, 2), 5);
+    for (int i = 0; i < slab; ++i) CaseSet(*this, 2, i, 2);
+  } else if (kind == 3) {
+    for (const CResult* r : m_aCaseResult)
+      if (r != nullptr && r->nType == 112) {
+        CaseSet(*this, 0, r->nNumber, 3);
+        break;
+      }
+  }
+}
+
+void CBaseModel::CalcuCombReactions() {
+  const double a = UpliftFactor(*this);
+  std::vector<double> ks, ds;
+  for (const CResult* res : m_aCombResult) {
+    if (res == nullptr || !IsCombActive(res->nNumber, 1)) continue;
+    const int record = GetCombSource(res->nNumber, 1);
+    if (record < 0) continue;
+    for (CPile* p : m_aPile) {
+      if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
+      const double f = PileCompressK(*p), t = PileTensionK(*p);
+      double r = 0.0;
+      if (t > 1.0) {
+        const CFeaPoint* main = p->GetMainNode();
+        const double d = SetOf(*main, 3).GetAt(record)->dValue[3];
+        r = d * 0.001 * (d < 0.0 ? t : f);
+      } else {
+        r = PileTwoWayReaction(*p, 3, record, f, t);
+      }
+      const double bound = -(p->GetDefPtr()->F2 * a) - 0.05;
+      if (r < bound) r = bound;
+      SetOf(*p, 3).GetAt(record)->dValue[0] = r;
+    }
+    for (CFeaPlate* p : m_aFeaPlate) {
+      if (p == nullptr || p->m_aKiA.GetSize() == 0) continue;
+      SetOf(*p, 3).GetAt(record)->dValue[0] = PlateSettlingReaction(*p, 3, record, PlateBasicK(*p));
+    }
+    for (CFeaBeam* b : m_aFeaBeam) {
+      if (b == nullptr || b->m_aNode.GetSize() != 2) continue;
+      const double k = BeamSoilK(*b);
+      double end[2];
+      for (int i = 0; i < 2; ++i) {
+        const double d = Disp(*m_aFeaPoint.GetAt(b->m_aNode[i]), 3, record);
+        end[i] = d >= 0.0 ? d * k : 0.0;
+      }
+      CFeaBeamResult* out = SetOf(*b, 3).GetAt(record);
+      for (int j = 0; j < 9; ++j) out->dValue[0][j] = end[0] + j * (end[1] - end[0]) / 8.0;
+    }
+  }
+}
+
+void CBaseModel::CalcuQuasiReactions() {
+  for (const CResult* res : m_aCombResult) {
+    if (res == nullptr || res->nSet != 1) continue;
+    const CLoadComb* c = m_aLoadComb.GetAt(res->nNumber);
+    if (c == nullptr || c->nType != 3) continue;
+    const int record = GetCombSource(res->nNumber, 1);
+    if (record < 0) continue;
+    for (CPile* p : m_aPile)
+      if (p != nullptr && p->m_aKi.GetSize() > 0)
+        SetOf(*p, 3).GetAt(record)->dValue[0] = PileTwoWayReaction(*p, 3, record, p->m_dCurK, PileTensionK(*p));
+    for (CFeaPlate* p : m_aFeaPlate)
+      if (p != nullptr && p->m_aKiA.GetSize() > 0)
+        SetOf(*p, 3).GetAt(record)->dValue[0] = PlateSettlingReaction(*p, 3, record, p->m_dCurK);
+  }
+}
+
+void CBaseModel::SetBeamSoilPressure(int set, int result, int beam, const double* values) {
+  CFeaBeam* b = BeamAt(*this, beam);
+  if (b->m_line.Length() < 10.0) return;
+  CFeaBeamResult* r = SetOf(*b, set).GetAt(result);
+  const double width = b->m_dWidth * 0.001;
+  for (int k = 0; k < 9; ++k) r->dValue[0][k] = values[k] / width;
+}
+
+void CBaseModel::SetBeamForces(int set, int result, int beam, const double* values) {
+  if (set == 2) AfxThrowInvalidArgException();
+  CFeaBeam* b = BeamAt(*this, beam);
+  if (b->m_line.Length() < 10.0) return;
+  CFeaBeamResult* r = SetOf(*b, set).GetAt(result);
+  for (int k = 0; k < 9; ++k) {
+    r->dValue[1][k] = -values[k * 6 + 5];
+    r->dValue[2][k] = values[k * 6 + 1];
+  }
+}
+
+void CBaseModel::CopySolidResultsToNodes() {
+  for (CFeaPoint* n : m_aFeaPoint) {
+    if (n == nullptr || (n->m_nFlags & 0x40) != 0) continue;
+    if (n->m_nIndex < 0 || n->m_nIndex >= m_aFeaPoint3DGroup.GetSize()) continue;
+    const CFeaPoint3DGroup* g = m_aFeaPoint3DGroup[n->m_nIndex];
+    if (g == nullptr || g->m_aPoint3D.empty()) continue;
+    const CFeaPoint3D* top = m_aFeaPoint3D.GetAt(g->m_aPoint3D.back());
+    if (top->m_aCaseResult.GetSize() != n->m_aCaseResult.GetSize() ||
+        top->m_aHjdResult.GetSize() != n->m_aHjdResult.GetSize())
+      continue;
+    auto copy = [](const CFeaPointResultArray& from, CFeaPointResultArray& to) {
+      for (INT_PTR i = 0; i < from.GetSize(); ++i)
+        if (from[i] != nullptr && to[i] != nullptr)
+          for (int k = 0; k < 4; ++k) to[i]->dValue[k] = from[i]->dValue[k];
+    };
+    copy(top->m_aCaseResult, n->m_aCaseResult);
+    copy(top->m_aHjdResult, n->m_aHjdResult);
+  }
+}
+
+void CBaseModel::ResetNodeSprings() {
+  for (CFeaPoint* n : m_aFeaPoint)
+    if (n != nullptr) n->m_ki.dK = n->m_ki.dK0;
+}
+
+void CBaseModel::ResetIterationState() {
+  for (CPile* p : m_aPile) {
+    if (p == nullptr) continue;
+    p->m_dCurK = PileCompressK(*p);
+    p->m_aIterSettle.RemoveAll();
+    p->m_aIterDisp.RemoveAll();
+    p->m_aIterK.RemoveAll();
+  }
+  for (CFeaPlate* p : m_aFeaPlate) {
+    if (p == nullptr) continue;
+    p->m_dCurK = PlateBasicK(*p);
+    p->m_aIterSettle.RemoveAll();
+    p->m_aIterDisp.RemoveAll();
+    p->m_aIterK.RemoveAll();
+  }
+  for (CFeaBeam* b : m_aFeaBeam) {
+    if (b == nullptr) continue;
+    b->m_dCurK = BeamSoilK(*b);
+    b->m_aIterSettle.RemoveAll();
+    b->m_aIterDisp.RemoveAll();
+    b->m_aIterK.RemoveAll();
+  }
+  for (CZivPoly* z : m_aZivPoly)
+    if (z != nullptr)
+      for (auto& h : z->m_aIter) h.clear();
+}
+
+void CBaseModel::FixIteratedStiffness() {
+  for (CPile* p : m_aPile) {
+    if (p == nullptr) continue;
+    if (PileCompressK(*p) > 999.0) {
+      p->m_nKcDef = -1;
+      p->m_dKc = p->m_dCurK;
+    }
+    p->m_dCurK = PileCompressK(*p);
+  }
+  for (CFeaPlate* p : m_aFeaPlate)
+    if (p != nullptr) p->m_dSoilK = p->m_dCurK;
+  for (CFeaBeam* b : m_aFeaBeam)
+    if (b != nullptr) b->m_dSoilK = b->m_dCurK;
+}
+
+bool CBaseModel::HasIteratedStiffness() const {
+  double sum = 0.0;
+  for (const CPile* p : m_aPile)
+    if (p != nullptr && PileCompressK(*p) > 999.0) sum += p->m_dCurK;
+  for (const CFeaPlate* p : m_aFeaPlate)
+    if (p != nullptr) sum += p->m_dCurK;
+  for (const CFeaBeam* b : m_aFeaBeam)
+    if (b != nullptr) sum += b->m_dCurK;
+  return sum > 100.0;
+}

@@ -1,0 +1,394 @@
+#include "stages/StagedRun.h"
+
+#include <ctime>
+
+#include "stages/AnalysisDriverState.h"
+#include "stages/BaseModelRun.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "stages/SettleIteration.h"
+#include "session/StagedRunEntries.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
+#include "session/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "members/dais/DaisSteps.h"
+#include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangSteps.h"
+#include "members/duji/DujiSteps.h"
+#include "members/pile/CSoilModel.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "stages/NodeSprings.h"
+#include "session/AnalysisStatus.h"
+#include "session/DriverEntries.h"
+#include "session/ElapsedTime.h"
+#include "winapi/FileApi.h"
+#include "winapi/WinUser.h"
+
+namespace {
+
+long long WallClockSeconds() { return static_cast<long long>(std::time(nullptr)); }
+
+enum Stage { kFsb, kIntegral, kSeparate, kPileHorz, kReinforce, kSettle, kBearing };
+
+bool StageOn(int stage) { return g_bRunAllStages != 0 || g_nStageSwitches[stage] != 0; }
+
+void Refresh() { QUpdateProcessUI(); }
+
+void OpenStage(const wchar_t* log, const wchar_t* info) {
+  QProcessUI_AddLogStr(log);
+  QProcessUI_SetStageInfo(info);
+  Refresh();
+  QProcessUI_SetPos(0);
+}
+
+void CloseStage() {
+  QProcessUI_SetPos(100);
+  ShowElapsedTime();
+  Refresh();
+}
+
+void SubStage(const wchar_t* log, const wchar_t* info) {
+  CloseStage();
+  OpenStage(log, info);
+}
+
+bool HasFeaElements(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 || m.m_aFeaPlate.GetSize() > 0; }
+
+void ZeroNodeResults(CFeaPointResultArray& list) {
+  for (CFeaPointResult* r : list)
+    if (r != nullptr)
+      for (double& v : r->dValue) v = 0.0;
+}
+
+void ZeroBeamPressures(CFeaBeamResultArray& list) {
+  for (CFeaBeamResult* r : list)
+    if (r != nullptr)
+      for (double& v : r->dValue[0]) v = 0.0;
+}
+
+void ZeroPlateFirst(CFeaPlateResultArray& list) {
+  for (CFeaPlateResult* r : list)
+    if (r != nullptr) r->dValue[0] = 0.0;
+}
+
+void ZeroDiliangResults(CDiliangResultArray& list) {
+  for (CDiliangResult* r : list)
+    if (r != nullptr) *r = CDiliangResult();
+}
+
+const wchar_t kNoSpringText[] =
+    L"桩土刚度为0! 数据检查不通过! 原因可能是：\n\n(1)没有输入地质资料或探孔数为0\n\n"
+    L"(2)基床反力系数或桩刚度参数指定值为0，或用户交互指定为0\n";
+const wchar_t kNoCombText[] = L"荷载组合数为0,无法计算!";
+const wchar_t kSettleStiffText[] =
+    L"【\"基本模型\"采用\"沉降模型\"桩土刚度】功能选项（【计算选项】【高级参数】），需先不勾选完成第一次计算"
+    L"得到沉降模型刚度，再勾选上进行第二次计算!（第二次计算前不能再重新【生成数据】）";
+
+// A model run that failed ends the analysis: the stages that read its results do not run and
+// nothing is saved. The engine run has printed its reason; `failed` names the model.
+bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
+  if (ran != 0) return true;
+  reason = LastEngineFailure().IsEmpty() ? CString(failed) : LastEngineFailure();
+  return false;
+}
+
+bool WaterproofSlabStage(const CBaseModel& m, bool classic, CString& failure) {
+  OpenStage(L"防水板有限元计算", L"防水板有限元计算");
+  if (m.IsHasFsb()) {
+    if (!classic) BuildFsbCombKindLists();
+    ClearFsbSprings();
+    BuildFsbPileSprings();
+    SumFsbNodeStiffness();
+    bool ok = ModelRan(RunFsbModel(), L"防水板模型计算失败!", failure);
+    if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
+      ok = ModelRan(RunFsbFloatModel(), L"防水板模型计算失败!", failure);
+    ClearFsbSprings();
+    if (!ok) return false;
+    WriteFsbSupportFile();
+  }
+  CloseStage();
+  return true;
+}
+
+void RebuildSpringRecords() {
+  ClearNodeLinks();
+  LinkPilesToNodes();
+  LinkPlatesToNodes();
+}
+
+/// Integral foundations; false when the run must end here (`failure` says why).
+bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
+  const CCalPara& para = *m.m_pCalPara;
+  const bool fea = HasFeaElements(m);
+  OpenStage(classic ? L"整体式基础计算分析" : L"整体式基础计算", classic ? L"整体式基础计算分析" : L"整体式基础计算");
+
+  SubStage(L"  拉梁导荷载", L"拉梁导荷载");
+  if (m.m_aLaliang.GetSize() > 0) RunTieBeamModels();
+
+  if (classic) {
+    SubStage(L"  桩土反力计算", L"桩土反力计算");
+    RebuildSpringRecords();
+    CalcuRegionPileReactions();
+    CalcuDiliangRegionReactions();
+  } else {
+    SubStage(L"  形成弹簧刚度", L"形成弹簧刚度");
+    if (para.bBaseUseSettleK == 1) {
+      if (HasSettleModelStiffness() == 0) {
+        AfxMessageBox(kSettleStiffText);
+        failure = L"基本模型未能采用沉降模型桩土刚度";
+        return false;
+      }
+      UseSettleModelStiffness();
+    } else {
+      UseNormalPileStiffness();
+    }
+    RebuildSpringRecords();
+  }
+
+  SubStage(L"  有限元计算", L"有限元计算");
+  SumNodeSprings(3, 0, 0);
+  if (fea) {
+    if (g_bSuperBaseModel != 0) WriteSuperStructureBase();
+    bool ok = true;
+    if (classic) {
+      ok = ModelRan(RunInvertedFloorModel(), L"倒楼盖模型计算失败!", failure);
+    } else {
+      ok = ModelRan(RunBaseModel(), L"基本模型计算失败!", failure);
+      if (ok && para.IsBeamRaftBeamFea() != 0) {
+        BuildVirtualBeams();
+        ok = ModelRan(RunBeamElementModel(), L"梁元模型计算失败!", failure);
+      }
+    }
+    if (!ok) {
+      if (classic) ClearNodeLinks();
+      return false;
+    }
+  }
+  if (classic) ClearNodeLinks();
+  CloseStage();
+
+  if (!classic) {
+    const bool renfang = (para.nLoadKindFlags & 0x10) != 0 && para.rfdb != 0;
+    if (renfang || para.IF_WATERK == 1) {
+      OpenStage(L"  底板抗浮计算", L"底板抗浮计算");
+      SumNodeSprings(3, 1, 1);
+      if (fea && !ModelRan(RunWaterModel(), L"抗浮模型计算失败!", failure)) return false;
+      SubStage(L"  底板人防计算", L"底板人防计算");
+      SumNodeSprings(1, 1, 1);
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(), L"人防模型计算失败!", failure)) return false;
+      CloseStage();
+    }
+    if (para.bNonlinearIterate != 0 && fea) {
+      OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算");
+      if (!ModelRan(RunNonlinearModel(), L"非线性迭代模型计算失败!", failure)) return false;
+      CloseStage();
+    }
+  }
+  if (m.IsHasFsb()) {
+    TakeOverFsbBeamLoads();
+    TakeOverFsbNodeValues();
+  }
+  CompleteDiliangResults();
+  return true;
+}
+
+void SeparateStage(bool classic) {
+  OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算");
+  SubStage(L"  独立基础计算", L"独立基础计算");
+  DesignAllDuji();
+  SubStage(L"  桩承台计算", L"桩承台计算");
+  DesignAllDais();
+  SubStage(L"  墙下条基计算", L"墙下条基计算");
+  DesignAllTiaoji();
+  if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算");
+  CalcuDiliangOutPlane();
+  CloseStage();
+}
+
+void PileHorizontalStage(bool classic) {
+  OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算");
+  DistributeRegionPileForces();
+  DistributeDiliangPileForces();
+  DistributeDaisPileLoads();
+  CloseStage();
+}
+
+void ReinforcementStage() {
+  OpenStage(L"各类基础配筋计算", L"各类基础配筋计算");
+  SubStage(L"  筏板配筋计算", L"筏板配筋计算");
+  DesignAllRaftStrips();
+  CalcuAllRaftStripMoments();
+  CalcuAndSaveFeaPlateReinforce();
+  SubStage(L"  承台配筋计算", L"承台配筋计算");
+  DesignAllDaisBars();
+  CalcuAllFeaDaisMoments();
+  SubStage(L"  地基梁配筋计算", L"地基梁配筋计算");
+  DesignAllDiliangBars();
+  MakeAllDiliangCombResults();
+  SubStage(L"  拉梁配筋计算", L"拉梁配筋计算");
+  DesignAllLaliangBars();
+  SubStage(L"  独立基础配筋计算", L"独立基础配筋计算");
+  DesignAllDujiBars();
+  SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算");
+  DesignAllTiaojiBars();
+  CloseStage();
+}
+
+void SettlementStage(bool classic) {
+  Refresh();
+  OpenStage(L"沉降计算", L"沉降计算");
+  if (classic) {
+    BuildPileSoilCache();
+    CalcuRaftNetPressure();
+    CalcuAllSettlement();
+    ClearSoilDataCache();
+  } else {
+    CalcuRegionNetPressures();
+    RunSettlementIteration();
+    CalcuAllSettlement();
+  }
+  CloseStage();
+  if (!classic) ClearNodeLinks();
+}
+
+void BearingStage(bool classic) {
+  OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算");
+  ApplyRaftDijiCapPara();
+  ApplyRegionDijiCapPara();
+  ApplyDaisDijiCapPara();
+  ApplyDiliangDijiCapPara();
+  ApplyTiaojiDijiCapPara();
+  ApplyDujiDijiCapPara();
+  CloseStage();
+}
+
+// Each archive replaces its file whole; the reports, drawings and result databases of the last run go
+// only once they are all written (a failed save keeps them: the run then fails).
+void SavingStage(bool classic) {
+  OpenStage(L"保存计算结果", L"保存计算结果");
+  const int writeFailures = ResultWriteFailures();
+  if (!classic) QProcessUI_SetPos(20);
+  SaveDravoResult();
+  if (ResultWriteFailures() == writeFailures) g_bStoredResultsReplaced = 1;
+  if (!classic) QProcessUI_SetPos(50);
+  SaveJcfsbResult();
+  if (!classic) QProcessUI_SetPos(75);
+  SaveJcdlgPre();
+  SaveDravoPre();
+  if (ResultWriteFailures() == writeFailures) {
+    DeleteStaleResults();
+    SaveJcSqlDB();
+  }
+  if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
+  CloseStage();
+}
+
+// The run refused or failed: its reason ends it on the command line and the command fails.
+bool EndFailed(const CString& reason) {
+  CommandFunc::FailCommand(CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
+  g_bRunFromOptions = 0;
+  return false;
+}
+
+bool RunDriver(bool classic) {
+  ClearEngineFailure();
+  g_bStoredResultsReplaced = 0;
+  const int writeFailures = ResultWriteFailures();
+  CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) {
+    g_bRunFromOptions = 0;
+    CommandFunc::FailCommand(L"没有分析模型，无法计算");
+    return false;
+  }
+  SetRegionSoilFlags();
+  const int check = CheckSupportStiffness();
+  if ((check == 1 && !classic) || check == 2) {
+    AfxMessageBox(check == 1 ? kNoSpringText : kNoCombText);
+    return EndFailed(check == 1 ? L"桩土刚度为0" : L"荷载组合数为0");
+  }
+
+  const long long start = g_pfnAnalysisClock();
+  g_dwAnalysisStartTick = static_cast<std::uint32_t>(GetTickCount());
+  QProcessUI_SetProcessBar(0, 100, 3);
+  CString version;
+  QGetVEZAInfo(version);
+  CString line;
+  line.Format(L"计算开始[版本:%s]", version.GetString());
+  QProcessUI_AddLogStr(line.GetString());
+  ShowElapsedTime();
+  Refresh();
+
+  const int overlap = m->m_pCalPara->IsBeamOverlap();
+  SetDiliangOverlapOption(overlap);
+  SetTiaojiOverlapOption(overlap);
+
+  CString failure;
+  if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
+  if (StageOn(kIntegral) && !IntegralStage(*m, classic, failure)) return EndFailed(failure);
+  if (StageOn(kSeparate)) SeparateStage(classic);
+  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(classic);
+  if (StageOn(kReinforce)) ReinforcementStage();
+  if (StageOn(kSettle)) SettlementStage(classic);
+  if (StageOn(kBearing)) BearingStage(classic);
+  SavingStage(classic);
+  if (ResultWriteFailures() != writeFailures) return EndFailed(L"计算结果未能全部保存");
+
+  CommandFunc::RefPrint(FormatAnalysisDuration(g_pfnAnalysisClock() - start).GetString(), 0);
+  if (!classic) m->m_nStatus |= CBaseModel::kResultsLoaded;
+  g_bRunFromOptions = 0;
+  return true;
+}
+
+}  // namespace
+
+long long (*g_pfnAnalysisClock)() = WallClockSeconds;
+
+bool RunStagedAnalysis() { return RunDriver(false); }
+
+bool RunClassicAnalysis() { return RunDriver(true); }
+
+void ClearAnalysisResults() {
+  if (CBaseModel* m = g_pCurModel) {
+    for (CFeaPoint* p : m->m_aFeaPoint) {
+      if (p == nullptr) continue;
+      ZeroNodeResults(p->m_aCaseResult);
+      ZeroNodeResults(p->m_aHjdResult);
+      ZeroNodeResults(p->m_aFsbResult);
+      ZeroNodeResults(p->m_aSrcResult);
+    }
+    for (CFeaBeam* b : m->m_aFeaBeam) {
+      if (b == nullptr) continue;
+      ZeroBeamPressures(b->m_aCaseResult);
+      ZeroBeamPressures(b->m_aHjdResult);
+      ZeroBeamPressures(b->m_aFsbResult);
+      for (CFeaBeamResult* r : b->m_aSrcResult)
+        if (r != nullptr) *r = CFeaBeamResult();
+    }
+    for (CFeaPlate* p : m->m_aFeaPlate) {
+      if (p == nullptr) continue;
+      ZeroPlateFirst(p->m_aCaseResult);
+      ZeroPlateFirst(p->m_aHjdResult);
+      ZeroPlateFirst(p->m_aFsbResult);
+      ZeroPlateFirst(p->m_aSrcResult);
+    }
+    for (CDiliang* d : m->m_aDiliang) {
+      if (d == nullptr) continue;
+      ZeroDiliangResults(d->m_aCaseResult);
+      ZeroDiliangResults(d->m_aHjdResult);
+      ZeroDiliangResults(d->m_aFsbResult);
+      ZeroDiliangResults(d->m_aSrcResult);
+    }
+  }
+  if (g_pFsbModel != nullptr)
+    for (CFeaPoint* p : g_pFsbModel->m_aFeaPoint)
+      if (p != nullptr) ZeroNodeResults(p->m_aCaseResult);
+}
