@@ -1,7 +1,7 @@
 #include "review/ReviewCells.h"
 
 #include "classlib/CString.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewTables.h"
 
 std::wstring ReviewFmt(const wchar_t* format, double v) {

@@ -10,7 +10,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "drawing/CBasePrinter.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"

@@ -13,7 +13,7 @@
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewPictures.h"
 #include "review/ReviewTables.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 
 /// Cell text of row, column of the current table: headings centred and bold, data centred.
 void ReviewCell(CalcBookXml& book, int row, int column, const std::wstring& text, bool heading = false);

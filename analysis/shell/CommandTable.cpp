@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
 #include "drawing/PlanOverlays.h"
 #include "framework/PluginBase.h"

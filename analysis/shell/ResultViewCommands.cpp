@@ -4,7 +4,7 @@
 
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 #include "shell/AttributeEdit.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"

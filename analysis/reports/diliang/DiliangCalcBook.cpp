@@ -15,7 +15,7 @@
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "winapi/TextCodec.h"
 
 namespace {

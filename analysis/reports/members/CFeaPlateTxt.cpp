@@ -17,7 +17,7 @@
 #include "model/PlanQueries.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "winapi/TextCodec.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/ContourViews.h"
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"

@@ -7,7 +7,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 #include "fea/CFeaPlate.h"
 #include "stages/PlateReboundRuns.h"
 #include "graphics/DrawingDatabase.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/winapi/TempDir.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "winapi/PathMap.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewPunch.h"
 #include "review/ReviewTables.h"

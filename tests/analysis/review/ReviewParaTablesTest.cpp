@@ -11,7 +11,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
 

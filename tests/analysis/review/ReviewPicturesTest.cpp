@@ -15,7 +15,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "members/pile/CPile.h"
 #include "platform/winapi/TempDir.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewPictures.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

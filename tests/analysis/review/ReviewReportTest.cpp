@@ -26,7 +26,7 @@
 #include "members/punch/CPunchMember.h"
 #include "model/CLoadComb.h"
 #include "officereport/OfficeReport.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
 #include "tests/analysis/review/ReviewXml.h"

@@ -16,7 +16,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "session/DriverEntries.h"
 #include "tests/analysis/reports/AnalysedExample.h"

@@ -19,7 +19,7 @@
 #include "members/raft/RaftStrips.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CSlabSect.h"
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 #include "review/ReviewCheckTables.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/review/ReviewXml.h"

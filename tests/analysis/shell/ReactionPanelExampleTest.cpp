@@ -9,7 +9,7 @@
 #include <string>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"

@@ -1,4 +1,4 @@
-#include "review/CalcBookXml.h"
+#include "reports/CalcBookXml.h"
 
 #include <tinyxml.h>
 

@@ -1,4 +1,4 @@
-#include "drawing/DrawingCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
@@ -12,7 +12,7 @@
 #include "io/ReinforceFiles.h"
 #include "session/DriverEntries.h"
 #include "session/PluginGlobals.h"
-#include "drawing/SavedDrawings.h"
+#include "shell/SavedDrawings.h"
 #include "io/AnalysisArchives.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

@@ -1,4 +1,4 @@
-#include "reports/LoadCombAppendix.h"
+#include "reports/members/LoadCombAppendix.h"
 
 #include "reports/members/MemberCombAppendix.h"
 

@@ -1,4 +1,4 @@
-#include "drawing/SavedDrawings.h"
+#include "shell/SavedDrawings.h"
 
 #include <filesystem>
 
