@@ -15,7 +15,7 @@
 #include "model/MarkArrays.h"
 #include "drawing/CBasePrinter.h"
 #include "drawing/ResultDrawerSetup.h"
-#include "shell/SavedDrawings.h"
+#include "drawing/SavedDrawings.h"
 #include "drawing/UpperPlan.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"

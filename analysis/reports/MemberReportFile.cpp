@@ -3,7 +3,7 @@
 #include "classlib/CString.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"

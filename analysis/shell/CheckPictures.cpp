@@ -7,7 +7,7 @@
 #include "common/CommonGeom.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
-#include "shell/SavedDrawings.h"
+#include "drawing/SavedDrawings.h"
 #include "shell/PlateLoadEdit.h"
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"

@@ -12,7 +12,7 @@
 #include "io/ReinforceFiles.h"
 #include "session/DriverEntries.h"
 #include "session/PluginGlobals.h"
-#include "shell/SavedDrawings.h"
+#include "drawing/SavedDrawings.h"
 #include "io/AnalysisArchives.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

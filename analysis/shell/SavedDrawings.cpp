@@ -1,4 +1,4 @@
-#include "shell/SavedDrawings.h"
+#include "drawing/SavedDrawings.h"
 
 #include <filesystem>
 

@@ -17,7 +17,7 @@
 #include "reports/MemberReportFile.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
 

@@ -15,7 +15,7 @@
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
 

@@ -21,7 +21,7 @@
 #include "reports/ReportProgress.h"
 #include "model/CLoadComb.h"
 #include "common/ReportText.h"
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "codes/MaterialStrength.h"
 #include "reports/duji/DujiReportRows.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportProgress.h"
 
 #include "model/CCalPara.h"

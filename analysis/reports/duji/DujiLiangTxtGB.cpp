@@ -17,7 +17,7 @@
 #include "reports/diliang/CDiliangTxt.h"
 #include "model/ReportTime.h"
 #include "model/CurCalPara.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "reports/duji/DujiLiangTables.h"
 #include "reports/duji/DujiReportRows.h"
 #include "model/CurCalPara.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
 namespace {

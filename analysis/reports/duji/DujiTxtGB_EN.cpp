@@ -21,7 +21,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "common/ReportText.h"
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
 namespace {

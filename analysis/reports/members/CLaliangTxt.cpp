@@ -13,7 +13,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/members/CPileTxt.h"
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "loads/LoadTotals.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"

@@ -12,7 +12,7 @@
 #include "members/punch/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"

@@ -17,7 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
 #include "model/ScratchPools.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"

@@ -35,7 +35,7 @@
 #include "model/CurCalPara.h"
 #include "model/DrawLayers.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"

@@ -31,7 +31,7 @@
 #include "model/PlanQueries.h"
 #include "loads/RegionLoads.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"

@@ -21,7 +21,7 @@
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 

@@ -27,7 +27,7 @@
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
 #include "reports/duji/DujiReportTxt.h"
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"

@@ -11,7 +11,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "shell/DrawingCommands.h"
-#include "shell/SavedDrawings.h"
+#include "drawing/SavedDrawings.h"
 #include "fea/CFeaBeam.h"
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"

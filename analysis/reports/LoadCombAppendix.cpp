@@ -1,6 +1,6 @@
-#include "reports/members/LoadCombAppendix.h"
+#include "reports/LoadCombAppendix.h"
 
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 void WriteLoadCombAppendix(FILE* file, const char* heading) {
   const MemberCombAppendixTexts texts = {heading, "  %-10s%-20s%-50s\n", "编号", "类型", "组合项",

@@ -1,4 +1,4 @@
-#include "reports/members/MemberCombAppendix.h"
+#include "reports/MemberCombAppendix.h"
 
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
