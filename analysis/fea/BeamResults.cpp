@@ -5,9 +5,9 @@
 
 #include "classlib/CArchive.h"
 #include "fea/CFeaBeam.h"
-#include "members/diliang/CDiliang.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaBeamInternal.h"
 #include "fea/ResultTerms.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -170,14 +170,6 @@ int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replac
 }
 
 namespace {
-// Builds the combination result, hands the record (or null) to use, deletes it again.
-template <class Use>
-void WithComb(CFeaBeam& e, int comb, Use use) {
-  e.MakeCombResult(comb);
-  use(e.GetResult(comb, 1));
-  e.DeleteCombResult(comb);
-}
-
 template <class Better>
 void Envelope(CFeaBeam& e, double value[9], int combOut[9], const int* combs, int count, int group, Better better) {
   for (int j = 0; j < 9; ++j) {
@@ -186,7 +178,7 @@ void Envelope(CFeaBeam& e, double value[9], int combOut[9], const int* combs, in
   }
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    WithComb(e, c, [&](const CFeaBeamResult* r) {
+    WithBeamComb(e, c, [&](const CFeaBeamResult* r) {
       if (r == nullptr) return;
       for (int j = 0; j < 9; ++j) {
         double v = r->dValue[group][j];
@@ -203,7 +195,7 @@ void Envelope(CFeaBeam& e, double value[9], int combOut[9], const int* combs, in
 double CFeaBeam::GetAvgCombSoilR(int comb) {
   if (m_bSoil == 0) return 0.0;
   double mean = 0.0;
-  WithComb(*this, comb, [&](const CFeaBeamResult* r) {
+  WithBeamComb(*this, comb, [&](const CFeaBeamResult* r) {
     double hi = 0.0, lo = 0.0;
     if (r != nullptr) r->GetSoilRStat(hi, lo, mean);
   });
@@ -226,46 +218,10 @@ void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* comb
   }
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    WithComb(*this, c, [&](const CFeaBeamResult* r) {
+    WithBeamComb(*this, c, [&](const CFeaBeamResult* r) {
       if (r == nullptr) return;
       for (int j = 0; j < 9; ++j)
         if (std::fabs(r->dValue[2][j]) > value[j]) value[j] = std::fabs(r->dValue[2][j]), comb[j] = c;
-    });
-  }
-}
-
-void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean,
-                                int& meanComb, const int* combs, int count) {
-  maxP = minP = maxMean = 0.0;
-  maxComb = minComb = meanComb = count > 0 ? combs[0] : -1;
-  if (count <= 0) return;
-  WithComb(*this, combs[0], [&](const CFeaBeamResult* r) {
-    if (r != nullptr) r->GetSoilRStat(maxP, minP, maxMean);
-  });
-  for (int i = 0; i < count; ++i) {
-    const int c = combs[i];
-    WithComb(*this, c, [&](const CFeaBeamResult* r) {
-      if (r == nullptr) return;
-      double x = 0.0, y = 0.0, m = 0.0;
-      r->GetSoilRStat(x, y, m);
-      // The foundation beam's edge pressures of a transverse moment widen the range (not the mean).
-      if (CDiliang* beam = GetDiliangPtr()) {
-        double e1 = 0.0, e2 = 0.0;
-        beam->MakeCombResult(c);
-        if (const CDiliangResult* b = beam->GetResult(c, 1)) {
-          e1 = b->m_dEdgeP1;
-          e2 = b->m_dEdgeP2;
-        }
-        beam->DeleteCombResult(c);
-        double hi = std::max(e1, e2), lo = std::min(e1, e2);
-        if (std::fabs(hi) < 1e-10) hi = 0.0;
-        if (std::fabs(lo) < 1e-10) lo = 0.0;
-        x += hi;
-        y += lo;
-      }
-      if (x > maxP) maxP = x, maxComb = c;
-      if (y < minP) minP = y, minComb = c;
-      if (m > maxMean) maxMean = m, meanComb = c;
     });
   }
 }

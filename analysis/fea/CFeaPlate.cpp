@@ -9,11 +9,8 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaPlateInternal.h"
 #include "model/CCalPara.h"
-#include "members/dais/CDais.h"
-#include "members/duji/CDuji.h"
-#include "members/pile/CPile.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"
@@ -200,29 +197,22 @@ CFeaPoint* CFeaPlate::GetNode(int i) const {
 
 // ---- attribute look-ups ----
 
-namespace {
-
-const CSlabGroup* GroupWith(int group, int bit) {
+const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
   CSlabGroup* g = nullptr;
   if (g_pCurModel == nullptr || group == -1 || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
     return nullptr;
   return (g->nParamFlags & bit) != 0 ? g : nullptr;
 }
 
-template <class Def, class Map, class Get>
-bool DefValue(const Map& map, int id, Get get, double& out) {
-  Def* d = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !map.Lookup(id, d) || d == nullptr) return false;
-  out = get(*d);
-  return true;
-}
+namespace {
 
 double PlateLoad(int def, int group, int bit, double CSlabGroup::*groupValue, double own) {
   double v = 0.0;
   if (g_pCurModel != nullptr &&
-      DefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, def, [](const CPlateLoadDef& d) { return d.dValue; }, v))
+      FeaPlateDefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, def,
+                                      [](const CPlateLoadDef& d) { return d.dValue; }, v))
     return v;
-  if (const CSlabGroup* g = GroupWith(group, bit)) return g->*groupValue;
+  if (const CSlabGroup* g = FeaPlateGroupWith(group, bit)) return g->*groupValue;
   return own;
 }
 
@@ -240,41 +230,13 @@ double CFeaPlate::GetRenfangLoad() const {
   return PlateLoad(m_nRfLoadDef, m_nSlabGroup, 0x10, &CSlabGroup::dRfLoad, m_dRfLoad);
 }
 
-double CFeaPlate::GetSoilG() const {
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      DefValue<CSoilGDef>(g_pCurModel->m_mapSoilGDef, m_nSoilGDef, [](const CSoilGDef& d) { return d.m_dWeight; }, v))
-    return v;
-  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x02)) return g->dSoilG;
-  return m_dSoilCover;
-}
-
-double CFeaPlate::GetSoilK() const {
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      DefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKc; }, v))
-    return v;
-  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x01)) return g->dSoilK;
-  return m_dSoilK;
-}
-
 int CFeaPlate::GetRfGrade() const {
   CRfGradeDef* d = nullptr;
   if (m_nRfGradeDef != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapRfGradeDef.Lookup(m_nRfGradeDef, d) &&
       d != nullptr)
     return d->m_nGrade;
-  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x200)) return g->nRfGrade;
+  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x200)) return g->nRfGrade;
   return m_nRfGrade;
-}
-
-double CFeaPlate::GetSoilKt() const {
-  if (m_nFloatSoil == -2) return 0.0;
-  if (m_nFloatSoil == -1) return m_dSoilKt;
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      DefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKt; }, v))
-    return v;
-  return m_dSoilKt;
 }
 
 double CFeaPlate::AutoCalcuLoad(int flags) const {
@@ -321,26 +283,6 @@ int CFeaPlate::HasPileNode() const {
     if (n != nullptr && (n->m_nFlags & 0x0010) != 0) return 1;
   }
   return 0;
-}
-
-int CFeaPlate::IsNoSoilRaftPlate() const {
-  if (m_bFsb != 0 || std::fabs(GetSoilK()) > 1e-6) return 0;
-  if (GetMainRaft() == nullptr || GetDais() != nullptr || GetDuji() != nullptr) return 0;
-  const CRaft* sub = GetSubRaft();
-  if (sub != nullptr && sub->nMainRaftId == -1) return 0;
-  return 1;
-}
-
-int CFeaPlate::IsInNonFeaBase() const {
-  // A code in range past the member count names no member: not in a separate base.
-  if (const CDais* cap = GetMainDais()) return cap->m_bFea == 0 ? 1 : 0;
-  if (const CDuji* footing = GetMainDuji()) return footing->IsFea() == 0 ? 1 : 0;
-  return 0;
-}
-
-int CFeaPlate::IsAngleOffRaft() const {
-  const CRaft* r = GetMainRaft();
-  return r != nullptr && std::fabs(r->dRebarAngle - m_dAngle) < 1e-6 ? 0 : 1;
 }
 
 // ---- geometry and interpolation ----

@@ -7,21 +7,15 @@
 
 #include "classlib/CException.h"
 #include "common/ComFunc.h"
-#include "drawing/CBaseLayer.h"
-#include "drawing/CZiziRedave.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaSolidInternal.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
-#include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
-#include "members/duji/CDuji.h"
-#include "members/pile/CPile.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CPlateLoadDef.h"
@@ -129,21 +123,14 @@ double SoSum(const CFeaSolidResultArray& records, const CArray<double, double>& 
   return v;
 }
 
-template <class Def, class Map, class Get>
-bool SoDef(Map& map, int id, Get get, double& v) {
-  Def* d = nullptr;
-  if (id == -1 || !map.Lookup(id, d) || d == nullptr) return false;
-  v = get(*d);
-  return true;
-}
-
 // Surface load of a definition id; the waterproof-slab ids of dead, live, high water and civil defence hold
 // the load in hundredths.
 double SoLoad(const CFeaSolid& s, int id, double own, bool idIsValue) {
   if (SoFsb(s) && idIsValue && id != -1) return id / 100.0;
   double v = 0.0;
   if (g_pCurModel != nullptr &&
-      SoDef<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, id, [](const CPlateLoadDef& d) { return d.dValue; }, v))
+      FeaSolidDefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, id,
+                                      [](const CPlateLoadDef& d) { return d.dValue; }, v))
     return v;
   return own;
 }
@@ -240,32 +227,6 @@ double CFeaSolid::GetCaseKindLoad(int type, int withSlab) const {
     case 108: return withSlab != 0 ? at(m_aFsbResult, 4) : 0.0;
     default: return 0.0;
   }
-}
-
-double CFeaSolid::GetSoilK() const {
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      SoDef<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKc; }, v))
-    return v;
-  return m_dSoilK;
-}
-
-double CFeaSolid::GetSoilKt() const {
-  if (m_nFloatSoil == -2) return 0.0;
-  if (m_nFloatSoil == -1) return m_dSoilKt;
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      SoDef<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKt; }, v))
-    return v;
-  return m_dSoilKt;
-}
-
-double CFeaSolid::GetSoilG() const {
-  double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      SoDef<CSoilGDef>(g_pCurModel->m_mapSoilGDef, m_nSoilGDef, [](const CSoilGDef& d) { return d.m_dWeight; }, v))
-    return v;
-  return m_dSoilCover;
 }
 
 double CFeaSolid::GetDeadLoad() const { return SoLoad(*this, m_nDeadDef, m_dDead, true); }
@@ -479,19 +440,6 @@ CDuji* CFeaSolid::GetDuji() const {
 CZivPoly* CFeaSolid::GetRegion() const {
   if (g_pCurModel == nullptr || m_nRegion < 0 || m_nRegion >= g_pCurModel->m_aZivPoly.GetSize()) return nullptr;
   return g_pCurModel->m_aZivPoly[m_nRegion];
-}
-
-double CFeaSolid::GetBearingCapacity(bool seismic) const {
-  const CDijiCap* cap = nullptr;
-  if (const CRaft* r = GetRaft()) cap = r->pDijiCap;
-  else if (const CDais* d = GetDais()) cap = d->m_pDijiCap;
-  else if (const CDuji* f = GetDuji()) cap = f->m_pDijiCap;
-  const double fa = cap != nullptr ? cap->fa : -1.0, faE = cap != nullptr ? cap->faE : -1.0;
-  if (!seismic) return m_dFa > 0.0 ? m_dFa : fa;
-  if (m_dFa > 0.0 && m_dFaFactor > 0.0) return m_dFaFactor * m_dFa;
-  if (m_dFa > 0.0) return cap != nullptr && std::fabs(fa) > 1e-9 ? faE / fa * m_dFa : -1.0;
-  if (m_dFaFactor > 0.0) return cap != nullptr ? fa * m_dFaFactor : -1.0;
-  return faE;
 }
 
 bool CFeaSolid::HasMarkedNode() const {

@@ -10,7 +10,6 @@
 #include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/CRaft.h"
 #include "model/CPlateThickDef.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
@@ -73,21 +72,6 @@ void BuildFeaChessBoard() {
 
 int* g_pFsbPlateMarks = nullptr;
 int g_nFsbPlateMarks = 0;
-
-void MarkFsbFeaPlates(int* marks, int count) {
-  if (marks == nullptr || count <= 0) return;
-  std::fill(marks, marks + count, 0);
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const int n = std::min(count, static_cast<int>(m->m_aFeaPlate.GetSize()));
-  for (const CRaft* r : m->m_aRaft) {
-    if (r == nullptr || r->nMainRaftId != kWaterproofSlab || r->m_poly.NumVerts() < 3) continue;
-    for (int j = 0; j < n; ++j) {
-      const CFeaPlate* p = m->m_aFeaPlate[j];
-      if (p != nullptr && r->m_poly.PtIn(p->m_pt) != 0) marks[j] = 1;
-    }
-  }
-}
 
 void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
   const CBaseModel* m = g_pCurModel;

@@ -1,5 +1,4 @@
-// Bending reinforcement of plates per metre width under GB 50010-2010, EN 1992-1-1 and ACI 318M-14, the
-// model-wide runs with the four reinforcement files, and the plate services of the raft strips.
+// Bending reinforcement of plates per metre width under GB 50010-2010, EN 1992-1-1 and ACI 318M-14.
 #include <algorithm>
 #include <cmath>
 
@@ -8,19 +7,15 @@
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaPlateInternal.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
-#include "fea/PlateElementData.h"
-#include "io/ReinforceFiles.h"
 #include "memberdesign/RK_C.h"
-#include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
-#include "winapi/Threads.h"
 
 namespace {
 
@@ -53,7 +48,6 @@ BlockLists ListsOf(const CFeaPlate& p) {
 
 bool Usable(const CIntArray* list) { return list != nullptr && list->GetSize() > 0; }
 
-int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
 // Section of a design: thickness, face-to-bar distance.
 struct Section {
@@ -200,6 +194,8 @@ bool InOwnerRanges(int code) { return code >= 0 && code < 30000; }
 
 }  // namespace
 
+int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
 // ---- material and section values ----
 
 int CFeaPlate::GetConcreteGrade() const {
@@ -237,19 +233,6 @@ void CFeaPlate::DeductPierHeight(float& h) const {
   if (def != nullptr && col->m_nPierPunch == 1) h -= static_cast<float>(def->h);
 }
 
-void CFeaPlate::ApplyPierMinSteel(double& bending, double& governing, double ratio) const {
-  if (g_pCurModel == nullptr || m_nColumn < 0 || m_nColumn >= g_pCurModel->m_aColumn.GetSize()) return;
-  const CColumn* col = g_pCurModel->m_aColumn[m_nColumn];
-  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= g_pCurModel->m_aColumnPierDef.GetSize()) return;
-  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef[col->m_nPier];
-  if (def == nullptr || def->kind != CColumnPierDef::kLower) return;
-  const CRaft* raft = GetSubRaft();
-  if (raft == nullptr) raft = GetMainRaft();
-  if (raft == nullptr) return;
-  const double floor = 1000.0 * raft->GetTotalThick() * ratio;
-  if (floor > bending) governing = floor;
-}
-
 void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
@@ -267,7 +250,7 @@ void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* 
 // ---- raft designs ----
 
 void CFeaPlate::CalcuReinforce(int face, int withMin) {
-  const int edition = CodeEdition();
+  const int edition = FeaPlateCodeEdition();
   if (edition == 2) {
     CalcuReinforce_ACI(face, withMin);
     return;
@@ -471,7 +454,7 @@ void DesignBase(CFeaPlate& p, int face, int comb, bool deductPier, Design design
 }  // namespace
 
 void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
-  const int edition = CodeEdition();
+  const int edition = FeaPlateCodeEdition();
   if (edition == 2) {
     CalcuReinforceOfBase_ACI(face, comb);
     return;
@@ -497,128 +480,3 @@ void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
     return DesignEc2(s, grade, fyk, m, nullptr).area;
   });
 }
-
-// ---- model-wide runs ----
-
-namespace {
-
-template <class Fn>
-void ForEachPlate(const CFeaPlateArray& plates, Fn fn) {
-  for (CFeaPlate* p : plates)
-    if (p != nullptr) fn(*p);
-}
-
-const CFeaPlateArray* FsbPlates() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr; }
-
-// fn on every plate of the array, the plates side by side (a plate's design writes that plate only).
-template <class Fn>
-void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
-  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
-    if (CFeaPlate* p = plates.GetAt(i)) fn(*p);
-  });
-}
-
-// Every plate of both models for one face, with the design of the edition.
-void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
-  if (g_pCurModel == nullptr) return;
-  ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
-    if (stepBar) QProcessUI_StepIt();
-    (p.*design)(face, 1);
-  });
-  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
-}
-
-void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
-
-int RunAndSave(void (*design)(int face)) {
-  if (g_pCurModel == nullptr) return -1;
-  // The light model first: the four files are read against its plate lists.
-  int result = SaveElementData() < 0 ? -1 : 0;
-  QProcessUI_SetProcessBar(0, 10000, 1);
-  for (int face = 0; face < 4; ++face) {
-    design(face);
-    if (SaveReinforceFile(face) < 0) result = -1;
-  }
-  QProcessUI_SetProcessBar(0, 100, 3);
-  return result;
-}
-
-}  // namespace
-
-void CalcuAllFeaPlateReinforce(int face) {
-  if (CodeEdition() == 2) {
-    CalcuAllFeaPlateReinforce_ACI(face);
-    return;
-  }
-  DesignFace(face, &CFeaPlate::CalcuReinforce, false);
-}
-
-void CalcuAllFeaPlateReinforce_ACI(int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, false); }
-
-int CalcuAndSaveFeaPlateReinforce() {
-  const int edition = CodeEdition();
-  if (edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI();
-  if (edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2();
-  // The waterproof-slab plates are designed too, face by face, before their values are written.
-  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce, true); });
-}
-
-int CalcuAndSaveFeaPlateReinforce_ACI() {
-  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, true); });
-}
-
-int CalcuAndSaveFeaPlateReinforce_EC2() {
-  return RunAndSave([](int face) {
-    if (g_pCurModel == nullptr) return;
-    ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
-      QProcessUI_StepIt();
-      DesignEc2Raft(p, face);
-    });
-    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
-  });
-}
-
-// ---- services of the raft strips ----
-
-namespace {
-
-double StripSteelArea(CFeaPlate& plate, int face, int edition, double* bending) {
-  if (edition == 2)
-    plate.CalcuReinforce_ACI(face, 1);
-  else if (edition == 1)
-    plate.CalcuReinforce_EC2(face, 1, nullptr, nullptr);
-  else if (edition == 0) {
-    plate.CalcuReinforce(face, 1);
-  } else {
-    const int saved = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = 0;
-    plate.CalcuReinforce(face, 1);
-    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = saved;
-  }
-  if (bending != nullptr) *bending = plate.m_dShow[1];
-  return plate.m_dShow[0];
-}
-
-void StripDesignEc2(CFeaPlate& plate, int face, CSlabSect& sect) { plate.CalcuReinforce_EC2(face, 1, nullptr, &sect); }
-
-void StripMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
-  plate.GetMomentByAngle(plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
-}
-
-void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
-  plate.GetShearByAngle(comb, kind, angle, along, across, 0, 0);
-}
-
-}  // namespace
-
-void RegisterStripPlateServices() {
-  g_StripPlateServices.steelArea = &StripSteelArea;
-  g_StripPlateServices.designEc2 = &StripDesignEc2;
-  g_StripPlateServices.moments = &StripMoments;
-  g_StripPlateServices.shears = &StripShears;
-}
-
-namespace {
-// The raft strips read the plates through these from the moment the library is loaded.
-const bool g_stripServicesRegistered = (RegisterStripPlateServices(), true);
-}  // namespace

@@ -11,12 +11,6 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
-#include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
-#include "members/duji/CDuji.h"
-#include "members/pile/CSoilModel.h"
-#include "members/pile/CjModel.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabGroup.h"
@@ -39,11 +33,6 @@ void CFeaPlateResult::SumCaseResults(const CFeaPlateResultArray& results, const 
     if (results[i] != nullptr) sum += results[i]->dValue[0] * coefficients[i];
   dValue[0] = sum;
 }
-
-namespace {
-
-
-}  // namespace
 
 // ---- results ----
 
@@ -140,65 +129,3 @@ void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int
 void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
   ListExtreme(*this, combs, count, false, value, comb);
 }
-
-// ---- bearing ----
-
-namespace {
-
-const CSlabGroup* GroupWith(int group, int bit) {
-  CSlabGroup* g = nullptr;
-  if (g_pCurModel == nullptr || group == -1 || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
-    return nullptr;
-  return (g->nParamFlags & bit) != 0 ? g : nullptr;
-}
-
-enum class Owner { kNone, kMissing, kFound };
-
-// Bearing record of the owner: the sub-owner when it lies in 0 to 29999, else the main owner.
-Owner OwnerRecord(const CFeaPlate& p, const CDijiCap*& rec) {
-  rec = nullptr;
-  const int code = p.m_nEmbed >= 0 && p.m_nEmbed < 30000 ? p.m_nEmbed : p.m_nOwner;
-  const bool sub = code == p.m_nEmbed;
-  if (code >= 0 && code < 10000) {
-    const CRaft* r = sub ? p.GetSubRaft() : p.GetMainRaft();
-    if (r == nullptr) return Owner::kMissing;
-    rec = r->pDijiCap;
-  } else if (code >= 10000 && code < 20000) {
-    const CDais* d = sub ? p.GetDais() : p.GetMainDais();
-    if (d == nullptr) return Owner::kMissing;
-    rec = d->m_pDijiCap;
-  } else if (code >= 20000 && code < 30000) {
-    const CDuji* d = sub ? p.GetDuji() : p.GetMainDuji();
-    if (d == nullptr) return Owner::kMissing;
-    rec = d->m_pDijiCap;
-  } else {
-    return Owner::kNone;
-  }
-  return rec != nullptr ? Owner::kFound : Owner::kMissing;
-}
-
-}  // namespace
-
-double CFeaPlate::GetBearingFa(bool adjusted) const {
-  if (m_dFa > -0.0001) return adjusted ? m_dFa * GetFaAdjustFactor() : m_dFa;
-  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x80))
-    return adjusted ? g->dSoilCapacity * GetFaAdjustFactor() : g->dSoilCapacity;
-  const CDijiCap* rec = nullptr;
-  switch (OwnerRecord(*this, rec)) {
-    case Owner::kFound: return adjusted ? rec->faE : rec->fa;
-    case Owner::kMissing: return 0.0;
-    default: return -1.0;
-  }
-}
-
-double CFeaPlate::GetFaAdjustFactor() const {
-  if (m_dFaFactor > -0.001) return m_dFaFactor;
-  if (const CSlabGroup* g = GroupWith(m_nSlabGroup, 0x100)) return g->dSeismicAdjust;
-  const CDijiCap* rec = nullptr;
-  switch (OwnerRecord(*this, rec)) {
-    case Owner::kFound: return rec->CalKZXS();
-    case Owner::kMissing: return 0.0;
-    default: return -1.0;
-  }
-}
-

@@ -1,0 +1,195 @@
+// CFeaBeam's queries over its foundation beam, beam group, soil definitions and the settlement point.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "fea/FeaBeamInternal.h"
+#include "members/diliang/CDiliang.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "model/CBaseModel.h"
+#include "model/CCalPara.h"
+#include "model/CZivPoly.h"
+
+namespace {
+const CDiliangDef* FeaBeamDefOf(const CDiliang* beam) {
+  if (beam == nullptr || g_pCurModel == nullptr) return nullptr;
+  const CDiliangDefArray& defs = g_pCurModel->m_aDiliangDef;
+  return beam->m_nDef >= 0 && beam->m_nDef < defs.GetSize() ? defs[beam->m_nDef] : nullptr;
+}
+}  // namespace
+
+void CFeaBeam::CalcuGemoPara() {
+  const gePoint2d a = m_line.Point1(), b = m_line.Point2();
+  m_pt = gePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+  m_dLength = m_line.Length();
+  if (g_pCurModel == nullptr || m_nDiliang < 0 || m_nDiliang >= g_pCurModel->m_aDiliang.GetSize()) return;
+  const CDiliangDef* def = FeaBeamDefOf(g_pCurModel->m_aDiliang[m_nDiliang]);
+  m_dWidth = def != nullptr ? static_cast<double>(std::max(def->m_nB, def->m_nBf)) : 0.0;
+}
+
+double CFeaBeam::GetDefH() const {
+  if (m_nDiliang == -1) return 0.0;
+  const CDiliangDef* def = FeaBeamDefOf(GetDiliangPtr());
+  return def != nullptr ? static_cast<double>(def->m_nH) : 0.0;
+}
+
+double CFeaBeam::GetBaseGLoad() const {
+  const CDiliang* beam = GetDiliangPtr();
+  double g = beam != nullptr ? beam->m_dSelfWeight : 0.0;
+  if (m_nRegion < 0 || m_aNode.GetSize() != 2) return g;
+  const CFeaPointArray* nodes = FeaBeamNodeList(m_bFsb);
+  if (nodes == nullptr) return g;
+  const int a = m_aNode[0], b = m_aNode[1];
+  std::vector<const CFeaPlate*> beside;
+  for (int end : {a, b}) {
+    const CFeaPoint* node = nodes->GetAt(end);
+    if (node == nullptr) continue;
+    const CFeaPlateArray* plates = node->m_bFsb != 0 && g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate
+                                                                              : &g_pCurModel->m_aFeaPlate;
+    for (INT_PTR i = 0; i < node->m_aPlate.GetSize(); ++i) {
+      const CFeaPlate* p = plates->GetAt(node->m_aPlate[i]);
+      if (p == nullptr || std::find(beside.begin(), beside.end(), p) != beside.end()) continue;
+      bool hasA = false, hasB = false;
+      for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+        hasA = hasA || p->m_aNode[k] == a;
+        hasB = hasB || p->m_aNode[k] == b;
+      }
+      if (hasA && hasB) beside.push_back(p);
+    }
+  }
+  if (beside.empty()) return g;
+  const double share = m_dWidth / static_cast<double>(beside.size()) * 0.001;
+  for (const CFeaPlate* p : beside) g -= share * p->m_dSelfWeight;
+  return std::max(g, 0.0);
+}
+
+double CFeaBeam::AutoCalcuLoad(int flags) const {
+  double q = 0.0;
+  if ((flags & 2) != 0) q += GetBaseGLoad();
+  if ((flags & 4) != 0 && m_nRegion < 0) {
+    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG();
+  }
+  return q;
+}
+
+namespace {
+const CSoilKDef* FeaBeamSoilKDef(int id) {
+  CSoilKDef* def = nullptr;
+  if (id == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSoilKDef.Lookup(id, def)) return nullptr;
+  return def;
+}
+}  // namespace
+
+double CFeaBeam::GetKc() const {
+  const CSoilKDef* def = FeaBeamSoilKDef(m_nSoilKDef);
+  return def != nullptr ? def->m_dKc : m_dSoilK;
+}
+
+double CFeaBeam::GetKt() const {
+  if (m_nSoilKtDef == -2) return 0.0;
+  if (m_nSoilKtDef == -1) return m_dSoilKt;
+  const CSoilKDef* def = FeaBeamSoilKDef(m_nSoilKDef);
+  return def != nullptr ? def->m_dKt : m_dSoilKt;
+}
+
+namespace {
+struct SettlePara {
+  double dz = 0.3, b = 0.0, coef = 1.0;
+};
+
+SettlePara SettleParaOf(const CFeaBeam& e) {
+  SettlePara s;
+  s.b = e.m_dWidth * 0.001;
+  if (e.m_nRegion == 99999 || g_pCurModel == nullptr) return s;
+  if (e.m_nRegion < 0) {
+    const CDiliangGroup* g = g_pCurModel->m_aDiliangGroup.GetAt(-(e.m_nRegion + 1));
+    if (g != nullptr) s = {g->m_dDz, g->m_dB, g->m_dPsiS};
+    return s;
+  }
+  const CZivPolyArray& polys = e.m_bFsb != 0 && g_pFsbModel != nullptr ? g_pFsbModel->m_aZivPoly : g_pCurModel->m_aZivPoly;
+  const CZivPoly* p = polys.GetAt(e.m_nRegion);
+  if (p != nullptr) s = {p->m_dDeltaZ, p->m_dBaseWidth, p->m_dPsiS};
+  return s;
+}
+
+// Layer-wise settlement at the element's centre through the current settlement point, mm.
+bool FeaBeamSettlePoint(const CFeaBeam& e, double& settle) {
+  cjDispPoint* pt = g_pCjDispPoint;
+  if (pt == nullptr) return false;
+  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const double radius = para == nullptr ? 50.0 : para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
+  const SettlePara s = SettleParaOf(e);
+  pt->m_pos = gePoint3d(e.m_pt.x * 0.001, e.m_pt.y * 0.001, e.m_dBotElev);
+  pt->m_bShallow = 1;
+  pt->m_dWidth = s.b;
+  pt->m_dDz = s.dz;
+  if (g_pSoilModel != nullptr && pt->m_pSoil != nullptr) g_pSoilModel->GetSoilDataAt(pt->m_pos.x, pt->m_pos.y, pt->m_pSoil);
+  pt->SelectNearMembers(radius);
+  pt->CalcuSettle();
+  settle = s.coef * pt->m_dSettle;
+  return true;
+}
+}  // namespace
+
+double CFeaBeam::GetSettleLayerThick() const { return SettleParaOf(*this).dz; }
+
+double CFeaBeam::GetSettleWidth() const { return SettleParaOf(*this).b; }
+
+double CFeaBeam::GetSettleCoef() const { return SettleParaOf(*this).coef; }
+
+void CFeaBeam::CalcuLayerSettle() {
+  if (m_bSoil == 0) return;
+  FeaBeamSettlePoint(*this, m_dSettle);
+}
+
+void CFeaBeam::CalcuSettle() {
+  if (!IsSoilSupported()) {
+    const int quasi = GetQuasiCombNo();
+    m_dSettle = quasi >= 0 ? GetAvgNodeCombDisp(quasi) : 0.0;
+    return;
+  }
+  FeaBeamSettlePoint(*this, m_dSettle);
+}
+
+void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean,
+                                int& meanComb, const int* combs, int count) {
+  maxP = minP = maxMean = 0.0;
+  maxComb = minComb = meanComb = count > 0 ? combs[0] : -1;
+  if (count <= 0) return;
+  WithBeamComb(*this, combs[0], [&](const CFeaBeamResult* r) {
+    if (r != nullptr) r->GetSoilRStat(maxP, minP, maxMean);
+  });
+  for (int i = 0; i < count; ++i) {
+    const int c = combs[i];
+    WithBeamComb(*this, c, [&](const CFeaBeamResult* r) {
+      if (r == nullptr) return;
+      double x = 0.0, y = 0.0, m = 0.0;
+      r->GetSoilRStat(x, y, m);
+      // The foundation beam's edge pressures of a transverse moment widen the range (not the mean).
+      if (CDiliang* beam = GetDiliangPtr()) {
+        double e1 = 0.0, e2 = 0.0;
+        beam->MakeCombResult(c);
+        if (const CDiliangResult* b = beam->GetResult(c, 1)) {
+          e1 = b->m_dEdgeP1;
+          e2 = b->m_dEdgeP2;
+        }
+        beam->DeleteCombResult(c);
+        double hi = std::max(e1, e2), lo = std::min(e1, e2);
+        if (std::fabs(hi) < 1e-10) hi = 0.0;
+        if (std::fabs(lo) < 1e-10) lo = 0.0;
+        x += hi;
+        y += lo;
+      }
+      if (x > maxP) maxP = x, maxComb = c;
+      if (y < minP) minP = y, minComb = c;
+      if (m > maxMean) maxMean = m, meanComb = c;
+    });
+  }
+}

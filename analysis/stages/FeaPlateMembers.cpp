@@ -1,0 +1,132 @@
+// CFeaPlate's soil look-ups through the soil definitions, and its queries over the rafts, caps, footings and
+// columns it lies at (bearing values and the pier minimum steel among them).
+#include <cmath>
+
+#include "fea/CFeaPlate.h"
+#include "fea/FeaPlateInternal.h"
+#include "members/dais/CDais.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CColumn.h"
+#include "model/CColumnPierDef.h"
+#include "model/CSlabGroup.h"
+
+double CFeaPlate::GetSoilG() const {
+  double v = 0.0;
+  if (g_pCurModel != nullptr &&
+      FeaPlateDefValue<CSoilGDef>(g_pCurModel->m_mapSoilGDef, m_nSoilGDef,
+                                  [](const CSoilGDef& d) { return d.m_dWeight; }, v))
+    return v;
+  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x02)) return g->dSoilG;
+  return m_dSoilCover;
+}
+
+double CFeaPlate::GetSoilK() const {
+  double v = 0.0;
+  if (g_pCurModel != nullptr &&
+      FeaPlateDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
+                                  [](const CSoilKDef& d) { return d.m_dKc; }, v))
+    return v;
+  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x01)) return g->dSoilK;
+  return m_dSoilK;
+}
+
+double CFeaPlate::GetSoilKt() const {
+  if (m_nFloatSoil == -2) return 0.0;
+  if (m_nFloatSoil == -1) return m_dSoilKt;
+  double v = 0.0;
+  if (g_pCurModel != nullptr &&
+      FeaPlateDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
+                                  [](const CSoilKDef& d) { return d.m_dKt; }, v))
+    return v;
+  return m_dSoilKt;
+}
+
+int CFeaPlate::IsNoSoilRaftPlate() const {
+  if (m_bFsb != 0 || std::fabs(GetSoilK()) > 1e-6) return 0;
+  if (GetMainRaft() == nullptr || GetDais() != nullptr || GetDuji() != nullptr) return 0;
+  const CRaft* sub = GetSubRaft();
+  if (sub != nullptr && sub->nMainRaftId == -1) return 0;
+  return 1;
+}
+
+int CFeaPlate::IsInNonFeaBase() const {
+  // A code in range past the member count names no member: not in a separate base.
+  if (const CDais* cap = GetMainDais()) return cap->m_bFea == 0 ? 1 : 0;
+  if (const CDuji* footing = GetMainDuji()) return footing->IsFea() == 0 ? 1 : 0;
+  return 0;
+}
+
+int CFeaPlate::IsAngleOffRaft() const {
+  const CRaft* r = GetMainRaft();
+  return r != nullptr && std::fabs(r->dRebarAngle - m_dAngle) < 1e-6 ? 0 : 1;
+}
+
+// ---- bearing ----
+
+namespace {
+
+enum class Owner { kNone, kMissing, kFound };
+
+// Bearing record of the owner: the sub-owner when it lies in 0 to 29999, else the main owner.
+Owner OwnerRecord(const CFeaPlate& p, const CDijiCap*& rec) {
+  rec = nullptr;
+  const int code = p.m_nEmbed >= 0 && p.m_nEmbed < 30000 ? p.m_nEmbed : p.m_nOwner;
+  const bool sub = code == p.m_nEmbed;
+  if (code >= 0 && code < 10000) {
+    const CRaft* r = sub ? p.GetSubRaft() : p.GetMainRaft();
+    if (r == nullptr) return Owner::kMissing;
+    rec = r->pDijiCap;
+  } else if (code >= 10000 && code < 20000) {
+    const CDais* d = sub ? p.GetDais() : p.GetMainDais();
+    if (d == nullptr) return Owner::kMissing;
+    rec = d->m_pDijiCap;
+  } else if (code >= 20000 && code < 30000) {
+    const CDuji* d = sub ? p.GetDuji() : p.GetMainDuji();
+    if (d == nullptr) return Owner::kMissing;
+    rec = d->m_pDijiCap;
+  } else {
+    return Owner::kNone;
+  }
+  return rec != nullptr ? Owner::kFound : Owner::kMissing;
+}
+}  // namespace
+
+double CFeaPlate::GetBearingFa(bool adjusted) const {
+  if (m_dFa > -0.0001) return adjusted ? m_dFa * GetFaAdjustFactor() : m_dFa;
+  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x80))
+    return adjusted ? g->dSoilCapacity * GetFaAdjustFactor() : g->dSoilCapacity;
+  const CDijiCap* rec = nullptr;
+  switch (OwnerRecord(*this, rec)) {
+    case Owner::kFound: return adjusted ? rec->faE : rec->fa;
+    case Owner::kMissing: return 0.0;
+    default: return -1.0;
+  }
+}
+
+double CFeaPlate::GetFaAdjustFactor() const {
+  if (m_dFaFactor > -0.001) return m_dFaFactor;
+  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x100)) return g->dSeismicAdjust;
+  const CDijiCap* rec = nullptr;
+  switch (OwnerRecord(*this, rec)) {
+    case Owner::kFound: return rec->CalKZXS();
+    case Owner::kMissing: return 0.0;
+    default: return -1.0;
+  }
+}
+
+void CFeaPlate::ApplyPierMinSteel(double& bending, double& governing, double ratio) const {
+  if (g_pCurModel == nullptr || m_nColumn < 0 || m_nColumn >= g_pCurModel->m_aColumn.GetSize()) return;
+  const CColumn* col = g_pCurModel->m_aColumn[m_nColumn];
+  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= g_pCurModel->m_aColumnPierDef.GetSize()) return;
+  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef[col->m_nPier];
+  if (def == nullptr || def->kind != CColumnPierDef::kLower) return;
+  const CRaft* raft = GetSubRaft();
+  if (raft == nullptr) raft = GetMainRaft();
+  if (raft == nullptr) return;
+  const double floor = 1000.0 * raft->GetTotalThick() * ratio;
+  if (floor > bending) governing = floor;
+}

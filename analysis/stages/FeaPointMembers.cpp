@@ -1,0 +1,59 @@
+// Waterproof-slab nodes over the separate caps and footings: their base nodes and the cap pile supports.
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "model/CBaseModel.h"
+#include "model/CCalPara.h"
+#include "model/PlanQueries.h"
+#include "stages/NodeSprings.h"
+
+void MapFsbNodesToBaseNodes() {
+  CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || w->m_aFeaPoint.IsEmpty() || g_pCurModel == nullptr) return;
+  std::vector<char> skip(static_cast<size_t>(w->m_aFeaPoint.GetSize()), 0);
+  auto mark = [&](const CIntArray& plates) {
+    for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+      const CFeaPlate* p = w->m_aFeaPlate.GetAt(plates[i]);
+      if (p == nullptr) continue;
+      for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+        const int n = p->m_aNode[k];
+        if (n >= 0 && n < static_cast<int>(skip.size())) skip[static_cast<size_t>(n)] = 1;
+      }
+    }
+  };
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr && d->IsFea() == 0) mark(d->m_aFsbPlate);
+  for (const CDais* d : g_pCurModel->m_aDais)
+    if (d != nullptr && d->m_bFea == 0) mark(d->m_aFsbPlate);
+  for (INT_PTR i = 0; i < w->m_aFeaPoint.GetSize(); ++i) {
+    CFeaPoint* s = w->m_aFeaPoint[i];
+    if (s == nullptr || skip[static_cast<size_t>(i)] != 0) continue;
+    if (s->m_nKind == 0 && !(s->m_dKv > 1.0)) continue;
+    CFeaPoint* base = FindFeaPointNear(s->m_pos.x, s->m_pos.y, 2000.0, 0);
+    if (base != nullptr) g_mapFsbNodeToBaseNode.SetAt(s, base);
+  }
+}
+
+void MarkFsbCapPileSupports() {
+  CFsbModel* w = g_pFsbModel;
+  if (w == nullptr || g_pCurModel == nullptr) return;
+  const CCalPara* para = g_pCurModel->m_pCalPara;
+  if (para == nullptr || para->nDaisPileFixedBearing == 0) return;
+  for (CPile* p : w->m_aPile)
+    if (p != nullptr) p->m_aKi.DeepRemoveAll();
+  LinkFsbPilesToNodes();
+  for (CPile* p : w->m_aPile) {
+    if (p == nullptr) continue;
+    const int cap = p->m_nOwner - 10000;
+    const bool ofCap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < g_pCurModel->m_aDais.GetSize() &&
+                       g_pCurModel->m_aDais[cap] != nullptr;
+    for (const CNodeKi* k : p->m_aKi)
+      if (ofCap && k != nullptr && k->pNode != nullptr && k->dShare > 0.1) k->pNode->m_nKind = 7;
+    p->m_aKi.DeepRemoveAll();
+  }
+}

@@ -1,0 +1,136 @@
+// The plates' reinforcement runs over both models with the four reinforcement files, and the plate
+// services of the raft strips.
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "fea/FeaPlateInternal.h"
+#include "hostapi/VezaHost.h"
+#include "io/PlateElementData.h"
+#include "io/ReinforceFiles.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CBaseModel.h"
+#include "winapi/Threads.h"
+
+// ---- model-wide runs ----
+
+namespace {
+
+template <class Fn>
+void ForEachPlate(const CFeaPlateArray& plates, Fn fn) {
+  for (CFeaPlate* p : plates)
+    if (p != nullptr) fn(*p);
+}
+
+const CFeaPlateArray* FsbPlates() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr; }
+
+// fn on every plate of the array, the plates side by side (a plate's design writes that plate only).
+template <class Fn>
+void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
+  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
+    if (CFeaPlate* p = plates.GetAt(i)) fn(*p);
+  });
+}
+
+// Every plate of both models for one face, with the design of the edition.
+void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
+  if (g_pCurModel == nullptr) return;
+  ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+    if (stepBar) QProcessUI_StepIt();
+    (p.*design)(face, 1);
+  });
+  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+}
+
+void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
+
+int RunAndSave(void (*design)(int face)) {
+  if (g_pCurModel == nullptr) return -1;
+  // The light model first: the four files are read against its plate lists.
+  int result = SaveElementData() < 0 ? -1 : 0;
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  for (int face = 0; face < 4; ++face) {
+    design(face);
+    if (SaveReinforceFile(face) < 0) result = -1;
+  }
+  QProcessUI_SetProcessBar(0, 100, 3);
+  return result;
+}
+
+}  // namespace
+
+void CalcuAllFeaPlateReinforce(int face) {
+  if (FeaPlateCodeEdition() == 2) {
+    CalcuAllFeaPlateReinforce_ACI(face);
+    return;
+  }
+  DesignFace(face, &CFeaPlate::CalcuReinforce, false);
+}
+
+void CalcuAllFeaPlateReinforce_ACI(int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, false); }
+
+int CalcuAndSaveFeaPlateReinforce() {
+  const int edition = FeaPlateCodeEdition();
+  if (edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI();
+  if (edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2();
+  // The waterproof-slab plates are designed too, face by face, before their values are written.
+  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce, true); });
+}
+
+int CalcuAndSaveFeaPlateReinforce_ACI() {
+  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, true); });
+}
+
+int CalcuAndSaveFeaPlateReinforce_EC2() {
+  return RunAndSave([](int face) {
+    if (g_pCurModel == nullptr) return;
+    ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
+      QProcessUI_StepIt();
+      DesignEc2Raft(p, face);
+    });
+    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
+  });
+}
+
+// ---- services of the raft strips ----
+
+namespace {
+
+double StripSteelArea(CFeaPlate& plate, int face, int edition, double* bending) {
+  if (edition == 2)
+    plate.CalcuReinforce_ACI(face, 1);
+  else if (edition == 1)
+    plate.CalcuReinforce_EC2(face, 1, nullptr, nullptr);
+  else if (edition == 0) {
+    plate.CalcuReinforce(face, 1);
+  } else {
+    const int saved = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = 0;
+    plate.CalcuReinforce(face, 1);
+    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = saved;
+  }
+  if (bending != nullptr) *bending = plate.m_dShow[1];
+  return plate.m_dShow[0];
+}
+
+void StripDesignEc2(CFeaPlate& plate, int face, CSlabSect& sect) { plate.CalcuReinforce_EC2(face, 1, nullptr, &sect); }
+
+void StripMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
+  plate.GetMomentByAngle(plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
+}
+
+void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
+  plate.GetShearByAngle(comb, kind, angle, along, across, 0, 0);
+}
+
+}  // namespace
+
+void RegisterStripPlateServices() {
+  g_StripPlateServices.steelArea = &StripSteelArea;
+  g_StripPlateServices.designEc2 = &StripDesignEc2;
+  g_StripPlateServices.moments = &StripMoments;
+  g_StripPlateServices.shears = &StripShears;
+}
+
+namespace {
+// The raft strips read the plates through these from the moment the library is loaded.
+const bool g_stripServicesRegistered = (RegisterStripPlateServices(), true);
+}  // namespace
