@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
 #include "model/CCalPara.h"

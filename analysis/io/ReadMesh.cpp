@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dao/zorDAODatabase.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"

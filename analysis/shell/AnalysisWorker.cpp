@@ -1,5 +1,5 @@
 // Worker of "BaseAnalysis" inside the host's monitor section.
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/StagedRun.h"
 #include "hostapi/VezaHost.h"
 #include "io/ArchiveFiles.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The analysis-failure box: one modeless box showing why a finite-element run failed, with access to
 // the engine's log.
+#include "session/FeaFailureBox.h"
 #include "shell/CDllDialog.h"
 
 class CdlgFeaWarning : public CDllDialog {
@@ -25,8 +26,5 @@ class CdlgFeaWarning : public CDllDialog {
 /// The open failure box, or null.
 extern CdlgFeaWarning* g_pFeaWarning;
 
-/// Shows the failure box with the message (a second failure reuses the open box) and keeps the log
-/// path for "Check".
-void ShowFeaFailure(const CString& message, const CString& logPath);
 /// Deletes the failure box and clears g_pFeaWarning.
 void DeleteFeaWarning();

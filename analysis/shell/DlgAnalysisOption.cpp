@@ -1,6 +1,6 @@
 #include "shell/DlgAnalysisOption.h"
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"

@@ -3,7 +3,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/ResultDrawerSetup.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 

@@ -4,7 +4,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"

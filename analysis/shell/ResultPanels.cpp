@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "drawing/CZiziRedave.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"

@@ -26,7 +26,7 @@
 #include "shell/AnalysisCommands.h"
 #include "session/AnalysisStatus.h"
 #include "session/DriverEntries.h"
-#include "shell/ModelDbParams.h"
+#include "io/ModelDbParams.h"
 #include "shell/ResultPanels.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"

@@ -3,7 +3,8 @@
 #include <cwchar>
 
 #include "drawing/CZiziRedave.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
+#include "stages/GenData.h"
 #include "framework/CommandFunc.h"
 #include "framework/kovProjectInfo.h"
 #include "graphics/huxColor.h"

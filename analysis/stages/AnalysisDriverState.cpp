@@ -1,4 +1,4 @@
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 
 #include <new>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/BlasThreads.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
@@ -22,9 +22,8 @@
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "stages/RigidPressure.h"
-#include "shell/CdlgFeaWarning.h"
+#include "session/FeaFailureBox.h"
 #include "session/PluginGlobals.h"
-#include "shell/ResultPanels.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 #include "winapi/WinCrt.h"

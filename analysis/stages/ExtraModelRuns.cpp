@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"

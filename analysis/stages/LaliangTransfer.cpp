@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/QelFeaInterface.h"

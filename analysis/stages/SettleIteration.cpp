@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"

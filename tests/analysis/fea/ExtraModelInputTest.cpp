@@ -11,7 +11,7 @@
 
 #include "TinyModel.h"
 #include "tests/analysis/reports/GoldenFile.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/ExtraModelWriters.h"
 #include "session/ProjectFiles.h"

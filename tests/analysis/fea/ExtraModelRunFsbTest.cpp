@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "TinyModel.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "stages/ExtraModelRuns.h"
 #include "session/ProjectFiles.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TinyModel.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/CFsbModel.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dao/zorDAODatabase.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"

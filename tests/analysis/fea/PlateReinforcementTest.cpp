@@ -13,7 +13,7 @@
 
 #include "FeaPlateFixture.h"
 #include "fea/CFsbModel.h"
-#include "fea/PlateElementData.h"
+#include "io/PlateElementData.h"
 #include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "members/raft/CRaft.h"

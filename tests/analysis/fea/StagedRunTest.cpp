@@ -11,7 +11,7 @@
 #include "LogLines.h"
 #include "classlib/CString.h"
 #include "winapi/Headless.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "stages/StagedRun.h"

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"

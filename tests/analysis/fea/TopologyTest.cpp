@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"

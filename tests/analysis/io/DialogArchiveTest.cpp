@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "model/CCalPara.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "NewGrid.h"
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"

@@ -7,7 +7,7 @@
 #include "ArchiveBytes.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
-#include "fea/PlateElementData.h"
+#include "io/PlateElementData.h"
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"

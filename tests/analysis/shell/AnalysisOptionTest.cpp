@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
 #include "session/AnalysisStatus.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "codes/MaterialStrength.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"

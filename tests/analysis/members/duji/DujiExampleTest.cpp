@@ -10,7 +10,7 @@
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiSteps.h"
 #include "model/CLoadComb.h"

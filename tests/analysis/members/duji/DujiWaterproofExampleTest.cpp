@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "stages/AnalysisDriverState.h"
+#include "session/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "session/ProjectFiles.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"

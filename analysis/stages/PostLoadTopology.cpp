@@ -1,4 +1,4 @@
-#include "fea/PostLoadTopology.h"
+#include "stages/PostLoadTopology.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "fea/PlateElementData.h"
+#include "io/PlateElementData.h"
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"

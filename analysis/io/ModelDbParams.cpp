@@ -1,4 +1,4 @@
-#include "shell/ModelDbParams.h"
+#include "io/ModelDbParams.h"
 
 #include <vector>
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "stages/GenData.h"
-
 /// Stage switches of the analysis driver, in order: waterproof-slab analysis, integral
 /// foundations, separate foundations, pile horizontal forces, reinforcement, settlement,
 /// bearing capacity.

@@ -1,4 +1,4 @@
-#include "fea/VarSections.h"
+#include "fea/writers/VarSections.h"
 
 #include <algorithm>
 #include <cmath>
