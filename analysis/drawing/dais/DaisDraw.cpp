@@ -87,7 +87,12 @@ const CLoadComb* DaisComb(int c) {
   return c >= 0 && c < l.GetSize() ? l[c] : nullptr;
 }
 
-std::vector<int> DaisList(const CArray<int, int>& l) { return std::vector<int>(l.GetData(), l.GetData() + l.GetSize()); }
+std::vector<int> DaisList(const CArray<int, int>& l) {
+  std::vector<int> out;
+  out.reserve(static_cast<size_t>(l.GetSize()));
+  for (INT_PTR i = 0; i < l.GetSize(); ++i) out.push_back(l[i]);
+  return out;
+}
 
 // The non-seismic standard combinations with (wind) or without wind terms.
 std::vector<int> DaisWindFiltered(bool wind) {
