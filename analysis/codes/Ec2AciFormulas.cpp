@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/geLine2d.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 
 namespace {
 

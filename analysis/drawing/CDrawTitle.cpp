@@ -4,7 +4,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 
 std::unique_ptr<CDrawTitle> CDrawTitle::Create(int kind) {

@@ -7,7 +7,7 @@
 #include "dao/zorDAODatabase.h"
 #include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"

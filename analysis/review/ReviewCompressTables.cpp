@@ -8,7 +8,7 @@
 #include "classlib/CString.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/ScratchPools.h"

@@ -14,7 +14,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"

@@ -9,7 +9,7 @@
 
 #include "classlib/CString.h"
 #include "members/dais/CDais.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/MarkArrays.h"

@@ -22,7 +22,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"

@@ -13,7 +13,7 @@
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchGeometry.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

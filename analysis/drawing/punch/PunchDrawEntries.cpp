@@ -4,7 +4,7 @@
 
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "drawing/punch/PunchDraw.h"
 
 namespace punchdraw {

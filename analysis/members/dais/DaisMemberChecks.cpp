@@ -5,7 +5,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 
 namespace {

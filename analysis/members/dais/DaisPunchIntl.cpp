@@ -11,8 +11,8 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
-#include "members/punch/CPunchMember.h"
-#include "members/punch/PunchMemberCodes.h"
+#include "model/CPunchMember.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "model/CBaseModel.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 

@@ -9,8 +9,8 @@
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
-#include "members/punch/CPunchMember.h"
-#include "members/punch/PunchMemberCodes.h"
+#include "model/CPunchMember.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "model/CBaseModel.h"
 
 namespace {

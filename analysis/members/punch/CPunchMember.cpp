@@ -1,5 +1,5 @@
 #include "model/CurCalPara.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -9,7 +9,7 @@
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
 #include "members/diliang/CDiliang.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchGeometry.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

@@ -3,7 +3,7 @@
 
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"

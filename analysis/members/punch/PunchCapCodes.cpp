@@ -14,7 +14,7 @@
 #include "members/dais/DaisDesign.h"
 #include "members/punch/PunchCapCodes.h"
 #include "members/punch/PunchGeometry.h"
-#include "members/punch/PunchMemberCodes.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "model/CBaseModel.h"
 
 namespace punchcap {

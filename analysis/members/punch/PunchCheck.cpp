@@ -25,7 +25,7 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"

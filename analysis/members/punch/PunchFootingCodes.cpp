@@ -15,7 +15,7 @@
 #include "members/duji/DujiPress.h"
 #include "members/punch/PunchCapCodes.h"
 #include "members/punch/PunchGeometry.h"
-#include "members/punch/PunchMemberCodes.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "geometry/Ziv.h"
 #include "model/CBaseModel.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/gePoint2d.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 
 class CCalPara;
 class CFeaPlate;

@@ -4,7 +4,7 @@
 
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchCheck.h"
 #include "members/punch/PunchGeometry.h"
 #include "model/CBaseModel.h"

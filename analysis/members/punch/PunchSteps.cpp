@@ -1,6 +1,6 @@
 #include "members/punch/PunchSteps.h"
 
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchGenerate.h"
 
 void BuildPunchWallGroups() { GeneratePunchMembers(); }

@@ -14,7 +14,7 @@
 #include "reports/dais/DaisReportRows.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CSoilModel.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"

@@ -10,7 +10,7 @@
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"

@@ -11,7 +11,7 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSoilModel.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CColumn.h"
 #include "model/CZivNode.h"
 #include "model/CBaseModel.h"

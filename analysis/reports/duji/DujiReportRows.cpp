@@ -12,7 +12,7 @@
 #include "members/duji/CDujiSectCodes.h"
 #include "members/duji/DujiFsb.h"
 #include "members/duji/DujiLoads.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"

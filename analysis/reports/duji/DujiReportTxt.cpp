@@ -14,7 +14,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
 #include "reports/duji/DujiCheckLegends.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "fea/CFeaPlate.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"

@@ -9,7 +9,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"

@@ -11,7 +11,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"

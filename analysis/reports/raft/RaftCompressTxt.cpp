@@ -5,7 +5,7 @@
 
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/ScratchPools.h"

@@ -24,7 +24,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchCheck.h"
 #include "drawing/punch/PunchDraw.h"
 #include "model/CBaseModel.h"

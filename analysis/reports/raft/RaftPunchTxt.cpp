@@ -8,7 +8,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"

@@ -21,7 +21,7 @@
 #include "graphics/huxSelection.h"
 #include "model/CCalPara.h"
 #include "fea/CFeaPlate.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

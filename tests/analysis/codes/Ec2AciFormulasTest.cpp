@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "codes/Ec2AciFormulas.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseMap.h"

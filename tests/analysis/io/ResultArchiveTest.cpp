@@ -16,7 +16,7 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "members/dais/CDais.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"

@@ -10,7 +10,7 @@
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

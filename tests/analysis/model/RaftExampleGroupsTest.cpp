@@ -24,7 +24,7 @@
 #include "graphics/GraphicFunc.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseMap.h"

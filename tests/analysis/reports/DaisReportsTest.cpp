@@ -21,7 +21,7 @@
 #include "reports/dais/DaisReportTxt.h"
 #include "reports/dais/DaisTxtIntl.h"
 #include "members/dais/CDaisSectEdition.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"

@@ -24,7 +24,7 @@
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchCheck.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"

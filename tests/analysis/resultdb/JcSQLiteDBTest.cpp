@@ -1201,7 +1201,7 @@ TEST_F(ResultDbTest, FoundationBeamShearByLargestSectionAndFlangeNotes) {
 
 }  // namespace
 
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "resultdb/JcSQLiteSections.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "members/duji/CDujiResult.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CLoadComb.h"
 #include "officereport/OfficeReport.h"
 #include "reports/CalcBookXml.h"

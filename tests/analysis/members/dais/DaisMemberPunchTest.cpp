@@ -12,7 +12,7 @@
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CZivNode.h"

@@ -14,7 +14,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/duji/DujiPress.h"
-#include "members/punch/PunchMemberCodes.h"
+#include "members/duji/PunchMemberCodes.h"
 
 namespace {
 

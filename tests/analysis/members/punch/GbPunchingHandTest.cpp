@@ -17,7 +17,7 @@
 #include "members/pile/CPile.h"
 #include "members/punch/PunchCheck.h"
 #include "codes/MaterialStrength.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"

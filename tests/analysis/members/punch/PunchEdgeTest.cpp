@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/ColumnPiers.h"
 
 namespace {

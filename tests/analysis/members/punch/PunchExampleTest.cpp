@@ -9,7 +9,7 @@
 
 #include "io/AnalysisArchives.h"
 #include "session/ProjectFiles.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"
 #include "winapi/PathMap.h"

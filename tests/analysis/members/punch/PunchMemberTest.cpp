@@ -13,7 +13,7 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 #include "members/punch/PunchGenerate.h"
 #include "members/raft/CRaft.h"
 #include "model/CColumn.h"

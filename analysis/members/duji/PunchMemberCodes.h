@@ -1,7 +1,7 @@
 #pragma once
 // Punching bodies of isolated footings checked under EN 1992-1-1 6.4 and ACI 318M-14 22.6, one per step
 // level; the footing design runs each once per load combination with that combination's base pressures.
-#include "members/punch/CPunchMember.h"
+#include "model/CPunchMember.h"
 
 struct DujiBaseCell;
 struct DaisPileRec;
