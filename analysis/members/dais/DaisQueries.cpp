@@ -14,7 +14,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
-#include "drawing/pile/PileCentroid.h"
+#include "members/pile/PileCentroid.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"

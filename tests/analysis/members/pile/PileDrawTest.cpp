@@ -13,6 +13,7 @@
 #include "graphics/huxColor.h"
 #include "members/pile/CPile.h"
 #include "drawing/pile/PileCentroid.h"
+#include "members/pile/PileCentroid.h"
 #include "model/CLoadComb.h"
 #include "winapi/Headless.h"
 
