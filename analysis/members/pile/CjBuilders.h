@@ -9,6 +9,8 @@ class CDiliangGroup;
 class gePoint2d;
 class gePolygon2d;
 
+/// The quasi-permanent combination the member loads take (g_nQuasiComb), -1 without one.
+int QuasiComb();
 /// Appends a settlement pile with the pile-top load Q (kN).
 void AddCjPile(const CPile* pile, double Q);
 /// Appends a settlement pile loaded with the pile's stored reaction.
