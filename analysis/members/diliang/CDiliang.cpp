@@ -13,7 +13,6 @@
 #include "model/ElementChain.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
 #include "model/CurCalPara.h"
@@ -48,8 +47,6 @@ double CDiliang::GetSoilG() const {
 CDiliangMacro::~CDiliangMacro() = default;
 CDiliangSlab::CDiliangSlab() : pSect(new CSlabSect()) {}
 CDiliangSlab::~CDiliangSlab() { delete pSect; }
-
-double CDiliangSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
 
 void CDiliangDef::SetSectPara(int b, int h, int bb, int h1, int h2, int ec) {
   m_nB = b;

@@ -1,9 +1,10 @@
-// Raft strip beside a foundation beam: moments across the beam and the top and bottom reinforcement of
-// that direction as a slab band 1000 mm wide (kN·m per m, mm² per m).
+// Raft strip beside a foundation beam: its thickness, the moments across the beam and the top and bottom
+// reinforcement of that direction as a slab band 1000 mm wide (kN·m per m, mm² per m).
 #include <algorithm>
 
 #include "fea/CFeaPlate.h"
 #include "members/diliang/CDiliang.h"
+#include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "members/raft/StripDesign.h"
 #include "model/CBaseModel.h"
@@ -78,6 +79,8 @@ void DlSlabDesignSide(CDiliangSlab& s, int top, int aci) {
 }
 
 }  // namespace
+
+double CDiliangSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
 
 double CDiliangSlab::GetAngle() const {
   const CBaseModel* m = g_pCurModel;
