@@ -268,6 +268,9 @@ void ApplyRaftDijiCapPara();
 /// Net base pressure of every main raft with a region polygon under the quasi-permanent combination.
 void CalcuRaftNetPressure();
 
+/// Pile-raft method: 0 equivalent action (JGJ 94-2008 5.5.6), 1 equivalent deep foundation with spreading.
+int PileRaftMethod();
+
 /// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
 /// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
 double AddStripThickness(double& thick, int raft, int subRaft);

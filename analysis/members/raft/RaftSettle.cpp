@@ -31,7 +31,6 @@
 #include "model/CZivPoly.h"
 #include "fea/CFsbModel.h"
 #include "model/PlanQueries.h"
-#include "members/dais/CDais.h"
 
 namespace {
 
@@ -87,10 +86,9 @@ CIntArray RegionPlateIndexes(const CZivPoly& z) {
 
 void AddRegionLoads(const CZivPoly& z, double p0, double depth) { AddCjLoadsOfMember(RegionPlateIndexes(z), p0, 0.0, depth); }
 
-// Pile-raft method: 0 equivalent action (JGJ 94-2008 5.5.6), 1 equivalent deep foundation with spreading.
-int PileRaftMethod() { return CurCalPara().iEqualActionMethod; }
-
 }  // namespace
+
+int PileRaftMethod() { return CurCalPara().iEqualActionMethod; }
 
 double CRaft::GetLowWaterLoad() const { return WaterLoad(nLowWaterDefId, CurCalPara().HEADW1, dBotElevat); }
 
@@ -196,14 +194,6 @@ double CRaft::GetSpreadOffset() const {
   const double phi = CalcuSoilAvgBetween(m_pt, dBotElevat, dBotElevat - length);
   // The load spreads by φ/4 from the raft's base down to the pile tips.
   return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * length * 1000.0 : 0.0;
-}
-
-double CRaft::GetSettleArea() const {
-  if (PileRaftMethod() == 0) return GetBaseArea();
-  const double offset = GetSpreadOffset();
-  if (offset < 1e-6) return GetBaseArea();
-  const CZivPoly* z = GetZivPolyPtr();
-  return DaisOffsetArea(z != nullptr ? z->m_poly : m_poly, offset) * 1e-6;
 }
 
 double CRaft::GetSettleP0() const {

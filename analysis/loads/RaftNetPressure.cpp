@@ -1,0 +1,41 @@
+// The rafts' net base pressure under the quasi-permanent combination, from the loads inside their regions.
+#include "loads/RegionLoads.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+void CalcuRaftNetPressure() {
+  if (g_pCurModel == nullptr || g_nQuasiComb < 0 || g_nQuasiComb >= g_pCurModel->m_aLoadComb.GetSize()) return;
+  CBaseModel& m = *g_pCurModel;
+  const CLoadComb* quasi = m.m_aLoadComb[g_nQuasiComb];
+  if (quasi == nullptr) return;
+  // Coefficient of the case of a load type; a type without a case, or a case beyond the combination's
+  // coefficients, contributes nothing.
+  const auto coff = [&](int type, int& index) {
+    index = m.FindLoadIndexByType(type);
+    return index >= 0 && index < quasi->arrCoff.GetSize() ? quasi->arrCoff[index] : 0.0;
+  };
+  int i101, i102, i109, i110;
+  const double c101 = coff(101, i101), c102 = coff(102, i102), c109 = coff(109, i109), c110 = coff(110, i110);
+  int dead = -1, live = -1;
+  double cd = 0.0, cl = 0.0;
+  if (c101 + c102 > 0.1) {
+    dead = i101, live = i102, cd = c101, cl = c102;
+  } else if (c109 + c110 > 0.1) {
+    dead = i109, live = i110, cd = c109, cl = c110;
+  }
+  const int allLoads = kUpperLoads | kExtraLoads | kPlateLoads | kSelfWeight | kSoilWeight;
+  for (CRaft* r : m.m_aRaft) {
+    if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
+    const CZivPoly* poly = r->GetZivPolyPtr();
+    if (poly == nullptr) continue;
+    double nd = 0.0, nl = 0.0, qx = 0.0, qy = 0.0;
+    if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0);
+    if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0);
+    const double area = r->dArea * 1e-6;
+    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
+    r->dNetPressure = p > 0.0 ? p : 0.0;
+  }
+}
