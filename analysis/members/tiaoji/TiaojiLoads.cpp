@@ -20,7 +20,6 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
-#include "resultdb/JcSQLiteDB.h"
 
 namespace {
 
@@ -319,24 +318,3 @@ int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
   Out(s, qx, n, my);
   return 1;
 }
-
-namespace {
-
-// Loads of the design-result database: N, My and Qx of a load case with self weight and cover.
-void JcTiaojiCaseLoad(int strip, int loadCase, double nmq[5]) {
-  for (int k = 0; k < 5; ++k) nmq[k] = 0.0;
-  GetTiaojiCaseLoad(strip, loadCase, &nmq[3], &nmq[0], &nmq[2], 1);
-}
-
-void JcTiaojiFsbLoad(int strip, int result, double& value1, double& value2) {
-  GetTiaojiFsbLoad(strip, result, &value1, &value2);
-}
-
-// Installed when the plug-in loads; tests may put their own in place.
-const bool g_bTiaojiJcLoadsInstalled = [] {
-  g_jcCaseLoads.tiaoji = JcTiaojiCaseLoad;
-  g_jcCaseLoads.tiaojiFsb = JcTiaojiFsbLoad;
-  return true;
-}();
-
-}  // namespace
