@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "codes/MindlinTables.h"
-#include "model/CCalPara.h"
-#include "model/CBaseModel.h"
-
 namespace {
 
 constexpr double kPiMindlin = 3.14159265358979323846;
-constexpr double kShareEps = 1e-6;
 
 // Four-point Gauss-Legendre over the tip radius.
 constexpr double kXi[4] = {-0.8611363116, -0.3399810436, 0.3399810436, 0.8611363116};
@@ -17,11 +12,6 @@ constexpr double kWr[4] = {0.3478548451, 0.6521451549, 0.6521451549, 0.347854845
 // Two angular positions around the axis; the weights sum to 1.
 constexpr double kCosT[2] = {0.90634124274496, -0.481805860190588};
 constexpr double kWt[2] = {0.3478548451, 0.6521451549};
-
-bool ExactIntegration() {
-  const CBaseModel* model = g_pCurModel ? g_pCurModel : g_pMainModel;
-  return model && model->m_pCalPara && model->m_pCalPara->IsMindlinExactIntegral();
-}
 
 // Horizontal distance from a point on the circle of radius r around the axis to the point at rho.
 double Chord(double rho, double r, double cosT) {
@@ -90,25 +80,4 @@ double IntegrateMindlinIst(double rho, double z, double l, double rs, double nu)
   double sum = 0.0;
   for (int j = 0; j < 2; ++j) sum += kWt[j] * CalcuMindlinIstFormula(Chord(rho, rs, kCosT[j]), z, l, nu);
   return sum;
-}
-
-double CalcuMindlinStress(double Q, double alpha, double beta, double nu, double l, double rs, double rt, double z,
-                          double rho) {
-  const double gamma = 1.0 - alpha - beta;
-  const double m = z / l, n = rho / l;
-  double ip = 0.0, isr = 0.0, ist = 0.0;
-  // The tables end at m = 1.6; further down they would give 0 while the stress goes on. There the
-  // integrated factors, which meet the tables at 1.6·l, are used; n past 0.6 stays 0.
-  const bool integrate = ExactIntegration() || (m >= 1.6 + 0.001 && n < 0.6 + 0.001);
-  if (integrate) {
-    const double r = std::fmax(rho, 0.002 * l);
-    if (alpha > kShareEps) ip = IntegrateMindlinIp(r, z, l, rt, nu);
-    if (beta > kShareEps) isr = IntegrateMindlinIsr(r, z, l, rs, nu);
-    if (gamma > kShareEps) ist = IntegrateMindlinIst(r, z, l, rs, nu);
-  } else {
-    if (alpha > kShareEps) ip = GetMindlinIp_JGJ94(l / (2.0 * rt), m, n);
-    if (beta > kShareEps) isr = GetMindlinIsr_JGJ94(l / (2.0 * rs), m, n);
-    if (gamma > kShareEps) ist = LookupMindlinIst(l / (2.0 * rs), m, n);
-  }
-  return Q * alpha * ip / (l * l) + Q * beta * isr / (l * l) + Q * gamma * ist / (l * l);
 }

@@ -1,11 +1,6 @@
 #include "model/MarkArrays.h"
 
-#include "drawing/CZiziRedave.h"
-#include "fea/CFsbModel.h"
-#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
-#include "model/CResult.h"
 
 #include <unordered_map>
 
@@ -50,15 +45,12 @@ int InitMarkArray(int*& marks, INT_PTR count) {
 
 namespace {
 INT_PTR CurCount(INT_PTR (*count)(const CBaseModel&)) { return g_pCurModel != nullptr ? count(*g_pCurModel) : 0; }
-INT_PTR FsbCount(INT_PTR (*count)(const CFsbModel&)) { return g_pFsbModel != nullptr ? count(*g_pFsbModel) : 0; }
 INT_PTR FeaPoints(const CBaseModel& m) { return m.m_aFeaPoint.GetSize(); }
 INT_PTR FeaPlates(const CBaseModel& m) { return m.m_aFeaPlate.GetSize(); }
 INT_PTR Nodes(const CBaseModel& m) { return m.m_aZivNode.GetSize(); }
 INT_PTR Columns(const CBaseModel& m) { return m.m_aColumn.GetSize(); }
 INT_PTR Walls(const CBaseModel& m) { return m.m_aShearWall.GetSize(); }
 INT_PTR Piles(const CBaseModel& m) { return m.m_aPile.GetSize(); }
-INT_PTR FsbPoints(const CFsbModel& m) { return m.m_aFeaPoint.GetSize(); }
-INT_PTR FsbPlates(const CFsbModel& m) { return m.m_aFeaPlate.GetSize(); }
 }  // namespace
 
 void ClearFeaPointMarks() { InitMarkArray(g_pFeaPointMarks, CurCount(FeaPoints)); }
@@ -66,10 +58,6 @@ int InitFeaPointMarks2() { return InitMarkArray(g_pFeaPointMarks2, CurCount(FeaP
 int InitFeaPlateMarks() { return InitMarkArray(g_pFeaPlateMarks, CurCount(FeaPlates)); }
 void ClearFeaPlateMarks() { InitMarkArray(g_pFeaPlateMarks, CurCount(FeaPlates)); }
 int InitFeaPlateMarks2() { return InitMarkArray(g_pFeaPlateMarks2, CurCount(FeaPlates)); }
-int InitFsbMarks() { return InitMarkArray(g_pFsbPointMarks, FsbCount(FsbPoints)); }
-void ClearFsbMarks() { InitMarkArray(g_pFsbPointMarks, FsbCount(FsbPoints)); }
-int InitFsbPlateMarks() { return InitMarkArray(g_pFsbModelPlateMarks, FsbCount(FsbPlates)); }
-void ClearFsbPlateMarks() { InitMarkArray(g_pFsbModelPlateMarks, FsbCount(FsbPlates)); }
 int InitNodeMarks2() { return InitMarkArray(g_pNodeMarks2, CurCount(Nodes)); }
 void ClearNodeMarks2() { InitMarkArray(g_pNodeMarks2, CurCount(Nodes)); }
 int InitNodeMarks() { return InitMarkArray(g_pNodeMarks, CurCount(Nodes)); }
@@ -87,77 +75,4 @@ void FreeMarkArrays() {
     *p = nullptr;
   }
   g_nNodeDrawnMarks = 0;
-}
-
-namespace {
-
-void CopyResults(CResultArray& list, const CResultArray& src) {
-  for (CResult* r : src) list.Add(r);
-}
-
-// Removes, last first, the entries for which drop is true.
-template <class F>
-void RemoveWhere(CResultArray& list, F drop) {
-  for (INT_PTR i = list.GetSize() - 1; i >= 0; --i) {
-    CResult* r = list[i];
-    if (r != nullptr && drop(r->nType)) list.RemoveAt(i);
-  }
-}
-
-bool IsOneOf(int t, std::initializer_list<int> types) {
-  for (int v : types)
-    if (v == t) return true;
-  return false;
-}
-
-// Bit of the load-choice word that selects a load type; 0 for types that always stay.
-int LoadChoiceBit(int t) {
-  if (t == 109 || t == 110) return 1;
-  if (t == 101 || t == 102) return 2;
-  if (t == 103 || t == 104) return 4;
-  if (t >= 105 && t <= 107) return 8;
-  if (t == 108) return 0x10;
-  if (t >= 201 && t <= 208) return 0x20;
-  return 0;
-}
-
-}  // namespace
-
-void GetViewLoadCases(CResultArray& list, int kind) {
-  list.RemoveAll();
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  if (kind >= 1 && kind <= 3) {
-    m->GetCombResultsOfKind(list, kind);
-    return;
-  }
-  CopyResults(list, m->m_aCaseResult);
-  const CZiziRedave* drawer = g_pDrawer;
-  if (drawer == nullptr || m->FindResult(drawer->nCurResult, drawer->nCurResultKind) == nullptr) return;
-  if (drawer->printer->nDrawKind == 202)
-    RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });
-  if (kind == 0) {
-    // A model without combinations has no plan loads to show.
-    const bool planLoads = m->m_aLoadComb.GetSize() > 0 && m->m_aLoadComb.GetAt(0)->IsHasPmLoad();
-    if (planLoads)
-      RemoveWhere(list, [](int t) { return !IsOneOf(t, {109, 110, 111, 112, 114}); });
-    else
-      RemoveWhere(list, [](int t) { return IsOneOf(t, {109, 110, 114}); });
-  }
-  const int choice = m->m_pCalPara != nullptr ? m->m_pCalPara->nLoadKindFlags : 0;
-  RemoveWhere(list, [choice](int t) {
-    const int bit = LoadChoiceBit(t);
-    return bit != 0 && (choice & bit) == 0;
-  });
-}
-
-void GetLoadCasesExcept(CResultArray& list, CIntArray types) {
-  list.RemoveAll();
-  if (g_pCurModel == nullptr) return;
-  CopyResults(list, g_pCurModel->m_aCaseResult);
-  RemoveWhere(list, [&types](int t) {
-    for (int v : types)
-      if (v == t) return true;
-    return false;
-  });
 }

@@ -19,7 +19,7 @@
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
-#include "model/EdgeWalls.h"
+#include "fea/EdgeWalls.h"
 #include "winapi/WinCrt.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "geometry/geColSect.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
-#include "model/BasementBuilder.h"
+#include "io/BasementBuilder.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivLine.h"

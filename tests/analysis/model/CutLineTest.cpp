@@ -7,7 +7,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "model/CutLine.h"
+#include "fea/CutLine.h"
 #include "ModelFixture.h"
 
 namespace cut_line_test {

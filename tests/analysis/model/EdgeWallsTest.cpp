@@ -11,7 +11,7 @@
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
 #include "model/CZivPoly.h"
-#include "model/EdgeWalls.h"
+#include "fea/EdgeWalls.h"
 #include "ModelFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Section lines across the waterproof-slab mesh and the plate moments integrated along them.
-#include "model/CutLine.h"
+#include "fea/CutLine.h"
 
 #include <cmath>
 

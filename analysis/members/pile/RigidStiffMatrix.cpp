@@ -1,3 +1,4 @@
+// Springs under a rigid base: stiffness of the current model's piles, plates and foundation-beam elements.
 #include "codes/RigidStiffMatrix.h"
 
 #include "fea/CFeaBeam.h"

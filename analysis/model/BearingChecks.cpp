@@ -6,7 +6,7 @@
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
-// The bearing checks that read the current model's parameters; BearingCapacity.cpp holds the
+// The bearing checks that read the current model's parameters; codes/BearingCapacity.cpp holds the
 // formulas that need nothing but their arguments.
 
 int CheckBearing_GB50007(double p, double pmax, double R) {

@@ -1,5 +1,5 @@
 // The foundation model handed to other programs of the suite through the structure-exchange interface.
-#include "model/BasementBuilder.h"
+#include "io/BasementBuilder.h"
 
 #include <cwchar>
 #include <new>

@@ -1,5 +1,5 @@
 // Walls on the edge of a waterproof-slab region: the slab reaches the wall from one side only.
-#include "model/EdgeWalls.h"
+#include "fea/EdgeWalls.h"
 
 #include <cfloat>
 #include <cmath>
