@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fea/CFeaBeam.h"
-#include "fea/CFeaPoint.h"
-#include "fea/CFeaResults.h"
-#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
-#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -18,6 +13,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/MemberCombLoadTerms.h"
 #include "model/MemberCombLoads.h"
 
 namespace {
@@ -25,9 +21,8 @@ namespace {
 constexpr int kMaxCases = 72;
 constexpr int kStandardCases = 14;
 constexpr int kPlanDead = 8, kPlanLive = 9, kPlanDeadNoWeight = 13;
-constexpr double kZeroCoff = 1e-6;
-
-bool IsLiveType(int t) { return t == 102 || t == 110; }
+using member_comb_loads::IsLiveType;
+using member_comb_loads::kZeroCoff;
 
 const CLoadComb* CombAt(const CBaseModel& m, int k) {
   return k >= 0 && k < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[k] : nullptr;
@@ -79,29 +74,6 @@ int LineCombLoad(const CZivLine& line, int k, CLineLoad& out, bool liveFactor, i
   out.dQx = v[3];
   out.dQy = v[4];
   return 1;
-}
-
-// Of the listed waterproof-slab combinations with a high-water buoyancy term, the load with the smallest
-// My (a tie goes to the later one); N, Mx and My stay at 1e10 when none counts.
-template <class Owner, class Load>
-void FsbEnvelope(const Owner& owner, const int* list, int count, Load& out, int& governing) {
-  out.dN = out.dMx = out.dMy = 1e10;
-  governing = -1;
-  const CFsbModel* w = g_pFsbModel;
-  if (w == nullptr) return;
-  double best = 1e10;
-  for (int i = 0; i < count; ++i) {
-    const int k = list[i];
-    const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
-    if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
-    Load candidate;
-    owner.GetFsbCombLoad(k, candidate);
-    if (candidate.dMy < best + 1e-10) {
-      best = candidate.dMy;
-      out = candidate;
-      governing = k;
-    }
-  }
 }
 
 enum class Part { N, Mx, My };
@@ -272,133 +244,4 @@ void SumLineLoadsComb(const CIntArray& walls, double sum[5], int k) {
     m->m_aZivLine[line]->GetCombLoad(f, k);
     for (int i = 0; i < 5; ++i) sum[i] += f[i];
   }
-}
-
-int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
-  const int col = m_pElemOnNode != nullptr ? m_pElemOnNode->m_nColumn : -1;
-  if (m == nullptr || w == nullptr || col < 0 || col >= m->m_aColumn.GetSize() || m->m_aColumn[col] == nullptr) return 0;
-  const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
-  if (comb == nullptr || comb->arrCoff.GetSize() != comb->arrLoadType.GetSize()) return 0;
-  double n = 0.0;
-  bool found = false;
-  const INT_PTR cases = std::min<INT_PTR>({w->m_aLoad.GetSize(), comb->arrCoff.GetSize(), CFsbModel::kCaseCount});
-  for (INT_PTR i = 0; i < cases; ++i) {
-    const CLoad* main = FindMainCaseForFsbCase(w->m_aLoad[i]);
-    if (main == nullptr || m_nIndex < 0 || m_nIndex >= main->m_aPointLoad2.GetSize()) continue;
-    const CPointLoad* r = main->m_aPointLoad2[m_nIndex];
-    if (r == nullptr) continue;
-    found = true;
-    const double c = comb->arrCoff[i];
-    if (std::fabs(c) < kZeroCoff) continue;
-    n += (IsLiveType(main->nType) ? GetLoadPointFactor(r) : 1.0) * r->dN * c;
-  }
-  double v = 0.0;
-  CFeaPoint* node = nullptr;
-  if (m->m_pBaseMap != nullptr && m->m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(const_cast<CZivNode*>(this), node) &&
-      node != nullptr && (node->m_nFlags & 1) != 0) {
-    node->MakeCombResultEx(k, 0);
-    if (const CFeaPointResult* r = node->GetResult(k, 1)) v = r->dValue[0];
-    node->DeleteCombResult(k);
-  }
-  if (!found) return 0;
-  const CColumn& c = *m->m_aColumn[col];
-  out.pt = c.m_ptCenter;
-  out.dAngle = c.m_dAng;
-  out.nNode = m_nIndex;
-  out.nRegion = 99999;
-  out.nFlags &= ~1;
-  out.dN = n;
-  out.dMx = v;
-  out.dMy = v + n;
-  return 1;
-}
-
-void CZivNode::GetFsbEnvLoad(const int* list, int count, CPointLoad& out, int& governing) const {
-  FsbEnvelope(*this, list, count, out, governing);
-}
-
-namespace {
-
-// Share of a slab node at a grid-line end: none under a column, else split among the walls meeting there.
-double EndNodeWeight(const CBaseModel& m, int node) {
-  const CZivNode* z = node >= 0 && node < m.m_aZivNode.GetSize() ? m.m_aZivNode[node] : nullptr;
-  const CElemOnNode* e = z != nullptr ? z->GetElemOnNode() : nullptr;
-  if (e == nullptr) return 1.0;
-  if (e->m_nColumn >= 0) return 0.0;
-  const INT_PTR walls = e->m_aWall.GetSize();
-  return walls < 2 ? 1.0 : 1.0 / static_cast<double>(walls);
-}
-
-}  // namespace
-
-int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  CFsbModel* w = g_pFsbModel;
-  const int wall = m_pElemOnGrid != nullptr ? m_pElemOnGrid->m_nWall : -1;
-  if (m == nullptr || w == nullptr || wall < 0 || wall >= m->m_aShearWall.GetSize() || m->m_aShearWall[wall] == nullptr)
-    return 0;
-  const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
-  if (comb == nullptr || comb->arrCoff.GetSize() != comb->arrLoadType.GetSize()) return 0;
-  const double lengthM = (IsArcGrid() ? m_arc.Length() : m_line.Length()) / 1000.0;
-  double n = 0.0;
-  bool found = false;
-  const INT_PTR cases = std::min<INT_PTR>({w->m_aLoad.GetSize(), comb->arrCoff.GetSize(), CFsbModel::kCaseCount});
-  for (INT_PTR i = 0; i < cases; ++i) {
-    const CLoad* main = FindMainCaseForFsbCase(w->m_aLoad[i]);
-    const CLineLoad* l = main != nullptr ? main->FindLineLoad(m_nIndex) : nullptr;
-    if (l == nullptr) continue;
-    found = true;
-    const double c = comb->arrCoff[i];
-    if (std::fabs(c) < kZeroCoff) continue;
-    n += (IsLiveType(main->nType) ? l->GetLoadPointFactor() : 1.0) * l->dN * c * lengthM;
-  }
-  if (!found) return 0;
-  // Slab value: each end node of the slab's elements on the line once; the line's own end nodes weighted.
-  double v = 0.0;
-  const CFeaBrimList* brims =
-      m->m_pBaseMap != nullptr ? m->m_pBaseMap->m_mapZivLineFsbBrim.Find(const_cast<CZivLine*>(this)) : nullptr;
-  if (brims != nullptr) {
-    const auto slabNodeOf = [&](int zivNode) -> const CFeaPoint* {
-      CFeaPoint* p = nullptr;
-      const CZivNode* z = zivNode >= 0 && zivNode < m->m_aZivNode.GetSize() ? m->m_aZivNode[zivNode] : nullptr;
-      if (z != nullptr) m->m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(const_cast<CZivNode*>(z), p);
-      return p;
-    };
-    const CFeaPoint* bg = slabNodeOf(m_nBgNode);
-    const CFeaPoint* ed = slabNodeOf(m_nEdNode);
-    std::vector<int> seen;
-    for (INT_PTR b = 0; b < brims->GetSize(); ++b) {
-      const CFeaBrim* r = brims->GetAt(b);
-      if (r == nullptr) continue;
-      for (int idx : {r->m_nBgNode, r->m_nEdNode}) {
-        if (idx < 0 || idx >= w->m_aFeaPoint.GetSize() || w->m_aFeaPoint[idx] == nullptr) continue;
-        if (std::find(seen.begin(), seen.end(), idx) != seen.end()) continue;
-        seen.push_back(idx);
-        CFeaPoint* node = w->m_aFeaPoint[idx];
-        double weight = 1.0;
-        if (node == bg) weight = EndNodeWeight(*m, m_nBgNode);
-        else if (node == ed) weight = EndNodeWeight(*m, m_nEdNode);
-        node->MakeCombResultEx(k, 0);
-        if (const CFeaPointResult* res = node->GetResult(k, 1)) v += weight * res->dValue[0];
-        node->DeleteCombResult(k);
-      }
-    }
-  }
-  const CShearWall& sw = *m->m_aShearWall[wall];
-  out.line = sw.m_line;
-  out.nLine = m_nIndex;
-  out.nStartNode = m_nBgNode;
-  out.nEndNode = m_nEdNode;
-  out.nRegion = 99999;
-  out.nFlags &= ~1;
-  out.dN = n;
-  out.dMx = v;
-  out.dMy = v + n;
-  return 1;
-}
-
-void CZivLine::GetFsbEnvLoad(const int* list, int count, CLineLoad& out, int& governing) const {
-  FsbEnvelope(*this, list, count, out, governing);
 }

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fea/CFeaPlate.h"
-#include "fea/CFeaPoint.h"
-#include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "model/CCalPara.h"
@@ -16,19 +13,12 @@
 #include "model/CWall.h"
 #include "model/CWallSpan.h"
 #include "model/CZivNode.h"
+#include "model/MemberLinkItems.h"
 
 namespace {
 
-template <class T>
-T* Item(const CTypedPtrArray<CPtrArray, T*>& list, int i) {
-  return i >= 0 && i < list.GetSize() ? list[i] : nullptr;
-}
-
-void AddOnce(CIntArray& list, int value) {
-  for (INT_PTR i = 0; i < list.GetSize(); ++i)
-    if (list[i] == value) return;
-  list.Add(value);
-}
+using member_links::AddOnce;
+using member_links::Item;
 
 // Grid-node labels of one grouping run: absent nodes read 0.
 struct NodeLabels {
@@ -121,70 +111,6 @@ void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const 
     groups[g].m_aColumn.push_back(columns[i]);
     groups[g].m_pOutline.reset();
     nodes.Set(c->m_nZivNode, g);
-  }
-}
-
-int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
-                       CIntArray& y) {
-  x.RemoveAll();
-  y.RemoveAll();
-  const CFsbModel* f = g_pFsbModel;
-  if (f == nullptr || outline.NumVerts() != 4 || !outline.IsRect(xTol::kTolApprox)) return 0;
-  const geLine2d e0 = outline.EdgeAt(0);
-  const double len = e0.Length();
-  if (len < 1e-9) return 0;
-  const double ux = (e0.Point2().x - e0.Point1().x) / len, uy = (e0.Point2().y - e0.Point1().y) / len;
-  const bool along = std::fabs(ux * std::sin(angle) - uy * std::cos(angle)) < xTol::kTolApprox.R();
-  const geLine2d xEdges[2] = {outline.EdgeAt(along ? 0 : 1), outline.EdgeAt(along ? 2 : 3)};
-  const geLine2d yEdges[2] = {outline.EdgeAt(along ? 1 : 0), outline.EdgeAt(along ? 3 : 2)};
-  auto near = [](const CFeaPlate& p, const geLine2d (&edges)[2]) {
-    for (int i = 0; i < p.m_poly.NumVerts(); ++i)
-      if (edges[0].DistanceTo(p.m_poly[i]) < 200.0 || edges[1].DistanceTo(p.m_poly[i]) < 200.0) return true;
-    return false;
-  };
-  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    const CFeaPlate* p = Item(f->m_aFeaPlate, plates[i]);
-    if (p == nullptr) continue;
-    if (near(*p, xEdges)) AddOnce(x, plates[i]);
-    if (near(*p, yEdges)) AddOnce(y, plates[i]);
-  }
-  return 1;
-}
-
-void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || std::fabs(factor - 1.0) < 1e-6 || columns.GetSize() == 0) return;
-  for (INT_PTR ci = 0; ci < columns.GetSize(); ++ci) {
-    const CColumn* c = Item(m->m_aColumn, columns[ci]);
-    if (c == nullptr) continue;
-    const CColumnDef* def = Item(m->m_aColumnDef, c->m_nDef);
-    if (def == nullptr) continue;  // no section, no outline
-    gePolyCurve outline;
-    c->GetRange(outline, 0.0, 0);
-    gePoint2d centre = c->m_pt;
-    CZivNode* grid = Item(m->m_aZivNode, c->m_nZivNode);
-    CFeaPoint* mapped = nullptr;
-    if (grid != nullptr && m->m_pBaseMap != nullptr && m->m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(grid, mapped) &&
-        mapped != nullptr)
-      centre = mapped->GetCenterPoint2D();
-    const double a = (def->B + def->H) / 2;
-    const double reach = a + std::min(1000.0, height / 2);
-    for (INT_PTR pi = 0; pi < plates.GetSize(); ++pi) {
-      const CFeaPlate* p = Item(m->m_aFeaPlate, plates[pi]);
-      if (p == nullptr) continue;
-      for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
-        CFeaPoint* n = Item(m->m_aFeaPoint, p->m_aNode[k]);
-        if (n == nullptr) continue;
-        double w = factor;
-        if (outline.PtIn(n->GetCenterPoint2D()) == 0) {
-          const double dx = n->m_pos.x - centre.x, dy = n->m_pos.y - centre.y, dz = n->m_pos.z;
-          const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
-          const double t = reach > 0 ? (reach - r) / reach : 0.0;
-          w = r > reach ? 1.0 : t * factor + (1 - t);
-        }
-        n->m_dWeight = std::min(n->m_dWeight, w);
-      }
-    }
   }
 }
 

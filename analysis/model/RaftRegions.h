@@ -4,6 +4,8 @@
 class CBaseEle;
 class CRaft;
 
+/// A sub-region of zero thickness that is no pit.
+bool IsZeroThickSubRaft(const CRaft& raft);
 /// Zero-thickness regions, then regions given by depth (thinnest first), then the rest (thickest first).
 void SortRaftsByKind(std::vector<CRaft*>& rafts);
 /// The main rafts of the current model, thickest first.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CWall.h"
+#include "model/ScratchPoolArrays.h"
 
 ZivHullPool g_zivHullPool;
 ZivOffsetPool g_zivOffsetPool;
@@ -23,22 +23,10 @@ ZivOutlineUnionPool g_zivOutlineUnionPool;
 
 namespace {
 
-template <class... V>
-bool AllPresent(const V&... v) {
-  return (... && !v.empty());
-}
-template <class... V>
-void Alloc(std::size_t n, V&... v) {
-  (v.assign(n, 0), ...);
-}
-template <class... V>
-void Zero(V&... v) {
-  (std::fill(v.begin(), v.end(), 0), ...);
-}
-template <class... V>
-void Drop(V&... v) {
-  (V().swap(v), ...);
-}
+using scratch_pool::AllPresent;
+using scratch_pool::Alloc;
+using scratch_pool::Drop;
+using scratch_pool::Zero;
 
 // Arrays and counters of the pools that allocate, clear and free all their arrays alike.
 auto Arrays(ZivHullPool& p) { return std::tie(p.x, p.y, p.hullX, p.hullY); }
@@ -134,41 +122,6 @@ void FreeSectionCutPool() {
   ZivSectionCutPool& p = g_zivSectionCutPool;
   Drop(CUT_LONG_ARRAYS, CUT_RING_ARRAYS);
   p.count = p.ringCount = p.pieceCount = p.status = p.aux1 = p.aux2 = 0;
-}
-
-// ---- piles ------------------------------------------------------------------------------------------
-
-#define PILE_ARRAYS p.x, p.y, p.size, p.work1, p.work2, p.rectX, p.rectY, p.faceDist
-
-void InitPilePool() {
-  ZivPilePool& p = g_zivPilePool;
-  if (!AllPresent(PILE_ARRAYS)) {
-    const int n = g_pCurModel != nullptr ? static_cast<int>(g_pCurModel->m_aPile.GetSize()) : 0;
-    Alloc(static_cast<std::size_t>(n) + 10, p.x, p.y, p.size, p.work1, p.work2);
-    Alloc(kRectPoolSize, p.rectX, p.rectY, p.faceDist);
-    // Round piles enter with the side of an equivalent square: 0.8·d (GB, ACI) or 0.6·d (EC2).
-    const double roundFactor = (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 1) ? 0.6 : 0.8;
-    for (int i = 0; i < n; ++i) {
-      const CPile* pile = g_pCurModel->m_aPile.GetAt(i);
-      const double d = g_pCurModel->m_aPileDef.GetAt(pile->m_nDef)->d;
-      p.x[i + 1] = pile->m_pt.x;
-      p.y[i + 1] = pile->m_pt.y;
-      p.size[i + 1] = pile->m_bArc != 0 ? d * roundFactor : d;
-    }
-    p.pileCount = n;
-  }
-  ResetPilePool();
-}
-void ResetPilePool() {
-  ZivPilePool& p = g_zivPilePool;
-  if (!AllPresent(PILE_ARRAYS)) return InitPilePool();
-  p.count1 = p.count2 = 0;
-  Zero(p.faceDist);
-}
-void FreePilePool() {
-  ZivPilePool& p = g_zivPilePool;
-  Drop(PILE_ARRAYS);
-  p.pileCount = p.count1 = p.count2 = 0;
 }
 
 // ---- columns and walls ------------------------------------------------------------------------------
