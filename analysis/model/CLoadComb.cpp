@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/ComFunc.h"
-#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CResult.h"
@@ -267,26 +266,8 @@ void FreeFsbCombKindLists() {
     a->RemoveAll();
 }
 
-namespace {
-const CLoadComb* CombAt(const CLoadCombArray& combs, int n) {
+const CLoadComb* LoadCombAt(const CLoadCombArray& combs, int n) {
   return n >= 0 && n < combs.GetSize() ? combs[n] : nullptr;
-}
-}  // namespace
-
-void BuildFsbCombKindLists() {
-  FreeFsbCombKindLists();
-  if (g_pFsbModel == nullptr) return;
-  CCombKindLists& l = g_CombKindLists;
-  const CFsbModel& w = *g_pFsbModel;
-  for (const CResult* r : w.m_aCombResult) {
-    if (r == nullptr) continue;
-    if (r->nType == 2) l.FsbStandCombs.Add(r->nNumber);
-    if (r->nType != 1) continue;
-    l.FsbBasicCombs.Add(r->nNumber);
-    const CLoadComb* c = CombAt(w.m_aLoadComb, r->nNumber);
-    if (c == nullptr) continue;
-    (c->IsHasRenfang() ? l.FsbBasicRenfangCombs : l.FsbBasicNoRenfangCombs).Add(r->nNumber);
-  }
 }
 
 void BuildCombKindLists() {
@@ -297,7 +278,7 @@ void BuildCombKindLists() {
     int quasiCount = 0, quasi = -1;
     for (const CResult* r : m->m_aCombResult) {
       if (r == nullptr) continue;
-      const CLoadComb* c = CombAt(m->m_aLoadComb, r->nNumber);
+      const CLoadComb* c = LoadCombAt(m->m_aLoadComb, r->nNumber);
       const bool rf = c != nullptr && c->IsHasRenfang();
       const bool eq = c != nullptr && c->IsHasQuake();
       if (r->nType == 1) {

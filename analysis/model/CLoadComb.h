@@ -1,6 +1,7 @@
 #pragma once
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+#include "model/ModelArrays.h"
 
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
@@ -92,6 +93,8 @@ void BuildCombKindLists();
 void FreeCombKindLists();
 void BuildFsbCombKindLists();
 void FreeFsbCombKindLists();
+/// The combination at n of a list; null outside the list.
+const CLoadComb* LoadCombAt(const CLoadCombArray& combs, int n);
 int GetQuasiCombNo();
 /// Membership of a combination number in the non-seismic, seismic and civil-defence kind lists.
 int IsNonSeismicComb(int n);

@@ -2,10 +2,7 @@
 
 #include <new>
 
-#include "fea/CFsbModel.h"
 #include "hostapi/VezaHost.h"
-#include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
 
 namespace {
 
@@ -98,23 +95,6 @@ void GetLoadTypeShortName(int type, CString& text, int source) {
   if (type == 510 && source == 108) { text = L"降温"; return; }
   const LoadTypeName* n = FindName(type);
   text = n != nullptr ? n->shortCn : L"未知";
-}
-
-CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
-  text.Empty();
-  if (nSet == 0) {
-    text = GetLoadCaseName(nType, nNumber, nSource, bEnglish);
-  } else if (nSet == 1) {
-    const CLoadCombArray* combs = nullptr;
-    if (bFsb != 0) {
-      if (g_pFsbModel != nullptr) combs = &g_pFsbModel->m_aLoadComb;
-    } else if (g_pCurModel != nullptr) {
-      combs = &g_pCurModel->m_aLoadComb;
-    }
-    if (combs != nullptr && nNumber >= 0 && nNumber < combs->GetSize() && combs->GetAt(nNumber) != nullptr)
-      combs->GetAt(nNumber)->GetFormulaText(text, bFsb);
-  }
-  return text;
 }
 
 CString CResult::GetTypeName(int bEnglish, int bFsb) const {

@@ -7,7 +7,6 @@
 
 #include "common/CommonGeom.h"
 #include "geometry/gePolyCurve.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CShearWallDef.h"
 #include "model/CZivLine.h"

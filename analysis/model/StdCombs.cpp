@@ -1,17 +1,5 @@
-#include "fea/CFsbModel.h"
-#include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-
-namespace {
-constexpr int kRenfangChoice = 0x10;  // load-selection bit of the civil-defence cases
-
-bool AnyRenfang(const CLoadCombArray& combs) {
-  for (INT_PTR i = 0; i < combs.GetSize(); ++i)
-    if (combs[i] != nullptr && combs[i]->IsHasRenfang() != 0) return true;
-  return false;
-}
-}  // namespace
 
 bool FindStdCombs(int& c0, int& c1) {
   c0 = c1 = -1;
@@ -27,25 +15,4 @@ bool FindStdCombs(int& c0, int& c1) {
   }
   if (c1 < 0) c1 = c0;
   return c0 >= 0;
-}
-
-double GetCombImportanceFactor(int comb, int fsb) {
-  if (g_pCurModel == nullptr) return 1.0;
-  const CLoadCombArray* combs = &g_pCurModel->m_aLoadComb;
-  if (fsb != 0) {
-    if (g_pFsbModel == nullptr) return 1.0;
-    combs = &g_pFsbModel->m_aLoadComb;
-  }
-  if (comb < 0 || comb >= combs->GetSize()) return 1.0;
-  const CLoadComb* c = combs->GetAt(comb);
-  if (c == nullptr || c->nType != 1 || c->IsHasQuake() != 0 || c->IsHasRenfang() != 0) return 1.0;
-  return g_pCurModel->m_pCalPara != nullptr ? static_cast<double>(g_pCurModel->m_pCalPara->Safety) : 1.0;
-}
-
-bool HasRenfangComb() {
-  if (g_pCurModel == nullptr) return false;
-  if (AnyRenfang(g_pCurModel->m_aLoadComb)) return true;
-  const int choice = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->nLoadKindFlags : 0;
-  if (g_pFsbModel == nullptr || (choice & kRenfangChoice) == 0) return false;
-  return AnyRenfang(g_pFsbModel->m_aLoadComb);
 }

@@ -1,3 +1,4 @@
+// Release of the process-wide calculation model.
 #include "model/CalModelRelease.h"
 
 #include "fea/CCalModel.h"

@@ -1,0 +1,246 @@
+// CBaseMap's maps of the grid to the finite-element nodes, edges, plates and beams.
+#include <cmath>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "geometry/gePolyCurve.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CCalPara.h"
+#include "model/CColumn.h"
+#include "model/CWall.h"
+#include "model/CZivLine.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
+
+namespace {
+
+constexpr int kMaxCandidates = 1000;  // candidate FE nodes of one grid node
+constexpr double kNodeWindow = 1000.0;
+constexpr double kNodeSnap = 1.0;
+constexpr int kNoRegion = 99999;
+
+// Region polygon of an element by its waterproof-slab flag and index (the index is checked).
+CZivPoly* BaseMapRegionOf(int fsb, int index) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aZivPoly[index] : nullptr;
+  return g_pCurModel->m_aZivPoly[index];
+}
+
+const CFeaPointArray* BaseMapNodesOf(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  return &g_pCurModel->m_aFeaPoint;
+}
+
+// The square or turned rectangle search of the waterproof-slab nodes of a grid node.
+CFeaPoint* FsbNodeOfGridNode(CBaseModel& m, const CZivNode& node) {
+  const CElemOnNode* on = node.GetElemOnNode();
+  const int column = on != nullptr ? on->m_nColumn : -1;
+  CFeaPoint* found = nullptr;
+  if (column < 0) {
+    const double side = 2.0 * (m.m_pCalPara != nullptr ? m.m_pCalPara->Grid_Len : 1.0);
+    m.FindNearestFsbNodeInRect(found, node.GetPos().x, node.GetPos().y, side, side, 0.0);
+    return found;
+  }
+  const CColumn* c = m.m_aColumn[column];
+  if (c == nullptr) return nullptr;
+  gePolyCurve outline;
+  c->GetRange(outline, 0.0, 0);
+  gePolygon2d poly;
+  outline.AsPolygon(poly);
+  const gePoint2d centre = poly.BaryCenter();
+  m.FindNearestFsbNodeInCurve(found, centre.x, centre.y, outline);
+  if (found == nullptr) {
+    c->GetRange(outline, 200.0, 0);
+    m.FindNearestFsbNodeInCurve(found, centre.x, centre.y, outline);
+  }
+  return found;
+}
+
+}  // namespace
+
+void CBaseMap::InitMap_ZivNode_FeaPoint() {
+  m_mapZivNodeFeaPoint.RemoveAll();
+  m_mapZivNodeFsbPoint.RemoveAll();
+  CBaseModel* pm = g_pCurModel;
+  if (pm == nullptr) return;
+  CBaseModel& m = *pm;
+  const int nodes = static_cast<int>(m.m_aZivNode.GetSize()), feaNodes = static_cast<int>(m.m_aFeaPoint.GetSize());
+  const bool fsbNodes = g_pFsbModel != nullptr && g_pFsbModel->m_aFeaPoint.GetSize() > 0;
+  if (nodes == 0 || (feaNodes == 0 && !fsbNodes)) return;
+
+  // Region marks: number + 1 of the last polygon holding the point, 0 for none.
+  std::vector<int> nodeMark(static_cast<size_t>(nodes), 0), feaMark(static_cast<size_t>(feaNodes), 0);
+  auto testPoint = [&m](const CZivNode& n) {
+    const CElemOnNode* on = n.GetElemOnNode();
+    if (on != nullptr && on->m_nColumn >= 0) {
+      const CColumn* c = m.m_aColumn[on->m_nColumn];
+      if (c != nullptr) return c->m_ptCenter;
+    }
+    return n.GetPos().To2d();
+  };
+  for (int k = 0; k < m.m_aZivPoly.GetSize(); ++k) {
+    const CZivPoly* poly = m.m_aZivPoly[k];
+    if (poly == nullptr || poly->m_bExclude != 0 || poly->m_bFsb != 0) continue;
+    for (int i = 0; i < nodes; ++i)
+      if (m.m_aZivNode[i] != nullptr && poly->m_poly.PtIn(testPoint(*m.m_aZivNode[i]), xTol::kTolEngineer) != 0)
+        nodeMark[static_cast<size_t>(i)] = poly->m_nIndex + 1;
+    for (int i = 0; i < feaNodes; ++i)
+      if (m.m_aFeaPoint[i] != nullptr &&
+          poly->m_poly.PtIn(m.m_aFeaPoint[i]->GetCenterPoint2D(), xTol::kTolEngineer) != 0)
+        feaMark[static_cast<size_t>(i)] = poly->m_nIndex + 1;
+  }
+
+  std::vector<int> candidates;
+  candidates.reserve(kMaxCandidates);
+  for (int i = 0; i < nodes; ++i) {
+    CZivNode* node = m.m_aZivNode[i];
+    if (node == nullptr) continue;
+    const gePoint2d p = node->GetPos().To2d();
+    candidates.clear();
+    CFeaPoint* taken = nullptr;
+    for (int k = 0; k < feaNodes && taken == nullptr; ++k) {
+      CFeaPoint* f = m.m_aFeaPoint[k];
+      if (f == nullptr || feaMark[static_cast<size_t>(k)] != nodeMark[static_cast<size_t>(i)]) continue;
+      const double dx = std::abs(f->m_pos.x - p.x), dy = std::abs(f->m_pos.y - p.y);
+      if (dx > kNodeWindow || dy > kNodeWindow) continue;
+      if (dx < kNodeSnap && dy < kNodeSnap) taken = f;
+      else if (static_cast<int>(candidates.size()) < kMaxCandidates) candidates.push_back(k);
+    }
+    if (taken == nullptr && !candidates.empty()) {
+      double best = 0.0;
+      for (int k : candidates) {
+        const CFeaPoint* f = m.m_aFeaPoint[k];
+        const double d = (f->m_pos.x - p.x) * (f->m_pos.x - p.x) + (f->m_pos.y - p.y) * (f->m_pos.y - p.y);
+        if (taken == nullptr || d < best) {
+          taken = m.m_aFeaPoint[k];
+          best = d;
+        }
+      }
+    }
+    if (taken != nullptr) {
+      m_mapZivNodeFeaPoint.SetAt(node, taken);
+      if (node->GetElemOnNode() != nullptr) node->GetElemOnNode()->m_nFeaPoint = taken->m_nIndex;
+    }
+  }
+
+  if (!fsbNodes) return;
+  for (int i = 0; i < nodes; ++i) {
+    CZivNode* node = m.m_aZivNode[i];
+    if (node == nullptr) continue;
+    CFeaPoint* f = FsbNodeOfGridNode(m, *node);
+    if (f == nullptr) continue;
+    m_mapZivNodeFsbPoint.SetAt(node, f);
+    if (node->GetElemOnNode() != nullptr) node->GetElemOnNode()->m_nFsbFeaPoint = f->m_nIndex;
+  }
+}
+
+void CBaseMap::InitMap_ZivLine_FeaBrim() {
+  m_mapZivLineFeaBrim.DeepRemoveAll();
+  m_mapZivLineFsbBrim.DeepRemoveAll();
+  CBaseModel* pm = g_pCurModel;
+  if (pm == nullptr) return;
+  auto fill = [pm](const CFeaBrimArray& brims, CMapZivLineFeaBrim& map) {
+    for (int i = 0; i < brims.GetSize(); ++i) {
+      CFeaBrim* b = brims[i];
+      if (b == nullptr || b->m_nGridLine < 0 || b->m_nGridLine >= pm->m_aZivLine.GetSize()) continue;
+      if (CZivLine* line = pm->m_aZivLine[b->m_nGridLine]) map.Append(line, b);
+    }
+  };
+  fill(pm->m_aFeaBrim, m_mapZivLineFeaBrim);
+  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaBrim, m_mapZivLineFsbBrim);
+  for (int i = 0; i < pm->m_aZivLine.GetSize(); ++i) {
+    CZivLine* line = pm->m_aZivLine[i];
+    if (line == nullptr) continue;
+    if (CFeaBrimList* list = m_mapZivLineFeaBrim.Find(line)) line->OrderFeaBrims(*list);
+    if (CFeaBrimList* list = m_mapZivLineFsbBrim.Find(line)) line->OrderFeaBrims(*list);
+  }
+}
+
+void CBaseMap::InitMap_ZivPoly_FeaPoint() {
+  m_mapZivPolyFeaPoint.DeepRemoveAll();
+  m_mapZivPolyFsbPoint.DeepRemoveAll();
+  if (g_pCurModel == nullptr) return;
+  auto fill = [](const CFeaPointArray& nodes, CMapZivPolyFeaPoint& map) {
+    for (int i = 0; i < nodes.GetSize(); ++i) {
+      CFeaPoint* n = nodes[i];
+      if (n == nullptr || n->m_nRegion < 0) continue;
+      if (CZivPoly* poly = BaseMapRegionOf(n->m_bFsb, n->m_nRegion)) map.Append(poly, n);
+    }
+  };
+  fill(g_pCurModel->m_aFeaPoint, m_mapZivPolyFeaPoint);
+  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaPoint, m_mapZivPolyFsbPoint);
+}
+
+void CBaseMap::InitMap_ZivPoly_FeaBrim() {
+  m_mapZivPolyFeaBrim.DeepRemoveAll();
+  if (g_pCurModel == nullptr) return;
+  const CFeaBrimArray& brims = g_pCurModel->m_aFeaBrim;
+  for (int i = 0; i < brims.GetSize(); ++i) {
+    CFeaBrim* b = brims[i];
+    if (b == nullptr || b->m_nRegion < 0) continue;
+    if (CZivPoly* poly = BaseMapRegionOf(b->m_bFsb, b->m_nRegion)) SetZivPolyFeaBrim(poly, b);
+  }
+}
+
+void CBaseMap::InitMap_ZivPoly_FeaPlate() {
+  m_mapZivPolyFeaPlate.DeepRemoveAll();
+  m_mapZivPolyFsbPlate.DeepRemoveAll();
+  if (g_pCurModel == nullptr) return;
+  auto fill = [](const CFeaPlateArray& plates, CMapZivPolyFeaPlate& map) {
+    for (int i = 0; i < plates.GetSize(); ++i) {
+      CFeaPlate* p = plates[i];
+      if (p == nullptr || p->m_nRegion < 0) continue;
+      CZivPoly* poly = p->GetPolyPtr();
+      if (poly == nullptr) continue;
+      map.Append(poly, p);
+      poly->m_dBaseElev = p->m_dSectElev;
+    }
+  };
+  fill(g_pCurModel->m_aFeaPlate, m_mapZivPolyFeaPlate);
+  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaPlate, m_mapZivPolyFsbPlate);
+}
+
+void CBaseMap::InitMap_ZivPoly_FeaBeam() {
+  m_mapZivPolyFeaBeam.DeepRemoveAll();
+  if (g_pCurModel == nullptr) return;
+  const CFeaBeamArray& beams = g_pCurModel->m_aFeaBeam;
+  for (int i = 0; i < beams.GetSize(); ++i) {
+    CFeaBeam* b = beams[i];
+    if (b == nullptr || b->m_nRegion < 0) continue;
+    SetZivPolyFeaBeam(b->m_nRegion == kNoRegion ? nullptr : g_pCurModel->m_aZivPoly[b->m_nRegion], b);
+  }
+}
+
+void CBaseMap::InitMap_Wall_FeaPoint() {
+  m_mapWallFeaPoint.DeepRemoveAll();
+  CBaseModel* pm = g_pCurModel;
+  if (pm == nullptr) return;
+  const CBaseMap* lines = pm->m_pBaseMap != nullptr ? pm->m_pBaseMap : this;
+  for (int w = 0; w < pm->m_aShearWall.GetSize(); ++w) {
+    CShearWall* wall = pm->m_aShearWall[w];
+    if (wall == nullptr) continue;
+    const CZivLine* line = pm->m_aZivLine[wall->ngrid];
+    const CFeaBrimList* brims = line != nullptr ? lines->m_mapZivLineFeaBrim.Find(line) : nullptr;
+    if (brims == nullptr) continue;
+    for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
+      const CFeaBrim* b = brims->GetAt(k);
+      const CFeaPointArray* nodes = BaseMapNodesOf(b->m_bFsb);
+      if (nodes == nullptr) continue;
+      CFeaPoint* s = (*nodes)[b->m_nBgNode];
+      CFeaPoint* e = (*nodes)[b->m_nEdNode];
+      if (s == nullptr || e == nullptr || s->m_nRegion == -1 || e->m_nRegion == -1) continue;
+      SetWallFeaPoint(wall, s);
+      SetWallFeaPoint(wall, e);
+    }
+  }
+  POSITION pos = m_mapWallFeaPoint.GetStartPosition();
+  while (pos != nullptr) {
+    CShearWall* wall = nullptr;
+    CFeaNodeList* list = nullptr;
+    m_mapWallFeaPoint.GetNextAssoc(pos, wall, list);
+    SortFeaPointList(*list);
+  }
+}

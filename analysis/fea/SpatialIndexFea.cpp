@@ -1,0 +1,274 @@
+// CSpatialIndex's buckets and queries of the finite-element nodes and plates.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
+#include "geometry/gePolyCurve.h"
+#include "geometry/gePolygon2d.h"
+#include "model/CBaseModel.h"
+#include "model/CSpatialIndex.h"
+#include "model/CZivNode.h"
+#include "model/PolygonKernel.h"
+#include "model/SpatialIndexHelpers.h"
+#include "winapi/Threads.h"
+
+namespace {
+
+constexpr double kSpatialIndexPi = 3.14159265358979323846;
+constexpr double kPointBox = 500.0;  // half side of the window of a point look-up
+
+// Node list of the model a plate belongs to; null when that model is missing.
+const CFeaPointArray* PlateNodes(const CFeaPlate& plate) {
+  if (plate.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+}
+
+gePoint2d NodeXY(const CFeaPointArray& nodes, int index) {
+  const CFeaPoint* p = nodes[index];  // an index outside the list raises the invalid-argument exception
+  return p != nullptr ? p->GetCenterPoint2D() : gePoint2d();
+}
+
+template <class Test>
+bool AnyNode(const CFeaPlate& plate, Test test) {
+  const CFeaPointArray* nodes = PlateNodes(plate);
+  if (nodes == nullptr) return false;
+  for (int k = 0; k < plate.m_aNode.GetSize(); ++k)
+    if (test(NodeXY(*nodes, plate.m_aNode[k]))) return true;
+  return false;
+}
+
+template <class Test>
+bool EveryNode(const CFeaPlate& plate, Test test) {
+  const CFeaPointArray* nodes = PlateNodes(plate);
+  if (nodes == nullptr) return plate.m_aNode.GetSize() == 0;
+  for (int k = 0; k < plate.m_aNode.GetSize(); ++k)
+    if (!test(NodeXY(*nodes, plate.m_aNode[k]))) return false;
+  return true;
+}
+
+// Bounding rectangle of a closed curve; false for a curve that is neither a circle nor has 3 vertices.
+bool CurveBounds(const gePolyCurve& curve, double& x0, double& y0, double& x1, double& y1) {
+  if (curve.IsCircle()) {
+    const gePoint2d c = curve.PointAt(0);
+    const double r = curve.ArcHAt(0);
+    x0 = x1 = c.x + r;
+    y0 = y1 = c.y;
+    for (int k = 1; k < 12; ++k) {
+      const double a = k * kSpatialIndexPi / 6.0, px = c.x + r * std::cos(a), py = c.y + r * std::sin(a);
+      x0 = std::min(x0, px);
+      x1 = std::max(x1, px);
+      y0 = std::min(y0, py);
+      y1 = std::max(y1, py);
+    }
+    return true;
+  }
+  if (curve.NumVerts() < 3) return false;
+  gePolygon2d poly;
+  curve.AsPolygon(poly);
+  const geRect2d r = poly.RectBound();
+  x0 = r.left;
+  x1 = r.right;
+  y0 = r.bottom;
+  y1 = r.top;
+  return true;
+}
+
+// Filed position of an element of a bucket.
+gePoint2d PositionOf(int bucket, void* p) {
+  switch (bucket) {
+    case CSpatialIndex::kFeaNodes:
+    case CSpatialIndex::kFsbNodes: return static_cast<CFeaPoint*>(p)->GetCenterPoint2D();
+    case CSpatialIndex::kPlates:
+    case CSpatialIndex::kFsbPlates: return static_cast<CFeaPlate*>(p)->m_pt;
+    case CSpatialIndex::kNodes: return static_cast<CZivNode*>(p)->GetPos().To2d();
+    default: return static_cast<CBaseEle*>(p)->m_pt;
+  }
+}
+
+}  // namespace
+
+void CSpatialIndex::AddItem(int bucket, CFeaPoint* node) {
+  if (node != nullptr) File(bucket, node, node->m_pos.x, node->m_pos.y);
+}
+void CSpatialIndex::AddPlate(CFeaPlate* plate) {
+  if (plate != nullptr) File(kPlates, plate, plate->m_pt.x, plate->m_pt.y);
+}
+void CSpatialIndex::AddFsbPlate(CFeaPlate* plate) {
+  if (plate != nullptr) File(kFsbPlates, plate, plate->m_pt.x, plate->m_pt.y);
+}
+void CSpatialIndex::FillFsbPlates(const CFsbModel& fsb) {
+  if ((m_nBuilt & Flag(kFsbPlates)) != 0) return;
+  for (int i = 0; i < fsb.m_aFeaPlate.GetSize(); ++i) AddFsbPlate(fsb.m_aFeaPlate[i]);
+  m_nBuilt |= Flag(kFsbPlates);
+}
+
+void CSpatialIndex::Build(int bucket) {
+  if ((m_nBuilt & Flag(bucket)) != 0) return;
+  if (bucket == kFsbPlates) {
+    if (g_pFsbModel != nullptr) FillFsbPlates(*g_pFsbModel);
+  } else if (g_pCurModel != nullptr) {
+    FillFrom(*g_pCurModel, bucket);
+  }
+}
+
+void CSpatialIndex::QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::vector<void*>& out) const {
+  out.clear();
+  if (bucket < 0 || bucket >= kBucketCount || m_bucket[bucket].empty()) return;
+  const long long c = CellOf(pt.x), w = CellOf(pt.y);
+  for (long long j = w - 1; j <= w + 1; ++j)
+    for (long long i = c - 1; i <= c + 1; ++i) {
+      const unsigned cc = static_cast<unsigned>(i) & 0xFFFFu, ww = static_cast<unsigned>(j) & 0xFFFFu;
+      const auto it = m_bucket[bucket].find(static_cast<int>((ww << 16) | cc));
+      if (it == m_bucket[bucket].end()) continue;
+      for (void* p : it->second) {
+        if (p == nullptr) continue;
+        const gePoint2d q = PositionOf(bucket, p);
+        const double dx = q.x - pt.x, dy = q.y - pt.y;
+        if (dx * dx + dy * dy < m_dNear2) out.push_back(p);
+      }
+    }
+}
+
+void CSpatialIndex::QueryItemsInCurve(int bucket, const gePolyCurve& curve, std::vector<void*>& out) const {
+  out.clear();
+  double x0, y0, x1, y1;
+  if (bucket < 0 || bucket >= kBucketCount || !CurveBounds(curve, x0, y0, x1, y1)) return;
+  std::vector<void*> items;
+  Window(bucket, x0, y0, x1, y1, items);
+  for (void* p : items) {
+    const gePoint2d q = PositionOf(bucket, p);
+    if (curve.PtIn(q, xTol::kTolApprox) != 0) out.push_back(p);
+  }
+}
+
+void CSpatialIndex::QueryPlatesByNodesInPolygonXY(const double* x, const double* y, int n,
+                                                  std::vector<CFeaPlate*>& out) {
+  out.clear();
+  if (n < 3) return;
+  Build(kPlates);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, spatial_index::BoundsXY(x, y, n))))
+    if (AnyNode(*p, [&](const gePoint2d& q) { return spatial_index::RegionFlag(q.x, q.y, x, y, n) != 0; }))
+      out.push_back(p);
+}
+
+void CSpatialIndex::QueryPlatesInPolygonXY(const double* x, const double* y, int n, std::vector<CFeaPlate*>& out) {
+  out.clear();
+  if (n < 3) return;
+  Build(kPlates);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, spatial_index::BoundsXY(x, y, n))))
+    if (spatial_index::RegionFlag(p->m_pt.x, p->m_pt.y, x, y, n) != 0) out.push_back(p);
+  if (out.empty()) QueryPlatesByNodesInPolygonXY(x, y, n, out);
+}
+
+void CSpatialIndex::QueryPlatesByNodesInPolygon(const gePolygon2d& poly, int fsb, std::vector<CFeaPlate*>& out) {
+  out.clear();
+  const int bucket = fsb != 0 ? kFsbPlates : kPlates;
+  Build(bucket);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
+    if (AnyNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolApprox) != 0; })) out.push_back(p);
+}
+
+void CSpatialIndex::QueryPlatesInPolygon(const gePolygon2d& poly, int fsb, std::vector<CFeaPlate*>& out) {
+  out.clear();
+  const int bucket = fsb != 0 ? kFsbPlates : kPlates;
+  Build(bucket);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
+    if (poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) out.push_back(p);
+  if (out.empty()) QueryPlatesByNodesInPolygon(poly, fsb, out);
+}
+
+void CSpatialIndex::QueryPlatesInCurve(const gePolyCurve& curve, int fsb, CIntArray& out) {
+  out.RemoveAll();
+  const int bucket = fsb != 0 ? kFsbPlates : kPlates;
+  Build(bucket);
+  double x0, y0, x1, y1;
+  if (!CurveBounds(curve, x0, y0, x1, y1)) return;
+  std::vector<void*> items;
+  Window(bucket, x0, y0, x1, y1, items);
+  // The plates' tests side by side (a strip's window holds hundreds), taken in the window's order.
+  const std::vector<CFeaPlate*> plates = spatial_index::Cast<CFeaPlate>(items);
+  std::vector<char> in(plates.size(), 0);
+  RunParallel(static_cast<int>(plates.size()), 128, [&](int i) {
+    const CFeaPlate& p = *plates[static_cast<std::size_t>(i)];
+    in[static_cast<std::size_t>(i)] = AnyNode(p, [&](const gePoint2d& q) { return curve.PtIn(q, xTol::kTolEngineer) != 0; });
+  });
+  for (std::size_t i = 0; i < plates.size(); ++i)
+    if (in[i] != 0) out.Add(plates[i]->m_nIndex);
+}
+
+void CSpatialIndex::QueryPlatesWhollyInPolygon(const gePolygon2d& poly, std::vector<CFeaPlate*>& out) {
+  out.clear();
+  Build(kPlates);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, poly.RectBound())))
+    if (EveryNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolEngineer) != 0; })) out.push_back(p);
+}
+
+int CSpatialIndex::FindPlateInPolygon(const gePolygon2d& poly, CFeaPlate*& plate) {
+  plate = nullptr;
+  Build(kPlates);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, poly.RectBound())))
+    if (poly.PtIn(p->m_pt, xTol::kTolDefault) != 0) {
+      plate = p;
+      return 1;
+    }
+  return 0;
+}
+
+int CSpatialIndex::FindPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate) {
+  Build(kPlates);
+  return FindAtPoint(kPlates, pt, plate);
+}
+
+int CSpatialIndex::FindFsbPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate) const {
+  return FindAtPoint(kFsbPlates, pt, plate);
+}
+
+int CSpatialIndex::FindAtPoint(int bucket, const gePoint2d& pt, CFeaPlate*& plate) const {
+  plate = nullptr;
+  std::vector<void*> items;
+  Window(bucket, pt.x - kPointBox, pt.y - kPointBox, pt.x + kPointBox, pt.y + kPointBox, items);
+  for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(items))
+    if (p->m_poly.PtIn(pt, xTol::kTolApprox) != 0) {
+      plate = p;
+      return 1;
+    }
+  return 0;
+}
+
+int CSpatialIndex::IntersectLineWithPlates(int fsb, const geLine2d& line, gePoint2dArray& points,
+                                           std::vector<CFeaPlate*>& plates) const {
+  points.RemoveAll();
+  plates.clear();
+  const int bucket = fsb != 0 ? kFsbPlates : kPlates;
+  const gePoint2d a = line.Point1(), b = line.Point2();
+  const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+  if (len2 < 0.01 || m_bucket[bucket].empty()) return 0;
+  std::vector<void*> items;
+  Window(bucket, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), items);
+  std::vector<CFeaPlate*> found = spatial_index::Cast<CFeaPlate>(items);
+  CIntArray owners;
+  for (size_t k = 0; k < found.size(); ++k) {
+    gePoint2dArray clip;
+    ClipSegmentByPoly(line, found[k]->m_poly, clip);
+    MergeUniquePoints(clip, static_cast<int>(k), points, owners);
+  }
+  for (int i = 0; i < owners.GetSize(); ++i) plates.push_back(found[static_cast<size_t>(owners[i])]);
+  // Bubble sort by the squared distance to the start point; equal distances keep their order.
+  auto d2 = [&](int i) { return (points[i].x - a.x) * (points[i].x - a.x) + (points[i].y - a.y) * (points[i].y - a.y); };
+  int last = points.GetCount() - 1;
+  while (last > 0) {
+    int swapped = 0;
+    for (int i = 0; i < last; ++i)
+      if (d2(i) > d2(i + 1)) {
+        std::swap(points[i], points[i + 1]);
+        std::swap(plates[static_cast<size_t>(i)], plates[static_cast<size_t>(i) + 1]);
+        swapped = i;
+      }
+    last = swapped;
+  }
+  return points.GetCount();
+}
