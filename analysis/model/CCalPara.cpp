@@ -7,8 +7,6 @@
 
 #include "model/JCData_DataSource.h"
 #include "codes/MaterialStrength.h"
-#include "members/pile/CPile.h"
-#include "model/CBaseModel.h"
 #include "winapi/WinCrt.h"
 
 namespace {
@@ -239,23 +237,6 @@ double CCalPara::MinRebarRatio(int kind) const {
 
 double CCalPara::GetDujiMinRebarRatio() const { return MinRebarRatio(kDJ); }
 double CCalPara::GetDaisMinRebarRatio() const { return MinRebarRatio(kDAIS); }
-
-double CCalPara::GetSoilLoadShare() const {
-  bool allAnchors = true;
-  if (g_pCurModel != nullptr) {
-    const CBaseModel& m = *g_pCurModel;
-    for (INT_PTR i = 0; i < m.m_aPile.GetSize() && allAnchors; ++i) {
-      const CPile* pile = m.m_aPile[i];
-      if (pile == nullptr) continue;
-      const int def = pile->m_nDef;
-      const CPileDef* d = def >= 0 && def < m.m_aPileDef.GetSize() ? m.m_aPileDef[def] : nullptr;
-      if (d == nullptr || d->m_nShape != 8) allAnchors = false;
-    }
-  }
-  if (allAnchors) return 1.0;
-  if (nDIJITYPE == 0) return 0.0;
-  return fFHBL;
-}
 
 void CCalPara::GetFloorList(CString& text) const {
   text.Empty();

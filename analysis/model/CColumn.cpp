@@ -8,9 +8,6 @@
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "geometry/xAngle.h"
-#include "members/dais/CDais.h"
-#include "members/duji/CDuji.h"
-#include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CBrace.h"
 #include "model/CColumnDef.h"
@@ -78,18 +75,6 @@ CColumnPierDef* CColumn::GetPierDefPtr() const {
 }
 
 CRaft* CColumn::GetSubRaftPtr() const { return g_pCurModel->m_aRaft.GetAt(m_nSubRaft); }
-
-double CColumn::GetFoundationThick() const {
-  double thick = 0.0;
-  if (m_nRaft != -1) thick += g_pCurModel->m_aRaft.GetAt(m_nRaft)->thick;
-  if (m_nSubRaft != -1) {
-    const CRaft* region = GetSubRaftPtr();
-    const bool isSubRegion = region->nMainRaftId != -1 && region->nMainRaftId != -2;
-    if (isSubRegion && (region->thick >= 0.1 || region->nCeng == 2 || region->nCeng == 3)) thick += region->thick;
-  }
-  if (const CColumnPierDef* pier = GetPierDefPtr()) thick += pier->h;
-  return thick;
-}
 
 void CColumn::CalcuColumnCenterPos() {
   const gePoint3d& node = GetZivNodePtr()->GetPos();
@@ -164,15 +149,6 @@ void CColumn::GetPunchOutline(gePolyCurve& outline, double margin, int usePier) 
 
 void CColumn::GetPunchOutlineUS(gePolyCurve& outline, double margin, int usePier) const {
   BuildOutline(outline, margin, usePier, 0.89, GetPunchAngle());
-}
-
-double CColumn::GetPunchAngle() const {
-  if (!m_bArc || m_nZivNode < 0) return m_dAng;
-  const CElemOnNode* onNode = GetZivNodePtr()->GetElemOnNode();
-  if (!onNode) return m_dAng;
-  if (onNode->m_nDais >= 0) return g_pCurModel->m_aDais.GetAt(onNode->m_nDais)->m_dAng;
-  if (onNode->m_nDuji >= 0) return g_pCurModel->m_aDuji.GetAt(onNode->m_nDuji)->m_dAng;
-  return m_dAng;
 }
 
 void CColumn::GetCircleOutline(gePolyCurve& outline, double margin) const {

@@ -8,6 +8,7 @@
 
 #include "classlib/CString.h"
 #include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
 #include "model/CCalPara.h"
 #include "reports/dais/FeaSectLegendUS_EN.h"
 #include "reports/diliang/CDiliangTxt.h"

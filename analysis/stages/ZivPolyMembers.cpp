@@ -1,0 +1,158 @@
+// CZivPoly's queries over the piles, rafts, caps and footings inside it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "members/dais/CDais.h"
+#include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
+#include "model/CBaseMap.h"
+#include "model/CBaseModel.h"
+#include "model/CZivPoly.h"
+#include "model/PlanQueries.h"
+
+namespace {
+
+constexpr int kZivPolyAnchorRod = 8;       // construction code "means" of an anchor rod
+constexpr double kStiffTension = 100.0;
+
+const CPileList* PolyPiles(const CZivPoly& poly, bool fsbMap) {
+  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
+  const CBaseMap& map = *g_pCurModel->m_pBaseMap;
+  return fsbMap && poly.m_bFsb != 0 ? map.m_mapFsbZivPolyPile.Find(&poly) : map.m_mapZivPolyPile.Find(&poly);
+}
+
+const CPileDef* PolyDef(const CPile& p) {
+  return p.m_nDef >= 0 ? g_pCurModel->m_aPileDef[p.m_nDef] : nullptr;
+}
+
+bool PolyAnchor(const CPile& p) {
+  const CPileDef* d = PolyDef(p);
+  return d != nullptr && d->means == kZivPolyAnchorRod;
+}
+
+// Tension stiffness: the stiffness definition's value, else the pile's own.
+double TensionK(const CPile& p) {
+  CPileKDef* def = nullptr;
+  if (p.m_nKtDef != -1 && g_pCurModel->m_mapPileKDef.Lookup(p.m_nKtDef, def) && def != nullptr) return def->m_dKt;
+  return p.m_dKt;
+}
+
+template <class Take, class Value>
+double SumPiles(const CPileList* piles, Take take, Value value) {
+  double s = 0.0;
+  if (piles == nullptr) return 0.0;
+  for (INT_PTR i = 0; i < piles->GetSize(); ++i) {
+    const CPile& p = *piles->GetAt(i);
+    if (take(p)) s += value(p);
+  }
+  return s;
+}
+
+}  // namespace
+
+double CZivPoly::GetBearingFk() const {
+  const CDijiCap* cap = nullptr;
+  switch (GetRegionKind()) {
+    case 1: cap = g_pCurModel->m_aRaft[m_nOwner]->pDijiCap; break;
+    case 2: cap = GetDais()->m_pDijiCap; break;
+    case 3: cap = GetDuji()->m_pDijiCap; break;
+    default: return 0.0;
+  }
+  return cap != nullptr ? cap->fk : 0.0;
+}
+
+int CZivPoly::CountPiles() const {
+  return static_cast<int>(SumPiles(PolyPiles(*this, false), [](const CPile& p) { return !PolyAnchor(p); },
+                                   [](const CPile&) { return 1.0; }));
+}
+
+int CZivPoly::CountStiffPiles() const {
+  return static_cast<int>(SumPiles(PolyPiles(*this, true), [](const CPile& p) { return TensionK(p) > kStiffTension; },
+                                   [](const CPile&) { return 1.0; }));
+}
+
+double CZivPoly::SumPileBearing() const {
+  return SumPiles(PolyPiles(*this, false), [](const CPile& p) { return PolyDef(p) != nullptr; },
+                  [](const CPile& p) { return PolyDef(p)->F1; });
+}
+
+double CZivPoly::SumPileBearingNoAnchor() const {
+  return SumPiles(PolyPiles(*this, false), [](const CPile& p) { return PolyDef(p) != nullptr && !PolyAnchor(p); },
+                  [](const CPile& p) { return PolyDef(p)->F1; });
+}
+
+double CZivPoly::SumPileHorzCapacity() const {
+  return SumPiles(PolyPiles(*this, true), [](const CPile& p) { return PolyDef(p) != nullptr && !PolyAnchor(p); },
+                  [](const CPile& p) { return PolyDef(p)->F0; });
+}
+
+double SumZivPolyPileValue(const CZivPoly* poly) {
+  if (poly == nullptr) return 0.0;
+  return SumPiles(PolyPiles(*poly, true),
+                  [](const CPile& p) { return PolyDef(p) != nullptr && TensionK(p) > kStiffTension; },
+                  [](const CPile& p) { return PolyDef(p)->F2; });
+}
+
+void CZivPoly::GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const {
+  list.clear();
+  if (g_pCurModel == nullptr) return;
+  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  const bool many = rafts.GetSize() > 10;
+  for (int i = 0; i < rafts.GetSize(); ++i) {
+    CRaft* r = rafts[i];
+    if (r == nullptr || m_poly.PtIn(r->m_pt, xTol::kTolDefault) == 0) continue;
+    if (waterproof != 0) {
+      if (r->nMainRaftId == -2) list.push_back(r);
+    } else if (r->nMainRaftId == -1 && !(many && r->dArea < 1e8)) {
+      list.push_back(r);
+    }
+  }
+}
+
+bool CZivPoly::GetPileCentroid(gePoint2d& point) const {
+  const CPileList* piles = PolyPiles(*this, false);
+  if (piles == nullptr) return false;
+  double sx = 0.0, sy = 0.0, sw = 0.0;
+  for (INT_PTR i = 0; i < piles->GetSize(); ++i) {
+    const CPile& p = *piles->GetAt(i);
+    const CPileDef* d = PolyDef(p);
+    const double w = d != nullptr ? d->F1 : 0.0;
+    sx += (p.m_pt.x - m_ptCenter.x) * w;
+    sy += (p.m_pt.y - m_ptCenter.y) * w;
+    sw += w;
+  }
+  point = sw > 0.0 ? gePoint2d(m_ptCenter.x + sx / sw, m_ptCenter.y + sy / sw) : m_ptCenter;
+  return true;
+}
+
+void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const {
+  double a = 0.0, b = 1.0;
+  if (std::fabs(dx) > 1e-6 || std::fabs(dy) > 1e-6) {
+    const double l = std::hypot(dx, dy);
+    a = dx / l;
+    b = dy / l;
+  }
+  bool subRegions = false;
+  if (g_pCurModel != nullptr)
+    for (int i = 0; i < g_pCurModel->m_aRaft.GetSize() && !subRegions; ++i) {
+      const CRaft* r = g_pCurModel->m_aRaft[i];
+      subRegions = r != nullptr && r->nMainRaftId != -1 && r->nMainRaftId != -2;
+    }
+  if (subRegions) {
+    modulus = area = 0.0;
+    CalcuSectionModulusByPlates(a, b, modulus, area);
+    return;
+  }
+  gePolygon2d turned;
+  RotatePolygon(m_poly, turned, geVector2d(a, b));
+  double v[6];
+  turned.GetZivPara(v);
+  area = v[0];
+  const double xc = v[0] > 0.0 ? v[2] / v[0] : 0.0;
+  const double x0 = turned.VertexCorner(0, xTol::kTolDefault).x, x1 = turned.VertexCorner(1, xTol::kTolDefault).x;
+  const double c = std::max(std::fabs(xc - x0), std::fabs(xc - x1));
+  modulus = c > 0.0 ? v[4] / c : 0.0;
+}
