@@ -9,6 +9,7 @@
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
+#include "model/CBaseEle.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivNode.h"

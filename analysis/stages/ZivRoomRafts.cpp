@@ -1,16 +1,30 @@
-// Grid rooms bounded by the marked grid lines of the rafts, and a raft's bounding grid lines.
+// CZivRoom's plate directions; rooms bounded by the rafts' marked grid lines; a raft's bounding grid lines.
 #include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "geometry/kovZiv.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CZivAxis.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivRoom.h"
+
+void CZivRoom::SetAngleToPlates() const {
+  const CRoomSlab* slab = GetRoomSlab();
+  if (slab == nullptr) return;
+  const CFeaPlateArray* plates = nullptr;
+  if (slab->bFsb != 0) plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  else plates = &g_pCurModel->m_aFeaPlate;
+  if (plates == nullptr) return;
+  for (int k = 0; k < slab->arrPlate.GetSize(); ++k)
+    if (CFeaPlate* p = (*plates)[slab->arrPlate[k]]) p->m_dAngle = m_dAng;
+}
 
 namespace {
 
