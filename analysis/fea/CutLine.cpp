@@ -64,8 +64,11 @@ double IntegrateTrapezoid(const std::vector<double>& s, const std::vector<double
 
 namespace {
 
-// Position of a load type among the waterproof-slab load cases; -1 for a type left out.
-int CasePosition(int type) {
+constexpr int kMx = 4, kMy = 5, kMxy = 6;  // node result values
+
+}  // namespace
+
+int CutLineFsbCase(int type) {
   switch (type) {
     case 101: case 109: case 113: case 114: return 0;
     case 102: case 110: return 1;
@@ -75,10 +78,6 @@ int CasePosition(int type) {
     default: return -1;
   }
 }
-
-constexpr int kMx = 4, kMy = 5, kMxy = 6;  // node result values
-
-}  // namespace
 
 void CCutLine::GetCombMoment(int comb, double& first, double& second) const {
   first = second = 0.0;
@@ -96,7 +95,7 @@ void CCutLine::GetCombMoment(int comb, double& first, double& second) const {
   std::vector<Term> terms;
   for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < c->arrLoadType.GetSize() && terms.size() < 9; ++i) {
     const double coff = c->arrCoff[i];
-    const int pos = CasePosition(c->arrLoadType[i]);
+    const int pos = CutLineFsbCase(c->arrLoadType[i]);
     if (std::fabs(coff) < 1e-6 || pos < 0) continue;
     terms.push_back({pos, coff});
   }

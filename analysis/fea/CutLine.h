@@ -31,4 +31,8 @@ int CalcuShapeWeights(const std::vector<gePoint2d>& points, const std::vector<CF
                       std::vector<std::vector<double>>& weights);
 void CalcuCutDirFactors(const geLine2d& line, double& cosFactor, double& sinCosFactor);
 /// Trapezoid integral of values over the abscissas; 0 below two points.
+/// Waterproof-slab load case of a load type: 0 dead, 1 live, 2 and 3 the two water levels, 4 civil
+/// defence; -1 for a type left out.
+int CutLineFsbCase(int type);
+
 double IntegrateTrapezoid(const std::vector<double>& s, const std::vector<double>& v);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fea/CFeaPlate.h"
+#include "fea/CutLine.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
@@ -36,18 +37,6 @@ std::vector<std::pair<double, double>> CutLineInside(const gePolygon2d& poly, co
     if (poly.PtIn(gePoint2d(a.x + dx * m, a.y + dy * m)) != 0) out.emplace_back(ts[k], ts[k + 1]);
   }
   return out;
-}
-
-// Waterproof-slab case of a load type: 0 dead, 1 live, 2 and 3 the two water levels, 4 civil defence.
-int CutLineFsbCase(int type) {
-  switch (type) {
-    case 101: case 109: case 113: case 114: return 0;
-    case 102: case 110: return 1;
-    case 111: return 2;
-    case 112: return 3;
-    case 108: return 4;
-    default: return -1;
-  }
 }
 
 }  // namespace
