@@ -26,6 +26,7 @@
 #include "model/CZivNode.h"
 #include "loads/LoadSums.h"
 #include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 
 namespace {
 

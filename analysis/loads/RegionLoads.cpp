@@ -27,6 +27,8 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "loads/LoadTotals.h"
+#include "fea/PlateLoadSumsInternal.h"
+#include "fea/PlateLoadSums.h"
 #include "checks/RegionLoadListing.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
@@ -36,14 +38,13 @@
 namespace {
 
 constexpr int kUnassigned = 99998;  // region numbers above this are not yet assigned
-constexpr double kZeroCoff = 1e-6;  // combination terms below this are skipped
-
-template <class A>
-auto At(const A& a, int i) {
-  return i >= 0 && i < a.GetSize() ? a[i] : nullptr;
-}
-
-CLoad* CaseAt(const CBaseModel& m, int i) { return i >= 0 && i < m.m_aLoad.GetSize() ? m.m_aLoad[i] : nullptr; }
+using plateloads::At;
+using plateloads::CaseAt;
+using plateloads::kZeroCoff;
+using plateloads::Inside;
+using plateloads::IsWeightCase;
+using plateloads::PlatesInPolygon;
+using plateloads::SumPlates;
 
 const CFeaPoint* FeaPointOf(const CBaseModel& m, const CZivNode* node) {
   if (node == nullptr || node->GetElemOnNode() == nullptr) return nullptr;
@@ -83,10 +84,6 @@ void LineToPlan(const geLine2d& line, double a1, double a2, double& x, double& y
 double LineFactor(const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0; }
 
 double PointFactor(const CPointLoad& p) { return (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0; }
-
-bool Inside(const gePolygon2d& poly, const geRect2d& box, const gePoint2d& p) {
-  return box.PtIn(p) && poly.PtIn(p) != 0;
-}
 
 double AxisLength(const CBaseEle& e) {
   if (e.m_bArc != 0) return e.m_arc.Length();
@@ -154,30 +151,6 @@ void AddLine(const CLineLoad& l, double metres, Forces& f, bool moments) {
   }
 }
 
-// Plates whose centre lies inside the polygon.
-std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolygon2d& poly) {
-  std::vector<const CFeaPlate*> list;
-  const geRect2d box = poly.RectBound();
-  for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && Inside(poly, box, p->m_pt)) list.push_back(p);
-  return list;
-}
-
-// Sum of the plates' loads; scaled, the mean load per area times polyArea (mm²) when the plates cover
-// more than 1 mm².
-double SumPlates(const CFeaPlate* const* plates, int count, int bits, double polyArea, int scale) {
-  double sum = 0.0, area = 0.0;
-  for (int i = 0; i < count; ++i) {
-    if (plates[i] == nullptr) continue;
-    sum += plates[i]->AutoCalcuLoad(bits);
-    area += plates[i]->m_dArea;
-  }
-  if (scale != 0 && area > 1.0) sum = sum / area * polyArea;
-  return sum;
-}
-
-bool IsWeightCase(int type) { return type == 101 || type == 109; }
-
 // Self weight (soil = false) or soil cover (soil = true) of the isolated footings and pile caps standing
 // inside the polygon without plates of their own, and of the strip footings on lines inside it.
 double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool soil) {
@@ -222,17 +195,6 @@ double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
     }
   }
   return sum;
-}
-
-int PlateBitsOfCase(int type) {
-  switch (type) {
-    case 101: case 109: case 113: case 114: return 1;
-    case 102: case 110: return 8;
-    case 108: return 0x40;
-    case 111: return 0x10;
-    case 112: return 0x20;
-    default: return 0;
-  }
 }
 
 void AssignPointLoadsToRegions() {
@@ -469,82 +431,6 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
   qy = f.qy;
   mx = f.mx;
   my = f.my;
-}
-
-void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale) {
-  value = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const std::vector<const CFeaPlate*> list = PlatesInPolygon(*m, poly);
-  value = SumPlates(list.data(), static_cast<int>(list.size()), bits, poly.Area(), scale);
-}
-
-void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value) {
-  value = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, caseIndex) : nullptr;
-  if (lc == nullptr) return;
-  int bits = 0;
-  switch (lc->nType) {
-    case 101: case 109: bits = 7; break;
-    case 113: case 114: bits = 1; break;
-    default: bits = PlateBitsOfCase(lc->nType); break;
-  }
-  if (bits != 0) value = SumPlates(plates, count, bits, polyArea, 1);
-}
-
-void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? At(m->m_aLoadComb, comb) : nullptr;
-  if (c == nullptr) return;
-  for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
-    if (std::fabs(c->arrCoff[i]) < kZeroCoff) continue;
-    double v = 0.0;
-    CalcuCasePlateLoad(plates, count, polyArea, i, v);
-    value += c->arrCoff[i] * v;
-  }
-}
-
-namespace {
-// Coefficient-weighted scaled plate load inside the polygon, with the bits that bitsOf gives each case type.
-template <class F>
-void PolyCombPlateLoad(const gePolygon2d& poly, int comb, double& value, F bitsOf) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? At(m->m_aLoadComb, comb) : nullptr;
-  if (c == nullptr) return;
-  for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
-    const CLoad* lc = CaseAt(*m, i);
-    if (lc == nullptr || std::fabs(c->arrCoff[i]) < kZeroCoff) continue;
-    const int bits = bitsOf(lc->nType);
-    if (bits == 0) continue;
-    double v = 0.0;
-    CalcuPolyPlateLoad(poly, bits, v, 1);
-    value += c->arrCoff[i] * v;
-  }
-}
-}  // namespace
-
-void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return IsWeightCase(t) ? 2 : 0; });
-}
-
-void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return IsWeightCase(t) ? 4 : 0; });
-}
-
-void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) {
-    if (t == 101 || t == 109 || t == 113) return 1;
-    return t == 102 || t == 110 ? 8 : 0;
-  });
-}
-
-void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 111 ? 0x10 : t == 112 ? 0x20 : 0; });
-}
-
-void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 108 ? 0x40 : 0; });
 }
 
 void CZivNode::GetCombLoad(double force[5], int comb, int, int, int shearMoment) const {

@@ -2,7 +2,6 @@
 // Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 // Forces kN, moments kN·m, plan lengths mm (turned into m by 0.001 where loads are summed).
 class gePolygon2d;
-class CFeaPlate;
 
 /// Selection bits of the polygon and model sums.
 enum RegionLoadBits {
@@ -29,19 +28,6 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
 /// Self weight of the foundation-beam elements (their beam's weight per metre times their length), kN;
 /// with a polygon only the elements whose reference point lies inside it.
 double SumFeaBeamSelfWeight(const gePolygon2d* poly);
-/// Load bits of the plate surface load of a case type (0 when the type selects nothing).
-int PlateBitsOfCase(int type);
-/// Plate load inside the polygon; with scale, the mean load per area times the polygon's area.
-void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale);
-/// Scaled surface load of the listed plates for one case (polyArea mm²).
-void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value);
-/// Coefficient-weighted CalcuCasePlateLoad, added to value.
-void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value);
-void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value);
-void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value);
-void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value);
-void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value);
-void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value);
 
 /// Turns forces into member axes at angle (rad) and moves the moments to the point (offsetX, offsetY) (m):
 /// Qx' = Qx c + Qy s; Qy' = Qy c − Qx s; Mx' = Mx c + My s + (c oy − s ox) N; My' = My c − Mx s − (c ox + s oy) N.

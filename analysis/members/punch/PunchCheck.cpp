@@ -37,7 +37,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/PolygonKernel.h"
-#include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 #include "model/MemberCombLoads.h"
 
 namespace punchgeo {

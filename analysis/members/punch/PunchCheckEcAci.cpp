@@ -28,7 +28,7 @@
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 
 namespace punchgeo {
 

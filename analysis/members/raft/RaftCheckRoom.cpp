@@ -19,7 +19,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/CurCalPara.h"
-#include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
 #include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"

@@ -28,6 +28,7 @@
 #include "loads/LoadTotals.h"
 #include "model/PlanLoadGeometry.h"
 #include "loads/RegionLoads.h"
+#include "fea/PlateLoadSums.h"
 #include "ModelFixture.h"
 
 namespace {

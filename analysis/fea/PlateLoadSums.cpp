@@ -1,0 +1,135 @@
+// Surface loads of the FEA plates per load case and per combination, and the helpers the region load sums
+// share with them.
+#include "fea/PlateLoadSums.h"
+
+#include <cmath>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/PlateLoadSumsInternal.h"
+#include "geometry/gePolygon2d.h"
+#include "geometry/geRect2d.h"
+#include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
+
+namespace plateloads {
+
+CLoad* CaseAt(const CBaseModel& m, int i) { return i >= 0 && i < m.m_aLoad.GetSize() ? m.m_aLoad[i] : nullptr; }
+
+bool Inside(const gePolygon2d& poly, const geRect2d& box, const gePoint2d& p) {
+  return box.PtIn(p) && poly.PtIn(p) != 0;
+}
+
+// Plates whose centre lies inside the polygon.
+std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolygon2d& poly) {
+  std::vector<const CFeaPlate*> list;
+  const geRect2d box = poly.RectBound();
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr && Inside(poly, box, p->m_pt)) list.push_back(p);
+  return list;
+}
+
+// Sum of the plates' loads; scaled, the mean load per area times polyArea (mm²) when the plates cover
+// more than 1 mm².
+double SumPlates(const CFeaPlate* const* plates, int count, int bits, double polyArea, int scale) {
+  double sum = 0.0, area = 0.0;
+  for (int i = 0; i < count; ++i) {
+    if (plates[i] == nullptr) continue;
+    sum += plates[i]->AutoCalcuLoad(bits);
+    area += plates[i]->m_dArea;
+  }
+  if (scale != 0 && area > 1.0) sum = sum / area * polyArea;
+  return sum;
+}
+
+bool IsWeightCase(int type) { return type == 101 || type == 109; }
+
+}  // namespace plateloads
+
+int PlateBitsOfCase(int type) {
+  switch (type) {
+    case 101: case 109: case 113: case 114: return 1;
+    case 102: case 110: return 8;
+    case 108: return 0x40;
+    case 111: return 0x10;
+    case 112: return 0x20;
+    default: return 0;
+  }
+}
+
+void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale) {
+  value = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  const std::vector<const CFeaPlate*> list = plateloads::PlatesInPolygon(*m, poly);
+  value = plateloads::SumPlates(list.data(), static_cast<int>(list.size()), bits, poly.Area(), scale);
+}
+
+void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value) {
+  value = 0.0;
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = m != nullptr ? plateloads::CaseAt(*m, caseIndex) : nullptr;
+  if (lc == nullptr) return;
+  int bits = 0;
+  switch (lc->nType) {
+    case 101: case 109: bits = 7; break;
+    case 113: case 114: bits = 1; break;
+    default: bits = PlateBitsOfCase(lc->nType); break;
+  }
+  if (bits != 0) value = plateloads::SumPlates(plates, count, bits, polyArea, 1);
+}
+
+void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoadComb* c = m != nullptr ? plateloads::At(m->m_aLoadComb, comb) : nullptr;
+  if (c == nullptr) return;
+  for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
+    if (std::fabs(c->arrCoff[i]) < plateloads::kZeroCoff) continue;
+    double v = 0.0;
+    CalcuCasePlateLoad(plates, count, polyArea, i, v);
+    value += c->arrCoff[i] * v;
+  }
+}
+
+namespace {
+// Coefficient-weighted scaled plate load inside the polygon, with the bits that bitsOf gives each case type.
+template <class F>
+void PolyCombPlateLoad(const gePolygon2d& poly, int comb, double& value, F bitsOf) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoadComb* c = m != nullptr ? plateloads::At(m->m_aLoadComb, comb) : nullptr;
+  if (c == nullptr) return;
+  for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
+    const CLoad* lc = plateloads::CaseAt(*m, i);
+    if (lc == nullptr || std::fabs(c->arrCoff[i]) < plateloads::kZeroCoff) continue;
+    const int bits = bitsOf(lc->nType);
+    if (bits == 0) continue;
+    double v = 0.0;
+    CalcuPolyPlateLoad(poly, bits, v, 1);
+    value += c->arrCoff[i] * v;
+  }
+}
+}  // namespace
+
+void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 2 : 0; });
+}
+
+void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 4 : 0; });
+}
+
+void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(poly, comb, value, [](int t) {
+    if (t == 101 || t == 109 || t == 113) return 1;
+    return t == 102 || t == 110 ? 8 : 0;
+  });
+}
+
+void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 111 ? 0x10 : t == 112 ? 0x20 : 0; });
+}
+
+void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 108 ? 0x40 : 0; });
+}
