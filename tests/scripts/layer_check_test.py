@@ -1,0 +1,54 @@
+"""scripts/layer-check on small trees: it passes a layered tree and fails each way a tree can break."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+script = pathlib.Path(sys.argv[1]) / "scripts" / "layer-check"
+failures = []
+
+
+def tree(files):
+    root = pathlib.Path(tempfile.mkdtemp(prefix="layer-check-"))
+    for path, includes in files.items():
+        f = root / path
+        f.parent.mkdir(parents=True, exist_ok=True)
+        f.write_text("".join(f'#include "{i}"\n' for i in includes))
+    return root
+
+
+def check(name, files, passes, says=None):
+    out = subprocess.run([sys.executable, str(script), "--quiet", str(tree(files))], capture_output=True, text=True)
+    text = out.stdout + out.stderr
+    if (out.returncode == 0) != passes:
+        failures.append(f"{name}: exit {out.returncode}, wanted {'0' if passes else 'non-zero'}\n{text}")
+    if says and says not in text:
+        failures.append(f"{name}: output lacks '{says}'\n{text}")
+
+
+base = {
+    "platform/winapi/Win.h": [],
+    "analysis/model/CBaseModel.h": ["winapi/Win.h"],
+    "analysis/fea/CFeaPlate.h": ["model/CBaseModel.h"],
+    "analysis/members/dais/CDais.h": ["model/CBaseModel.h"],
+    "analysis/members/dais/CDais.cpp": ["members/dais/CDais.h", "fea/CFeaPlate.h"],
+    "analysis/stages/Walk.cpp": ["members/dais/CDais.h", "fea/CFeaPlate.h"],
+    "analysis/shell/Commands.cpp": ["stages/Walk.h", "members/dais/CDais.h"],
+}
+check("layered", base, True, "layer check passed")
+# A model file that reaches a member kind runs back up even without a circle.
+check("upward", {**base, "analysis/model/CBaseModel.cpp": ["members/dais/CDais.h"]}, False,
+      "analysis/model/CBaseModel.cpp -> analysis/members/dais/CDais.h")
+# A new folder must be placed in the layer list.
+check("unlisted", {**base, "analysis/extras/X.cpp": ["model/CBaseModel.h"]}, False, "not in the layer list: extras")
+# Two platform folders that include each other.
+check("circle", {**base, "platform/ui/Wnd.h": ["winapi/Win.h"], "platform/winapi/Win.cpp": ["ui/Wnd.h"]}, False,
+      "circle of 2")
+# A lower deliverable including a higher one.
+check("deliverables", {**base, "platform/winapi/Use.cpp": ["model/CBaseModel.h"]}, False,
+      "includes run up from a lower deliverable")
+
+for f in failures:
+    print(f)
+print("layer check test: " + ("%d problem(s)" % len(failures) if failures else "ok"))
+sys.exit(1 if failures else 0)
