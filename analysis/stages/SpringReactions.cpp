@@ -17,6 +17,7 @@
 #include "model/CResult.h"
 #include "model/CZivPoly.h"
 #include "stages/NodeSprings.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -92,18 +93,21 @@ double PileTwoWayReaction(const CPile& p, int set, int record, double kc, double
   return r;
 }
 
+// Each pile and plate writes only its own record: they are taken side by side.
 void CaseSet(CBaseModel& m, int set, int record, int kind) {
-  for (CPile* p : m.m_aPile) {
-    if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
+  RunParallel(static_cast<int>(m.m_aPile.GetSize()), 256, [&](int i) {
+    CPile* p = m.m_aPile[i];
+    if (p == nullptr || p->m_aKi.GetSize() == 0) return;
     const double k = kind == 3 ? PileTensionK(*p) : PileCompressK(*p);
     SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k);
-  }
-  for (CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr || p->m_aKiA.GetSize() == 0) continue;
+  });
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 1024, [&](int i) {
+    CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr || p->m_aKiA.GetSize() == 0) return;
     double r = 0.0;
     if (set != 1 || p->m_bNoSoil == 0) r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(*p));
     SetOf(*p, set).GetAt(record)->dValue[0] = r;
-  }
+  });
 }
 
 // Number of records of a set that every linked pile and plate holds.

@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/ChunkedLines.h"
 #include "fea/writers/EngineNumber.h"
 #include "geometry/geShape.h"
 #include "model/CCalPara.h"
@@ -235,14 +236,19 @@ void CBaseWriter::WriteNodes(FILE* fp, int solid) {
     return;
   }
   std::fputs("*NODE\n", fp);
-  for (const CFeaPoint* p : Model().m_aFeaPoint) {
-    if (p == nullptr) continue;
-    const int n = p->m_nIndex + 1;
-    const int level = (m_bTwoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
-    std::fprintf(fp, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
-                 EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(n);
-  }
+  const auto& points = Model().m_aFeaPoint;
+  const int twoLevel = m_bTwoLevel;
+  WriteLinesInChunks(fp, static_cast<int>(points.GetSize()), [&](int i, std::string& out) {
+    const CFeaPoint* p = points[i];
+    if (p == nullptr) return;
+    const int level = (twoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
+    AppendF(out, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", p->m_nIndex + 1,
+            EngineFixed(p->m_pos.x * 0.001, 6).c_str(), EngineFixed(p->m_pos.y * 0.001, 6).c_str(),
+            EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
+  });
+  if (g_pCalModel != nullptr)
+    for (const CFeaPoint* p : points)
+      if (p != nullptr) g_pCalModel->m_arrNodeId.push_back(p->m_nIndex + 1);
   std::fputs("\n", fp);
 }
 

@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/ChunkedLines.h"
 #include "fea/writers/EngineNumber.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -202,17 +203,15 @@ void CBaseWriter::WritePlanars(FILE* fp, int solid) {
   CBaseModel& m = Model();
   const int mat = MaterialNumber(m, 0);
   std::fputs("*PLANAR\n", fp);
-  for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr) continue;
-    std::string nodes;
-    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
-      if (k > 0) nodes += ',';
-      nodes += std::to_string(p->m_aNode[k] + 1);
-    }
-    const int level = (m_bTwoLevel != 0 && p->m_bHjd != 0) ? 2 : 1;
-    std::fprintf(fp, "%d T=PLATE N=%s M=%d H=%s L=%d TWR=1\n", p->m_nIndex + 1, nodes.c_str(), mat,
-                 EngineFixed(p->m_dThick * 0.001, 6).c_str(), level);
-  }
+  const int twoLevel = m_bTwoLevel;
+  WriteLinesInChunks(fp, static_cast<int>(m.m_aFeaPlate.GetSize()), [&](int i, std::string& out) {
+    const CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr) return;
+    AppendF(out, "%d T=PLATE N=", p->m_nIndex + 1);
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) AppendF(out, k > 0 ? ",%d" : "%d", p->m_aNode[k] + 1);
+    const int level = (twoLevel != 0 && p->m_bHjd != 0) ? 2 : 1;
+    AppendF(out, " M=%d H=%s L=%d TWR=1\n", mat, EngineFixed(p->m_dThick * 0.001, 6).c_str(), level);
+  });
   std::fputs("\n", fp);
 }
 

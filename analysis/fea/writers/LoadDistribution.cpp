@@ -7,6 +7,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/writers/CBaseWriter.h"
+#include "fea/writers/ChunkedLines.h"
 #include "fea/writers/EngineNumber.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -435,19 +436,21 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   if (bits == 0 || m.m_aFeaPlate.GetSize() == 0) return;
   const int bottom = (bits & 0x70) != 0 ? 1 : 0;
   const bool water = type == 111 || type == 112;
-  for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr) continue;
-    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (m_nNumberSign > 0 && FsbPlateUnder(*p) != nullptr))) continue;
+  const int sign = m_nNumberSign;
+  WriteLinesInChunks(fp, static_cast<int>(m.m_aFeaPlate.GetSize()), [&](int i, std::string& out) {
+    const CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr) return;
+    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*p) != nullptr))) return;
     const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
-    if (std::fabs(total) < 1e-6 || n == 0) continue;
+    if (std::fabs(total) < 1e-6 || n == 0) return;
     for (INT_PTR k = 0; k < n; ++k) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, bottom) : index + 1;
-      std::fprintf(fp, kNodeLoad, m_nNumberSign * number, EngineFixed(-total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
+      AppendF(out, kNodeLoad, sign * number, EngineFixed(-total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
     }
-  }
+  });
 }
 
 void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid) {

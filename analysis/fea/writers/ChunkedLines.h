@@ -1,0 +1,16 @@
+#pragma once
+// Engine input lines of many items formatted side by side and written in their order.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+/// printf into the end of out.
+void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+/// Writes the lines of items 0 .. count-1 to fp: format(i, out) appends item i's text to out. Chunks of
+/// `grain` items are formatted on the process's threads (a few chunks per thread at a time) and written
+/// in order, so the file holds the same bytes as formatting the items in turn. format must only read
+/// what other items' formats read.
+void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format,
+                        int grain = 1024);
