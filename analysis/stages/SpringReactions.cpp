@@ -95,13 +95,13 @@ double PileTwoWayReaction(const CPile& p, int set, int record, double kc, double
 
 // Each pile and plate writes only its own record: they are taken side by side.
 void CaseSet(CBaseModel& m, int set, int record, int kind) {
-  RunParallel(static_cast<int>(m.m_aPile.GetSize()), 256, [&](int i) {
+  RunParallel(static_cast<int>(m.m_aPile.GetSize()), 16, [&](int i) {
     CPile* p = m.m_aPile[i];
     if (p == nullptr || p->m_aKi.GetSize() == 0) return;
     const double k = kind == 3 ? PileTensionK(*p) : PileCompressK(*p);
     SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k);
   });
-  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 1024, [&](int i) {
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 128, [&](int i) {
     CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr || p->m_aKiA.GetSize() == 0) return;
     double r = 0.0;

@@ -34,7 +34,7 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   grain = std::max(grain, 1);
   const int chunks = (count + grain - 1) / grain;
   const int threads = ProcessThreadCount();
-  const int wave = chunks < 2 || threads < 2 ? 1 : 2 * threads;
+  const int wave = chunks < 2 || threads < 2 ? 1 : 8 * threads;
   std::vector<std::string> text(static_cast<std::size_t>(wave));
   for (int first = 0; first < chunks; first += wave) {
     const int n = std::min(wave, chunks - first);

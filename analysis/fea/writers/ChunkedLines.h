@@ -13,4 +13,4 @@ void AppendF(std::string& out, const char* format, ...) __attribute__((format(pr
 /// in order, so the file holds the same bytes as formatting the items in turn. format must only read
 /// what other items' formats read.
 void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format,
-                        int grain = 1024);
+                        int grain = 128);
