@@ -1,6 +1,7 @@
 #include "KeywordParser.h"
 
 #include "winapi/TextCodec.h"
+#include "winapi/Threads.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -16,6 +18,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <variant>
+#include <vector>
 
 namespace qelfea {
 
@@ -249,6 +253,30 @@ enum class Block {
     Frame, Planar, Solid, IntLine, StaticCase, NodeLoad, FrameLoad, PlateLoad, Pretension, Partial, Unknown
 };
 
+Block BlockOfKeyword(std::string_view line, const char*& name);
+
+/// A node-load line's node number and forces.
+struct NodeLoadPre {
+    int node = 0;
+    double f[6] = {0, 0, 0, 0, 0, 0};
+};
+
+struct PlanarPre {
+    FeaPlate plate;
+    int material = -1;
+};
+
+/// A data line of the bulk blocks read ahead on another thread: what its own text gives, taken
+/// in turn with what the lines before it decide (numbering, duplicates, the current case).
+struct PreLine {
+    const char* at = nullptr;               // first character of the trimmed line
+    Block block = Block::None;
+    bool ok = false;                        // false: the line is read again in turn (and fails there)
+    std::variant<FeaNode, FeaSpring, PlanarPre, NodeLoadPre> value;
+};
+
+bool ReadAhead(Block b) { return b == Block::Node || b == Block::Spring || b == Block::Planar || b == Block::NodeLoad; }
+
 struct PendingFrameLoad {
     int caseNumber;
     int frameNumber;
@@ -403,6 +431,91 @@ private:
     void Data(std::string_view line);
     void Resolve();
 
+    // What one line of the bulk blocks gives by itself (from m_tok); throws FeaInputError.
+    void NodeLine(FeaNode& node)
+    {
+        node.number = HeadNumber();
+        double c[3] = {0, 0, 0};
+        int k = ParseList(Need("C"), c, 3, "C");
+        if (k < 2) Fail("node needs coordinates");
+        node.xyz = Vec3{c[0], c[1], c[2]};
+        node.level = OptInt("L", 1);
+    }
+    void SpringLine(FeaSpring& sp)
+    {
+        sp.number = HeadNumber();
+        std::string_view t = Trim(Need("T"));
+        if (EqualsNoCase(t, "COMBINED")) {
+            sp.type = SpringType::Combined;
+        } else if (t == "0") {
+            sp.type = SpringType::Linear0;
+        } else if (t == "1") {
+            sp.type = SpringType::Linear1;
+        } else {
+            Fail("unknown spring type");
+        }
+        int nn[2] = {0, 0};
+        int k = ParseIntList(Need("N"), nn, 2, "N");
+        if (k < 1) Fail("spring needs its node");
+        sp.node = nn[0];
+        sp.node2 = k > 1 ? nn[1] : 0;
+        double kv[2] = {0, 0};
+        int kk = ParseList(Need("K"), kv, 2, "K");
+        if (sp.type == SpringType::Combined) {
+            if (kk < 2) Fail("combined spring needs K=tension,compression");
+            sp.kt = kv[0];
+            sp.kc = kv[1];
+            sp.ftu = OptDouble("FTU", 0.0);
+        } else {
+            if (kk < 1) Fail("spring needs K=");
+            sp.k = kv[0];
+        }
+        sp.dir = ParseDir("DIR");
+        sp.level = OptInt("L", 1);
+    }
+    void PlanarLine(FeaPlate& pl, int& material)
+    {
+        pl.number = HeadNumber();
+        std::string_view t = Trim(Need("T"));
+        if (!EqualsNoCase(t, "PLATE")) Fail("unknown planar type");
+        int nn[8];
+        int k = ParseIntList(Need("N"), nn, 8, "N");
+        if (k != 3 && k != 4) Fail("plate needs 3 or 4 nodes");
+        pl.nodeCount = k;
+        for (int i = 0; i < k; ++i) pl.node[i] = nn[i];
+        material = OptInt("M", -1);
+        pl.thickness = NeedDouble("H");
+        pl.level = OptInt("L", 1);
+    }
+    void NodeLoadLine(NodeLoadPre& load)
+    {
+        load.node = HeadNumber();
+        ParseList(Need("F"), load.f, 6, "F");
+    }
+
+    /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
+    void ReserveBulk(std::string_view text, size_t from);
+    /// Reads the bulk data lines of text [from, to) (whole lines) ahead, side by side, when there
+    /// are threads for it.
+    void ReadAheadLines(std::string_view text, size_t from, size_t to);
+    /// The line read ahead that starts at `at`, when it was read whole for the current block.
+    const PreLine* TakePre(const char* at)
+    {
+        while (m_prePiece < m_pre.size()) {
+            const std::vector<PreLine>& v = m_pre[m_prePiece];
+            if (m_preNext >= v.size()) {
+                ++m_prePiece;
+                m_preNext = 0;
+                continue;
+            }
+            const PreLine& r = v[m_preNext];
+            if (r.at > at) return nullptr;
+            ++m_preNext;
+            if (r.at == at) return r.ok && r.block == m_block ? &r : nullptr;
+        }
+        return nullptr;
+    }
+
     int ResolveNode(int number, const char* what, int line)
     {
         if (number == -1) return -1;
@@ -464,7 +577,138 @@ private:
     std::vector<PendingIntLine> m_intLines;
     std::vector<int> m_partialList;
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
+    std::vector<std::vector<PreLine>> m_pre;  // lines read ahead, per piece of the window
+    size_t m_prePiece = 0, m_preNext = 0;
 };
+
+// Lines of text [from, to): f(trimmed line) for every line that is not empty.
+template <class F>
+void EachLine(std::string_view text, size_t from, size_t to, F f)
+{
+    while (from < to) {
+        const char* nl = static_cast<const char*>(std::memchr(text.data() + from, '\n', to - from));
+        const size_t end = nl ? static_cast<size_t>(nl - text.data()) : to;
+        std::string_view line = Trim(text.substr(from, end - from));
+        from = end + 1;
+        if (!line.empty()) f(line);
+    }
+}
+
+// Start of the line at or after pos (to when none starts before it).
+size_t LineStartFrom(std::string_view text, size_t pos, size_t to)
+{
+    if (pos == 0 || pos >= to || text[pos - 1] == '\n') return std::min(pos, to);
+    const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', to - pos));
+    return nl ? static_cast<size_t>(nl - text.data()) + 1 : to;
+}
+
+// Text [from, to) in pieces of whole lines side by side: cut[k] .. cut[k + 1], with the block each piece
+// starts in (that of the last keyword line before it; `first` at from).
+struct Pieces {
+    std::vector<size_t> cut;
+    std::vector<Block> start;
+};
+
+Pieces CutIntoPieces(std::string_view text, size_t from, size_t to, int pieces, Block first)
+{
+    Pieces p;
+    p.cut.assign(static_cast<size_t>(pieces) + 1, to);
+    p.cut[0] = from;
+    for (int k = 1; k < pieces; ++k)
+        p.cut[k] = LineStartFrom(text, std::max(p.cut[k - 1], from + (to - from) / pieces * k), to);
+    std::vector<int> last(static_cast<size_t>(pieces), -1);
+    RunParallel(pieces, 1, [&](int k) {
+        EachLine(text, p.cut[k], p.cut[k + 1], [&](std::string_view line) {
+            const char* name = nullptr;
+            if (line[0] == '*') last[k] = static_cast<int>(BlockOfKeyword(line, name));
+        });
+    });
+    p.start.resize(static_cast<size_t>(pieces));
+    for (int k = 0; k < pieces; ++k) {
+        p.start[k] = first;
+        if (last[k] >= 0) first = static_cast<Block>(last[k]);
+    }
+    return p;
+}
+
+void Parser::ReserveBulk(std::string_view text, size_t from)
+{
+    const int threads = ProcessThreadCount();
+    if (threads < 2 || text.size() - from < (size_t{4} << 20)) return;
+    const int pieces = 4 * threads;
+    const Pieces p = CutIntoPieces(text, from, text.size(), pieces, m_block);
+    std::vector<std::array<size_t, 4>> count(static_cast<size_t>(pieces));
+    RunParallel(pieces, 1, [&](int k) {
+        Block block = p.start[k];
+        std::array<size_t, 4>& c = count[k];
+        c = {0, 0, 0, 0};
+        EachLine(text, p.cut[k], p.cut[k + 1], [&](std::string_view line) {
+            const char* name = nullptr;
+            if (line[0] == '*') block = BlockOfKeyword(line, name);
+            else if (block == Block::Node) ++c[0];
+            else if (block == Block::Spring) ++c[1];
+            else if (block == Block::Planar) ++c[2];
+            else if (block == Block::NodeLoad) ++c[3];
+        });
+    });
+    std::array<size_t, 4> total{0, 0, 0, 0};
+    for (const auto& c : count)
+        for (int i = 0; i < 4; ++i) total[i] += c[i];
+    m_model.nodes.reserve(total[0]);
+    m_model.springs.reserve(total[1]);
+    m_model.plates.reserve(total[2]);
+    m_plateMaterial.reserve(total[2]);
+    m_model.nodeLoads.reserve(total[3]);
+    m_caseOfNodeLoad.reserve(total[3]);
+    m_nodeOfNodeLoad.reserve(total[3]);
+    m_lineOfNodeLoad.reserve(total[3]);
+}
+
+void Parser::ReadAheadLines(std::string_view text, size_t from, size_t to)
+{
+    m_pre.clear();
+    m_prePiece = m_preNext = 0;
+    const int threads = ProcessThreadCount();
+    if (threads < 2 || to - from < 4096) return;
+    const int pieces = 2 * threads;
+    const Pieces p = CutIntoPieces(text, from, to, pieces, m_block);
+    const std::vector<size_t>& cut = p.cut;
+    const std::vector<Block>& start = p.start;
+    m_pre.resize(static_cast<size_t>(pieces));
+    RunParallel(pieces, 1, [&](int k) {
+        FeaModel scratchModel;
+        Parser scratch(m_file, scratchModel);
+        Block block = start[k];
+        std::vector<PreLine>& out = m_pre[k];
+        EachLine(text, cut[k], cut[k + 1], [&](std::string_view line) {
+            const char* name = nullptr;
+            if (line[0] == '*') {
+                block = BlockOfKeyword(line, name);
+                return;
+            }
+            if (!ReadAhead(block)) return;
+            PreLine& r = out.emplace_back();
+            r.at = line.data();
+            r.block = block;
+            scratch.m_lineText = line;
+            Tokenize(line, scratch.m_tok, true);
+            try {
+                switch (block) {
+                case Block::Node: scratch.NodeLine(r.value.emplace<FeaNode>()); break;
+                case Block::Spring: scratch.SpringLine(r.value.emplace<FeaSpring>()); break;
+                case Block::Planar: {
+                    PlanarPre& p = r.value.emplace<PlanarPre>();
+                    scratch.PlanarLine(p.plate, p.material);
+                    break;
+                }
+                default: scratch.NodeLoadLine(r.value.emplace<NodeLoadPre>()); break;
+                }
+                r.ok = true;
+            } catch (const FeaInputError&) {
+            }
+        });
+    });
+}
 
 void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
 {
@@ -475,8 +719,14 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
         static_cast<unsigned char>(text[2]) == 0xBF)
         pos = 3;
     constexpr size_t kReport = size_t{16} << 20;
-    size_t nextReport = kReport;
+    constexpr size_t kWindow = size_t{1} << 20;   // text read ahead at a time
+    size_t nextReport = kReport, readAhead = pos;
+    ReserveBulk(text, pos);
     while (pos < n) {
+        if (pos >= readAhead) {
+            readAhead = LineStartFrom(text, std::min(n, pos + kWindow), n);
+            ReadAheadLines(text, pos, readAhead);
+        }
         if (m_lineNo % kLineStep == 0) m_lineStart.push_back(pos);
         if (done && pos >= nextReport) {
             done(pos);
@@ -499,13 +749,13 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
     Resolve();
 }
 
-void Parser::Keyword(std::string_view line)
+/// Block a keyword line (trimmed, starting with '*') opens, and the keyword's name in the table
+/// (null when unknown).
+Block BlockOfKeyword(std::string_view line, const char*& name)
 {
     size_t e = 1;
     while (e < line.size() && !IsBlank(line[e])) ++e;
     std::string_view kw = line.substr(1, e - 1);
-    std::string_view rest = line.substr(e);
-    Tokenize(rest, m_tok, false);
     struct Entry { const char* name; Block block; };
     static const Entry kTable[] = {
         {"VERSION", Block::Ignored},      {"PROJINFO", Block::Ignored},    {"UNIT", Block::Ignored},
@@ -521,7 +771,7 @@ void Parser::Keyword(std::string_view line)
         {"PARTIAL_ANALYSIS", Block::Partial}, {"NONL_CTRL", Block::Ignored}, {"USE-STLD", Block::None},
     };
     Block found = Block::Unknown;
-    const char* name = nullptr;
+    name = nullptr;
     for (const Entry& en : kTable) {
         if (EqualsNoCase(kw, en.name)) {
             found = en.block;
@@ -529,6 +779,17 @@ void Parser::Keyword(std::string_view line)
             break;
         }
     }
+    return found;
+}
+
+void Parser::Keyword(std::string_view line)
+{
+    size_t e = 1;
+    while (e < line.size() && !IsBlank(line[e])) ++e;
+    std::string_view rest = line.substr(e);
+    Tokenize(rest, m_tok, false);
+    const char* name = nullptr;
+    const Block found = BlockOfKeyword(line, name);
     if (found == Block::Unknown) {
         Warn("unknown keyword, block skipped");
         m_block = Block::Unknown;
@@ -595,7 +856,8 @@ void Parser::Data(std::string_view line)
     default:
         break;
     }
-    Tokenize(line, m_tok, m_block != Block::Partial);
+    const PreLine* pre = TakePre(line.data());
+    if (pre == nullptr) Tokenize(line, m_tok, m_block != Block::Partial);
     FeaModel& m = m_model;
     switch (m_block) {
     case Block::Material: {
@@ -638,12 +900,10 @@ void Parser::Data(std::string_view line)
     }
     case Block::Node: {
         FeaNode node;
-        node.number = HeadNumber();
-        double c[3] = {0, 0, 0};
-        int k = ParseList(Need("C"), c, 3, "C");
-        if (k < 2) Fail("node needs coordinates");
-        node.xyz = Vec3{c[0], c[1], c[2]};
-        node.level = OptInt("L", 1);
+        if (pre != nullptr)
+            node = std::get<FeaNode>(pre->value);
+        else
+            NodeLine(node);
         if (!m.nodeIndex.Add(node.number, static_cast<int>(m.nodes.size()))) Fail("node defined twice");
         m.nodes.push_back(node);
         return;
@@ -679,36 +939,11 @@ void Parser::Data(std::string_view line)
         return;
     case Block::Spring: {
         FeaSpring sp;
-        sp.number = HeadNumber();
+        if (pre != nullptr)
+            sp = std::get<FeaSpring>(pre->value);
+        else
+            SpringLine(sp);
         sp.line = m_lineNo;
-        std::string_view t = Trim(Need("T"));
-        if (EqualsNoCase(t, "COMBINED")) {
-            sp.type = SpringType::Combined;
-        } else if (t == "0") {
-            sp.type = SpringType::Linear0;
-        } else if (t == "1") {
-            sp.type = SpringType::Linear1;
-        } else {
-            Fail("unknown spring type");
-        }
-        int nn[2] = {0, 0};
-        int k = ParseIntList(Need("N"), nn, 2, "N");
-        if (k < 1) Fail("spring needs its node");
-        sp.node = nn[0];
-        sp.node2 = k > 1 ? nn[1] : 0;
-        double kv[2] = {0, 0};
-        int kk = ParseList(Need("K"), kv, 2, "K");
-        if (sp.type == SpringType::Combined) {
-            if (kk < 2) Fail("combined spring needs K=tension,compression");
-            sp.kt = kv[0];
-            sp.kc = kv[1];
-            sp.ftu = OptDouble("FTU", 0.0);
-        } else {
-            if (kk < 1) Fail("spring needs K=");
-            sp.k = kv[0];
-        }
-        sp.dir = ParseDir("DIR");
-        sp.level = OptInt("L", 1);
         if (!m.springIndex.Add(sp.number, static_cast<int>(m.springs.size()))) Fail("spring defined twice");
         m.springs.push_back(sp);
         return;
@@ -750,18 +985,15 @@ void Parser::Data(std::string_view line)
     }
     case Block::Planar: {
         FeaPlate pl;
-        pl.number = HeadNumber();
+        int material = -1;
+        if (pre != nullptr) {
+            pl = std::get<PlanarPre>(pre->value).plate;
+            material = std::get<PlanarPre>(pre->value).material;
+        } else {
+            PlanarLine(pl, material);
+        }
         pl.line = m_lineNo;
-        std::string_view t = Trim(Need("T"));
-        if (!EqualsNoCase(t, "PLATE")) Fail("unknown planar type");
-        int nn[8];
-        int k = ParseIntList(Need("N"), nn, 8, "N");
-        if (k != 3 && k != 4) Fail("plate needs 3 or 4 nodes");
-        pl.nodeCount = k;
-        for (int i = 0; i < k; ++i) pl.node[i] = nn[i];
-        m_plateMaterial.push_back(OptInt("M", -1));
-        pl.thickness = NeedDouble("H");
-        pl.level = OptInt("L", 1);
+        m_plateMaterial.push_back(material);
         if (!m.plateIndex.Add(pl.number, static_cast<int>(m.plates.size()))) Fail("plate defined twice");
         m.plates.push_back(pl);
         return;
@@ -835,9 +1067,13 @@ void Parser::Data(std::string_view line)
     }
     case Block::NodeLoad: {
         if (m_currentCase < 0) Fail("load outside *USE-STLD");
-        int node = HeadNumber();
-        double f[6] = {0, 0, 0, 0, 0, 0};
-        ParseList(Need("F"), f, 6, "F");
+        NodeLoadPre load;
+        if (pre != nullptr)
+            load = std::get<NodeLoadPre>(pre->value);
+        else
+            NodeLoadLine(load);
+        const int node = load.node;
+        const double* f = load.f;
         // Lines of one case on one declared node add up into one load (the writers give a
         // line per element corner).
         if (const int pos = node >= 0 ? m.nodeIndex.Find(node) : -1; pos >= 0) {

@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,3 +234,139 @@ TEST(KeywordParser, NumbersAreReadToTheNearestDouble)
 }
 
 }  // namespace
+
+namespace bulk {
+
+constexpr int kNodes = 60000;
+
+// Nodes, springs, plates and two cases of node loads: some 10 MB, read in many windows and pieces.
+// Node 7's line holds 2 MB of blanks before its level and plate 11's 300 kB: longer than a window
+// and than a piece. extra[line] replaces that line (1-based).
+std::string BulkText(const std::map<int, std::string>& extra = {})
+{
+    std::vector<std::string> lines = {"*MATERIAL", "1 P=3.0E+07,0.2,25.0", "*NODE"};
+    for (int i = 1; i <= kNodes; ++i)
+        lines.push_back(std::to_string(i) + " C=" + std::to_string(i * 0.25) + "," + std::to_string((i % 7) * 0.5) +
+                        ",0.0" + (i == 7 ? std::string(2 << 20, ' ') + " L=2" : " L=1") + " TWR=1");
+    lines.push_back("*SPRING");
+    for (int i = 1; i <= kNodes; ++i)
+        lines.push_back(std::to_string(i) + " T=0 N=" + std::to_string(i) + ",0 K=" + std::to_string(i * 10) +
+                        " DIR=0,0,1 G=1 L=1 TWR=1");
+    lines.push_back("*PLANAR");
+    for (int i = 1; i < kNodes / 2; ++i)
+        lines.push_back(std::to_string(i) + " T=PLATE N=" + std::to_string(i) + "," + std::to_string(i + 1) + "," +
+                        std::to_string(i + 1 + kNodes / 2) + "," + std::to_string(i + kNodes / 2) + " M=1" +
+                        (i == 11 ? std::string(300000, ' ') : std::string()) + " H=0.6 L=1 TWR=1");
+    lines.push_back("*STATIC_LDCASE");
+    lines.push_back("1 T=Dead");
+    lines.push_back("2 T=Live");
+    lines.push_back("*USE-STLD LCID=1");
+    lines.push_back("*NODELOAD");
+    for (int i = 1; i <= kNodes; ++i) {
+        lines.push_back(std::to_string(i) + " F=0.0,0.0,-1.0,0.0,0.0,0.0");
+        lines.push_back(std::to_string(i) + " F=0.0,0.0,-2.0,0.5,0.0,0.0");
+    }
+    lines.push_back("*USE-STLD LCID=2");
+    lines.push_back("*NODELOAD");
+    for (int i = 1; i <= kNodes; ++i) lines.push_back(std::to_string(i) + " F=0.0,0.0," + std::to_string(-i) + ",0.0,0.0,0.0");
+    std::string text;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const auto at = extra.find(static_cast<int>(k) + 1);
+        text += (at != extra.end() ? at->second : lines[k]) + "\n";
+    }
+    return text;
+}
+
+FeaModel ParseOn(const std::string& text, int threads)
+{
+    ::setenv("VEZA_THREADS", std::to_string(threads).c_str(), 1);
+    FeaModel m;
+    try {
+        qelfea::ParseKeywordText(text, "bulk.dat", m);
+    } catch (...) {
+        ::unsetenv("VEZA_THREADS");
+        throw;
+    }
+    ::unsetenv("VEZA_THREADS");
+    return m;
+}
+
+std::string ErrorOn(const std::string& text, int threads)
+{
+    try {
+        ParseOn(text, threads);
+    } catch (const qelfea::FeaInputError& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+}  // namespace bulk
+
+// Bulk lines read ahead side by side give what reading them in turn gives: every value by hand,
+// across window and piece edges and lines longer than either.
+TEST(KeywordParser, BulkLinesReadSideBySideAsInTurn)
+{
+    using namespace bulk;
+    const std::string text = BulkText();
+    const FeaModel one = ParseOn(text, 1), eight = ParseOn(text, 8);
+    for (const FeaModel* m : {&one, &eight}) {
+        ASSERT_EQ(m->nodes.size(), static_cast<size_t>(kNodes));
+        ASSERT_EQ(m->springs.size(), static_cast<size_t>(kNodes));
+        ASSERT_EQ(m->plates.size(), static_cast<size_t>(kNodes / 2 - 1));
+        ASSERT_EQ(m->nodeLoads.size(), static_cast<size_t>(2 * kNodes));
+        for (int i = 1; i <= kNodes; ++i) {
+            const qelfea::FeaNode& n = m->nodes[i - 1];
+            ASSERT_EQ(n.number, i);
+            ASSERT_EQ(n.xyz.x, i * 0.25);
+            ASSERT_EQ(n.xyz.y, (i % 7) * 0.5);
+            ASSERT_EQ(n.level, i == 7 ? 2 : 1);
+            ASSERT_EQ(m->springs[i - 1].node, i - 1);
+            ASSERT_EQ(m->springs[i - 1].k, i * 10.0);
+        }
+        const qelfea::FeaPlate& p = m->plates[10];
+        EXPECT_EQ(p.number, 11);
+        EXPECT_EQ(p.node[2], 11 + kNodes / 2);
+        EXPECT_EQ(p.thickness, 0.6);
+        // Case 1: the two lines on a node add up; case 2: -i on node i.
+        for (const qelfea::FeaNodeLoad& nl : m->nodeLoads) {
+            if (nl.caseIndex == 0) {
+                ASSERT_EQ(nl.f[2], -3.0);
+                ASSERT_EQ(nl.f[3], 0.5);
+            } else {
+                ASSERT_EQ(nl.f[2], -(nl.node + 1.0));
+            }
+        }
+    }
+    for (size_t i = 0; i < one.nodeLoads.size(); ++i) {
+        ASSERT_EQ(one.nodeLoads[i].node, eight.nodeLoads[i].node);
+        ASSERT_EQ(one.nodeLoads[i].caseIndex, eight.nodeLoads[i].caseIndex);
+    }
+    EXPECT_EQ(one.warnings, eight.warnings);
+}
+
+// The first fault in the file is the one told, with its own line number, whichever thread read it.
+TEST(KeywordParser, BulkLinesFaultsNameTheirLineOnEveryThreadCount)
+{
+    using namespace bulk;
+    const int node = 3 + 30000, spring = 3 + kNodes + 1 + 25000, load = 3 + kNodes + 1 + kNodes + 1 + kNodes / 2 + 5 + 70001;
+    struct Case {
+        std::map<int, std::string> extra;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {{{node, "30000 C=1.0,x,0.0"}}, node, "bad number in C="},
+        {{{node, "29999 C=1.0,2.0,0.0"}, {spring, "25000 T=0 N=25000,0 K=z DIR=0,0,1"}}, node, "node defined twice"},
+        {{{spring, "25000 T=0 N=25000,0 K=z DIR=0,0,1"}, {load, "35001 F=0.0,0.0,-1.0,0.0,0.0,0.0,7.0"}}, spring,
+         "bad number in K="},
+        {{{load, "35001 F=0.0,0.0,-1.0,0.0,0.0,0.0,7.0"}}, load, "too many values in F="},
+    };
+    for (const Case& c : cases) {
+        const std::string text = BulkText(c.extra);
+        for (int threads : {1, 8}) {
+            const std::string msg = ErrorOn(text, threads);
+            EXPECT_NE(msg.find("bulk.dat(" + std::to_string(c.line) + "): " + c.reason), std::string::npos)
+                << threads << " threads: " << msg.substr(0, 300);
+        }
+    }
+}
