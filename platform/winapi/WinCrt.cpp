@@ -39,14 +39,17 @@ struct TextCookie {
 
 ssize_t TextWrite(void* c, const char* buf, size_t size) {
   FILE* f = static_cast<TextCookie*>(c)->raw;
-  size_t start = 0;
+  char out[16384];
+  size_t n = 0;
   for (size_t i = 0; i < size; ++i) {
-    if (buf[i] != '\n') continue;
-    if (i > start && std::fwrite(buf + start, 1, i - start, f) != i - start) return -1;
-    if (std::fwrite("\r\n", 1, 2, f) != 2) return -1;
-    start = i + 1;
+    if (n + 2 > sizeof out) {
+      if (std::fwrite(out, 1, n, f) != n) return -1;
+      n = 0;
+    }
+    if (buf[i] == '\n') out[n++] = '\r';
+    out[n++] = buf[i];
   }
-  if (size > start && std::fwrite(buf + start, 1, size - start, f) != size - start) return -1;
+  if (n > 0 && std::fwrite(out, 1, n, f) != n) return -1;
   return static_cast<ssize_t>(size);
 }
 

@@ -96,6 +96,23 @@ TEST(WinCrt, TextModeWritesCrLfAndReadsItBack) {
   EXPECT_EQ(f, nullptr);
 }
 
+// One write of many lines, longer than the stream's buffers: every "\n" becomes CR LF, also at a
+// buffer's edge.
+TEST(WinCrt, TextModeLongWritesKeepEveryLineEnd) {
+  TempDir t;
+  FILE* f = nullptr;
+  ASSERT_EQ(_wfopen_s(&f, t.win(L"long.out").c_str(), L"w"), 0);
+  std::string text, expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line(static_cast<size_t>(i % 5), 'a');
+    text += line + "\n";
+    expected += line + "\r\n";
+  }
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+  std::fclose(f);
+  EXPECT_TRUE(t.read("long.out") == expected);
+}
+
 TEST(WinCrt, NumbersParseWithoutLocale) {
   struct I { const wchar_t* s; int v; };
   for (const I& c : {I{L"42", 42}, I{L"  -7x", -7}, I{L"+3", 3}, I{L"abc", 0}, I{L"", 0}, I{L"99999999999", 2147483647},
