@@ -1530,17 +1530,105 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     return out;
 }
 
+/// A supernodal symbolic factor shared by the kept analyses and the factors made on it: each
+/// factor is a shell over its arrays with values of its own.
+class SharedSymbolic {
+public:
+    SharedSymbolic(cholmod_factor* symbolic, double lnz, double fl) : lnz(lnz), fl(fl), m_L(symbolic) {}
+    ~SharedSymbolic();
+    SharedSymbolic(const SharedSymbolic&) = delete;
+    SharedSymbolic& operator=(const SharedSymbolic&) = delete;
+
+    const cholmod_factor& L() const { return *m_L; }
+    /// A factor over these arrays, without values; null when out of memory.
+    cholmod_factor* Shell(cholmod_common* common) const
+    {
+        auto* shell = static_cast<cholmod_factor*>(cholmod_l_malloc(1, sizeof(cholmod_factor), common));
+        if (shell) *shell = *m_L;
+        return shell;
+    }
+    /// Frees a shell: the shared arrays stay, what the shell holds of its own goes.
+    void FreeShell(cholmod_factor*& shell, cholmod_common* common) const
+    {
+        void* cholmod_factor::*shared[] = {&cholmod_factor::Perm,  &cholmod_factor::ColCount, &cholmod_factor::IPerm,
+                                           &cholmod_factor::super, &cholmod_factor::pi,       &cholmod_factor::px,
+                                           &cholmod_factor::s,     &cholmod_factor::p,        &cholmod_factor::i,
+                                           &cholmod_factor::nz,    &cholmod_factor::next,     &cholmod_factor::prev};
+        for (void* cholmod_factor::*a : shared)
+            if (shell->*a == m_L->*a) shell->*a = nullptr;
+        cholmod_l_free_factor(&shell, common);
+    }
+
+    const double lnz, fl;   // the factor's non-zeros and flops
+
+private:
+    cholmod_factor* m_L;
+};
+
+/// Whether pattern a is the one whose entries places puts in L: every entry p of a lands where
+/// the entry p of the analysed pattern did (same row, same column), so the two are equal entry by
+/// entry. Checked side by side in ranges of supernodes.
+bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const EntryPlaces& places, int threads)
+{
+    const size_t nnz = a.rowIndex.size();
+    if (a.n != static_cast<int64_t>(L.n) || places.entry.size() != nnz || places.start.size() != L.nsuper + 1 ||
+        a.colStart.size() != static_cast<size_t>(a.n) + 1 || a.colStart[0] != 0 ||
+        a.colStart[static_cast<size_t>(a.n)] != static_cast<int64_t>(nnz))
+        return false;
+    const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    const int64_t* px = static_cast<const int64_t*>(L.px);
+    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+    const int parts = nnz < (size_t{1} << 17) ? 1 : std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 8);
+    std::atomic<bool> same{true};
+    RunSideBySide(parts, [&](int t) {
+        const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
+        for (int64_t sn = s0; sn < s1 && same.load(std::memory_order_relaxed); ++sn) {
+            const int64_t nsrow = pi[sn + 1] - pi[sn];
+            for (int64_t q = places.start[sn]; q < places.start[sn + 1]; ++q) {
+                const int64_t p = places.entry[q], at = static_cast<int64_t>(places.place[q]) - px[sn];
+                const int64_t c = super[sn] + at / nsrow, r = Ls[pi[sn] + at % nsrow];
+                const int64_t i = perm ? perm[c] : c, j = perm ? perm[r] : r;
+                const int64_t row = std::min(i, j), col = std::max(i, j);
+                if (a.rowIndex[p] != row || p < a.colStart[col] || p >= a.colStart[col + 1]) {
+                    same = false;
+                    return;
+                }
+            }
+        }
+    });
+    return same.load();
+}
+
+/// First equation of every group (and n), the groups' boundaries: all the analysis takes of them.
+std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups)
+{
+    std::vector<int64_t> out;
+    if (!groups) return out;
+    const std::vector<int64_t>& g = *groups;
+    for (size_t e = 0; e < g.size(); ++e)
+        if (e == 0 || g[e] != g[e - 1]) out.push_back(static_cast<int64_t>(e));
+    out.push_back(static_cast<int64_t>(g.size()));
+    return out;
+}
+
 /// Orderings and symbolic factors of the last patterns analysed, for the next analysis of the
 /// same pattern (the spring iteration, the partial model beside the full one, repeated runs on
-/// one mesh). A pattern is found by its size and hash and reused only when equal entry by entry.
+/// one mesh). A pattern is found by its size and hash and reused only when equal entry by entry:
+/// checked against the kept entry places (the pattern itself is not kept), or against a copy of
+/// the pattern where there are none (the library's numeric phase).
 class AnalysisStore {
 public:
     struct Kept {
         uint64_t hash = 0;
-        std::vector<int64_t> colStart, rowIndex, groups;
-        cholmod_factor* symbolic = nullptr;         // pattern only
-        double lnz = 0.0, fl = 0.0;                 // its non-zeros and flops
-        std::shared_ptr<const EntryPlaces> places;  // null until the numeric phase asks
+        int64_t n = 0;
+        size_t nnz = 0;
+        std::vector<int64_t> groupStarts;
+        std::shared_ptr<const SharedSymbolic> symbolic;
+        std::shared_ptr<const EntryPlaces> places;      // null: the pattern is kept instead
+        std::vector<int64_t> colStart, rowIndex;
     };
 
     static AnalysisStore& Get()
@@ -1549,73 +1637,91 @@ public:
         return *store;
     }
 
-    static uint64_t Hash(const SymmetricPattern& a, const std::vector<int64_t>* groups)
+    /// Hash of the pattern and the groups' boundaries, in ranges side by side.
+    static uint64_t Hash(const SymmetricPattern& a, const std::vector<int64_t>& groupStarts, int threads)
     {
-        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
-        auto mix = [&h](const std::vector<int64_t>& v) {
-            h ^= v.size() * 0xBF58476D1CE4E5B9ull;
-            for (int64_t x : v) h = (h ^ static_cast<uint64_t>(x)) * 0x100000001B3ull + (h >> 29);
+        if (s_alike) return 0;
+        auto mix = [](uint64_t h, const int64_t* b, const int64_t* e) {
+            h ^= static_cast<uint64_t>(e - b) * 0xBF58476D1CE4E5B9ull;
+            for (const int64_t* x = b; x != e; ++x) h = (h ^ static_cast<uint64_t>(*x)) * 0x100000001B3ull + (h >> 29);
+            return h;
         };
-        mix(a.colStart);
-        mix(a.rowIndex);
-        if (groups) mix(*groups);
-        return h;
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
+        h = mix(h, a.colStart.data(), a.colStart.data() + a.colStart.size());
+        h = mix(h, groupStarts.data(), groupStarts.data() + groupStarts.size());
+        const size_t nnz = a.rowIndex.size();
+        const int parts = nnz < (size_t{1} << 18) ? 1 : WorkerThreads(threads);
+        std::vector<uint64_t> part(static_cast<size_t>(parts));
+        RunSideBySide(parts, [&](int t) {
+            const int64_t* r = a.rowIndex.data();
+            part[static_cast<size_t>(t)] = mix(static_cast<uint64_t>(t) + 1, r + nnz * t / parts, r + nnz * (t + 1) / parts);
+        });
+        return mix(h, reinterpret_cast<const int64_t*>(part.data()), reinterpret_cast<const int64_t*>(part.data()) + parts);
     }
 
-    /// A copy of the kept symbolic factor of this pattern (and its entry places), or null.
-    cholmod_factor* Find(const SymmetricPattern& a, const std::vector<int64_t>* groups, uint64_t hash,
-                         cholmod_common* common, std::shared_ptr<const EntryPlaces>& places)
+    /// The kept analysis of this pattern (and its entry places, null when there are none), or null.
+    std::shared_ptr<const SharedSymbolic> Find(const SymmetricPattern& a, const std::vector<int64_t>& groupStarts,
+                                               uint64_t hash, int threads, std::shared_ptr<const EntryPlaces>& places)
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-            Kept& k = **it;
-            if (k.hash != hash || k.colStart != a.colStart || k.rowIndex != a.rowIndex ||
-                k.groups != (groups ? *groups : std::vector<int64_t>{}))
-                continue;
-            cholmod_factor* copy = cholmod_l_copy_factor(k.symbolic, common);
-            if (!copy) return nullptr;
-            places = k.places;
-            common->lnz = k.lnz;
-            common->fl = k.fl;
-            std::rotate(m_kept.begin(), it, it + 1);   // most recent first
+        std::vector<std::shared_ptr<Kept>> candidates;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& k : m_kept)
+                if (k->hash == hash && k->n == a.n && k->nnz == a.rowIndex.size() && k->groupStarts == groupStarts)
+                    candidates.push_back(k);
+        }
+        for (const auto& k : candidates) {
+            const bool same = k->places ? SameEntries(a, k->symbolic->L(), *k->places, threads)
+                                        : k->colStart == a.colStart && k->rowIndex == a.rowIndex;
+            if (!same) continue;
+            std::lock_guard<std::mutex> guard(m_lock);
+            auto it = std::find(m_kept.begin(), m_kept.end(), k);
+            if (it != m_kept.end()) std::rotate(m_kept.begin(), it, it + 1);   // most recent first
             ++m_reused;
-            return copy;
+            places = k->places;
+            return k->symbolic;
         }
         return nullptr;
     }
 
-    void Keep(const SymmetricPattern& a, const std::vector<int64_t>* groups, uint64_t hash, const cholmod_factor& L,
-              cholmod_common* common)
+    /// Keeps a new analysis: with its entry places when given, else with a copy of the pattern.
+    void Keep(const SymmetricPattern& a, std::vector<int64_t> groupStarts, uint64_t hash,
+              const std::shared_ptr<const SharedSymbolic>& symbolic, const std::shared_ptr<const EntryPlaces>& places)
     {
-        auto k = std::make_unique<Kept>();
+        auto k = std::make_shared<Kept>();
         k->hash = hash;
-        k->colStart = a.colStart;
-        k->rowIndex = a.rowIndex;
-        if (groups) k->groups = *groups;
-        k->lnz = common->lnz;
-        k->fl = common->fl;
-        k->symbolic = cholmod_l_copy_factor(const_cast<cholmod_factor*>(&L), common);
-        if (!k->symbolic) return;
+        k->n = a.n;
+        k->nnz = a.rowIndex.size();
+        k->groupStarts = std::move(groupStarts);
+        k->symbolic = symbolic;
+        if (places && !places->start.empty()) {
+            k->places = places;
+        } else {
+            k->colStart = a.colStart;
+            k->rowIndex = a.rowIndex;
+        }
         std::lock_guard<std::mutex> guard(m_lock);
         ++m_computed;
         m_kept.insert(m_kept.begin(), std::move(k));
-        while (m_kept.size() > kKept) {
-            Free(*m_kept.back());
-            m_kept.pop_back();
-        }
+        if (m_kept.size() > kKept) m_kept.resize(kKept);
     }
 
-    void KeepPlaces(const SymmetricPattern& a, uint64_t hash, const std::shared_ptr<const EntryPlaces>& places)
+    /// Entry places found later for a kept analysis that had none: they stand for its pattern.
+    void KeepPlaces(const std::shared_ptr<const SharedSymbolic>& symbolic, const std::shared_ptr<const EntryPlaces>& places)
     {
+        if (!places || places->start.empty()) return;
         std::lock_guard<std::mutex> guard(m_lock);
         for (auto& k : m_kept)
-            if (k->hash == hash && !k->places && k->colStart == a.colStart && k->rowIndex == a.rowIndex) k->places = places;
+            if (k->symbolic == symbolic && !k->places) {
+                k->places = places;
+                k->colStart = std::vector<int64_t>{};
+                k->rowIndex = std::vector<int64_t>{};
+            }
     }
 
     void Clear()
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        for (auto& k : m_kept) Free(*k);
         m_kept.clear();
     }
 
@@ -1630,6 +1736,15 @@ public:
         return m_reused;
     }
 
+    static void SetAlike(bool alike) { s_alike = alike; }
+
+    /// Frees a shared symbolic factor (the store's own allocator state).
+    void Free(cholmod_factor*& L)
+    {
+        std::lock_guard<std::mutex> guard(m_freeLock);
+        cholmod_l_free_factor(&L, &m_common);
+    }
+
 private:
     static constexpr size_t kKept = 2;   // the full and the partial model of a run
 
@@ -1639,18 +1754,21 @@ private:
         m_common.print = 0;
         m_common.error_handler = nullptr;
     }
-    void Free(Kept& k) { cholmod_l_free_factor(&k.symbolic, &m_common); }
 
-    std::mutex m_lock;
+    std::mutex m_lock, m_freeLock;
     cholmod_common m_common;
-    std::vector<std::unique_ptr<Kept>> m_kept;
+    static inline std::atomic<bool> s_alike{false};
+    std::vector<std::shared_ptr<Kept>> m_kept;
     int64_t m_computed = 0, m_reused = 0;
 };
+
+SharedSymbolic::~SharedSymbolic() { AnalysisStore::Get().Free(m_L); }
 
 struct SparseCholesky::Impl {
     cholmod_common common;
     cholmod_sparse* a = nullptr;            // shell over the caller's pattern and values
     cholmod_factor* factor = nullptr;
+    std::shared_ptr<const SharedSymbolic> symbolic;    // whose shell factor is (null: factor is its own)
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
     uint64_t hash = 0;                      // of the analysed pattern
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
@@ -1694,7 +1812,9 @@ struct SparseCholesky::Impl {
         JoinToucher();
         touched = nullptr;
         solver.reset();
-        if (factor) cholmod_l_free_factor(&factor, &common);
+        if (factor && symbolic) symbolic->FreeShell(factor, &common);
+        else if (factor) cholmod_l_free_factor(&factor, &common);
+        symbolic.reset();
         if (a) {
             // The arrays belong to the caller; detach before freeing the shell.
             a->p = nullptr;
@@ -1736,10 +1856,25 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->sorted = 1;
     d.a->packed = 1;
     const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
-    d.hash = AnalysisStore::Hash(pattern, grouped);
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
-    if (ownSymbolic) d.factor = AnalysisStore::Get().Find(pattern, grouped, d.hash, &d.common, d.places);
-    if (!d.factor) {
+    std::vector<int64_t> groupStarts;
+    if (ownSymbolic) {
+        groupStarts = GroupStarts(grouped);
+        d.hash = AnalysisStore::Hash(pattern, groupStarts, m_threads);
+        d.symbolic = AnalysisStore::Get().Find(pattern, groupStarts, d.hash, m_threads, d.places);
+        if (d.symbolic) {
+            d.factor = d.symbolic->Shell(&d.common);
+            if (!d.factor) {
+                d.symbolic.reset();
+                if (err) *err = "out of memory";
+                return false;
+            }
+            d.common.lnz = d.symbolic->lnz;
+            d.common.fl = d.symbolic->fl;
+        }
+    }
+    const bool found = d.factor != nullptr;
+    if (!found) {
         {
             SerialRegion serial;
             NodeGraph graph;
@@ -1759,11 +1894,21 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
                 d.orderingSeconds = Seconds(o0);
             }
         }
+        cholmod_l_free_work(&d.common);   // the analysis's work space is not needed again
         if (!d.factor || d.common.status < 0) {
             if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
             return false;
         }
-        if (ownSymbolic) AnalysisStore::Get().Keep(pattern, grouped, d.hash, *d.factor, &d.common);
+        if (ownSymbolic && d.factor->is_super) {
+            // The symbolic factor goes to the kept analyses; this object factorises in a shell over it.
+            auto shared = std::make_shared<const SharedSymbolic>(d.factor, d.common.lnz, d.common.fl);
+            d.factor = shared->Shell(&d.common);
+            if (!d.factor) {
+                if (err) *err = "out of memory";
+                return false;
+            }
+            d.symbolic = shared;
+        }
     }
     const cholmod_factor& L = *d.factor;
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
@@ -1778,9 +1923,11 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         }
         d.touched = Lx;
     }
-    if (m_numeric == Numeric::Own && !d.places) {
-        d.places = PlacesOf(pattern, L, m_threads);
-        if (ownSymbolic) AnalysisStore::Get().KeepPlaces(pattern, d.hash, d.places);
+    const bool newPlaces = m_numeric == Numeric::Own && !d.places;
+    if (newPlaces) d.places = PlacesOf(pattern, L, m_threads);
+    if (ownSymbolic && d.symbolic) {
+        if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
+        else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);
     }
     d.symbolicSeconds = Seconds(t0) - d.orderingSeconds;
     return true;
@@ -1813,6 +1960,17 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
+        // The library's numeric phase may rework the factor's structure: it works on a copy of its own.
+        if (d.symbolic) {
+            cholmod_factor* own = cholmod_l_copy_factor(d.factor, &d.common);
+            if (!own) {
+                if (err) *err = "out of memory";
+                return false;
+            }
+            d.symbolic->FreeShell(d.factor, &d.common);
+            d.symbolic.reset();
+            d.factor = own;
+        }
         SerialRegion serial;
         cholmod_l_factorize(d.a, d.factor, &d.common);
     }
@@ -1953,6 +2111,7 @@ size_t SparseCholesky::KeptBytes()
 int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Computed(); }
 int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
 void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
+void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
 
 double SparseCholesky::OrderingSeconds() const { return m_impl->orderingSeconds; }
 double SparseCholesky::SymbolicSeconds() const { return m_impl->symbolicSeconds; }

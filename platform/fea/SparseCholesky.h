@@ -90,6 +90,9 @@ public:
     static int64_t AnalysesReused();
     /// Drops the kept analyses.
     static void ForgetAnalyses();
+    /// For tests: every pattern hashes alike, so that a kept analysis is told from another by the
+    /// comparison of the patterns alone.
+    static void HashPatternsAlike(bool alike);
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

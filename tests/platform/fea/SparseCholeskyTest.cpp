@@ -648,3 +648,50 @@ TEST(SparseCholesky, SolvesOfALargeFactorSatisfyTheSystem)
 }
 
 }  // namespace
+
+namespace {
+
+// With every pattern hashing alike, a kept analysis is reused for its own pattern only: another
+// pattern of the same size and entry count (one entry moved within its column) is analysed anew
+// and solved right, with our numeric phase (the kept entry places stand for the pattern) and the
+// library's (a kept copy of the pattern).
+TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
+{
+    struct HashGuard {
+        HashGuard() { SparseCholesky::HashPatternsAlike(true); }
+        ~HashGuard() { SparseCholesky::HashPatternsAlike(false); }
+    } alike;
+    SymmetricPattern p, q;
+    std::vector<double> pv, qv;
+    Grid(40, p, pv);
+    // q: in column j the entry of row j - 1 moves to row j - 2; diagonals of 8 keep it positive
+    // definite (at most five off-diagonal entries of -1 in a row).
+    q = p;
+    qv = pv;
+    const int64_t j = 41 * 10 + 5;
+    const int64_t at = q.colStart[j + 1] - 2;
+    ASSERT_EQ(q.rowIndex[at], j - 1);
+    q.rowIndex[at] = j - 2;
+    for (int64_t c = 0; c < q.n; ++c) qv[static_cast<size_t>(q.colStart[c + 1] - 1)] = 8.0;
+    const std::vector<double> ones(static_cast<size_t>(p.n), 1.0);
+    std::vector<double> pb(ones.size()), qb(ones.size());
+    p.Multiply(pv.data(), ones.data(), pb.data());
+    q.Multiply(qv.data(), ones.data(), qb.data());
+    for (SparseCholesky::Numeric numeric : {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library}) {
+        SCOPED_TRACE(numeric == SparseCholesky::Numeric::Own ? "own" : "library");
+        SparseCholesky::ForgetAnalyses();
+        const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
+        const std::vector<double> first = SolveOnce(p, pv, pb, nullptr, numeric);
+        const std::vector<double> other = SolveOnce(q, qv, qb, nullptr, numeric);
+        EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
+        EXPECT_EQ(SparseCholesky::AnalysesReused(), reused);
+        for (size_t i = 0; i < other.size(); ++i) ASSERT_NEAR(other[i], 1.0, 1e-9) << "unknown " << i;
+        // p once more: its kept analysis, the same bits.
+        const std::vector<double> again = SolveOnce(p, pv, pb, nullptr, numeric);
+        EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+        EXPECT_EQ(again, first);
+        for (size_t i = 0; i < first.size(); ++i) ASSERT_NEAR(first[i], 1.0, 1e-9) << "unknown " << i;
+    }
+}
+
+}  // namespace
