@@ -206,6 +206,12 @@ int WorkerThreads(int threads = 0)
     return std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 4);
 }
 
+/// Threads for the analysis's passes over A's entries: the process's, at most eight.
+int AnalysisThreads(int threads)
+{
+    return std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 8);
+}
+
 /// Runs work(0 .. count-1), each on a thread of its own while threads can be had (else in
 /// turn here); an exception of any is thrown here once all are done.
 template <class F>
@@ -794,8 +800,19 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e)
 /// Work space of one thread of the numeric phase.
 struct NumericScratch {
     std::vector<int> map;       // row -> its place in the target supernode
-    std::vector<double> C;      // one update
+    std::unique_ptr<double[]> C;    // one update, as large as the largest this thread made
+    size_t capacity = 0;
     std::vector<int> rel;
+
+    double* Update(size_t size)
+    {
+        if (size > capacity) {
+            C.reset();
+            capacity = std::max(size, capacity + capacity / 2);
+            C.reset(new double[capacity]);
+        }
+        return C.get();
+    }
 };
 
 /// Small dense kernels: most blocks of a factor are a few columns wide, and each BLAS call takes
@@ -963,7 +980,6 @@ private:
     void Prepare(NumericScratch& w) const
     {
         if (w.map.size() != m_L.n) w.map.assign(m_L.n, 0);
-        if (w.C.size() < m_L.maxcsize) w.C.resize(std::max<size_t>(m_L.maxcsize, 1));
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
     }
 
@@ -1013,7 +1029,7 @@ private:
             int* rel = w.rel.data();
             for (int i = 0; i < m2; ++i) rel[i] = w.map[drows[ja + i]];
             const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
-            double* C = w.C.data();
+            double* C = w.Update(static_cast<size_t>(m2) * static_cast<size_t>(n));
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
             if (static_cast<int64_t>(m2) * n * ndcol < kSmallWork) {
                 SmallUpdate(m2, n, ndcol, Ld, ndrow, C, m2);
@@ -1478,7 +1494,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     EntryPlaces& e = *out;
     // Columns in a few ranges of about equal entries, side by side: each range counts its entries
     // per supernode, then fills them in after the ranges before it (the order one pass would give).
-    const int parts = nnz < (size_t{1} << 17) ? 1 : WorkerThreads(threads);
+    const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, n);
     cut[0] = 0;
     for (int t = 1; t < parts; ++t)
@@ -1581,7 +1597,7 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
     const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
-    const int parts = nnz < (size_t{1} << 17) ? 1 : std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 8);
+    const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     std::atomic<bool> same{true};
     RunSideBySide(parts, [&](int t) {
         const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
