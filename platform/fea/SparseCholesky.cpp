@@ -740,12 +740,32 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     return L;
 }
 
+/// An array of plain values left unset when made: the pass that fills it touches its pages,
+/// side by side.
+template <class T>
+class UnsetArray {
+public:
+    void Reset(size_t size)
+    {
+        m_data.reset();
+        m_data.reset(new T[size]);
+        m_size = size;
+    }
+    size_t size() const { return m_size; }
+    T& operator[](size_t i) { return m_data[i]; }
+    const T& operator[](size_t i) const { return m_data[i]; }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    size_t m_size = 0;
+};
+
 /// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
 /// they land in (entry in A's order, place in the factor's values), and for every supernode the
 /// supernodes below it that update it (ascending, with the positions of their rows in it).
 struct EntryPlaces {
     std::vector<int64_t> start;     // per supernode, + 1
-    std::vector<uint32_t> entry, place;
+    UnsetArray<uint32_t> entry, place;
     struct Update {
         int64_t d;                  // updating supernode
         int64_t p1, p2;             // its rows in the target: Ls[p1 .. p2)
@@ -1517,8 +1537,8 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
         }
         e.start[sn + 1] = at;
     }
-    e.entry.resize(nnz);
-    e.place.resize(nnz);
+    e.entry.Reset(nnz);
+    e.place.Reset(nnz);
     RunSideBySide(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         // A's entries come in runs of a node's equations, which sit side by side in a
