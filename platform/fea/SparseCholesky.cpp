@@ -1542,7 +1542,15 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     RunSideBySide(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         // A's entries come in runs of a node's equations, which sit side by side in a
-        // supernode's rows: the place of the last entry's row tells the next one's.
+        // supernode's rows: the place of the last entry's row tells the next one's. The places
+        // of the last columns' rows are remembered (the next column of a node has the same rows,
+        // or each one further on): a search only where neither tells.
+        struct Seen {
+            int64_t sn = -1, r = -1, at = 0;
+        };
+        constexpr size_t kSeen = size_t{1} << 11;
+        std::vector<Seen> seen(kSeen);
+        auto slot = [](int64_t sn, int64_t r) { return static_cast<size_t>((sn * 0x9E3779B1) ^ r) & (kSeen - 1); };
         int64_t lastSn = -1, lastR = -1, lastAt = 0;
         for (int64_t j = cut[t]; j < cut[t + 1]; ++j)
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
@@ -1551,9 +1559,19 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
                 const int64_t* rows = Ls + pi[sn];
                 const int64_t nsrow = pi[sn + 1] - pi[sn];
                 int64_t at;
-                if (sn == lastSn && r == lastR) at = lastAt;
-                else if (sn == lastSn && lastAt + 1 < nsrow && rows[lastAt + 1] == r) at = lastAt + 1;
-                else at = std::lower_bound(rows, rows + nsrow, r) - rows;
+                if (sn == lastSn && r == lastR) {
+                    at = lastAt;
+                } else if (sn == lastSn && lastAt + 1 < nsrow && rows[lastAt + 1] == r) {
+                    at = lastAt + 1;
+                } else {
+                    const Seen& same = seen[slot(sn, r)];
+                    const Seen& before = seen[slot(sn, r - 1)];
+                    if (same.sn == sn && same.r == r) at = same.at;
+                    else if (before.sn == sn && before.r == r - 1 && before.at + 1 < nsrow && rows[before.at + 1] == r)
+                        at = before.at + 1;
+                    else at = std::lower_bound(rows, rows + nsrow, r) - rows;
+                    seen[slot(sn, r)] = {sn, r, at};
+                }
                 lastSn = sn;
                 lastR = r;
                 lastAt = at;
