@@ -464,9 +464,9 @@ std::vector<int64_t> ExpandOrder(const NodeGraph& graph, const std::vector<idx_t
 /// Supernodal symbolic factor of a block-full pattern in the given node order, worked on the node
 /// graph and expanded to equations: the factor the library's analysis makes of the expanded order
 /// (its weighted postorder, fundamental supernodes and relaxed amalgamation, all counted in
-/// equations), at a fraction of its cost. Sets common's lnz and fl as the library does; null when
-/// out of memory.
-cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& order, cholmod_common* common)
+/// equations), at a fraction of its cost; its independent passes on the given threads. Sets
+/// common's lnz and fl as the library does; null when out of memory.
+cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& order, int threads, cholmod_common* common)
 {
     const int64_t m = graph.nodes, n = graph.first.back();
     const idx_t* xadj = graph.xadj.data();
@@ -487,20 +487,33 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     }
     // Rows below the diagonal of every node column of the factor, in nodes and in equations: each
     // row's subtree walked once.
+    // Rows are independent: ranges of them side by side, each counting into its own arrays.
     std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0);
     {
-        std::vector<int64_t>& mark = link;
-        std::fill(mark.begin(), mark.end(), -1);
-        for (int64_t k = 0; k < m; ++k) {
-            const idx_t v = order[k];
-            mark[k] = k;
-            for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
-                for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
-                    mark[i] = k;
-                    ++below[i];
-                    belowEq[i] += graph.weight[v];
-                }
-        }
+        const int parts = m < (int64_t{1} << 14) ? 1 : threads;
+        std::vector<std::vector<int64_t>> partBelow(static_cast<size_t>(parts - 1)), partEq(static_cast<size_t>(parts - 1));
+        RunSideBySide(parts, [&](int t) {
+            std::vector<int64_t>& cnt = t == 0 ? below : partBelow[static_cast<size_t>(t - 1)];
+            std::vector<int64_t>& eq = t == 0 ? belowEq : partEq[static_cast<size_t>(t - 1)];
+            cnt.assign(static_cast<size_t>(m), 0);
+            eq.assign(static_cast<size_t>(m), 0);
+            std::vector<int64_t> mark(static_cast<size_t>(m), -1);
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
+                const idx_t v = order[k];
+                mark[k] = k;
+                for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
+                    for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
+                        mark[i] = k;
+                        ++cnt[i];
+                        eq[i] += graph.weight[v];
+                    }
+            }
+        });
+        for (int t = 1; t < parts; ++t)
+            for (int64_t k = 0; k < m; ++k) {
+                below[k] += partBelow[static_cast<size_t>(t - 1)][k];
+                belowEq[k] += partEq[static_cast<size_t>(t - 1)][k];
+            }
     }
     // Postorder weighted by the equations' column counts (a node's last equation counts
     // 1 + belowEq): children lightest first, ties by position.
@@ -702,36 +715,60 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         Lsuper[s] = off[first[s]];
         Lpi[s] = p;
         Lpx[s] = x;
-        for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r)
-            for (int64_t e = off[rowNodes[r]]; e < off[rowNodes[r] + 1]; ++e) Ls[p++] = e;
+        p += rowsEq[s];
         x += (off[first[s + 1]] - off[first[s]]) * rowsEq[s];
-        if (p - Lpi[s] != rowsEq[s]) {
-            cholmod_l_free_factor(&L, common);
-            return nullptr;
-        }
     }
     Lsuper[nsuper] = n;
     Lpi[nsuper] = p;
     Lpx[nsuper] = x;
+    // The rows in equations, ranges of supernodes side by side.
+    const int parts = nsuper < 1024 ? 1 : threads;
+    std::atomic<bool> rowsRight{true};
+    RunSideBySide(parts, [&](int t) {
+        for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s) {
+            int64_t count = 0;
+            for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r) count += w[rowNodes[r]];
+            if (count != rowsEq[s]) {
+                rowsRight = false;
+                return;
+            }
+            int64_t at = Lpi[s];
+            for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r)
+                for (int64_t e = off[rowNodes[r]]; e < off[rowNodes[r] + 1]; ++e) Ls[at++] = e;
+        }
+    });
+    if (!rowsRight) {
+        cholmod_l_free_factor(&L, common);
+        return nullptr;
+    }
     // Largest update block and largest set of rows below a diagonal block, as the library's
     // numeric phase and solves size their work space.
     int64_t maxcsize = 1, maxesize = 1;
     {
         std::vector<int64_t> superOfEq(static_cast<size_t>(n));
-        for (int64_t s = 0; s < nsuper; ++s)
-            for (int64_t e = Lsuper[s]; e < Lsuper[s + 1]; ++e) superOfEq[e] = s;
-        for (int64_t d = 0; d < nsuper; ++d) {
-            const int64_t end = Lpi[d + 1];
-            int64_t q = Lpi[d] + (Lsuper[d + 1] - Lsuper[d]);
-            maxesize = std::max(maxesize, end - q);
-            while (q < end) {
-                const int64_t t = superOfEq[Ls[q]];
-                int64_t r = q + 1;
-                while (r < end && superOfEq[Ls[r]] == t) ++r;
-                maxcsize = std::max(maxcsize, (end - q) * (r - q));
-                q = r;
+        std::vector<int64_t> partC(static_cast<size_t>(parts), 1), partE(static_cast<size_t>(parts), 1);
+        RunSideBySide(parts, [&](int t) {
+            for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
+                for (int64_t e = Lsuper[s]; e < Lsuper[s + 1]; ++e) superOfEq[e] = s;
+        });
+        RunSideBySide(parts, [&](int t) {
+            int64_t& mc = partC[static_cast<size_t>(t)];
+            int64_t& me = partE[static_cast<size_t>(t)];
+            for (int64_t d = nsuper * t / parts, last = nsuper * (t + 1) / parts; d < last; ++d) {
+                const int64_t end = Lpi[d + 1];
+                int64_t q = Lpi[d] + (Lsuper[d + 1] - Lsuper[d]);
+                me = std::max(me, end - q);
+                while (q < end) {
+                    const int64_t tg = superOfEq[Ls[q]];
+                    int64_t r = q + 1;
+                    while (r < end && superOfEq[Ls[r]] == tg) ++r;
+                    mc = std::max(mc, (end - q) * (r - q));
+                    q = r;
+                }
             }
-        }
+        });
+        maxcsize = *std::max_element(partC.begin(), partC.end());
+        maxesize = *std::max_element(partE.begin(), partE.end());
     }
     L->maxcsize = static_cast<size_t>(maxcsize);
     L->maxesize = static_cast<size_t>(maxesize);
@@ -1936,7 +1973,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             const auto o0 = std::chrono::steady_clock::now();
             if (grouped && BuildNodeGraph(pattern, *grouped, graph)) order = NodeOrder(graph);
             d.orderingSeconds = Seconds(o0);
-            if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, &d.common);
+            if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);
             if (!d.factor && !order.empty()) {
                 const std::vector<int64_t> expanded = ExpandOrder(graph, order);
                 d.common.nmethods = 1;
