@@ -160,7 +160,7 @@ bool FeaAnalysis::DetectPlanar() const
     return true;
 }
 
-bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log)
+bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
@@ -170,6 +170,10 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         return false;
     }
     const double tAnalyze = Seconds(t0);
+    if (!matrixAfter) {   // the factorisation reads the values alone: the pattern goes before the factor comes
+        chol.ReleasePattern();
+        sys.ReleasePattern();
+    }
     int64_t bad = -1;
     if (!chol.Factorize(sys.BaseValues(), bad, &err)) {
         if (bad >= 0)
@@ -746,11 +750,11 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     if (progress) progress(L"分解刚度矩阵", 40);
     auto full = std::make_unique<SparseCholesky>();
     SparseCholesky& chol = *full;
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log)) return false;
-    if (progress) progress(L"求解荷载工况", 60);
     const bool nonlinear = runMode == 1 &&
                            std::any_of(m.springs.begin(), m.springs.end(),
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
+    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear)) return false;
+    if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (!nonlinear) {
         // Linear cases need the factor alone from here on.
@@ -773,7 +777,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
             m_partial->Build(m, level, planar, *m_cache, log);
             m_timings.assemble += Seconds(t0);
             SparseCholesky cholPartial;
-            if (m_partial->EquationCount() > 0 && !FactorOrReport(*m_partial, cholPartial, log)) return false;
+            if (m_partial->EquationCount() > 0 && !FactorOrReport(*m_partial, cholPartial, log, false)) return false;
             if (!SolveCases(*m_partial, cholPartial, partialCases, log)) return false;
         }
     }

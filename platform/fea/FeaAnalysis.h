@@ -91,7 +91,7 @@ public:
 private:
     bool Solve(int runMode, FeaLog& log, const Progress& progress);
     bool DetectPlanar() const;
-    bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log);
+    bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter);
     /// False (reported) when a node load of the cases sits on a dof that no element or support
     /// holds in the full model; in a partial one such a load is left out with a warning.
     bool HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const;

@@ -48,10 +48,12 @@ public:
         m_pattern = SymmetricPattern{};
         m_values = std::vector<double>{};
     }
-    /// Forms the matrix again after ReleaseMatrix (nothing when it is there).
+    /// Gives back the pattern alone, once it is analysed and the factorisation needs the values only.
+    void ReleasePattern() { m_pattern = SymmetricPattern{}; }
+    /// Forms the matrix again after ReleaseMatrix or ReleasePattern (nothing when it is there).
     void RestoreMatrix(ElementCache& cache)
     {
-        if (m_values.empty()) {
+        if (m_values.empty() || m_pattern.colStart.empty()) {
             BuildPattern();
             AssembleAll(cache);
         }

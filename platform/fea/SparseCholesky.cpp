@@ -1871,6 +1871,7 @@ struct SparseCholesky::Impl {
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
     size_t nnz = 0;
+    std::vector<int64_t> diagonal;          // per column, the place of A's diagonal entry or -1
     double orderingSeconds = 0.0, symbolicSeconds = 0.0;   // of the last analysis
 
     Impl()
@@ -1946,6 +1947,11 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->dtype = CHOLMOD_DOUBLE;
     d.a->sorted = 1;
     d.a->packed = 1;
+    d.diagonal.resize(static_cast<size_t>(m_n));
+    for (int64_t j = 0; j < m_n; ++j) {
+        const int64_t last = pattern.colStart[j + 1] - 1;
+        d.diagonal[j] = last >= pattern.colStart[j] && pattern.rowIndex[last] == j ? last : -1;
+    }
     const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
     std::vector<int64_t> groupStarts;
@@ -2051,6 +2057,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
+        if (!d.a->p) {
+            if (err) *err = "factorisation without the pattern";
+            return false;
+        }
         // The library's numeric phase may rework the factor's structure: it works on a copy of its own.
         if (d.symbolic) {
             cholmod_factor* own = cholmod_l_copy_factor(d.factor, &d.common);
@@ -2078,12 +2088,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
     }
     // A pivot that vanishes against its own diagonal is a mechanism that rounding hid.
     std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    const int64_t* colStart = static_cast<const int64_t*>(d.a->p);
-    const int64_t* rowIndex = static_cast<const int64_t*>(d.a->i);
-    for (int64_t j = 0; j < m_n; ++j) {
-        int64_t last = colStart[j + 1] - 1;
-        if (last >= colStart[j] && rowIndex[last] == j) diag[j] = values[last];
-    }
+    for (int64_t j = 0; j < m_n; ++j)
+        if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
     cholmod_factor* L = d.factor;
     auto check = [&](int64_t k, double pivot) {
         int64_t j = perm ? perm[k] : k;
@@ -2120,11 +2126,21 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
     return true;
 }
 
+void SparseCholesky::ReleasePattern()
+{
+    Impl& d = *m_impl;
+    if (d.a) {
+        d.a->p = nullptr;
+        d.a->i = nullptr;
+    }
+}
+
 void SparseCholesky::KeepFactorOnly()
 {
     Impl& d = *m_impl;
     d.JoinToucher();
     d.places.reset();
+    d.diagonal = std::vector<int64_t>{};
     d.nnz = 0;
     if (d.a) {
         d.a->p = nullptr;

@@ -47,6 +47,10 @@ public:
     /// Solves into x (which may be b itself).
     bool Solve(const double* b, double* x, int nrhs, std::string* err);
 
+    /// The analysed pattern may go before the factorisation: our numeric phase reads A's values
+    /// alone after the analysis (the library's then refuses to factorise).
+    void ReleasePattern();
+
     /// Keeps the factor for solves and gives back what a refactorisation needs (the place of A's
     /// entries in the factor); the analysed pattern is no longer read, and may go. A later
     /// Factorize fails until the next Analyze.

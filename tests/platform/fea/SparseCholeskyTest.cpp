@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -420,6 +421,51 @@ TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst)
     for (size_t e = 0; e < first.size(); ++e) ASSERT_NEAR(third[e], first[e], 1e-12 * MaxAbs(first)) << "equation " << e;
     EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+}
+
+// The pattern given back after the analysis: our numeric phase factorises from the values alone
+// (the same bits as with the pattern there) and still finds a vanishing pivot; the library's,
+// which would read the pattern, refuses.
+TEST(SparseCholesky, TheFactorisationNeedsNoPatternAfterTheAnalysis)
+{
+    Raft r;
+    const std::vector<double> kept = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
+    std::string err;
+    int64_t bad = -1;
+    {
+        auto p = std::make_unique<SymmetricPattern>(r.sys.Pattern());
+        SparseCholesky chol;
+        ASSERT_TRUE(chol.Analyze(*p, &err, &r.groups)) << err;
+        chol.ReleasePattern();
+        p.reset();
+        ASSERT_TRUE(chol.Factorize(r.sys.BaseValues(), bad, &err)) << err;
+        std::vector<double> x(r.rhs.size());
+        ASSERT_TRUE(chol.Solve(r.rhs.data(), x.data(), 1, &err)) << err;
+        EXPECT_EQ(x, kept);
+    }
+    // Unknowns 0 and 1 move together but for 1e-14 of their stiffness; 2 stands apart. The second
+    // of the pair to be eliminated has the pivot 1e-14 against a diagonal of 1.
+    SymmetricPattern p;
+    p.n = 3;
+    p.colStart = {0, 1, 3, 4};
+    p.rowIndex = {0, 0, 1, 2};
+    const std::vector<double> values = {1.0, 1.0, 1.0 + 1e-14, 2.0};
+    {
+        SparseCholesky chol;
+        ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+        chol.ReleasePattern();
+        EXPECT_FALSE(chol.Factorize(values, bad, &err));
+        EXPECT_EQ(err, "vanishing pivot");
+        EXPECT_TRUE(bad == 0 || bad == 1) << bad;
+    }
+    {
+        SparseCholesky chol;
+        chol.SetNumeric(SparseCholesky::Numeric::Library);
+        ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+        chol.ReleasePattern();
+        EXPECT_FALSE(chol.Factorize(values, bad, &err));
+        EXPECT_EQ(bad, -1);
+    }
 }
 
 /// Largest difference of a and b over the largest entry of a.
