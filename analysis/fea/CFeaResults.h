@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <new>
+
 #include "model/ModelArrays.h"
 
 class CArchive;
@@ -8,6 +11,10 @@ class CFeaPointResult {
  public:
   CFeaPointResult() = default;
   virtual ~CFeaPointResult();
+  /// From the record pool (a record per node and case or combination).
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size);
   /// A new record with all values 0.
   virtual CFeaPointResult* clone() const;
   /// The nine values in order, 8 bytes each.
@@ -60,6 +67,9 @@ class CFeaPlateResult {
  public:
   CFeaPlateResult() = default;
   virtual ~CFeaPlateResult();
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size);
   /// A new result with value 0.
   virtual CFeaPlateResult* clone() const;
   /// Value as one 8-byte double.

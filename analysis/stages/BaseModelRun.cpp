@@ -13,6 +13,8 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "fea/EmptyResults.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/safe/SafeWriter.h"
 #include "fea/writers/CBaseWriter.h"
@@ -210,7 +212,11 @@ int RunModel(const RunSetup& setup) {
   e.SetStartTick(g_dwAnalysisStartTick);
   e.SetRunMode(setup.mode);
   e.SetInputFile(static_cast<const wchar_t*>(path));
-  if (e.Run(0, FeaProgressCallback) < 0) {
+  // The engine's factor needs the memory most while it runs; records still empty wait outside it.
+  EmptyResultsAside aside(m, g_pFsbModel);
+  const int ran = e.Run(0, FeaProgressCallback);
+  aside.Restore();
+  if (ran < 0) {
     ReportEngineFailure(setup.failText);
     if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
     return 0;

@@ -104,6 +104,41 @@ TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
   }
 }
 
+// The empty records wait outside the engine's run: whether it succeeds or fails, every list comes back
+// with its records, a record with a value is the same record, and a good run's cases are read into
+// them (w = 1000·q/k as above).
+TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
+  for (const double k : {20000.0, 0.0}) {  // no spring: the raft floats, a mechanism
+    SCOPED_TRACE(k);
+    TearDown();
+    SetUp();
+    BuildRaft(2, k);
+    M().CreateMemberResults();
+    CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+    kept->dValue[3] = 2.5;
+    std::vector<INT_PTR> sizes;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult, &p->m_aFsbResult, &p->m_aSrcResult})
+        sizes.push_back(list->GetSize());
+    for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
+    ASSERT_EQ(sizes[0], 2);
+    EXPECT_EQ(RunBaseModel(), k > 0.0 ? 1 : 0) << EngineLog();
+    size_t s = 0;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult, &p->m_aFsbResult, &p->m_aSrcResult}) {
+        ASSERT_EQ(list->GetSize(), sizes[s++]);
+        for (const CFeaPointResult* r : *list) ASSERT_NE(r, nullptr);
+      }
+    for (const CFeaPlate* p : M().m_aFeaPlate) ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
+    EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+    EXPECT_EQ(kept->dValue[3], 2.5);
+    const double q[2] = {15.0, 10.0};
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (int c = 0; c < 2; ++c)
+        EXPECT_NEAR(p->m_aCaseResult[c]->dValue[3], k > 0.0 ? 1000.0 * q[c] / k : 0.0, 1e-9) << c;
+  }
+}
+
 TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
   // Two equal 60 m beams crossing at their middles (each restrains the other's twist), 0.5 m elements,
   // b × h = 500 × 500, E = 30000 N/mm², k = 20000 kN/m³, 200 kN at the crossing. By symmetry each beam

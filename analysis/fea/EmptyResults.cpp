@@ -1,0 +1,139 @@
+#include "fea/EmptyResults.h"
+
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaPoint3D.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFeaSolid.h"
+#include "fea/CFsbModel.h"
+#include "model/CBaseModel.h"
+
+namespace emptyresults {
+
+// A record is as made when its values are: records hold nothing else.
+template <class R>
+bool AsMade(const R* r) {
+  static_assert(sizeof(R) == sizeof(void*) + sizeof(R::dValue), "a result record holds only its values");
+  if (r == nullptr || typeid(*r) != typeid(R)) return false;
+  static const R made{};
+  return std::memcmp(&r->dValue, &made.dValue, sizeof(made.dValue)) == 0;
+}
+
+// Result lists of every element of a list: counts[i * lists + j] records of list j of element i set
+// aside, -1 when the list was kept.
+template <class E, class R>
+class KindLists {
+  using A = COwnArray<R>;
+  static constexpr int kMax = 5;
+
+ public:
+  template <class... M>
+  explicit KindLists(M... lists) : m_lists{lists...}, m_n(static_cast<int>(sizeof...(M))) {}
+
+  long long SetAside(const COwnArray<E>& elements) {
+    long long n = 0;
+    m_counts.assign(static_cast<size_t>(elements.GetSize()) * m_n, -1);
+    for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
+      E* e = elements[i];
+      if (e == nullptr) continue;
+      for (int j = 0; j < m_n; ++j) {
+        A& list = e->*m_lists[j];
+        const INT_PTR size = list.GetSize();
+        if (size == 0) continue;
+        R* const* r = list.GetData();
+        INT_PTR k = 0;
+        while (k < size && AsMade(r[k])) ++k;
+        if (k < size) continue;
+        m_counts[static_cast<size_t>(i) * m_n + j] = static_cast<int>(size);
+        n += size;
+        for (k = size - 1; k >= 0; --k) delete r[k];
+        list.RemoveAll();
+        list.FreeExtra();
+      }
+    }
+    return n;
+  }
+
+  void Restore(const COwnArray<E>& elements) {
+    for (size_t c = 0; c < m_counts.size(); ++c) {
+      const int count = m_counts[c];
+      if (count < 0) continue;
+      A& list = elements[static_cast<INT_PTR>(c / m_n)]->*m_lists[c % m_n];
+      list.SetSize(count);
+      R** r = list.GetData();
+      for (int k = 0; k < count; ++k) r[k] = new R();
+    }
+    std::vector<int>().swap(m_counts);
+  }
+
+ private:
+  A E::* m_lists[kMax];
+  int m_n;
+  std::vector<int> m_counts;
+};
+
+template <class E, class R>
+KindLists<E, R> FiveLists() {
+  return KindLists<E, R>(&E::m_aCaseResult, &E::m_aHjdResult, &E::m_aFsbResult, &E::m_aSrcResult, &E::m_aCombResult);
+}
+
+}  // namespace emptyresults
+
+using emptyresults::FiveLists;
+using emptyresults::KindLists;
+
+struct EmptyResultsAside::Lists {
+  CBaseModel* model = nullptr;
+  CFsbModel* slab = nullptr;
+  long long count = 0;
+  KindLists<CFeaPoint, CFeaPointResult> points = FiveLists<CFeaPoint, CFeaPointResult>();
+  KindLists<CFeaPoint3D, CFeaPointResult> points3D = FiveLists<CFeaPoint3D, CFeaPointResult>();
+  KindLists<CFeaPlate, CFeaPlateResult> plates = FiveLists<CFeaPlate, CFeaPlateResult>();
+  KindLists<CFeaBeam, CFeaBeamResult> beams = FiveLists<CFeaBeam, CFeaBeamResult>();
+  KindLists<CFeaSolid, CFeaSolidResult> solids = FiveLists<CFeaSolid, CFeaSolidResult>();
+  KindLists<CFeaPoint, CFeaPointResult> slabPoints = KindLists<CFeaPoint, CFeaPointResult>(&CFeaPoint::m_aCaseResult);
+  KindLists<CFeaBeam, CFeaBeamResult> slabBeams = KindLists<CFeaBeam, CFeaBeamResult>(&CFeaBeam::m_aCaseResult);
+};
+
+EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab) : m_lists(std::make_unique<Lists>()) {
+  Lists& l = *m_lists;
+  l.model = model;
+  l.slab = slab;
+  if (model != nullptr) {
+    l.count += l.points.SetAside(model->m_aFeaPoint);
+    l.count += l.points3D.SetAside(model->m_aFeaPoint3D);
+    l.count += l.plates.SetAside(model->m_aFeaPlate);
+    l.count += l.beams.SetAside(model->m_aFeaBeam);
+    l.count += l.solids.SetAside(model->m_aFeaSolid);
+  }
+  if (slab != nullptr) {
+    l.count += l.slabPoints.SetAside(slab->m_aFeaPoint);
+    l.count += l.slabBeams.SetAside(slab->m_aFeaBeam);
+  }
+}
+
+EmptyResultsAside::~EmptyResultsAside() { Restore(); }
+
+void EmptyResultsAside::Restore() {
+  Lists& l = *m_lists;
+  if (l.count == 0) return;
+  if (l.model != nullptr) {
+    l.points.Restore(l.model->m_aFeaPoint);
+    l.points3D.Restore(l.model->m_aFeaPoint3D);
+    l.plates.Restore(l.model->m_aFeaPlate);
+    l.beams.Restore(l.model->m_aFeaBeam);
+    l.solids.Restore(l.model->m_aFeaSolid);
+  }
+  if (l.slab != nullptr) {
+    l.slabPoints.Restore(l.slab->m_aFeaPoint);
+    l.slabBeams.Restore(l.slab->m_aFeaBeam);
+  }
+  l.count = 0;
+}
+
+long long EmptyResultsAside::Count() const { return m_lists->count; }

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+class CBaseModel;
+class CFsbModel;
+
+/// Sets aside the element result records that are still as made (every value 0) of a model's nodes,
+/// plates, beams and solids, so that the memory they hold is free while the engine runs; Restore (or
+/// the destructor) makes each list again with as many new records. A list holding any record with a
+/// value, a null slot or a record of another class is left as it is.
+class EmptyResultsAside {
+ public:
+  EmptyResultsAside(CBaseModel* model, CFsbModel* slab);
+  EmptyResultsAside(const EmptyResultsAside&) = delete;
+  EmptyResultsAside& operator=(const EmptyResultsAside&) = delete;
+  ~EmptyResultsAside();
+  void Restore();
+  /// Records set aside and not yet made again.
+  long long Count() const;
+
+ private:
+  struct Lists;
+  std::unique_ptr<Lists> m_lists;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+
+/// Small records of one size (the node and plate results: a million and more on a large raft) taken
+/// from 64 KiB blocks in turn rather than one heap block each: no heap header per record, a few
+/// nanoseconds to make or free one, and a block goes back to the heap when its last record is freed.
+/// Any thread may make or free a record; each thread fills a block of its own.
+namespace recordpool {
+/// Pool 0 or 1; `size` is the record's size and never changes for a pool.
+void* Take(int pool, std::size_t size);
+void Give(void* p);
+}  // namespace recordpool

@@ -1,0 +1,141 @@
+// Records set aside while the engine runs come back as they were; the record pool under threads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/EmptyResults.h"
+#include "model/CBaseModel.h"
+
+namespace empty_results_test {
+
+namespace {
+
+template <class R>
+void Fill(COwnArray<R>& list, int n) {
+  for (int k = 0; k < n; ++k) list.Add(new R());
+}
+
+bool Zero(const CFeaPointResult* r) {
+  for (double v : r->dValue)
+    if (v != 0.0 || std::signbit(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Which lists go aside: only those whose every record is as made; each comes back with as many new
+// zero records, and a kept list keeps its very records.
+TEST(EmptyResults, OnlyListsOfUntouchedRecordsGoAsideAndComeBackAsTheyWere) {
+  enum Touch { kNone, kValue, kNegativeZero, kNullSlot, kNoList };
+  const struct {
+    Touch touch;
+    bool aside;
+  } cases[] = {{kNone, true}, {kValue, false}, {kNegativeZero, false}, {kNullSlot, false}, {kNoList, false}};
+  CBaseModel m;  // owns its elements, they their records
+  for (const auto& c : cases) {
+    auto* p = new CFeaPoint();
+    if (c.touch != kNoList) Fill(p->m_aCaseResult, 3);
+    if (c.touch == kValue) p->m_aCaseResult[2]->dValue[8] = 4.5;
+    if (c.touch == kNegativeZero) p->m_aCaseResult[1]->dValue[0] = -0.0;
+    if (c.touch == kNullSlot) {
+      delete p->m_aCaseResult[1];
+      p->m_aCaseResult[1] = nullptr;
+    }
+    Fill(p->m_aSrcResult, 2);  // untouched in every case
+    m.m_aFeaPoint.Add(p);
+  }
+  m.m_aFeaPoint.Add(nullptr);
+  auto* plate = new CFeaPlate();
+  Fill(plate->m_aCaseResult, 4);
+  m.m_aFeaPlate.Add(plate);
+
+  std::vector<std::vector<CFeaPointResult*>> before;
+  for (int i = 0; i < 5; ++i) before.emplace_back(m.m_aFeaPoint[i]->m_aCaseResult.begin(), m.m_aFeaPoint[i]->m_aCaseResult.end());
+
+  EmptyResultsAside aside(&m, nullptr);
+  EXPECT_EQ(aside.Count(), 3 + 5 * 2 + 4);
+  for (int i = 0; i < 5; ++i) {
+    const CFeaPoint& p = *m.m_aFeaPoint[i];
+    EXPECT_EQ(p.m_aCaseResult.GetSize(), cases[i].aside ? 0 : static_cast<INT_PTR>(before[i].size())) << i;
+    EXPECT_EQ(p.m_aSrcResult.GetSize(), 0) << i;
+  }
+  EXPECT_EQ(plate->m_aCaseResult.GetSize(), 0);
+
+  aside.Restore();
+  EXPECT_EQ(aside.Count(), 0);
+  for (int i = 0; i < 5; ++i) {
+    const CFeaPoint& p = *m.m_aFeaPoint[i];
+    ASSERT_EQ(p.m_aCaseResult.GetSize(), static_cast<INT_PTR>(before[i].size())) << i;
+    for (size_t k = 0; k < before[i].size(); ++k) {
+      if (!cases[i].aside) EXPECT_EQ(p.m_aCaseResult[k], before[i][k]) << i << " " << k;
+      if (cases[i].aside) EXPECT_TRUE(Zero(p.m_aCaseResult[k])) << i << " " << k;
+    }
+    ASSERT_EQ(p.m_aSrcResult.GetSize(), 2) << i;
+    for (const CFeaPointResult* r : p.m_aSrcResult) EXPECT_TRUE(r != nullptr && Zero(r)) << i;
+  }
+  EXPECT_EQ(m.m_aFeaPoint[2]->m_aCaseResult[1]->dValue[0], 0.0);
+  EXPECT_TRUE(std::signbit(m.m_aFeaPoint[2]->m_aCaseResult[1]->dValue[0]));
+  EXPECT_EQ(m.m_aFeaPoint[1]->m_aCaseResult[2]->dValue[8], 4.5);
+  ASSERT_EQ(plate->m_aCaseResult.GetSize(), 4);
+  for (const CFeaPlateResult* r : plate->m_aCaseResult) EXPECT_TRUE(r != nullptr && r->dValue[0] == 0.0);
+}
+
+// Leaving the scope without Restore (an exception through the run) brings the records back too.
+TEST(EmptyResults, TheDestructorRestores) {
+  CBaseModel m;
+  auto* p = new CFeaPoint();
+  Fill(p->m_aCaseResult, 2);
+  m.m_aFeaPoint.Add(p);
+  { EmptyResultsAside aside(&m, nullptr); }
+  ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+  EXPECT_TRUE(Zero(p->m_aCaseResult[0]) && Zero(p->m_aCaseResult[1]));
+}
+
+// Records made on some threads and freed on others keep their own values (no two share memory),
+// and the pool hands out records at 8-byte boundaries.
+TEST(EmptyResults, PoolRecordsMadeAndFreedAcrossThreadsStayApart) {
+  constexpr int kThreads = 4, kEach = 20000;
+  std::vector<std::vector<CFeaPointResult*>> made(kThreads);
+  std::vector<std::vector<CFeaPlateResult*>> plates(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int k = 0; k < kEach; ++k) {
+        auto* r = new CFeaPointResult();
+        for (int v = 0; v < 9; ++v) r->dValue[v] = t * 1e6 + k + v * 0.1;
+        made[t].push_back(r);
+        auto* q = new CFeaPlateResult();
+        q->dValue[0] = -(t * 1e6 + k);
+        plates[t].push_back(q);
+        if (k % 3 == 0) {  // some freed at once, so blocks fill again
+          delete made[t].back();
+          made[t].back() = nullptr;
+        }
+      }
+    });
+  for (std::thread& th : threads) th.join();
+  threads.clear();
+  // Each thread frees the records of the next one.
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      const int o = (t + 1) % kThreads;
+      for (int k = 0; k < kEach; ++k) {
+        if (CFeaPointResult* r = made[o][k]) {
+          EXPECT_EQ(reinterpret_cast<std::uintptr_t>(r) % 8, 0u);
+          for (int v = 0; v < 9; ++v) ASSERT_EQ(r->dValue[v], o * 1e6 + k + v * 0.1) << o << " " << k;
+          delete r;
+        }
+        ASSERT_EQ(plates[o][k]->dValue[0], -(o * 1e6 + k)) << o << " " << k;
+        delete plates[o][k];
+      }
+    });
+  for (std::thread& th : threads) th.join();
+}
+
+}  // namespace empty_results_test
