@@ -1,6 +1,7 @@
 // Benchmark of the factorisation alone, on the system of an engine input (such as the raft that
-// fea_bench writes): ordering, symbolic analysis (ours and the library's of the same order, with
-// the factor's non-zeros of both), numeric factorisation (first and repeated, on the same pattern),
+// fea_bench writes): the ordering of the node graph by dissection on the nodes' coordinates (on 1
+// and N threads) and by METIS, with the factor's non-zeros of each; ordering, symbolic analysis
+// (ours and the library's of the same order, with the factor's non-zeros of both), numeric factorisation (first and repeated, on the same pattern),
 // solves of 1 and 16 columns, and the BLAS's dgemm rate measured in the same process.
 // With --threads N the numeric phase runs on one thread and on N in turn, repeats times each,
 // and the times, their ratio, the largest difference of the two solutions and the analysis's share
@@ -81,10 +82,45 @@ int main(int argc, char** argv)
     const double dgemm = DgemmRate(1000);
     std::printf("dgemm 1000: %.1f GFlop/s, dgemm 200: %.1f GFlop/s (one thread)\n", dgemm, DgemmRate(200));
 
-    qelfea::SparseCholesky chol;
-    if (argc > 3 && std::string(argv[3]) == "--library") chol.SetNumeric(qelfea::SparseCholesky::Numeric::Library);
     std::string err;
     const std::vector<int64_t> groups = sys.EquationNodes();
+    const std::vector<double> xyz = sys.NodeCoordinates();
+    const int many = argc > 4 && std::string(argv[3]) == "--threads" ? std::max(1, std::atoi(argv[4])) : 0;
+    {
+        // Both orderings of the node graph, fresh each time (no kept analysis): the dissection on
+        // the coordinates on 1 and N threads and METIS, least time of the repeats, and their fill.
+        struct Way {
+            const char* name;
+            bool coordinates;
+            int threads;
+            double ordering = 1e300, symbolic = 1e300, lnz = 0.0;
+        };
+        std::vector<Way> ways = {{"dissection", true, 1}, {"METIS", false, 1}};
+        if (many > 1) ways.insert(ways.begin() + 1, Way{"dissection", true, many});
+        for (int r = 0; r < repeats; ++r)
+            for (Way& w : ways) {
+                qelfea::SparseCholesky::ForgetAnalyses();
+                qelfea::SparseCholesky one;
+                one.SetThreads(w.threads);
+                if (w.coordinates) one.SetNodeCoordinates(xyz);
+                if (!one.Analyze(sys.Pattern(), &err, &groups)) {
+                    std::printf("analysis failed: %s\n", err.c_str());
+                    return 1;
+                }
+                w.ordering = std::min(w.ordering, one.OrderingSeconds());
+                w.symbolic = std::min(w.symbolic, one.SymbolicSeconds());
+                w.lnz = one.FactorNonZeros();
+            }
+        for (const Way& w : ways)
+            std::printf("ordering by %s on %d thread(s): %.3f s, symbolic %.3f s; L %.0f non-zeros (%.4f of METIS's)\n",
+                        w.name, w.threads, w.ordering, w.symbolic, w.lnz, w.lnz / ways.back().lnz);
+        qelfea::SparseCholesky::ForgetAnalyses();
+    }
+
+    qelfea::SparseCholesky chol;
+    if (argc > 3 && std::string(argv[3]) == "--library") chol.SetNumeric(qelfea::SparseCholesky::Numeric::Library);
+    chol.SetNodeCoordinates(xyz);
+    if (many > 0) chol.SetThreads(many);
     double t0 = Now();
     if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
         std::printf("analysis failed: %s\n", err.c_str());
@@ -97,6 +133,8 @@ int main(int argc, char** argv)
         // The library's symbolic analysis of the same order, for its time and fill.
         qelfea::SparseCholesky lib;
         lib.SetSymbolic(qelfea::SparseCholesky::Symbolic::Library);
+        lib.SetNodeCoordinates(xyz);
+        if (many > 0) lib.SetThreads(many);
         lib.Analyze(sys.Pattern(), &err, &groups);
         const bool same = lib.FactorNonZeros() == chol.FactorNonZeros() && lib.SupernodeCount() == chol.SupernodeCount() &&
                           lib.StoredValues() == chol.StoredValues();
@@ -109,12 +147,12 @@ int main(int argc, char** argv)
     {
         // The same pattern again: the kept analysis.
         qelfea::SparseCholesky again;
+        again.SetNodeCoordinates(xyz);
         t0 = Now();
         again.Analyze(sys.Pattern(), &err, &groups);
         std::printf("ordering and symbolic of the same pattern again: %.3f s\n", Now() - t0);
     }
-    if (argc > 4 && std::string(argv[3]) == "--threads") {
-        const int many = std::max(1, std::atoi(argv[4]));
+    if (many > 0) {
         double load[1] = {0.0};
         if (getloadavg(load, 1) == 1) std::printf("load average %.1f\n", load[0]);
         const int64_t n = sys.EquationCount();

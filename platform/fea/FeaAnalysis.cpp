@@ -165,6 +165,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
     const std::vector<int64_t> groups = sys.EquationNodes();
+    chol.SetNodeCoordinates(sys.NodeCoordinates());
     if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
         log.Error("ordering failed: " + err);
         return false;
@@ -353,6 +354,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         if (!work) {
             work = std::make_unique<SparseCholesky>();
             const std::vector<int64_t> groups = sys.EquationNodes();
+            work->SetNodeCoordinates(sys.NodeCoordinates());
             if (!work->Analyze(sys.Pattern(), &err, &groups)) {
                 log.Error(err);
                 return false;

@@ -222,6 +222,14 @@ std::vector<int64_t> FeaSystem::EquationNodes() const
     return nodes;
 }
 
+std::vector<double> FeaSystem::NodeCoordinates() const
+{
+    std::vector<double> xyz;
+    xyz.reserve(3 * m_model->nodes.size());
+    for (const FeaNode& node : m_model->nodes) xyz.insert(xyz.end(), {node.xyz.x, node.xyz.y, node.xyz.z});
+    return xyz;
+}
+
 std::string FeaSystem::DescribeEquation(int64_t eq) const
 {
     if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);

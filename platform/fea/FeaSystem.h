@@ -93,6 +93,8 @@ public:
 
     /// Node (list position) of every equation, for the ordering.
     std::vector<int64_t> EquationNodes() const;
+    /// x, y, z of every node (list position), for the ordering.
+    std::vector<double> NodeCoordinates() const;
     /// Equation -> "node N dof UZ" for messages.
     std::string DescribeEquation(int64_t eq) const;
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.

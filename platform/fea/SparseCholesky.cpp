@@ -1,5 +1,6 @@
 #include "SparseCholesky.h"
 
+#include "NodeOrdering.h"
 
 #include <suitesparse/cholmod.h>
 #include <metis.h>
@@ -437,10 +438,28 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     return true;
 }
 
-/// Nested-dissection order of the node graph (position -> node); empty when METIS fails.
-std::vector<idx_t> NodeOrder(NodeGraph& graph)
+/// Nested-dissection order of the node graph (position -> node): on the nodes' coordinates (xyz by
+/// group number) where they are given, the graph is not small and suits them, else by METIS; empty
+/// when METIS fails.
+std::vector<idx_t> NodeOrder(NodeGraph& graph, const std::vector<int64_t>& groups, const std::vector<double>& xyz,
+                             int threads)
 {
+    static_assert(sizeof(idx_t) == sizeof(int32_t), "the node graph's numbers are 32-bit");
     const idx_t g = graph.nodes;
+    if (!xyz.empty() && g >= kDissectionFrom) {
+        std::vector<double> at(3 * static_cast<size_t>(g));
+        bool all = true;
+        for (idx_t v = 0; v < g && all; ++v) {
+            const int64_t node = groups[graph.first[v]];
+            all = node >= 0 && 3 * static_cast<size_t>(node) + 2 < xyz.size();
+            if (all) std::copy_n(xyz.data() + 3 * node, 3, at.data() + 3 * static_cast<size_t>(v));
+        }
+        if (all) {
+            const OrderingGraph view{g, graph.xadj.data(), graph.adjncy.data(), graph.weight.data()};
+            std::vector<int32_t> order = CoordinateDissection(view, at.data(), threads);
+            if (!order.empty()) return order;
+        }
+    }
     std::vector<idx_t> perm(static_cast<size_t>(g)), iperm(static_cast<size_t>(g));
     idx_t options[METIS_NOPTIONS];
     METIS_SetDefaultOptions(options);
@@ -1977,7 +1996,8 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             NodeGraph graph;
             std::vector<idx_t> order;
             const auto o0 = std::chrono::steady_clock::now();
-            if (grouped && BuildNodeGraph(pattern, *grouped, graph)) order = NodeOrder(graph);
+            if (grouped && BuildNodeGraph(pattern, *grouped, graph))
+                order = NodeOrder(graph, *grouped, m_coordinates, m_threads);
             d.orderingSeconds = Seconds(o0);
             if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);
             if (!d.factor && !order.empty()) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelfea {
@@ -67,6 +68,9 @@ public:
     /// Threads of the analysis's entry places, the numeric phase and the solves (0: the process's,
     /// ProcessThreadCount).
     void SetThreads(int threads) { m_threads = threads; }
+    /// x, y, z of every node, by the node numbers Analyze is given as groups: the node graph is then
+    /// dissected on them where that suits the mesh (else, and without them, ordered by METIS).
+    void SetNodeCoordinates(std::vector<double> xyz) { m_coordinates = std::move(xyz); }
 
     int64_t Size() const { return m_n; }
     /// Seconds of the last Analyze: the ordering (node graph and nested dissection; the whole
@@ -108,6 +112,7 @@ private:
     Numeric m_numeric = Numeric::Own;
     Symbolic m_symbolic = Symbolic::Own;
     int m_threads = 0;
+    std::vector<double> m_coordinates;
 };
 
 }  // namespace qelfea

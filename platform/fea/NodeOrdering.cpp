@@ -1,0 +1,570 @@
+#include "NodeOrdering.h"
+
+#include <suitesparse/camd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "winapi/Threads.h"
+
+namespace qelfea {
+namespace {
+
+/// Parts at least this large are given to a thread of their own while threads can be had.
+constexpr int32_t kSpawnSize = 2048;
+
+/// A separator may hold this many times the square root of its part's vertices (plus a few)
+/// before the graph is deemed not a surface mesh; a k × k grid's middle line holds one time.
+constexpr double kSeparatorRatio = 3.0;
+constexpr double kSeparatorSlack = 16.0;
+/// Parts smaller than this are not judged by their separator.
+constexpr int32_t kJudgedSize = 1024;
+
+/// A part of the graph: its vertices (global numbers, ascending) and its own adjacency in local
+/// numbers (sorted).
+struct Part {
+    std::vector<int32_t> id;
+    std::vector<int32_t> xadj, adj;
+    int32_t Size() const { return static_cast<int32_t>(id.size()); }
+};
+
+class Dissector {
+public:
+    Dissector(const OrderingGraph& g, const double* xyz, int threads, int32_t* out)
+        : m_g(g), m_xyz(xyz), m_out(out), m_spare(std::max(threads, 1) - 1)
+    {
+    }
+
+    void Run(Part&& whole)
+    {
+        double longest = 0.0;
+        for (int32_t v = 0; v < m_g.vertices; ++v) {
+            const double* a = m_xyz + 3 * static_cast<size_t>(v);
+            for (int32_t q = m_g.xadj[v]; q < m_g.xadj[v + 1] && m_g.adjncy[q] < v; ++q) {
+                const double* b = m_xyz + 3 * static_cast<size_t>(m_g.adjncy[q]);
+                const double d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
+                longest = std::max(longest, d0 * d0 + d1 * d1 + d2 * d2);
+            }
+        }
+        m_longestEdge = std::sqrt(longest);
+        Dissect(std::move(whole), 0, true);
+    }
+    bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
+
+private:
+    int64_t Weight(int32_t v) const { return m_g.weight ? m_g.weight[v] : 1; }
+
+    void Fail() { m_failed.store(true, std::memory_order_relaxed); }
+
+    /// Orders part p into positions [at, at + p.Size()); its components apart when it may have
+    /// several (the whole graph; the halves of a cut mostly are connected, and a cut finds their
+    /// pieces' empty separators where not).
+    void Dissect(Part&& p, int32_t at, bool whole = false)
+    {
+        if (Failed()) return;
+        const int32_t n = p.Size();
+        if (n <= kDissectionLeaf) {
+            Leaf(p, at);
+            return;
+        }
+        std::vector<int32_t> label(static_cast<size_t>(n));
+        if (whole) {
+            const int32_t parts = Components(p, label);
+            if (parts > 1) {
+                Pieces(std::move(p), label, parts, at);
+                return;
+            }
+        }
+        // label: 0 and 1 the halves, 2 the separator.
+        if (!Split(p, label)) {
+            Fail();
+            return;
+        }
+        std::vector<int32_t> sep;
+        for (int32_t i = 0; i < n; ++i)
+            if (label[i] == 2) sep.push_back(p.id[i]);
+        std::vector<Part> halves = Extract(p, label, 2);
+        p = Part();
+        const int32_t sizeA = halves[0].Size();
+        std::copy(sep.begin(), sep.end(), m_out + at + n - static_cast<int32_t>(sep.size()));
+        Both(std::move(halves[0]), at, std::move(halves[1]), at + sizeA);
+    }
+
+    /// Orders a and b, side by side when both are large and a thread can be had.
+    void Both(Part&& a, int32_t atA, Part&& b, int32_t atB)
+    {
+        std::thread helper;
+        if (std::min(a.Size(), b.Size()) >= kSpawnSize && TakeThread()) {
+            try {
+                helper = std::thread([this, &a, atA] { Guarded(std::move(a), atA); });
+            } catch (const std::system_error&) {
+                m_spare.fetch_add(1);
+            }
+        }
+        if (!helper.joinable()) Guarded(std::move(a), atA);
+        Guarded(std::move(b), atB);
+        if (helper.joinable()) {
+            helper.join();
+            m_spare.fetch_add(1);
+        }
+    }
+
+    bool TakeThread()
+    {
+        int spare = m_spare.load();
+        while (spare > 0)
+            if (m_spare.compare_exchange_weak(spare, spare - 1)) return true;
+        return false;
+    }
+
+    void Guarded(Part&& p, int32_t at)
+    {
+        try {
+            Dissect(std::move(p), at);
+        } catch (const std::bad_alloc&) {
+            Fail();
+        }
+    }
+
+    /// Connected components of p in label (numbered in the order of their first vertex); their count.
+    static int32_t Components(const Part& p, std::vector<int32_t>& label)
+    {
+        const int32_t n = p.Size();
+        std::fill(label.begin(), label.end(), -1);
+        std::vector<int32_t> queue(static_cast<size_t>(n));
+        int32_t count = 0;
+        for (int32_t s = 0; s < n; ++s) {
+            if (label[s] >= 0) continue;
+            int32_t head = 0, tail = 0;
+            queue[tail++] = s;
+            label[s] = count;
+            while (head < tail) {
+                const int32_t v = queue[head++];
+                for (int32_t q = p.xadj[v]; q < p.xadj[v + 1]; ++q) {
+                    const int32_t u = p.adj[q];
+                    if (label[u] < 0) {
+                        label[u] = count;
+                        queue[tail++] = u;
+                    }
+                }
+            }
+            ++count;
+        }
+        return count;
+    }
+
+    /// Orders the components of p one after another: those of leaf size together by minimum degree
+    /// (first), the others each dissected.
+    void Pieces(Part&& p, std::vector<int32_t>& label, int32_t parts, int32_t at)
+    {
+        std::vector<int32_t> size(static_cast<size_t>(parts), 0);
+        for (int32_t c : label) ++size[c];
+        // Small components become piece 0, the large ones 1, 2, ... in their order.
+        std::vector<int32_t> piece(static_cast<size_t>(parts));
+        int32_t pieces = 1;
+        for (int32_t c = 0; c < parts; ++c) piece[c] = size[c] <= kDissectionLeaf ? 0 : pieces++;
+        for (int32_t& l : label) l = piece[l];
+        std::vector<Part> split = Extract(p, label, pieces);
+        p = Part();
+        std::vector<int32_t> start(static_cast<size_t>(pieces));
+        int32_t next = at;
+        for (int32_t k = 0; k < pieces; ++k) {
+            start[k] = next;
+            next += split[k].Size();
+        }
+        if (split[0].Size() > 0) Leaf(split[0], start[0]);
+        // The large ones in pairs, side by side.
+        for (int32_t k = 1; k < pieces; k += 2) {
+            if (k + 1 < pieces) Both(std::move(split[k]), start[k], std::move(split[k + 1]), start[k + 1]);
+            else Guarded(std::move(split[k]), start[k]);
+        }
+    }
+
+    /// Minimum-degree order of p into [at, at + p.Size()), its neighbours outside it (separators,
+    /// eliminated later) taken along and kept last.
+    void Leaf(const Part& p, int32_t at)
+    {
+        const int32_t n = p.Size();
+        if (n <= 2) {
+            std::copy(p.id.begin(), p.id.end(), m_out + at);
+            return;
+        }
+        // Neighbours outside: the global adjacency less the part's own (both ascending).
+        std::vector<int32_t> halo, outside(static_cast<size_t>(n) + 1, 0), across;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t v = p.id[i];
+            int32_t q = p.xadj[i];
+            for (int32_t r = m_g.xadj[v]; r < m_g.xadj[v + 1]; ++r) {
+                const int32_t u = m_g.adjncy[r];
+                if (q < p.xadj[i + 1] && p.id[p.adj[q]] == u) ++q;
+                else across.push_back(u);
+            }
+            outside[i + 1] = static_cast<int32_t>(across.size());
+        }
+        halo = across;
+        std::sort(halo.begin(), halo.end());
+        halo.erase(std::unique(halo.begin(), halo.end()), halo.end());
+        const int32_t h = static_cast<int32_t>(halo.size());
+        auto haloAt = [&halo](int32_t v) {
+            const auto it = std::lower_bound(halo.begin(), halo.end(), v);
+            return it != halo.end() && *it == v ? static_cast<int32_t>(it - halo.begin()) : -1;
+        };
+        for (int32_t& u : across) u = haloAt(u);
+        // Leaf vertices 0 .. n-1 with their own adjacency, then the halo's: its leaf neighbours
+        // (counted, then filled in ascending order) and its neighbours in the halo.
+        std::vector<int32_t> xadj(static_cast<size_t>(n + h) + 1, 0), adj;
+        adj.reserve(p.adj.size() + 2 * across.size() + 8 * static_cast<size_t>(h));
+        std::vector<int32_t> haloStart(static_cast<size_t>(h) + 1, 0);
+        for (int32_t k : across) ++haloStart[k + 1];
+        for (int32_t k = 0; k < h; ++k) haloStart[k + 1] += haloStart[k];
+        std::vector<int32_t> haloLeaf(across.size()), fill(haloStart.begin(), haloStart.end() - 1);
+        for (int32_t i = 0; i < n; ++i) {
+            adj.insert(adj.end(), p.adj.begin() + p.xadj[i], p.adj.begin() + p.xadj[i + 1]);
+            for (int32_t r = outside[i]; r < outside[i + 1]; ++r) {
+                adj.push_back(n + across[r]);
+                haloLeaf[fill[across[r]]++] = i;
+            }
+            xadj[i + 1] = static_cast<int32_t>(adj.size());
+        }
+        for (int32_t k = 0; k < h; ++k) {
+            adj.insert(adj.end(), haloLeaf.begin() + haloStart[k], haloLeaf.begin() + haloStart[k + 1]);
+            const int32_t v = halo[k];
+            for (int32_t q = m_g.xadj[v]; q < m_g.xadj[v + 1]; ++q) {
+                const int32_t j = haloAt(m_g.adjncy[q]);
+                if (j >= 0) adj.push_back(n + j);
+            }
+            xadj[n + k + 1] = static_cast<int32_t>(adj.size());
+        }
+        std::vector<int32_t> perm(static_cast<size_t>(n + h)), set(static_cast<size_t>(n + h), 0);
+        std::fill(set.begin() + n, set.end(), 1);
+        double control[CAMD_CONTROL];
+        double info[CAMD_INFO];
+        camd_defaults(control);
+        const int status = camd_order(n + h, xadj.data(), adj.data(), perm.data(), control, info, set.data());
+        if (status != CAMD_OK && status != CAMD_OK_BUT_JUMBLED) {
+            Fail();
+            return;
+        }
+        int32_t k = at;
+        for (int32_t v : perm)
+            if (v < n) m_out[k++] = p.id[v];
+    }
+
+    /// A median cut across one direction: its separator's weight against the lighter remaining
+    /// side, and the labels (0, 1 the sides, 2 the separator).
+    struct Candidate {
+        double score = HUGE_VAL;
+        int32_t separator = 0;
+        std::vector<int32_t> label;
+    };
+
+    /// Halves and separator of a connected part (label 0, 1, 2): of the directions x, y, z and the
+    /// part's principal axis, the one whose median cut gives the separator smallest against the
+    /// smaller half. False when that separator is too large for a surface mesh.
+    bool Split(const Part& p, std::vector<int32_t>& label)
+    {
+        const int32_t n = p.Size();
+        double mean[3] = {0, 0, 0};
+        for (int32_t v : p.id)
+            for (int k = 0; k < 3; ++k) mean[k] += m_xyz[3 * static_cast<size_t>(v) + k];
+        for (double& m : mean) m /= n;
+        double cov[3][3] = {};
+        for (int32_t v : p.id) {
+            double d[3];
+            for (int k = 0; k < 3; ++k) d[k] = m_xyz[3 * static_cast<size_t>(v) + k] - mean[k];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) cov[r][c] += d[r] * d[c];
+        }
+        const double third = 1.0 / std::sqrt(3.0);
+        double axes[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {third, third, third}};
+        // Principal axis by power iteration.
+        for (int it = 0; it < 40; ++it) {
+            double y[3];
+            for (int r = 0; r < 3; ++r) y[r] = cov[r][0] * axes[3][0] + cov[r][1] * axes[3][1] + cov[r][2] * axes[3][2];
+            const double len = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+            if (!(len > 0.0)) break;
+            for (int r = 0; r < 3; ++r) axes[3][r] = y[r] / len;
+        }
+        // Directions along which the part is flat, and a principal axis that is one of x, y, z,
+        // are left out.
+        const double trace = cov[0][0] + cov[1][1] + cov[2][2];
+        bool use[4];
+        for (int k = 0; k < 3; ++k) use[k] = cov[k][k] > 1e-18 * trace;
+        use[3] = true;
+        for (int k = 0; k < 3; ++k)
+            if (use[k] && std::fabs(axes[3][k]) > 1.0 - 1e-12) use[3] = false;
+        Candidate c[4];
+        // The directions side by side on a large part while threads can be had.
+        std::thread helper[4];
+        for (int k = 1; k < 4; ++k)
+            if (use[k] && n >= 4 * kSpawnSize && TakeThread()) {
+                try {
+                    helper[k] = std::thread([this, &p, &axes, &c, k] { Try(p, axes[k], c[k]); });
+                } catch (const std::system_error&) {
+                    m_spare.fetch_add(1);
+                }
+            }
+        std::exception_ptr error;
+        for (int k = 0; k < 4; ++k)
+            if (use[k] && !helper[k].joinable()) {
+                try {
+                    Try(p, axes[k], c[k]);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+        for (int k = 1; k < 4; ++k)
+            if (helper[k].joinable()) {
+                helper[k].join();
+                m_spare.fetch_add(1);
+            }
+        if (error) std::rethrow_exception(error);
+        int bestK = -1;
+        for (int k = 0; k < 4; ++k)
+            if (c[k].score < HUGE_VAL && (bestK < 0 || c[k].score < c[bestK].score)) bestK = k;
+        if (bestK < 0) return false;
+        label = std::move(c[bestK].label);
+        return n < kJudgedSize || c[bestK].separator <= kSeparatorRatio * std::sqrt(static_cast<double>(n)) + kSeparatorSlack;
+    }
+
+    /// The median cut of p across axis (of unit length) into c; bad_alloc is caught (c left empty).
+    void Try(const Part& p, const double* axis, Candidate& c) const
+    {
+        try {
+            TryCut(p, axis, c);
+        } catch (const std::bad_alloc&) {
+            c = Candidate();
+        }
+    }
+
+    void TryCut(const Part& p, const double* axis, Candidate& c) const
+    {
+        const int32_t n = p.Size();
+        std::vector<double> key(static_cast<size_t>(n)), sorted(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const double* x = m_xyz + 3 * static_cast<size_t>(p.id[i]);
+            key[i] = axis[0] * x[0] + axis[1] * x[1] + axis[2] * x[2];
+        }
+        sorted = key;
+        std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.end());
+        const double t = sorted[n / 2];
+        sorted = std::vector<double>();
+        int32_t left = 0;
+        for (int32_t i = 0; i < n; ++i) left += key[i] < t;
+        const bool atOrBelow = left == 0;  // the median is the least key: cut just above it
+        std::vector<int32_t> side(static_cast<size_t>(n)), near;
+        int64_t total[2] = {0, 0};
+        // Only vertices nearer the cut than the longest edge can have a neighbour across it.
+        const double band = m_longestEdge * (1.0 + 1e-9) + 1e-12 * (std::fabs(t) + m_longestEdge);
+        for (int32_t i = 0; i < n; ++i) {
+            side[i] = atOrBelow ? (key[i] <= t ? 0 : 1) : (key[i] < t ? 0 : 1);
+            total[side[i]] += Weight(p.id[i]);
+            if (std::fabs(key[i] - t) <= band) near.push_back(i);
+        }
+        if (total[0] == 0 || total[1] == 0) return;
+        Cover cover;
+        cover.Find(p, side, near);
+        for (const std::vector<int32_t>& sep : cover.separator) {
+            int64_t taken[2] = {0, 0};
+            for (int32_t i : sep) taken[side[i]] += Weight(p.id[i]);
+            const int64_t rest = std::min(total[0] - taken[0], total[1] - taken[1]);
+            if (rest <= 0) continue;
+            const double score = static_cast<double>(taken[0] + taken[1]) / static_cast<double>(rest);
+            if (score < c.score) {
+                c.score = score;
+                c.separator = static_cast<int32_t>(sep.size());
+                c.label = side;
+                for (int32_t i : sep) c.label[i] = 2;
+            }
+        }
+    }
+
+    /// Smallest set of vertices covering the edges between side 0 and side 1 of a part: a maximum
+    /// matching of those edges and its cover by Koenig's construction.
+    struct Cover {
+        std::vector<int32_t> separator[2];               // local vertices, two minimal covers
+        std::vector<int32_t> slot;                       // part vertex -> boundary vertex, or -1
+        std::vector<int32_t> vertex, start, edge, rstart, redge, mate, seen, stack, at;
+
+        /// near: the vertices (ascending) that may have a neighbour on the other side.
+        void Find(const Part& p, const std::vector<int32_t>& side, const std::vector<int32_t>& near)
+        {
+            const int32_t n = p.Size();
+            slot.assign(static_cast<size_t>(n), -1);
+            vertex.clear();
+            int32_t lefts = 0;
+            for (int pass = 0; pass < 2; ++pass)
+                for (int32_t i : near) {
+                    if (side[i] != pass) continue;
+                    for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q)
+                        if (side[p.adj[q]] != pass) {
+                            slot[i] = static_cast<int32_t>(vertex.size());
+                            vertex.push_back(i);
+                            break;
+                        }
+                    if (pass == 0) lefts = static_cast<int32_t>(vertex.size());
+                }
+            const int32_t b = static_cast<int32_t>(vertex.size());
+            // Edges from the side-0 boundary to the side-1 boundary.
+            start.assign(static_cast<size_t>(lefts) + 1, 0);
+            edge.clear();
+            for (int32_t l = 0; l < lefts; ++l) {
+                const int32_t i = vertex[l];
+                for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q)
+                    if (side[p.adj[q]] == 1) edge.push_back(slot[p.adj[q]]);
+                start[l + 1] = static_cast<int32_t>(edge.size());
+            }
+            mate.assign(static_cast<size_t>(b), -1);
+            for (int32_t l = 0; l < lefts; ++l)
+                for (int32_t q = start[l]; q < start[l + 1]; ++q)
+                    if (mate[edge[q]] < 0) {
+                        mate[edge[q]] = l;
+                        mate[l] = edge[q];
+                        break;
+                    }
+            // Augmenting paths from every unmatched side-0 vertex (depth first, without recursion).
+            seen.assign(static_cast<size_t>(b), -1);
+            at.assign(static_cast<size_t>(lefts), 0);
+            for (int32_t root = 0; root < lefts; ++root) {
+                if (mate[root] >= 0) continue;
+                stack.assign(1, root);
+                at[root] = start[root];
+                seen[root] = root;
+                while (!stack.empty()) {
+                    const int32_t l = stack.back();
+                    if (at[l] == start[l + 1]) {
+                        stack.pop_back();
+                        continue;
+                    }
+                    const int32_t r = edge[at[l]++];
+                    if (seen[r] == root) continue;
+                    seen[r] = root;
+                    if (mate[r] < 0) {
+                        // Flip the path: stack holds the side-0 vertices on it.
+                        int32_t free = r;
+                        for (size_t k = stack.size(); k-- > 0;) {
+                            const int32_t sl = stack[k];
+                            const int32_t old = mate[sl];
+                            mate[sl] = free;
+                            mate[free] = sl;
+                            free = old;
+                        }
+                        break;
+                    }
+                    const int32_t next = mate[r];
+                    if (seen[next] != root) {
+                        seen[next] = root;
+                        at[next] = start[next];
+                        stack.push_back(next);
+                    }
+                }
+            }
+            // Koenig: Z, reached from the unmatched vertices of one side by alternating paths; the
+            // cover is that side outside Z and the other inside it. From either side, for the
+            // better balance.
+            rstart.assign(static_cast<size_t>(b - lefts) + 1, 0);
+            for (int32_t r : edge) ++rstart[r - lefts + 1];
+            for (int32_t k = 0; k < b - lefts; ++k) rstart[k + 1] += rstart[k];
+            redge.resize(edge.size());
+            at.assign(rstart.begin(), rstart.end() - 1);
+            for (int32_t l = 0; l < lefts; ++l)
+                for (int32_t q = start[l]; q < start[l + 1]; ++q) redge[at[edge[q] - lefts]++] = l;
+            for (int from = 0; from < 2; ++from) {
+                std::fill(seen.begin(), seen.end(), 0);
+                stack.clear();
+                const int32_t lo = from == 0 ? 0 : lefts, hi = from == 0 ? lefts : b;
+                for (int32_t v = lo; v < hi; ++v)
+                    if (mate[v] < 0) {
+                        seen[v] = 1;
+                        stack.push_back(v);
+                    }
+                while (!stack.empty()) {
+                    const int32_t v = stack.back();
+                    stack.pop_back();
+                    const int32_t* e0 = from == 0 ? edge.data() + start[v] : redge.data() + rstart[v - lefts];
+                    const int32_t* e1 = from == 0 ? edge.data() + start[v + 1] : redge.data() + rstart[v - lefts + 1];
+                    for (const int32_t* e = e0; e != e1; ++e) {
+                        if (seen[*e]) continue;
+                        seen[*e] = 1;
+                        const int32_t next = mate[*e];
+                        if (next >= 0 && !seen[next]) {
+                            seen[next] = 1;
+                            stack.push_back(next);
+                        }
+                    }
+                }
+                separator[from].clear();
+                for (int32_t k = 0; k < b; ++k)
+                    if ((k >= lo && k < hi) != (seen[k] != 0)) separator[from].push_back(vertex[k]);
+                std::sort(separator[from].begin(), separator[from].end());
+            }
+        }
+    };
+
+    /// The parts of p labelled 0 .. count-1 (other labels dropped), each with its own adjacency.
+    static std::vector<Part> Extract(const Part& p, const std::vector<int32_t>& label, int32_t count)
+    {
+        const int32_t n = p.Size();
+        std::vector<Part> out(static_cast<size_t>(count));
+        std::vector<int32_t> local(static_cast<size_t>(n), -1);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t l = label[i];
+            if (l < 0 || l >= count) continue;
+            local[i] = out[l].Size();
+            out[l].id.push_back(p.id[i]);
+        }
+        for (Part& c : out) {
+            c.xadj.reserve(c.id.size() + 1);
+            c.xadj.push_back(0);
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t l = label[i];
+            if (l < 0 || l >= count) continue;
+            Part& c = out[l];
+            for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q) {
+                const int32_t u = p.adj[q];
+                if (label[u] == l) c.adj.push_back(local[u]);
+            }
+            c.xadj.push_back(static_cast<int32_t>(c.adj.size()));
+        }
+        return out;
+    }
+
+    const OrderingGraph& m_g;
+    const double* m_xyz;
+    int32_t* m_out;
+    double m_longestEdge = 0.0;
+    std::atomic<int> m_spare;
+    std::atomic<bool> m_failed{false};
+};
+
+}  // namespace
+
+std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads)
+{
+    const int32_t n = graph.vertices;
+    if (n <= 0 || !xyz) return {};
+    for (size_t k = 0; k < 3 * static_cast<size_t>(n); ++k)
+        if (!std::isfinite(xyz[k])) return {};
+    try {
+        Part whole;
+        whole.id.resize(static_cast<size_t>(n));
+        for (int32_t v = 0; v < n; ++v) whole.id[v] = v;
+        whole.xadj.assign(graph.xadj, graph.xadj + n + 1);
+        whole.adj.assign(graph.adjncy, graph.adjncy + graph.xadj[n]);
+        std::vector<int32_t> order(static_cast<size_t>(n));
+        Dissector d(graph, xyz, threads > 0 ? threads : ProcessThreadCount(), order.data());
+        d.Run(std::move(whole));
+        if (d.Failed()) return {};
+        return order;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+}  // namespace qelfea
