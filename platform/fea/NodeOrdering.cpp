@@ -15,8 +15,12 @@
 namespace qelfea {
 namespace {
 
-/// Parts at least this large are given to a thread of their own while threads can be had.
-constexpr int32_t kSpawnSize = 2048;
+/// A principal axis this near one of x, y, z (cosine) is not tried apart from it.
+constexpr double kAlongAxis = 0.99;
+/// Keys a cut's median is taken from (at most about this many of a part's).
+constexpr int32_t kMedianSample = 4096;
+/// Parts at least this large have the directions of their cut tried side by side when asked.
+constexpr int32_t kApartSize = 8192;
 
 /// A separator may hold this many times the square root of its part's vertices (plus a few)
 /// before the graph is deemed not a surface mesh; a k × k grid's middle line holds one time.
@@ -33,26 +37,63 @@ struct Part {
     int32_t Size() const { return static_cast<int32_t>(id.size()); }
 };
 
+/// A part still to order and the first of its positions.
+struct Task {
+    Part part;
+    int32_t at = 0;
+};
+
 class Dissector {
 public:
     Dissector(const OrderingGraph& g, const double* xyz, int threads, int32_t* out)
-        : m_g(g), m_xyz(xyz), m_out(out), m_spare(std::max(threads, 1) - 1)
+        : m_g(g), m_xyz(xyz), m_out(out), m_threads(std::max(threads, 1))
     {
     }
 
+    /// The top levels one at a time, their parts side by side (the directions of a cut too while
+    /// the parts are fewer than the threads), until there are enough parts for every thread; then
+    /// each of these whole, the largest first.
     void Run(Part&& whole)
     {
-        double longest = 0.0;
-        for (int32_t v = 0; v < m_g.vertices; ++v) {
-            const double* a = m_xyz + 3 * static_cast<size_t>(v);
-            for (int32_t q = m_g.xadj[v]; q < m_g.xadj[v + 1] && m_g.adjncy[q] < v; ++q) {
-                const double* b = m_xyz + 3 * static_cast<size_t>(m_g.adjncy[q]);
-                const double d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
-                longest = std::max(longest, d0 * d0 + d1 * d1 + d2 * d2);
+        // The longest edge, in slices side by side.
+        const int32_t slices = std::max<int32_t>(1, std::min<int32_t>(64, m_g.vertices / 4096));
+        std::vector<double> longest(static_cast<size_t>(slices), 0.0);
+        RunParallel(slices, 1, [&](int k) {
+            const int32_t v0 = static_cast<int32_t>(static_cast<int64_t>(m_g.vertices) * k / slices);
+            const int32_t v1 = static_cast<int32_t>(static_cast<int64_t>(m_g.vertices) * (k + 1) / slices);
+            double m = 0.0;
+            for (int32_t v = v0; v < v1; ++v) {
+                const double* a = m_xyz + 3 * static_cast<size_t>(v);
+                for (int32_t q = m_g.xadj[v]; q < m_g.xadj[v + 1] && m_g.adjncy[q] < v; ++q) {
+                    const double* b = m_xyz + 3 * static_cast<size_t>(m_g.adjncy[q]);
+                    const double d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
+                    m = std::max(m, d0 * d0 + d1 * d1 + d2 * d2);
+                }
             }
+            longest[k] = m;
+        }, m_threads);
+        m_longestEdge = std::sqrt(*std::max_element(longest.begin(), longest.end()));
+        std::vector<Task> level(1);
+        level[0].part = std::move(whole);
+        std::vector<Task> next = Step(level[0], true, m_threads > 1);
+        level = std::move(next);
+        while (!level.empty() && static_cast<int>(level.size()) < 4 * m_threads && !Failed()) {
+            std::vector<std::vector<Task>> out(level.size());
+            const bool cutsApart = 2 * static_cast<int>(level.size()) <= m_threads;
+            RunParallel(static_cast<int>(level.size()), 1,
+                        [&](int i) { Guarded([&] { out[i] = Step(level[i], false, cutsApart); }); }, m_threads);
+            level.clear();
+            for (std::vector<Task>& o : out)
+                for (Task& t : o) level.push_back(std::move(t));
         }
-        m_longestEdge = std::sqrt(longest);
-        Dissect(std::move(whole), 0, true);
+        std::vector<int> largest(level.size());
+        for (size_t i = 0; i < level.size(); ++i) largest[i] = static_cast<int>(i);
+        std::stable_sort(largest.begin(), largest.end(),
+                         [&level](int x, int y) { return level[x].part.Size() > level[y].part.Size(); });
+        RunParallel(static_cast<int>(level.size()), 1, [&](int i) {
+            Task& t = level[largest[i]];
+            Guarded([&] { Dissect(std::move(t.part), t.at); });
+        }, m_threads);
     }
     bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
 
@@ -61,74 +102,76 @@ private:
 
     void Fail() { m_failed.store(true, std::memory_order_relaxed); }
 
-    /// Orders part p into positions [at, at + p.Size()); its components apart when it may have
-    /// several (the whole graph; the halves of a cut mostly are connected, and a cut finds their
-    /// pieces' empty separators where not).
-    void Dissect(Part&& p, int32_t at, bool whole = false)
+    template <class F>
+    void Guarded(F&& work)
     {
-        if (Failed()) return;
+        try {
+            work();
+        } catch (const std::bad_alloc&) {
+            Fail();
+        }
+    }
+
+    /// One step of the dissection of a task: a leaf ordered; or the part's separator placed last
+    /// and its halves given back; or (whole: the whole graph) its components given back, those of
+    /// leaf size ordered together first.
+    std::vector<Task> Step(Task& task, bool whole, bool cutsApart)
+    {
+        std::vector<Task> out;
+        Part p = std::move(task.part);
         const int32_t n = p.Size();
+        if (Failed()) return out;
         if (n <= kDissectionLeaf) {
-            Leaf(p, at);
-            return;
+            Leaf(p, task.at);
+            return out;
         }
         std::vector<int32_t> label(static_cast<size_t>(n));
         if (whole) {
             const int32_t parts = Components(p, label);
             if (parts > 1) {
-                Pieces(std::move(p), label, parts, at);
-                return;
+                std::vector<int32_t> size(static_cast<size_t>(parts), 0);
+                for (int32_t c : label) ++size[c];
+                // Small components become piece 0, the large ones 1, 2, ... in their order.
+                std::vector<int32_t> piece(static_cast<size_t>(parts));
+                int32_t pieces = 1;
+                for (int32_t c = 0; c < parts; ++c) piece[c] = size[c] <= kDissectionLeaf ? 0 : pieces++;
+                for (int32_t& l : label) l = piece[l];
+                std::vector<Part> split = Extract(p, label, pieces);
+                p = Part();
+                int32_t at = task.at;
+                for (int32_t k = 0; k < pieces; ++k) {
+                    const int32_t size = split[k].Size();
+                    if (k == 0) {
+                        if (size > 0) Leaf(split[0], at);
+                    } else {
+                        out.push_back(Task{std::move(split[k]), at});
+                    }
+                    at += size;
+                }
+                return out;
             }
         }
         // label: 0 and 1 the halves, 2 the separator.
-        if (!Split(p, label)) {
+        if (!Split(p, label, cutsApart)) {
             Fail();
-            return;
+            return out;
         }
-        std::vector<int32_t> sep;
-        for (int32_t i = 0; i < n; ++i)
-            if (label[i] == 2) sep.push_back(p.id[i]);
-        std::vector<Part> halves = Extract(p, label, 2);
+        std::vector<Part> halves = ExtractHalves(p, label, cutsApart && n >= kApartSize);
+        int32_t last = task.at + n;
+        for (int32_t i = n; i-- > 0;)
+            if (label[i] == 2) m_out[--last] = p.id[i];
         p = Part();
         const int32_t sizeA = halves[0].Size();
-        std::copy(sep.begin(), sep.end(), m_out + at + n - static_cast<int32_t>(sep.size()));
-        Both(std::move(halves[0]), at, std::move(halves[1]), at + sizeA);
+        out.push_back(Task{std::move(halves[0]), task.at});
+        out.push_back(Task{std::move(halves[1]), task.at + sizeA});
+        return out;
     }
 
-    /// Orders a and b, side by side when both are large and a thread can be had.
-    void Both(Part&& a, int32_t atA, Part&& b, int32_t atB)
+    /// Orders part p into positions [at, at + p.Size()), here.
+    void Dissect(Part&& p, int32_t at)
     {
-        std::thread helper;
-        if (std::min(a.Size(), b.Size()) >= kSpawnSize && TakeThread()) {
-            try {
-                helper = std::thread([this, &a, atA] { Guarded(std::move(a), atA); });
-            } catch (const std::system_error&) {
-                m_spare.fetch_add(1);
-            }
-        }
-        if (!helper.joinable()) Guarded(std::move(a), atA);
-        Guarded(std::move(b), atB);
-        if (helper.joinable()) {
-            helper.join();
-            m_spare.fetch_add(1);
-        }
-    }
-
-    bool TakeThread()
-    {
-        int spare = m_spare.load();
-        while (spare > 0)
-            if (m_spare.compare_exchange_weak(spare, spare - 1)) return true;
-        return false;
-    }
-
-    void Guarded(Part&& p, int32_t at)
-    {
-        try {
-            Dissect(std::move(p), at);
-        } catch (const std::bad_alloc&) {
-            Fail();
-        }
+        Task t{std::move(p), at};
+        for (Task& half : Step(t, false, false)) Dissect(std::move(half.part), half.at);
     }
 
     /// Connected components of p in label (numbered in the order of their first vertex); their count.
@@ -156,33 +199,6 @@ private:
             ++count;
         }
         return count;
-    }
-
-    /// Orders the components of p one after another: those of leaf size together by minimum degree
-    /// (first), the others each dissected.
-    void Pieces(Part&& p, std::vector<int32_t>& label, int32_t parts, int32_t at)
-    {
-        std::vector<int32_t> size(static_cast<size_t>(parts), 0);
-        for (int32_t c : label) ++size[c];
-        // Small components become piece 0, the large ones 1, 2, ... in their order.
-        std::vector<int32_t> piece(static_cast<size_t>(parts));
-        int32_t pieces = 1;
-        for (int32_t c = 0; c < parts; ++c) piece[c] = size[c] <= kDissectionLeaf ? 0 : pieces++;
-        for (int32_t& l : label) l = piece[l];
-        std::vector<Part> split = Extract(p, label, pieces);
-        p = Part();
-        std::vector<int32_t> start(static_cast<size_t>(pieces));
-        int32_t next = at;
-        for (int32_t k = 0; k < pieces; ++k) {
-            start[k] = next;
-            next += split[k].Size();
-        }
-        if (split[0].Size() > 0) Leaf(split[0], start[0]);
-        // The large ones in pairs, side by side.
-        for (int32_t k = 1; k < pieces; k += 2) {
-            if (k + 1 < pieces) Both(std::move(split[k]), start[k], std::move(split[k + 1]), start[k + 1]);
-            else Guarded(std::move(split[k]), start[k]);
-        }
     }
 
     /// Minimum-degree order of p into [at, at + p.Size()), its neighbours outside it (separators,
@@ -266,20 +282,29 @@ private:
     /// Halves and separator of a connected part (label 0, 1, 2): of the directions x, y, z and the
     /// part's principal axis, the one whose median cut gives the separator smallest against the
     /// smaller half. False when that separator is too large for a surface mesh.
-    bool Split(const Part& p, std::vector<int32_t>& label)
+    bool Split(const Part& p, std::vector<int32_t>& label, bool apart)
     {
         const int32_t n = p.Size();
-        double mean[3] = {0, 0, 0};
-        for (int32_t v : p.id)
-            for (int k = 0; k < 3; ++k) mean[k] += m_xyz[3 * static_cast<size_t>(v) + k];
-        for (double& m : mean) m /= n;
-        double cov[3][3] = {};
+        // Covariance of the coordinates (about the first vertex's, for accuracy), in one pass.
+        const double* o = m_xyz + 3 * static_cast<size_t>(p.id[0]);
+        double sx = 0, sy = 0, sz = 0, sxx = 0, sxy = 0, sxz = 0, syy = 0, syz = 0, szz = 0;
         for (int32_t v : p.id) {
-            double d[3];
-            for (int k = 0; k < 3; ++k) d[k] = m_xyz[3 * static_cast<size_t>(v) + k] - mean[k];
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c) cov[r][c] += d[r] * d[c];
+            const double* x = m_xyz + 3 * static_cast<size_t>(v);
+            const double dx = x[0] - o[0], dy = x[1] - o[1], dz = x[2] - o[2];
+            sx += dx;
+            sy += dy;
+            sz += dz;
+            sxx += dx * dx;
+            sxy += dx * dy;
+            sxz += dx * dz;
+            syy += dy * dy;
+            syz += dy * dz;
+            szz += dz * dz;
         }
+        const double mx = sx / n, my = sy / n, mz = sz / n;
+        const double cov[3][3] = {{sxx - sx * mx, sxy - sx * my, sxz - sx * mz},
+                                  {sxy - sx * my, syy - sy * my, syz - sy * mz},
+                                  {sxz - sx * mz, syz - sy * mz, szz - sz * mz}};
         const double third = 1.0 / std::sqrt(3.0);
         double axes[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {third, third, third}};
         // Principal axis by power iteration.
@@ -297,16 +322,15 @@ private:
         for (int k = 0; k < 3; ++k) use[k] = cov[k][k] > 1e-18 * trace;
         use[3] = true;
         for (int k = 0; k < 3; ++k)
-            if (use[k] && std::fabs(axes[3][k]) > 1.0 - 1e-12) use[3] = false;
+            if (use[k] && std::fabs(axes[3][k]) > kAlongAxis) use[3] = false;
         Candidate c[4];
-        // The directions side by side on a large part while threads can be had.
+        // The directions side by side on a large part, when asked.
         std::thread helper[4];
         for (int k = 1; k < 4; ++k)
-            if (use[k] && n >= 4 * kSpawnSize && TakeThread()) {
+            if (use[k] && apart && n >= kApartSize) {
                 try {
                     helper[k] = std::thread([this, &p, &axes, &c, k] { Try(p, axes[k], c[k]); });
                 } catch (const std::system_error&) {
-                    m_spare.fetch_add(1);
                 }
             }
         std::exception_ptr error;
@@ -319,10 +343,7 @@ private:
                 }
             }
         for (int k = 1; k < 4; ++k)
-            if (helper[k].joinable()) {
-                helper[k].join();
-                m_spare.fetch_add(1);
-            }
+            if (helper[k].joinable()) helper[k].join();
         if (error) std::rethrow_exception(error);
         int bestK = -1;
         for (int k = 0; k < 4; ++k)
@@ -345,14 +366,23 @@ private:
     void TryCut(const Part& p, const double* axis, Candidate& c) const
     {
         const int32_t n = p.Size();
-        std::vector<double> key(static_cast<size_t>(n)), sorted(static_cast<size_t>(n));
+        std::vector<double> key(static_cast<size_t>(n)), sorted;
         for (int32_t i = 0; i < n; ++i) {
             const double* x = m_xyz + 3 * static_cast<size_t>(p.id[i]);
             key[i] = axis[0] * x[0] + axis[1] * x[1] + axis[2] * x[2];
         }
-        sorted = key;
-        std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.end());
-        const double t = sorted[n / 2];
+        // On a large part the median of a sample of keys, spread by a multiplicative hash (a
+        // stride could follow the rows of a numbered grid): balance within a few per cent.
+        if (n <= kMedianSample) {
+            sorted = key;
+        } else {
+            sorted.resize(kMedianSample);
+            for (int32_t k = 0; k < kMedianSample; ++k)
+                sorted[k] = key[static_cast<size_t>((static_cast<uint64_t>(k) * 2654435761u) % static_cast<uint64_t>(n))];
+        }
+        const size_t mid = sorted.size() / 2;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(mid), sorted.end());
+        const double t = sorted[mid];
         sorted = std::vector<double>();
         int32_t left = 0;
         for (int32_t i = 0; i < n; ++i) left += key[i] < t;
@@ -506,6 +536,51 @@ private:
         }
     };
 
+    /// The parts of p labelled 0 and 1 (2 dropped), each with its own adjacency; side by side
+    /// when asked.
+    static std::vector<Part> ExtractHalves(const Part& p, const std::vector<int32_t>& label, bool apart)
+    {
+        const int32_t n = p.Size();
+        std::vector<int32_t> local(static_cast<size_t>(n), -1);
+        int32_t size[2] = {0, 0};
+        for (int32_t i = 0; i < n; ++i)
+            if (label[i] < 2) local[i] = size[label[i]]++;
+        std::vector<Part> out(2);
+        auto one = [&](int32_t l) {
+            Part& c = out[l];
+            c.id.reserve(static_cast<size_t>(size[l]));
+            c.xadj.reserve(static_cast<size_t>(size[l]) + 1);
+            c.adj.reserve(p.adj.size() * static_cast<size_t>(size[l]) / static_cast<size_t>(n) + 64);
+            c.xadj.push_back(0);
+            for (int32_t i = 0; i < n; ++i) {
+                if (label[i] != l) continue;
+                c.id.push_back(p.id[i]);
+                for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q) {
+                    const int32_t u = p.adj[q];
+                    if (label[u] == l) c.adj.push_back(local[u]);
+                }
+                c.xadj.push_back(static_cast<int32_t>(c.adj.size()));
+            }
+        };
+        std::thread helper;
+        if (apart) {
+            try {
+                helper = std::thread([&] { one(0); });
+            } catch (const std::system_error&) {
+            }
+        }
+        std::exception_ptr error;
+        try {
+            if (!helper.joinable()) one(0);
+            one(1);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (helper.joinable()) helper.join();
+        if (error) std::rethrow_exception(error);
+        return out;
+    }
+
     /// The parts of p labelled 0 .. count-1 (other labels dropped), each with its own adjacency.
     static std::vector<Part> Extract(const Part& p, const std::vector<int32_t>& label, int32_t count)
     {
@@ -521,6 +596,7 @@ private:
         for (Part& c : out) {
             c.xadj.reserve(c.id.size() + 1);
             c.xadj.push_back(0);
+            c.adj.reserve(p.adj.size() * c.id.size() / std::max<size_t>(1, p.id.size()) + 64);
         }
         for (int32_t i = 0; i < n; ++i) {
             const int32_t l = label[i];
@@ -538,8 +614,8 @@ private:
     const OrderingGraph& m_g;
     const double* m_xyz;
     int32_t* m_out;
+    const int m_threads;
     double m_longestEdge = 0.0;
-    std::atomic<int> m_spare;
     std::atomic<bool> m_failed{false};
 };
 
