@@ -1,5 +1,6 @@
 #pragma once
-// Sparse symmetric positive definite factorisation: METIS ordering of the node graph and a
+// Sparse symmetric positive definite factorisation: nested-dissection ordering of the node graph
+// (on the nodes' coordinates, else METIS's) and a
 // supernodal symbolic analysis on it, expanded to the equations (CHOLMOD's where the pattern is
 // not made of whole node blocks); the numeric phase supernodal over the BLAS, subtrees of the factor side by
 // side and its top level by level on all threads; the triangular solves supernodal, subtrees of the
