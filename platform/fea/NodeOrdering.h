@@ -25,7 +25,8 @@ std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const doub
 
 /// Parts of at most this many vertices are ordered by minimum degree.
 constexpr int32_t kDissectionLeaf = 256;
-/// Graphs of fewer vertices are ordered as before (a few milliseconds; their results unchanged).
+/// Graphs of fewer vertices are left to METIS: it orders them in a few milliseconds, so there is
+/// nothing to gain, and their results stay as they were.
 constexpr int32_t kDissectionFrom = 1024;
 
 }  // namespace qelfea

@@ -1,5 +1,8 @@
 // Ordering of node graphs by nested dissection on the nodes' coordinates.
 
+#include "FeaTestKit.h"
+#include "fea/FeaLog.h"
+#include "fea/FeaSystem.h"
 #include "fea/NodeOrdering.h"
 #include "fea/SparseCholesky.h"
 
@@ -9,6 +12,7 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -326,5 +330,81 @@ TEST(NodeOrdering, FactorOnTheDissectionSolvesAsADenseSolve)
     std::string err;
     ASSERT_TRUE(chol.Analyze(t.pattern, &err, &t.groups)) << err;
     EXPECT_EQ(chol.FactorNonZeros(), FactorNonZeros(small.Graph(w), MetisOrder(small.Graph(w))));
+    SparseCholesky::ForgetAnalyses();
+}
+
+TEST(NodeOrdering, RaftThroughTheEngineOnTheDissection)
+{
+    // A 40 × 30 raft on uniform springs (1271 nodes: the dissection orders it) through the whole
+    // engine. Under a uniform load it settles rigidly by q/k; under point loads its displacements
+    // are those of a METIS-ordered factor of the same system.
+    const double k = 20000.0, q = 50.0;
+    featest::Deck d;
+    const featest::PlateMesh m = featest::AddPlateMesh(d, 40, 30, 20.0, 15.0, 0.6);
+    const int uniform = d.AddCase("Dead");
+    const int point = d.AddCase("Live");
+    for (int j = 0; j <= m.ny; ++j)
+        for (int i = 0; i <= m.nx; ++i) {
+            d.VerticalSpring(m.Node(i, j), m.Node(i, j), k * m.Area(i, j));
+            d.NodeLoad(uniform, m.Node(i, j), -q * m.Area(i, j));
+        }
+    struct Load {
+        int node;
+        double fz, mx, my;
+    } loads[] = {{m.Node(10, 7), -800.0, 20.0, -35.0}, {m.Node(31, 22), -500.0, 0.0, 0.0}};
+    for (const Load& l : loads) d.NodeLoad(point, l.node, l.fz, l.mx, l.my);
+    SparseCholesky::ForgetAnalyses();
+    FeaLog engineLog;
+    auto a = featest::Solve(d.Text(), "raft_on_the_dissection", 1, &engineLog);
+    ASSERT_TRUE(a);
+    ASSERT_GE(static_cast<int32_t>(a->Model().nodes.size()), kDissectionFrom);
+    for (int n = 1; n <= d.NodeCount(); ++n) {
+        const std::array<double, 6> u = featest::Disp(*a, uniform, n);
+        EXPECT_NEAR(u[2], -q / k, 1e-10 * q / k) << "node " << n;
+        EXPECT_NEAR(u[3], 0.0, 1e-10 * q / k);
+        EXPECT_NEAR(u[4], 0.0, 1e-10 * q / k);
+    }
+
+    ElementCache cache;
+    FeaLog log;
+    FeaSystem sys;
+    sys.Build(a->Model(), INT_MAX, true, cache, log);
+    std::vector<double> b(static_cast<size_t>(sys.EquationCount()), 0.0), x(b.size());
+    for (const Load& l : loads) {
+        const int64_t at = 6 * static_cast<int64_t>(a->Model().nodeIndex.Find(l.node));
+        sys.AddDofLoad(at + 2, l.fz, b.data());
+        sys.AddDofLoad(at + 3, l.mx, b.data());
+        sys.AddDofLoad(at + 4, l.my, b.data());
+    }
+    SparseCholesky::ForgetAnalyses();
+    SparseCholesky metis;
+    const std::vector<int64_t> groups = sys.EquationNodes();
+    std::string err;
+    int64_t bad = -1;
+    ASSERT_TRUE(metis.Analyze(sys.Pattern(), &err, &groups) && metis.Factorize(sys.BaseValues(), bad, &err) &&
+                metis.Solve(b.data(), x.data(), 1, &err))
+        << err;
+    std::vector<double> disp(6 * a->Model().nodes.size());
+    sys.Expand(x.data(), disp.data());
+    const std::vector<double> engine = a->Case(a->CaseOfId(point)).Disp();
+    ASSERT_EQ(engine.size(), disp.size());
+    double scale = 0.0, diff = 0.0;
+    for (size_t g = 0; g < disp.size(); ++g) {
+        scale = std::max(scale, std::fabs(disp[g]));
+        diff = std::max(diff, std::fabs(disp[g] - engine[g]));
+    }
+    EXPECT_GT(scale, 0.0);
+    EXPECT_LE(diff, 1e-12 * scale);
+
+    // The engine's factor is the dissection's (its fill, as the log gives it), not METIS's.
+    SparseCholesky::ForgetAnalyses();
+    SparseCholesky dissected;
+    dissected.SetNodeCoordinates(sys.NodeCoordinates());
+    ASSERT_TRUE(dissected.Analyze(sys.Pattern(), &err, &groups)) << err;
+    double engineFill = -1.0;
+    for (const std::string& line : engineLog.Lines())
+        if (line.rfind("factor: ", 0) == 0) engineFill = std::atof(line.substr(line.find("equations, ") + 11).c_str());
+    EXPECT_EQ(engineFill, dissected.FactorNonZeros());
+    EXPECT_NE(dissected.FactorNonZeros(), metis.FactorNonZeros());
     SparseCholesky::ForgetAnalyses();
 }
