@@ -2,49 +2,41 @@
 #include "MeshTableWriter.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 #include "MeshJob.h"
-#include "classlib/COleVariant.h"
+#include "dao/zorDAOAppender.h"
 #include "dao/zorDAODatabase.h"
-#include "dao/zorDAORecordset.h"
 
 namespace {
 
-// One recordset per table and call, appending row by row.
+// One prepared insert per table and call; values by column position, in the order named.
 class TableAppender {
  public:
-  TableAppender(zorDAODatabase* db, const wchar_t* table) {
-    if (db == nullptr || !db->IsOpen()) return;
-    m_rs = new zorDAORecordset(db);
-    CString sql;
-    sql.Format(L"select * from %s", table);
-    m_rs->Open(dbOpenDynaset, sql);
+  TableAppender(zorDAODatabase* db, const wchar_t* table, std::initializer_list<const wchar_t*> columns) {
+    if (db != nullptr && db->IsOpen()) m_rows = std::make_unique<zorDAOAppender>(db, table, columns);
   }
-  ~TableAppender() {
-    if (m_rs == nullptr) return;
-    if (m_rs->IsOpen()) m_rs->Close();
-    delete m_rs;
+  void Begin() { m_next = 0; }
+  void Int(int v) {
+    if (m_rows) m_rows->Int(m_next, v);
+    ++m_next;
   }
-  TableAppender(const TableAppender&) = delete;
-  TableAppender& operator=(const TableAppender&) = delete;
-  void Begin() {
-    if (m_rs) m_rs->AddNew();
+  void Single(double v) {
+    if (m_rows) m_rows->Single(m_next, static_cast<float>(v));
+    ++m_next;
   }
-  void Int(const wchar_t* c, int v) {
-    if (m_rs) m_rs->SetFieldValue(c, COleVariant(static_cast<long>(v)));
-  }
-  void Single(const wchar_t* c, double v) {
-    if (m_rs) m_rs->SetFieldValue(c, COleVariant(static_cast<float>(v)));
-  }
-  void Double(const wchar_t* c, double v) {
-    if (m_rs) m_rs->SetFieldValue(c, COleVariant(v));
+  void Double(double v) {
+    if (m_rows) m_rows->Double(m_next, v);
+    ++m_next;
   }
   void End() {
-    if (m_rs) m_rs->Update();
+    if (m_rows) m_rows->Append();
   }
 
  private:
-  zorDAORecordset* m_rs = nullptr;
+  std::unique_ptr<zorDAOAppender> m_rows;
+  int m_next = 0;
 };
 
 }  // namespace
@@ -65,35 +57,43 @@ int NodeOwnerColumn(int code) {
 
 void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
                                  const double* z) {
-  TableAppender t(m_db, L"Elem_Point");
+  const wchar_t* owner = m_pass == 1 ? L"nIn_Poly" : L"nZhiZuo";
+  const bool elevation = g_writeNodeElevation != 0;
+  TableAppender t(m_db, L"Elem_Point",
+                  elevation ? std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y", L"pt0_z"}
+                            : std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y"});
   for (int i = 1; i <= count; ++i) {
     t.Begin();
-    t.Int(L"nPoly", PolygonColumn(polygons[i]));
-    t.Int(m_pass == 1 ? L"nIn_Poly" : L"nZhiZuo", NodeOwnerColumn(owners[i]));
-    t.Single(L"pt0_x", x[i]);
-    t.Single(L"pt0_y", y[i]);
-    if (g_writeNodeElevation != 0) t.Single(L"pt0_z", z[i]);
+    t.Int(PolygonColumn(polygons[i]));
+    t.Int(NodeOwnerColumn(owners[i]));
+    t.Single(x[i]);
+    t.Single(y[i]);
+    if (elevation) t.Single(z[i]);
     t.End();
   }
 }
 
 void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
                                  const int* beams, const int* grids, const int* strips) {
-  TableAppender t(m_db, L"Elem_Brim");
+  TableAppender t(m_db, L"Elem_Brim",
+                  m_pass == 1
+                      ? std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid", L"nIn_Poly",
+                                                              L"nHouJiaoDai"}
+                      : std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid"});
   for (int i = 1; i <= count; ++i) {
     t.Begin();
-    t.Int(L"nbg", NodeColumn(start[i]));
-    t.Int(L"ned", NodeColumn(end[i]));
-    t.Int(L"nPoly", PolygonColumn(polygons[i]));
-    t.Int(L"nfBeam", PolygonColumn(beams[i]));
+    t.Int(NodeColumn(start[i]));
+    t.Int(NodeColumn(end[i]));
+    t.Int(PolygonColumn(polygons[i]));
+    t.Int(PolygonColumn(beams[i]));
     int grid = grids[i];
     if (grid == -2) grid = -1;
     else if (grid == 9999) grid = 10000;
-    t.Int(L"nGrid", grid);
+    t.Int(grid);
     if (m_pass == 1) {
-      t.Int(L"nIn_Poly", PolygonColumn(owners[i]));
+      t.Int(PolygonColumn(owners[i]));
       (void)strips;
-      t.Single(L"nHouJiaoDai", -1.0);  // edges carry no post-cast-strip mark
+      t.Single(-1.0);  // edges carry no post-cast-strip mark
     }
     t.End();
   }
@@ -102,25 +102,32 @@ void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, co
 void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const int* n3, const int* n4,
                                   const int* polygons, const int* owners, const int* sections, const int* strips,
                                   const double* surface, const double* dead, const double* live) {
-  TableAppender t(m_db, L"Elem_Data");
+  TableAppender t(m_db, L"Elem_Data",
+                  m_pass == 1 ? std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
+                                                                      L"nPoly", L"nSection", L"fPadd", L"fLoad_Dead",
+                                                                      L"fLoad_Live", L"nIn_Poly", L"nRaft_CT_DJ",
+                                                                      L"nHouJiaoDai"}
+                              : std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
+                                                                      L"nPoly", L"nSection", L"fPadd", L"fLoad_Dead",
+                                                                      L"fLoad_Live", L"nCT_DJ", L"nRaft"});
   for (int i = 1; i <= count; ++i) {
     t.Begin();
-    t.Int(L"nPoint_0", NodeColumn(n1[i]));
-    t.Int(L"nPoint_1", NodeColumn(n2[i]));
-    t.Int(L"nPoint_2", NodeColumn(n3[i]));
-    t.Int(L"nPoint_3", NodeColumn(n4[i]));
-    t.Int(L"nPoly", PolygonColumn(polygons[i]));
-    t.Int(L"nSection", PolygonColumn(sections[i]));
-    t.Double(L"fPadd", surface[i]);
-    t.Double(L"fLoad_Dead", dead[i]);
-    t.Double(L"fLoad_Live", live[i]);
+    t.Int(NodeColumn(n1[i]));
+    t.Int(NodeColumn(n2[i]));
+    t.Int(NodeColumn(n3[i]));
+    t.Int(NodeColumn(n4[i]));
+    t.Int(PolygonColumn(polygons[i]));
+    t.Int(PolygonColumn(sections[i]));
+    t.Double(surface[i]);
+    t.Double(dead[i]);
+    t.Double(live[i]);
     if (m_pass == 1) {
-      t.Int(L"nIn_Poly", PolygonColumn(owners[i]));
-      t.Int(L"nRaft_CT_DJ", owners[i]);
-      t.Single(L"nHouJiaoDai", strips[i] == 1 ? 1.0 : -1.0);
+      t.Int(PolygonColumn(owners[i]));
+      t.Int(owners[i]);
+      t.Single(strips[i] == 1 ? 1.0 : -1.0);
     } else {
-      t.Int(L"nCT_DJ", owners[i]);
-      t.Int(L"nRaft", -1);
+      t.Int(owners[i]);
+      t.Int(-1);
     }
     t.End();
   }
@@ -128,57 +135,62 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
 
 void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons, int outlines, int piles,
                                   int sections) {
-  TableAppender t(m_db, L"NUMS_ALL");
+  TableAppender t(m_db, L"NUMS_ALL",
+                  m_pass == 1 ? std::initializer_list<const wchar_t*>{L"Nums_Elem_Point", L"Nums_Elem_Brim",
+                                                                      L"Nums_Elem_Data", L"NPOLY", L"KBHB", L"Nums_Pile",
+                                                                      L"Nums_GD_Sect"}
+                              : std::initializer_list<const wchar_t*>{L"Nums_Elem_Point", L"Nums_Elem_Brim",
+                                                                      L"Nums_Elem_Data", L"NPOLY", L"KBHB"});
   t.Begin();
-  t.Int(L"Nums_Elem_Point", nodes);
-  t.Int(L"Nums_Elem_Brim", edges);
-  t.Int(L"Nums_Elem_Data", plates);
-  t.Int(L"NPOLY", polygons);
-  t.Int(L"KBHB", outlines);
+  t.Int(nodes);
+  t.Int(edges);
+  t.Int(plates);
+  t.Int(polygons);
+  t.Int(outlines);
   if (m_pass == 1) {
-    t.Int(L"Nums_Pile", piles);
-    t.Int(L"Nums_GD_Sect", sections);
+    t.Int(piles);
+    t.Int(sections);
   }
   t.End();
 }
 
 void WritePolygons(zorDAODatabase* db, int offset, int count, const int* sizes, const double* x, const double* y) {
-  TableAppender t(db, L"JXW_FBJ_POLY0");
+  TableAppender t(db, L"JXW_FBJ_POLY0", {L"iPoly", L"NBJS", L"LIBX", L"LIBY"});
   for (int k = 1, off = 0; k <= count; off += sizes[k], ++k) {
     for (int i = 1; i <= sizes[k]; ++i) {
       const double px = std::fabs(x[off + i]) < 0.001 ? 0.0 : x[off + i];
       const double py = std::fabs(y[off + i]) < 0.001 ? 0.0 : y[off + i];
       t.Begin();
-      t.Int(L"iPoly", offset + k);
-      t.Int(L"NBJS", sizes[k]);
-      t.Single(L"LIBX", px);
-      t.Single(L"LIBY", py);
+      t.Int(offset + k);
+      t.Int(sizes[k]);
+      t.Single(px);
+      t.Single(py);
       t.End();
     }
   }
 }
 
 void WriteSections(zorDAODatabase* db, int count, const double* thickness, const double* elevation) {
-  TableAppender t(db, L"JXW_BZB");
+  TableAppender t(db, L"JXW_BZB", {L"TTB", L"BGB"});
   for (int k = 1; k <= count; ++k) {
     t.Begin();
-    t.Single(L"TTB", thickness[k]);
-    t.Single(L"BGB", elevation[k]);
+    t.Single(thickness[k]);
+    t.Single(elevation[k]);
     t.End();
   }
 }
 
 void WritePiles(zorDAODatabase* db, int count, const int* owners, const double* x, const double* y, const int* kinds,
                 const double* angles, const double* lengths) {
-  TableAppender t(db, L"Pile_All");
+  TableAppender t(db, L"Pile_All", {L"nRaft_CT", L"xx", L"yy", L"kind", L"ang", L"len"});
   for (int k = 1; k <= count; ++k) {
     t.Begin();
-    t.Int(L"nRaft_CT", owners[k]);
-    t.Single(L"xx", x[k]);
-    t.Single(L"yy", y[k]);
-    t.Int(L"kind", kinds[k]);
-    t.Single(L"ang", angles[k]);
-    t.Single(L"len", lengths[k]);
+    t.Int(owners[k]);
+    t.Single(x[k]);
+    t.Single(y[k]);
+    t.Int(kinds[k]);
+    t.Single(angles[k]);
+    t.Single(lengths[k]);
     t.End();
   }
 }

@@ -64,17 +64,19 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
     int row = 0;
     Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
     const bool usable = dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
+    const int cPoly = rs.Column(L"nPoly"), cX = rs.Column(L"pt0_x"), cY = rs.Column(L"pt0_y"),
+              cZ = rs.Column(L"pt0_z"), cIn = rs.Column(L"nIn_Poly");
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
-      const int region = rs.Int(L"nPoly");
+      const int region = rs.Int(cPoly, L"nPoly");
       if (!dbrows::MeshIndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
       CFeaPoint* p = new CFeaPoint();
       p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
       // Single-precision columns widened to double.
-      p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(L"pt0_x")), static_cast<float>(rs.Dbl(L"pt0_y")),
-                           static_cast<float>(rs.Dbl(L"pt0_z")));
+      p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(cX, L"pt0_x")), static_cast<float>(rs.Dbl(cY, L"pt0_y")),
+                           static_cast<float>(rs.Dbl(cZ, L"pt0_z")));
       if (g_bSuperBaseModel != 0) p->m_dElev2 = p->m_pos.z;
       p->m_nRegion = region;
-      p->m_nInRegion = rs.Int(L"nIn_Poly");
+      p->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
       m.m_aFeaPoint.Add(p);
     }
   }
@@ -109,9 +111,12 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
   int row = 0;
   Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
   if (!dbrows::UsableMeshTable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
+  const int cEnds[2] = {rs.Column(kEnds[0]), rs.Column(kEnds[1])};
+  const int cPoly = rs.Column(L"nPoly"), cBeam = rs.Column(L"nfBeam"), cGrid = rs.Column(L"nGrid"),
+            cIn = rs.Column(L"nIn_Poly"), cStrip = rs.Column(L"nHouJiaoDai");
   for (; !rs.Eof(); rs.Next(), ++row) {
-    if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, 2, nodeCount, ends)) continue;
-    const int region = rs.Int(L"nPoly"), beamOf = rs.Int(L"nfBeam");
+    if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, cEnds, 2, nodeCount, ends)) continue;
+    const int region = rs.Int(cPoly, L"nPoly"), beamOf = rs.Int(cBeam, L"nfBeam");
     if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !dbrows::MeshIndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
       return;
     CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
@@ -121,9 +126,9 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
     e->m_line = geLine2d(bg->GetCenterPoint2D(), ed->GetCenterPoint2D());
     e->m_nBgNode = ends[0];
     e->m_nEdNode = ends[1];
-    e->m_nGridLine = rs.Int(L"nGrid");
+    e->m_nGridLine = rs.Int(cGrid, L"nGrid");
     e->m_nRegion = region;
-    e->m_nInRegion = rs.Int(L"nIn_Poly");
+    e->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
     m.m_aFeaBrim.Add(e);
     if (beamOf < 0) continue;
     CFeaBeam* b = new CFeaBeam();
@@ -132,7 +137,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
     b->m_line = e->m_line;
     b->m_aNode.Add(ends[0]);
     b->m_aNode.Add(ends[1]);
-    b->m_bHjd = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
+    b->m_bHjd = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
     if (b->m_bHjd == 0) {
       bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
       ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
@@ -172,12 +177,17 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
     const bool usable = dbrows::UsableMeshTable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly",
                                     L"nSection", L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
     RowProgress progress(rs);
+    int cCorner[4];
+    for (int k = 0; k < 4; ++k) cCorner[k] = rs.Column(kPointColumns[k]);
+    const int cPoly = rs.Column(L"nPoly"), cIn = rs.Column(L"nIn_Poly"), cSection = rs.Column(L"nSection"),
+              cOwner = rs.Column(L"nRaft_CT_DJ"), cDead = rs.Column(L"fLoad_Dead"), cLive = rs.Column(L"fLoad_Live"),
+              cPadd = rs.Column(L"fPadd"), cStrip = rs.Column(L"nHouJiaoDai");
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
       progress.BeforeRow();
-      const int corners = rs.Int(L"nPoint_3") < 0 ? 3 : 4;
-      if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, corners, nodeCount, nodes)) continue;
+      const int corners = rs.Int(cCorner[3], L"nPoint_3") < 0 ? 3 : 4;
+      if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, cCorner, corners, nodeCount, nodes)) continue;
       // A plate's region: a polygon of the list, or 99999 for none.
-      const int region = rs.Int(L"nPoly");
+      const int region = rs.Int(cPoly, L"nPoly");
       if (region != kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
       CFeaPlate* p = new CFeaPlate();
       p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
@@ -186,18 +196,18 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
         p->m_poly.AddVertex(m.m_aFeaPoint[n]->GetCenterPoint2D());
       }
       p->m_nRegion = region;
-      p->m_nInRegion = rs.Int(L"nIn_Poly");
-      const int section = rs.Int(L"nSection");
+      p->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
+      const int section = rs.Int(cSection, L"nSection");
       if (section >= 0 && section < m.m_aFeaPlateDef.GetSize() && m.m_aFeaPlateDef[section] != nullptr) {
         p->m_dThick = m.m_aFeaPlateDef[section]->m_dThick;
         p->m_dBotElev = m.m_aFeaPlateDef[section]->m_dBotElev;
         p->m_dSectElev = m.m_aFeaPlateDef[section]->m_dBotElev;
       }
-      p->m_nOwner = rs.Int(L"nRaft_CT_DJ");
-      p->m_dDead = static_cast<float>(rs.Dbl(L"fLoad_Dead"));
-      p->m_dLive = static_cast<float>(rs.Dbl(L"fLoad_Live"));
-      p->m_dPadd = static_cast<float>(rs.Dbl(L"fPadd"));
-      p->m_bHjd = rs.Int(L"nHouJiaoDai") == 1 ? 1 : 0;
+      p->m_nOwner = rs.Int(cOwner, L"nRaft_CT_DJ");
+      p->m_dDead = static_cast<float>(rs.Dbl(cDead, L"fLoad_Dead"));
+      p->m_dLive = static_cast<float>(rs.Dbl(cLive, L"fLoad_Live"));
+      p->m_dPadd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
+      p->m_bHjd = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
       if (p->m_bHjd == 0)
         for (int n : nodes) m.m_aFeaPoint[n]->m_nFlags &= static_cast<unsigned short>(~0x1u);
       p->CalcuGemoPara();

@@ -38,13 +38,31 @@ Rows::~Rows() {
 
 void Rows::MarkDuplicates() {
   const long n = m_rs.GetRecordCount();
-  if (m_rs.GetFieldIndex(L"ID") < 0 || n == 0) return;
+  m_idColumn = m_rs.GetFieldIndex(L"ID");
+  if (m_idColumn < 0 || n == 0) return;
   std::set<double> seen;
   m_duplicate.assign(static_cast<std::size_t>(n), 0);
   double firstRepeated = 0.0;
+  // While the IDs rise, none repeats: the set is filled from the first that does not.
+  bool rising = true;
+  double last = 0.0;
   for (long i = 0; i < n; ++i, m_rs.MoveNext()) {
     double id = 0.0;
-    if (!m_rs.GetStoredNumber(L"ID", id) || seen.insert(id).second) continue;
+    if (!m_rs.GetStoredNumber(m_idColumn, id)) continue;
+    if (rising && (i == 0 || id > last)) {
+      last = id;
+      continue;
+    }
+    if (rising) {
+      rising = false;
+      for (long j = 0; j < i; ++j) {
+        m_rs.MovePrev();
+        double earlier = 0.0;
+        if (m_rs.GetStoredNumber(m_idColumn, earlier)) seen.insert(earlier);
+      }
+      for (long j = 0; j < i; ++j) m_rs.MoveNext();
+    }
+    if (seen.insert(id).second) continue;
     if (m_duplicates++ == 0) firstRepeated = id;
     m_duplicate[static_cast<std::size_t>(i)] = 1;
   }
@@ -148,6 +166,7 @@ bool Rows::ConsecutiveIds(const wchar_t* db) {
 
 long Rows::RowId() {
   double id = 0.0;
+  if (m_idColumn >= 0) return m_rs.GetStoredNumber(m_idColumn, id) ? static_cast<long>(id) : 0;
   return m_rs.GetStoredNumber(L"ID", id) ? static_cast<long>(id) : 0;
 }
 
@@ -179,25 +198,45 @@ namespace {
 bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 }  // namespace
 
-int Rows::Int(const wchar_t* column) {
+bool Rows::NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs) {
+  if (index < 0 || Eof()) return Number(column, value, readAs);
+  double x = 0.0;
+  const auto content = m_rs.GetCellContent(index, x);
+  if (content == zorDAORecordset::kNoCell) return Number(column, value, readAs);
+  value = 0.0;
+  if (content == zorDAORecordset::kNumber && std::isfinite(x) && std::fabs(x) <= 1e100) {
+    value = x;
+    return true;
+  }
+  CString what;
+  what.Format(L"%s，%s", content == zorDAORecordset::kEmpty ? L"为空" : L"不是有效数值", readAs);
+  ReportCell(column, what);
+  return false;
+}
+
+int Rows::Int(const wchar_t* column) { return Int(-1, column); }
+int Rows::Ref(const wchar_t* column) { return Ref(-1, column); }
+double Rows::Dbl(const wchar_t* column) { return Dbl(-1, column); }
+
+int Rows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!Number(column, v, L"按0读取")) return 0;
+  if (!NumberAt(index, column, v, L"按0读取")) return 0;
   if (IntRange(v)) return static_cast<int>(v);
   ReportCell(column, L"超出整数范围，按0读取");
   return 0;
 }
 
-int Rows::Ref(const wchar_t* column) {
+int Rows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!Number(column, v, L"按无此引用处理")) return kBadRef;
+  if (!NumberAt(index, column, v, L"按无此引用处理")) return kBadRef;
   if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
   ReportCell(column, L"超出整数范围，按无此引用处理");
   return kBadRef;
 }
 
-double Rows::Dbl(const wchar_t* column) {
+double Rows::Dbl(int index, const wchar_t* column) {
   double v = 0.0;
-  return Number(column, v, L"按0读取") ? v : 0.0;
+  return NumberAt(index, column, v, L"按0读取") ? v : 0.0;
 }
 
 CString Rows::Str(const wchar_t* column) {

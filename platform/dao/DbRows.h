@@ -46,6 +46,14 @@ class Rows {
   /// Row position or number held by a reference column; kBadRef when the cell holds none.
   int Ref(const wchar_t* column);
   double Dbl(const wchar_t* column);
+  /// Position of a column for the reads by position below (-1 when the query lacks it): a reader of
+  /// many rows looks its columns up once.
+  int Column(const wchar_t* column) const { return m_rs.GetFieldIndex(column); }
+  /// Int, Ref and Dbl of the column at `index` (as Column gave it for `column`, named in reports); the
+  /// same values and reports as by name.
+  int Int(int index, const wchar_t* column);
+  int Ref(int index, const wchar_t* column);
+  double Dbl(int index, const wchar_t* column);
   /// Reports a cell of the current row once per column: table, row ID, column, then what.
   void ReportCell(const wchar_t* column, const wchar_t* what);
   /// "ID" of the current row (0 when the query has no such column).
@@ -69,6 +77,8 @@ class Rows {
   bool Value(const wchar_t* column, COleVariant& v);
   // Stored number of a column; false (reported) when the cell holds none.
   bool Number(const wchar_t* column, double& value, const wchar_t* readAs);
+  // Number of the column at a position (-1: by name).
+  bool NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs);
   // A column read that the query lacks: reported once, the table refused.
   void MissingColumn(const wchar_t* column);
   void MarkDuplicates();
@@ -80,6 +90,7 @@ class Rows {
   std::vector<char> m_duplicate;  // by row position
   long m_pos = 0;
   long m_duplicates = 0;
+  int m_idColumn = -1;
   bool m_refused = false;
 };
 

@@ -38,9 +38,14 @@ bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wcha
 
 bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count, int listSize,
                      std::vector<int>& nodes) {
+  return ReadNodeColumns(rs, table, row, columns, nullptr, count, listSize, nodes);
+}
+
+bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
+                     int count, int listSize, std::vector<int>& nodes) {
   nodes.clear();
   for (int k = 0; k < count; ++k) {
-    const int n = rs.Ref(columns[k]);
+    const int n = rs.Ref(positions != nullptr ? positions[k] : -1, columns[k]);
     if (n < 0 || n >= listSize) {
       ReportBadNode(table, row, columns[k], n);
       return false;

@@ -28,6 +28,9 @@ bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wcha
 /// (listSize entries): reported with table, row and column, the row is to be skipped.
 bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count, int listSize,
                      std::vector<int>& nodes);
+/// The same with the columns' positions (Rows::Column) beside their names.
+bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
+                     int count, int listSize, std::vector<int>& nodes);
 /// Reports an edge whose two nodes stand at one place (an element of zero length).
 void ReportZeroLength(const wchar_t* table, int row, int bg, int ed);
 

@@ -7,27 +7,16 @@
 #include <cwctype>
 #include <cctype>
 
+#include "dao/DaoText.h"
 #include "dao/zorDAODatabase.h"
 #include "winapi/TextCodec.h"
 
 using zorado::AccessType;
+using zorado::Folded;
+using zorado::QuoteName;
+using zorado::ShortestText;
 
 namespace {
-
-std::wstring Folded(const std::wstring& s) {
-  std::wstring out = s;
-  for (auto& c : out) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-  return out;
-}
-
-std::string QuoteName(const std::string& name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
 
 bool IsIntegerType(AccessType t) {
   return t == AccessType::Long || t == AccessType::Integer || t == AccessType::Byte || t == AccessType::Boolean;
@@ -47,13 +36,6 @@ bool ParseNumber(const std::wstring& s, double& out) {
   if (end == begin) return false;
   while (*end == L' ' || *end == L'\t') ++end;
   return *end == 0 && std::isfinite(out);
-}
-
-template <class T>
-std::wstring ShortestText(T v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return Utf8ToWide(std::string_view(buf, r.ptr - buf));
 }
 
 // Table of "select * from <table> [where ...] [order by ...]", else false (joins, column lists,
@@ -295,6 +277,20 @@ BOOL zorDAORecordset::GetStoredNumber(LPCTSTR name, double& value) {
   else if (cell.kind == Cell::Real) value = cell.d;
   else return FALSE;
   return TRUE;
+}
+
+BOOL zorDAORecordset::GetStoredNumber(int index, double& value) {
+  return GetCellContent(index, value) == kNumber ? TRUE : FALSE;
+}
+
+zorDAORecordset::CellContent zorDAORecordset::GetCellContent(int index, double& value) {
+  value = 0.0;
+  if (index < 0 || index >= static_cast<int>(m_columns.size()) || !Current() || !LoadRow(m_pos)) return kNoCell;
+  const Cell& cell = m_cells[m_pos * m_columns.size() + index];
+  if (cell.kind == Cell::Null) return kEmpty;
+  if (cell.kind == Cell::Str || !cell.exact) return kNoNumber;
+  value = cell.kind == Cell::Int ? static_cast<double>(cell.i) : cell.d;
+  return kNumber;
 }
 
 BOOL zorDAORecordset::GetFieldValue(int index, COleVariant& value) {

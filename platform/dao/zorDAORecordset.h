@@ -59,6 +59,13 @@ class zorDAORecordset {
   /// integer column gives all 64 bits). FALSE for an empty column, a text, or a value that the
   /// column's type does not hold (a text or a fraction in an integer column, a text in a real one).
   BOOL GetStoredNumber(LPCTSTR name, double& value);
+  /// The same by column position (FALSE also without a current row or for a position out of range).
+  BOOL GetStoredNumber(int index, double& value);
+  /// What a column of the current row holds: kNumber (value set as GetStoredNumber sets it), kEmpty
+  /// (read as VT_NULL), kNoNumber (a text, or a value its column's type does not hold), kNoCell (no
+  /// current row or no such column position).
+  enum CellContent { kNumber, kEmpty, kNoNumber, kNoCell };
+  CellContent GetCellContent(int index, double& value);
 
   /// Starts a new row; the current row stays current.
   BOOL AddNew();
