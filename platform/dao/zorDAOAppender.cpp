@@ -31,7 +31,6 @@ zorDAOAppender::zorDAOAppender(zorDAODatabase* db, const wchar_t* table,
     sqlite3_finalize(st);
     return;
   }
-  std::string names, params;
   for (const wchar_t* wanted : columns) {
     const std::wstring key = Folded(wanted ? wanted : L"");
     int found = -1;
@@ -46,24 +45,43 @@ zorDAOAppender::zorDAOAppender(zorDAODatabase* db, const wchar_t* table,
     Column col;
     col.name = Utf8ToWide(sqlite3_column_name(st, found));
     col.type = zorado::AccessTypeOfDeclared(sqlite3_column_decltype(st, found), &col.textSize);
-    if (!names.empty()) names += ",", params += ",";
-    names += QuoteName(WideToUtf8(col.name));
-    params += "?" + std::to_string(m_columns.size() + 1);
     m_columns.push_back(std::move(col));
   }
   sqlite3_finalize(st);
-  const std::string sql = "insert into " + QuoteName(m_table) +
-                          (m_columns.empty() ? std::string(" default values") : " (" + names + ") values (" + params + ")");
-  if (sqlite3_prepare_v2(h, sql.c_str(), -1, &m_insert, nullptr) != SQLITE_OK) {
-    m_db->Fail(sql, sqlite3_errmsg(h));
-    sqlite3_finalize(m_insert);
-    m_insert = nullptr;
+  if (m_columns.empty()) {
+    m_db->Fail("insert into " + m_table, "no column named");
     return;
   }
+  m_insert = Prepare(1);
+  if (!m_insert) return;
+  // As many rows a statement as its parameters allow (999 at the least), at most 64.
+  m_groupRows = std::max(1, std::min(64, 999 / static_cast<int>(m_columns.size())));
   m_set.assign(m_columns.size(), 0);
+  m_row.assign(m_columns.size(), Cell{});
+}
+
+sqlite3_stmt* zorDAOAppender::Prepare(int rows) {
+  std::string names;
+  for (const Column& c : m_columns) names += (names.empty() ? "" : ",") + QuoteName(WideToUtf8(c.name));
+  std::string sql = "insert into " + QuoteName(m_table) + " (" + names + ") values ";
+  int param = 1;
+  for (int r = 0; r < rows; ++r) {
+    sql += r ? ",(" : "(";
+    for (std::size_t k = 0; k < m_columns.size(); ++k) sql += (k ? ",?" : "?") + std::to_string(param++);
+    sql += ")";
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(m_db->Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    m_db->Fail(sql.substr(0, 200), sqlite3_errmsg(m_db->Handle()));
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  return st;
 }
 
 zorDAOAppender::~zorDAOAppender() {
+  Flush();
+  if (m_group) sqlite3_finalize(m_group);
   if (m_insert) sqlite3_finalize(m_insert);
 }
 
@@ -76,7 +94,7 @@ void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
   std::string err;
   if (k < 0 || k >= static_cast<int>(m_columns.size())) {
     err = "column position " + std::to_string(k) + " out of range";
-  } else if (Bind(k, src, iv, dv, err)) {
+  } else if (Convert(k, src, iv, dv, m_row[static_cast<std::size_t>(k)], err)) {
     m_set[static_cast<std::size_t>(k)] = 1;
     return;
   } else {
@@ -86,9 +104,8 @@ void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
 }
 
 // The conversions of zorDAORecordset::SetFieldValue for a long, float or double variant.
-bool zorDAOAppender::Bind(int k, Source src, std::int64_t iv, double dv, std::string& err) {
+bool zorDAOAppender::Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err) const {
   const Column& col = m_columns[static_cast<std::size_t>(k)];
-  const int param = k + 1;
   AccessType type = col.type;
   if (type == AccessType::Unknown || type == AccessType::Binary)
     type = src == Source::Int ? AccessType::Long : AccessType::Double;
@@ -101,14 +118,15 @@ bool zorDAOAppender::Bind(int k, Source src, std::int64_t iv, double dv, std::st
             std::to_string(col.textSize) + ")";
       return false;
     }
-    const std::string utf8 = WideToUtf8(text);
-    sqlite3_bind_text(m_insert, param, utf8.c_str(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    out.kind = Cell::Text;
+    out.text = WideToUtf8(text);
     return true;
   }
   if (type == AccessType::Single || type == AccessType::Double || type == AccessType::Date) {
     double d = src == Source::Int ? static_cast<double>(iv) : dv;
     if (type == AccessType::Single) d = static_cast<float>(d);
-    sqlite3_bind_double(m_insert, param, d);
+    out.kind = Cell::Real;
+    out.d = d;
     return true;
   }
   // Integer columns: reals rounded to the nearest integer, halves to even.
@@ -127,7 +145,8 @@ bool zorDAOAppender::Bind(int k, Source src, std::int64_t iv, double dv, std::st
     err = "value " + std::to_string(iv) + " overflows the column";
     return false;
   }
-  sqlite3_bind_int64(m_insert, param, iv);
+  out.kind = Cell::Int;
+  out.i = iv;
   return true;
 }
 
@@ -142,15 +161,27 @@ bool zorDAOAppender::Append() {
   if (!m_error.empty()) {
     std::string err;
     err.swap(m_error);
-    sqlite3_clear_bindings(m_insert);
     m_db->Fail("insert into " + m_table, err);
     return false;
   }
-  if (!m_db->IsOpen() || !m_db->BeginWrite()) {
-    sqlite3_clear_bindings(m_insert);
-    if (!m_db->IsOpen()) m_db->Fail("insert into " + m_table, "database not open");
-    return false;
+  m_taken.insert(m_taken.end(), m_row.begin(), m_row.end());
+  if (m_taken.size() >= static_cast<std::size_t>(m_groupRows) * m_columns.size()) return Flush();
+  return true;
+}
+
+void zorDAOAppender::BindRow(sqlite3_stmt* st, int first, std::size_t row) const {
+  const std::size_t n = m_columns.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const Cell& c = m_taken[row * n + k];
+    const int param = first + static_cast<int>(k);
+    if (c.kind == Cell::Int) sqlite3_bind_int64(st, param, c.i);
+    else if (c.kind == Cell::Real) sqlite3_bind_double(st, param, c.d);
+    else sqlite3_bind_text(st, param, c.text.c_str(), static_cast<int>(c.text.size()), SQLITE_STATIC);
   }
+}
+
+bool zorDAOAppender::StoreOne(std::size_t row) {
+  BindRow(m_insert, 1, row);
   const int rc = sqlite3_step(m_insert);
   sqlite3_reset(m_insert);
   sqlite3_clear_bindings(m_insert);
@@ -160,4 +191,39 @@ bool zorDAOAppender::Append() {
   }
   ++m_appended;
   return true;
+}
+
+bool zorDAOAppender::Flush() {
+  const std::size_t n = m_columns.size();
+  const std::size_t rows = n == 0 ? 0 : m_taken.size() / n;
+  if (rows == 0) return true;
+  if (!m_db->IsOpen()) {
+    m_db->Fail("insert into " + m_table, std::to_string(rows) + " rows not stored: database not open");
+    m_taken.clear();
+    return false;
+  }
+  if (!m_db->BeginWrite()) {
+    m_taken.clear();
+    return false;
+  }
+  bool ok = true;
+  bool stored = false;
+  if (rows == static_cast<std::size_t>(m_groupRows) && m_groupRows > 1) {
+    if (!m_group) m_group = Prepare(m_groupRows);
+    if (m_group) {
+      for (std::size_t r = 0; r < rows; ++r) BindRow(m_group, 1 + static_cast<int>(r * n), r);
+      const int rc = sqlite3_step(m_group);
+      sqlite3_reset(m_group);
+      sqlite3_clear_bindings(m_group);
+      // A refused group stored nothing: its rows are stored one by one, the refused ones reported.
+      if (rc == SQLITE_DONE) {
+        m_appended += static_cast<long>(rows);
+        stored = true;
+      }
+    }
+  }
+  if (!stored)
+    for (std::size_t r = 0; r < rows; ++r) ok = StoreOne(r) && ok;
+  m_taken.clear();
+  return ok;
 }

@@ -11,13 +11,16 @@ class zorDAODatabase;
 struct sqlite3_stmt;
 
 /// Appends rows to one table of an open zorDAODatabase: "insert into <table> (<columns>) values
-/// (...)" prepared once. A value is converted to its column's type exactly as
-/// zorDAORecordset::SetFieldValue converts a long, a float or a double variant, so the stored rows
-/// (and the file) are the same as those added through a recordset. Columns not named keep their
-/// defaults; every named one is set in each row. Rows go into the database's write transaction. Every failure (a table or column the
-/// database lacks, a value its column does not hold, a refused insert) is logged and counted on the
-/// database (zorDAODatabase::FailureCount) and answered with false; a row with a failed value is
-/// not stored.
+/// (...)" prepared once, rows stored in groups of several through one statement. A value is
+/// converted to its column's type exactly as zorDAORecordset::SetFieldValue converts a long, a float
+/// or a double variant, and the rows are stored in the order appended, so the stored rows (and the
+/// file) are the same as those added one by one through a recordset. Columns not named keep their
+/// defaults; every named one is set in each row. Rows go into the database's write transaction; the
+/// last group is stored by Flush or the destructor (a query of the table in between sees the rows
+/// stored so far), which comes before the database closes. Every failure (a table or column the
+/// database lacks, a value its column does not hold, a row the engine refuses) is logged and counted
+/// on the database (zorDAODatabase::FailureCount) and answered with false by the call that meets it
+/// (Append for a value, Append or Flush for a refused row); a failed row is not stored, the others are.
 class zorDAOAppender {
  public:
   zorDAOAppender(zorDAODatabase* db, const wchar_t* table, std::initializer_list<const wchar_t*> columns);
@@ -31,9 +34,11 @@ class zorDAOAppender {
   void Int(int k, long v);
   void Single(int k, float v);
   void Double(int k, double v);
-  /// Stores the row and starts the next one (every column unset again); false when a column was left
-  /// unset.
+  /// Takes the row and starts the next one (every column unset again); false when a value failed or a
+  /// column was left unset, or when storing a full group met a refused row.
   bool Append();
+  /// Stores the rows taken and not yet stored; false when one was refused.
+  bool Flush();
   /// Rows stored.
   long Appended() const { return m_appended; }
 
@@ -43,15 +48,28 @@ class zorDAOAppender {
     zorado::AccessType type = zorado::AccessType::Unknown;
     int textSize = 255;
   };
+  struct Cell {
+    enum Kind : std::uint8_t { Int, Real, Text } kind = Int;
+    std::int64_t i = 0;
+    double d = 0.0;
+    std::string text;  // UTF-8
+  };
   enum class Source : std::uint8_t { Int, Single, Double };
   void Set(int k, Source src, std::int64_t iv, double dv);
-  bool Bind(int k, Source src, std::int64_t iv, double dv, std::string& err);
+  bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err) const;
+  void BindRow(sqlite3_stmt* st, int first, std::size_t row) const;
+  bool StoreOne(std::size_t row);
+  sqlite3_stmt* Prepare(int rows);
 
   zorDAODatabase* m_db = nullptr;
   std::string m_table;  // UTF-8
   std::vector<Column> m_columns;
-  sqlite3_stmt* m_insert = nullptr;
-  std::vector<char> m_set;  // per column: set in the row being made
-  std::string m_error;      // first failed value of the row being made
+  sqlite3_stmt* m_insert = nullptr;  // one row
+  sqlite3_stmt* m_group = nullptr;   // m_groupRows rows
+  int m_groupRows = 1;
+  std::vector<Cell> m_row;          // the row being made
+  std::vector<char> m_set;          // per column: set in the row being made
+  std::vector<Cell> m_taken;        // rows taken, not yet stored, row-major
+  std::string m_error;              // first failed value of the row being made
   long m_appended = 0;
 };

@@ -103,6 +103,7 @@ TEST(zorDAOAppender, StoresTheRowsARecordsetStoresByteForByte) {
       }
       ASSERT_TRUE(t.Append());
     }
+    ASSERT_TRUE(t.Flush());
     EXPECT_EQ(t.Appended(), long(rows.size()));
     EXPECT_EQ(db.FailureCount(), 0);
     db.Close();
@@ -148,33 +149,39 @@ TEST(zorDAOAppender, EveryFailureIsReportedAndItsRowNotStored) {
       t.Double(4, x);
       return t.Append();
     };
-    ASSERT_TRUE(row(1, 1, 1, 1.0, 1.0));
+    // Values their columns do not hold: the row is refused at once, named by its column.
     struct Case {
-      long id, b, s;
+      long b, s;
       double l, x;
-      const char* column;  // named in the report
+      const char* column;
     } const cases[] = {
-        {2, 300, 1, 1.0, 1.0, "B"},                        // beyond a byte
-        {3, -1, 1, 1.0, 1.0, "B"},
-        {4, 1, 40000, 1.0, 1.0, "S"},                      // beyond a short
-        {5, 1, 1, 3.0e10, 1.0, "L"},                       // beyond a long
-        {6, 1, 1, 1.0, -1.2345678901234567e-300, "X"},     // 24 characters into TEXT(20)
-        {1, 1, 1, 1.0, 1.0, "UNIQUE"},                     // the key repeated: the engine refuses
+        {300, 1, 1.0, 1.0, "B"},  // beyond a byte
+        {-1, 1, 1.0, 1.0, "B"},
+        {1, 40000, 1.0, 1.0, "S"},  // beyond a short
+        {1, 1, 3.0e10, 1.0, "L"},   // beyond a long
+        {1, 1, 1.0, -1.2345678901234567e-300, "X"},  // 24 characters into TEXT(20)
     };
     for (const Case& c : cases) {
       const int before = db.FailureCount();
-      EXPECT_FALSE(row(c.id, c.b, c.s, c.l, c.x)) << c.column;
+      EXPECT_FALSE(row(1000, c.b, c.s, c.l, c.x)) << c.column;
       EXPECT_EQ(db.FailureCount(), before + 1) << c.column;
-      EXPECT_NE(std::string(WideToUtf8(db.GetLastErrorText())).find(c.column), std::string::npos)
+      EXPECT_NE(WideToUtf8(db.GetLastErrorText()).find(std::string(c.column) + ":"), std::string::npos)
           << WideToUtf8(db.GetLastErrorText());
     }
-    // A column left unset fails its row; the next whole row is stored.
-    const int before = db.FailureCount();
-    t.Int(0, 7);
+    // A column left unset.
+    int before = db.FailureCount();
+    t.Int(0, 1000);
     EXPECT_FALSE(t.Append());
     EXPECT_EQ(db.FailureCount(), before + 1);
-    EXPECT_TRUE(row(8, 2, 2, 2.0, 2.0));
-    EXPECT_EQ(t.Appended(), 2);
+    // IDs 1..150 but the 70th repeats 10: the engine refuses that row alone, in a full group or not.
+    before = db.FailureCount();
+    int refused = 0;
+    for (long i = 1; i <= 150; ++i) refused += row(i == 70 ? 10 : i, 2, 2, 2.0, 2.0) ? 0 : 1;
+    refused += t.Flush() ? 0 : 1;
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(db.FailureCount(), before + 1);
+    EXPECT_NE(WideToUtf8(db.GetLastErrorText()).find("UNIQUE"), std::string::npos) << WideToUtf8(db.GetLastErrorText());
+    EXPECT_EQ(t.Appended(), 149);
   }
   for (const auto& [table, column] : {std::pair{L"T", L"nosuch"}, std::pair{L"NoTable", L"L"}}) {
     const int before = db.FailureCount();
@@ -186,10 +193,10 @@ TEST(zorDAOAppender, EveryFailureIsReportedAndItsRowNotStored) {
     EXPECT_EQ(db.FailureCount(), before + 2);
   }
   zorDAORecordset rs(&db);
-  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from T order by ID"));
-  ASSERT_EQ(rs.GetRecordCount(), 2);
-  rs.MoveLast();
-  EXPECT_EQ(rs.GetFieldValue(L"ID").lVal, 8);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from T where ID = 70 or ID = 1000"));
+  EXPECT_EQ(rs.GetRecordCount(), 0);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from T"));
+  EXPECT_EQ(rs.GetRecordCount(), 149);
   db.Close();
   fs::remove(ToNativePath(path));
 }
