@@ -1,5 +1,6 @@
 #include "fea/EmptyResults.h"
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
+#include "winapi/Threads.h"
 
 namespace emptyresults {
 
@@ -36,39 +38,54 @@ class KindLists {
   explicit KindLists(M... lists) : m_lists{lists...}, m_n(static_cast<int>(sizeof...(M))) {}
 
   long long SetAside(const COwnArray<E>& elements) {
+    const INT_PTR size = elements.GetSize();
+    m_counts.assign(static_cast<size_t>(size) * m_n, -1);
+    // In turn: the lists' arrays go back to the heap they came from, which frees on many threads
+    // would contend for.
     long long n = 0;
-    m_counts.assign(static_cast<size_t>(elements.GetSize()) * m_n, -1);
-    for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
-      E* e = elements[i];
-      if (e == nullptr) continue;
-      for (int j = 0; j < m_n; ++j) {
-        A& list = e->*m_lists[j];
-        const INT_PTR size = list.GetSize();
-        if (size == 0) continue;
-        R* const* r = list.GetData();
-        INT_PTR k = 0;
-        while (k < size && AsMade(r[k])) ++k;
-        if (k < size) continue;
-        m_counts[static_cast<size_t>(i) * m_n + j] = static_cast<int>(size);
-        n += size;
-        for (k = size - 1; k >= 0; --k) delete r[k];
-        list.RemoveAll();
-        list.FreeExtra();
-      }
-    }
+    for (INT_PTR i = 0; i < size; ++i)
+      if (E* e = elements[i]) n += SetAside(*e, static_cast<size_t>(i) * m_n);
     return n;
   }
 
   void Restore(const COwnArray<E>& elements) {
-    for (size_t c = 0; c < m_counts.size(); ++c) {
-      const int count = m_counts[c];
-      if (count < 0) continue;
-      A& list = elements[static_cast<INT_PTR>(c / m_n)]->*m_lists[c % m_n];
-      list.SetSize(count);
-      R** r = list.GetData();
-      for (int k = 0; k < count; ++k) r[k] = new R();
-    }
+    // Side by side: new records and arrays come from each thread's own blocks and heap.
+    const INT_PTR size = static_cast<INT_PTR>(m_counts.size() / std::max(m_n, 1));
+    RunParallel(Chunks(size), 1, [&](int c) {
+      for (INT_PTR i = c * kChunk, end = std::min<INT_PTR>(size, (c + 1) * kChunk); i < end; ++i)
+        for (int j = 0; j < m_n; ++j) {
+          const int count = m_counts[static_cast<size_t>(i) * m_n + j];
+          if (count < 0) continue;
+          A& list = elements[i]->*m_lists[j];
+          list.SetSize(count);
+          R** r = list.GetData();
+          for (int k = 0; k < count; ++k) r[k] = new R();
+        }
+    });
     std::vector<int>().swap(m_counts);
+  }
+
+ private:
+  static constexpr INT_PTR kChunk = 4096;
+  static int Chunks(INT_PTR size) { return static_cast<int>((size + kChunk - 1) / kChunk); }
+
+  long long SetAside(E& e, size_t at) {
+    long long n = 0;
+    for (int j = 0; j < m_n; ++j) {
+      A& list = e.*m_lists[j];
+      const INT_PTR size = list.GetSize();
+      if (size == 0) continue;
+      R* const* r = list.GetData();
+      INT_PTR k = 0;
+      while (k < size && AsMade(r[k])) ++k;
+      if (k < size) continue;
+      m_counts[at + j] = static_cast<int>(size);
+      n += size;
+      for (k = size - 1; k >= 0; --k) delete r[k];
+      list.RemoveAll();
+      list.FreeExtra();
+    }
+    return n;
   }
 
  private:
