@@ -13,6 +13,7 @@
 #include "fea/FeaModel.h"
 #include "fea/FeaSystem.h"
 #include "fea/KeywordParser.h"
+#include "fea/NodeOrdering.h"
 #include "fea/SparseCholesky.h"
 
 #include <sys/resource.h>
@@ -111,6 +112,11 @@ int main(int argc, char** argv)
                 w.symbolic = std::min(w.symbolic, one.SymbolicSeconds());
                 w.lnz = one.FactorNonZeros();
             }
+        int64_t nodes = 0;
+        for (size_t e = 0; e < groups.size(); ++e) nodes += e == 0 || groups[e] != groups[e - 1];
+        if (nodes < qelfea::kDissectionFrom)
+            std::printf("node graph of %lld nodes, fewer than the dissection's %d: METIS orders it either way\n",
+                        static_cast<long long>(nodes), qelfea::kDissectionFrom);
         for (const Way& w : ways)
             std::printf("ordering by %s on %d thread(s): %.3f s, symbolic %.3f s; L %.0f non-zeros (%.4f of METIS's)\n",
                         w.name, w.threads, w.ordering, w.symbolic, w.lnz, w.lnz / ways.back().lnz);

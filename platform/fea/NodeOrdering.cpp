@@ -638,8 +638,8 @@ std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const doub
         d.Run(std::move(whole));
         if (d.Failed()) return {};
         return order;
-    } catch (const std::bad_alloc&) {
-        return {};
+    } catch (const std::exception&) {
+        return {};  // out of memory or of threads: the caller orders it otherwise
     }
 }
 

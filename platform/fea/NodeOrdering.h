@@ -19,8 +19,8 @@ struct OrderingGraph {
 /// Order (position -> vertex) of the graph by nested dissection on xyz (x, y, z of every vertex),
 /// worked on up to `threads` threads (0: the process's); the order is the same on any number of
 /// threads. Empty when the graph is not one the dissection handles well (a separator large against
-/// its part, as in a solid mesh), when a coordinate is not finite or memory runs out: the caller
-/// then orders it otherwise.
+/// its part, as in a solid mesh), when a coordinate is not finite or memory or threads run out:
+/// the caller then orders it otherwise.
 std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads = 0);
 
 /// Parts of at most this many vertices are ordered by minimum degree.
