@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "MeshGenUtil.h"
@@ -229,17 +231,33 @@ void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
   constexpr int S = 10;
   std::vector<double> nx{0.0}, ny{0.0};
   std::vector<int> elemNodes{0};
+  // A corner is the first node within 0.001 in x and y, else a new one. Nodes are kept in cells of
+  // 0.002: a node that near lies in the corner's cell or one next to it.
+  std::unordered_map<std::uint64_t, int> cellHead;
+  std::vector<int> nextInCell{0};
+  auto cellOf = [](double v) { return static_cast<std::int64_t>(std::floor(v * 500.0)); };
+  auto cellKey = [](std::int64_t cx, std::int64_t cy) {
+    return (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint64_t>(cy & 0xffffffff);
+  };
   for (int e = 1; e <= elements.count; ++e) {
     const int off = elements.Offset(e);
     for (int k = 1; k <= elements.sizes[e]; ++k) {
       const double x = elements.xs[off + k], y = elements.ys[off + k];
+      const std::int64_t cx = cellOf(x), cy = cellOf(y);
       int node = 0;
-      for (size_t i = 1; i < nx.size() && node == 0; ++i)
-        if (std::fabs(nx[i] - x) < 0.001 && std::fabs(ny[i] - y) < 0.001) node = static_cast<int>(i);
+      for (std::int64_t i = cx - 1; i <= cx + 1; ++i)
+        for (std::int64_t j = cy - 1; j <= cy + 1; ++j) {
+          const auto at = cellHead.find(cellKey(i, j));
+          for (int c = at == cellHead.end() ? 0 : at->second; c != 0; c = nextInCell[c])
+            if ((node == 0 || c < node) && std::fabs(nx[c] - x) < 0.001 && std::fabs(ny[c] - y) < 0.001) node = c;
+        }
       if (node == 0) {
         nx.push_back(x);
         ny.push_back(y);
         node = static_cast<int>(nx.size()) - 1;
+        int& head = cellHead[cellKey(cx, cy)];
+        nextInCell.push_back(head);
+        head = node;
       }
       elemNodes.push_back(node);
     }

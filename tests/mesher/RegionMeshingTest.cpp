@@ -205,6 +205,31 @@ TEST(RegionPlates, CornersWithinOneMillimetreShareANode) {
   }
 }
 
+TEST(FaceSmoothing, CornersWithinAThousandthShareANodeAcrossCellBorders) {
+  // Two squares side by side; the second one's corners on the shared side stand off by `second - first`
+  // in x (nodes are kept in cells of 0.002: 999.9996 and 1000.0003 lie in neighbouring cells).
+  struct Case {
+    double first, second;
+    bool shared;
+  } const cases[] = {{999.9996, 1000.0003, true}, {1000.0003, 999.9996, true}, {999.9996, 1000.0007, false},
+                     {1000.0, 1000.0009, true}};
+  for (const Case& c : cases) {
+    PolyList elements, outline;
+    const double ax[5] = {0, 0, 0, c.first, c.first}, ay[5] = {0, 0, 1000, 1000, 0};
+    const double bx[5] = {0, c.second, c.second, 2000, 2000}, by[5] = {0, 0, 1000, 1000, 0};
+    elements.Append(4, ax, ay);
+    elements.Append(4, bx, by);
+    const double ox[5] = {0, 0, 0, 2000, 2000}, oy[5] = {0, 0, 1000, 1000, 0};
+    outline.Append(4, ox, oy);
+    SmoothFaceMesh(elements, outline);
+    // Side nodes have two neighbours and stay; a shared node takes the first square's place.
+    const int a = elements.Offset(1), b = elements.Offset(2);
+    EXPECT_EQ(elements.xs[a + 3], c.first);
+    EXPECT_EQ(elements.xs[b + 1], c.shared ? c.first : c.second) << c.first << " " << c.second;
+    EXPECT_EQ(elements.xs[b + 2], c.shared ? c.first : c.second) << c.first << " " << c.second;
+  }
+}
+
 TEST(RingHelpers, BoxAndSnappingOfShortInnerEdges) {
   int counts[3] = {0, 1, 0};
   double x[2] = {0, 7}, y[2] = {0, 9};
