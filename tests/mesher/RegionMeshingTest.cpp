@@ -222,11 +222,19 @@ TEST(FaceSmoothing, CornersWithinAThousandthShareANodeAcrossCellBorders) {
     const double ox[5] = {0, 0, 0, 2000, 2000}, oy[5] = {0, 0, 1000, 1000, 0};
     outline.Append(4, ox, oy);
     SmoothFaceMesh(elements, outline);
-    // Side nodes have two neighbours and stay; a shared node takes the first square's place.
+    // A shared node is one place in both squares (it has three neighbours and moves); unshared, each
+    // square's side node has two and stays where it was.
     const int a = elements.Offset(1), b = elements.Offset(2);
-    EXPECT_EQ(elements.xs[a + 3], c.first);
-    EXPECT_EQ(elements.xs[b + 1], c.shared ? c.first : c.second) << c.first << " " << c.second;
-    EXPECT_EQ(elements.xs[b + 2], c.shared ? c.first : c.second) << c.first << " " << c.second;
+    const std::pair<int, int> same[2] = {{a + 3, b + 2}, {a + 4, b + 1}};  // (x, 1000) and (x, 0)
+    for (const auto& [i, j] : same) {
+      if (c.shared) {
+        EXPECT_EQ(elements.xs[i], elements.xs[j]) << c.first << " " << c.second;
+        EXPECT_EQ(elements.ys[i], elements.ys[j]) << c.first << " " << c.second;
+      } else {
+        EXPECT_EQ(elements.xs[i], c.first);
+        EXPECT_EQ(elements.xs[j], c.second);
+      }
+    }
   }
 }
 
