@@ -1,6 +1,8 @@
 // Region plates: orientation, nodes and edges, and the marks of the final smoothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "MeshJob.h"
@@ -96,26 +98,42 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   const double u = std::max(W, H) / n;
   const int nx = static_cast<int>(W / u) + 1, ny = static_cast<int>(H / u) + 1;
   const double cw = W / nx, ch = H / ny;
-  std::vector<std::vector<int>> cells(static_cast<size_t>(nx) * ny);
   auto cellOf = [&](double x, double y) {
     // A corner on a shared border takes the later cell.
     int cx = std::clamp(static_cast<int>(std::floor((x - xmin) / cw)), 0, nx - 1);
     int cy = std::clamp(static_cast<int>(std::floor((y - ymin) / ch)), 0, ny - 1);
     return cy * nx + cx;
   };
+  // A corner takes the first node of its cell within 1 in x and y. Within a cell the nodes are kept in
+  // squares of 2: a node that near lies in the corner's square or one next to it.
+  std::unordered_map<std::uint64_t, int> squareHead;
+  std::vector<int> nextInSquare(1, 0);
+  auto squareOf = [](double v) { return static_cast<std::int64_t>(std::floor(v * 0.5)); };
+  auto squareKey = [](int cell, std::int64_t sx, std::int64_t sy) {
+    return (static_cast<std::uint64_t>(cell) << 48) ^ (static_cast<std::uint64_t>(sx & 0xffffff) << 24) ^
+           static_cast<std::uint64_t>(sy & 0xffffff);
+  };
   for (int i = 1; i <= total; ++i) {
-    auto& cell = cells[cellOf(job.plateX[i], job.plateY[i])];
+    const double x = job.plateX[i], y = job.plateY[i];
+    const int cell = cellOf(x, y);
+    const std::int64_t sx = squareOf(x), sy = squareOf(y);
     int node = 0;
-    for (int c : cell)
-      if (std::fabs(g.x[c] - job.plateX[i]) < 1.0 && std::fabs(g.y[c] - job.plateY[i]) < 1.0) {
-        node = c;
-        break;
+    for (std::int64_t a = sx - 1; a <= sx + 1; ++a)
+      for (std::int64_t b = sy - 1; b <= sy + 1; ++b) {
+        const auto at = squareHead.find(squareKey(cell, a, b));
+        for (int c = at == squareHead.end() ? 0 : at->second; c != 0; c = nextInSquare[c])
+          if ((node == 0 || c < node) && cellOf(g.x[c], g.y[c]) == cell && std::fabs(g.x[c] - x) < 1.0 &&
+              std::fabs(g.y[c] - y) < 1.0)
+            node = c;
       }
     if (node == 0 && g.pointCount + 1 < MeshJob::kGraphPoints) {
       node = ++g.pointCount;
-      g.x[node] = job.plateX[i];
-      g.y[node] = job.plateY[i];
-      cell.push_back(node);
+      g.x[node] = x;
+      g.y[node] = y;
+      int& head = squareHead[squareKey(cell, sx, sy)];
+      nextInSquare.resize(static_cast<std::size_t>(node) + 1, 0);
+      nextInSquare[static_cast<std::size_t>(node)] = head;
+      head = node;
     }
     job.plateCorners[i] = node;
   }

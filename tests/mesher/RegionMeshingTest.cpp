@@ -205,6 +205,24 @@ TEST(RegionPlates, CornersWithinOneMillimetreShareANode) {
   }
 }
 
+TEST(RegionPlates, CornersWithinOneMillimetreShareANodeAcrossSquareBorders) {
+  // As above, the shared corner at x = 999.5 in the first triangle and beyond x = 1000 (the next square
+  // of 2 in which nodes are kept) in the second.
+  for (const auto& c : {std::pair<double, int>{1000.4, 4}, std::pair<double, int>{1000.5, 5}}) {
+    MeshJob& job = Job();
+    const double x[6] = {0, 999.5, 0, c.first, 999.5, 0}, y[6] = {0, 0, 1000, 0, 1000, 1000};
+    job.plateCount = 2;
+    job.plateCornerCounts[1] = job.plateCornerCounts[2] = 3;
+    for (int i = 0; i < 6; ++i) {
+      job.plateX[i + 1] = x[i];
+      job.plateY[i + 1] = y[i];
+    }
+    BuildRegionNodesAndEdges(job);
+    EXPECT_EQ(job.graph.pointCount, c.second) << c.first;
+    EXPECT_EQ(job.plateCorners[4], c.second == 4 ? 2 : 4) << c.first;  // the first corner of the second triangle
+  }
+}
+
 TEST(FaceSmoothing, CornersWithinAThousandthShareANodeAcrossCellBorders) {
   // Two squares side by side; the second one's corners on the shared side stand off by `second - first`
   // in x (nodes are kept in cells of 0.002: 999.9996 and 1000.0003 lie in neighbouring cells).
