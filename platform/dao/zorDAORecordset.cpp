@@ -430,21 +430,7 @@ bool zorDAORecordset::Convert(const COleVariant& in, const Column& col, Cell& ou
     return true;
   }
   // Integer columns: reals are rounded to the nearest integer, halves to even.
-  if (src == Real) {
-    if (!std::isfinite(dv) || std::fabs(dv) > 9.2e18) {
-      err = "number out of range";
-      return false;
-    }
-    iv = static_cast<std::int64_t>(std::nearbyint(dv));
-  }
-  std::int64_t lo = INT32_MIN, hi = INT32_MAX;
-  if (type == AccessType::Integer) lo = INT16_MIN, hi = INT16_MAX;
-  if (type == AccessType::Byte) lo = 0, hi = 255;
-  if (type == AccessType::Boolean) iv = iv != 0 ? -1 : 0;
-  if (iv < lo || iv > hi) {
-    err = "value " + std::to_string(iv) + " overflows the column";
-    return false;
-  }
+  if (!zorado::IntegerForColumn(type, src == Real, dv, iv, err)) return false;
   out.kind = Cell::Int;
   out.i = iv;
   return true;

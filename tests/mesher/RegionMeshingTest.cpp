@@ -189,18 +189,26 @@ TEST(RegionPlates, NearlyStraightQuadCornerSplitsIntoTwoTriangles) {
   EXPECT_DOUBLE_EQ(job.plateY[3], 1000);
 }
 
+namespace {
+// The nodes and edges of two triangles of the given corners.
+MeshJob& TwoTriangles(const double (&x)[6], const double (&y)[6]) {
+  MeshJob& job = Job();
+  job.plateCount = 2;
+  job.plateCornerCounts[1] = job.plateCornerCounts[2] = 3;
+  for (int i = 0; i < 6; ++i) {
+    job.plateX[i + 1] = x[i];
+    job.plateY[i + 1] = y[i];
+  }
+  BuildRegionNodesAndEdges(job);
+  return job;
+}
+}  // namespace
+
 TEST(RegionPlates, CornersWithinOneMillimetreShareANode) {
   for (const auto& c : {std::pair<double, int>{0.9, 4}, std::pair<double, int>{1.0, 5}}) {
-    MeshJob& job = Job();
     // Two triangles sharing a side; one shared corner is off by c.first in the second triangle.
     const double x[6] = {0, 1000, 0, 1000 + c.first, 1000, 0}, y[6] = {0, 0, 1000, 0, 1000, 1000};
-    job.plateCount = 2;
-    job.plateCornerCounts[1] = job.plateCornerCounts[2] = 3;
-    for (int i = 0; i < 6; ++i) {
-      job.plateX[i + 1] = x[i];
-      job.plateY[i + 1] = y[i];
-    }
-    BuildRegionNodesAndEdges(job);
+    const MeshJob& job = TwoTriangles(x, y);
     EXPECT_EQ(job.graph.pointCount, c.second) << c.first;
   }
 }
@@ -209,15 +217,8 @@ TEST(RegionPlates, CornersWithinOneMillimetreShareANodeAcrossSquareBorders) {
   // As above, the shared corner at x = 999.5 in the first triangle and beyond x = 1000 (the next square
   // of 2 in which nodes are kept) in the second.
   for (const auto& c : {std::pair<double, int>{1000.4, 4}, std::pair<double, int>{1000.5, 5}}) {
-    MeshJob& job = Job();
     const double x[6] = {0, 999.5, 0, c.first, 999.5, 0}, y[6] = {0, 0, 1000, 0, 1000, 1000};
-    job.plateCount = 2;
-    job.plateCornerCounts[1] = job.plateCornerCounts[2] = 3;
-    for (int i = 0; i < 6; ++i) {
-      job.plateX[i + 1] = x[i];
-      job.plateY[i + 1] = y[i];
-    }
-    BuildRegionNodesAndEdges(job);
+    const MeshJob& job = TwoTriangles(x, y);
     EXPECT_EQ(job.graph.pointCount, c.second) << c.first;
     EXPECT_EQ(job.plateCorners[4], c.second == 4 ? 2 : 4) << c.first;  // the first corner of the second triangle
   }
