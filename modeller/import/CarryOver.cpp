@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -271,6 +273,98 @@ bool FindGridByNodes(const ClassUpperImport& ctx, int& a, int& b, int& position)
   return false;
 }
 
+namespace {
+
+// The previous model's tables as the import reads them, the parameters into the given blocks; the
+// context (when there is one) takes the nodes and grid lines the foundation program added.
+void ReadPreviousModel(zorDAODatabase& db, ClassUpperImport* ctx, CalcVersionRow& version, FoundationParams& params) {
+  AllocExistingModelArrays();
+  {
+    zorDAORecordset rs(&db);
+    ReadCalVersionRow(rs, version);  // its strPath becomes the geological-data path
+  }
+  {
+    zorDAORecordset rs(&db);
+    ParaNumsCounts counts;
+    ReadCalParaNums(rs, &counts);  // with ZiDingYi_Name, into the user-case register
+    g_ExistingModel.nodeCount = counts.nodes;
+    g_ExistingModel.gridCount = counts.gridTotal();
+  }
+  AllocExistingLoadArrays();
+  {
+    zorDAORecordset rs(&db);
+    ReadCalParameters(rs, params);  // every section, over the import's defaults
+  }
+  ReadCalLoadChoice(db);
+  ReadCalNodes(db);
+  g_ExistingModel.pointLoads.resize(g_ExistingModel.nodes.size());
+  if (ctx) KeepAddedNodes(*ctx);
+  ReadCalExtraPointLoads(db);
+  ReadCalGridLines(db);
+  ReadCalExtraLineLoads(db);
+  if (ctx) KeepGridLines(*ctx);
+  ReadCalDefZD(db);
+  ReadCalAppColumn(db);
+  ReadCalDefDJ(db);
+  ReadCalAppDJ(db);
+  ReadCalDefTJ(db);
+  ReadCalAppTJ(db);
+  ReadCalAppPile(db);
+  ReadCalDefPile(db);
+  ReadCalDefDais(db);
+  ReadCalAppDais(db);
+  ReadCalRaftSlab(db);
+  ReadCalAppFBeam(db);
+  ReadCalDefFBeam(db);
+  ReadCalAppLL(db);
+  ReadCalDefLL(db);
+  ReadCalHouJiaoDai(db);
+}
+
+}  // namespace
+
+CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing) {
+  const bool english = QGetLanguageCode() == 1;
+  std::vector<std::wstring> tables;
+  for (const auto& m : missing)
+    if (std::find(tables.begin(), tables.end(), m.first) == tables.end()) tables.push_back(m.first);
+  CString text;
+  for (const std::wstring& table : tables) {
+    CString columns;
+    int count = 0;
+    for (const auto& [t, column] : missing) {
+      if (t != table) continue;
+      if (count++ > 0) columns += english ? L", " : L"、";
+      columns += CString((L"\"" + column + L"\"").c_str());
+    }
+    CString part;
+    if (english)
+      part.Format(L"table \"%s\" lacks column%s %s", table.c_str(), count > 1 ? L"s" : L"", columns.GetString());
+    else
+      part.Format(L"表\"%s\"缺少列%s", table.c_str(), columns.GetString());
+    if (!text.IsEmpty()) text += english ? L"; " : L"；";
+    text += part;
+  }
+  return text;
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path) {
+  zorDAODatabase db;
+  if (!db.Open(path, L"", L"")) return {};
+  // A dry read: what it fills is put back as it was.
+  const ExistingModel kept = g_ExistingModel;
+  const UserCaseRegister cases = g_UserCases;
+  int used[kUpLoadSlots];
+  std::copy(std::begin(g_LoadCaseUsed), std::end(g_LoadCaseUsed), used);
+  CalcVersionRow version;
+  auto params = std::make_unique<FoundationParams>();
+  ReadPreviousModel(db, nullptr, version, *params);
+  g_ExistingModel = kept;
+  g_UserCases = cases;
+  std::copy(std::begin(used), std::end(used), g_LoadCaseUsed);
+  return db.MissingColumns();
+}
+
 void MergeExistingFoundation(ClassUpperImport& ctx) {
   ClearKeptGridLines();
   g_ExistingModel.unreadable = false;
@@ -289,48 +383,20 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
     MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
     return;
   }
-  AllocExistingModelArrays();
-  {
-    zorDAORecordset rs(&db);
-    ReadCalVersionRow(rs);  // its strPath becomes the geological-data path
-  }
-  {
-    zorDAORecordset rs(&db);
-    ParaNumsCounts counts;
-    ReadCalParaNums(rs, &counts);  // with ZiDingYi_Name, into the user-case register
-    g_ExistingModel.nodeCount = counts.nodes;
-    g_ExistingModel.gridCount = counts.gridTotal();
-  }
-  AllocExistingLoadArrays();
-  {
-    zorDAORecordset rs(&db);
-    ReadCalParameters(rs);  // every section, over the import's defaults
-  }
-  ReadCalLoadChoice(db);
-  ReadCalNodes(db);
-  g_ExistingModel.pointLoads.resize(g_ExistingModel.nodes.size());
-  KeepAddedNodes(ctx);
-  ReadCalExtraPointLoads(db);
-  ReadCalGridLines(db);
-  ReadCalExtraLineLoads(db);
-  KeepGridLines(ctx);
-  ReadCalDefZD(db);
-  ReadCalAppColumn(db);
-  ReadCalDefDJ(db);
-  ReadCalAppDJ(db);
-  ReadCalDefTJ(db);
-  ReadCalAppTJ(db);
-  ReadCalAppPile(db);
-  ReadCalDefPile(db);
-  ReadCalDefDais(db);
-  ReadCalAppDais(db);
-  ReadCalRaftSlab(db);
-  ReadCalAppFBeam(db);
-  ReadCalDefFBeam(db);
-  ReadCalAppLL(db);
-  ReadCalDefLL(db);
-  ReadCalHouJiaoDai(db);
+  ReadPreviousModel(db, &ctx, g_CalcVersion, g_CalPara);
   db.Close();
+  // A column a reader needs read as 0 on every row (every cap on node 0): nothing is kept of it.
+  if (!db.MissingColumns().empty()) {
+    g_ExistingModel.unreadable = true;
+    CString text;
+    if (QGetLanguageCode() == 1)
+      text.Format(L"The model database %s cannot be read (%s); the foundation model it holds cannot be kept.",
+                  static_cast<const wchar_t*>(path), MissingColumnsText(db.MissingColumns()).GetString());
+    else
+      text.Format(L"模型数据库 %s 无法读取（%s），其中的基础模型不能保留。", static_cast<const wchar_t*>(path),
+                  MissingColumnsText(db.MissingColumns()).GetString());
+    MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
+  }
 }
 
 void WriteFoundationBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {

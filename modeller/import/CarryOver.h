@@ -3,6 +3,12 @@
 // g_ExistingModel before the template is copied over it; the writers here put the foundation
 // back into the fresh database, every member re-linked to the new node and grid numbering.
 // A member whose node or grid segment is gone is dropped without a message.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classlib/CString.h"
+
 class ClassUpperImport;
 class zorDAODatabase;
 
@@ -10,7 +16,14 @@ class zorDAODatabase;
 /// foundation parameter block, and adds the nodes and grid lines the foundation program added
 /// (JcAdd 1) and the raft and haunch ids of the grid lines to the context. A file that exists but
 /// cannot be read is said in a message and marked g_ExistingModel.unreadable.
+/// A file that lacks a column its readers need is refused the same way, the columns named.
 void MergeExistingFoundation(ClassUpperImport& ctx);
+/// The columns (table, column) that the reads of MergeExistingFoundation need and the file at
+/// path lacks, in the order first asked; none when it cannot be opened. Nothing of the process's
+/// state changes.
+std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path);
+/// "表\"T\"缺少列\"C\"、\"D\"；表\"U\"缺少列\"E\"" (English under --lang en), tables in the order first named.
+CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing);
 
 /// Every foundation-beam definition, then every column-foot definition of the superstructure,
 /// to the context's holder.

@@ -158,8 +158,10 @@ bool ReadCalParaNums(zorDAORecordset& rs, ParaNumsCounts* counts) {
   }
   rs.Close();
   if (rs.Open(dbOpenDynaset, L"select * from ZiDingYi_Name order by ID")) {
+    // Older files have no "nType": every row is of kind 0.
+    const bool typed = rs.GetFieldIndex(L"nType") >= 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-      const int kind = IntField(rs, L"nType");
+      const int kind = typed ? IntField(rs, L"nType") : 0;
       if (kind < 0 || kind >= UserCaseRegister::kKinds) continue;
       if (kind < UserCaseRegister::kNamedKinds) {
         g_UserCases.Register(kind, TextField(rs, L"cName"));

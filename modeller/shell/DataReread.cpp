@@ -16,6 +16,7 @@
 #include "entities/FoundationServices.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "import/CarryOver.h"
 #include "import/ForeignModelConversion.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
@@ -71,6 +72,23 @@ void RefuseUnreadSuperstructure(const CString& path) {
     text.Format(L"上部结构文件“%s”是空的或无法读取，未重读数据，模型数据库和模型文件未改动", path.GetString());
   }
   CommandFunc::RefPrint(text.GetString());
+}
+
+// A model database that lacks columns its readers need would read as 0 in each (every cap on
+// node 0) and be written back so: refused, naming the columns, before anything is written.
+bool RefuseMissingColumns(const CString& path) {
+  const auto missing = MissingPreviousModelColumns(path);
+  if (missing.empty()) return false;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The model database \"%s\" cannot be read (%s): the data were not re-read, the model database and "
+                L"the model file are unchanged",
+                path.GetString(), MissingColumnsText(missing).GetString());
+  else
+    text.Format(L"模型数据库“%s”%s，未重读数据，模型数据库和模型文件未改动", path.GetString(),
+                MissingColumnsText(missing).GetString());
+  CommandFunc::RefPrint(text.GetString());
+  return true;
 }
 
 }  // namespace
@@ -154,6 +172,13 @@ int RereadData(int kind, int bWriteCombFactors) {
   }
   // So is a text form of the loads with bad lines (each printed with its number).
   if (kind != 2 && !CheckUpperResultsText()) return 0;
+  // The converter of kind 3 replaces the database; the others read it.
+  if (kind != 3) {
+    const CString inFolder = FolderOf(CString(buffer)) + L"\\Dravo_0.MDB";
+    if (RefuseMissingColumns(inFolder)) return 0;
+    if (!g_CurDbName.IsEmpty() && g_CurDbName.CompareNoCase(inFolder) != 0 && RefuseMissingColumns(g_CurDbName))
+      return 0;
+  }
   // The switch as it stood before: the parameters below start again from their defaults.
   const int read3D = g_JcPara.nRead3D;
   const CString project = buffer;

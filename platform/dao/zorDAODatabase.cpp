@@ -33,6 +33,12 @@ void zorDAODatabase::Fail(const std::string& what, const std::string& message) {
   std::fprintf(stderr, "zorADO: %s\n", line.c_str());
 }
 
+void zorDAODatabase::NoteMissingColumn(const std::wstring& table, const std::wstring& column) {
+  for (const auto& [t, c] : m_missing)
+    if (t == table && c == column) return;
+  m_missing.emplace_back(table, column);
+}
+
 BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   Close();
   m_name = path ? path : L"";

@@ -7,6 +7,8 @@
 // writes are committed first, so that it neither waits for them nor reads around them.
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "winapi/WinTypes.h"
 
@@ -36,6 +38,9 @@ class zorDAODatabase {
   BOOL IsWritable() const;
   /// Number of failures recorded since the database object was made.
   int FailureCount() const { return m_failures; }
+  /// Table and column of each column a read asked for by name and its query lacked, once each,
+  /// in the order first asked, since the database object was made ("" table: not a plain select).
+  const std::vector<std::pair<std::wstring, std::wstring>>& MissingColumns() const { return m_missing; }
   /// Reads every page of the open file (SQLite's quick check): FALSE with the first problem as
   /// the last failure text when the file is damaged (cut short, overwritten pages).
   BOOL CheckIntegrity();
@@ -56,6 +61,7 @@ class zorDAODatabase {
   void Detach(zorDAORecordset* rs) { m_recordsets.erase(rs); }
   /// Records and logs a failure ("zorADO: <what>: <message>" on standard error).
   void Fail(const std::string& what, const std::string& message);
+  void NoteMissingColumn(const std::wstring& table, const std::wstring& column);
 
  private:
   void CommitPending();
@@ -65,4 +71,5 @@ class zorDAODatabase {
   std::wstring m_lastError;
   int m_failures = 0;
   std::set<zorDAORecordset*> m_recordsets;
+  std::vector<std::pair<std::wstring, std::wstring>> m_missing;
 };

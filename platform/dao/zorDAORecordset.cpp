@@ -256,6 +256,7 @@ BOOL zorDAORecordset::GetFieldValue(LPCTSTR name, COleVariant& value) {
   int index = GetFieldIndex(name);
   if (index < 0) {
     value.Clear();
+    if (m_db && m_open) m_db->NoteMissingColumn(Utf8ToWide(m_table), name ? name : L"");
     return Fail("GetFieldValue", "no column " + WideToUtf8(name ? name : L"") + " in the recordset");
   }
   return GetFieldValue(index, value);

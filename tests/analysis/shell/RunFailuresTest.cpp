@@ -159,6 +159,12 @@ void ReplaceLine(const fs::path& file, int n, const std::string& text) {
   std::ofstream(file, std::ios::binary) << out;
 }
 
+// Columns dropped from the project's model database.
+void DropColumns(const fs::path& project, const std::string& sql) {
+  const std::string cmd = "sqlite3 '" + (project / "Dravo_0.MDB").string() + "' '" + sql + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
@@ -326,6 +332,30 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "模型数据库表\"node\"缺少列\"X\"，未读取",
        .example = "footings",
        .analysed = false},
+      // A model database without a column its readers need would be re-read with 0 in it (every
+      // cap on node 0) and written back so: the re-read refuses before writing anything.
+      {.name = "reread-raft-thickness-missing",
+       .prepare = [](const fs::path& p, fs::path&) { DropColumns(p, "ALTER TABLE RaftSlab DROP COLUMN thick"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "Dravo_0.MDB”表\"RaftSlab\"缺少列\"thick\"，未重读数据，模型数据库和模型文件未改动"},
+      {.name = "reread-cap-node-missing",
+       .prepare = [](const fs::path& p, fs::path&) { DropColumns(p, "ALTER TABLE app_dais DROP COLUMN nj"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "表\"app_dais\"缺少列\"nj\"，未重读数据",
+       .example = "caps",
+       .analysed = false},
+      {.name = "reread-two-tables-en",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_DJ DROP COLUMN nj; ALTER TABLE node DROP COLUMN Y; "
+                            "ALTER TABLE node DROP COLUMN X");
+           },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "Dravo_0.MDB\" cannot be read (table \"node\" lacks columns \"X\", \"Y\"; table \"app_DJ\" lacks "
+                  "column \"nj\"): the data were not re-read",
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en"},
       {.name = "geology-missing-keeps-the-given-springs",
        .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
        .script = "BaseGenData\n",

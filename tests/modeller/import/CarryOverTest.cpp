@@ -24,6 +24,7 @@
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 #include <filesystem>
 #include <fstream>
@@ -383,6 +384,59 @@ TEST_F(CarryOver, ADamagedPreviousDatabaseIsSaidAndMarked) {
   ASSERT_TRUE(CopyFileW(Template().c_str(), dir.win(L"Dravo_0.mdb").c_str(), FALSE));
   MergeExistingFoundation(ctx);
   EXPECT_FALSE(g_ExistingModel.unreadable);
+}
+
+// Without a column its readers need, every row would read 0 there (every cap on node 0): refused,
+// the columns named. Checked on copies; the model held from the good file stays as read.
+TEST_F(CarryOver, APreviousDatabaseWithoutANeededColumnIsSaidAndMarked) {
+  using Missing = std::vector<std::pair<std::wstring, std::wstring>>;
+  struct Case {
+    const wchar_t* sql;
+    Missing missing;
+    const char* said;
+  };
+  const Case cases[] = {
+      {L"alter table app_dais drop column nj", {{L"app_dais", L"nj"}}, "表\"app_dais\"缺少列\"nj\""},
+      // Read per raft with a condition, and under a formatted name.
+      {L"alter table RaftCornerPoint drop column ptx; alter table LoadsFuJia_Point drop column data9",
+       {{L"LoadsFuJia_Point", L"data9"}, {L"RaftCornerPoint", L"ptx"}},
+       "表\"LoadsFuJia_Point\"缺少列\"data9\"；表\"RaftCornerPoint\"缺少列\"ptx\""},
+      // Older files have no "nType": their rows are of kind 0.
+      {L"insert into ZiDingYi_Name (cName) values ('crane'); alter table ZiDingYi_Name drop column nType", {}, ""},
+  };
+  MergeExistingFoundation(ctx);
+  ASSERT_FALSE(g_ExistingModel.unreadable);
+  ASSERT_EQ(g_ExistingModel.caps.size(), 1u);
+  const CString work = g_WorkPath;
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::wstring folder = dir.win(L"case" + std::to_wstring(n++));
+    std::filesystem::create_directories(ToNativePath(folder));
+    ASSERT_TRUE(CopyFileW(dir.win(L"Dravo_0.mdb").c_str(), (folder + L"\\Dravo_0.mdb").c_str(), FALSE));
+    {
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open((folder + L"\\Dravo_0.mdb").c_str()));
+      std::wstring all = c.sql;
+      for (std::size_t at = 0, end; at < all.size(); at = end + 1) {
+        end = std::min(all.find(L';', at), all.size());
+        Exec(db, all.substr(at, end - at));
+      }
+    }
+    const std::size_t caps = g_ExistingModel.caps.size(), nodes = ctx.nodes.size();
+    const int capNode = g_ExistingModel.caps[0].node;
+    EXPECT_EQ(MissingPreviousModelColumns(CString((folder + L"\\Dravo_0.mdb").c_str())), c.missing);
+    ASSERT_EQ(g_ExistingModel.caps.size(), caps);
+    EXPECT_EQ(g_ExistingModel.caps[0].node, capNode);
+    EXPECT_EQ(ctx.nodes.size(), nodes);
+    std::string log;
+    headless::SetLogSink([&log](const std::wstring& line) { log += WideToUtf8(line) + "\n"; });
+    g_WorkPath = CString(folder.c_str());
+    MergeExistingFoundation(ctx);
+    g_WorkPath = work;
+    headless::SetLogSink({});
+    EXPECT_EQ(g_ExistingModel.unreadable, !c.missing.empty());
+    EXPECT_NE(log.find(c.said), std::string::npos) << log;
+  }
 }
 
 TEST_F(CarryOver, OlderTemplatesGetNoPierKindAndNoRaftOutlineColumns) {
