@@ -8,6 +8,8 @@
 #include "elements/SolidRecovery.h"
 #include "winapi/Threads.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -175,6 +177,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
+    malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
     int64_t bad = -1;
     if (!chol.Factorize(sys.BaseValues(), bad, &err)) {
         if (bad >= 0)
@@ -762,6 +765,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         // Linear cases need the factor alone from here on.
         chol.KeepFactorOnly();
         m_full->ReleaseMatrix();
+        malloc_trim(0);
     }
     if (nonlinear) {
         if (!SolveNonlinear(*m_full, chol, fullCases, log, progress)) return false;
