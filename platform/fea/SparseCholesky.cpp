@@ -509,24 +509,28 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // Rows are independent: ranges of them side by side, each counting into its own arrays.
     std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0);
     {
+        // The rows near the root walk the most: the rows go in small runs to whichever thread is free.
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
+        constexpr int64_t kRun = 128;
+        std::atomic<int64_t> nextRun{0};
         std::vector<std::vector<int64_t>> partBelow(static_cast<size_t>(parts - 1)), partEq(static_cast<size_t>(parts - 1));
-        RunSideBySide(parts, [&](int t) {
+        WorkerPool::Get().Run(parts, [&](int t) {
             std::vector<int64_t>& cnt = t == 0 ? below : partBelow[static_cast<size_t>(t - 1)];
             std::vector<int64_t>& eq = t == 0 ? belowEq : partEq[static_cast<size_t>(t - 1)];
             cnt.assign(static_cast<size_t>(m), 0);
             eq.assign(static_cast<size_t>(m), 0);
             std::vector<int64_t> mark(static_cast<size_t>(m), -1);
-            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
-                const idx_t v = order[k];
-                mark[k] = k;
-                for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
-                    for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
-                        mark[i] = k;
-                        ++cnt[i];
-                        eq[i] += graph.weight[v];
-                    }
-            }
+            for (int64_t k0; (k0 = nextRun.fetch_add(kRun)) < m;)
+                for (int64_t k = k0, end = std::min(m, k0 + kRun); k < end; ++k) {
+                    const idx_t v = order[k];
+                    mark[k] = k;
+                    for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
+                        for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
+                            mark[i] = k;
+                            ++cnt[i];
+                            eq[i] += graph.weight[v];
+                        }
+                }
         });
         for (int t = 1; t < parts; ++t)
             for (int64_t k = 0; k < m; ++k) {
@@ -743,7 +747,7 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // The rows in equations, ranges of supernodes side by side.
     const int parts = nsuper < 1024 ? 1 : threads;
     std::atomic<bool> rowsRight{true};
-    RunSideBySide(parts, [&](int t) {
+    WorkerPool::Get().Run(parts, [&](int t) {
         for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s) {
             int64_t count = 0;
             for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r) count += w[rowNodes[r]];
@@ -766,11 +770,11 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     {
         std::vector<int64_t> superOfEq(static_cast<size_t>(n));
         std::vector<int64_t> partC(static_cast<size_t>(parts), 1), partE(static_cast<size_t>(parts), 1);
-        RunSideBySide(parts, [&](int t) {
+        WorkerPool::Get().Run(parts, [&](int t) {
             for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
                 for (int64_t e = Lsuper[s]; e < Lsuper[s + 1]; ++e) superOfEq[e] = s;
         });
-        RunSideBySide(parts, [&](int t) {
+        WorkerPool::Get().Run(parts, [&](int t) {
             int64_t& mc = partC[static_cast<size_t>(t)];
             int64_t& me = partE[static_cast<size_t>(t)];
             for (int64_t d = nsuper * t / parts, last = nsuper * (t + 1) / parts; d < last; ++d) {
@@ -1577,7 +1581,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
         cut[t] = std::upper_bound(pattern.colStart.begin(), pattern.colStart.end(),
                                   static_cast<int64_t>(nnz / parts * t)) - pattern.colStart.begin() - 1;
     std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts), std::vector<int64_t>(nsuper, 0));
-    RunSideBySide(parts, [&](int t) {
+    WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
         for (int64_t j = cut[t]; j < cut[t + 1]; ++j)
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
@@ -1595,7 +1599,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     }
     e.entry.Reset(nnz);
     e.place.Reset(nnz);
-    RunSideBySide(parts, [&](int t) {
+    WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         // A's entries come in runs of a node's equations, which sit side by side in a
         // supernode's rows: the place of the last entry's row tells the next one's. The places
@@ -1693,7 +1697,7 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     std::atomic<bool> same{true};
-    RunSideBySide(parts, [&](int t) {
+    WorkerPool::Get().Run(parts, [&](int t) {
         const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
         for (int64_t sn = s0; sn < s1 && same.load(std::memory_order_relaxed); ++sn) {
             const int64_t nsrow = pi[sn + 1] - pi[sn];
@@ -1762,7 +1766,7 @@ public:
         const size_t nnz = a.rowIndex.size();
         const int parts = nnz < (size_t{1} << 18) ? 1 : WorkerThreads(threads);
         std::vector<uint64_t> part(static_cast<size_t>(parts));
-        RunSideBySide(parts, [&](int t) {
+        WorkerPool::Get().Run(parts, [&](int t) {
             const int64_t* r = a.rowIndex.data();
             part[static_cast<size_t>(t)] = mix(static_cast<uint64_t>(t) + 1, r + nnz * t / parts, r + nnz * (t + 1) / parts);
         });
