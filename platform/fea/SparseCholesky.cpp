@@ -1764,11 +1764,15 @@ public:
         h = mix(h, a.colStart.data(), a.colStart.data() + a.colStart.size());
         h = mix(h, groupStarts.data(), groupStarts.data() + groupStarts.size());
         const size_t nnz = a.rowIndex.size();
-        const int parts = nnz < (size_t{1} << 18) ? 1 : WorkerThreads(threads);
+        // Ranges fixed by the size alone (the hash must not depend on the threads), on up to as
+        // many threads.
+        const int parts = nnz < (size_t{1} << 18) ? 1 : 8;
         std::vector<uint64_t> part(static_cast<size_t>(parts));
-        WorkerPool::Get().Run(parts, [&](int t) {
+        std::atomic<int> nextPart{0};
+        WorkerPool::Get().Run(std::min(parts, AnalysisThreads(threads)), [&](int) {
             const int64_t* r = a.rowIndex.data();
-            part[static_cast<size_t>(t)] = mix(static_cast<uint64_t>(t) + 1, r + nnz * t / parts, r + nnz * (t + 1) / parts);
+            for (int t; (t = nextPart.fetch_add(1)) < parts;)
+                part[static_cast<size_t>(t)] = mix(static_cast<uint64_t>(t) + 1, r + nnz * t / parts, r + nnz * (t + 1) / parts);
         });
         return mix(h, reinterpret_cast<const int64_t*>(part.data()), reinterpret_cast<const int64_t*>(part.data()) + parts);
     }

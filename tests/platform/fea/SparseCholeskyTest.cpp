@@ -697,6 +697,26 @@ TEST(SparseCholesky, SolvesOfALargeFactorSatisfyTheSystem)
 
 namespace {
 
+// A kept analysis is found whatever threads the next one runs on (the pattern's hash is worked in
+// ranges side by side, on a pattern large enough for several).
+TEST(SparseCholesky, AKeptAnalysisIsFoundOnOtherThreads)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    Grid(300, p, values);
+    ASSERT_GE(p.rowIndex.size(), size_t{1} << 18);
+    SparseCholesky::ForgetAnalyses();
+    const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
+    std::string err;
+    for (int threads : {1, 8, 3}) {
+        SparseCholesky chol;
+        chol.SetThreads(threads);
+        ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+    }
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 1);
+    EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 2);
+}
+
 // With every pattern hashing alike, a kept analysis is reused for its own pattern only: another
 // pattern of the same size and entry count (one entry moved within its column) is analysed anew
 // and solved right, with our numeric phase (the kept entry places stand for the pattern) and the
