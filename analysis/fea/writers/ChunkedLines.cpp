@@ -34,23 +34,36 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   grain = std::max(grain, 1);
   const int chunks = (count + grain - 1) / grain;
   const int threads = ProcessThreadCount();
-  const int wave = chunks < 2 || threads < 2 ? 1 : 8 * threads;
-  std::vector<std::string> text(static_cast<std::size_t>(wave));
-  for (int first = 0; first < chunks; first += wave) {
-    const int n = std::min(wave, chunks - first);
-    auto one = [&](int k) {
-      std::string& out = text[static_cast<std::size_t>(k)];
-      out.clear();
-      const int c = first + k;
-      for (int i = c * grain, end = std::min(count, (c + 1) * grain); i < end; ++i) format(i, out);
-    };
-    if (n == 1)
-      one(0);
-    else
-      RunParallel(n, 1, one);
-    for (int k = 0; k < n; ++k) {
-      const std::string& out = text[static_cast<std::size_t>(k)];
-      if (!out.empty()) std::fwrite(out.data(), 1, out.size(), fp);
+  auto fill = [&](std::string& out, int c) {
+    out.clear();
+    for (int i = c * grain, end = std::min(count, (c + 1) * grain); i < end; ++i) format(i, out);
+  };
+  auto put = [&](const std::string& out) {
+    if (!out.empty()) std::fwrite(out.data(), 1, out.size(), fp);
+  };
+  if (chunks < 2 || threads < 2) {
+    std::string out;
+    for (int c = 0; c < chunks; ++c) {
+      fill(out, c);
+      put(out);
     }
+    return;
+  }
+  // A wave of chunks is formatted while one thread writes the wave before it.
+  const int wave = 8 * threads;
+  std::vector<std::string> text(static_cast<std::size_t>(wave)), written(static_cast<std::size_t>(wave));
+  int done = 0;  // chunks of `written` still to write
+  for (int first = 0; first < chunks || done > 0; first += wave) {
+    const int n = std::max(0, std::min(wave, chunks - first));
+    const int writer = done > 0 ? 1 : 0;  // index 0 writes, so that it starts first
+    RunParallel(n + writer, 1, [&](int k) {
+      if (k < writer) {
+        for (int j = 0; j < done; ++j) put(written[static_cast<std::size_t>(j)]);
+        return;
+      }
+      fill(text[static_cast<std::size_t>(k - writer)], first + k - writer);
+    });
+    text.swap(written);
+    done = n;
   }
 }
