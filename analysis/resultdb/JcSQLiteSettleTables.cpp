@@ -195,12 +195,13 @@ void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
   }
 }
 
+// The settlement model of a table is built only when the table has members to settle.
 int JcSQLiteDB::SaveDujiSettle() {
   return jcdb::WriteTable(*this, kTblDujiSettle, [](jcdb::RowWriter& w) {
     const CDujiArray& footings = g_pCurModel->m_aDuji;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil ? BuildCjModel : nullptr);
+    CjScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDuji& d = *footings[i];
       jcdb::SettleRow v;
@@ -221,7 +222,7 @@ int JcSQLiteDB::SaveDaisSettle() {
         const CDaisArray& caps = g_pCurModel->m_aDais;
         const bool soil = SettleTablesHaveBoreholes();
         const int quasi = g_nQuasiComb;
-        CjScope scope(soil ? BuildCjModel : nullptr);
+        CjScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr);
         for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
           CDais& d = *caps[i];
           jcdb::SettleRow v;
@@ -241,7 +242,7 @@ int JcSQLiteDB::SaveTiaojiSettle() {
     const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil ? BuildCjModel : nullptr);
+    CjScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       CTiaoji& t = *strips[i];
       jcdb::SettleRow v;
@@ -260,7 +261,7 @@ int JcSQLiteDB::SaveDiliangSettle() {
     CBaseModel& m = *g_pCurModel;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil ? BuildCjModel : nullptr);
+    CjScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       CDiliang& b = *m.m_aDiliang[i];
       const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
@@ -283,7 +284,7 @@ int JcSQLiteDB::SavePileSettle() {
   return jcdb::WriteTable(*this, kTblPileSettle, [](jcdb::RowWriter& w) {
     const CBaseModel& m = *g_pCurModel;
     const bool soil = SettleTablesHaveBoreholes();
-    CjScope scope(soil ? BuildCjModel : nullptr);
+    CjScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
       const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(*m.m_aPile[i], soil);
       w.Int(static_cast<int>(i)).Real(v.xiE).Real(v.r).Real(v.qj).Real(v.lj).Real(v.ec).Real(v.aps).Real(v.se);
