@@ -40,10 +40,33 @@ CSoilData SoilColumnAt(const gePoint2d& pt) {
   return column;
 }
 
+// A virtual borehole fills the first layers of a column and sets their count, and the stress reads no
+// other: the column at the point holds only those (the template has 500 slots). The soil from surfaces,
+// or a point no borehole fills, takes the whole column.
+double OverburdenAt(double level, const gePoint2d& pt) {
+  if (g_pSoilModel->m_nMode != 2) {
+    CSoilDataVirtual rec;
+    MakeVirtualBorehole(&rec, pt.x / 1000.0, pt.y / 1000.0);
+    if (rec.m_nKind >= 1 && rec.m_nKind <= 3) {
+      const INT_PTR n = g_pSoilModel->m_aBorehole.GetAt(rec.m_nHole[0] - 1)->m_aLayer.GetSize();
+      if (n <= g_pSoilData->m_aLayer.GetSize()) {
+        CSoilData column;
+        column.m_pos = g_pSoilData->m_pos;
+        column.m_dWater = g_pSoilData->m_dWater;
+        column.m_nUsedLayers = g_pSoilData->m_nUsedLayers;
+        for (INT_PTR i = 0; i < n; ++i) column.m_aLayer.Add(g_pSoilData->m_aLayer[i]->clone());
+        g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+        return column.CalcuSelfWeightStress(level);
+      }
+    }
+  }
+  return SoilColumnAt(pt).CalcuSelfWeightStress(level);
+}
+
 }  // namespace
 
 double CalcuSoilOverburden(double level, const gePoint2d* pt) {
-  if (pt != nullptr && HasSoilData()) return SoilColumnAt(*pt).CalcuSelfWeightStress(level);
+  if (pt != nullptr && HasSoilData()) return OverburdenAt(level, *pt);
   const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   if (para == nullptr) return 0.0;
   // A base above the outdoor ground has no soil over it.

@@ -313,6 +313,39 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   g_pSoilData = nullptr;
 }
 
+// A working column of 500 slots, the boreholes of three layers (0 to −2 m, −2 to −5 m γ 20, −5 to −10 m
+// γ 19, water at −3 m). σ(−7) = 2·γ1 + (3·20 − 2·9.806) + (2·19 − 2·9.806): 94.776 kPa with γ1 18 from one
+// borehole; 96.776 kPa at 1/4 of the way to a second borehole with γ1 28 (weights 0.9 and 0.1, γ1 19).
+TEST(PlanQueries, OverburdenOfBoreholesOnAColumnOfAllSlots) {
+  MainModelScope scope;
+  g_pSoilModel = new CSoilModel;
+  g_pSoilModel->m_nMode = 1;
+  g_pSoilData = new CSoilData;
+  g_pSoilData->InitLayerSlots();
+  ASSERT_EQ(g_pSoilData->m_aLayer.GetSize(), 500);
+  auto* hole = new CSoilData;
+  hole->m_dWater = -3.0;
+  const double layers[3][3] = {{0, -2, 18}, {-2, -5, 20}, {-5, -10, 19}};
+  for (const auto& l : layers) {
+    auto* s = new CSoilLayer;
+    s->m_dTop = l[0], s->m_dBottom = l[1], s->m_dGamma = l[2];
+    hole->m_aLayer.Add(s);
+  }
+  g_pSoilModel->m_aBorehole.Add(hole);
+  const gePoint2d pt(1000, 0);
+  EXPECT_NEAR(CalcuSoilOverburden(-7.0, &pt), 94.776, 1e-9);
+  auto* second = hole->clone();
+  second->m_pos = gePoint3d(4, 0, 0);
+  second->m_aLayer[0]->m_dGamma = 28;
+  g_pSoilModel->m_aBorehole.Add(second);
+  EXPECT_NEAR(CalcuSoilOverburden(-7.0, &pt), 96.776, 1e-9);
+  EXPECT_NEAR(CalcuSoilOverburden(-1.0, &pt), 19.0, 1e-9);
+  delete g_pSoilModel;
+  g_pSoilModel = nullptr;
+  delete g_pSoilData;
+  g_pSoilData = nullptr;
+}
+
 TEST(PlanQueries, NoModelAnswersNothing) {
   ASSERT_EQ(g_pCurModel, nullptr);
   EXPECT_EQ(FindZivNodeNear(0, 0, 10), nullptr);
