@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,19 +18,6 @@ namespace analysis_threads_test {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::map<std::string, std::string> Files(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file() && e.path().extension() != ".log")
-      out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
-  return out;
-}
 
 std::map<std::string, std::string> Analyse(const std::string& example, int threads) {
   const fs::path project =
@@ -46,7 +32,7 @@ std::map<std::string, std::string> Analyse(const std::string& example, int threa
   const std::string out = RunVeza("--project " + project.string() + " --script " + (project / "run.vzs").string(), status);
   ::unsetenv("VEZA_THREADS");
   EXPECT_EQ(status, 0) << out;
-  return Files(project / "基础计算及结果输出");
+  return FolderFiles(project / "基础计算及结果输出", false);
 }
 
 }  // namespace

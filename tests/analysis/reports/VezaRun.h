@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,4 +44,16 @@ inline std::vector<std::string> SplitCrLf(const std::string& bytes) {
   for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
     lines.push_back(bytes.substr(at, end - at));
   return lines;
+}
+
+/// Every file under the folder by its relative path, with its bytes (".log" files only when asked).
+inline std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder, bool logs = true) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file() || (!logs && e.path().extension() == ".log")) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    out[std::filesystem::relative(e.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return out;
 }

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -20,19 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every file under the folder by its relative path.
-std::map<std::string, std::string> Files(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
-  return out;
-}
-
 // The result folder after "BaseGenData" of a fresh copy of the example on the given threads.
 std::map<std::string, std::string> Generate(const std::string& example, int threads) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "strip-threads" / (example + "-" + std::to_string(threads));
@@ -42,7 +27,7 @@ std::map<std::string, std::string> Generate(const std::string& example, int thre
   const std::string out = RunVeza("--project " + project.string() + " BaseGenData", status);
   ::unsetenv("VEZA_THREADS");
   EXPECT_EQ(status, 0) << out;
-  return Files(project / "基础计算及结果输出");
+  return FolderFiles(project / "基础计算及结果输出");
 }
 
 }  // namespace
