@@ -9,6 +9,7 @@
 #include "dao/zorDAODatabase.h"
 #include "fea/JCMaterial.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
 #include "model/JCModel.h"
@@ -323,7 +324,21 @@ int JCBaseReader::ReadModel() {
   }
   m.Close();
   g.Close();
-  return 1;
+  return RefuseMissingColumns(m, modelPath) ? 0 : 1;
+}
+
+bool JCBaseReader::RefuseMissingColumns(const zorDAODatabase& db, const CString& path) {
+  // Every row would have read 0 there (every node at x = 0).
+  if (db.MissingColumns().empty()) return false;
+  const bool english = QGetLanguageCode() == 1;
+  CString text;
+  if (english)
+    text.Format(L"The model database \"%s\" cannot be read (%s)", path.GetString(),
+                dbrows::MissingColumnsText(db.MissingColumns(), true).GetString());
+  else
+    text.Format(L"模型数据库“%s”%s，未读取", path.GetString(), dbrows::MissingColumnsText(db.MissingColumns(), false).GetString());
+  dbrows::Message(text);
+  return true;
 }
 
 void JCBaseReader::PostProcessLoads() {

@@ -30,7 +30,8 @@ class JCBaseReader : public JCObject {
 
   /// Full read of both databases: 0 when either file is missing or cannot be opened as a database
   /// (nothing read), or when the mesh does not read whole (a mesh table refused or a mesh row skipped
-  /// by the mesh checks, reported on the command line; the model is partly filled); 1 after a read.
+  /// by the mesh checks, reported on the command line; the model is partly filled), or when the model
+  /// database lacks a column the readers need (named with its table); 1 after a read.
   int ReadModel();
   /// Reduced read of the model database alone (raft centre check): 0 when it is missing or cannot
   /// be opened; 1 after a read, also when the model already holds nodes or grid lines (nothing read).
@@ -115,6 +116,9 @@ class JCBaseReader : public JCObject {
   void MovePlanLoadsToColumns();
 
  private:
+  /// True (said on the command line, the file and its tables' missing columns named) when the reads
+  /// of db asked for columns it lacks.
+  static bool RefuseMissingColumns(const zorDAODatabase& db, const CString& path);
   JCBaseModel* Base() const;
   // The five load post-processing steps, in their order.
   void PostProcessLoads();

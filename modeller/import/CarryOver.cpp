@@ -2,6 +2,7 @@
 
 #include "classlib/COleVariant.h"
 #include "classlib/CString.h"
+#include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
@@ -323,31 +324,6 @@ void ReadPreviousModel(zorDAODatabase& db, ClassUpperImport* ctx, CalcVersionRow
 
 }  // namespace
 
-CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing) {
-  const bool english = QGetLanguageCode() == 1;
-  std::vector<std::wstring> tables;
-  for (const auto& m : missing)
-    if (std::find(tables.begin(), tables.end(), m.first) == tables.end()) tables.push_back(m.first);
-  CString text;
-  for (const std::wstring& table : tables) {
-    CString columns;
-    int count = 0;
-    for (const auto& [t, column] : missing) {
-      if (t != table) continue;
-      if (count++ > 0) columns += english ? L", " : L"、";
-      columns += CString((L"\"" + column + L"\"").c_str());
-    }
-    CString part;
-    if (english)
-      part.Format(L"table \"%s\" lacks column%s %s", table.c_str(), count > 1 ? L"s" : L"", columns.GetString());
-    else
-      part.Format(L"表\"%s\"缺少列%s", table.c_str(), columns.GetString());
-    if (!text.IsEmpty()) text += english ? L"; " : L"；";
-    text += part;
-  }
-  return text;
-}
-
 std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path) {
   zorDAODatabase db;
   if (!db.Open(path, L"", L"")) return {};
@@ -391,10 +367,10 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
     CString text;
     if (QGetLanguageCode() == 1)
       text.Format(L"The model database %s cannot be read (%s); the foundation model it holds cannot be kept.",
-                  static_cast<const wchar_t*>(path), MissingColumnsText(db.MissingColumns()).GetString());
+                  static_cast<const wchar_t*>(path), dbrows::MissingColumnsText(db.MissingColumns(), QGetLanguageCode() == 1).GetString());
     else
       text.Format(L"模型数据库 %s 无法读取（%s），其中的基础模型不能保留。", static_cast<const wchar_t*>(path),
-                  MissingColumnsText(db.MissingColumns()).GetString());
+                  dbrows::MissingColumnsText(db.MissingColumns(), QGetLanguageCode() == 1).GetString());
     MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
   }
 }

@@ -22,8 +22,6 @@ void MergeExistingFoundation(ClassUpperImport& ctx);
 /// path lacks, in the order first asked; none when it cannot be opened. Nothing of the process's
 /// state changes.
 std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path);
-/// "表\"T\"缺少列\"C\"、\"D\"；表\"U\"缺少列\"E\"" (English under --lang en), tables in the order first named.
-CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing);
 
 /// Every foundation-beam definition, then every column-foot definition of the superstructure,
 /// to the context's holder.

@@ -1,5 +1,6 @@
 #include "shell/DataReread.h"
 
+#include "dao/DbRows.h"
 #include "data/CalParaRecords.h"
 #include "data/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -83,10 +84,10 @@ bool RefuseMissingColumns(const CString& path) {
   if (QGetLanguageCode() == 1)
     text.Format(L"The model database \"%s\" cannot be read (%s): the data were not re-read, the model database and "
                 L"the model file are unchanged",
-                path.GetString(), MissingColumnsText(missing).GetString());
+                path.GetString(), dbrows::MissingColumnsText(missing, QGetLanguageCode() == 1).GetString());
   else
     text.Format(L"模型数据库“%s”%s，未重读数据，模型数据库和模型文件未改动", path.GetString(),
-                MissingColumnsText(missing).GetString());
+                dbrows::MissingColumnsText(missing, QGetLanguageCode() == 1).GetString());
   CommandFunc::RefPrint(text.GetString());
   return true;
 }

@@ -1,5 +1,6 @@
 #include "dao/DbRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <set>
@@ -269,6 +270,30 @@ double TextToDouble(const CString& text) {
   wchar_t* end = nullptr;
   const double v = std::wcstod(p, &end);
   return end == p || !std::isfinite(v) ? 0.0 : v;
+}
+
+CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing, bool english) {
+  std::vector<std::wstring> tables;
+  for (const auto& m : missing)
+    if (std::find(tables.begin(), tables.end(), m.first) == tables.end()) tables.push_back(m.first);
+  CString text;
+  for (const std::wstring& table : tables) {
+    CString columns;
+    int count = 0;
+    for (const auto& [t, column] : missing) {
+      if (t != table) continue;
+      if (count++ > 0) columns += english ? L", " : L"、";
+      columns += CString((L"\"" + column + L"\"").c_str());
+    }
+    CString part;
+    if (english)
+      part.Format(L"table \"%s\" lacks column%s %s", table.c_str(), count > 1 ? L"s" : L"", columns.GetString());
+    else
+      part.Format(L"表\"%s\"缺少列%s", table.c_str(), columns.GetString());
+    if (!text.IsEmpty()) text += english ? L"; " : L"；";
+    text += part;
+  }
+  return text;
 }
 
 void Message(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }

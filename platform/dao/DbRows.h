@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/COleVariant.h"
@@ -100,6 +101,10 @@ inline CString MissingColumnText(const CString& table, const wchar_t* column, co
   text.Format(L"%s表\"%s\"缺少列\"%s\"，未读取", db, table.GetString(), column);
   return text;
 }
+/// The columns reads asked for and their tables lacked (zorDAODatabase::MissingColumns), by table in
+/// the order first named: "表\"T\"缺少列\"C\"、\"D\"；表\"U\"缺少列\"E\"", or in English
+/// "table \"T\" lacks columns \"C\", \"D\"; table \"U\" lacks column \"E\"".
+CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstring>>& missing, bool english);
 /// "select * from <table> order by ID".
 CString Ordered(const wchar_t* table);
 /// "select * from <table>".

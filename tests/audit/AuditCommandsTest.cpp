@@ -149,14 +149,19 @@ TEST(AuditCommands, SettingsFileThatDoesNotReadWholeIsRefused) {
   EXPECT_EQ(Count(out, "[check]   "), 8) << out;
 }
 
-// A mesh the audit cannot read whole fails it with the table, row and column, before any check;
-// the project's calculation folder stays byte for byte as it was.
+// A mesh or model database the audit cannot read whole fails it with the table, row and column,
+// before any check; the project's calculation folder stays byte for byte as it was.
 TEST(AuditCommands, MeshThatDoesNotReadWholeFailsTheAudit) {
   const struct {
     const char* name;
     const wchar_t* sql;
     const char* said;
+    const char* file = "Dravo_1.MDB";
   } cases[] = {
+      // Without a column every row would read 0 there: nodes at x = 0, a raft 0 mm thick.
+      {"model-no-x", L"ALTER TABLE [node] DROP COLUMN [X]", "Dravo_0.MDB”表\"node\"缺少列\"X\"，未读取", "Dravo_0.MDB"},
+      {"model-no-thickness", L"ALTER TABLE [RaftSlab] DROP COLUMN [thick]", "表\"RaftSlab\"缺少列\"thick\"，未读取",
+       "Dravo_0.MDB"},
       {"mesh-no-x", L"ALTER TABLE [Elem_Point] DROP COLUMN [pt0_x]", "网格数据库表\"Elem_Point\"缺少列\"pt0_x\"，未读取"},
       {"mesh-row-deleted", L"DELETE FROM [Elem_Point] WHERE [ID] = 5", "网格数据库表\"Elem_Point\"ID为4的行之后是ID为6的行"},
       {"mesh-region", L"UPDATE [Elem_Point] SET [nPoly] = 999999 WHERE [ID] = 3",
@@ -169,7 +174,7 @@ TEST(AuditCommands, MeshThatDoesNotReadWholeFailsTheAudit) {
     const fs::path calc = project / "基础计算及结果输出";
     {
       vSqlDB db;
-      db.open_v2(ToWindowsPath((calc / "Dravo_1.MDB").string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
+      db.open_v2(ToWindowsPath((calc / c.file).string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
       db.execDML(c.sql);
       db.close();
     }
