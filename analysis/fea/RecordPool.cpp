@@ -9,26 +9,35 @@ namespace {
 
 constexpr std::size_t kBlock = std::size_t{64} << 10;
 
-// A block counts its records plus one while it is a thread's block to fill; every record has the
-// block's address in the 8 bytes before it.
+// While a thread fills a block, `live` is kOpen less the records given back, and `taken` (the filling
+// thread's own) counts the records made; on leaving the block the thread takes off kOpen - taken, so
+// that `live` then counts the records still held. Whoever brings it to 0 frees the block. Every
+// record has the block's address in the 8 bytes before it.
+constexpr long kOpen = long{1} << 40;
+
 struct Block {
-  std::atomic<long> live{1};
+  std::atomic<long> live{kOpen};
+  long taken = 0;
   std::size_t used = 0;
 };
 constexpr std::size_t kStart = (sizeof(Block) + 15) / 16 * 16;
 
-void Release(Block* b) {
-  if (b != nullptr && b->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+void Drop(Block* b, long count) {
+  if (b->live.fetch_sub(count, std::memory_order_acq_rel) == count) {
     b->~Block();
     std::free(b);
   }
 }
 
+void Leave(Block* b) {
+  if (b != nullptr) Drop(b, kOpen - b->taken);
+}
+
 struct Filling {
   Block* block[2] = {nullptr, nullptr};
   ~Filling() {
-    Release(block[0]);
-    Release(block[1]);
+    Leave(block[0]);
+    Leave(block[1]);
   }
 };
 thread_local Filling t_filling;
@@ -38,24 +47,28 @@ thread_local Filling t_filling;
 void* Take(int pool, std::size_t size) {
   const std::size_t need = sizeof(Block*) + (size + 7) / 8 * 8;
   Block*& b = t_filling.block[pool];
-  // Only this thread's hold is left: nothing lives in the block, it fills again from the start.
-  if (b != nullptr && b->live.load(std::memory_order_acquire) == 1) b->used = kStart;
+  // Every record made here given back: the block fills again from the start.
+  if (b != nullptr && b->taken > 0 && b->live.load(std::memory_order_acquire) == kOpen - b->taken) {
+    b->live.store(kOpen, std::memory_order_relaxed);
+    b->taken = 0;
+    b->used = kStart;
+  }
   if (b == nullptr || b->used + need > kBlock) {
     void* raw = std::malloc(kBlock);
     if (raw == nullptr) throw std::bad_alloc();
-    Release(b);
+    Leave(b);
     b = new (raw) Block();
     b->used = kStart;
   }
   char* p = reinterpret_cast<char*>(b) + b->used;
   b->used += need;
-  b->live.fetch_add(1, std::memory_order_relaxed);
+  ++b->taken;
   *reinterpret_cast<Block**>(p) = b;
   return p + sizeof(Block*);
 }
 
 void Give(void* p) {
-  if (p != nullptr) Release(*reinterpret_cast<Block**>(static_cast<char*>(p) - sizeof(Block*)));
+  if (p != nullptr) Drop(*reinterpret_cast<Block**>(static_cast<char*>(p) - sizeof(Block*)), 1);
 }
 
 }  // namespace recordpool

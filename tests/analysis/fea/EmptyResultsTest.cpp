@@ -138,4 +138,19 @@ TEST(EmptyResults, PoolRecordsMadeAndFreedAcrossThreadsStayApart) {
   for (std::thread& th : threads) th.join();
 }
 
+// A record made and freed again and again (a sum's temporary) takes no new memory: once every record
+// of a thread's block is freed the block fills again from its start.
+TEST(EmptyResults, PoolBlockFillsAgainOnceAllItsRecordsAreFreed) {
+  std::thread([] {
+    auto* first = new CFeaPlateResult();
+    delete first;
+    for (int k = 0; k < 100000; ++k) {
+      auto* r = new CFeaPlateResult();
+      ASSERT_EQ(static_cast<void*>(r), static_cast<void*>(first)) << k;
+      r->dValue[0] = k;
+      delete r;
+    }
+  }).join();
+}
+
 }  // namespace empty_results_test
