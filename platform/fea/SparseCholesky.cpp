@@ -347,12 +347,14 @@ struct NodeGraph {
     bool blockFull = false;
 };
 
-/// Whether every column of each group holds whole groups below it and its own group up to the
-/// diagonal, all columns of a group the same groups.
-bool IsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, const std::vector<idx_t>& groupOf)
+/// Whether every column of groups [v0, v1) holds whole groups below it and its own group up to the
+/// diagonal, all columns of a group the same groups; stops early once stop is set.
+bool GroupsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, const std::vector<idx_t>& groupOf,
+                     size_t v0, size_t v1, const std::atomic<bool>& stop)
 {
     const int64_t* rows = a.rowIndex.data();
-    for (size_t v = 0; v + 1 < first.size(); ++v) {
+    for (size_t v = v0; v < v1; ++v) {
+        if ((v & 255) == 0 && stop.load(std::memory_order_relaxed)) return false;
         const int64_t f = first[v], l = first[v + 1];
         const int64_t* r0 = rows + a.colStart[f];
         const int64_t len0 = a.colStart[f + 1] - a.colStart[f];
@@ -374,67 +376,116 @@ bool IsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, c
     return true;
 }
 
-/// The node graph of the pattern; false when there are fewer than two groups.
-bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, NodeGraph& out)
+/// The node graph of the pattern; false when there are fewer than two groups. Its passes run over
+/// ranges of equations or of groups on parts threads; the graph does not depend on them.
+bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, int parts, NodeGraph& out)
 {
     const int64_t n = a.n;
+    auto range = [&](int64_t size, int t) {
+        return std::pair<int64_t, int64_t>{size * t / parts, size * (t + 1) / parts};
+    };
+    // Groups numbered in equation ranges: each range counts the groups starting in it, then numbers them.
+    std::vector<int64_t> starts(static_cast<size_t>(parts) + 1, 0);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        const auto [e0, e1] = range(n, t);
+        int64_t c = 0;
+        for (int64_t e = e0; e < e1; ++e) c += e == 0 || group[e] != group[e - 1];
+        starts[t + 1] = c;
+    });
+    for (int t = 0; t < parts; ++t) starts[t + 1] += starts[t];
+    const int64_t g64 = starts[parts];
     std::vector<int64_t>& first = out.first;
-    first.clear();
+    first.assign(static_cast<size_t>(g64) + 1, n);
     std::vector<idx_t> groupOf(static_cast<size_t>(n));
-    for (int64_t e = 0; e < n; ++e) {
-        if (e == 0 || group[e] != group[e - 1]) first.push_back(e);
-        groupOf[e] = static_cast<idx_t>(first.size() - 1);
-    }
-    const idx_t g = static_cast<idx_t>(first.size());
-    first.push_back(n);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        const auto [e0, e1] = range(n, t);
+        int64_t v = starts[t] - 1;   // a group begun in the range before
+        for (int64_t e = e0; e < e1; ++e) {
+            if (e == 0 || group[e] != group[e - 1]) first[++v] = e;
+            groupOf[e] = static_cast<idx_t>(v);
+        }
+    });
+    const idx_t g = static_cast<idx_t>(g64);
     out.nodes = g;
     if (g < 2) return false;
+    {
+        std::atomic<bool> broken{false};
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const auto [v0, v1] = range(g, t);
+            if (!GroupsBlockFull(a, first, groupOf, static_cast<size_t>(v0), static_cast<size_t>(v1), broken))
+                broken.store(true, std::memory_order_relaxed);
+        });
+        out.blockFull = !broken.load();
+    }
     // Symmetric node adjacency without self loops, in compressed rows: count both directions of
-    // every stored entry, fill, then sort each row and drop repeats in place.
+    // every stored entry, fill, then sort each row and drop repeats. A block-full group's columns
+    // all hold the groups of its first, which alone is walked then.
+    auto columns = [&](idx_t v) {
+        return std::pair<int64_t, int64_t>{first[v], out.blockFull ? first[v] + 1 : first[v + 1]};
+    };
+    auto eachEdge = [&](idx_t v, auto&& edge) {
+        const auto [j0, j1] = columns(v);
+        for (int64_t j = j0; j < j1; ++j) {
+            idx_t last = v;                     // rows are sorted: one entry per group and column
+            for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
+                const idx_t gi = groupOf[a.rowIndex[p]];
+                if (gi == v || gi == last) continue;
+                last = gi;
+                edge(gi);
+            }
+        }
+    };
     std::vector<idx_t>& xadj = out.xadj;
     std::vector<idx_t>& adjncy = out.adjncy;
     xadj.assign(static_cast<size_t>(g) + 1, 0);
     out.weight.resize(static_cast<size_t>(g));
-    for (int64_t j = 0; j < n; ++j) {
-        const idx_t gj = groupOf[j];
-        idx_t last = gj;                        // rows are sorted: one entry per group and column
-        for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
-            const idx_t gi = groupOf[a.rowIndex[p]];
-            if (gi == gj || gi == last) continue;
-            last = gi;
-            ++xadj[gi + 1];
-            ++xadj[gj + 1];
+    WorkerPool::Get().Run(parts, [&](int t) {
+        const auto [v0, v1] = range(g, t);
+        for (idx_t v = static_cast<idx_t>(v0); v < v1; ++v) {
+            idx_t own = 0;
+            eachEdge(v, [&](idx_t gi) {
+                std::atomic_ref<idx_t>(xadj[gi + 1]).fetch_add(1, std::memory_order_relaxed);
+                ++own;
+            });
+            std::atomic_ref<idx_t>(xadj[v + 1]).fetch_add(own, std::memory_order_relaxed);
+            out.weight[v] = static_cast<idx_t>(first[v + 1] - first[v]);
         }
-    }
+    });
     for (idx_t v = 0; v < g; ++v) xadj[v + 1] += xadj[v];
     adjncy.resize(static_cast<size_t>(xadj[g]));
     {
         std::vector<idx_t> fill(xadj.begin(), xadj.end() - 1);
-        for (int64_t j = 0; j < n; ++j) {
-            const idx_t gj = groupOf[j];
-            idx_t last = gj;
-            for (int64_t p = a.colStart[j]; p < a.colStart[j + 1]; ++p) {
-                const idx_t gi = groupOf[a.rowIndex[p]];
-                if (gi == gj || gi == last) continue;
-                last = gi;
-                adjncy[fill[gi]++] = gj;
-                adjncy[fill[gj]++] = gi;
-            }
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const auto [v0, v1] = range(g, t);
+            for (idx_t v = static_cast<idx_t>(v0); v < v1; ++v)
+                eachEdge(v, [&](idx_t gi) {
+                    adjncy[std::atomic_ref<idx_t>(fill[gi]).fetch_add(1, std::memory_order_relaxed)] = v;
+                    adjncy[std::atomic_ref<idx_t>(fill[v]).fetch_add(1, std::memory_order_relaxed)] = gi;
+                });
+        });
+    }
+    // Each row sorted with its repeats dropped; kept lengths, then rows moved up where any were.
+    std::vector<idx_t> kept(static_cast<size_t>(g) + 1, 0);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        const auto [v0, v1] = range(g, t);
+        for (idx_t v = static_cast<idx_t>(v0); v < v1; ++v) {
+            idx_t* b = adjncy.data() + xadj[v];
+            idx_t* e = adjncy.data() + xadj[v + 1];
+            std::sort(b, e);
+            kept[v + 1] = static_cast<idx_t>(std::unique(b, e) - b);
         }
+    });
+    for (idx_t v = 0; v < g; ++v) kept[v + 1] += kept[v];
+    if (kept[g] != xadj[g]) {
+        std::vector<idx_t> packed(static_cast<size_t>(kept[g]));
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const auto [v0, v1] = range(g, t);
+            for (idx_t v = static_cast<idx_t>(v0); v < v1; ++v)
+                std::copy_n(adjncy.data() + xadj[v], kept[v + 1] - kept[v], packed.data() + kept[v]);
+        });
+        adjncy = std::move(packed);
+        xadj = std::move(kept);
     }
-    idx_t at = 0;
-    for (idx_t v = 0; v < g; ++v) {
-        idx_t* b = adjncy.data() + xadj[v];
-        idx_t* e = adjncy.data() + xadj[v + 1];
-        std::sort(b, e);
-        e = std::unique(b, e);
-        xadj[v] = at;
-        for (idx_t* q = b; q != e; ++q) adjncy[at++] = *q;
-        out.weight[v] = static_cast<idx_t>(first[v + 1] - first[v]);
-    }
-    xadj[g] = at;
-    adjncy.resize(static_cast<size_t>(at));
-    out.blockFull = IsBlockFull(a, first, groupOf);
     return true;
 }
 
@@ -2004,7 +2055,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             NodeGraph graph;
             std::vector<idx_t> order;
             const auto o0 = std::chrono::steady_clock::now();
-            if (grouped && BuildNodeGraph(pattern, *grouped, graph))
+            if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph))
                 order = NodeOrder(graph, *grouped, m_coordinates, m_threads);
             d.orderingSeconds = Seconds(o0);
             if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);

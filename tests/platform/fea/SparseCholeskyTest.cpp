@@ -761,3 +761,104 @@ TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
 }
 
 }  // namespace
+
+/// A mesh of nx × ny nodes of one to six unknowns each, coupled as the plates of a quad mesh
+/// couple them (every unknown of two coupled nodes, and of one node); diagonally dominant values.
+/// dropAt: an equation whose column loses its first entry, making the pattern not block full.
+struct NodeMesh {
+    SymmetricPattern p;
+    std::vector<double> values;
+    std::vector<int64_t> groups;
+};
+
+NodeMesh MixedNodeMesh(int nx, int ny, std::mt19937& gen, int64_t dropAt = -1)
+{
+    const int nodes = nx * ny;
+    std::uniform_int_distribution<int> width(1, 6);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<int64_t> first(static_cast<size_t>(nodes) + 1, 0);
+    NodeMesh m;
+    for (int v = 0; v < nodes; ++v) {
+        first[v + 1] = first[v] + width(gen);
+        m.groups.insert(m.groups.end(), static_cast<size_t>(first[v + 1] - first[v]), v);
+    }
+    m.p.n = first[nodes];
+    m.p.colStart.assign(1, 0);
+    std::vector<double> rowSum(static_cast<size_t>(m.p.n), 0.0);
+    std::vector<int64_t> diagonal;
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            const int v = y * nx + x;
+            std::vector<int> lower;   // coupled nodes before v, ascending
+            for (int dy = -1; dy <= 0; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int xx = x + dx, yy = y + dy;
+                    if ((dy == 0 && dx >= 0) || xx < 0 || xx >= nx || yy < 0) continue;
+                    lower.push_back(yy * nx + xx);
+                }
+            for (int64_t j = first[v]; j < first[v + 1]; ++j) {
+                std::vector<int64_t> rows;
+                for (int w : lower)
+                    for (int64_t i = first[w]; i < first[w + 1]; ++i) rows.push_back(i);
+                for (int64_t i = first[v]; i < j; ++i) rows.push_back(i);
+                if (j == dropAt && !rows.empty()) rows.erase(rows.begin());
+                for (int64_t i : rows) {
+                    const double a = u(gen);
+                    m.p.rowIndex.push_back(i);
+                    m.values.push_back(a);
+                    rowSum[i] += std::fabs(a);
+                    rowSum[j] += std::fabs(a);
+                }
+                m.p.rowIndex.push_back(j);
+                diagonal.push_back(static_cast<int64_t>(m.values.size()));
+                m.values.push_back(0.0);
+                m.p.colStart.push_back(static_cast<int64_t>(m.p.rowIndex.size()));
+            }
+        }
+    for (int64_t j = 0; j < m.p.n; ++j) m.values[diagonal[j]] = 1.0 + rowSum[j];
+    return m;
+}
+
+// The node graph of a large pattern is built in ranges of equations and of nodes side by side,
+// nodes of mixed widths straddling the ranges' bounds: on 2, 3 and 8 threads the factor has the
+// one-thread factor's structure and solution, block full and with one entry gone, and A·x = b.
+TEST(SparseCholesky, TheNodeGraphOnManyThreadsIsTheOneThreadGraph)
+{
+    std::mt19937 gen(977);
+    const NodeMesh full = MixedNodeMesh(64, 64, gen);
+    const NodeMesh gap = MixedNodeMesh(64, 64, gen, 7001);
+    for (const NodeMesh* m : {&full, &gap}) {
+        SCOPED_TRACE(m == &full ? "block full" : "an entry gone");
+        ASSERT_GE(m->p.rowIndex.size(), size_t{1} << 17);   // large enough for ranges
+        std::vector<double> b(static_cast<size_t>(m->p.n));
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        for (double& v : b) v = u(gen);
+        double lnz[2] = {0, 0}, fl[2] = {0, 0};
+        int64_t supernodes[2] = {0, 0};
+        std::vector<double> x[2];
+        for (int threads : {1, 2, 3, 8}) {
+            SCOPED_TRACE(threads);
+            SparseCholesky::ForgetAnalyses();
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(m->p, &err, &m->groups)) << err;
+            ASSERT_TRUE(chol.Factorize(m->values, bad, &err)) << err;
+            const int k = threads == 1 ? 0 : 1;
+            x[k].resize(b.size());
+            ASSERT_TRUE(chol.Solve(b.data(), x[k].data(), 1, &err)) << err;
+            lnz[k] = chol.FactorNonZeros();
+            fl[k] = chol.FactorFlops();
+            supernodes[k] = chol.SupernodeCount();
+            if (k == 0) continue;
+            EXPECT_EQ(lnz[1], lnz[0]);
+            EXPECT_EQ(fl[1], fl[0]);
+            EXPECT_EQ(supernodes[1], supernodes[0]);
+            EXPECT_LT(RelativeDifference(x[0], x[1]), 1e-12);
+        }
+        std::vector<double> r(b.size());
+        m->p.Multiply(m->values.data(), x[0].data(), r.data());
+        for (size_t i = 0; i < b.size(); ++i) ASSERT_NEAR(r[i], b[i], 1e-9) << "equation " << i;
+    }
+}
