@@ -57,7 +57,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   }
   CString reason;
   try {
-    CArchive ar(&file, CArchive::store, 4096);
+    CArchive ar(&file, CArchive::store, 1 << 16);
     ar.m_strFileName = path;
     body(ar);
     ar.Close();

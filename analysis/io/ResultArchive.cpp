@@ -133,6 +133,9 @@ void FeaSection(CArchive& ar, A& list, int version) {
     if (list[i] == nullptr) DoesNotFit(ar);
   const int runs = (n + kRunRecords - 1) / kRunRecords, wave = 2 * std::max(ProcessThreadCount(), 1);
   std::vector<std::string> bytes(static_cast<std::size_t>(wave));
+  // The runs go straight to the file, after what the archive holds.
+  ar.Flush();
+  CFile* out = ar.GetFile();
   for (int first = 0; first < runs; first += wave) {
     const int count = std::min(wave, runs - first);
     RunParallel(count, 1, [&](int k) {
@@ -146,7 +149,7 @@ void FeaSection(CArchive& ar, A& list, int version) {
     });
     for (int k = 0; k < count; ++k) {
       std::string& b = bytes[static_cast<std::size_t>(k)];
-      ar.Write(b.data(), static_cast<UINT>(b.size()));
+      out->Write(b.data(), static_cast<UINT>(b.size()));
       std::string().swap(b);
     }
   }

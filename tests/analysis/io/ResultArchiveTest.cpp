@@ -2,9 +2,13 @@
 // fit the model, and a footing's results written and read back.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "ArchiveBytes.h"
 #include "hostapi/VezaHost.h"
@@ -13,6 +17,8 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "framework/CommandFunc.h"
+#include "common/ReportFile.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
@@ -288,4 +294,43 @@ TEST_F(ResultArchiveTest, NodeRecordsStoredSideBySideKeepTheirOrder) {
     EXPECT_EQ(weight, 0.5 * i) << i;
     EXPECT_EQ(last, 10.0 * i + 8) << i;
   }
+}
+
+// A write refused halfway through the node records (the file-size limit below the file's size): the
+// save fails naming the file and the system's reason, and the last file stays whole, with nothing left
+// beside it.
+TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFile) {
+  ASSERT_EQ(SaveDravoResult(), 1);
+  const std::string last = m_project.read(kResult);
+  ASSERT_EQ(last.size(), 100u);
+  for (int i = 0; i < 2600; ++i) {
+    CFeaPoint* p = new CFeaPoint();
+    p->m_aCaseResult.Add(new CFeaPointResult());
+    m_model.m_aFeaPoint.Add(p);
+  }
+  // 100 + 126 * 2600 bytes; the limit falls inside the second run of 512 records.
+  rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 100000;
+  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  const int failures = ResultWriteFailures();
+  for (const char* threads : {"1", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int saved = SaveDravoResult();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(saved, -1) << threads;
+    EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.result写入失败：File too large"),
+              std::wstring::npos)
+        << threads;
+  }
+  ::unsetenv("VEZA_THREADS");
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(ResultWriteFailures(), failures + 2);
+  EXPECT_TRUE(m_project.read(kResult) == last);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
+    files += e.path().filename() == "dravo.result" ? 0 : 1;
+  EXPECT_EQ(files, 0);
 }
