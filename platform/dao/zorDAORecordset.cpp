@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -40,7 +41,7 @@ bool ParseNumber(const std::wstring& s, double& out) {
 
 // Table of "select * from <table> [where ...] [order by ...]", else false (joins, column lists,
 // expressions: read-only).
-bool PlainSelectTable(const std::string& sql, std::string& table) {
+bool PlainSelectTable(const std::string& sql, std::string& table, bool& wholeTable) {
   size_t p = 0;
   auto blanks = [&] {
     while (p < sql.size() && std::isspace(static_cast<unsigned char>(sql[p]))) ++p;
@@ -75,7 +76,11 @@ bool PlainSelectTable(const std::string& sql, std::string& table) {
   }
   if (name.empty()) return false;
   blanks();
-  if (p < sql.size() && !word("where") && !word("order")) return false;
+  wholeTable = true;
+  if (p < sql.size()) {
+    wholeTable = !word("where");
+    if (wholeTable && !word("order")) return false;
+  }
   table = name;
   return true;
 }
@@ -133,7 +138,8 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
 
   // A plain select of one table can be edited: its rows are addressed by rowid.
   int offset = 0;
-  if (PlainSelectTable(query, m_table)) {
+  bool wholeTable = false;
+  if (PlainSelectTable(query, m_table, wholeTable)) {
     m_updatable = true;
     size_t star = query.find('*');
     query = query.substr(0, star) + "rowid, " + query.substr(star);
@@ -156,6 +162,7 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
     m_index.emplace(Folded(col.name), c);  // the first of equal names wins
     m_columns.push_back(std::move(col));
   }
+  if (wholeTable) Reserve(db, static_cast<std::size_t>(n));
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     m_rowids.push_back(offset ? sqlite3_column_int64(st, 0) : static_cast<std::int64_t>(m_rowids.size()));
@@ -169,6 +176,19 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
   m_pos = 0;
   if (rc != SQLITE_DONE) return Fail(text, sqlite3_errmsg(db));
   return TRUE;
+}
+
+void zorDAORecordset::Reserve(sqlite3* db, std::size_t columns) {
+  // The cells of a whole table held at once: no growth, copies or fresh pages row by row.
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "select count(*) from " + QuoteName(m_table);
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    const auto rows = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(st, 0), 0));
+    m_rowids.reserve(rows);
+    m_loaded.reserve(rows);
+    m_cells.reserve(rows * columns);
+  }
+  sqlite3_finalize(st);
 }
 
 void zorDAORecordset::ReadCell(sqlite3_stmt* st, int sqlCol, const Column& col, Cell& cell) {

@@ -12,6 +12,7 @@
 
 class zorDAODatabase;
 struct sqlite3_stmt;
+struct sqlite3;
 
 /// Open type of a dynaset (the only one the system uses).
 constexpr int dbOpenDynaset = 2;
@@ -100,6 +101,8 @@ class zorDAORecordset {
   BOOL Fail(const std::string& what, const std::string& message);
   bool Current() const { return m_pos >= 0 && m_pos < GetRecordCount(); }
   bool LoadRow(long pos);
+  // Room for every row of m_table before a whole-table read.
+  void Reserve(sqlite3* db, std::size_t columns);
   void ReadCell(sqlite3_stmt* st, int sqlCol, const Column& col, Cell& cell);
   bool Convert(const COleVariant& in, const Column& col, Cell& out, std::string& err);
   sqlite3_stmt* InsertStatement(const std::vector<int>& cols);
