@@ -1,5 +1,8 @@
 // Model-wide passes over the rafts and raft strips: strip design, strip moments and bearing values.
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
@@ -8,6 +11,7 @@
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
@@ -21,67 +25,119 @@
 
 namespace {
 
+// Wave of each strip: one after the last earlier strip sharing a plate with it, so that the strips of
+// a wave share no plate and every plate is designed by its strips in their order (a plate's design
+// writes its shown values and, for the time of a design, its angle). Empty when a plate index is out
+// of its model's range.
+template <class Array, class Lists>
+std::vector<int> StripWaves(const Array& strips, Lists lists) {
+  const INT_PTR counts[2] = {StripPlateList(0).GetSize(), StripPlateList(1).GetSize()};
+  std::vector<int> last[2] = {std::vector<int>(static_cast<std::size_t>(counts[0]), -1),
+                              std::vector<int>(static_cast<std::size_t>(counts[1]), -1)};
+  std::vector<int> wave(static_cast<std::size_t>(strips.GetSize()), 0);
+  for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
+    const auto* s = strips.GetAt(i);
+    if (s == nullptr) continue;
+    const int model = s->bFsb != 0 ? 1 : 0;
+    int w = 0;
+    for (const CIntArray* list : lists(*s))
+      for (const int p : *list) {
+        if (p < 0 || p >= counts[model]) return {};
+        w = std::max(w, last[model][static_cast<std::size_t>(p)] + 1);
+      }
+    for (const CIntArray* list : lists(*s))
+      for (const int p : *list) last[model][static_cast<std::size_t>(p)] = w;
+    wave[static_cast<std::size_t>(i)] = w;
+  }
+  return wave;
+}
+
+// design(s) and step() on every strip of the array: the strips of a wave side by side, the waves in turn;
+// in turn under an edition other than 0, 1, 2 (the plate design switches the model's edition for it).
+template <class Array, class Lists, class Design>
+void DesignStrips(const Array& strips, Lists lists, Design design, const std::function<void()>& step) {
+  const int edition = g_pCurModel->m_nCodeType;
+  std::vector<int> wave;
+  if (edition == 0 || edition == 1 || edition == 2) wave = StripWaves(strips, lists);
+  if (wave.empty()) {
+    for (auto* s : strips) {
+      if (s == nullptr) continue;
+      design(*s);
+      step();
+    }
+    return;
+  }
+  std::vector<std::vector<int>> waves;
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    if (strips.GetAt(static_cast<INT_PTR>(i)) == nullptr) continue;
+    if (waves.size() <= static_cast<std::size_t>(wave[i])) waves.resize(static_cast<std::size_t>(wave[i]) + 1);
+    waves[static_cast<std::size_t>(wave[i])].push_back(static_cast<int>(i));
+  }
+  for (const std::vector<int>& members : waves) {
+    RunParallel(static_cast<int>(members.size()), 1,
+                [&](int k) { design(*strips.GetAt(members[static_cast<std::size_t>(k)])); });
+    for (std::size_t k = 0; k < members.size(); ++k) step();
+  }
+}
+
+template <class Strip>
+std::array<const CIntArray*, 1> OwnPlates(const Strip& s) {
+  return {&s.arrPlate};
+}
+
 // Five passes in the order column, wall, room, grid strips and strips beside foundation beams; each
 // strip's sections are reset first and step() is called once per strip, passEnd() after each pass.
 void DesignStripPasses(const std::function<void()>& step, const std::function<void()>& passEnd) {
   CBaseModel& m = *g_pCurModel;
   const bool aci = m.m_nCodeType == 2;
-  for (CColumnSlab* s : m.m_aColumnSlab) {
-    if (s == nullptr) continue;
-    for (CSlabSect* x : s->pSect) x->Initialize();
-    aci ? s->Design_ACI() : s->Design();
-    step();
-  }
+  const auto own = [](const auto& s) { return OwnPlates(s); };
+  DesignStrips(m.m_aColumnSlab, own, [&](CColumnSlab& s) {
+    for (CSlabSect* x : s.pSect) x->Initialize();
+    aci ? s.Design_ACI() : s.Design();
+  }, step);
   passEnd();
-  for (CWallSlab* s : m.m_aWallSlab) {
-    if (s == nullptr) continue;
-    s->pSect->Initialize();
-    aci ? s->Design_ACI() : s->Design();
-    step();
-  }
+  DesignStrips(m.m_aWallSlab, own, [&](CWallSlab& s) {
+    s.pSect->Initialize();
+    aci ? s.Design_ACI() : s.Design();
+  }, step);
   passEnd();
-  for (CRoomSlab* s : m.m_aRoomSlab) {
-    if (s == nullptr) continue;
-    for (CSlabSect* x : s->pSect) x->Initialize();
+  DesignStrips(m.m_aRoomSlab, [](const CRoomSlab& s) { return std::array<const CIntArray*, 2>{&s.arrPlate, &s.arrPlateAll}; },
+               [&](CRoomSlab& s) {
+                 for (CSlabSect* x : s.pSect) x->Initialize();
+                 if (aci) {
+                   s.DesignTop_ACI();
+                   s.DesignBottom_ACI();
+                   s.DesignTopAll_ACI();
+                   s.DesignBottomAll_ACI();
+                 } else {
+                   s.DesignTop();
+                   s.DesignBottom();
+                   s.DesignTopAll();
+                   s.DesignBottomAll();
+                 }
+               }, step);
+  passEnd();
+  DesignStrips(m.m_aGridSlab, own, [&](CGridSlab& s) {
+    for (CSlabSect* x : s.pSect) x->Initialize();
     if (aci) {
-      s->DesignTop_ACI();
-      s->DesignBottom_ACI();
-      s->DesignTopAll_ACI();
-      s->DesignBottomAll_ACI();
+      s.DesignTop_ACI();
+      s.DesignBottom_ACI();
     } else {
-      s->DesignTop();
-      s->DesignBottom();
-      s->DesignTopAll();
-      s->DesignBottomAll();
+      s.DesignTop();
+      s.DesignBottom();
     }
-    step();
-  }
+  }, step);
   passEnd();
-  for (CGridSlab* s : m.m_aGridSlab) {
-    if (s == nullptr) continue;
-    for (CSlabSect* x : s->pSect) x->Initialize();
+  DesignStrips(m.m_aDiliangSlab, own, [&](CDiliangSlab& s) {
+    s.pSect->Initialize();
     if (aci) {
-      s->DesignTop_ACI();
-      s->DesignBottom_ACI();
+      s.DesignSide1_ACI();
+      s.DesignSide2_ACI();
     } else {
-      s->DesignTop();
-      s->DesignBottom();
+      s.DesignSide1();
+      s.DesignSide2();
     }
-    step();
-  }
-  passEnd();
-  for (CDiliangSlab* s : m.m_aDiliangSlab) {
-    if (s == nullptr) continue;
-    s->pSect->Initialize();
-    if (aci) {
-      s->DesignSide1_ACI();
-      s->DesignSide2_ACI();
-    } else {
-      s->DesignSide1();
-      s->DesignSide2();
-    }
-    step();
-  }
+  }, step);
   passEnd();
 }
 
