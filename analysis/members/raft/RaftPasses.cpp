@@ -25,40 +25,23 @@
 
 namespace {
 
-// Wave of each strip: one after the last earlier strip sharing a plate with it, so that the strips of
-// a wave share no plate and every plate is designed by its strips in their order (a plate's design
-// writes its shown values and, for the time of a design, its angle). Empty when a plate index is out
-// of its model's range.
-template <class Array, class Lists>
-std::vector<int> StripWaves(const Array& strips, Lists lists) {
-  const INT_PTR counts[2] = {StripPlateList(0).GetSize(), StripPlateList(1).GetSize()};
-  std::vector<int> last[2] = {std::vector<int>(static_cast<std::size_t>(counts[0]), -1),
-                              std::vector<int>(static_cast<std::size_t>(counts[1]), -1)};
-  std::vector<int> wave(static_cast<std::size_t>(strips.GetSize()), 0);
-  for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
-    const auto* s = strips.GetAt(i);
-    if (s == nullptr) continue;
-    const int model = s->bFsb != 0 ? 1 : 0;
-    int w = 0;
-    for (const CIntArray* list : lists(*s))
-      for (const int p : *list) {
-        if (p < 0 || p >= counts[model]) return {};
-        w = std::max(w, last[model][static_cast<std::size_t>(p)] + 1);
-      }
-    for (const CIntArray* list : lists(*s))
-      for (const int p : *list) last[model][static_cast<std::size_t>(p)] = w;
-    wave[static_cast<std::size_t>(i)] = w;
-  }
-  return wave;
-}
-
 // design(s) and step() on every strip of the array: the strips of a wave side by side, the waves in turn;
 // in turn under an edition other than 0, 1, 2 (the plate design switches the model's edition for it).
 template <class Array, class Lists, class Design>
 void DesignStrips(const Array& strips, Lists lists, Design design, const std::function<void()>& step) {
   const int edition = g_pCurModel->m_nCodeType;
   std::vector<int> wave;
-  if (edition == 0 || edition == 1 || edition == 2) wave = StripWaves(strips, lists);
+  if (edition == 0 || edition == 1 || edition == 2) {
+    std::vector<StripPlateLists> plates(static_cast<std::size_t>(strips.GetSize()));
+    for (INT_PTR i = 0; i < strips.GetSize(); ++i)
+      if (const auto* s = strips.GetAt(i)) {
+        StripPlateLists& p = plates[static_cast<std::size_t>(i)];
+        p.present = true;
+        p.model = s->bFsb != 0 ? 1 : 0;
+        for (const CIntArray* list : lists(*s)) p.lists.push_back(list);
+      }
+    wave = SharedPlateWaves(plates, StripPlateList(0).GetSize(), StripPlateList(1).GetSize());
+  }
   if (wave.empty()) {
     for (auto* s : strips) {
       if (s == nullptr) continue;
@@ -69,7 +52,7 @@ void DesignStrips(const Array& strips, Lists lists, Design design, const std::fu
   }
   std::vector<std::vector<int>> waves;
   for (std::size_t i = 0; i < wave.size(); ++i) {
-    if (strips.GetAt(static_cast<INT_PTR>(i)) == nullptr) continue;
+    if (wave[i] < 0) continue;
     if (waves.size() <= static_cast<std::size_t>(wave[i])) waves.resize(static_cast<std::size_t>(wave[i]) + 1);
     waves[static_cast<std::size_t>(wave[i])].push_back(static_cast<int>(i));
   }

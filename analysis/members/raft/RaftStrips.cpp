@@ -199,6 +199,29 @@ void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle,
   PlateMoments(plate, comb, kind, angle, along, across);
 }
 
+std::vector<int> SharedPlateWaves(const std::vector<StripPlateLists>& strips, INT_PTR mainPlates, INT_PTR fsbPlates) {
+  const INT_PTR counts[2] = {mainPlates, fsbPlates};
+  std::vector<int> last[2] = {std::vector<int>(static_cast<std::size_t>(std::max<INT_PTR>(mainPlates, 0)), -1),
+                              std::vector<int>(static_cast<std::size_t>(std::max<INT_PTR>(fsbPlates, 0)), -1)};
+  std::vector<int> wave(strips.size(), -1);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const StripPlateLists& s = strips[i];
+    if (!s.present) continue;
+    const int model = s.model != 0 ? 1 : 0;
+    std::vector<int>& at = last[model];
+    int w = 0;
+    for (const CIntArray* list : s.lists)
+      for (const int p : *list) {
+        if (p < 0 || p >= counts[model]) return {};
+        w = std::max(w, at[static_cast<std::size_t>(p)] + 1);
+      }
+    for (const CIntArray* list : s.lists)
+      for (const int p : *list) at[static_cast<std::size_t>(p)] = w;
+    wave[i] = w;
+  }
+  return wave;
+}
+
 void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
   const CFeaPlateArray& all = StripPlates(bFsb);
   const auto isCapOrFooting = [](int code) {

@@ -258,6 +258,17 @@ CFeaPlate* FindGoverningPlateOf(const CIntArray& plates, int bFsb, double angle,
 /// Plate moments at the angle (0 without plate results), kN·m per m.
 void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across);
 
+/// The plates a strip designs: its model (0 main, 1 waterproof slab) and its plate lists.
+struct StripPlateLists {
+  bool present = false;  ///< false for an empty slot of the strip array
+  int model = 0;
+  std::vector<const CIntArray*> lists;
+};
+/// Wave of each strip, 0 first: one after the last earlier strip sharing a plate of its model with it, so
+/// that the strips of a wave share no plate and every plate meets its strips in their order. -1 for an
+/// empty slot; an empty result when a plate index is outside its model's count.
+std::vector<int> SharedPlateWaves(const std::vector<StripPlateLists>& strips, INT_PTR mainPlates, INT_PTR fsbPlates);
+
 /// Drops, scanning from the last, plates of pile caps and isolated footings, plates under a column pier and
 /// plates of another raft or sub-region.
 void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft);

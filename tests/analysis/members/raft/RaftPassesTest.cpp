@@ -1,9 +1,12 @@
 // Raft bearing capacity and the model-wide raft passes: bearing values, net base pressure, strip design gate.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
@@ -177,6 +180,50 @@ TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResul
   DesignAllRaftStrips();  // no plate results: a message, nothing designed
   g_StripPlateServices = saved;
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
+}
+
+// Strips sharing a plate never run side by side and meet their plates in the array's order; each goes
+// into the first wave after the strips before it that share a plate.
+TEST(StripWaves, StripsSharingAPlateFollowInOrder) {
+  struct Strip {
+    bool present;
+    int model;
+    std::vector<std::vector<int>> lists;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Strip> strips;
+    std::vector<int> waves;
+  };
+  const std::vector<Case> cases = {
+      {"disjoint", {{true, 0, {{0, 1}}}, {true, 0, {{2, 3}}}, {true, 0, {{4}}}}, {0, 0, 0}},
+      {"one plate, three strips", {{true, 0, {{5}}}, {true, 0, {{5}}}, {true, 0, {{5}}}}, {0, 1, 2}},
+      // Crossing lines: the second direction after the first; the last shares only with wave 0.
+      {"crossing", {{true, 0, {{0, 1, 2}}}, {true, 0, {{6, 7, 8}}}, {true, 0, {{1, 7}}}, {true, 0, {{2, 8}}}, {true, 0, {{0}}}},
+       {0, 0, 1, 1, 1}},
+      // A chain: 0-1 share plate 1, 1-2 plate 2, so 2 after 1 although it shares nothing with 0.
+      {"chain", {{true, 0, {{0, 1}}}, {true, 0, {{1, 2}}}, {true, 0, {{2, 3}}}, {true, 0, {{9}}}}, {0, 1, 2, 0}},
+      // The second list of a panel (all its plates) counts as well.
+      {"two lists", {{true, 0, {{0}, {0, 4}}}, {true, 0, {{4}}}}, {0, 1}},
+      // Plate 3 of the waterproof slab is not plate 3 of the raft; an empty slot has no wave.
+      {"two models", {{true, 0, {{3}}}, {false, 0, {}}, {true, 1, {{3}}}, {true, 1, {{3}}}}, {0, -1, 0, 1}},
+      {"plate out of range", {{true, 0, {{0}}}, {true, 1, {{4}}}}, {}},
+      {"negative plate", {{true, 0, {{-1}}}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<CIntArray>> arrays(c.strips.size());
+    std::vector<StripPlateLists> in(c.strips.size());
+    for (std::size_t i = 0; i < c.strips.size(); ++i) {
+      in[i].present = c.strips[i].present;
+      in[i].model = c.strips[i].model;
+      arrays[i].resize(c.strips[i].lists.size());
+      for (std::size_t k = 0; k < arrays[i].size(); ++k) {
+        for (const int p : c.strips[i].lists[k]) arrays[i][k].Add(p);
+        in[i].lists.push_back(&arrays[i][k]);
+      }
+    }
+    EXPECT_EQ(SharedPlateWaves(in, 10, 4), c.waves) << c.name;
+  }
 }
 
 }  // namespace
