@@ -558,7 +558,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // Rows below the diagonal of every node column of the factor, in nodes and in equations: each
     // row's subtree walked once.
     // Rows are independent: ranges of them side by side, each counting into its own arrays.
-    std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0);
+    std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0),
+        rowLength(static_cast<size_t>(m));
     {
         // The rows near the root walk the most: the rows go in small runs to whichever thread is free.
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
@@ -575,12 +576,15 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                 for (int64_t k = k0, end = std::min(m, k0 + kRun); k < end; ++k) {
                     const idx_t v = order[k];
                     mark[k] = k;
+                    int64_t length = 0;
                     for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
                         for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
                             mark[i] = k;
                             ++cnt[i];
                             eq[i] += graph.weight[v];
+                            ++length;
                         }
+                    rowLength[k] = length;
                 }
         });
         for (int t = 1; t < parts; ++t)
@@ -726,31 +730,89 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int64_t p = par[first[s + 1] - 1];
         sparent[s] = p < 0 ? -1 : superOf[p];
     }
-    // Rows of every supernode in nodes: its own, then every later row whose subtree reaches it.
+    // Rows of every supernode in nodes: its own, then every later row whose subtree reaches it, in
+    // ascending order. The rows go in contiguous runs of about equal walks: each run counts its rows
+    // per supernode, the counts give every run its place in each supernode, and each run walks
+    // again to write its rows there.
     std::vector<int64_t> nodeStart(static_cast<size_t>(nsuper) + 1, 0);
     for (int64_t s = 0; s < nsuper; ++s) nodeStart[s + 1] = nodeStart[s] + rowsNodes[s];
-    std::vector<int64_t> rowNodes(static_cast<size_t>(nodeStart[nsuper])), fill(static_cast<size_t>(nsuper));
-    for (int64_t s = 0; s < nsuper; ++s) {
-        fill[s] = nodeStart[s];
-        for (int64_t k = first[s]; k < first[s + 1]; ++k) rowNodes[fill[s]++] = k;
-    }
+    std::vector<int64_t> rowNodes(static_cast<size_t>(nodeStart[nsuper]));
     {
-        std::vector<int64_t> flag(static_cast<size_t>(nsuper), -1);
-        for (int64_t k = 0; k < m; ++k) {
-            flag[superOf[k]] = k;
-            const idx_t v = node[k];
-            for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q) {
-                const int64_t i = pos[adj[q]];
-                if (i > k) continue;
-                for (int64_t s = superOf[i]; flag[s] != k; s = sparent[s]) {
-                    if (s < 0 || fill[s] >= nodeStart[s + 1]) return nullptr;
-                    flag[s] = k;
-                    rowNodes[fill[s]++] = k;
-                }
+        const int parts = m < (int64_t{1} << 14) ? 1 : threads;
+        const int runs = parts == 1 ? 1 : 4 * parts;
+        std::vector<int64_t> runStart(static_cast<size_t>(runs) + 1, m);
+        {
+            double total = 0.0;
+            for (int64_t k = 0; k < m; ++k) total += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
+            double sum = 0.0;
+            int r = 0;
+            runStart[0] = 0;
+            for (int64_t k = 0; k < m && r + 1 < runs; ++k) {
+                sum += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
+                while (r + 1 < runs && sum >= total * (r + 1) / runs) runStart[++r] = k + 1;
             }
         }
-        for (int64_t s = 0; s < nsuper; ++s)
-            if (fill[s] != nodeStart[s + 1]) return nullptr;
+        // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go.
+        std::vector<int64_t> at(static_cast<size_t>(runs) * static_cast<size_t>(nsuper), 0);
+        std::atomic<bool> broken{false};
+        auto walk = [&](bool write) {
+            std::atomic<int> nextRun{0};
+            WorkerPool::Get().Run(parts, [&](int) {
+                std::vector<int64_t> flag(static_cast<size_t>(nsuper), -1);
+                for (int r; (r = nextRun.fetch_add(1)) < runs;) {
+                    int64_t* place = at.data() + static_cast<size_t>(r) * static_cast<size_t>(nsuper);
+                    for (int64_t k = runStart[r]; k < runStart[r + 1]; ++k) {
+                        flag[superOf[k]] = k;
+                        const idx_t v = node[k];
+                        for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q) {
+                            const int64_t i = pos[adj[q]];
+                            if (i > k) continue;
+                            int64_t s = superOf[i];
+                            for (; s >= 0 && flag[s] != k; s = sparent[s]) {
+                                flag[s] = k;
+                                if (!write) {
+                                    ++place[s];
+                                } else if (runs > 1 || place[s] < nodeStart[s + 1]) {
+                                    rowNodes[place[s]++] = k;
+                                } else {
+                                    broken = true;
+                                    return;
+                                }
+                            }
+                            if (s < 0) {
+                                broken = true;
+                                return;
+                            }
+                        }
+                    }
+                }
+            });
+        };
+        if (runs > 1) {
+            walk(false);
+            if (broken) return nullptr;
+        } else {   // one run: its counts are the rows less the supernode's own
+            for (int64_t s = 0; s < nsuper; ++s) at[s] = rowsNodes[s] - (first[s + 1] - first[s]);
+        }
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s) {
+                int64_t next = nodeStart[s];
+                for (int64_t k = first[s]; k < first[s + 1]; ++k) rowNodes[next++] = k;
+                for (int r = 0; r < runs; ++r) {
+                    int64_t& place = at[static_cast<size_t>(r) * static_cast<size_t>(nsuper) + static_cast<size_t>(s)];
+                    const int64_t count = place;
+                    place = next;
+                    next += count;
+                }
+                if (next != nodeStart[s + 1]) broken = true;
+            }
+        });
+        if (broken) return nullptr;
+        walk(true);
+        if (broken) return nullptr;
+        if (runs == 1)
+            for (int64_t s = 0; s < nsuper; ++s)
+                if (at[s] != nodeStart[s + 1]) return nullptr;
     }
     // Expanded to equations.
     int64_t ssize = 0, xsize = 0;

@@ -820,13 +820,14 @@ NodeMesh MixedNodeMesh(int nx, int ny, std::mt19937& gen, int64_t dropAt = -1)
 }
 
 // The node graph of a large pattern is built in ranges of equations and of nodes side by side,
-// nodes of mixed widths straddling the ranges' bounds: on 2, 3 and 8 threads the factor has the
-// one-thread factor's structure and solution, block full and with one entry gone, and A·x = b.
+// nodes of mixed widths straddling the ranges' bounds, and the supernodes' rows are found in runs
+// of rows side by side (over 2^14 nodes): on 2, 3 and 8 threads the factor has the one-thread
+// factor's structure and solution, block full and with one entry gone, and A·x = b.
 TEST(SparseCholesky, TheNodeGraphOnManyThreadsIsTheOneThreadGraph)
 {
     std::mt19937 gen(977);
-    const NodeMesh full = MixedNodeMesh(64, 64, gen);
-    const NodeMesh gap = MixedNodeMesh(64, 64, gen, 7001);
+    const NodeMesh full = MixedNodeMesh(130, 130, gen);
+    const NodeMesh gap = MixedNodeMesh(130, 130, gen, 30001);
     for (const NodeMesh* m : {&full, &gap}) {
         SCOPED_TRACE(m == &full ? "block full" : "an entry gone");
         ASSERT_GE(m->p.rowIndex.size(), size_t{1} << 17);   // large enough for ranges
