@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -97,9 +98,39 @@ LargeBlocks& Blocks()
     return blocks;
 }
 
+/// Set on a thread while it allocates the analysis's arrays: they are ordinary blocks, so that
+/// the kept block waits for the factor's values (freeing it costs as much as the analysis's
+/// passes).
+thread_local bool t_ordinaryBlocks = false;
+/// Set on a thread that hands the blocks it would free to the caller (to be freed off the
+/// critical path).
+thread_local std::vector<void*>* t_evicted = nullptr;
+
+class OrdinaryBlocks {
+public:
+    OrdinaryBlocks() : m_saved(t_ordinaryBlocks) { t_ordinaryBlocks = true; }
+    ~OrdinaryBlocks() { t_ordinaryBlocks = m_saved; }
+    OrdinaryBlocks(const OrdinaryBlocks&) = delete;
+    OrdinaryBlocks& operator=(const OrdinaryBlocks&) = delete;
+
+private:
+    bool m_saved;
+};
+
+class EvictInto {
+public:
+    explicit EvictInto(std::vector<void*>& into) : m_saved(t_evicted) { t_evicted = &into; }
+    ~EvictInto() { t_evicted = m_saved; }
+    EvictInto(const EvictInto&) = delete;
+    EvictInto& operator=(const EvictInto&) = delete;
+
+private:
+    std::vector<void*>* m_saved;
+};
+
 void* LargePageMalloc(size_t size)
 {
-    if (size < kLarge) return std::malloc(size);
+    if (size < kLarge || t_ordinaryBlocks) return std::malloc(size);
     LargeBlocks& b = Blocks();
     std::lock_guard<std::mutex> guard(b.lock);
     if (b.kept && b.keptSize >= size && b.keptSize / 2 <= size) {
@@ -109,7 +140,15 @@ void* LargePageMalloc(size_t size)
         return p;
     }
     if (b.kept) {   // a block that does not fit is not kept beside a new one
-        std::free(b.kept);
+        if (t_evicted) {
+            try {
+                t_evicted->push_back(b.kept);
+            } catch (const std::bad_alloc&) {
+                std::free(b.kept);
+            }
+        } else {
+            std::free(b.kept);
+        }
         b.kept = nullptr;
     }
     void* p = nullptr;
@@ -2114,6 +2153,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     if (!found) {
         {
             SerialRegion serial;
+            OrdinaryBlocks ordinary;
             NodeGraph graph;
             std::vector<idx_t> order;
             const auto o0 = std::chrono::steady_clock::now();
@@ -2151,15 +2191,28 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     const cholmod_factor& L = *d.factor;
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
     // much as the numeric phase's arithmetic on a large factor); the numeric phase waits for it.
-    if (L.is_super && m_numeric == Numeric::Own && cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common)) {
-        double* Lx = static_cast<double*>(L.x);
-        const size_t count = L.xsize;
-        try {
-            d.toucher = std::thread([Lx, count] { ZeroLarge(Lx, count); });
-        } catch (const std::system_error&) {
-            ZeroLarge(Lx, count);
+    // A kept block too small or too large for them is freed there too, before the touching.
+    if (L.is_super && m_numeric == Numeric::Own) {
+        std::vector<void*> evicted;
+        bool real;
+        {
+            EvictInto into(evicted);
+            real = cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common);
         }
-        d.touched = Lx;
+        if (real) {
+            auto touch = [evicted, Lx = static_cast<double*>(L.x), count = L.xsize] {
+                for (void* p : evicted) std::free(p);
+                ZeroLarge(Lx, count);
+            };
+            try {
+                d.toucher = std::thread(touch);
+            } catch (const std::system_error&) {
+                touch();
+            }
+            d.touched = static_cast<double*>(L.x);
+        } else {
+            for (void* p : evicted) std::free(p);
+        }
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
     if (newPlaces) d.places = PlacesOf(pattern, L, m_threads);
