@@ -1,9 +1,12 @@
 // Engine binding, the frame of one engine run and the read-back of its results.
 #include "stages/BaseModelRun.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/AnalysisDriverState.h"
@@ -28,6 +31,7 @@
 #include "session/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
+#include "winapi/Threads.h"
 #include "winapi/WinCrt.h"
 
 namespace {
@@ -140,6 +144,61 @@ void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, in
   }
 }
 
+struct CaseRead {
+  int caseId;
+  ResultSet set;
+  int i;
+  int steps;
+};
+
+// Whether each read fills its own record and every node and beam already holds records 0 .. the highest
+// read of each list; then no read makes a record and the cases touch nothing in common.
+bool RecordsMade(CBaseModel& m, const std::vector<CaseRead>& reads) {
+  std::vector<std::pair<int, int>> slots;
+  for (const CaseRead& c : reads) slots.emplace_back(c.set, c.i);
+  std::sort(slots.begin(), slots.end());
+  if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) return false;
+  int nodeTop[4] = {-1, -1, -1, -1}, beamTop[4] = {-1, -1, -1, -1};
+  for (const CaseRead& c : reads) {
+    nodeTop[c.set] = std::max(nodeTop[c.set], c.i);
+    if ((c.steps & (kReaction | kForces)) != 0) beamTop[c.set] = std::max(beamTop[c.set], c.i);
+  }
+  auto made = [](const auto& list, int top) {
+    if (list.GetSize() <= top) return false;
+    for (int j = 0; j <= top; ++j)
+      if (list[j] == nullptr) return false;
+    return true;
+  };
+  std::atomic<bool> ok{true};
+  RunParallel(static_cast<int>(m.m_aFeaPoint.GetSize()), 2048, [&](int k) {
+    CFeaPoint* p = m.m_aFeaPoint[k];
+    if (p == nullptr) return;
+    for (int s = 0; s < 4; ++s)
+      if (nodeTop[s] >= 0 && !made(NodeList(*p, static_cast<ResultSet>(s)), nodeTop[s])) ok = false;
+  });
+  RunParallel(static_cast<int>(m.m_aFeaBeam.GetSize()), 2048, [&](int k) {
+    CFeaBeam* b = m.m_aFeaBeam[k];
+    if (b == nullptr) return;
+    for (int s = 0; s < 4; ++s)
+      if (beamTop[s] >= 0 && !made(BeamList(*b, static_cast<ResultSet>(s)), beamTop[s])) ok = false;
+  });
+  return ok;
+}
+
+// The cases read side by side when their records are all made, else in turn.
+void ReadCases(CBaseModel& m, FeaResults& r, const std::vector<CaseRead>& reads, int baseModel, double dispSign) {
+  const auto one = [&](int k) {
+    const CaseRead& c = reads[static_cast<size_t>(k)];
+    ReadCase(m, r, c.caseId, c.set, c.i, c.steps, baseModel, dispSign);
+  };
+  const int count = static_cast<int>(reads.size());
+  if (count > 1 && RecordsMade(m, reads)) {
+    RunParallel(count, 1, one);
+  } else {
+    for (int k = 0; k < count; ++k) one(k);
+  }
+}
+
 // Case ids of the second group, by name, from the engine's list of result cases.
 std::map<std::wstring, int> CaseIdsByName(FeaResults& r) {
   std::map<std::wstring, int> ids;
@@ -232,33 +291,35 @@ int RunModel(const RunSetup& setup) {
     return 0;
   }
   const CCalModel& c = *cal;
+  std::vector<CaseRead> reads;
   if (setup.kind == 0) {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i) {
       const int id = FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]);
-      ReadCase(*m, *r, id, kSource, c.m_arrCaseId[i] - 1, kSpringsSet | kDisp | kValues | kReaction | kForces, 0,
-               -1.0);
+      reads.push_back({id, kSource, c.m_arrCaseId[i] - 1, kSpringsSet | kDisp | kValues | kReaction | kForces});
     }
+    ReadCases(*m, *r, reads, 0, -1.0);
   } else if (setup.kind == 2) {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
-      ReadCase(*m, *r, FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), kForces, 0,
-               -1.0);
+      reads.push_back({FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), kForces});
+    ReadCases(*m, *r, reads, 0, -1.0);
     return 1;
   } else if (m->m_aFeaSolid.GetSize() > 0 && (m->m_pCalPara == nullptr || (m->m_pCalPara->nGrid3D & 1) != 0)) {
     ReadSolidModelResults(&e);
   } else {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
-      ReadCase(*m, *r, FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i),
-               kSpringsAdd | kDisp | kValues | kReaction | kForces, 1, -1.0);
+      reads.push_back({FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i),
+                       kSpringsAdd | kDisp | kValues | kReaction | kForces});
     const std::map<std::wstring, int> byName =
         c.m_arrPartCaseId.empty() ? std::map<std::wstring, int>() : CaseIdsByName(*r);
     for (size_t i = 0; i < c.m_arrPartCaseId.size(); ++i) {
       auto it = byName.find(c.m_arrPartCaseName[i]);
-      ReadCase(*m, *r, it != byName.end() ? it->second : 0, kPart, static_cast<int>(i),
-               kSpringsSet | kDisp | kValues | kReaction | kForces, 1, -1.0);
+      reads.push_back({it != byName.end() ? it->second : 0, kPart, static_cast<int>(i),
+                       kSpringsSet | kDisp | kValues | kReaction | kForces});
     }
     for (size_t i = 0; i < c.m_arrExtraCaseId.size(); ++i)
-      ReadCase(*m, *r, FindCaseId(e, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i),
-               kSpringsSet | kDisp | kReaction, 1, -1.0);
+      reads.push_back({FindCaseId(e, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i),
+                       kSpringsSet | kDisp | kReaction});
+    ReadCases(*m, *r, reads, 1, -1.0);
   }
   cal.reset();
   g_pCalModel = nullptr;

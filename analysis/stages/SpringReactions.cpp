@@ -1,5 +1,6 @@
 // Pile and soil reactions from node displacements, beam output, and the stiffness-iteration state.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "classlib/CException.h"
@@ -49,16 +50,16 @@ double Reaction(const CNodeKiArray& links, int set, int record, double k, std::v
   return n;
 }
 
-double PileCaseReaction(const CPile& p, int set, int record, double k) {
-  std::vector<double> ks, ds;
+double PileCaseReaction(const CPile& p, int set, int record, double k, std::vector<double>& ks,
+                        std::vector<double>& ds) {
   const int n = static_cast<int>(Reaction(p.m_aKi, set, record, k, ks, ds));
   double r = 0.0;
   CalcuPileR(n, ks.data(), ds.data(), r);
   return r;
 }
 
-double PlateCaseReaction(const CFeaPlate& p, int set, int record, double k) {
-  std::vector<double> ks, ds;
+double PlateCaseReaction(const CFeaPlate& p, int set, int record, double k, std::vector<double>& ks,
+                         std::vector<double>& ds) {
   const int n = static_cast<int>(Reaction(p.m_aKiA, set, record, k, ks, ds));
   if (p.m_dArea <= 1.0) return 0.0;
   double r = 0.0;
@@ -93,20 +94,28 @@ double PileTwoWayReaction(const CPile& p, int set, int record, double kc, double
   return r;
 }
 
-// Each pile and plate writes only its own record: they are taken side by side.
-void CaseSet(CBaseModel& m, int set, int record, int kind) {
+// Records (set, record) of the piles and plates; each pile and plate writes only its own records, so they
+// are taken side by side, every one of them through the records in the order given.
+void CaseSets(CBaseModel& m, const std::vector<std::pair<int, int>>& records, int kind) {
+  if (records.empty()) return;
   RunParallel(static_cast<int>(m.m_aPile.GetSize()), 16, [&](int i) {
     CPile* p = m.m_aPile[i];
     if (p == nullptr || p->m_aKi.GetSize() == 0) return;
     const double k = kind == 3 ? PileTensionK(*p) : PileCompressK(*p);
-    SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k);
+    std::vector<double> ks, ds;
+    for (const auto& [set, record] : records)
+      SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k, ks, ds);
   });
   RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 128, [&](int i) {
     CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr || p->m_aKiA.GetSize() == 0) return;
-    double r = 0.0;
-    if (set != 1 || p->m_bNoSoil == 0) r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(*p));
-    SetOf(*p, set).GetAt(record)->dValue[0] = r;
+    std::vector<double> ks, ds;
+    for (const auto& [set, record] : records) {
+      double r = 0.0;
+      if (set != 1 || p->m_bNoSoil == 0)
+        r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(*p), ks, ds);
+      SetOf(*p, set).GetAt(record)->dValue[0] = r;
+    }
   });
 }
 
@@ -131,20 +140,22 @@ CFeaBeam* BeamAt(CBaseModel& m, int beam) { return m.m_aFeaBeam.GetAt(beam); }
 }  // namespace
 
 void CBaseModel::CalcuCaseReactions(int kind) {
+  std::vector<std::pair<int, int>> records;
   if (kind == 2) {
     for (const CResult* r : m_aCaseResult)
-      if (r != nullptr) CaseSet(*this, 0, r->nNumber, 2);
+      if (r != nullptr) records.emplace_back(0, r->nNumber);
     const int stage = std::min(RecordCount(*this, 1), 4);
-    for (int i = 0; i < stage; ++i) CaseSet(*this, 1, i, 2);
+    for (int i = 0; i < stage; ++i) records.emplace_back(1, i);
     const int slab = std::min(RecordCount(*this, 2), 5);
-    for (int i = 0; i < slab; ++i) CaseSet(*this, 2, i, 2);
+    for (int i = 0; i < slab; ++i) records.emplace_back(2, i);
   } else if (kind == 3) {
     for (const CResult* r : m_aCaseResult)
       if (r != nullptr && r->nType == 112) {
-        CaseSet(*this, 0, r->nNumber, 3);
+        records.emplace_back(0, r->nNumber);
         break;
       }
   }
+  CaseSets(*this, records, kind);
 }
 
 void CBaseModel::CalcuCombReactions() {

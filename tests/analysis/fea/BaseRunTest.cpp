@@ -139,6 +139,46 @@ TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
   }
 }
 
+// The cases are read side by side only when every record they fill is made; a list short of a record or
+// with an empty slot is read in turn and gets its records. Either way w = 1000·q/k and the springs carry
+// the whole load (4 m² of plates).
+TEST_F(BaseRun, CasesAreReadIntoTheirRecordsSideBySideOrInTurn) {
+  enum Change { kNone, kShort, kEmpty, kNullSlot };
+  for (const Change change : {kNone, kShort, kEmpty, kNullSlot}) {
+    SCOPED_TRACE(change);
+    TearDown();
+    SetUp();
+    const double k = 20000.0;
+    BuildRaft(2, k);
+    M().CreateMemberResults();
+    CFeaPointResultArray& list = M().m_aFeaPoint[4]->m_aCaseResult;
+    ASSERT_EQ(list.GetSize(), 2);
+    if (change == kShort) {
+      delete list[1];
+      list.RemoveAt(1);
+    } else if (change == kEmpty) {
+      for (CFeaPointResult* r : list) delete r;
+      list.RemoveAll();
+    } else if (change == kNullSlot) {
+      delete list[1];
+      list.SetAt(1, nullptr);
+    }
+    ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+    const double q[2] = {15.0, 10.0};
+    for (int c = 0; c < 2; ++c) {
+      double sum = 0.0;
+      for (const CFeaPoint* p : M().m_aFeaPoint) {
+        ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+        const CFeaPointResult* r = p->m_aCaseResult[c];
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->dValue[3], 1000.0 * q[c] / k, 1e-9) << c << " " << p->m_nIndex;
+        sum += r->dValue[0];
+      }
+      EXPECT_NEAR(sum, q[c] * 4.0, 1e-6) << c;
+    }
+  }
+}
+
 TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
   // Two equal 60 m beams crossing at their middles (each restrains the other's twist), 0.5 m elements,
   // b × h = 500 × 500, E = 30000 N/mm², k = 20000 kN/m³, 200 kN at the crossing. By symmetry each beam
