@@ -12,6 +12,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "winapi/Threads.h"
 
 namespace plateloads {
 
@@ -21,12 +22,18 @@ bool Inside(const gePolygon2d& poly, const geRect2d& box, const gePoint2d& p) {
   return box.PtIn(p) && poly.PtIn(p) != 0;
 }
 
-// Plates whose centre lies inside the polygon.
+// Plates whose centre lies inside the polygon, in the model's order; the plates are tried side by side.
 std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolygon2d& poly) {
-  std::vector<const CFeaPlate*> list;
   const geRect2d box = poly.RectBound();
-  for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && Inside(poly, box, p->m_pt)) list.push_back(p);
+  const int n = static_cast<int>(m.m_aFeaPlate.GetSize());
+  std::vector<char> in(static_cast<std::size_t>(n), 0);
+  RunParallel(n, 1024, [&](int i) {
+    const CFeaPlate* p = m.m_aFeaPlate[i];
+    in[static_cast<std::size_t>(i)] = p != nullptr && Inside(poly, box, p->m_pt) ? 1 : 0;
+  });
+  std::vector<const CFeaPlate*> list;
+  for (int i = 0; i < n; ++i)
+    if (in[static_cast<std::size_t>(i)] != 0) list.push_back(m.m_aFeaPlate[i]);
   return list;
 }
 

@@ -361,9 +361,12 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
         f.n += (dead ? t->m_dAddDead : t->m_dAddLive) * l.Length() * 0.001;
     }
   }
+  std::vector<const CFeaPlate*> inside;
+  bool found = false;
   const auto plates = [&](int plateBits) {
-    const std::vector<const CFeaPlate*> list = PlatesInPolygon(*m, poly);
-    return SumPlates(list.data(), static_cast<int>(list.size()), plateBits, polyArea, scale);
+    if (!found) inside = PlatesInPolygon(*m, poly);
+    found = true;
+    return SumPlates(inside.data(), static_cast<int>(inside.size()), plateBits, polyArea, scale);
   };
   if ((bits & kPlateLoads) != 0 && PlateBitsOfCase(type) != 0) f.n += plates(PlateBitsOfCase(type));
   if ((bits & kSelfWeight) != 0 && IsWeightCase(type))

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -135,12 +136,22 @@ void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool l
   std::sort(plates.begin(), plates.end());
   plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
   std::vector<CFeaPlate*> summed;
-  for (CFeaPlate* p : plates) {
-    if (p == nullptr) continue;
-    if (g_pCjDispPoint != nullptr && (layered || (p->m_dCurK > 99.0 && p->HasPileNode() == 0)))
-      summed.push_back(p);
-    else
-      p->CalcuSettle(withSecond, layered);
+  if (g_pCjDispPoint == nullptr) {
+    for (CFeaPlate* p : plates)
+      if (p != nullptr) p->CalcuSettle(withSecond, layered);
+  } else {
+    // The plates not summed take their nodes' mean settlement, each into its own value: side by side.
+    std::vector<char> sums(plates.size(), 0);
+    RunParallel(static_cast<int>(plates.size()), 256, [&](int i) {
+      CFeaPlate* p = plates[static_cast<std::size_t>(i)];
+      if (p == nullptr) return;
+      if (layered || (p->m_dCurK > 99.0 && p->HasPileNode() == 0))
+        sums[static_cast<std::size_t>(i)] = 1;
+      else
+        p->CalcuSettle(withSecond, false);
+    });
+    for (std::size_t i = 0; i < plates.size(); ++i)
+      if (sums[i] != 0) summed.push_back(plates[i]);
   }
   RunSettlePoints(static_cast<int>(summed.size()),
                   [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
