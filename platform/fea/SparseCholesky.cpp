@@ -383,6 +383,7 @@ struct NodeGraph {
     idx_t nodes = 0;
     std::vector<idx_t> xadj, adjncy, weight;
     std::vector<int64_t> first;     // per node, + 1
+    std::vector<idx_t> groupOf;     // per equation, its node
     bool blockFull = false;
 };
 
@@ -435,7 +436,8 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     const int64_t g64 = starts[parts];
     std::vector<int64_t>& first = out.first;
     first.assign(static_cast<size_t>(g64) + 1, n);
-    std::vector<idx_t> groupOf(static_cast<size_t>(n));
+    std::vector<idx_t>& groupOf = out.groupOf;
+    groupOf.resize(static_cast<size_t>(n));
     WorkerPool::Get().Run(parts, [&](int t) {
         const auto [e0, e1] = range(n, t);
         int64_t v = starts[t] - 1;   // a group begun in the range before
@@ -973,11 +975,24 @@ private:
 };
 
 /// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
-/// they land in (entry in A's order, place in the factor's values), and for every supernode the
+/// they land in (entry in A's order, place in the factor's values; or, where the pattern is made
+/// of whole node blocks, one record per block of a pair of nodes), and for every supernode the
 /// supernodes below it that update it (ascending, with the positions of their rows in it).
 struct EntryPlaces {
-    std::vector<int64_t> start;     // per supernode, + 1
+    /// The block of A's column node J and row node I: A's entry (first row of I, column t of J) at
+    /// entry + t·stride + t·(t-1)/2 (a column of J holds t more entries than J's first), the
+    /// rows of I after it; in the factor, row u and column t at place + t·ld + u (Direct: J's
+    /// columns come first in the factor) or place + u·ld + t (Transposed), ld the supernode's
+    /// rows. Diagonal: I = J, rows 0 .. t of column t, placed as Transposed.
+    struct Block {
+        uint32_t entry, place, stride;
+        uint8_t rows, cols, kind;
+    };
+    enum : uint8_t { Direct, Transposed, Diagonal };
+    std::vector<int64_t> start;     // per supernode, + 1: its entries, or its blocks
     UnsetArray<uint32_t> entry, place;
+    UnsetArray<Block> blocks;       // made instead of entry and place where the nodes allow
+    size_t entries = 0;             // A's stored entries placed
     struct Update {
         int64_t d;                  // updating supernode
         int64_t p1, p2;             // its rows in the target: Ls[p1 .. p2)
@@ -1221,7 +1236,23 @@ private:
         const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi, nscol = m_super[s + 1] - m_super[s];
         double* Ljj = m_Lx + m_px[s];
         std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
-        for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
+        if (m_a.blocks.size() == 0) {
+            for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
+            return Ljj;
+        }
+        for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) {
+            const EntryPlaces::Block& b = m_a.blocks[static_cast<size_t>(q)];
+            for (int64_t t = 0; t < b.cols; ++t) {
+                const double* a = m_values + b.entry + t * b.stride + t * (t - 1) / 2;
+                if (b.kind == EntryPlaces::Direct) {
+                    std::copy_n(a, b.rows, m_Lx + b.place + t * nsrow);
+                } else {
+                    double* l = m_Lx + b.place + t;
+                    const int64_t rows = b.kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
+                    for (int64_t u = 0; u < rows; ++u) l[u * nsrow] = a[u];
+                }
+            }
+        }
         return Ljj;
     }
 
@@ -1705,9 +1736,117 @@ void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toF
     }
 }
 
+/// f(p, place) for every entry of A in block b of a supernode of ld rows.
+template <class F>
+void EachBlockEntry(const EntryPlaces::Block& b, int64_t ld, const F& f)
+{
+    for (int64_t t = 0; t < b.cols; ++t) {
+        const int64_t a = b.entry + t * b.stride + t * (t - 1) / 2;
+        const int64_t rows = b.kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
+        for (int64_t u = 0; u < rows; ++u)
+            f(a + u, b.kind == EntryPlaces::Direct ? b.place + t * ld + u : b.place + u * ld + t);
+    }
+}
+
+/// The entry places by node blocks of a block-full pattern whose factor's supernodes are whole
+/// nodes (the node graph's symbolic factor): node ranges of about equal entries side by side, each
+/// counting its blocks per supernode, then filling them in after the ranges before it. Null where
+/// a node is too wide for a block or a row is not where the nodes say.
+std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
+                                           const NodeGraph& graph, const std::vector<int64_t>& inverse,
+                                           const std::vector<int64_t>& superOf, int parts)
+{
+    const int64_t m = graph.nodes;
+    const std::vector<int64_t>& first = graph.first;
+    for (int64_t v = 0; v < m; ++v)
+        if (first[v + 1] - first[v] > UINT8_MAX) return nullptr;
+    const size_t nnz = pattern.rowIndex.size();
+    const int64_t* colStart = pattern.colStart.data();
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    const int64_t* px = static_cast<const int64_t*>(L.px);
+    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const size_t nsuper = L.nsuper;
+    std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, m);
+    cut[0] = 0;
+    for (int t = 1; t < parts; ++t) {
+        const int64_t at = static_cast<int64_t>(nnz / parts * t);
+        int64_t lo = 0, hi = m;   // first node whose entries start at or after at
+        while (lo < hi) {
+            const int64_t mid = (lo + hi) / 2;
+            if (colStart[first[mid]] < at) lo = mid + 1;
+            else hi = mid;
+        }
+        cut[t] = std::max(lo, cut[t - 1]);
+    }
+    // Every block of node v's columns: (row node, its offset in v's first column).
+    auto eachBlock = [&](int64_t v, const auto& f) {
+        const int64_t f0 = first[v], c0 = colStart[f0], len0 = colStart[f0 + 1] - c0;
+        const int64_t* r0 = pattern.rowIndex.data() + c0;
+        for (int64_t p = 0; p < len0 - 1;) {
+            const int64_t i = graph.groupOf[r0[p]];
+            f(i, p);
+            p += first[i + 1] - first[i];
+        }
+        f(v, len0 - 1);
+    };
+    auto home = [&](int64_t i, int64_t v) {   // supernode of the block of row node i, column node v
+        return superOf[std::min(inverse[first[i]], inverse[first[v]])];
+    };
+    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts), std::vector<int64_t>(nsuper, 0));
+    WorkerPool::Get().Run(parts, [&](int t) {
+        std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
+        for (int64_t v = cut[t]; v < cut[t + 1]; ++v) eachBlock(v, [&](int64_t i, int64_t) { ++count[home(i, v)]; });
+    });
+    auto out = std::make_shared<EntryPlaces>();
+    EntryPlaces& e = *out;
+    e.start.assign(nsuper + 1, 0);
+    for (size_t sn = 0; sn < nsuper; ++sn) {
+        int64_t at = e.start[sn];
+        for (int t = 0; t < parts; ++t) {
+            const int64_t count = fill[static_cast<size_t>(t)][sn];
+            fill[static_cast<size_t>(t)][sn] = at;
+            at += count;
+        }
+        e.start[sn + 1] = at;
+    }
+    e.blocks.Reset(static_cast<size_t>(e.start[nsuper]));
+    std::atomic<bool> broken{false};
+    WorkerPool::Get().Run(parts, [&](int t) {
+        std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
+        for (int64_t v = cut[t]; v < cut[t + 1]; ++v) {
+            const int64_t f0 = first[v], c0 = colStart[f0], len0 = colStart[f0 + 1] - c0;
+            eachBlock(v, [&](int64_t i, int64_t offset) {
+                const int64_t ci = inverse[first[i]], cv = inverse[first[v]];
+                const int64_t c = std::min(ci, cv), r = std::max(ci, cv), sn = superOf[c];
+                const int64_t* rows = Ls + pi[sn];
+                const int64_t nsrow = pi[sn + 1] - pi[sn];
+                const int64_t at = i == v ? c - super[sn] : std::lower_bound(rows, rows + nsrow, r) - rows;
+                if (at >= nsrow || rows[at] != r) {
+                    broken.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                EntryPlaces::Block& b = e.blocks[static_cast<size_t>(next[sn]++)];
+                b.entry = static_cast<uint32_t>(c0 + offset);
+                b.place = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+                b.stride = static_cast<uint32_t>(len0);
+                b.rows = static_cast<uint8_t>(first[i + 1] - first[i]);
+                b.cols = static_cast<uint8_t>(first[v + 1] - f0);
+                b.kind = i == v ? EntryPlaces::Diagonal : cv < ci ? EntryPlaces::Direct : EntryPlaces::Transposed;
+            });
+        }
+    });
+    if (broken.load()) return nullptr;
+    e.entries = nnz;
+    return out;
+}
+
 /// Where every entry of A lands in the supernodes of L (the numeric phase then scatters A without
-/// forming its permuted transpose); empty when L is not supernodal or too large for the indices.
-std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L, int threads)
+/// forming its permuted transpose): by node blocks where graph is given (the pattern block full, L
+/// the node graph's symbolic factor), else entry by entry; empty when L is not supernodal or too
+/// large for the indices.
+std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L, int threads,
+                                            const NodeGraph* graph = nullptr)
 {
     auto out = std::make_shared<EntryPlaces>();
     const int64_t n = pattern.n;
@@ -1723,10 +1862,16 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     for (int64_t k = 0; k < n; ++k) inverse[perm ? perm[k] : k] = k;
     for (size_t sn = 0; sn < nsuper; ++sn)
         for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
+    const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
+    if (graph && graph->blockFull && graph->first.back() == n) {
+        if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *graph, inverse, superOf, parts)) {
+            PlanUpdates(L, *blocked);
+            return blocked;
+        }
+    }
     EntryPlaces& e = *out;
     // Columns in a few ranges of about equal entries, side by side: each range counts its entries
     // per supernode, then fills them in after the ranges before it (the order one pass would give).
-    const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, n);
     cut[0] = 0;
     for (int t = 1; t < parts; ++t)
@@ -1792,6 +1937,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
                 e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
             }
     });
+    e.entries = nnz;
     PlanUpdates(L, e);
     return out;
 }
@@ -1837,7 +1983,7 @@ private:
 bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const EntryPlaces& places, int threads)
 {
     const size_t nnz = a.rowIndex.size();
-    if (a.n != static_cast<int64_t>(L.n) || places.entry.size() != nnz || places.start.size() != L.nsuper + 1 ||
+    if (a.n != static_cast<int64_t>(L.n) || places.entries != nnz || places.start.size() != L.nsuper + 1 ||
         a.colStart.size() != static_cast<size_t>(a.n) + 1 || a.colStart[0] != 0 ||
         a.colStart[static_cast<size_t>(a.n)] != static_cast<int64_t>(nnz))
         return false;
@@ -1853,15 +1999,25 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
         const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
         for (int64_t sn = s0; sn < s1 && same.load(std::memory_order_relaxed); ++sn) {
             const int64_t nsrow = pi[sn + 1] - pi[sn];
-            for (int64_t q = places.start[sn]; q < places.start[sn + 1]; ++q) {
-                const int64_t p = places.entry[q], at = static_cast<int64_t>(places.place[q]) - px[sn];
+            auto check = [&](int64_t p, int64_t place) {
+                const int64_t at = place - px[sn];
                 const int64_t c = super[sn] + at / nsrow, r = Ls[pi[sn] + at % nsrow];
                 const int64_t i = perm ? perm[c] : c, j = perm ? perm[r] : r;
                 const int64_t row = std::min(i, j), col = std::max(i, j);
-                if (a.rowIndex[p] != row || p < a.colStart[col] || p >= a.colStart[col + 1]) {
-                    same = false;
-                    return;
+                return a.rowIndex[p] == row && p >= a.colStart[col] && p < a.colStart[col + 1];
+            };
+            bool good = true;
+            for (int64_t q = places.start[sn]; q < places.start[sn + 1] && good; ++q) {
+                if (places.blocks.size() == 0) {
+                    good = check(places.entry[q], places.place[q]);
+                } else {
+                    EachBlockEntry(places.blocks[static_cast<size_t>(q)], nsrow,
+                                   [&](int64_t p, int64_t place) { good = good && check(p, place); });
                 }
+            }
+            if (!good) {
+                same = false;
+                return;
             }
         }
     });
@@ -2150,17 +2306,21 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         }
     }
     const bool found = d.factor != nullptr;
+    NodeGraph graph;
+    bool nodeFactor = false;   // the factor made on the node graph (its supernodes whole nodes)
     if (!found) {
         {
             SerialRegion serial;
             OrdinaryBlocks ordinary;
-            NodeGraph graph;
             std::vector<idx_t> order;
             const auto o0 = std::chrono::steady_clock::now();
             if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph))
                 order = NodeOrder(graph, *grouped, m_coordinates, m_threads);
             d.orderingSeconds = Seconds(o0);
-            if (!order.empty() && graph.blockFull && ownSymbolic) d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);
+            if (!order.empty() && graph.blockFull && ownSymbolic) {
+                d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);
+                nodeFactor = d.factor != nullptr;
+            }
             if (!d.factor && !order.empty()) {
                 const std::vector<int64_t> expanded = ExpandOrder(graph, order);
                 d.common.nmethods = 1;
@@ -2215,7 +2375,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         }
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
-    if (newPlaces) d.places = PlacesOf(pattern, L, m_threads);
+    if (newPlaces) d.places = PlacesOf(pattern, L, m_threads, nodeFactor ? &graph : nullptr);
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
         else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);
