@@ -90,6 +90,7 @@ struct LargeBlocks {
     std::unordered_map<void*, size_t> sizes;    // every large block handed out
     void* kept = nullptr;
     size_t keptSize = 0;
+    void* reused = nullptr;     // the kept block last handed out again, while it is out
 };
 
 LargeBlocks& Blocks()
@@ -137,6 +138,7 @@ void* LargePageMalloc(size_t size)
         void* p = b.kept;
         b.kept = nullptr;
         b.sizes[p] = b.keptSize;
+        b.reused = p;
         return p;
     }
     if (b.kept) {   // a block that does not fit is not kept beside a new one
@@ -154,7 +156,16 @@ void* LargePageMalloc(size_t size)
     void* p = nullptr;
     if (posix_memalign(&p, kHuge, size) != 0) return nullptr;
     b.sizes[p] = size;
+    b.reused = nullptr;
     return p;
+}
+
+/// Whether p is a kept block handed out again (its pages are in: a factor's values touched them).
+bool ReusedBlock(const void* p)
+{
+    LargeBlocks& b = Blocks();
+    std::lock_guard<std::mutex> guard(b.lock);
+    return p && b.reused == p;
 }
 
 void LargePageFree(void* p)
@@ -169,6 +180,7 @@ void LargePageFree(void* p)
     }
     const size_t size = it->second;
     b.sizes.erase(it);
+    if (b.reused == p) b.reused = nullptr;
     if (size >= b.keptSize) {
         std::free(b.kept);
         b.kept = p;
@@ -1003,17 +1015,22 @@ struct EntryPlaces {
     std::vector<double> work;           // flops of a supernode's subtree, roughly
 };
 
-/// Fills the update lists and the tree of places from the supernodal symbolic factor.
-void PlanUpdates(const cholmod_factor& L, EntryPlaces& e)
+/// Fills the update lists and the tree of places from the supernodal symbolic factor: ranges of
+/// updating supernodes side by side, each counting its updates per target, then filling them in
+/// after the ranges before it (every target's list ascending, as one pass gives it).
+void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts)
 {
     const int64_t n = static_cast<int64_t>(L.n);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    if (nsuper < 1024) parts = 1;
     std::vector<int64_t> superOf(static_cast<size_t>(n));
-    for (int64_t s = 0; s < nsuper; ++s)
-        for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    WorkerPool::Get().Run(parts, [&](int t) {
+        for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
+            for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    });
     e.updateStart.assign(static_cast<size_t>(nsuper) + 1, 0);
     e.parent.assign(static_cast<size_t>(nsuper), -1);
     e.work.assign(static_cast<size_t>(nsuper), 0.0);
@@ -1022,18 +1039,37 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e)
         const int64_t end = pi[d + 1];
         for (int64_t p = pi[d] + (super[d + 1] - super[d]); p < end;) {
             const int64_t t = superOf[Ls[p]];
-            int64_t q = p + 1;
-            while (q < end && Ls[q] < super[t + 1]) ++q;
+            const int64_t q = std::lower_bound(Ls + p + 1, Ls + end, super[t + 1]) - Ls;
             f(t, p, q);
             p = q;
         }
     };
-    for (int64_t d = 0; d < nsuper; ++d) eachTarget(d, [&](int64_t t, int64_t, int64_t) { ++e.updateStart[t + 1]; });
-    for (int64_t s = 0; s < nsuper; ++s) e.updateStart[s + 1] += e.updateStart[s];
+    // Ranges of about equal rows.
+    std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, nsuper);
+    cut[0] = 0;
+    for (int t = 1; t < parts; ++t)
+        cut[t] = std::lower_bound(pi, pi + nsuper, pi[nsuper] / parts * t) - pi;
+    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts));
+    WorkerPool::Get().Run(parts, [&](int t) {
+        std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
+        count.assign(static_cast<size_t>(nsuper), 0);
+        for (int64_t d = cut[t]; d < cut[t + 1]; ++d) eachTarget(d, [&](int64_t s, int64_t, int64_t) { ++count[s]; });
+    });
+    for (int64_t s = 0; s < nsuper; ++s) {
+        int64_t at = e.updateStart[s];
+        for (int t = 0; t < parts; ++t) {
+            const int64_t count = fill[static_cast<size_t>(t)][s];
+            fill[static_cast<size_t>(t)][s] = at;
+            at += count;
+        }
+        e.updateStart[s + 1] = at;
+    }
     e.updates.resize(static_cast<size_t>(e.updateStart[nsuper]));
-    std::vector<int64_t> fill(e.updateStart.begin(), e.updateStart.end() - 1);
-    for (int64_t d = 0; d < nsuper; ++d)
-        eachTarget(d, [&](int64_t t, int64_t p1, int64_t p2) { e.updates[fill[t]++] = {d, p1, p2}; });
+    WorkerPool::Get().Run(parts, [&](int t) {
+        std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
+        for (int64_t d = cut[t]; d < cut[t + 1]; ++d)
+            eachTarget(d, [&](int64_t s, int64_t p1, int64_t p2) { e.updates[next[s]++] = {d, p1, p2}; });
+    });
     for (int64_t s = 0; s < nsuper; ++s) {
         const double nscol = static_cast<double>(super[s + 1] - super[s]), nsrow = static_cast<double>(pi[s + 1] - pi[s]);
         e.work[s] += nscol * nsrow * nsrow;
@@ -1865,7 +1901,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     if (graph && graph->blockFull && graph->first.back() == n) {
         if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *graph, inverse, superOf, parts)) {
-            PlanUpdates(L, *blocked);
+            PlanUpdates(L, *blocked, parts);
             return blocked;
         }
     }
@@ -1938,7 +1974,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             }
     });
     e.entries = nnz;
-    PlanUpdates(L, e);
+    PlanUpdates(L, e, parts);
     return out;
 }
 
@@ -2283,9 +2319,14 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->sorted = 1;
     d.a->packed = 1;
     d.diagonal.resize(static_cast<size_t>(m_n));
-    for (int64_t j = 0; j < m_n; ++j) {
-        const int64_t last = pattern.colStart[j + 1] - 1;
-        d.diagonal[j] = last >= pattern.colStart[j] && pattern.rowIndex[last] == j ? last : -1;
+    {
+        const int parts = d.nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads);
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t j = m_n * t / parts, end = m_n * (t + 1) / parts; j < end; ++j) {
+                const int64_t last = pattern.colStart[j + 1] - 1;
+                d.diagonal[j] = last >= pattern.colStart[j] && pattern.rowIndex[last] == j ? last : -1;
+            }
+        });
     }
     const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
@@ -2351,7 +2392,8 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     const cholmod_factor& L = *d.factor;
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
     // much as the numeric phase's arithmetic on a large factor); the numeric phase waits for it.
-    // A kept block too small or too large for them is freed there too, before the touching.
+    // A kept block too small or too large for them is freed there too, before the touching; a
+    // kept block that serves them has its pages in (the numeric phase clears every supernode).
     if (L.is_super && m_numeric == Numeric::Own) {
         std::vector<void*> evicted;
         bool real;
@@ -2359,7 +2401,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             EvictInto into(evicted);
             real = cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, d.factor, &d.common);
         }
-        if (real) {
+        if (real && ReusedBlock(L.x)) {
+            d.touched = static_cast<double*>(L.x);
+        } else if (real) {
             auto touch = [evicted, Lx = static_cast<double*>(L.x), count = L.xsize] {
                 for (void* p : evicted) std::free(p);
                 ZeroLarge(Lx, count);
