@@ -258,6 +258,12 @@ int WorkerThreads(int threads = 0)
     return std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 4);
 }
 
+/// Threads for the solves' shares of columns: the process's, at most eight.
+int SolveThreads(int threads)
+{
+    return std::clamp(threads > 0 ? threads : ProcessThreadCount(), 1, 8);
+}
+
 /// Threads for the analysis's passes over A's entries: the process's, at most eight.
 int AnalysisThreads(int threads)
 {
@@ -1540,7 +1546,8 @@ private:
 
 /// Triangular solves on a supernodal factor, the subtrees of its supernodal tree side by side on
 /// a few threads (the solve reads the whole factor for little arithmetic: its speed is the memory
-/// the threads read together), the supernodes above them (the top) in turn.
+/// the threads read together), the supernodes above them (the top) in turn; further threads take
+/// shares of the columns.
 class SupernodalSolver {
 public:
     SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
@@ -1611,40 +1618,59 @@ public:
             }
     }
 
-    /// Solves L·Lᵀ·w = w in the factor's order, nrhs columns of n (leading dimension n).
-    void Solve(double* w, int nrhs) const
+    /// Solves L·Lᵀ·w = w in the factor's order, nrhs columns of n (leading dimension n), on the
+    /// given threads. A column's arithmetic is the same whatever columns go with it, so threads
+    /// beyond the lanes take shares of the columns: the subtrees' passes lane by share, the top by
+    /// shares; every column's result is the one all columns together give.
+    void Solve(double* w, int nrhs, int threads) const
     {
         const int64_t n = static_cast<int64_t>(m_L.n);
+        // Shares of whole blocks of kShareColumns columns, the last taking the rest: the BLAS's
+        // kernels take that many columns at a time (fewer at the end), and a column keeps its
+        // arithmetic only where it falls to the same kernel.
+        const int blocks = (nrhs + kShareColumns - 1) / kShareColumns;
+        const int most = m_lanes > 1 ? blocks : 1;
+        const int laneShares = std::clamp(threads / m_lanes, 1, most);
+        const int topShares = std::clamp(threads, 1, most);
+        auto share = [nrhs, blocks](int k, int shares) {
+            return std::pair<int, int>{std::min(nrhs, blocks * k / shares * kShareColumns),
+                                       std::min(nrhs, blocks * (k + 1) / shares * kShareColumns)};
+        };
         // Forward: the subtrees side by side, their updates of the top gathered per lane.
         std::vector<std::vector<double>> topUpdates(static_cast<size_t>(m_lanes));
-        RunLanes([&](int lane) {
-            std::vector<double>& t = topUpdates[static_cast<size_t>(lane)];
-            t.assign(static_cast<size_t>(m_topRows * nrhs), 0.0);
-            std::vector<double> e(static_cast<size_t>(m_maxRows * nrhs));
+        for (std::vector<double>& t : topUpdates) t.assign(static_cast<size_t>(m_topRows * nrhs), 0.0);
+        WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
+            const int lane = task % m_lanes;
+            const auto [c0, c1] = share(task / m_lanes, laneShares);
+            double* t = topUpdates[static_cast<size_t>(lane)].data() + static_cast<int64_t>(c0) * m_topRows;
+            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
             for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
-                for (int64_t s = b; s < end; ++s) Forward(s, w, nrhs, e.data(), t.data());
+                for (int64_t s = b; s < end; ++s) Forward(s, w + c0 * n, c1 - c0, nrhs, e.data(), t);
         });
-        for (const std::vector<double>& t : topUpdates)
-            for (int64_t slot = 0; slot < m_topRows; ++slot)
-                for (int c = 0; c < nrhs; ++c) w[m_topCol[slot] + c * n] -= t[slot + c * m_topRows];
-        std::vector<double> e(static_cast<size_t>(m_maxRows * nrhs));
-        for (int64_t s : m_top) Forward(s, w, nrhs, e.data(), nullptr);
-        // Backward: the top, then the subtrees side by side (each writes its own rows only).
-        for (auto it = m_top.rbegin(); it != m_top.rend(); ++it) Backward(*it, w, nrhs, e.data());
-        RunLanes([&](int lane) {
-            std::vector<double> el(static_cast<size_t>(m_maxRows * nrhs));
+        // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
+        WorkerPool::Get().Run(topShares, [&](int k) {
+            const auto [c0, c1] = share(k, topShares);
+            for (const std::vector<double>& t : topUpdates)
+                for (int64_t slot = 0; slot < m_topRows; ++slot)
+                    for (int c = c0; c < c1; ++c) w[m_topCol[slot] + c * n] -= t[slot + c * m_topRows];
+            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
+            for (int64_t s : m_top) Forward(s, w + c0 * n, c1 - c0, nrhs, e.data(), nullptr);
+            for (auto it = m_top.rbegin(); it != m_top.rend(); ++it) Backward(*it, w + c0 * n, c1 - c0, nrhs, e.data());
+        });
+        // Backward: the subtrees side by side (each writes its own rows only).
+        WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
+            const int lane = task % m_lanes;
+            const auto [c0, c1] = share(task / m_lanes, laneShares);
+            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
             const auto& ranges = m_ranges[static_cast<size_t>(lane)];
             for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
-                for (int64_t s = r->second - 1; s >= r->first; --s) Backward(s, w, nrhs, el.data());
+                for (int64_t s = r->second - 1; s >= r->first; --s) Backward(s, w + c0 * n, c1 - c0, nrhs, e.data());
         });
     }
 
 private:
-    template <class F>
-    void RunLanes(const F& f) const
-    {
-        WorkerPool::Get().Run(m_lanes, f);
-    }
+    /// Columns of the BLAS's kernels of products and triangular solves.
+    static constexpr int kShareColumns = 8;
 
     /// Blocks from this much work (entries × columns) go to the BLAS; smaller ones, most of
     /// them, are done here (the BLAS's calls lock a shared buffer pool, which the lanes contend for).
@@ -1681,15 +1707,16 @@ private:
     }
 
     /// Columns of supernode s, then their products into the rows below: into w, or for rows of
-    /// the top (when top is given) into top, to be subtracted later.
-    void Forward(int64_t s, double* w, int nrhs, double* e, double* top) const
+    /// the top (when top is given) into top, to be subtracted later. The kernels are chosen for
+    /// all columns of the solve (all), so that a column's arithmetic does not depend on its share.
+    void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
         const double* Ljj = b.values;
         double* ws = w + b.first;
-        if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
+        if (static_cast<int64_t>(nsrow) * nscol * all >= kBlasWork) {
             const double one = 1.0, zero = 0.0;
             dtrsm_("L", "L", "N", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
             if (m > 0) dgemm_("N", "N", &m, &nrhs, &nscol, &one, Ljj + nscol, &nsrow, ws, &ldw, &zero, e, &m);
@@ -1719,7 +1746,7 @@ private:
         }
     }
 
-    void Backward(int64_t s, double* w, int nrhs, double* e) const
+    void Backward(int64_t s, double* w, int nrhs, int all, double* e) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
@@ -1729,7 +1756,7 @@ private:
         const int64_t* rows = b.rows + nscol;
         for (int c = 0; c < nrhs; ++c)
             for (int i = 0; i < m; ++i) e[i + c * m] = w[rows[i] + c * n];
-        if (static_cast<int64_t>(nsrow) * nscol * nrhs >= kBlasWork) {
+        if (static_cast<int64_t>(nsrow) * nscol * all >= kBlasWork) {
             const double one = 1.0, minusOne = -1.0;
             if (m > 0) dgemm_("T", "N", &nscol, &nrhs, &m, &minusOne, Ljj + nscol, &nsrow, e, &m, &one, ws, &ldw);
             dtrsm_("L", "L", "T", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
@@ -1756,20 +1783,27 @@ private:
     int64_t m_topRows = 0;
 };
 
-/// Reorders every column of a (n × nrhs) through one column of scratch: toFactor takes
-/// a[k] = a[perm[k]] (into the factor's order), else a[perm[k]] = a[k] (back).
-void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toFactor, std::vector<double>& scratch)
+/// Reorders every column of a (n × nrhs), the columns in shares side by side, each share through
+/// a column of scratch of its own: toFactor takes a[k] = a[perm[k]] (into the factor's order),
+/// else a[perm[k]] = a[k] (back).
+void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toFactor,
+                    std::vector<std::vector<double>>& scratch, int threads)
 {
-    scratch.resize(n);
-    double* t = scratch.data();
-    for (int c = 0; c < nrhs; ++c) {
-        double* v = a + static_cast<size_t>(c) * n;
-        if (toFactor)
-            for (size_t k = 0; k < n; ++k) t[k] = v[perm[k]];
-        else
-            for (size_t k = 0; k < n; ++k) t[perm[k]] = v[k];
-        std::memcpy(v, t, sizeof(double) * n);
-    }
+    const int shares = std::clamp(threads, 1, nrhs);
+    if (scratch.size() < static_cast<size_t>(shares)) scratch.resize(static_cast<size_t>(shares));
+    WorkerPool::Get().Run(shares, [&](int k) {
+        std::vector<double>& column = scratch[static_cast<size_t>(k)];
+        column.resize(n);
+        double* t = column.data();
+        for (int c = nrhs * k / shares; c < nrhs * (k + 1) / shares; ++c) {
+            double* v = a + static_cast<size_t>(c) * n;
+            if (toFactor)
+                for (size_t i = 0; i < n; ++i) t[i] = v[perm[i]];
+            else
+                for (size_t i = 0; i < n; ++i) t[perm[i]] = v[i];
+            std::memcpy(v, t, sizeof(double) * n);
+        }
+    });
 }
 
 /// f(p, place) for every entry of A in block b of a supernode of ld rows.
@@ -2237,7 +2271,7 @@ struct SparseCholesky::Impl {
     std::thread toucher;                    // touching them, joined before they are used
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
-    std::vector<double> column;             // one column of scratch for the reordering
+    std::vector<std::vector<double>> columns;   // a column of scratch per share of the reordering
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
@@ -2570,9 +2604,10 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const size_t n = static_cast<size_t>(m_n);
         if (x != b) std::memcpy(x, b, sizeof(double) * n * static_cast<size_t>(nrhs));
-        if (perm) PermuteColumns(x, nrhs, perm, n, true, d.column);
-        d.solver->Solve(x, nrhs);
-        if (perm) PermuteColumns(x, nrhs, perm, n, false, d.column);
+        const int threads = L.xsize < (size_t{1} << 18) ? 1 : SolveThreads(m_threads);
+        if (perm) PermuteColumns(x, nrhs, perm, n, true, d.columns, threads);
+        d.solver->Solve(x, nrhs, threads);
+        if (perm) PermuteColumns(x, nrhs, perm, n, false, d.columns, threads);
         return true;
     }
     SerialRegion serial;

@@ -760,6 +760,44 @@ TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
     }
 }
 
+// The cases of a solve go in shares of columns to the threads beyond the solver's lanes: each
+// case's result is, to the last bit, the one all cases together give on the lanes alone (one
+// case, case counts that are no multiple of the shares, many cases), and it solves A·x = b.
+TEST(SparseCholesky, CasesInSharesOfColumnsSolveToTheBitsOfAllTogether)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    Grid(160, p, values);
+    const size_t n = static_cast<size_t>(p.n);
+    SparseCholesky chol;
+    chol.SetThreads(4);
+    std::string err;
+    int64_t bad = -1;
+    ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+    ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+    std::vector<double> first(n, 1.0);
+    ASSERT_TRUE(chol.Solve(first, 1, &err)) << err;   // the solver made on four lanes
+    std::mt19937 gen(77);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (int nrhs : {1, 5, 14, 20}) {
+        SCOPED_TRACE(nrhs);
+        std::vector<double> b(n * nrhs), together(b.size()), r(n);
+        for (double& v : b) v = u(gen);
+        chol.SetThreads(1);   // the four lanes in turn, all columns at once
+        ASSERT_TRUE(chol.Solve(b.data(), together.data(), nrhs, &err)) << err;
+        for (int threads : {2, 3, 8, 13}) {
+            chol.SetThreads(threads);
+            std::vector<double> x(b.size());
+            ASSERT_TRUE(chol.Solve(b.data(), x.data(), nrhs, &err)) << err;
+            EXPECT_EQ(x, together) << threads << " threads";
+        }
+        for (int c = 0; c < nrhs; ++c) {
+            p.Multiply(values.data(), together.data() + c * n, r.data());
+            for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], b[c * n + i], 1e-9) << "column " << c << ", unknown " << i;
+        }
+    }
+}
+
 }  // namespace
 
 /// A mesh of nx × ny nodes of one to six unknowns each, coupled as the plates of a quad mesh
