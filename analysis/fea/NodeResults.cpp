@@ -32,10 +32,16 @@ void CFeaPointResult::SumCaseResults(const CFeaPointResultArray& results, const 
   for (int k = 4; k < 9; ++k) dValue[k] = 0.0;
   const INT_PTR n = results.GetSize();
   if (coff.GetSize() < n) return;
+  // The sums stay in registers, two values to an instruction; each is still Σ c·v in the order of the cases.
   double sum[9] = {};
+  CFeaPointResult* const* r = results.GetData();
+  const double* c = coff.GetData();
   for (INT_PTR i = 0; i < n; ++i) {
-    if (results[i] == nullptr) continue;
-    for (int k = 0; k < 9; ++k) sum[k] += coff[i] * results[i]->dValue[k];
+    if (r[i] == nullptr) continue;
+    const double ci = c[i];
+    const double* v = r[i]->dValue;
+#pragma GCC unroll 9
+    for (int k = 0; k < 9; ++k) sum[k] += ci * v[k];
   }
   std::copy(sum, sum + 9, dValue);
 }

@@ -189,7 +189,13 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
     lv.farRebound.assign(lv.farX.size() + kPadding, 0.0);
     lv.farX.insert(lv.farX.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
     lv.farY.insert(lv.farY.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
-    RunParallel(static_cast<int>(far.size()), 4,
+    // Each box's forces are its own: one box at a time, the largest first.
+    std::stable_sort(far.begin(), far.end(), [&](int a, int b) {
+      const Node& p = lv.nodes[static_cast<std::size_t>(a)];
+      const Node& q = lv.nodes[static_cast<std::size_t>(b)];
+      return p.end - p.begin > q.end - q.begin;
+    });
+    RunParallel(static_cast<int>(far.size()), 1,
                 [&](int i) { FillFarForces(lv, lv.nodes[static_cast<std::size_t>(far[static_cast<std::size_t>(i)])]); });
   }
 }
