@@ -2,6 +2,7 @@
 // share with them.
 #include "fea/PlateLoadSums.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,10 +41,15 @@ std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolyg
 // Sum of the plates' loads; scaled, the mean load per area times polyArea (mm²) when the plates cover
 // more than 1 mm².
 double SumPlates(const CFeaPlate* const* plates, int count, int bits, double polyArea, int scale) {
+  // Each plate's load side by side, summed in the plates' order.
+  std::vector<double> load(static_cast<std::size_t>(std::max(count, 0)), 0.0);
+  RunParallel(count, 1024, [&](int i) {
+    if (plates[i] != nullptr) load[static_cast<std::size_t>(i)] = plates[i]->AutoCalcuLoad(bits);
+  });
   double sum = 0.0, area = 0.0;
   for (int i = 0; i < count; ++i) {
     if (plates[i] == nullptr) continue;
-    sum += plates[i]->AutoCalcuLoad(bits);
+    sum += load[static_cast<std::size_t>(i)];
     area += plates[i]->m_dArea;
   }
   if (scale != 0 && area > 1.0) sum = sum / area * polyArea;
