@@ -8,6 +8,9 @@ class zorDAORecordset;
 class CCalPara;
 class geShape;
 class geEncasedSteel;
+namespace dbrows {
+class TableRows;
+}
 
 /// Version of the model database; 1.5 until a version record is read.
 extern float g_fDbVersion;
@@ -125,6 +128,10 @@ class CBaseReader {
   void MovePlanLoadsToColumnCentroid();
 
  private:
+  // The mesh readers on rows fetched beforehand.
+  void ReadFeaPoints(zorDAODatabase& meshDb, dbrows::TableRows& rows);
+  void ReadFeaBrims(zorDAODatabase& meshDb, dbrows::TableRows& rows);
+  void ReadFeaPlates(zorDAODatabase& meshDb, dbrows::TableRows& rows);
   // Combination rows of "LoadZhuHe"; reader 1 to 3 for the fixed scheme, 4 for the case table.
   void ReadCombinationRows(zorDAODatabase& db, int reader, int userCases);
   // Fixed case list; withUser adds the user-defined cases. Returns their number U.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "dao/TableRows.h"
 #include "dao/zorDAODatabase.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFeaBeam.h"
@@ -26,6 +27,7 @@ using dbrows::kPlateInNoRegion;
 using dbrows::ReadNodeColumns;
 using dbrows::ReportZeroLength;
 using dbrows::Rows;
+using dbrows::TableRows;
 
 namespace {
 
@@ -37,6 +39,11 @@ class RowProgress {
     rs.Recordset().MoveLast();
     const long count = rs.Count();
     rs.First();
+    m_step = static_cast<int>(count / 5);
+    m_threshold = m_step;
+  }
+  RowProgress(bool eof, long count) {
+    if (eof) return;
     m_step = static_cast<int>(count / 5);
     m_threshold = m_step;
   }
@@ -52,17 +59,32 @@ class RowProgress {
   int m_step = 0, m_threshold = 0, m_counter = 0;
 };
 
+// The three large mesh tables with the columns their readers take.
+TableRows PointRows() { return TableRows(L"Elem_Point", {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"}); }
+TableRows BrimRows() {
+  return TableRows(L"Elem_Brim", {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"});
+}
+TableRows PlateRows() {
+  return TableRows(L"Elem_Data", {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly", L"nSection",
+                                  L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
+}
+
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                          L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
 
 }  // namespace
 
 void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
+  TableRows rs = PointRows();
+  ReadFeaPoints(db, rs);
+}
+
+void CBaseReader::ReadFeaPoints(zorDAODatabase& db, TableRows& rs) {
   CBaseModel& m = *g_pCurModel;
   if (HasMeshTable(db, L"Elem_Point")) {
     const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
     int row = 0;
-    Rows rs(db, dbrows::Ordered(L"Elem_Point"), L"Elem_Point");
+    rs.Open(db);
     const bool usable = dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
     const int cPoly = rs.Column(L"nPoly"), cX = rs.Column(L"pt0_x"), cY = rs.Column(L"pt0_y"),
               cZ = rs.Column(L"pt0_z"), cIn = rs.Column(L"nIn_Poly");
@@ -101,6 +123,11 @@ void CBaseReader::ReadFeaPoints3D(zorDAODatabase& db) {
 }
 
 void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
+  TableRows rs = BrimRows();
+  ReadFeaBrims(db, rs);
+}
+
+void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   CBaseModel& m = *g_pCurModel;
   if (!HasMeshTable(db, L"Elem_Brim")) return;
   const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
@@ -109,7 +136,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db) {
   const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
   const int beams = static_cast<int>(m.m_aDiliang.GetSize());
   int row = 0;
-  Rows rs(db, dbrows::Ordered(L"Elem_Brim"), L"Elem_Brim");
+  rs.Open(db);
   if (!dbrows::UsableMeshTable(rs, {L"nbg", L"ned", L"nGrid", L"nPoly", L"nIn_Poly", L"nfBeam", L"nHouJiaoDai"})) return;
   const int cEnds[2] = {rs.Column(kEnds[0]), rs.Column(kEnds[1])};
   const int cPoly = rs.Column(L"nPoly"), cBeam = rs.Column(L"nfBeam"), cGrid = rs.Column(L"nGrid"),
@@ -167,16 +194,21 @@ void CBaseReader::ReadPlateSections(zorDAODatabase& db) {
 }
 
 void CBaseReader::ReadFeaPlates(zorDAODatabase& db) {
+  TableRows rs = PlateRows();
+  ReadFeaPlates(db, rs);
+}
+
+void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
   CBaseModel& m = *g_pCurModel;
   if (HasMeshTable(db, L"Elem_Data")) {
     const int nodeCount = static_cast<int>(m.m_aFeaPoint.GetSize());
     std::vector<int> nodes;
     int row = 0;
     const int regions = static_cast<int>(m.m_aZivPoly.GetSize());
-    Rows rs(db, dbrows::Ordered(L"Elem_Data"), L"Elem_Data");
+    rs.Open(db);
     const bool usable = dbrows::UsableMeshTable(rs, {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly",
                                     L"nSection", L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
-    RowProgress progress(rs);
+    RowProgress progress(rs.Eof(), rs.Count());
     int cCorner[4];
     for (int k = 0; k < 4; ++k) cCorner[k] = rs.Column(kPointColumns[k]);
     const int cPoly = rs.Column(L"nPoly"), cIn = rs.Column(L"nIn_Poly"), cSection = rs.Column(L"nSection"),
@@ -290,16 +322,20 @@ void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {
   const bool solids = para != nullptr && (para->nCalOption2 & 1u) != 0;
   // A table refused stops the read: what follows would name its elements.
   const int failed = dbrows::FailedQueries();
-  ReadFeaPoints(meshDb);
+  TableRows points = PointRows(), brims = BrimRows(), plates = PlateRows();
+  // The edges and plates are fetched while the nodes are read.
+  brims.FetchAhead(meshDb);
+  plates.FetchAhead(meshDb);
+  ReadFeaPoints(meshDb, points);
   if (dbrows::FailedQueries() > failed) return;
-  ReadFeaBrims(meshDb);
+  ReadFeaBrims(meshDb, brims);
   if (dbrows::FailedQueries() > failed) return;
   if (solids) ReadFeaPoints3D(meshDb);
   CommandFunc::SetProgressBarPos(35);
   if (dbrows::FailedQueries() > failed) return;
   ReadPlateSections(meshDb);
   if (dbrows::FailedQueries() > failed) return;
-  ReadFeaPlates(meshDb);
+  ReadFeaPlates(meshDb, plates);
   if (dbrows::FailedQueries() > failed) return;
   if (solids) ReadFeaSolids(meshDb);
 }

@@ -1,5 +1,6 @@
 #include "dao/MeshRows.h"
 
+#include "dao/TableRows.h"
 #include "dao/zorDAODatabase.h"
 
 namespace dbrows {
@@ -27,6 +28,10 @@ bool UsableMeshTable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
   return rs.NeedColumns(columns, kMeshDb) && rs.ConsecutiveIds(kMeshDb);
 }
 
+bool UsableMeshTable(TableRows& rs, std::initializer_list<const wchar_t*> columns) {
+  return rs.NeedColumns(columns, kMeshDb) && rs.ConsecutiveIds(kMeshDb);
+}
+
 bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column, bool noneAllowed) {
   if (value < count && (noneAllowed || value >= 0)) return true;
   CString text;
@@ -41,8 +46,10 @@ bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* con
   return ReadNodeColumns(rs, table, row, columns, nullptr, count, listSize, nodes);
 }
 
-bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
-                     int count, int listSize, std::vector<int>& nodes) {
+namespace {
+template <class RowsOf>
+bool NodeColumns(RowsOf& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
+                 int count, int listSize, std::vector<int>& nodes) {
   nodes.clear();
   for (int k = 0; k < count; ++k) {
     const int n = rs.Ref(positions != nullptr ? positions[k] : -1, columns[k]);
@@ -53,6 +60,17 @@ bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* con
     nodes.push_back(n);
   }
   return true;
+}
+}  // namespace
+
+bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
+                     int count, int listSize, std::vector<int>& nodes) {
+  return NodeColumns(rs, table, row, columns, positions, count, listSize, nodes);
+}
+
+bool ReadNodeColumns(TableRows& rs, const wchar_t* table, int row, const wchar_t* const* columns, const int* positions,
+                     int count, int listSize, std::vector<int>& nodes) {
+  return NodeColumns(rs, table, row, columns, positions, count, listSize, nodes);
 }
 
 void ReportZeroLength(const wchar_t* table, int row, int bg, int ed) {

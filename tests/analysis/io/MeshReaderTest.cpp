@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dao/zorDAODatabase.h"
 #include "examples/ModelDbBuilder.h"
@@ -214,6 +215,82 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
   }
   // The plates of a read that was not refused are all there.
   EXPECT_EQ(M().m_aFeaPlate.GetSize(), 3);
+}
+
+// What a read leaves in the model, for comparing two reads.
+std::string ModelText(const CBaseModel& m) {
+  std::string s;
+  for (const CFeaPoint* p : m.m_aFeaPoint)
+    s += "n" + std::to_string(p->m_nIndex) + ":" + std::to_string(p->m_pos.x) + "," + std::to_string(p->m_pos.y) + "," +
+         std::to_string(p->m_nRegion) + "," + std::to_string(p->m_nFlags) + ";";
+  for (const CFeaBrim* e : m.m_aFeaBrim)
+    s += "e" + std::to_string(e->m_nBgNode) + "-" + std::to_string(e->m_nEdNode) + "," + std::to_string(e->m_nBeam) + ";";
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    s += "p" + std::to_string(p->m_nIndex) + ":";
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) s += std::to_string(p->m_aNode[k]) + ",";
+    s += std::to_string(p->m_nRegion) + "," + std::to_string(p->m_dDead) + "," + std::to_string(p->m_dThick) + ";";
+  }
+  return s;
+}
+
+// The edge and plate tables are fetched on their own connections while the nodes are read when
+// there are threads to spare: every faulty row reads and is reported as on one thread, and of two bad
+// cells of a column the first row's is the one reported.
+TEST_F(MeshReaderTest, FaultyRowsReadAlikeOnOneThreadAndOnSeveral) {
+  const struct {
+    std::vector<const wchar_t*> sql;
+    const char* message;  // printed on both
+    const char* absent;   // printed on neither
+  } cases[] = {
+      {{L"update Elem_Data set fLoad_Dead = 'x' where ID = 2", L"update Elem_Data set fLoad_Dead = 'y' where ID = 3"},
+       "模型数据库表\"Elem_Data\"ID为2的行的列\"fLoad_Dead\"不是有效数值，按0读取",
+       "ID为3的行的列\"fLoad_Dead\""},
+      {{L"update Elem_Data set nPoint_1 = 1.5 where ID = 3"},
+       "模型数据库表\"Elem_Data\"ID为3的行的列\"nPoint_1\"不是有效数值，按无此引用处理", nullptr},
+      {{L"update Elem_Brim set nGrid = null where ID = 2"}, "模型数据库表\"Elem_Brim\"ID为2的行的列\"nGrid\"为空，按0读取",
+       nullptr},
+      {{L"update Elem_Data set nSection = 3000000000 where ID = 1"},
+       "模型数据库表\"Elem_Data\"ID为1的行的列\"nSection\"超出整数范围，按0读取", nullptr},
+      {{L"update Elem_Data set nPoint_2 = 99 where ID = 1"}, "网格数据库表\"Elem_Data\"第1行的\"nPoint_2\"=99不是已有节点，跳过该行",
+       nullptr},
+      {{L"create table Copy as select * from Elem_Brim", L"insert into Copy select * from Elem_Brim where ID = 1",
+        L"drop table Elem_Brim", L"alter table Copy rename to Elem_Brim"},
+       "模型数据库表\"Elem_Brim\"有1行的ID与前面的行重复(首个为ID 1)，只读取每个ID的第一行", nullptr},
+      {{L"delete from Elem_Data where ID = 2"}, "网格数据库表\"Elem_Data\"ID为1的行之后是ID为3的行（其间的行已删除），未读取",
+       nullptr},
+      {{L"alter table Elem_Data drop column fPadd"}, "网格数据库表\"Elem_Data\"缺少列\"fPadd\"，未读取", nullptr},
+      // A refused node table: the tables fetched ahead are neither read nor reported.
+      {{L"update Elem_Point set nPoly = 7 where ID = 1", L"update Elem_Data set fLoad_Dead = 'x' where ID = 1"},
+       "网格数据库表\"Elem_Point\"第1行的\"nPoly\"=7超出其表的范围（5项），未读取", "Elem_Data"},
+  };
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string out[2], model[2];
+    int failures[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+      ::setenv("VEZA_THREADS", run == 0 ? "1" : "4", 1);
+      DeleteMainModel();
+      CreateMainModel();
+      g_pCurModel = g_pMainModel;
+      BuildMesh({});
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
+      for (const wchar_t* q : c.sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
+      db.Close();
+      out[run] = Read();
+      model[run] = ModelText(M());
+      failures[run] = dbrows::FailedQueries();
+    }
+    EXPECT_NE(out[0].find(c.message), std::string::npos) << out[0];
+    if (c.absent != nullptr) EXPECT_EQ(out[0].find(c.absent), std::string::npos) << out[0];
+    EXPECT_EQ(out[1], out[0]);
+    EXPECT_EQ(model[1], model[0]);
+    EXPECT_EQ(failures[1], failures[0]);
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
 }
 
 TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {

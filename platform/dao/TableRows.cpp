@@ -1,0 +1,195 @@
+#include "dao/TableRows.h"
+
+#include <cmath>
+#include <set>
+#include <system_error>
+
+#include "dao/zorDAODatabase.h"
+#include "winapi/Threads.h"
+
+namespace dbrows {
+
+namespace {
+std::vector<std::wstring> Names(std::initializer_list<const wchar_t*> columns) {
+  std::vector<std::wstring> out;
+  for (const wchar_t* c : columns) out.emplace_back(c);
+  return out;
+}
+bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+}  // namespace
+
+TableRows::TableRows(const wchar_t* table, std::initializer_list<const wchar_t*> columns)
+    : m_table(table), m_cells(table, Names(columns)) {}
+
+TableRows::~TableRows() {
+  if (m_fetch.joinable()) m_fetch.join();
+}
+
+void TableRows::FetchAhead(zorDAODatabase& db) {
+  if (!db.IsOpen() || m_cells.Fetched() || m_fetch.joinable() || ProcessThreadCount() < 2) return;
+  db.SettleOthers();
+  const std::string file = zorDAOTableCells::FileOf(db.Handle());
+  if (file.empty()) return;
+  try {
+    m_fetch = std::thread([this, file] { m_cells.FetchFile(file); });
+  } catch (const std::system_error&) {
+    // no thread to spare: Open fetches
+  }
+}
+
+void TableRows::Open(zorDAODatabase& db) {
+  if (m_fetch.joinable()) m_fetch.join();
+  if (!db.IsOpen()) return;
+  if (!m_cells.Fetched()) {
+    db.SettleOthers();
+    m_cells.Fetch(db.Handle());
+  }
+  if (!m_cells.Failed()) {
+    m_open = true;
+    MarkDuplicates();
+    return;
+  }
+  db.Fail(m_cells.What(), m_cells.Message());
+  const CString error = db.GetLastErrorText();
+  if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
+  CountFailure();
+  CString text;
+  text.Format(L"模型数据库表\"%s\"读取失败: %s", m_table.GetString(), error.GetString());
+  Message(text);
+}
+
+void TableRows::MarkDuplicates() {
+  const long n = m_cells.RowCount();
+  m_rows.reserve(static_cast<std::size_t>(n));
+  const bool ids = m_cells.Kept(L"ID") >= 0;
+  auto id = [this](long row, double& value) {
+    return m_cells.Cell(row, zorDAOTableCells::kIdColumn, value) == zorDAORecordset::kNumber;
+  };
+  std::set<double> seen;
+  long duplicates = 0;
+  double firstRepeated = 0.0;
+  // While the IDs rise, none repeats: the set is filled from the first that does not.
+  bool rising = true;
+  double last = 0.0;
+  for (long i = 0; i < n; ++i) {
+    double value = 0.0;
+    if (!ids || !id(i, value)) {
+      m_rows.push_back(i);
+      continue;
+    }
+    if (rising && (i == 0 || value > last)) {
+      last = value;
+      m_rows.push_back(i);
+      continue;
+    }
+    if (rising) {
+      rising = false;
+      for (long j = 0; j < i; ++j)
+        if (double earlier = 0.0; id(j, earlier)) seen.insert(earlier);
+    }
+    if (seen.insert(value).second) {
+      m_rows.push_back(i);
+      continue;
+    }
+    if (duplicates++ == 0) firstRepeated = value;
+  }
+  if (duplicates == 0) return;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"有%ld行的ID与前面的行重复(首个为ID %.0f)，只读取每个ID的第一行",
+              m_table.GetString(), duplicates, firstRepeated);
+  Message(text);
+}
+
+long TableRows::RowId() const {
+  double id = 0.0;
+  if (Eof() || m_cells.Kept(L"ID") < 0) return 0;
+  return m_cells.Cell(m_rows[static_cast<std::size_t>(m_pos)], zorDAOTableCells::kIdColumn, id) ==
+                 zorDAORecordset::kNumber
+             ? static_cast<long>(id)
+             : 0;
+}
+
+bool TableRows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db) {
+  if (!m_open) return true;  // a missing table was reported (or reads as empty)
+  for (const wchar_t* c : columns) {
+    if (m_cells.QueryColumn(c) >= 0) continue;
+    Message(MissingColumnText(m_table, c, db));
+    CountFailure();
+    return false;
+  }
+  return true;
+}
+
+bool TableRows::ConsecutiveIds(const wchar_t* db) {
+  if (Eof() || m_cells.QueryColumn(L"ID") < 0) return true;
+  long expected = 1;
+  bool ok = true;
+  for (; !Eof(); Next(), ++expected) {
+    const long id = RowId();
+    if (id == expected) continue;
+    CString text;
+    if (expected == 1)
+      text.Format(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取", db, m_table.GetString(), id);
+    else
+      text.Format(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取", db, m_table.GetString(),
+                  expected - 1, id);
+    Message(text);
+    CountFailure();
+    ok = false;
+    break;
+  }
+  First();
+  return ok;
+}
+
+void TableRows::ReportCell(const wchar_t* column, const wchar_t* what) {
+  if (!m_reported.insert(column).second) return;
+  CString text;
+  text.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"%s", m_table.GetString(), RowId(), column, what);
+  Message(text);
+}
+
+bool TableRows::NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs) {
+  value = 0.0;
+  if (Eof()) return true;
+  if (index < 0) {
+    // Every row would read the column as 0 without a word: the table is refused.
+    m_refused = true;
+    Message(MissingColumnText(m_table, column));
+    CountFailure();
+    return true;
+  }
+  double x = 0.0;
+  const auto content = m_cells.Cell(m_rows[static_cast<std::size_t>(m_pos)], index, x);
+  if (content == zorDAORecordset::kNumber && std::isfinite(x) && std::fabs(x) <= 1e100) {
+    value = x;
+    return true;
+  }
+  CString what;
+  what.Format(L"%s，%s", content == zorDAORecordset::kEmpty ? L"为空" : L"不是有效数值", readAs);
+  ReportCell(column, what);
+  return false;
+}
+
+int TableRows::Int(int index, const wchar_t* column) {
+  double v = 0.0;
+  if (!NumberAt(index, column, v, L"按0读取")) return 0;
+  if (IntRange(v)) return static_cast<int>(v);
+  ReportCell(column, L"超出整数范围，按0读取");
+  return 0;
+}
+
+int TableRows::Ref(int index, const wchar_t* column) {
+  double v = 0.0;
+  if (!NumberAt(index, column, v, L"按无此引用处理")) return kBadRef;
+  if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
+  ReportCell(column, L"超出整数范围，按无此引用处理");
+  return kBadRef;
+}
+
+double TableRows::Dbl(int index, const wchar_t* column) {
+  double v = 0.0;
+  return NumberAt(index, column, v, L"按0读取") ? v : 0.0;
+}
+
+}  // namespace dbrows
