@@ -1,6 +1,7 @@
 // CSpatialIndex's buckets and queries of the finite-element nodes and plates.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivNode.h"
+#include "model/BoxGrid.h"
 #include "model/PolygonKernel.h"
 #include "model/SpatialIndexHelpers.h"
 #include "winapi/Threads.h"
@@ -222,6 +224,57 @@ int CSpatialIndex::FindPlateInPolygon(const gePolygon2d& poly, CFeaPlate*& plate
 int CSpatialIndex::FindPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate) {
   Build(kPlates);
   return FindAtPoint(kPlates, pt, plate);
+}
+
+void CSpatialIndex::FindPlatesAtPoints(const std::vector<gePoint2d>& pts, std::vector<CFeaPlate*>& out) {
+  Build(kPlates);
+  out.assign(pts.size(), nullptr);
+  // Each filed plate with its cell's column and row and its place in the cell: FindAtPoint's window
+  // visits the cells column by column, each from its lowest row, and a cell's plates in filing order.
+  struct Filed {
+    CFeaPlate* plate;
+    unsigned column, row;
+    std::size_t place;
+  };
+  std::vector<Filed> filed;
+  std::vector<const gePolygon2d*> polys;
+  for (const auto& [key, cell] : m_bucket[kPlates])
+    for (std::size_t q = 0; q < cell.size(); ++q) {
+      if (cell[q] == nullptr) continue;
+      auto* p = static_cast<CFeaPlate*>(cell[q]);
+      filed.push_back({p, static_cast<unsigned>(key) & 0xFFFFu, static_cast<unsigned>(key) >> 16, q});
+      polys.push_back(&p->m_poly);
+    }
+  if (filed.empty()) return;
+  // PtIn holds within 0.001 of a plate's outline, well inside the margin.
+  const BoxGrid grid(BoxGrid::BoxesOf(polys, 1.0));
+  RunParallel(static_cast<int>(pts.size()), 1024, [&](int n) {
+    const gePoint2d& pt = pts[static_cast<std::size_t>(n)];
+    const long long c0 = CellOf(pt.x - kPointBox) - 1, c1 = CellOf(pt.x + kPointBox) + 1;
+    const long long w0 = CellOf(pt.y - kPointBox) - 1, w1 = CellOf(pt.y + kPointBox) + 1;
+    const long long nc = std::min<long long>(c1 - c0 + 1, 65536), nw = std::min<long long>(w1 - w0 + 1, 65536);
+    std::vector<int> candidates;
+    grid.Candidates(pt, candidates);
+    struct Visit {
+      long long i, j;
+      std::size_t place;
+      CFeaPlate* plate;
+    };
+    std::vector<Visit> visits;
+    for (int k : candidates) {
+      const Filed& f = filed[static_cast<std::size_t>(k)];
+      const long long i = static_cast<long long>((f.column - static_cast<unsigned>(c0)) & 0xFFFFu);
+      const long long j = static_cast<long long>((f.row - static_cast<unsigned>(w0)) & 0xFFFFu);
+      if (i < nc && j < nw) visits.push_back({i, j, f.place, f.plate});
+    }
+    std::sort(visits.begin(), visits.end(),
+              [](const Visit& a, const Visit& b) { return std::tie(a.i, a.j, a.place) < std::tie(b.i, b.j, b.place); });
+    for (const Visit& v : visits)
+      if (v.plate->m_poly.PtIn(pt, xTol::kTolApprox) != 0) {
+        out[static_cast<std::size_t>(n)] = v.plate;
+        return;
+      }
+  });
 }
 
 int CSpatialIndex::FindFsbPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate) const {

@@ -1,5 +1,6 @@
 // "dravo.pre": the engineer's attribute assignments with the position of each element, carried over
 // to the elements at the same place of a new mesh.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "model/BoxGrid.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabGroup.h"
 #include "model/CSpatialIndex.h"
@@ -89,20 +91,49 @@ struct PileRecord {
   double ownKc = 0;
 };
 
-void CarryPiles(const std::vector<PileRecord>& stored, CPileArray& piles, bool ownKc) {
-  std::vector<char> marked(static_cast<std::size_t>(piles.GetSize()), 0);
-  for (const PileRecord& s : stored) {
-    for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
-      CPile* p = piles[i];
-      if (p == nullptr || marked[static_cast<std::size_t>(i)]) continue;
-      const double dx = p->m_pt.x - s.x, dy = p->m_pt.y - s.y;
-      if (dx * dx + dy * dy >= kPileReach2) continue;
-      p->m_nKcDef = s.kc;
-      p->m_nKtDef = s.kt;
-      p->m_nKhDef = s.kh;
-      if (ownKc) p->m_dKc = s.ownKc;
-      marked[static_cast<std::size_t>(i)] = 1;
+// Index of the first stored position (in file order) within reach of pt, or -1.
+class FirstWithin {
+ public:
+  FirstWithin(const std::vector<gePoint2d>& stored, double reach2) : m_stored(stored), m_reach2(reach2), m_grid(Boxes(stored, reach2)) {}
+  int operator()(const gePoint2d& pt) const {
+    m_grid.Candidates(pt, m_candidates);
+    for (int k : m_candidates) {
+      const gePoint2d& s = m_stored[static_cast<std::size_t>(k)];
+      const double dx = pt.x - s.x, dy = pt.y - s.y;
+      if (!(dx * dx + dy * dy >= m_reach2)) return k;  // as a position that is not a number is taken
     }
+    return -1;
+  }
+
+ private:
+  // Square of side 2 reach around each position, with 1 mm to spare for round-off.
+  static std::vector<BoxGrid::Box> Boxes(const std::vector<gePoint2d>& stored, double reach2) {
+    const double r = std::sqrt(reach2) + 1.0;
+    std::vector<BoxGrid::Box> boxes;
+    boxes.reserve(stored.size());
+    for (const gePoint2d& s : stored) boxes.push_back({s.x - r, s.y - r, s.x + r, s.y + r});
+    return boxes;
+  }
+  const std::vector<gePoint2d>& m_stored;
+  double m_reach2;
+  BoxGrid m_grid;
+  mutable std::vector<int> m_candidates;
+};
+
+// Each current pile takes the first record within reach.
+void CarryPiles(const std::vector<PileRecord>& stored, CPileArray& piles, bool ownKc) {
+  std::vector<gePoint2d> at;
+  at.reserve(stored.size());
+  for (const PileRecord& s : stored) at.emplace_back(s.x, s.y);
+  const FirstWithin first(at, kPileReach2);
+  for (CPile* p : piles) {
+    const int k = p != nullptr ? first(p->m_pt) : -1;
+    if (k < 0) continue;
+    const PileRecord& s = stored[static_cast<std::size_t>(k)];
+    p->m_nKcDef = s.kc;
+    p->m_nKtDef = s.kt;
+    p->m_nKhDef = s.kh;
+    if (ownKc) p->m_dKc = s.ownKc;
   }
 }
 
@@ -198,9 +229,15 @@ int LoadDravoPre() {
     // Main-model plates: the stored plate under each current plate's centre.
     CSpatialIndex index;
     for (auto& p : plates) index.AddPlate(p.get());
-    for (CFeaPlate* p : m->m_aFeaPlate) {
-      CFeaPlate* s = nullptr;
-      if (p == nullptr || !index.FindPlateAtPoint(p->m_pt, s) || s == nullptr) continue;
+    std::vector<gePoint2d> centres;
+    centres.reserve(static_cast<std::size_t>(m->m_aFeaPlate.GetSize()));
+    for (const CFeaPlate* p : m->m_aFeaPlate) centres.push_back(p != nullptr ? p->m_pt : gePoint2d());
+    std::vector<CFeaPlate*> under;
+    index.FindPlatesAtPoints(centres, under);
+    for (INT_PTR i = 0; i < m->m_aFeaPlate.GetSize(); ++i) {
+      CFeaPlate* p = m->m_aFeaPlate[i];
+      CFeaPlate* s = under[static_cast<std::size_t>(i)];
+      if (p == nullptr || s == nullptr) continue;
       if (v > kThickAfter) p->m_nThickDef = s->m_nThickDef;
       p->m_nSoilKDef = s->m_nSoilKDef;
       p->m_nFloatSoil = s->m_nFloatSoil;
@@ -230,21 +267,27 @@ int LoadDravoPre() {
     }
 
     CarryPiles(piles, m->m_aPile, false);
-    std::vector<char> beamMarked(static_cast<std::size_t>(m->m_aFeaBeam.GetSize()), 0);
-    for (const BeamRecord& s : beams)
-      for (INT_PTR i = 0; i < m->m_aFeaBeam.GetSize(); ++i) {
-        CFeaBeam* b = m->m_aFeaBeam[i];
-        if (b == nullptr || beamMarked[static_cast<std::size_t>(i)]) continue;
-        const double dx = b->m_pt.x - s.x, dy = b->m_pt.y - s.y;
-        if (dx * dx + dy * dy >= kBeamReach2) continue;
-        b->m_nSoilKDef = s.soilK;
-        beamMarked[static_cast<std::size_t>(i)] = 1;
-      }
+    std::vector<gePoint2d> beamAt;
+    beamAt.reserve(beams.size());
+    for (const BeamRecord& s : beams) beamAt.emplace_back(s.x, s.y);
+    const FirstWithin firstBeam(beamAt, kBeamReach2);
+    for (CFeaBeam* b : m->m_aFeaBeam) {
+      const int k = b != nullptr ? firstBeam(b->m_pt) : -1;
+      if (k >= 0) b->m_nSoilKDef = beams[static_cast<std::size_t>(k)].soilK;
+    }
 
     if (f != nullptr) {
+      // The first stored plate in file order holding the centre.
+      std::vector<const gePolygon2d*> outlines;
+      outlines.reserve(fsbPlates.size());
+      for (const auto& s : fsbPlates) outlines.push_back(&s->m_poly);
+      const BoxGrid grid(BoxGrid::BoxesOf(outlines, 1.0));
+      std::vector<int> candidates;
       for (CFeaPlate* p : f->m_aFeaPlate) {
         if (p == nullptr) continue;
-        for (auto& s : fsbPlates) {
+        grid.Candidates(p->m_pt, candidates);
+        for (int k : candidates) {
+          const auto& s = fsbPlates[static_cast<std::size_t>(k)];
           if (!s->m_poly.FastPtIn(p->m_pt)) continue;
           if (v > kThickAfter) p->m_nThickDef = s->m_nThickDef;
           p->m_nDeadDef = s->m_nDeadDef;

@@ -78,6 +78,8 @@ class CSpatialIndex {
   void QueryPlatesWhollyInPolygon(const gePolygon2d& poly, std::vector<CFeaPlate*>& out);
   int FindPlateInPolygon(const gePolygon2d& poly, CFeaPlate*& plate);
   int FindPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate);
+  /// For each point the plate FindPlateAtPoint gives (null for none), through the plates' bounding boxes.
+  void FindPlatesAtPoints(const std::vector<gePoint2d>& pts, std::vector<CFeaPlate*>& out);
   int FindFsbPlateAtPoint(const gePoint2d& pt, CFeaPlate*& plate) const;
   int IntersectLineWithPlates(int fsb, const geLine2d& line, gePoint2dArray& points,
                               std::vector<CFeaPlate*>& plates) const;

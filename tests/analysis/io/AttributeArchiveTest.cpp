@@ -104,6 +104,61 @@ TEST_F(AttributeArchiveTest, NewPlatesAndPilesTakeTheAssignmentsAtTheirPlace) {
   EXPECT_EQ(kept.m_aFeaPlate[0]->m_nThickDef, -1);
 }
 
+// A 300 mm mesh of 40 x 40 plates from the origin, over the index's cell borders at 2500 and 7500.
+void Mesh(CBaseModel& m) {
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 40; ++i) {
+      CFeaPlate* p = Plate(i * 300.0, j * 300.0, (i + 1) * 300.0, (j + 1) * 300.0);
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      m.m_aFeaPlate.Add(p);
+    }
+}
+
+TEST_F(AttributeArchiveTest, SecondRunOnTheSameMeshTakesTheEditsOnTheSamePlates) {
+  // Edited: plates across the border x = 2500 (2400..2700), at the corner of four cells, beside a
+  // border and inside a cell; two piles stand beside each other within their reach.
+  struct Edit {
+    int i, j, soilK, dead;
+    double angle;
+  } edits[] = {{8, 0, 3, 4, 0.25}, {8, 8, 5, 6, 0.5}, {7, 20, 7, -1, 0.0}, {24, 24, 9, 2, 1.0}, {39, 39, 11, 12, -0.5}};
+  CBaseModel first;
+  Mesh(first);
+  for (const Edit& e : edits) {
+    CFeaPlate* p = first.m_aFeaPlate[e.j * 40 + e.i];
+    p->m_nSoilKDef = e.soilK;
+    p->m_nDeadDef = e.dead;
+    p->m_dAngle = e.angle;
+  }
+  first.m_aPile.Add(Pile(2499, 0, 21));
+  first.m_aPile.Add(Pile(2501, 0, 22));
+  g_pCurModel = &first;
+  SaveDravoPre();
+
+  CBaseModel second;
+  Mesh(second);
+  second.m_aPile.Add(Pile(2501, 0, -1));
+  second.m_aPile.Add(Pile(2499, 0, -1));
+  second.m_aPile.Add(Pile(3600, 0, -1));  // 1099 mm from the nearer one: keeps its own
+  g_pCurModel = &second;
+  ASSERT_EQ(LoadDravoPre(), 1);
+  int edited = 0;
+  for (int k = 0; k < 1600; ++k) {
+    const CFeaPlate* p = second.m_aFeaPlate[k];
+    const Edit* e = nullptr;
+    for (const Edit& x : edits)
+      if (x.j * 40 + x.i == k) e = &x;
+    edited += e != nullptr ? 1 : 0;
+    EXPECT_EQ(p->m_nSoilKDef, e != nullptr ? e->soilK : -1) << k;
+    EXPECT_EQ(p->m_nDeadDef, e != nullptr ? e->dead : -1) << k;
+    EXPECT_EQ(p->m_dAngle, e != nullptr ? e->angle : 0.0) << k;
+  }
+  EXPECT_EQ(edited, 5);
+  // Both old piles are within reach of both new ones: each takes the first in the file.
+  EXPECT_EQ(second.m_aPile[0]->m_nKcDef, 21);
+  EXPECT_EQ(second.m_aPile[1]->m_nKcDef, 21);
+  EXPECT_EQ(second.m_aPile[2]->m_nKcDef, -1);
+}
+
 TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
   CBaseModel old;
   CFeaPlate* p = Plate(0, 0, 1000, 1000);

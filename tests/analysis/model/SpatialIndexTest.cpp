@@ -1,6 +1,10 @@
 // Cell-grid index: cell keys, the near-point radius, plate, pile and wall queries, filling once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
@@ -189,6 +193,106 @@ TEST(SpatialIndex, ShortWallCrossingIsSampledAtItsStartOnly) {
   s.M().m_pSpatialIndex->QueryWallsInPolygonXY(r.x, r.y, 4, out);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0]->m_nIndex, 1);
+}
+
+// A plate of its own: the rectangle with its centre.
+CFeaPlate* OwnPlate(std::vector<std::unique_ptr<CFeaPlate>>& plates, double x0, double y0, double x1, double y1) {
+  plates.push_back(std::make_unique<CFeaPlate>());
+  plates.back()->m_poly = Rect(x0, y0, x1, y1);
+  plates.back()->CalcuGemoPara();
+  return plates.back().get();
+}
+
+// An index of the given plates only (the current model's are not filled in).
+void FileOnly(CSpatialIndex& index, const std::vector<std::unique_ptr<CFeaPlate>>& plates) {
+  index.m_nBuilt |= CSpatialIndex::Flag(CSpatialIndex::kPlates);
+  for (const auto& p : plates) index.AddPlate(p.get());
+}
+
+TEST(SpatialIndex, PlateAtAPointIsTheFirstInColumnsThenRowsThenFilingOrder) {
+  // Cells of 5000 mm have borders at x, y = 2500 + 5000 k; a point is taken within 0.001 of an outline.
+  std::vector<std::unique_ptr<CFeaPlate>> plates;
+  CFeaPlate* b = OwnPlate(plates, 2500, 0, 3000, 500);  // centre in the column right of the border
+  CFeaPlate* a = OwnPlate(plates, 2000, 0, 2500, 500);  // filed after b, in the column left of it
+  CFeaPlate* d = OwnPlate(plates, 0, 2500, 500, 3000);  // the row above the border
+  CFeaPlate* c = OwnPlate(plates, 0, 2000, 500, 2500);  // the row below it
+  CFeaPlate* l = OwnPlate(plates, 0, 10000, 30000, 10500);  // long: centre at x = 15000, three columns on
+  CSpatialIndex index;
+  FileOnly(index, plates);
+  const double nan = std::nan("");
+  struct Case {
+    gePoint2d pt;
+    CFeaPlate* plate;
+  } cases[] = {
+      {{2500, 250}, a},         // on the shared edge: the left column first, though filed later
+      {{2500.0009, 250}, a},    // within the tolerance of a's edge
+      {{2500.0011, 250}, b},    // beyond it: b only
+      {{250, 2500}, c},         // on the shared edge: the lower row first
+      {{250, 2500.0011}, d},
+      {{1000, 10250}, nullptr},  // inside l, whose centre is beyond the window
+      {{14000, 10250}, l},
+      {{5000, 5000}, nullptr},
+      {{nan, 250}, nullptr},
+  };
+  std::vector<gePoint2d> pts;
+  for (const Case& k : cases) pts.push_back(k.pt);
+  std::vector<CFeaPlate*> found;
+  index.FindPlatesAtPoints(pts, found);
+  ASSERT_EQ(found.size(), pts.size());
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    SCOPED_TRACE(i);
+    CFeaPlate* one = nullptr;
+    EXPECT_EQ(index.FindPlateAtPoint(pts[i], one), cases[i].plate != nullptr ? 1 : 0);
+    EXPECT_EQ(one, cases[i].plate);
+    EXPECT_EQ(found[i], cases[i].plate);
+  }
+}
+
+TEST(SpatialIndex, PlatesAtManyPointsAreThoseFoundOneByOne) {
+  // A skewed 300 mm mesh over cell borders, a few plates over all of it and slivers, and points on
+  // corners, edges, just inside and outside the tolerance, and at random.
+  std::mt19937 rng(97);
+  std::uniform_real_distribution<double> jitter(-60.0, 60.0), any(-3000.0, 15000.0);
+  std::vector<std::unique_ptr<CFeaPlate>> plates;
+  const int n = 40;
+  std::vector<gePoint2d> corner((n + 1) * (n + 1));
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i)
+      corner[static_cast<std::size_t>(j * (n + 1) + i)] =
+          gePoint2d(i * 300.0 + (i % n != 0 ? jitter(rng) : 0.0), j * 300.0 + (j % n != 0 ? jitter(rng) : 0.0));
+  auto at = [&](int i, int j) { return corner[static_cast<std::size_t>(j * (n + 1) + i)]; };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      plates.push_back(std::make_unique<CFeaPlate>());
+      plates.back()->m_poly = gePolygon2d(std::vector<gePoint2d>{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+      plates.back()->CalcuGemoPara();
+    }
+  OwnPlate(plates, -500, -500, 12500, 12500);
+  OwnPlate(plates, 2400, -100, 2600, 12100);
+  OwnPlate(plates, 2499.9995, 0, 2500.0005, 12000);
+  std::shuffle(plates.begin(), plates.end(), rng);
+  CSpatialIndex index;
+  FileOnly(index, plates);
+  std::vector<gePoint2d> pts;
+  for (const gePoint2d& c : corner) {
+    pts.push_back(c);
+    for (double d : {0.0009, 0.0011, -0.0011}) pts.emplace_back(c.x + d, c.y);
+  }
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) pts.emplace_back(0.5 * (at(i, j).x + at(i + 1, j).x) + 0.001, 0.5 * (at(i, j).y + at(i + 1, j).y));
+  for (int k = 0; k < 2000; ++k) pts.emplace_back(any(rng), any(rng));
+  std::vector<CFeaPlate*> found;
+  index.FindPlatesAtPoints(pts, found);
+  ASSERT_EQ(found.size(), pts.size());
+  int none = 0, mismatches = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    CFeaPlate* one = nullptr;
+    index.FindPlateAtPoint(pts[i], one);
+    none += one == nullptr ? 1 : 0;
+    if (found[i] != one && ++mismatches <= 5) ADD_FAILURE() << "point " << pts[i].x << ", " << pts[i].y;
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(none, 100);  // random points outside every plate are among them
 }
 
 }  // namespace
