@@ -19,6 +19,7 @@
 
 #include "winapi/WinUser.h"
 #include "winapi/ProcessStart.h"
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -456,9 +457,17 @@ class Host {
   std::uint64_t m_lastPicture = 0;  // fingerprint of the drawing last written
 };
 
+// Fixed heap thresholds: with the adaptive ones, every thread's heap keeps up to twice the largest block
+// freed so far at its top, and on eight threads that adds up beside the engine's factor.
+void SetHeapOptions() {
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetHeapOptions();
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
