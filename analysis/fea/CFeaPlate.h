@@ -3,6 +3,7 @@
 
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
+#include "model/LazyArray.h"
 #include "model/ModelArrays.h"
 
 class CArchive;
@@ -193,6 +194,7 @@ class CFeaPlate {
   void LoadNodeCoords() const { LoadInterpNodes(); }
 
   int m_nIndex = -1;
+  int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft
   gePoint2d m_pt;             ///< centre
   gePolygon2d m_poly;
   CIntArray m_aNode;          ///< three or four corner nodes
@@ -211,7 +213,6 @@ class CFeaPlate {
   int m_nInRegion = -1;       ///< "nIn_Poly"
   int m_nColumn = -1;         ///< column whose pier covers it
   double m_dPadd = 0.0;       ///< additional value "fPadd"
-  int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft
   int m_nSlabGroup = -1;
   int m_nThickDef = -1;       ///< 1 to 10000 user definitions
   int m_bHjd = 0;
@@ -229,11 +230,12 @@ class CFeaPlate {
   double m_dSoilKt = 0.0;     ///< own tension modulus
   double m_dCurK = 0.0;       ///< working modulus; above 99 supported by soil
   int m_bNoSoil = 0;
-  CFloatArray m_aIterSettle;  ///< layered settlement per step
-  CFloatArray m_aIterDisp;    ///< finite-element settlement per step
-  CFloatArray m_aIterK;       ///< working modulus per step
+  int m_nRfGrade = 0;
+  LazyArray<CFloatArray> m_aIterSettle;  ///< layered settlement per step
+  LazyArray<CFloatArray> m_aIterDisp;    ///< finite-element settlement per step
+  LazyArray<CFloatArray> m_aIterK;       ///< working modulus per step
   CNodeKiArray m_aKiA;        ///< soil springs
-  CNodeKiArray m_aKiB;        ///< soil springs of the post-cast-strip stage
+  LazyArray<CNodeKiArray> m_aKiB;  ///< soil springs of the post-cast-strip stage
   double m_dAngle = 0.0;      ///< axis (rebar) angle, rad
   double m_dSelfWeight = 0.0; ///< kPa
   double m_dSettlePress = 0.0;  ///< additional base pressure p0, kPa
@@ -244,7 +246,6 @@ class CFeaPlate {
   double m_dLowWater = 0.0;
   double m_dHighWater = 0.0;
   double m_dRfLoad = 0.0;
-  int m_nRfGrade = 0;
   double m_dFa = -1.0;        ///< own bearing capacity, kPa; not above -0.0001: unset
   double m_dFaFactor = -1.0;  ///< own bearing adjustment factor; not above -0.001: unset
   double m_dShow[2] = {0.0, 0.0};  ///< display values: governing and bending reinforcement, mm²/m

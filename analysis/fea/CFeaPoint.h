@@ -2,6 +2,7 @@
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"
+#include "model/LazyArray.h"
 #include "model/ModelArrays.h"
 
 class CArchive;
@@ -94,7 +95,7 @@ class CFeaPoint {
   double m_dKvHjd = -1.0;         ///< post-cast-strip part of the vertical spring
   double m_dWeight = 1.0;         ///< display factor
   CIntArray m_aPlate;
-  CIntArray m_aBeam;
+  LazyArray<CIntArray> m_aBeam;
   CNodeKi m_ki;                   ///< spring record
   double* m_pPileSpring = nullptr;  ///< seven values, made on demand, owned
   CFeaPointResultArray m_aCaseResult;

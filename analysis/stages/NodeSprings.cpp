@@ -374,7 +374,7 @@ void LinkPlatesToNodes() {
     SoilStiffEq(2, n, pts, 1.0, shares);
     for (int k = 0; k < n; ++k) AddLink(plate->m_aKiA, corner[k], shares[k]);
     if (stage && plate->m_bHjd != 0)
-      for (int k = 0; k < n; ++k) AddLink(plate->m_aKiB, corner[k], shares[k]);
+      for (int k = 0; k < n; ++k) AddLink(plate->m_aKiB.Use(), corner[k], shares[k]);
   }
 }
 

@@ -70,17 +70,16 @@ template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
  public:
   CArray() = default;
-  CArray(const CArray& o) : CObject(), m_data(o.m_data), m_nGrowBy(o.m_nGrowBy) {}
+  CArray(const CArray& o) : CObject(), m_data(o.m_data) {}
   CArray& operator=(const CArray& o) { Copy(o); return *this; }
 
   INT_PTR GetSize() const { return static_cast<INT_PTR>(m_data.size()); }
   INT_PTR GetCount() const { return GetSize(); }
   BOOL IsEmpty() const { return m_data.empty(); }
   INT_PTR GetUpperBound() const { return GetSize() - 1; }
-  /// New size; new elements are value-initialised. nGrowBy only sets the growth step.
-  void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1) {
+  /// New size; new elements are value-initialised. The growth step is the vector's own.
+  void SetSize(INT_PTR nNewSize, INT_PTR /*nGrowBy*/ = -1) {
     if (nNewSize < 0) AfxThrowInvalidArgException();
-    if (nGrowBy >= 0) m_nGrowBy = nGrowBy;
     m_data.resize(static_cast<std::size_t>(nNewSize));
   }
   void FreeExtra() { m_data.shrink_to_fit(); }
@@ -173,7 +172,6 @@ class CArray : public CObject {
   }
 
   std::vector<TYPE> m_data;
-  INT_PTR m_nGrowBy = -1;
 };
 
 /// Array of untyped pointers (not serialisable).
