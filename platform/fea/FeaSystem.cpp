@@ -3,10 +3,13 @@
 #include "FeaLog.h"
 #include "KeywordParser.h"
 #include "elements/SolidRecovery.h"
+#include "winapi/Threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 
@@ -107,6 +110,13 @@ ElementCache::~ElementCache() = default;
 bool ElementCache::Transient(const void* result) const
 {
     return result == &m_impl->scratchK || result == &m_impl->scratchR;
+}
+
+const ElementMatrix* ElementCache::FindPlate(const PlateInput& in) const
+{
+    const Impl& d = *m_impl;
+    auto it = d.plateIndex.find(Impl::PlateKey(in));
+    return it == d.plateIndex.end() ? nullptr : &d.plateK[it->second];
 }
 
 const ElementMatrix& ElementCache::Plate(const PlateInput& in, int number, int line)
@@ -567,43 +577,34 @@ void FeaSystem::NumberEquations(FeaLog& log)
     }
 }
 
-void FeaSystem::BuildPattern()
+int FeaSystem::AssemblyParts() const
+{
+    // Every part walks all elements: below some thousand nodes one part does it all.
+    if (m_model->nodes.size() < 4096) return 1;
+    return std::clamp(ProcessThreadCount(), 1, 16);
+}
+
+template <class Visit>
+void FeaSystem::ForEachActiveElement(Visit&& visit) const
 {
     const FeaModel& model = *m_model;
-    const size_t nn = model.nodes.size();
-    // Node graph: every pair of (effective) nodes of an element.
-    std::vector<std::pair<int, int>> edges;
-    edges.reserve(model.plates.size() * 16 + model.frames.size() * 4 + model.springs.size() * 2 + nn);
-    std::vector<int> eff;
-    auto addElement = [&](const int* nodes, int count) {
-        eff.assign(nodes, nodes + count);
-        for (int i = 0; i < count; ++i)
-            for (int m : m_mastersOf[nodes[i]]) eff.push_back(m);
-        std::sort(eff.begin(), eff.end());
-        eff.erase(std::unique(eff.begin(), eff.end()), eff.end());
-        for (int a : eff)
-            for (int b : eff)
-                if (a <= b) edges.emplace_back(a, b);
-    };
     for (size_t i = 0; i < model.plates.size(); ++i)
-        if (m_plateActive[i]) addElement(model.plates[i].node, model.plates[i].nodeCount);
+        if (m_plateActive[i]) visit(model.plates[i].node, model.plates[i].nodeCount);
     for (size_t i = 0; i < model.frames.size(); ++i)
-        if (m_frameActive[i]) addElement(model.frames[i].node, 2);
+        if (m_frameActive[i]) visit(model.frames[i].node, 2);
     for (size_t i = 0; i < model.solids.size(); ++i)
-        if (m_solidActive[i]) addElement(model.solids[i].node, model.solids[i].nodeCount);
+        if (m_solidActive[i]) visit(model.solids[i].node, model.solids[i].nodeCount);
     for (size_t i = 0; i < model.springs.size(); ++i) {
         if (!m_springActive[i]) continue;
-        int nodes[2] = {model.springs[i].node, model.springs[i].node2};
-        addElement(nodes, nodes[1] >= 0 ? 2 : 1);
+        const int nodes[2] = {model.springs[i].node, model.springs[i].node2};
+        visit(nodes, nodes[1] >= 0 ? 2 : 1);
     }
-    for (size_t n = 0; n < nn; ++n) {
-        edges.emplace_back(static_cast<int>(n), static_cast<int>(n));
-        for (int m : m_mastersOf[n]) edges.emplace_back(std::min<int>(n, m), std::max<int>(n, m));
-    }
-    std::sort(edges.begin(), edges.end(), [](const auto& x, const auto& y) {
-        return x.second != y.second ? x.second < y.second : x.first < y.first;
-    });
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+}
+
+void FeaSystem::BuildPattern()
+{
+    const size_t nn = m_model->nodes.size();
+    const int parts = AssemblyParts();
     // Equations of each node (contiguous, node-major numbering).
     std::vector<int64_t> firstEq(nn, -1), lastEq(nn, -2);
     for (int64_t e = 0; e < m_neq; ++e) {
@@ -611,41 +612,96 @@ void FeaSystem::BuildPattern()
         if (firstEq[n] < 0) firstEq[n] = e;
         lastEq[n] = e;
     }
-    // Lower neighbours of each node (edges sorted by upper node).
-    std::vector<size_t> edgeStart(nn + 1, 0);
-    for (const auto& e : edges) ++edgeStart[e.second + 1];
-    for (size_t n = 0; n < nn; ++n) edgeStart[n + 1] += edgeStart[n];
-
+    // Node graph: every pair (a <= b) of (effective) nodes of an element. Each part keeps, for
+    // every node b of its range, the nodes a <= b it meets, ascending.
+    std::vector<int> nodeCut(static_cast<size_t>(parts) + 1);
+    for (int t = 0; t <= parts; ++t) nodeCut[t] = static_cast<int>(nn * static_cast<size_t>(t) / static_cast<size_t>(parts));
+    std::vector<std::vector<int>> lower(static_cast<size_t>(parts));
+    std::vector<std::vector<size_t>> lowerStart(static_cast<size_t>(parts));   // per node of the part, into lower
+    const size_t expected = m_model->plates.size() * 10 + m_model->frames.size() * 3 + m_model->springs.size() * 2 + nn;
     m_pattern.n = m_neq;
     m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
-    // Count.
-    for (size_t n = 0; n < nn; ++n) {
-        if (firstEq[n] < 0) continue;
-        int64_t below = 0;
-        for (size_t e = edgeStart[n]; e < edgeStart[n + 1]; ++e) {
-            int a = edges[e].first;
-            if (static_cast<size_t>(a) != n && firstEq[a] >= 0) below += lastEq[a] - firstEq[a] + 1;
+    RunParallel(parts, 1, [&](int t) {
+        const int lo = nodeCut[t], hi = nodeCut[t + 1];
+        std::vector<std::pair<int, int>> pairs;   // (a, b), b in the range
+        pairs.reserve(expected / static_cast<size_t>(parts) + 16);
+        std::vector<int> eff;
+        ForEachActiveElement([&](const int* nodes, int count) {
+            eff.assign(nodes, nodes + count);
+            for (int i = 0; i < count; ++i)
+                for (int m : m_mastersOf[nodes[i]]) eff.push_back(m);
+            const auto [mn, mx] = std::minmax_element(eff.begin(), eff.end());
+            if (*mx < lo || *mn >= hi) return;
+            for (int b : eff) {
+                if (b < lo || b >= hi) continue;
+                for (int a : eff)
+                    if (a <= b) pairs.emplace_back(a, b);
+            }
+        });
+        for (int n = lo; n < hi; ++n) pairs.emplace_back(n, n);
+        for (size_t n = 0; n < nn; ++n)
+            for (int m : m_mastersOf[n]) {
+                const int b = std::max<int>(static_cast<int>(n), m);
+                if (b >= lo && b < hi) pairs.emplace_back(std::min<int>(static_cast<int>(n), m), b);
+            }
+        // By b (counting), then each node's list sorted and without repeats.
+        std::vector<size_t> start(static_cast<size_t>(hi - lo) + 1, 0);
+        for (const auto& e : pairs) ++start[static_cast<size_t>(e.second - lo) + 1];
+        for (int n = lo; n < hi; ++n) start[n - lo + 1] += start[n - lo];
+        std::vector<int> rows(pairs.size());
+        {
+            std::vector<size_t> at(start.begin(), start.end() - 1);
+            for (const auto& e : pairs) rows[at[static_cast<size_t>(e.second - lo)]++] = e.first;
         }
-        for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col)
-            m_pattern.colStart[col + 1] = below + (col - firstEq[n] + 1);
-    }
+        pairs = {};
+        size_t out = 0;
+        for (int n = lo; n < hi; ++n) {
+            auto b0 = rows.begin() + static_cast<std::ptrdiff_t>(start[n - lo]);
+            auto b1 = rows.begin() + static_cast<std::ptrdiff_t>(start[n - lo + 1]);
+            std::sort(b0, b1);
+            start[n - lo] = out;
+            for (auto it = b0; it != b1; ++it)
+                if (it == b0 || *it != *(it - 1)) rows[out++] = *it;
+        }
+        start[static_cast<size_t>(hi - lo)] = out;
+        rows.resize(out);
+        // Entries of the part's columns.
+        for (int n = lo; n < hi; ++n) {
+            if (firstEq[n] < 0) continue;
+            int64_t below = 0;
+            for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e) {
+                int a = rows[e];
+                if (a != n && firstEq[a] >= 0) below += lastEq[a] - firstEq[a] + 1;
+            }
+            for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col)
+                m_pattern.colStart[col + 1] = below + (col - firstEq[n] + 1);
+        }
+        lower[t] = std::move(rows);
+        lowerStart[t] = std::move(start);
+    });
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
     m_pattern.rowIndex.resize(static_cast<size_t>(m_pattern.colStart[m_neq]));
-    for (size_t n = 0; n < nn; ++n) {
-        if (firstEq[n] < 0) continue;
-        for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
-            int64_t p = m_pattern.colStart[col];
-            for (size_t e = edgeStart[n]; e < edgeStart[n + 1]; ++e) {
-                int a = edges[e].first;
-                if (static_cast<size_t>(a) == n || firstEq[a] < 0) continue;
-                for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) m_pattern.rowIndex[p++] = r;
+    RunParallel(parts, 1, [&](int t) {
+        const int lo = nodeCut[t], hi = nodeCut[t + 1];
+        const std::vector<int>& rows = lower[t];
+        const std::vector<size_t>& start = lowerStart[t];
+        for (int n = lo; n < hi; ++n) {
+            if (firstEq[n] < 0) continue;
+            for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
+                int64_t p = m_pattern.colStart[col];
+                for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e) {
+                    int a = rows[e];
+                    if (a == n || firstEq[a] < 0) continue;
+                    for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) m_pattern.rowIndex[p++] = r;
+                }
+                for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
             }
-            for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
         }
-    }
+    });
 }
 
-void FeaSystem::Scatter(const int* nodes, int nodeCount, const ElementMatrix& k, std::vector<double>& values) const
+void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
+                        std::vector<double>& values) const
 {
     // Active element dofs with their terms.
     int idx[48];
@@ -660,10 +716,11 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const ElementMatrix& k,
         int64_t gj = static_cast<int64_t>(nodes[j / 6]) * 6 + j % 6;
         for (int64_t tj = m_termStart[gj]; tj < m_termStart[gj + 1]; ++tj) {
             const int64_t b = m_terms[tj].eq;
+            if (b < c0 || b >= c1) continue;
             const double cj = m_terms[tj].coef;
             for (int ai = 0; ai < count; ++ai) {
                 int i = idx[ai];
-                double kij = k(i, j);
+                double kij = k[static_cast<size_t>(i) * order + j];
                 if (kij == 0.0) continue;
                 int64_t gi = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
                 for (int64_t ti = m_termStart[gi]; ti < m_termStart[gi + 1]; ++ti) {
@@ -679,15 +736,23 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const ElementMatrix& k,
 
 void FeaSystem::AddSpring(int spring, double k, std::vector<double>& values) const
 {
-    if (k == 0.0) return;
     std::vector<DofTerm> v;
+    AddSpring(spring, k, 0, m_neq, values, v);
+}
+
+void FeaSystem::AddSpring(int spring, double k, int64_t c0, int64_t c1, std::vector<double>& values,
+                          std::vector<DofTerm>& v) const
+{
+    if (k == 0.0) return;
     SpringVector(spring, v);
-    for (const DofTerm& tb : v)
+    for (const DofTerm& tb : v) {
+        if (tb.eq < c0 || tb.eq >= c1) continue;
         for (const DofTerm& ta : v) {
             if (ta.eq > tb.eq) continue;
             int64_t pos = m_pattern.Find(ta.eq, tb.eq);
             if (pos >= 0) values[pos] += k * ta.coef * tb.coef;
         }
+    }
 }
 
 void FeaSystem::SpringVector(int spring, std::vector<DofTerm>& v) const
@@ -723,11 +788,101 @@ void FeaSystem::AssembleAll(ElementCache& cache)
 {
     const FeaModel& model = *m_model;
     m_values.assign(m_pattern.rowIndex.size(), 0.0);
-    for (size_t i = 0; i < model.plates.size(); ++i) {
-        if (!m_plateActive[i]) continue;
-        const FeaPlate& p = model.plates[i];
-        const ElementMatrix& k = cache.Plate(MakePlateInput(static_cast<int>(i)), p.number, p.line);
-        Scatter(p.node, p.nodeCount, k, m_values);
+    // Each part owns a range of columns and adds the elements' terms there in element order: every
+    // entry sums its terms in the same order on any number of threads.
+    const int parts = AssemblyParts();
+    const int64_t nnz = m_pattern.colStart[m_neq];
+    std::vector<int64_t> colCut(static_cast<size_t>(parts) + 1, m_neq);
+    colCut[0] = 0;
+    for (int t = 1; t < parts; ++t) {
+        const int64_t want = nnz / parts * t;
+        colCut[t] = std::lower_bound(m_pattern.colStart.begin(), m_pattern.colStart.end(), want) - m_pattern.colStart.begin();
+        colCut[t] = std::clamp(colCut[t], colCut[t - 1], m_neq);
+    }
+    struct Item {
+        const int* nodes;
+        int nodeCount;
+        const double* k;       // null until found
+        int order;
+        int64_t first, last;   // lowest and highest equation of its terms
+    };
+    auto span = [&](const int* nodes, int nodeCount, Item& it) {
+        it.first = m_neq;
+        it.last = -1;
+        for (int i = 0; i < 6 * nodeCount; ++i) {
+            const int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
+            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
+                it.first = std::min(it.first, m_terms[t].eq);
+                it.last = std::max(it.last, m_terms[t].eq);
+            }
+        }
+    };
+    // Plates: the shapes the cache holds are found side by side; the others are formed on this
+    // thread in plate order (the cache fills here, and the first bad plate is the one reported).
+    std::vector<int> active;
+    for (size_t i = 0; i < model.plates.size(); ++i)
+        if (m_plateActive[i]) active.push_back(static_cast<int>(i));
+    std::vector<Item> items(active.size());
+    std::atomic<size_t> found{0};
+    constexpr int kGrain = 1024;
+    RunParallel(static_cast<int>((active.size() + kGrain - 1) / kGrain), 1, [&](int chunk) {
+        size_t hits = 0;
+        const size_t end = std::min(active.size(), static_cast<size_t>(chunk + 1) * kGrain);
+        for (size_t a = static_cast<size_t>(chunk) * kGrain; a < end; ++a) {
+            const FeaPlate& p = model.plates[active[a]];
+            Item& it = items[a];
+            it = {p.node, p.nodeCount, nullptr, 0, 0, 0};
+            span(p.node, p.nodeCount, it);
+            if (const ElementMatrix* k = cache.FindPlate(MakePlateInput(active[a]))) {
+                it.k = k->a.data();
+                it.order = k->n;
+                ++hits;
+            }
+        }
+        found += hits;
+    }, parts);
+    cache.CountHits(found);
+    // A matrix the cache does not keep (frames, and shapes beyond its size) is copied; once the
+    // copies grow large the elements so far are added.
+    std::deque<ElementMatrix> own;
+    size_t ownBytes = 0, added = 0;
+    std::vector<double> partMax(static_cast<size_t>(parts), 0.0);
+    auto add = [&](size_t upTo, bool last) {
+        RunParallel(parts, 1, [&](int t) {
+            const int64_t c0 = colCut[t], c1 = colCut[t + 1];
+            if (c0 == c1) return;
+            for (size_t i = added; i < upTo; ++i) {
+                const Item& it = items[i];
+                if (it.last >= c0 && it.first < c1) Scatter(it.nodes, it.nodeCount, it.k, it.order, c0, c1, m_values);
+            }
+            if (!last) return;
+            std::vector<DofTerm> v;
+            for (size_t i = 0; i < model.springs.size(); ++i)
+                if (m_springActive[i]) AddSpring(static_cast<int>(i), m_springBaseK[i], c0, c1, m_values, v);
+            for (int64_t j = c0; j < c1; ++j)
+                partMax[t] = std::max(partMax[t], std::fabs(m_values[m_pattern.colStart[j + 1] - 1]));
+        });
+        added = upTo;
+        own.clear();
+        ownBytes = 0;
+    };
+    auto keep = [&](size_t i, const ElementMatrix& k, bool copy) {
+        Item& it = items[i];
+        it.order = k.n;
+        if (!copy) {
+            it.k = k.a.data();
+            return;
+        }
+        own.push_back(k);
+        it.k = own.back().a.data();
+        ownBytes += k.a.size() * sizeof(double);
+        if (ownBytes > kCopiedBytes) add(i + 1, false);
+    };
+    for (size_t a = 0; a < active.size(); ++a) {
+        if (items[a].k) continue;
+        const FeaPlate& p = model.plates[active[a]];
+        const ElementMatrix& k = cache.Plate(MakePlateInput(active[a]), p.number, p.line);
+        keep(a, k, cache.Transient(&k));
     }
     ElementMatrix k;
     for (size_t i = 0; i < model.frames.size(); ++i) {
@@ -736,20 +891,22 @@ void FeaSystem::AssembleAll(ElementCache& cache)
         std::string err;
         if (!FrameStiffness(MakeFrameInput(static_cast<int>(i)), k, &err))
             throw FeaInputError(ElementText("frame", f.number, f.line) + ": " + err);
-        Scatter(f.node, 2, k, m_values);
+        items.push_back({f.node, 2, nullptr, 0, 0, 0});
+        span(f.node, 2, items.back());
+        keep(items.size() - 1, k, true);
     }
     for (size_t i = 0; i < model.solids.size(); ++i) {
         if (!m_solidActive[i]) continue;
         const FeaSolid& s = model.solids[i];
         const ElementMatrix& ks = cache.Solid(MakeSolidInput(static_cast<int>(i)), s.number, s.line);
-        Scatter(s.node, s.nodeCount, ks, m_values);
+        items.push_back({s.node, s.nodeCount, nullptr, 0, 0, 0});
+        span(s.node, s.nodeCount, items.back());
+        keep(items.size() - 1, ks, cache.Transient(&ks));
     }
-    for (size_t i = 0; i < model.springs.size(); ++i)
-        if (m_springActive[i]) AddSpring(static_cast<int>(i), m_springBaseK[i], m_values);
+    add(items.size(), true);
     // A dof that no element stiffens (both members hinged at a joint) stays at zero; a load on it
     // is a mechanism, reported by the analysis.
-    double maxDiag = 0.0;
-    for (int64_t j = 0; j < m_neq; ++j) maxDiag = std::max(maxDiag, std::fabs(m_values[m_pattern.colStart[j + 1] - 1]));
+    const double maxDiag = *std::max_element(partMax.begin(), partMax.end());
     m_freeEqs.clear();
     for (int64_t j = 0; j < m_neq; ++j) {
         double& d = m_values[m_pattern.colStart[j + 1] - 1];

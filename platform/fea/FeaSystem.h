@@ -108,11 +108,26 @@ public:
     /// Base branch stiffness of every spring (linear: k; combined: compression).
     const std::vector<double>& BaseSpringStiffness() const { return m_springBaseK; }
 
+    /// Element matrices copied for the assembly (frames, and those the cache does not keep) before
+    /// the elements so far are added, at most.
+    static constexpr size_t kCopiedBytes = size_t{4} << 20;
+
 private:
     void NumberEquations(FeaLog& log);
     void BuildPattern();
     void AssembleAll(ElementCache& cache);
-    void Scatter(const int* nodes, int nodeCount, const ElementMatrix& k, std::vector<double>& values) const;
+    /// Threads of the pattern and the assembly (1 for a small model).
+    int AssemblyParts() const;
+    /// visit(nodes, count) for every active plate, frame, solid and spring, in that order.
+    template <class Visit>
+    void ForEachActiveElement(Visit&& visit) const;
+    /// Adds the terms of an element matrix (row-major, of the given order; 6 dofs per node) in
+    /// columns [c0, c1).
+    void Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
+                 std::vector<double>& values) const;
+    /// AddSpring within columns [c0, c1); v is a work vector.
+    void AddSpring(int spring, double k, int64_t c0, int64_t c1, std::vector<double>& values,
+                   std::vector<DofTerm>& v) const;
     void ElementEquations(const int* nodes, int nodeCount, std::vector<int64_t>& eqs) const;
 
     const FeaModel* m_model = nullptr;
@@ -140,6 +155,11 @@ public:
     ~ElementCache();
     /// Stiffness of a plate (cached by relative geometry, material and thickness).
     const ElementMatrix& Plate(const PlateInput& in, int number, int line);
+    /// The kept stiffness of a plate of this shape, or null; counts nothing and changes nothing
+    /// (side by side with other finds).
+    const ElementMatrix* FindPlate(const PlateInput& in) const;
+    /// Counts hits of FindPlate as hits of Plate.
+    void CountHits(size_t hits) { m_hits += hits; }
     const std::vector<double>& PlateRecovery(const PlateInput& in, int number, int line);
     const ElementMatrix& Solid(const SolidInput& in, int number, int line);
     /// Nodal stresses of a solid as a matrix of its element dofs (cached by shape).

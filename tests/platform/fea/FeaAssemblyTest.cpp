@@ -1,0 +1,181 @@
+// The system's pattern and stiffness formed on several threads: the same bits on any thread count,
+// every element added once (springs against a rigid lift, each beam's own term), and the first bad
+// plate the one reported.
+
+#include "FeaTestKit.h"
+#include "fea/FeaSystem.h"
+#include "fea/KeywordParser.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using qelfea::FeaSystem;
+
+/// Sets VEZA_THREADS for its lifetime.
+struct Threads {
+    explicit Threads(int n)
+    {
+        const char* old = std::getenv("VEZA_THREADS");
+        had = old != nullptr;
+        if (had) kept = old;
+        ::setenv("VEZA_THREADS", std::to_string(n).c_str(), 1);
+    }
+    ~Threads()
+    {
+        if (had) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+        else ::unsetenv("VEZA_THREADS");
+    }
+    bool had = false;
+    std::string kept;
+};
+
+constexpr int kN = 66;   // 67 × 67 nodes: enough for the work to be split
+
+/// A raft of kN × kN plates on springs k = 1000 + node number; the nodes of the last row are
+/// linked to nodes of the first (so elements reach across the whole numbering); with beams, one
+/// along every row of nodes but the linked one (their matrices outgrow the copies kept at once).
+std::string RaftText(bool beams, const std::string& extraPlates = "")
+{
+    featest::Deck d;
+    d.sections << "1  P=6.0000E-01,2.0000E-01,4.5000E-03,1.6300E-02,0.0000E+00,0.0000E+00\n";
+    const featest::PlateMesh m = featest::AddPlateMesh(d, kN, kN, 33.0, 33.0, 0.5);
+    d.plates << extraPlates;
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0 + n);
+    d.extra << "*RIGIDLINK\n";
+    for (int i = 0; i <= kN; ++i) d.extra << m.Node(i, kN) << " N=" << m.Node((i * 7) % (kN + 1), 0) << " R=0,0,1,1,1,0\n";
+    d.extra << "\n";
+    if (beams) {
+        int f = 0;
+        for (int j = 0; j < kN; ++j)
+            for (int i = 0; i < kN; ++i)
+                d.frames << ++f << " T=BEAM CS=7 N=" << m.Node(i, j) << "," << m.Node(i + 1, j)
+                         << " M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n";
+    }
+    d.AddCase("Dead");
+    return d.Text();
+}
+
+struct Built {
+    qelfea::FeaModel model;
+    qelfea::ElementCache cache;
+    FeaSystem sys;
+};
+
+std::unique_ptr<Built> Build(const std::string& text, int threads)
+{
+    Threads t(threads);
+    auto b = std::make_unique<Built>();
+    qelfea::ParseKeywordText(text, "raft.dat", b->model);
+    qelfea::FeaLog log;
+    b->sys.Build(b->model, INT_MAX, true, b->cache, log);
+    return b;
+}
+
+/// Equation of dof k of node position n (-1 without one of its own).
+int64_t EquationOf(const FeaSystem& sys, int n, int k)
+{
+    const qelfea::DofTerm *b, *e;
+    sys.TermsOf(static_cast<int64_t>(n) * 6 + k, b, e);
+    return e - b == 1 && b->coef == 1.0 && sys.EquationNodes()[static_cast<size_t>(b->eq)] == n ? b->eq : -1;
+}
+
+TEST(FeaAssembly, SameBitsOnAnyThreadCount)
+{
+    const std::string text = RaftText(true);
+    const auto one = Build(text, 1);
+    ASSERT_GT(one->model.nodes.size(), 4096u);
+    const auto& p1 = one->sys.Pattern();
+    const auto& v1 = one->sys.BaseValues();
+    for (int threads : {2, 3, 8, 13}) {
+        const auto other = Build(text, threads);
+        const auto& p = other->sys.Pattern();
+        EXPECT_EQ(p.colStart, p1.colStart) << threads << " threads";
+        EXPECT_EQ(p.rowIndex, p1.rowIndex) << threads << " threads";
+        ASSERT_EQ(other->sys.BaseValues().size(), v1.size());
+        EXPECT_EQ(std::memcmp(other->sys.BaseValues().data(), v1.data(), v1.size() * sizeof(double)), 0)
+            << threads << " threads";
+    }
+}
+
+// Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
+// its slaves' k on uz, k·dy on rx and -k·dx on ry (uz_s = uz_m + rx·dy - ry·dx).
+TEST(FeaAssembly, RigidLiftLoadsTheSpringsOnly)
+{
+    for (bool beams : {false, true}) {
+        const auto b = Build(RaftText(beams), 8);
+        const FeaSystem& sys = b->sys;
+        const qelfea::FeaModel& m = b->model;
+        const size_t nn = m.nodes.size();
+        std::vector<double> u(static_cast<size_t>(sys.EquationCount()), 0.0), y(u.size());
+        std::vector<double> want(u.size(), 0.0);
+        for (size_t n = 0; n < nn; ++n) {
+            const int64_t e = EquationOf(sys, static_cast<int>(n), 2);
+            if (e >= 0) {
+                u[static_cast<size_t>(e)] = 1.0;
+                want[static_cast<size_t>(e)] += 1000.0 + m.nodes[n].number;
+            }
+        }
+        for (const qelfea::FeaRigidLink& l : m.rigidLinks) {
+            const double k = 1000.0 + m.nodes[l.slave].number;
+            const double dx = m.nodes[l.slave].xyz.x - m.nodes[l.master].xyz.x;
+            const double dy = m.nodes[l.slave].xyz.y - m.nodes[l.master].xyz.y;
+            want[static_cast<size_t>(EquationOf(sys, l.master, 2))] += k;
+            want[static_cast<size_t>(EquationOf(sys, l.master, 3))] += k * dy;
+            want[static_cast<size_t>(EquationOf(sys, l.master, 4))] -= k * dx;
+        }
+        sys.Pattern().Multiply(sys.BaseValues().data(), u.data(), y.data());
+        for (size_t e = 0; e < y.size(); ++e)
+            ASSERT_NEAR(y[e], want[e], 1e-6 * (1.0 + std::fabs(want[e]))) << sys.DescribeEquation(static_cast<int64_t>(e))
+                                                                          << (beams ? " with beams" : "");
+    }
+}
+
+// The uz-uz term between a beam's ends is the plates' plus the beam's own, once.
+TEST(FeaAssembly, EveryBeamAddedOnce)
+{
+    const auto with = Build(RaftText(true), 8);
+    const auto without = Build(RaftText(false), 8);
+    const FeaSystem& sw = with->sys;
+    ASSERT_EQ(sw.Pattern().rowIndex, without->sys.Pattern().rowIndex);
+    ASSERT_GT(with->model.frames.size() * 144 * sizeof(double), FeaSystem::kCopiedBytes);
+    for (size_t i = 0; i < with->model.frames.size(); ++i) {
+        const qelfea::FeaFrame& f = with->model.frames[i];
+        qelfea::ElementMatrix k;
+        std::string err;
+        ASSERT_TRUE(qelfea::FrameStiffness(sw.MakeFrameInput(static_cast<int>(i)), k, &err)) << err;
+        const int64_t a = EquationOf(sw, f.node[0], 2), c = EquationOf(sw, f.node[1], 2);
+        ASSERT_TRUE(a >= 0 && c >= 0);
+        const int64_t pos = sw.Pattern().Find(std::min(a, c), std::max(a, c));
+        ASSERT_GE(pos, 0);
+        const double beam = sw.BaseValues()[static_cast<size_t>(pos)] - without->sys.BaseValues()[static_cast<size_t>(pos)];
+        ASSERT_NEAR(beam, k(2, 8), 1e-9 * std::fabs(without->sys.BaseValues()[static_cast<size_t>(pos)])) << "beam " << f.number;
+    }
+}
+
+// Two flat plates (four nodes in a row) after the mesh: the first of them in the file is named,
+// whatever the threads.
+TEST(FeaAssembly, FirstBadPlateIsTheOneReported)
+{
+    const std::string bad = "90002 T=PLATE N=1,2,3,4 M=1 H=0.5 L=1 TWR=1\n90001 T=PLATE N=5,6,7,8 M=1 H=0.5 L=1 TWR=1\n";
+    const std::string text = RaftText(false, bad);
+    for (int threads : {1, 8}) {
+        Threads t(threads);
+        qelfea::FeaModel model;
+        qelfea::ParseKeywordText(text, "raft.dat", model);
+        qelfea::ElementCache cache;
+        FeaSystem sys;
+        qelfea::FeaLog log;
+        try {
+            sys.Build(model, INT_MAX, true, cache, log);
+            ADD_FAILURE() << "flat plates accepted";
+        } catch (const qelfea::FeaInputError& e) {
+            EXPECT_NE(std::string(e.what()).find("plate 90002 "), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
