@@ -11,6 +11,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/EmptyResults.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/safe/SafeWriter.h"
 #include "fea/writers/ExtraModelWriters.h"
@@ -62,7 +63,11 @@ class EngineRun {
       return 0;
     }
     e.SetInputFile(static_cast<const wchar_t*>(path));
-    if (e.Run(0, FeaProgressCallback) < 0) {
+    // Records still empty wait outside the engine while it runs, as in the base run.
+    EmptyResultsAside aside(g_pCurModel, g_pFsbModel);
+    const int ran = e.Run(0, FeaProgressCallback);
+    aside.Restore();
+    if (ran < 0) {
       ReportEngineFailure(failText);
       return 0;
     }

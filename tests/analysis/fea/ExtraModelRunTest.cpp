@@ -102,6 +102,39 @@ TEST_F(SpecialRun, WaterModelLiftsAFreeRaftUniformly) {
   EXPECT_NEAR(sum, -u * 16.0, 1e-6);
 }
 
+// The empty records wait outside the engine's run: whether the water run succeeds or fails (no spring:
+// the raft floats, a mechanism), every list comes back with its records, a record with a value is the
+// same record, and a good run's uplift is read into them (-1000·u/k as above).
+TEST_F(SpecialRun, WaterRunRecordsSetAsideComeBackWhetherItFailsOrNot) {
+  const double u = 10.0;
+  for (const double k : {20000.0, 0.0}) {
+    SCOPED_TRACE(k);
+    TearDown();
+    SetUp();
+    BuildRaft(4, 4, 600.0, 30000.0, {101, 102, 112});
+    for (CFeaPlate* p : M().m_aFeaPlate) {
+      p->m_dHighWater = u;
+      for (int c : p->m_aNode) M().m_aFeaPoint[c]->m_dKv += k * 0.25;
+    }
+    M().CreateMemberResults();
+    CFeaPointResult* kept = M().m_aFeaPoint[7]->m_aCaseResult[0];
+    kept->dValue[3] = 2.5;
+    std::vector<INT_PTR> sizes;
+    for (const CFeaPoint* p : M().m_aFeaPoint) sizes.push_back(p->m_aCaseResult.GetSize());
+    ASSERT_EQ(sizes[0], 3);
+    EXPECT_EQ(RunWaterModel(), k > 0.0 ? 1 : 0) << Log();
+    size_t s = 0;
+    for (const CFeaPoint* p : M().m_aFeaPoint) {
+      ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
+      for (const CFeaPointResult* r : p->m_aCaseResult) ASSERT_NE(r, nullptr);
+      if (p != M().m_aFeaPoint[7]) EXPECT_EQ(p->m_aCaseResult[0]->dValue[3], 0.0) << p->m_nIndex;
+      EXPECT_NEAR(p->m_aCaseResult[2]->dValue[3], k > 0.0 ? -1000.0 * u / k : 0.0, 1e-9) << p->m_nIndex;
+    }
+    EXPECT_EQ(M().m_aFeaPoint[7]->m_aCaseResult[0], kept);
+    EXPECT_EQ(kept->dValue[3], 2.5);
+  }
+}
+
 TEST_F(SpecialRun, NonlinearModelCapsTheLiftingSpringsAndTheLeverTakesTheRest) {
   // A stiff 2 m × 1 m raft on six piles (x = 0, 1, 2 m; two per line), 10000 kN/m both ways; 15 kN down
   // at each node of x = 2. Linear springs would pull 5 kN down at x = 0; the piles there lift off at
