@@ -227,7 +227,9 @@ int LoadDravoPre() {
     }
 
     // Main-model plates: the stored plate under each current plate's centre.
+    // Only the stored plates are filed: the current ones are what is looked for.
     CSpatialIndex index;
+    index.m_nBuilt |= CSpatialIndex::Flag(CSpatialIndex::kPlates);
     for (auto& p : plates) index.AddPlate(p.get());
     std::vector<gePoint2d> centres;
     centres.reserve(static_cast<std::size_t>(m->m_aFeaPlate.GetSize()));

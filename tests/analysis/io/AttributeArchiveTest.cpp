@@ -159,6 +159,35 @@ TEST_F(AttributeArchiveTest, SecondRunOnTheSameMeshTakesTheEditsOnTheSamePlates)
   EXPECT_EQ(second.m_aPile[2]->m_nKcDef, -1);
 }
 
+TEST_F(AttributeArchiveTest, NewMeshTakesTheStoredPlateHoldingEachCentreAcrossACellBorder) {
+  // The stored plates' centres lie right of the index's cell border x = 2500, the new plates' centres
+  // left of it; a centre is held within 0.001 of an outline.
+  CBaseModel old;
+  const double bands[3][2] = {{0, 500}, {1000, 1500}, {2000, 2500}};
+  const double storedLeft[3] = {2500, 2500, 2400};
+  for (int k = 0; k < 3; ++k) {
+    CFeaPlate* p = Plate(storedLeft[k], bands[k][0], storedLeft[k] + 500, bands[k][1]);
+    p->m_nSoilKDef = k + 1;
+    old.m_aFeaPlate.Add(p);
+  }
+  g_pCurModel = &old;
+  SaveDravoPre();
+
+  struct Case {
+    double right;  // the new plate spans 2000 .. right: its centre is at (2000 + right) / 2
+    int soilK;
+  } cases[] = {
+      {2999.9982, 1},  // centre 0.0009 left of the stored plate's edge
+      {2999.9978, -1},  // 0.0011 left of it
+      {2900.0, 3},      // centre 2450, inside the stored plate 2400 .. 2900
+  };
+  CBaseModel m;
+  for (int k = 0; k < 3; ++k) m.m_aFeaPlate.Add(Plate(2000, bands[k][0], cases[k].right, bands[k][1]));
+  g_pCurModel = &m;
+  ASSERT_EQ(LoadDravoPre(), 1);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(m.m_aFeaPlate[k]->m_nSoilKDef, cases[k].soilK) << k;
+}
+
 TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
   CBaseModel old;
   CFeaPlate* p = Plate(0, 0, 1000, 1000);
