@@ -12,6 +12,7 @@
 #include "MeshStages.h"
 #include "RingList.h"
 #include "geometry/Ziv.h"
+#include "winapi/Threads.h"
 
 using quorvel::ElementTable;
 using quorvel::ElementTopology;
@@ -118,8 +119,8 @@ double DoubleArea(const double* x, const double* y, int off, int n) {
 int MeshSimpleFace(double sideTol, double h, int n, const double* x, const double* y, PolyList& out) {
   const int count = MeshSimpleFaceAnyTurn(sideTol, h, n, x, y, out);
   const bool clockwise = DoubleArea(x, y, 0, n) < 0;
-  for (int e = 1; e <= out.count; ++e) {
-    const int off = out.Offset(e), m = out.sizes[e];
+  for (int e = 1, off = 0; e <= out.count; off += out.sizes[e], ++e) {
+    const int m = out.sizes[e];
     if ((DoubleArea(out.xs.data(), out.ys.data(), off, m) < 0) == clockwise) continue;
     std::reverse(out.xs.begin() + off + 1, out.xs.begin() + off + 1 + m);
     std::reverse(out.ys.begin() + off + 1, out.ys.begin() + off + 1 + m);
@@ -210,13 +211,13 @@ int MeshSimpleFaceAnyTurn(double sideTol, double h, int n, const double* x, cons
   // Clean-up: corner triangles merged, then quadrilaterals across triangle pairs.
   ElementTable tri;
   tri.Clear();
-  for (int e = 1; e <= cells.count; ++e)
-    if (cells.sizes[e] == 3) tri.Add(3, &cells.xs[cells.Offset(e) + 1], &cells.ys[cells.Offset(e) + 1]);
+  for (int e = 1, off = 0; e <= cells.count; off += cells.sizes[e], ++e)
+    if (cells.sizes[e] == 3) tri.Add(3, &cells.xs[off + 1], &cells.ys[off + 1]);
   ElementTopology topo;
   GridMesher::BuildElementTopology(tri, topo);
   MergeCornerTriangles(tri, topo);
-  for (int e = 1; e <= cells.count; ++e)
-    if (cells.sizes[e] == 4) tri.Add(4, &cells.xs[cells.Offset(e) + 1], &cells.ys[cells.Offset(e) + 1]);
+  for (int e = 1, off = 0; e <= cells.count; off += cells.sizes[e], ++e)
+    if (cells.sizes[e] == 4) tri.Add(4, &cells.xs[off + 1], &cells.ys[off + 1]);
   ElementTopology all;
   GridMesher::BuildCleanElementTopology(tri, all);
   GridMesher::MergeTrianglesAcrossQuad(tri, all);
@@ -239,8 +240,7 @@ void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
   auto cellKey = [](std::int64_t cx, std::int64_t cy) {
     return (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint64_t>(cy & 0xffffffff);
   };
-  for (int e = 1; e <= elements.count; ++e) {
-    const int off = elements.Offset(e);
+  for (int e = 1, off = 0; e <= elements.count; off += elements.sizes[e], ++e) {
     for (int k = 1; k <= elements.sizes[e]; ++k) {
       const double x = elements.xs[off + k], y = elements.ys[off + k];
       const std::int64_t cx = cellOf(x), cy = cellOf(y);
@@ -300,7 +300,7 @@ void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
   }
   GridMesher::SmoothMeshNodes(fixed.data(), nodeCount, nx.data(), ny.data(), degree.data(), neighbours.data());
   for (int e = 1, at = 1; e <= elements.count; at += elements.sizes[e], ++e) {
-    const int off = elements.Offset(e);
+    const int off = at - 1;
     for (int k = 1; k <= elements.sizes[e]; ++k) {
       elements.xs[off + k] = nx[elemNodes[at + k - 1]];
       elements.ys[off + k] = ny[elemNodes[at + k - 1]];
@@ -310,12 +310,10 @@ void SmoothFaceMesh(PolyList& elements, const PolyList& outline) {
 
 namespace {
 
-// Face k of the region's face list with the holes that follow it.
-bool ExtractFace(const MeshJob& job, int k, PolyList& face) {
+// Face k of the region's face list (its points from off) with the holes that follow it.
+bool ExtractFace(const MeshJob& job, int k, int off, PolyList& face) {
   face.Clear();
   if (job.faceKinds[k] == 12332) return false;
-  int off = 0;
-  for (int i = 1; i < k; ++i) off += job.facePointCounts[i];
   face.Append(job.facePointCounts[k], job.faceX.data() + off, job.faceY.data() + off, job.faceKinds[k]);
   off += job.facePointCounts[k];
   for (int i = k + 1; i <= job.faceCount && job.faceKinds[i] == 12332; ++i) {
@@ -329,11 +327,16 @@ bool ExtractFace(const MeshJob& job, int k, PolyList& face) {
 
 int MeshFaces(MeshJob& job, double h) {
   job.plateCount = 0;
-  int corners = 0;
-  for (int k = 1; k <= job.faceCount; ++k) {
+  // Each face is meshed on its own, side by side; its plates are then taken in face order.
+  const int faces = job.faceCount;
+  std::vector<int> start(static_cast<std::size_t>(std::max(faces, 0)) + 1, 0);
+  for (int k = 2; k <= faces; ++k) start[k] = start[k - 1] + job.facePointCounts[k - 1];
+  std::vector<PolyList> meshed(static_cast<std::size_t>(std::max(faces, 0)) + 1);
+  RunParallel(faces, 1, [&](int i) {
+    const int k = i + 1;
     PolyList face;
-    if (!ExtractFace(job, k, face)) continue;
-    PolyList elements;
+    if (!ExtractFace(job, k, start[k], face)) return;
+    PolyList& elements = meshed[k];
     int made = 0;
     if (face.count == 1) made = MeshSimpleFace(2, h, face.sizes[1], face.xs.data(), face.ys.data(), elements);
     if (made == 0) {
@@ -341,12 +344,15 @@ int MeshFaces(MeshJob& job, double h) {
       GridMesher::MeshRegion(h, face.count, face.sizes.data(), face.xs.data(), face.ys.data(), elements);
     }
     SmoothFaceMesh(elements, face);
-    for (int e = 1; e <= elements.count; ++e) {
+  });
+  int corners = 0;
+  for (int k = 1; k <= faces; ++k) {
+    const PolyList& elements = meshed[k];
+    for (int e = 1, off = 0; e <= elements.count; off += elements.sizes[e], ++e) {
       const int n = elements.sizes[e];
       if (n >= 5 || n < 3) continue;
       if (job.plateCount + 1 >= MeshJob::kPlates || corners + n >= MeshJob::kPlateCorners) break;
       job.plateCornerCounts[++job.plateCount] = n;
-      const int off = elements.Offset(e);
       for (int p = 1; p <= n; ++p) {
         ++corners;
         job.plateX[corners] = elements.xs[off + p];

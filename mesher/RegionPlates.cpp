@@ -9,58 +9,65 @@
 #include "MeshStages.h"
 #include "RingList.h"
 #include "geometry/Ziv.h"
+#include "winapi/Threads.h"
 
 namespace {
 
 }  // namespace
 
 void OrientPlates(MeshJob& job) {
-  std::vector<int> counts;
-  std::vector<double> xs, ys;
-  for (int p = 1, off = 0; p <= job.plateCount; off += job.plateCornerCounts[p], ++p) {
-    const int n = job.plateCornerCounts[p];
-    if (n <= 2) continue;
+  // Plates of three or more corners, each turned counter-clockwise (side by side) at its place.
+  std::vector<int> counts, from;
+  for (int p = 1, off = 0; p <= job.plateCount; off += job.plateCornerCounts[p], ++p)
+    if (job.plateCornerCounts[p] > 2) {
+      counts.push_back(job.plateCornerCounts[p]);
+      from.push_back(off);
+    }
+  const int entry = static_cast<int>(counts.size());
+  std::vector<int> offsets(entry + 1, 0);
+  for (int p = 0; p < entry; ++p) offsets[p + 1] = offsets[p] + counts[p];
+  std::vector<double> xs(static_cast<std::size_t>(offsets[entry])), ys(xs.size());
+  // A quadrilateral with a corner turning less than 185 degrees there becomes two triangles.
+  std::vector<int> split(entry, -1);
+  RunParallel(entry, 256, [&](int p) {
+    const int n = counts[p], off = from[p], o = offsets[p];
     std::vector<double> px(n + 1), py(n + 1);
     for (int k = 1; k <= n; ++k) {
       px[k] = job.plateX[off + k];
       py[k] = job.plateY[off + k];
     }
     ZivMakeCounterClockwise(n, px.data(), py.data());
-    counts.push_back(n);
-    xs.insert(xs.end(), px.begin() + 1, px.end());
-    ys.insert(ys.end(), py.begin() + 1, py.end());
-  }
-  const int entry = static_cast<int>(counts.size());
-  std::vector<char> marked(entry, 0);
-  std::vector<int> offsets(entry + 1, 0);
-  for (int p = 0; p < entry; ++p) offsets[p + 1] = offsets[p] + counts[p];
-  for (int p = 0; p < entry; ++p) {
-    if (counts[p] != 4) continue;
-    const int o = offsets[p];
+    std::copy(px.begin() + 1, px.end(), xs.begin() + o);
+    std::copy(py.begin() + 1, py.end(), ys.begin() + o);
+    if (n != 4) return;
     for (int k = 0; k < 4; ++k) {
       const int prev = (k + 3) % 4, next = (k + 1) % 4;
-      const double a = TurnAngleDeg(xs[o + prev], ys[o + prev], xs[o + k], ys[o + k], xs[o + next], ys[o + next]);
-      if (a < 185.0) {
-        marked[p] = 1;
-        const int c1 = k, c2 = (k + 1) % 4, c3 = (k + 2) % 4, c0 = (k + 3) % 4;
-        for (int t : {c1, c2, c3}) {
-          xs.push_back(xs[o + t]);
-          ys.push_back(ys[o + t]);
-        }
-        for (int t : {c1, c3, c0}) {
-          xs.push_back(xs[o + t]);
-          ys.push_back(ys[o + t]);
-        }
-        counts.push_back(3);
-        counts.push_back(3);
-        break;
+      if (TurnAngleDeg(xs[o + prev], ys[o + prev], xs[o + k], ys[o + k], xs[o + next], ys[o + next]) < 185.0) {
+        split[p] = k;
+        return;
       }
     }
+  });
+  for (int p = 0; p < entry; ++p) {
+    const int k = split[p];
+    if (k < 0) continue;
+    const int o = offsets[p];
+    const int c1 = k, c2 = (k + 1) % 4, c3 = (k + 2) % 4, c0 = (k + 3) % 4;
+    for (int t : {c1, c2, c3}) {
+      xs.push_back(xs[o + t]);
+      ys.push_back(ys[o + t]);
+    }
+    for (int t : {c1, c3, c0}) {
+      xs.push_back(xs[o + t]);
+      ys.push_back(ys[o + t]);
+    }
+    counts.push_back(3);
+    counts.push_back(3);
   }
   int plates = 0, corners = 0, at = 0;
   for (int p = 0; p < static_cast<int>(counts.size()); ++p) {
     const int n = counts[p];
-    const bool drop = p < entry && marked[p];
+    const bool drop = p < entry && split[p] >= 0;
     if (!drop && plates + 1 < MeshJob::kPlates && corners + n < MeshJob::kPlateCorners) {
       job.plateCornerCounts[++plates] = n;
       for (int k = 0; k < n; ++k) {
@@ -104,38 +111,93 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
     int cy = std::clamp(static_cast<int>(std::floor((y - ymin) / ch)), 0, ny - 1);
     return cy * nx + cx;
   };
-  // A corner takes the first node of its cell within 1 in x and y. Within a cell the nodes are kept in
-  // squares of 2: a node that near lies in the corner's square or one next to it.
-  std::unordered_map<std::uint64_t, int> squareHead;
-  std::vector<int> nextInSquare(1, 0);
+  // A corner takes the first node of its cell within 1 in x and y, else makes one. Within a cell the
+  // nodes are kept in squares of 2: a node that near lies in the corner's square or one next to it.
+  // Cells share no nodes, so they are searched side by side: each corner learns the corner that made
+  // its node; the nodes are then numbered in their makers' order.
   auto squareOf = [](double v) { return static_cast<std::int64_t>(std::floor(v * 0.5)); };
-  auto squareKey = [](int cell, std::int64_t sx, std::int64_t sy) {
-    return (static_cast<std::uint64_t>(cell) << 48) ^ (static_cast<std::uint64_t>(sx & 0xffffff) << 24) ^
-           static_cast<std::uint64_t>(sy & 0xffffff);
+  auto squareKey = [](std::int64_t sx, std::int64_t sy) {
+    return (static_cast<std::uint64_t>(sx & 0xffffff) << 24) ^ static_cast<std::uint64_t>(sy & 0xffffff);
   };
-  for (int i = 1; i <= total; ++i) {
-    const double x = job.plateX[i], y = job.plateY[i];
-    const int cell = cellOf(x, y);
-    const std::int64_t sx = squareOf(x), sy = squareOf(y);
-    int node = 0;
-    for (std::int64_t a = sx - 1; a <= sx + 1; ++a)
-      for (std::int64_t b = sy - 1; b <= sy + 1; ++b) {
-        const auto at = squareHead.find(squareKey(cell, a, b));
-        for (int c = at == squareHead.end() ? 0 : at->second; c != 0; c = nextInSquare[c])
-          if ((node == 0 || c < node) && cellOf(g.x[c], g.y[c]) == cell && std::fabs(g.x[c] - x) < 1.0 &&
-              std::fabs(g.y[c] - y) < 1.0)
-            node = c;
+  const int cells = nx * ny;
+  std::vector<int> cellStart(static_cast<std::size_t>(cells) + 1, 0), byCell(static_cast<std::size_t>(total));
+  std::vector<int> cornerCell(static_cast<std::size_t>(total) + 1);
+  for (int i = 1; i <= total; ++i) ++cellStart[(cornerCell[i] = cellOf(job.plateX[i], job.plateY[i])) + 1];
+  for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
+  {
+    std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
+    for (int i = 1; i <= total; ++i) byCell[static_cast<std::size_t>(fill[cornerCell[i]]++)] = i;
+  }
+  std::vector<int> maker(static_cast<std::size_t>(total) + 1, 0);
+  RunParallel(cells, 1, [&](int cell) {
+    std::unordered_map<std::uint64_t, int> squareHead;
+    std::vector<int> made{0}, nextInSquare{0};  // local node L: its maker and the next in its square
+    for (int q = cellStart[cell]; q < cellStart[cell + 1]; ++q) {
+      const int i = byCell[static_cast<std::size_t>(q)];
+      const double x = job.plateX[i], y = job.plateY[i];
+      const std::int64_t sx = squareOf(x), sy = squareOf(y);
+      int node = 0;
+      for (std::int64_t a = sx - 1; a <= sx + 1; ++a)
+        for (std::int64_t b = sy - 1; b <= sy + 1; ++b) {
+          const auto at = squareHead.find(squareKey(a, b));
+          for (int c = at == squareHead.end() ? 0 : at->second; c != 0; c = nextInSquare[c]) {
+            const int m = made[c];
+            if ((node == 0 || c < node) && std::fabs(job.plateX[m] - x) < 1.0 && std::fabs(job.plateY[m] - y) < 1.0)
+              node = c;
+          }
+        }
+      if (node == 0) {
+        made.push_back(i);
+        node = static_cast<int>(made.size()) - 1;
+        int& head = squareHead[squareKey(sx, sy)];
+        nextInSquare.push_back(head);
+        head = node;
       }
-    if (node == 0 && g.pointCount + 1 < MeshJob::kGraphPoints) {
-      node = ++g.pointCount;
-      g.x[node] = x;
-      g.y[node] = y;
-      int& head = squareHead[squareKey(cell, sx, sy)];
-      nextInSquare.resize(static_cast<std::size_t>(node) + 1, 0);
-      nextInSquare[static_cast<std::size_t>(node)] = head;
-      head = node;
+      maker[i] = made[node];
     }
-    job.plateCorners[i] = node;
+  });
+  int makers = 0;
+  for (int i = 1; i <= total; ++i) makers += maker[i] == i ? 1 : 0;
+  if (makers + 1 < MeshJob::kGraphPoints) {
+    for (int i = 1; i <= total; ++i) {
+      if (maker[i] == i) {
+        const int node = ++g.pointCount;
+        g.x[node] = job.plateX[i];
+        g.y[node] = job.plateY[i];
+        job.plateCorners[i] = node;
+      } else {
+        job.plateCorners[i] = job.plateCorners[maker[i]];
+      }
+    }
+  } else {
+    // Too many nodes: those beyond the store are left out, and later corners search what was made.
+    std::unordered_map<std::uint64_t, int> squareHead;
+    std::vector<int> nextInSquare(1, 0);
+    auto key = [&](int cell, std::int64_t sx, std::int64_t sy) {
+      return (static_cast<std::uint64_t>(cell) << 48) ^ squareKey(sx, sy);
+    };
+    for (int i = 1; i <= total; ++i) {
+      const double x = job.plateX[i], y = job.plateY[i];
+      const int cell = cornerCell[i];
+      const std::int64_t sx = squareOf(x), sy = squareOf(y);
+      int node = 0;
+      for (std::int64_t a = sx - 1; a <= sx + 1; ++a)
+        for (std::int64_t b = sy - 1; b <= sy + 1; ++b) {
+          const auto at = squareHead.find(key(cell, a, b));
+          for (int c = at == squareHead.end() ? 0 : at->second; c != 0; c = nextInSquare[c])
+            if ((node == 0 || c < node) && std::fabs(g.x[c] - x) < 1.0 && std::fabs(g.y[c] - y) < 1.0) node = c;
+        }
+      if (node == 0 && g.pointCount + 1 < MeshJob::kGraphPoints) {
+        node = ++g.pointCount;
+        g.x[node] = x;
+        g.y[node] = y;
+        int& head = squareHead[key(cell, sx, sy)];
+        nextInSquare.resize(static_cast<std::size_t>(node) + 1, 0);
+        nextInSquare[static_cast<std::size_t>(node)] = head;
+        head = node;
+      }
+      job.plateCorners[i] = node;
+    }
   }
   std::fill(g.degree.begin(), g.degree.begin() + g.pointCount + 1, 0);
   for (int p = 1, off = 0; p <= job.plateCount; off += job.plateCornerCounts[p], ++p) {
@@ -161,18 +223,18 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
 void PrepareRegionSmoothing(MeshJob& job) {
   RegionGraph& g = job.graph;
   const SegmentList& s = job.regionConstraints;
-  for (int i = 1; i <= g.pointCount; ++i) {
+  // Each node's mark and its own rows only: the nodes side by side.
+  RunParallel(g.pointCount, 512, [&](int n) {
+    const int i = n + 1;
     std::uint8_t mark = 0;
     for (int k = 1; k <= s.count && mark == 0; ++k)
       if (ZivPointOnSegment(100.0, g.x[i], g.y[i], s.x1[k], s.y1[k], s.x2[k], s.y2[k]) != 0) mark = 1;
     for (int k = 1; k <= job.regionPointCount && mark == 0; ++k)
       if (std::fabs(g.x[i] - job.regionPointX[k]) < 1.0 && std::fabs(g.y[i] - job.regionPointY[k]) < 1.0) mark = 2;
     job.pointMarks[i] = mark;
-  }
-  for (int i = 1; i <= g.pointCount; ++i) {
     int* edges = &g.pointEdges[i * RegionGraph::kSlots];
     auto other = [&](int e) { return g.edgeStart[e] == i ? g.edgeEnd[e] : g.edgeStart[e]; };
-    if (job.pointMarks[i] == 0) {
+    if (mark == 0) {
       const int d = g.degree[i];
       for (int a = 1; a <= d; ++a)
         for (int b = a + 1; b <= d; ++b) {
@@ -182,5 +244,5 @@ void PrepareRegionSmoothing(MeshJob& job) {
         }
     }
     for (int k = 1; k <= g.degree[i]; ++k) g.pointNeighbours[i * RegionGraph::kSlots + k] = other(edges[k]);
-  }
+  });
 }

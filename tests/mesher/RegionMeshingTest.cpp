@@ -224,6 +224,33 @@ TEST(RegionPlates, CornersWithinOneMillimetreShareANodeAcrossSquareBorders) {
   }
 }
 
+TEST(RegionPlates, NodesAreNumberedInTheOrderTheirCornersComeWhateverTheirCell) {
+  // 900 triangles (two cells across x), one near x = 3000 (the later cell) and one near the origin in
+  // turn. Near x = 3000 the first corner stands off now and then: by 0.6 it takes the node at 3000; by
+  // 1.2 it makes a node of its own; at 3000.5, within 1 of both, it takes the earlier one.
+  MeshJob& job = Job();
+  job.plateCount = 900;
+  const double lx[3] = {0, 10, 0}, ly[3] = {0, 0, 10};
+  for (int p = 1; p <= 900; ++p) {
+    job.plateCornerCounts[p] = 3;
+    const bool right = p % 2 == 1;
+    const double first = p == 3 ? 3000.6 : p == 5 ? 3001.2 : p == 7 ? 3000.5 : 3000;
+    for (int k = 0; k < 3; ++k) {
+      job.plateX[3 * (p - 1) + k + 1] = right ? (k == 0 ? first : 3000 + lx[k]) : lx[k];
+      job.plateY[3 * (p - 1) + k + 1] = ly[k];
+    }
+  }
+  BuildRegionNodesAndEdges(job);
+  EXPECT_EQ(job.graph.pointCount, 7);
+  const int expected[8][3] = {{1, 2, 3}, {4, 5, 6}, {1, 2, 3}, {4, 5, 6}, {7, 2, 3}, {4, 5, 6}, {1, 2, 3}, {4, 5, 6}};
+  for (int p = 1; p <= 8; ++p)
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(job.plateCorners[3 * (p - 1) + k + 1], expected[p - 1][k]) << p << " " << k;
+  for (int p = 9; p <= 900; ++p) EXPECT_EQ(job.plateCorners[3 * (p - 1) + 1], p % 2 == 1 ? 1 : 4) << p;
+  EXPECT_DOUBLE_EQ(job.graph.x[1], 3000);
+  EXPECT_DOUBLE_EQ(job.graph.x[7], 3001.2);
+  EXPECT_EQ(job.graph.edgeCount, 8);  // three per triangle, and 7-2 and 3-7
+}
+
 TEST(FaceSmoothing, CornersWithinAThousandthShareANodeAcrossCellBorders) {
   // Two squares side by side; the second one's corners on the shared side stand off by `second - first`
   // in x (nodes are kept in cells of 0.002: 999.9996 and 1000.0003 lie in neighbouring cells).
