@@ -29,6 +29,7 @@ constexpr int kFsbPilesFrom = 20141215;
 constexpr int kAutoThickFrom = 10001;
 constexpr double kPileReach2 = 1000.0 * 1000.0;
 constexpr double kBeamReach2 = 10.0 * 10.0;
+constexpr int kFewVertices = 64;
 
 void Polygon(CArchive& ar, gePolygon2d& poly) {
   if (ar.IsStoring()) {
@@ -39,7 +40,9 @@ void Polygon(CArchive& ar, gePolygon2d& poly) {
   int n = 0;
   ar >> n;
   if (n < 0) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-  ar.CheckCount(static_cast<ULONGLONG>(n), 16);
+  // A count beyond the file is refused before it is allocated; a few vertices (a plate's) are simply
+  // read, and a short file stops the read the same way.
+  if (n > kFewVertices) ar.CheckCount(static_cast<ULONGLONG>(n), 16);
   std::vector<gePoint2d> pts(static_cast<std::size_t>(n));
   for (gePoint2d& p : pts) ar >> p.x >> p.y;
   poly = gePolygon2d(pts);

@@ -206,6 +206,30 @@ TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
   EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1);
 }
 
+TEST_F(AttributeArchiveTest, VertexCountBeyondTheFileChangesNothing) {
+  // One stored plate; its vertex count (after the stamp and the plate count) set to a few more than
+  // the file holds, or to far more.
+  CBaseModel old;
+  CFeaPlate* p = Plate(0, 0, 1000, 1000);
+  p->m_nSoilKDef = 3;
+  old.m_aFeaPlate.Add(p);
+  g_pCurModel = &old;
+  SaveDravoPre();
+  const std::string file = m_project.read("基础计算及结果输出/dravo.pre");
+  for (const int count : {50, 1 << 30}) {
+    std::string damaged = file;
+    for (int b = 0; b < 4; ++b) damaged[8 + b] = static_cast<char>((count >> (8 * b)) & 0xFF);
+    m_project.write("基础计算及结果输出/dravo.pre", damaged);
+    CBaseModel m;
+    m.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
+    g_pCurModel = &m;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadDravoPre(), -1) << count;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1) << count;
+  }
+}
+
 TEST_F(AttributeArchiveTest, RaftWithoutOutlineReadsBack) {
   // The smallest raft record: eight ids, thickness, storey and an empty outline (48 bytes).
   CBaseModel old;
