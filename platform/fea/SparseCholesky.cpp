@@ -1021,6 +1021,23 @@ struct EntryPlaces {
     std::vector<double> work;           // flops of a supernode's subtree, roughly
 };
 
+/// Counts of the ranges of a pass per bucket (fill[range][bucket]) turned into each range's first
+/// place in the bucket, the ranges in turn within a bucket, the buckets in turn; start gets every
+/// bucket's first place (and the total).
+void PlacesFromCounts(std::vector<std::vector<int64_t>>& fill, size_t buckets, std::vector<int64_t>& start)
+{
+    start.assign(buckets + 1, 0);
+    for (size_t b = 0; b < buckets; ++b) {
+        int64_t at = start[b];
+        for (std::vector<int64_t>& range : fill) {
+            const int64_t count = range[b];
+            range[b] = at;
+            at += count;
+        }
+        start[b + 1] = at;
+    }
+}
+
 /// Fills the update lists and the tree of places from the supernodal symbolic factor: ranges of
 /// updating supernodes side by side, each counting its updates per target, then filling them in
 /// after the ranges before it (every target's list ascending, as one pass gives it).
@@ -1037,7 +1054,6 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts)
         for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
             for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
     });
-    e.updateStart.assign(static_cast<size_t>(nsuper) + 1, 0);
     e.parent.assign(static_cast<size_t>(nsuper), -1);
     e.work.assign(static_cast<size_t>(nsuper), 0.0);
     // Rows below a supernode's diagonal block are sorted: each target's rows are one run.
@@ -1061,15 +1077,7 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts)
         count.assign(static_cast<size_t>(nsuper), 0);
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d) eachTarget(d, [&](int64_t s, int64_t, int64_t) { ++count[s]; });
     });
-    for (int64_t s = 0; s < nsuper; ++s) {
-        int64_t at = e.updateStart[s];
-        for (int t = 0; t < parts; ++t) {
-            const int64_t count = fill[static_cast<size_t>(t)][s];
-            fill[static_cast<size_t>(t)][s] = at;
-            at += count;
-        }
-        e.updateStart[s + 1] = at;
-    }
+    PlacesFromCounts(fill, static_cast<size_t>(nsuper), e.updateStart);
     e.updates.resize(static_cast<size_t>(e.updateStart[nsuper]));
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
@@ -1870,16 +1878,7 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     });
     auto out = std::make_shared<EntryPlaces>();
     EntryPlaces& e = *out;
-    e.start.assign(nsuper + 1, 0);
-    for (size_t sn = 0; sn < nsuper; ++sn) {
-        int64_t at = e.start[sn];
-        for (int t = 0; t < parts; ++t) {
-            const int64_t count = fill[static_cast<size_t>(t)][sn];
-            fill[static_cast<size_t>(t)][sn] = at;
-            at += count;
-        }
-        e.start[sn + 1] = at;
-    }
+    PlacesFromCounts(fill, nsuper, e.start);
     e.blocks.Reset(static_cast<size_t>(e.start[nsuper]));
     std::atomic<bool> broken{false};
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -1954,16 +1953,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
                 ++count[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])]];
     });
-    e.start.assign(nsuper + 1, 0);
-    for (size_t sn = 0; sn < nsuper; ++sn) {
-        int64_t at = e.start[sn];
-        for (int t = 0; t < parts; ++t) {
-            const int64_t count = fill[static_cast<size_t>(t)][sn];
-            fill[static_cast<size_t>(t)][sn] = at;
-            at += count;
-        }
-        e.start[sn + 1] = at;
-    }
+    PlacesFromCounts(fill, nsuper, e.start);
     e.entry.Reset(nnz);
     e.place.Reset(nnz);
     WorkerPool::Get().Run(parts, [&](int t) {
