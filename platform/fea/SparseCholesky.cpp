@@ -1117,8 +1117,13 @@ struct NumericScratch {
 /// Below this much work (multiply-adds) the blocks are done here.
 constexpr int64_t kSmallWork = int64_t{1} << 15;
 
+/// The hot loops of the small kernels and the solves start on 32-byte bounds: a short loop that
+/// straddles a bound of the instruction fetch runs some 15 % slower, and where they fell moved
+/// with every change elsewhere in the library.
+#define VEZA_ALIGNED_LOOPS __attribute__((optimize("align-loops=32")))
+
 /// C (ld ldc) = lower part of A·Bᵀ over k columns, A m × k and B the first n rows of A (ld lda).
-void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int ldc)
+VEZA_ALIGNED_LOOPS void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int ldc)
 {
     for (int j = 0; j < n; ++j) {
         double* c = C + static_cast<int64_t>(j) * ldc;
@@ -1133,7 +1138,7 @@ void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int l
 
 /// Cholesky factor of the n × n block in place (lower); as dpotrf, info = j + 1 at the first
 /// column j whose pivot is not positive.
-int SmallPotrf(int n, double* A, int lda)
+VEZA_ALIGNED_LOOPS int SmallPotrf(int n, double* A, int lda)
 {
     for (int j = 0; j < n; ++j) {
         double* cj = A + static_cast<int64_t>(j) * lda;
@@ -1151,7 +1156,7 @@ int SmallPotrf(int n, double* A, int lda)
 }
 
 /// B := B·L⁻ᵀ, B m × n (ld ldb), L the lower n × n factor (ld ldl).
-void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
+VEZA_ALIGNED_LOOPS void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
 {
     for (int j = 0; j < n; ++j) {
         double* bj = B + static_cast<int64_t>(j) * ldb;
@@ -1322,7 +1327,8 @@ private:
 
     /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of dst (s's block
     /// shape); s's rows mapped in w.
-    void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst, NumericScratch& w) const
+    VEZA_ALIGNED_LOOPS void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst,
+                                   NumericScratch& w) const
     {
         const int64_t nsrow = m_pi[s + 1] - m_pi[s];
         const double one = 1.0, zero = 0.0;
@@ -1684,7 +1690,7 @@ private:
     /// them, are done here (the BLAS's calls lock a shared buffer pool, which the lanes contend for).
     static constexpr int64_t kBlasWork = int64_t{1} << 15;
 
-    static double Dot(const double* a, const double* b, int n)
+    VEZA_ALIGNED_LOOPS static double Dot(const double* a, const double* b, int n)
     {
         double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
         int i = 0;
@@ -1717,7 +1723,7 @@ private:
     /// Columns of supernode s, then their products into the rows below: into w, or for rows of
     /// the top (when top is given) into top, to be subtracted later. The kernels are chosen for
     /// all columns of the solve (all), so that a column's arithmetic does not depend on its share.
-    void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top) const
+    VEZA_ALIGNED_LOOPS void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
@@ -1754,7 +1760,7 @@ private:
         }
     }
 
-    void Backward(int64_t s, double* w, int nrhs, int all, double* e) const
+    VEZA_ALIGNED_LOOPS void Backward(int64_t s, double* w, int nrhs, int all, double* e) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
