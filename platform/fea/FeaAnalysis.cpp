@@ -248,12 +248,14 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const size_t chunk = std::clamp<size_t>(
         n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
         kNonlinearBatch);
-    std::vector<double> rhs;
     std::string err;
     for (size_t first = 0; first < cases.size(); first += chunk) {
         const size_t nb = std::min(chunk, cases.size() - first);
         const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
                                     cases.begin() + static_cast<std::ptrdiff_t>(first + nb));
+        // Each block of columns is solved in place and kept as its cases' solutions.
+        auto block = std::make_shared<std::vector<double>>();
+        std::vector<double>& rhs = *block;
         sys.BuildLoads(some, rhs, *m_cache);
         if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
             log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
@@ -269,7 +271,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         for (size_t i = 0; i < nb; ++i) {
             FeaCaseResults& r = m_results[some[i]];
             r.system = &sys;
-            r.x.assign(x.begin() + static_cast<std::ptrdiff_t>(i * n), x.begin() + static_cast<std::ptrdiff_t>((i + 1) * n));
+            r.x.Share(block, i * n, n);
             r.springOff.clear();   // every spring on its base branch
         }
     }

@@ -7,6 +7,7 @@
 #include "FeaLog.h"
 #include "FeaModel.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,10 +20,42 @@ class FeaSystem;
 class SparseCholesky;
 class ElementCache;
 
+/// Solution of one case in its system's equations: an array of its own, or its column of a block of
+/// cases solved together (no copy of the block beside it).
+class CaseSolution {
+public:
+    const double* data() const { return m_block ? m_block->data() + m_at : m_own.data(); }
+    size_t size() const { return m_block ? m_n : m_own.size(); }
+    bool empty() const { return size() == 0; }
+    double operator[](size_t i) const { return data()[i]; }
+    const double* begin() const { return data(); }
+    const double* end() const { return data() + size(); }
+    operator std::vector<double>() const { return std::vector<double>(begin(), end()); }
+    bool operator==(const CaseSolution& o) const { return size() == o.size() && std::equal(begin(), end(), o.begin()); }
+    /// Takes v as the solution (v is left with the previous own array).
+    void swap(std::vector<double>& v)
+    {
+        m_block.reset();
+        m_own.swap(v);
+    }
+    void Share(std::shared_ptr<const std::vector<double>> block, size_t at, size_t n)
+    {
+        m_own = std::vector<double>();
+        m_block = std::move(block);
+        m_at = at;
+        m_n = n;
+    }
+
+private:
+    std::vector<double> m_own;
+    std::shared_ptr<const std::vector<double>> m_block;
+    size_t m_at = 0, m_n = 0;
+};
+
 /// Results of one load case (units and signs as QelFeaInterface.h states).
 struct FeaCaseResults {
     const FeaSystem* system = nullptr;      // system the case was solved on
-    std::vector<double> x;                  // solution in the system's equations (about half of 6 per node)
+    CaseSolution x;                         // solution in the system's equations (about half of 6 per node)
     struct SpringBranch {
         int spring = 0;
         double k = 0.0, f0 = 0.0;
