@@ -15,6 +15,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -87,19 +88,21 @@ void CBaseMap::InitMap_ZivNode_FeaPoint() {
     for (int i = 0; i < nodes; ++i)
       if (m.m_aZivNode[i] != nullptr && poly->m_poly.PtIn(testPoint(*m.m_aZivNode[i]), xTol::kTolEngineer) != 0)
         nodeMark[static_cast<size_t>(i)] = poly->m_nIndex + 1;
-    for (int i = 0; i < feaNodes; ++i)
+    RunParallel(feaNodes, 2048, [&](int i) {
       if (m.m_aFeaPoint[i] != nullptr &&
           poly->m_poly.PtIn(m.m_aFeaPoint[i]->GetCenterPoint2D(), xTol::kTolEngineer) != 0)
         feaMark[static_cast<size_t>(i)] = poly->m_nIndex + 1;
+    });
   }
 
-  std::vector<int> candidates;
-  candidates.reserve(kMaxCandidates);
-  for (int i = 0; i < nodes; ++i) {
+  // Each grid node's FE node found side by side, then taken in the grid nodes' order.
+  std::vector<CFeaPoint*> found(static_cast<size_t>(nodes), nullptr);
+  RunParallel(nodes, 4, [&](int i) {
     CZivNode* node = m.m_aZivNode[i];
-    if (node == nullptr) continue;
+    if (node == nullptr) return;
     const gePoint2d p = node->GetPos().To2d();
-    candidates.clear();
+    std::vector<int> candidates;
+    candidates.reserve(kMaxCandidates);
     CFeaPoint* taken = nullptr;
     for (int k = 0; k < feaNodes && taken == nullptr; ++k) {
       CFeaPoint* f = m.m_aFeaPoint[k];
@@ -120,10 +123,14 @@ void CBaseMap::InitMap_ZivNode_FeaPoint() {
         }
       }
     }
-    if (taken != nullptr) {
-      m_mapZivNodeFeaPoint.SetAt(node, taken);
-      if (node->GetElemOnNode() != nullptr) node->GetElemOnNode()->m_nFeaPoint = taken->m_nIndex;
-    }
+    found[static_cast<size_t>(i)] = taken;
+  });
+  for (int i = 0; i < nodes; ++i) {
+    CZivNode* node = m.m_aZivNode[i];
+    CFeaPoint* taken = found[static_cast<size_t>(i)];
+    if (node == nullptr || taken == nullptr) continue;
+    m_mapZivNodeFeaPoint.SetAt(node, taken);
+    if (node->GetElemOnNode() != nullptr) node->GetElemOnNode()->m_nFeaPoint = taken->m_nIndex;
   }
 
   if (!fsbNodes) return;

@@ -27,6 +27,7 @@
 #include "model/CZivPoly.h"
 #include "model/MemberLinks.h"
 #include "model/PolygonKernel.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -214,21 +215,41 @@ void AssignPileOwners(CBaseModel& m) {
     for (CPile* p : f->m_aPile) finish(p);
 }
 
-void LinkNodes(CFeaPointArray& nodes, CFeaPlateArray& plates, CFeaBeamArray& beams) {
-  for (CFeaPoint* n : nodes)
-    if (n != nullptr) {
-      n->m_aPlate.RemoveAll();
-      n->m_aBeam.RemoveAll();
-    }
+// Each node's list of the elements on it, in the elements' order: the links gathered by node first,
+// so that each list is made once at its size, node after node.
+template <class Elements, class List>
+void LinkElements(CFeaPointArray& nodes, const Elements& elements, List CFeaPoint::*list) {
   const INT_PTR count = nodes.GetSize();
-  for (const CFeaPlate* p : plates)
-    if (p != nullptr)
-      for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k)
-        if (p->m_aNode[k] >= 0 && p->m_aNode[k] < count) nodes[p->m_aNode[k]]->m_aPlate.Add(p->m_nIndex);
-  for (const CFeaBeam* b : beams)
-    if (b != nullptr)
-      for (INT_PTR k = 0; k < b->m_aNode.GetSize(); ++k)
-        if (b->m_aNode[k] >= 0 && b->m_aNode[k] < count) nodes[b->m_aNode[k]]->m_aBeam.Add(b->m_nIndex);
+  std::vector<int> links, ofNode;  // element index of each link and its node, in element order
+  std::vector<int> start(static_cast<size_t>(count) + 1, 0);
+  for (const auto* e : elements)
+    if (e != nullptr)
+      for (INT_PTR k = 0; k < e->m_aNode.GetSize(); ++k) {
+        const int n = e->m_aNode[k];
+        if (n < 0 || n >= count) continue;
+        links.push_back(e->m_nIndex);
+        ofNode.push_back(n);
+        ++start[static_cast<size_t>(n) + 1];
+      }
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<int> byNode(links.size());
+  std::vector<int> next(start.begin(), start.end() - 1);
+  for (size_t j = 0; j < links.size(); ++j) byNode[static_cast<size_t>(next[static_cast<size_t>(ofNode[j])]++)] = links[j];
+  for (INT_PTR i = 0; i < count; ++i) {
+    CFeaPoint* n = nodes[i];
+    if (n == nullptr) continue;
+    List& l = n->*list;
+    const int a = start[static_cast<size_t>(i)], b = start[static_cast<size_t>(i) + 1];
+    l.RemoveAll();
+    if (b == a) continue;
+    l.SetSize(b - a);
+    for (int j = a; j < b; ++j) l[j - a] = byNode[static_cast<size_t>(j)];
+  }
+}
+
+void LinkNodes(CFeaPointArray& nodes, CFeaPlateArray& plates, CFeaBeamArray& beams) {
+  LinkElements(nodes, plates, &CFeaPoint::m_aPlate);
+  LinkElements(nodes, beams, &CFeaPoint::m_aBeam);
 }
 
 void AssignRegionOwners(CBaseModel& m) {
@@ -351,6 +372,19 @@ void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<
     }
 }
 
+// Whether each plate's centre lies in the polygon, found side by side; plates marked already (when
+// marks are given) count as outside.
+std::vector<char> CentresInside(const CFeaPlateArray& plates, const gePolygon2d& poly,
+                                const std::vector<char>* marks = nullptr) {
+  std::vector<char> in(static_cast<size_t>(plates.GetSize()), 0);
+  RunParallel(static_cast<int>(plates.GetSize()), 2048, [&](int i) {
+    const CFeaPlate* p = plates[i];
+    if (p == nullptr || (marks != nullptr && (*marks)[static_cast<size_t>(p->m_nIndex)])) return;
+    in[static_cast<size_t>(i)] = Inside(poly, p->m_pt) ? 1 : 0;
+  });
+  return in;
+}
+
 void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
   const std::vector<CRaft*> rafts = RaftsByKind(m);
   for (CRaft* r : rafts) {
@@ -358,8 +392,10 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     const CRaft* parent = RaftById(m, r->nMainRaftId);
     if (parent == nullptr) continue;
     const double h = r->GetTotalThick();
-    for (CFeaPlate* p : m.m_aFeaPlate) {
-      if (p == nullptr || !Inside(r->m_poly, p->m_pt)) continue;
+    const std::vector<char> in = CentresInside(m.m_aFeaPlate, r->m_poly);
+    for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
+      CFeaPlate* p = m.m_aFeaPlate[i];
+      if (!in[static_cast<size_t>(i)]) continue;
       char& mark = marks[static_cast<size_t>(p->m_nIndex)];
       if (r->nCeng == 2 || r->nCeng == 3) {
         if (mark) continue;
@@ -375,8 +411,10 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
   }
   for (CRaft* r : rafts) {
     if (r->nMainRaftId != kMainRaft) continue;
-    for (CFeaPlate* p : m.m_aFeaPlate) {
-      if (p == nullptr || marks[static_cast<size_t>(p->m_nIndex)] || !Inside(r->m_poly, p->m_pt)) continue;
+    const std::vector<char> in = CentresInside(m.m_aFeaPlate, r->m_poly, &marks);
+    for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
+      CFeaPlate* p = m.m_aFeaPlate[i];
+      if (!in[static_cast<size_t>(i)] || marks[static_cast<size_t>(p->m_nIndex)]) continue;
       marks[static_cast<size_t>(p->m_nIndex)] = 1;
       p->m_dThick = std::max(p->m_dThick, r->thick);
       p->m_dBotElev = std::min(p->m_dBotElev, r->dBotElevat);
@@ -384,7 +422,12 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
       p->m_nEmbed = -1;
     }
   }
+  // The plates no raft took, in list order: the columns only look at these.
+  std::vector<CFeaPlate*> left;
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr && !marks[static_cast<size_t>(p->m_nIndex)]) left.push_back(p);
   for (const CColumn* c : m.m_aColumn) {
+    if (left.empty()) break;
     if (c == nullptr || c->m_nRaft < 0 || c->m_nRaft >= m.m_aRaft.GetSize()) continue;
     if (c->m_nDef < 0 || c->m_nDef >= m.m_aColumnDef.GetSize()) continue;  // no section, no outline
     gePolyCurve outline;
@@ -393,8 +436,8 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     bool corner = false;
     for (int i = 0; i < outline.NumVerts() && !corner; ++i) corner = Inside(raft->m_poly, outline.PointAt(i));
     if (!corner) continue;
-    for (CFeaPlate* p : m.m_aFeaPlate) {
-      if (p == nullptr || marks[static_cast<size_t>(p->m_nIndex)] || outline.PtIn(p->m_pt) == 0) continue;
+    for (CFeaPlate* p : left) {
+      if (marks[static_cast<size_t>(p->m_nIndex)] || outline.PtIn(p->m_pt) == 0) continue;
       marks[static_cast<size_t>(p->m_nIndex)] = 1;
       p->m_nOwner = c->m_nRaft;
       p->m_nEmbed = c->m_nSubRaft;

@@ -2,6 +2,8 @@
 // on rafts, node links. Small in-memory models with hand-placed outlines (mm).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -291,3 +293,36 @@ TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {
 }
 
 }  // namespace
+
+// 80 × 80 plates of 500 mm, enough to be taken side by side: the left half lies in a 500 mm raft, a
+// 5 m square in its corner is thickened to 800 mm. The owners, sub-owners and thicknesses are the same
+// on one thread and on four, and by hand: 40 × 80 plates in the raft, 10 × 10 of them thickened.
+TEST_F(TopologyTest, PlatesOfALargeRaftTakeTheSameOwnersOnOneThreadAndOnFour) {
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  std::vector<std::vector<double>> runs;
+  for (const char* threads : {"1", "4"}) {
+    TearDown();
+    SetUp();
+    ::setenv("VEZA_THREADS", threads, 1);
+    Raft(Rect(0, 0, 20000, 40000), -1, 500.0, 7);
+    CRaft* sub = Raft(Rect(0, 0, 5000, 5000), 7, 300.0);  // 300 over the raft's 500
+    sub->nCeng = 1;
+    for (int j = 0; j < 80; ++j)
+      for (int i = 0; i < 80; ++i) Plate(250.0 + 500.0 * i, 250.0 + 500.0 * j);
+    BuildModelTopology();
+    std::vector<double> v;
+    int inRaft = 0, thickened = 0;
+    for (const CFeaPlate* p : M().m_aFeaPlate) {
+      v.insert(v.end(), {double(p->m_nOwner), double(p->m_nEmbed), p->m_dThick});
+      inRaft += p->m_nOwner == 0 ? 1 : 0;
+      thickened += p->m_nEmbed == 1 && p->m_dThick == 800.0 ? 1 : 0;
+    }
+    EXPECT_EQ(inRaft, 3200) << threads;
+    EXPECT_EQ(thickened, 100) << threads;
+    runs.push_back(v);
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+  EXPECT_EQ(runs[0], runs[1]);
+}
