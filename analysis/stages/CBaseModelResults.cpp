@@ -21,6 +21,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "winapi/Threads.h"
 
 namespace {
 int English() { return QGetLanguageCode() == 1 ? 1 : 0; }
@@ -247,16 +248,18 @@ void CBaseModel::CreateMemberResults() {
     if (e != nullptr) AddFourSets<CDiliangResult>(*e, c, p, w, s);
   for (CPile* e : m_aPile)
     if (e != nullptr) AddFourSets<CPileResult>(*e, c, p, w, s);
-  for (CFeaPoint* e : m_aFeaPoint)
-    if (e != nullptr) AddFourSets<CFeaPointResult>(*e, c, p, w, s);
-  for (CFeaPoint3D* e : m_aFeaPoint3D)
-    if (e != nullptr) AddFourSets<CFeaPointResult>(*e, c, p, w, s);
-  for (CFeaBeam* e : m_aFeaBeam)
-    if (e != nullptr) AddFourSets<CFeaBeamResult>(*e, c, p, w, s);
-  for (CFeaPlate* e : m_aFeaPlate)
-    if (e != nullptr) AddFourSets<CFeaPlateResult>(*e, c, p, w, s);
-  for (CFeaSolid* e : m_aFeaSolid)
-    if (e != nullptr) AddFourSets<CFeaSolidResult>(*e, c, p, w, s);
+  // The elements' records side by side: each element's lists are its own.
+  const auto elementSets = [&](auto& elements, auto* tag) {
+    using R = std::remove_pointer_t<decltype(tag)>;
+    RunParallel(static_cast<int>(elements.GetSize()), 512, [&](int i) {
+      if (auto* e = elements[i]) AddFourSets<R>(*e, c, p, w, s);
+    });
+  };
+  elementSets(m_aFeaPoint, static_cast<CFeaPointResult*>(nullptr));
+  elementSets(m_aFeaPoint3D, static_cast<CFeaPointResult*>(nullptr));
+  elementSets(m_aFeaBeam, static_cast<CFeaBeamResult*>(nullptr));
+  elementSets(m_aFeaPlate, static_cast<CFeaPlateResult*>(nullptr));
+  elementSets(m_aFeaSolid, static_cast<CFeaSolidResult*>(nullptr));
 
   for (CDuji* d : m_aDuji) {
     if (d == nullptr) continue;
