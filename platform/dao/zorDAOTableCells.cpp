@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dao/DaoText.h"
@@ -101,6 +102,15 @@ void zorDAOTableCells::Fetch(sqlite3* db) {
   }
   for (const std::wstring& name : m_keep) m_kept.push_back(QueryColumn(name.c_str()));
   const std::size_t width = m_kept.size();
+  // Room for every row at once.
+  sqlite3_stmt* count = nullptr;
+  const std::string rows = "select count(*) from " + zorado::QuoteName(WideToUtf8(m_table));
+  if (sqlite3_prepare_v2(db, rows.c_str(), -1, &count, nullptr) == SQLITE_OK && sqlite3_step(count) == SQLITE_ROW) {
+    const auto n = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(count, 0), 0));
+    m_values.reserve(n * width);
+    m_contents.reserve(n * width);
+  }
+  sqlite3_finalize(count);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (std::size_t k = 0; k < width; ++k) {
