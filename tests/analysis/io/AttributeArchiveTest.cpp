@@ -188,15 +188,21 @@ TEST_F(AttributeArchiveTest, NewMeshTakesTheStoredPlateHoldingEachCentreAcrossAC
   for (int k = 0; k < 3; ++k) EXPECT_EQ(m.m_aFeaPlate[k]->m_nSoilKDef, cases[k].soilK) << k;
 }
 
-TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
+// The archive of one 1 m plate with soil definition 3.
+std::string SaveOnePlate(TempDir& project) {
   CBaseModel old;
   CFeaPlate* p = Plate(0, 0, 1000, 1000);
   p->m_nSoilKDef = 3;
   old.m_aFeaPlate.Add(p);
   g_pCurModel = &old;
   SaveDravoPre();
-  const std::string file = m_project.read("基础计算及结果输出/dravo.pre");
-  m_project.write("基础计算及结果输出/dravo.pre", file.substr(0, file.size() - 6));
+  g_pCurModel = nullptr;
+  return project.read("基础计算及结果输出/dravo.pre");
+}
+
+// The damaged archive is refused and a new plate keeps its own value.
+void ExpectRefused(TempDir& project, const std::string& damaged) {
+  project.write("基础计算及结果输出/dravo.pre", damaged);
   CBaseModel m;
   m.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
   g_pCurModel = &m;
@@ -204,29 +210,23 @@ TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
   EXPECT_EQ(LoadDravoPre(), -1);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1);
+  g_pCurModel = nullptr;
+}
+
+TEST_F(AttributeArchiveTest, DamagedFileChangesNothing) {
+  const std::string file = SaveOnePlate(m_project);
+  ExpectRefused(m_project, file.substr(0, file.size() - 6));
 }
 
 TEST_F(AttributeArchiveTest, VertexCountBeyondTheFileChangesNothing) {
-  // One stored plate; its vertex count (after the stamp and the plate count) set to a few more than
-  // the file holds, or to far more.
-  CBaseModel old;
-  CFeaPlate* p = Plate(0, 0, 1000, 1000);
-  p->m_nSoilKDef = 3;
-  old.m_aFeaPlate.Add(p);
-  g_pCurModel = &old;
-  SaveDravoPre();
-  const std::string file = m_project.read("基础计算及结果输出/dravo.pre");
+  // The plate's vertex count (after the stamp and the plate count) set to a few more than the file
+  // holds, or to far more.
+  const std::string file = SaveOnePlate(m_project);
   for (const int count : {50, 1 << 30}) {
+    SCOPED_TRACE(count);
     std::string damaged = file;
     for (int b = 0; b < 4; ++b) damaged[8 + b] = static_cast<char>((count >> (8 * b)) & 0xFF);
-    m_project.write("基础计算及结果输出/dravo.pre", damaged);
-    CBaseModel m;
-    m.m_aFeaPlate.Add(Plate(0, 0, 1000, 1000));
-    g_pCurModel = &m;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(LoadDravoPre(), -1) << count;
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(m.m_aFeaPlate[0]->m_nSoilKDef, -1) << count;
+    ExpectRefused(m_project, damaged);
   }
 }
 
