@@ -14,7 +14,7 @@ constexpr int kArchiveVersion = 20191230;
 /// Result folder\name; empty without a project.
 CString ResultArchivePath(const wchar_t* name);
 
-/// Writes result folder\name through a 4,096-byte storing archive, whole or not at all (a
+/// Writes result folder\name through a 64 KiB storing archive, whole or not at all (a
 /// temporary file beside it, renamed over it when complete): 1 written; 0 when there is no project
 /// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);

@@ -108,19 +108,20 @@ void FeaRecord(CArchive& ar, T& e, int version) {
     DoesNotFit(ar);
 }
 
-// Bytes an archive stores, kept in memory.
+// Bytes an archive stores, appended to a string of the caller's.
 class MemoryFile : public CFile {
  public:
+  explicit MemoryFile(std::string& bytes) : m_bytes(bytes) {}
   void Write(const void* data, UINT count) override { m_bytes.append(static_cast<const char*>(data), count); }
   void Flush() override {}
-  std::string m_bytes;
+  std::string& m_bytes;
 };
 
 constexpr int kRunRecords = 512;  // records one thread stores at a time
 
 // A section of finite-element records. Stored in runs side by side, each into memory, and the runs
-// written in turn: the same bytes as one record after another (a wave of runs at a time, so the
-// memory held stays a few runs per thread).
+// written in order: the same bytes as one record after another. A wave of runs is written to the file
+// by one thread while the others store the next wave, so the memory held stays two waves.
 template <class A>
 void FeaSection(CArchive& ar, A& list, int version) {
   const int n = static_cast<int>(list.GetSize());
@@ -132,27 +133,37 @@ void FeaSection(CArchive& ar, A& list, int version) {
   for (int i = 0; i < n; ++i)
     if (list[i] == nullptr) DoesNotFit(ar);
   const int runs = (n + kRunRecords - 1) / kRunRecords, wave = 2 * std::max(ProcessThreadCount(), 1);
-  std::vector<std::string> bytes(static_cast<std::size_t>(wave));
+  std::vector<std::string> bytes[2] = {std::vector<std::string>(static_cast<std::size_t>(wave)),
+                                       std::vector<std::string>(static_cast<std::size_t>(wave))};
   // The runs go straight to the file, after what the archive holds.
   ar.Flush();
   CFile* out = ar.GetFile();
-  for (int first = 0; first < runs; first += wave) {
-    const int count = std::min(wave, runs - first);
-    RunParallel(count, 1, [&](int k) {
-      MemoryFile file;
+  auto writeWave = [out](std::vector<std::string>& w) {
+    for (std::string& b : w) {
+      if (!b.empty()) out->Write(b.data(), static_cast<UINT>(b.size()));
+      b.clear();
+    }
+  };
+  int held = -1;  // the wave stored and not yet written
+  for (int first = 0, at = 0; first < runs; first += wave, at ^= 1) {
+    const int count = std::min(wave, runs - first), writer = held >= 0 ? 1 : 0;
+    std::vector<std::string>& into = bytes[at];
+    RunParallel(count + writer, 1, [&](int k) {
+      if (k < writer) {
+        writeWave(bytes[held]);
+        return;
+      }
+      k -= writer;
+      MemoryFile file(into[static_cast<std::size_t>(k)]);
       CArchive part(&file, CArchive::store, 1 << 16);
       part.m_strFileName = ar.m_strFileName;
       const int r = first + k;
       for (int i = r * kRunRecords; i < std::min(n, (r + 1) * kRunRecords); ++i) FeaRecord(part, *list[i], version);
       part.Close();
-      bytes[static_cast<std::size_t>(k)] = std::move(file.m_bytes);
     });
-    for (int k = 0; k < count; ++k) {
-      std::string& b = bytes[static_cast<std::size_t>(k)];
-      out->Write(b.data(), static_cast<UINT>(b.size()));
-      std::string().swap(b);
-    }
+    held = at;
   }
+  if (held >= 0) writeWave(bytes[held]);
 }
 
 void TieBeamLine(CArchive& ar, CLaliangMacro& line) {

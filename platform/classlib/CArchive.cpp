@@ -113,7 +113,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax) {
   return done;
 }
 
-CArchive& CArchive::get(void* p, UINT n) {
+CArchive& CArchive::getSlow(void* p, UINT n) {
   if (Read(p, n) != n) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
   return *this;
 }

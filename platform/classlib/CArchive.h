@@ -2,6 +2,7 @@
 // Binary archive over a CFile, byte-compatible with the class library's archive format:
 // little-endian scalars, compact counts, tagged wide strings and class-tagged objects.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include "classlib/CString.h"
@@ -101,9 +102,26 @@ class CArchive {
   CString m_strFileName;
 
  private:
-  CArchive& put(const void* p, UINT n) { Write(p, n); return *this; }
+  // Scalars that fit the buffer are copied here; the rest (and every fault) goes through Write and Read.
+  CArchive& put(const void* p, UINT n) {
+    if ((m_nMode & load) == 0 && m_pFile != nullptr && n < m_buf.size() - m_max) {
+      std::memcpy(m_buf.data() + m_max, p, n);
+      m_max += n;
+    } else {
+      Write(p, n);
+    }
+    return *this;
+  }
   /// Reads exactly n bytes or raises the end-of-file archive exception.
-  CArchive& get(void* p, UINT n);
+  CArchive& get(void* p, UINT n) {
+    if ((m_nMode & load) != 0 && m_pFile != nullptr && n <= m_max - m_cur) {
+      std::memcpy(p, m_buf.data() + m_cur, n);
+      m_cur += n;
+      return *this;
+    }
+    return getSlow(p, n);
+  }
+  CArchive& getSlow(void* p, UINT n);
   void fillBuffer(UINT nNeeded);
 
   CFile* m_pFile;

@@ -296,6 +296,38 @@ TEST_F(ResultArchiveTest, NodeRecordsStoredSideBySideKeepTheirOrder) {
   }
 }
 
+// Counts around the runs of 512 records and the waves of runs (two runs per thread): every record at
+// its place in order, on one, two and eight threads. A node here is 126 bytes as above.
+TEST_F(ResultArchiveTest, NodeRecordsAtTheEdgesOfRunsAndWavesKeepTheirOrder) {
+  for (int nodes : {1023, 1024, 2049, 4 * 512, 4 * 512 + 1, 16 * 512, 16 * 512 + 1, 40 * 512 - 1}) {
+    m_model.m_aFeaPoint.DeepRemoveAll();
+    for (int i = 0; i < nodes; ++i) {
+      CFeaPoint* p = new CFeaPoint();
+      p->m_dWeight = 0.5 * i;
+      CFeaPointResult* r = new CFeaPointResult();
+      r->dValue[8] = 10.0 * i + 8;
+      p->m_aCaseResult.Add(r);
+      m_model.m_aFeaPoint.Add(p);
+    }
+    for (const char* threads : {"1", "2", "8"}) {
+      ::setenv("VEZA_THREADS", threads, 1);
+      ASSERT_EQ(SaveDravoResult(), 1);
+      const std::string f = m_project.read(kResult);
+      ASSERT_EQ(f.size(), 100u + nodes * 126u) << nodes << " " << threads;
+      int misplaced = 0;
+      for (int i = 0; i < nodes; ++i) {
+        const std::size_t at = 4 + 9 * 4 + 4 + 126u * i;
+        double weight = 0.0, last = 0.0;
+        std::memcpy(&weight, f.data() + at, 8);
+        std::memcpy(&last, f.data() + at + 8 + 4 + 64, 8);
+        if (weight != 0.5 * i || last != 10.0 * i + 8) ++misplaced;
+      }
+      EXPECT_EQ(misplaced, 0) << nodes << " " << threads;
+    }
+  }
+  ::unsetenv("VEZA_THREADS");
+}
+
 // A write refused halfway through the node records (the file-size limit below the file's size): the
 // save fails naming the file and the system's reason, and the last file stays whole, with nothing left
 // beside it.
@@ -315,7 +347,7 @@ TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLas
   small.rlim_cur = 100000;
   auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
   const int failures = ResultWriteFailures();
-  for (const char* threads : {"1", "8"}) {
+  for (const char* threads : {"1", "2", "8"}) {
     ::setenv("VEZA_THREADS", threads, 1);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const int saved = SaveDravoResult();
@@ -327,7 +359,7 @@ TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLas
   }
   ::unsetenv("VEZA_THREADS");
   std::signal(SIGXFSZ, oldSignal);
-  EXPECT_EQ(ResultWriteFailures(), failures + 2);
+  EXPECT_EQ(ResultWriteFailures(), failures + 3);
   EXPECT_TRUE(m_project.read(kResult) == last);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
