@@ -1,5 +1,9 @@
 #include "io/ArchiveFiles.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
@@ -23,7 +27,70 @@ void Report(const wchar_t* format, const CString& path) {
   CommandFunc::RefPrint(line.GetString(), 1);
 }
 
+int g_keepUnchanged = 0;
+
+// Thrown once by ComparingFile at the first byte that differs.
+struct FileDiffers {};
+
+// Bytes an archive stores, compared with those of a file already there. After the first difference
+// (thrown) later writes, such as the archive's own close while the throw unwinds, are dropped.
+class ComparingFile : public CFile {
+ public:
+  explicit ComparingFile(CFile& old) : m_old(old) {}
+  void Write(const void* data, UINT count) override {
+    const char* p = static_cast<const char*>(data);
+    while (count > 0 && !m_differs) {
+      const UINT n = std::min<UINT>(count, sizeof m_chunk);
+      if (m_old.Read(m_chunk, n) != n || std::memcmp(m_chunk, p, n) != 0) {
+        m_differs = true;
+        throw FileDiffers{};
+      }
+      p += n;
+      count -= n;
+    }
+  }
+  void Flush() override {}
+  bool m_differs = false;
+
+ private:
+  CFile& m_old;
+  char m_chunk[1 << 16];
+};
+
+// True when the file at path holds exactly the bytes body stores, no more; any doubt (no file, a
+// read that fails, a body that fails) is false, and the file is then written as usual.
+bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& body) {
+  CFile old;
+  if (!old.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+  bool same = false;
+  try {
+    auto file = std::make_unique<ComparingFile>(old);
+    {
+      // Not flushed when a throw unwinds it: nothing may be compared then.
+      CArchive ar(file.get(), CArchive::store | CArchive::bNoFlushOnDelete, 1 << 16);
+      ar.m_strFileName = path;
+      body(ar);
+      ar.Close();
+    }
+    char more = 0;
+    same = !file->m_differs && old.Read(&more, 1) == 0;
+  } catch (const FileDiffers&) {
+  } catch (CException* e) {
+    e->Delete();
+  }
+  try {
+    old.Close();
+  } catch (CException* e) {
+    e->Delete();
+  }
+  return same;
+}
+
 }  // namespace
+
+KeepUnchangedResultFiles::KeepUnchangedResultFiles() { ++g_keepUnchanged; }
+
+KeepUnchangedResultFiles::~KeepUnchangedResultFiles() { --g_keepUnchanged; }
 
 void ReportWriteFailure(const CString& path, const CString& reason) {
   CString line;
@@ -46,6 +113,7 @@ CString ResultArchivePath(const wchar_t* name) {
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
+  if (g_keepUnchanged > 0 && HoldsAlready(path, body)) return 1;
   // Written beside the file and renamed over it when complete: a failed write leaves the last file.
   const CString temp = TempPathBeside(path.GetString()).c_str();
   CFile file;

@@ -19,6 +19,17 @@ CString ResultArchivePath(const wchar_t* name);
 /// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 
+/// While one lives, StoreResultArchive leaves a file that already holds exactly what it would store as
+/// it is (compared as the bytes are stored, nothing written; 1 as for a write). Saves that repeat the
+/// last one write nothing; a file that differs by any byte, or cannot be read, is written as usual.
+class KeepUnchangedResultFiles {
+ public:
+  KeepUnchangedResultFiles();
+  ~KeepUnchangedResultFiles();
+  KeepUnchangedResultFiles(const KeepUnchangedResultFiles&) = delete;
+  KeepUnchangedResultFiles& operator=(const KeepUnchangedResultFiles&) = delete;
+};
+
 /// A result file that could not be written: names it with the system's reason on the command line
 /// and fails the running command.
 void ReportWriteFailure(const CString& path, const CString& reason);

@@ -218,6 +218,9 @@ void Cmd_DRAVO_Result_Save() {
   // makes for a changed project must not overwrite the last stored results.
   if (g_bDataGenerated == 0) return;
   const int writeFailures = ResultWriteFailures();
+  // An archive that already holds these results (saved by the generation or the analysis, or by
+  // this command before) is left as it is.
+  KeepUnchangedResultFiles keep;
   SaveDravoResult();
   SaveJcfsbResult();
   SaveJcdlgPre();

@@ -23,6 +23,15 @@ namespace {
 
 constexpr int kSoilColumnLayers = 500;
 
+// The finite-element records of a model: their destructors only give memory back (to the heap and
+// the record pools) and write nothing, so at the end of the process they are left to the system.
+template <class M>
+void LeaveRecordsAtExit(M& m) {
+  m.m_aFeaPoint.RemoveAll();
+  m.m_aFeaBeam.RemoveAll();
+  m.m_aFeaPlate.RemoveAll();
+}
+
 }  // namespace
 
 void CreatePluginGlobals() {
@@ -50,6 +59,10 @@ void DestroyPluginGlobals() {
     g_pHoverMonitor->Disable();
     delete g_pHoverMonitor;
     g_pHoverMonitor = nullptr;
+  }
+  if (vezahost::ProcessEnding()) {
+    if (g_pMainModel != nullptr) LeaveRecordsAtExit(*g_pMainModel);
+    if (g_pFsbModel != nullptr) LeaveRecordsAtExit(*g_pFsbModel);
   }
   if (g_pMainModel != nullptr) DeleteMainModel();  // clears g_pCurModel when it is the main model
   if (g_pFsbModel != nullptr) {

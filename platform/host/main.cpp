@@ -220,6 +220,7 @@ class Host {
     }
     const unsigned before = headless::FailureCount();
     vezahost::RunCommandLifeCleaners();  // the last command's life ends with the session
+    vezahost::SetProcessEnding(true);
     m_plugins.UnloadAll();
     if (headless::FailureCount() != before) {
       headless::Log(L"Closing the plug-ins failed");

@@ -394,7 +394,16 @@ void SetTrace(bool on) { H().trace = on; }
 
 void SetLabelSwitcher(std::function<void(const std::wstring&)> switcher) { H().labelSwitcher = std::move(switcher); }
 
+namespace {
+std::atomic<bool> g_processEnding{false};
+}  // namespace
+
+void SetProcessEnding(bool ending) { g_processEnding = ending; }
+
+bool ProcessEnding() { return g_processEnding.load(); }
+
 void ResetState() {
+  g_processEnding = false;
   Host& h = H();
   h.state = HostState();
   h.log.clear();

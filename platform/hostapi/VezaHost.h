@@ -166,6 +166,10 @@ bool IsWhiteName(const std::wstring& commandName);
 /// framework calls it when a top-level command starts, the host with "" before unloading); the
 /// command in the air is `starting` afterwards. Returns the number run.
 int RunCommandLifeCleaners(const std::wstring& starting = std::wstring());
+/// The host is ending the process (set before it unloads the plug-ins): what is only memory may be
+/// left to the system instead of freed piece by piece.
+void SetProcessEnding(bool ending);
+bool ProcessEnding();
 /// Echo of the "[host] ..." lines to the headless log (standard output); off by default.
 void SetTrace(bool on);
 /// Clears all recorded state except the settings (tests).

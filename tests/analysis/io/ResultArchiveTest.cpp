@@ -9,10 +9,12 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "ArchiveBytes.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
+#include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
@@ -365,4 +367,62 @@ TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLas
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
     files += e.path().filename() == "dravo.result" ? 0 : 1;
   EXPECT_EQ(files, 0);
+}
+
+// A save that repeats the last one leaves the file as it is (the same inode: no file was written in
+// its place); a change in the model, or a file on disk that differs by a byte, is longer, shorter or
+// missing, is written, and holds what an ordinary save writes. Nodes enough for runs written by a
+// thread of their own.
+TEST_F(ResultArchiveTest, SavesThatRepeatTheLastOneWriteNothing) {
+  const int nodes = 2600;
+  for (int i = 0; i < nodes; ++i) {
+    CFeaPoint* p = new CFeaPoint();
+    p->m_dWeight = 0.5 * i;
+    p->m_aCaseResult.Add(new CFeaPointResult());
+    m_model.m_aFeaPoint.Add(p);
+  }
+  const std::string path = m_project.native() + "/" + kResult;
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  auto leftBeside = [&] {
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
+      files += e.path().filename() == "dravo.result" ? 0 : 1;
+    return files;
+  };
+  // Last node's weight: stamp, nine sections, the node count, 2599 records before it.
+  const std::size_t lastWeight = 4 + 9 * 4 + 4 + 126u * (nodes - 1);
+  enum Change { kNone, kModel, kByte, kLonger, kShorter, kMissing };
+  for (const char* threads : {"1", "2", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    for (Change c : {kNone, kModel, kByte, kLonger, kShorter, kMissing}) {
+      m_model.m_aFeaPoint[nodes - 1]->m_dWeight = 7.0;
+      ASSERT_EQ(SaveDravoResult(), 1);
+      const std::string saved = m_project.read(kResult);
+      ASSERT_EQ(saved.size(), 100u + nodes * 126u);
+      std::string onDisk = saved;
+      if (c == kModel) m_model.m_aFeaPoint[nodes - 1]->m_dWeight = 9.0;
+      if (c == kByte) onDisk[onDisk.size() / 2] ^= 1;
+      if (c == kLonger) onDisk += '\0';
+      if (c == kShorter) onDisk.pop_back();
+      if (c != kNone && c != kModel) m_project.write(kResult, onDisk);
+      if (c == kMissing) std::filesystem::remove(path);
+      const auto before = inode();
+      {
+        KeepUnchangedResultFiles keep;
+        EXPECT_EQ(SaveDravoResult(), 1) << threads << " " << c;
+      }
+      const std::string after = m_project.read(kResult);
+      EXPECT_EQ(inode() == before, c == kNone) << threads << " " << c;
+      double weight = 0.0;
+      ASSERT_EQ(after.size(), saved.size()) << threads << " " << c;
+      std::memcpy(&weight, after.data() + lastWeight, 8);
+      EXPECT_EQ(weight, c == kModel ? 9.0 : 7.0) << threads << " " << c;
+      if (c != kModel) EXPECT_TRUE(after == saved) << threads << " " << c;
+      EXPECT_EQ(leftBeside(), 0) << threads << " " << c;
+    }
+  }
+  ::unsetenv("VEZA_THREADS");
 }
