@@ -20,6 +20,7 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -46,12 +47,22 @@ void ForEachMainRaftRegion(F visit) {
   }
 }
 
-void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, double (*load)(int), double (*reaction)(int)) {
-  for (INT_PTR i = 0; i < cases.GetSize(); ++i) {
+// One row per case. With sideBySide the cases' sums run on the threads (the sums only read the model;
+// each is the same sum as in turn), and the rows are written in order.
+void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, double (*load)(int), double (*reaction)(int),
+                      bool sideBySide = false) {
+  const int n = static_cast<int>(cases.GetSize());
+  std::vector<double> loads(static_cast<std::size_t>(n)), reactions(static_cast<std::size_t>(n));
+  RunParallel(n, 1, [&](int i) {
+    if (cases[i] == nullptr) return;
+    loads[static_cast<std::size_t>(i)] = load(i);
+    reactions[static_cast<std::size_t>(i)] = reaction(i);
+  }, sideBySide ? 0 : 1);
+  for (int i = 0; i < n; ++i) {
     const CLoad* lc = cases[i];
     if (lc == nullptr) continue;
-    const jcdb::BalanceRow b = jcdb::BalanceRowOf(load(static_cast<int>(i)), reaction(static_cast<int>(i)));
-    w.Int(static_cast<int>(i)).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
+    const jcdb::BalanceRow b = jcdb::BalanceRowOf(loads[static_cast<std::size_t>(i)], reactions[static_cast<std::size_t>(i)]);
+    w.Int(i).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
   }
 }
 
@@ -177,7 +188,7 @@ int JcSQLiteDB::SaveCenterCheckDais() {
 
 int JcSQLiteDB::SaveBalanceZTSJC() {
   return jcdb::WriteTable(*this, kTblBalanceIntegral, [](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, IntegralBalanceLoad, IntegralBalanceReaction);
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, IntegralBalanceLoad, IntegralBalanceReaction, true);
   });
 }
 
