@@ -493,6 +493,46 @@ TEST(LoadTotals, PlateLoadsAndWeights) {
   EXPECT_NEAR(v, 50.0 / 6e6 * 3e6, 1e-9);
 }
 
+// A large raft: the plates inside are tried and summed in pieces; every plate inside counts once, with
+// its own load. Plates of 1 m² on a 70 × 50 grid (centres at 500 + 1000 i), dead load 1 + (k mod 7) kPa
+// for plate k, every 97th slot empty.
+TEST(LoadTotals, LargeRaftPlatesInsideAPolygonCountOnce) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  AddCases(m, {101});
+  const int nx = 70, ny = 50;
+  for (int k = 0; k < nx * ny; ++k) {
+    if (k % 97 == 0) {
+      m.m_aFeaPlate.Add(nullptr);
+      continue;
+    }
+    CFeaPlate* p = new CFeaPlate();
+    p->m_dArea = 1e6;
+    p->m_dDead = 1 + k % 7;
+    p->m_pt = gePoint2d(500.0 + 1000.0 * (k % nx), 500.0 + 1000.0 * (k / nx));
+    m.m_aFeaPlate.Add(p);
+  }
+  struct Case {
+    double x0, y0, x1, y1;
+    int i0, i1, j0, j1;  // columns and rows of the centres inside
+  };
+  const Case cases[] = {
+      {0, 0, 70000, 50000, 0, nx, 0, ny},
+      {3000, 7000, 61000, 48000, 3, 61, 7, 48},
+      {12100, 100, 12900, 49900, 12, 13, 0, ny},
+      {80000, 0, 90000, 1000, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    double expected = 0.0;
+    for (int j = c.j0; j < c.j1; ++j)
+      for (int i = c.i0; i < c.i1; ++i)
+        if (const int k = j * nx + i; k % 97 != 0) expected += 1 + k % 7;
+    double v = -1.0;
+    CalcuPolyPlateLoad(Rect(c.x0, c.y0, c.x1, c.y1), 1, v, 0);
+    EXPECT_NEAR(v, expected, 1e-6) << c.x0 << " " << c.y0;
+  }
+}
+
 // Separate footings and caps: the buoyancy their designs take off, water pressure over the base area up to
 // the member's depth. Footing 2 × 2 m, 600 deep, base −2.0; cap 3 × 2 m, 1000 deep, base −2.5; γw 10.
 // Low water −0.5: footing min(1.5, 0.6) × 10 × 4 = 24, cap min(2.0, 1.0) × 10 × 6 = 60; high water −1.7:
