@@ -119,15 +119,16 @@ CFeaPointResult* NewCombSlot(Node& node, int index) {
   return r;
 }
 
-// Steps after the case part: stage part unless skipped, slab part of a basic combination with buoyancy.
+// Steps after the case part: stage part unless skipped, slab part of a basic combination with buoyancy
+// (floatKf: the combination's IsHasFloatKf, -1 not yet asked).
 template <class Node>
-void AddStageAndSlab(const Node& node, const CLoadComb& c, CFeaPointResult& r, int skipStage) {
+void AddStageAndSlab(const Node& node, const CLoadComb& c, CFeaPointResult& r, int skipStage, int floatKf = -1) {
   if (skipStage == 0 && c.arrHjdCoff.GetSize() > 0) {
     CFeaPointResult part;
     part.SumCaseResults(node.m_aHjdResult, c.arrHjdCoff);
     r.Add(part);
   }
-  if (c.arrFsbCoff.GetSize() > 0 && c.nType == 1 && c.IsHasFloatKf() != 0) {
+  if (c.arrFsbCoff.GetSize() > 0 && c.nType == 1 && (floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) {
     CFeaPointResult part;
     part.SumCaseResults(node.m_aFsbResult, c.arrFsbCoff);
     r.Add(part);
@@ -149,13 +150,15 @@ void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
 }
 
 void CFeaPoint::SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const {
-  switch (split ? CaseSumForm(c, m_bFsb) : 0) {
+  // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
+  const int floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && m_bFsb == 0)) ? c.IsHasFloatKf() : -1;
+  switch (split ? CaseSumForm(c, m_bFsb, floatKf) : 0) {
     case 1: r.SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 2: r.SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 3: r.SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     default: r.SumCaseResults(m_aCaseResult, c.arrCoff); break;
   }
-  AddStageAndSlab(*this, c, r, split ? skipStage : 0);
+  AddStageAndSlab(*this, c, r, split ? skipStage : 0, floatKf);
 }
 
 const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {

@@ -29,10 +29,10 @@ bool IsRenfangSplitOn() {
   return IsRfdbOn() && p->nRfLoadType == 1;
 }
 
-int CaseSumForm(const CLoadComb& c, int fsb) {
+int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) {
   if (c.nType != 1 || fsb != 0) return 0;
   const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn();
-  if (c.IsHasFloatKf() != 0) return rf ? 3 : 1;
+  if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
   return rf ? 2 : 0;
 }
 

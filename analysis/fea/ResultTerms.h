@@ -6,8 +6,9 @@ class CLoadComb;
 /// outside the list raises the invalid-argument exception.
 const CLoadComb& CombOfModel(int fsb, int index);
 /// Case-part form of a combination: 0 plain sum, 1 buoyancy split, 2 civil-defence split, 3 both together.
-/// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do.
-int CaseSumForm(const CLoadComb& c, int fsb);
+/// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do. floatKf is the
+/// combination's IsHasFloatKf when the caller has it, else -1.
+int CaseSumForm(const CLoadComb& c, int fsb, int floatKf = -1);
 /// Whether civil-defence terms are summed apart: "rfdb" on (its record holds 0) and the bottom slab's
 /// civil-defence load the diffracted-wave force (parameter 610 = 1).
 bool IsRenfangSplitOn();

@@ -26,6 +26,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "winapi/Threads.h"
 #include "loads/LoadTotals.h"
 #include "fea/PlateLoadSumsInternal.h"
 #include "fea/PlateLoadSums.h"
@@ -641,10 +642,25 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
     if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
   if (const int bits = RegionPlateBits(lc->nType)) {
     const bool water = lc->nType == 111 || lc->nType == 112;
-    for (const CFeaPlate* p : m->m_aFeaPlate) {
-      if (p == nullptr || p->m_nRegion != r) continue;
-      if (water && FsbPlateUnder(*p) != nullptr) continue;  // the waterproof slab carries its own uplift
-      s.Force(p->AutoCalcuLoad(bits), p->m_pt);
+    const CFeaPlateArray& plates = m->m_aFeaPlate;
+    const int count = static_cast<int>(plates.GetSize());
+    if (water) {
+      for (const CFeaPlate* p : plates) {
+        if (p == nullptr || p->m_nRegion != r) continue;
+        if (FsbPlateUnder(*p) != nullptr) continue;  // the waterproof slab carries its own uplift
+        s.Force(p->AutoCalcuLoad(bits), p->m_pt);
+      }
+    } else {
+      // Each plate's load side by side, added in the plates' order.
+      std::vector<double> load(static_cast<std::size_t>(count), 0.0);
+      RunParallel(count, 1024, [&](int i) {
+        const CFeaPlate* p = plates[i];
+        if (p != nullptr && p->m_nRegion == r) load[static_cast<std::size_t>(i)] = p->AutoCalcuLoad(bits);
+      });
+      for (int i = 0; i < count; ++i) {
+        const CFeaPlate* p = plates[i];
+        if (p != nullptr && p->m_nRegion == r) s.Force(load[static_cast<std::size_t>(i)], p->m_pt);
+      }
     }
   }
   // Foundation-beam elements: their own load and the beam's self weight in the dead cases.

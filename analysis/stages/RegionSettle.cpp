@@ -223,15 +223,24 @@ void CZivPoly::CalcuSettleLoads() {
   if (const CFeaPlateList* plates = Plates(*this)) {
     const std::vector<double> overburden =
         PlateOverburdens(*plates, [](const CFeaPlate& p) { return p.m_dCurK > 99.0; });
-    for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
+    const auto press = [&](int i) {
       CFeaPlate* p = plates->GetAt(i);
-      if (p == nullptr || p->m_dCurK <= 99.0) continue;
+      if (p == nullptr || p->m_dCurK <= 99.0) return;
       const double sigma = overburden[static_cast<std::size_t>(i)];
       p->MakeCombResult(c);
       const CFeaPlateResult* r = p->GetResult(c, 1);
       p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
       p->DeleteCombResult(c);
-    }
+    };
+    // Each plate builds and frees its own combination: side by side when no plate is listed twice.
+    const int n = static_cast<int>(plates->GetSize());
+    std::vector<const CFeaPlate*> sorted(plates->GetData(), plates->GetData() + n);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::remove(sorted.begin(), sorted.end(), nullptr), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+      RunParallel(n, 256, press);
+    else
+      for (int i = 0; i < n; ++i) press(i);
   }
 }
 
