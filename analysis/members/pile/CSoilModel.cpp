@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -10,6 +11,7 @@
 #include "hostapi/VezaHost.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "winapi/Threads.h"
 #include "winapi/WinNls.h"
 #include "winapi/WinUser.h"
 
@@ -153,13 +155,6 @@ int CSoilModel::FindNearestBoreholes(double x, double y, int out[2]) const {
 namespace {
 CSoilDataVirtualArray g_arrSoilDataCache;
 CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
-
-void CacheSoilRecipeOf(const void* element, const gePoint2d& pt) {
-  CSoilDataVirtual* rec = new CSoilDataVirtual;
-  g_mapSoilDataCache.SetAt(element, rec);
-  g_arrSoilDataCache.Add(rec);
-  MakeVirtualBorehole(rec, pt.x * 0.001, pt.y * 0.001);
-}
 }  // namespace
 
 void BuildPileSoilCache() {
@@ -170,17 +165,34 @@ void BuildPileSoilCache() {
   const INT_PTR elements = m->m_aPile.GetSize() + m->m_aFeaPlate.GetSize() + m->m_aFeaBeam.GetSize();
   if (g_mapSoilDataCache.IsEmpty() && elements > 17)
     g_mapSoilDataCache.InitHashTable(static_cast<UINT>(std::min<INT_PTR>(elements, 1 << 24)) | 1u);
-  for (const CPile* p : m->m_aPile) {
+  // Every element in turn, a null one for those without soil; their boreholes are made side by side
+  // (each its own record) and cached in the same order.
+  std::vector<const void*> element;
+  std::vector<gePoint2d> at;
+  element.reserve(static_cast<std::size_t>(elements));
+  at.reserve(static_cast<std::size_t>(elements));
+  const auto take = [&](const void* e, bool soil, const gePoint2d& pt) {
+    element.push_back(soil ? e : nullptr);
+    at.push_back(pt);
+  };
+  for (const CPile* p : m->m_aPile) take(p, p != nullptr && p->m_bFea != 0, p != nullptr ? p->m_pt : gePoint2d());
+  for (const CFeaPlate* p : m->m_aFeaPlate)
+    take(p, p != nullptr && p->m_bNoSoil == 0, p != nullptr ? p->m_pt : gePoint2d());
+  for (const CFeaBeam* b : m->m_aFeaBeam) take(b, b != nullptr && b->m_bSoil != 0, b != nullptr ? b->m_pt : gePoint2d());
+  const int n = static_cast<int>(element.size());
+  std::vector<CSoilDataVirtual*> made(element.size(), nullptr);
+  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
+  RunParallel(n, 256, [&](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (element[k] == nullptr) return;
+    made[k] = new CSoilDataVirtual;
+    MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
+  }, threads);
+  for (std::size_t k = 0; k < element.size(); ++k) {
     QProcessUI_StepIt();
-    if (p != nullptr && p->m_bFea != 0) CacheSoilRecipeOf(p, p->m_pt);
-  }
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    QProcessUI_StepIt();
-    if (p != nullptr && p->m_bNoSoil == 0) CacheSoilRecipeOf(p, p->m_pt);
-  }
-  for (const CFeaBeam* b : m->m_aFeaBeam) {
-    QProcessUI_StepIt();
-    if (b != nullptr && b->m_bSoil != 0) CacheSoilRecipeOf(b, b->m_pt);
+    if (made[k] == nullptr) continue;
+    g_mapSoilDataCache.SetAt(element[k], made[k]);
+    g_arrSoilDataCache.Add(made[k]);
   }
   QProcessUI_SetProcessBar(0, 100, 3);
 }
