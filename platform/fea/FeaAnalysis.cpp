@@ -52,6 +52,24 @@ std::string ElementText(const char* what, int number, int line)
     return std::string(what) + " " + std::to_string(number) + " (line " + std::to_string(line) + ")";
 }
 
+/// Holds a model's node loads compactly for its lifetime and gives them back as read.
+class CompactLoads {
+public:
+    explicit CompactLoads(FeaModel& model) : m_model(model) { m_model.CompactNodeLoads(); }
+    CompactLoads(const CompactLoads&) = delete;
+    CompactLoads& operator=(const CompactLoads&) = delete;
+    ~CompactLoads()
+    {
+        try {
+            m_model.ExpandNodeLoads();
+        } catch (...) {   // out of memory: they stay compact, and are read so
+        }
+    }
+
+private:
+    FeaModel& m_model;
+};
+
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
 {
     if (l.qa == 0.0 && l.qb == 0.0) return true;
@@ -110,6 +128,9 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         if (progress) progress(L"读取模型数据", 5);
         ParseKeywordFile(nativeInput, m_model);
         m_timings.parse = Seconds(t0);
+        // The loads wait compactly through the factorisation and the solves and come back once the
+        // factor's memory is given back.
+        CompactLoads compact(m_model);
         struct Release {
             ~Release() { SparseCholesky::ReleaseKeptMemory(); }
         } release;
@@ -123,6 +144,9 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
         m_timings.parse = Seconds(t0);
+        // The loads wait compactly through the factorisation and the solves and come back once the
+        // factor's memory is given back.
+        CompactLoads compact(m_model);
         struct Release {
             ~Release() { SparseCholesky::ReleaseKeptMemory(); }
         } release;
@@ -153,8 +177,12 @@ bool FeaAnalysis::DetectPlanar() const
     }
     for (const FeaRigidLink& l : m.rigidLinks)
         if ((l.tied[0] || l.tied[1] || l.tied[5]) && std::fabs(z(l.slave) - z(l.master)) > 1e-6) return false;
-    for (const FeaNodeLoad& nl : m.nodeLoads)
-        if (nl.f[0] != 0.0 || nl.f[1] != 0.0 || nl.f[5] != 0.0) return false;
+    bool inPlaneLoad = false;
+    m.ForEachNodeLoad([&](int, int64_t g, double v) {
+        const int64_t k = g % 6;
+        inPlaneLoad = inPlaneLoad || ((k == 0 || k == 1 || k == 5) && v != 0.0);
+    });
+    if (inPlaneLoad) return false;
     for (const FeaFrameLoad& fl : m.frameLoads)
         if (!OutOfPlaneFrameLoad(fl.load)) return false;
     for (const FeaLoadCase& c : m.cases)
@@ -209,30 +237,28 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
     std::vector<uint8_t> inSet(m.cases.size(), 0);
     for (int c : cases) inSet[c] = 1;
-    for (const FeaNodeLoad& nl : m.nodeLoads) {
-        if (!inSet[nl.caseIndex]) continue;
-        for (int k = 0; k < 6; ++k) {
-            if (std::fabs(nl.f[k]) < 1e-12) continue;
-            const DofTerm *b, *e;
-            int64_t g = static_cast<int64_t>(nl.node) * 6 + k;
-            sys.TermsOf(g, b, e);
-            if (b != e) continue;
-            static const char* names[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
-            bool supported = false;
-            for (const FeaConstraint& cs : m.constraints)
-                if (cs.node == nl.node && cs.fixed[k]) supported = true;
-            if (supported || (sys.Planar() && (k == 0 || k == 1 || k == 5))) continue;
-            std::string where = "node " + std::to_string(m.nodes[nl.node].number) + " dof " + names[k];
-            if (sys.MaxLevel() < INT_MAX) {
-                log.Warn("load of case " + std::to_string(m.cases[nl.caseIndex].number) + " on " + where +
-                         " that the partial analysis does not hold; left out");
-            } else {
-                log.Error("mechanism: load on " + where + " which no element or support holds");
-                return false;
-            }
+    bool held = true;
+    m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
+        if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
+        const DofTerm *b, *e;
+        sys.TermsOf(g, b, e);
+        if (b != e) return;
+        static const char* names[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+        const int node = static_cast<int>(g / 6), k = static_cast<int>(g % 6);
+        bool supported = false;
+        for (const FeaConstraint& cs : m.constraints)
+            if (cs.node == node && cs.fixed[k]) supported = true;
+        if (supported || (sys.Planar() && (k == 0 || k == 1 || k == 5))) return;
+        std::string where = "node " + std::to_string(m.nodes[node].number) + " dof " + names[k];
+        if (sys.MaxLevel() < INT_MAX) {
+            log.Warn("load of case " + std::to_string(m.cases[caseIndex].number) + " on " + where +
+                     " that the partial analysis does not hold; left out");
+        } else {
+            log.Error("mechanism: load on " + where + " which no element or support holds");
+            held = false;
         }
-    }
-    return true;
+    });
+    return held;
 }
 
 bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log)
@@ -760,6 +786,11 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     const bool nonlinear = runMode == 1 &&
                            std::any_of(m.springs.begin(), m.springs.end(),
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
+    // A linear run without supports or a partial system asks for no element stiffness again: the
+    // kept matrices go before the factor comes. (A matrix formed again could differ in its last
+    // bits from the one kept for plates of the same shape.)
+    if (!nonlinear && m.constraints.empty() && (partialCases.empty() || m.partialLevel >= maxLevel))
+        m_cache->ReleaseStiffness();
     if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear)) return false;
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
@@ -1109,10 +1140,9 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
             if (s.node2 >= 0 && supported[s.node2])
                 for (int k2 = 0; k2 < 3; ++k2) R[static_cast<size_t>(s.node2) * 6 + k2] -= f * dir[k2];
         }
-        for (const FeaNodeLoad& nl : m.nodeLoads) {
-            if (nl.caseIndex != c || !supported[nl.node]) continue;
-            for (int k2 = 0; k2 < 6; ++k2) R[static_cast<size_t>(nl.node) * 6 + k2] -= nl.f[k2];
-        }
+        m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
+            if (caseIndex == c && supported[static_cast<size_t>(g / 6)]) R[static_cast<size_t>(g)] -= v;
+        });
         std::vector<uint8_t> fixedDof(nn * 6, 0);
         for (const FeaConstraint& cs : m.constraints)
             for (int k2 = 0; k2 < 6; ++k2)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -134,6 +135,15 @@ struct FeaNodeLoad {
     std::array<double, 6> f{};
 };
 
+/// One component of a node load with any bit set, for the compact form of the node loads.
+struct FeaLoadTerm {
+    static constexpr int32_t kFirst = int32_t{1} << 30;   // flag on dof: the first term of a load
+    int32_t caseIndex = 0;
+    int32_t dof = 0;                        // 6 · node + component, with kFirst on a load's first term
+    double value = 0.0;
+    int64_t Dof() const { return dof & (kFirst - 1); }
+};
+
 struct FeaFrameLoad {
     int caseIndex = 0;
     int frame = -1;                         // position in the frame list
@@ -177,6 +187,8 @@ struct FeaModel {
     std::vector<FeaRigidLink> rigidLinks;
     std::vector<FeaLoadCase> cases;
     std::vector<FeaNodeLoad> nodeLoads;
+    /// The node loads while an analysis holds them compactly (nodeLoads then empty), in their order.
+    std::vector<FeaLoadTerm> nodeLoadTerms;
     std::vector<FeaFrameLoad> frameLoads;
     std::vector<FeaPretension> pretensions;
     FeaNonlinearControl nonlinear;
@@ -189,6 +201,28 @@ struct FeaModel {
         intLineIndex, caseIndex;
 
     int FindCase(int number) const { return caseIndex.Find(number); }
+    /// f(caseIndex, dof, value) for every component of the node loads with any bit set, in the lists'
+    /// order, whichever form holds them.
+    template <class F>
+    void ForEachNodeLoad(F&& f) const
+    {
+        for (const FeaNodeLoad& nl : nodeLoads)
+            for (int k = 0; k < 6; ++k)
+                if (!IsPositiveZero(nl.f[k])) f(nl.caseIndex, static_cast<int64_t>(nl.node) * 6 + k, nl.f[k]);
+        for (const FeaLoadTerm& t : nodeLoadTerms)
+            if (!(t.dof & FeaLoadTerm::kFirst) || !IsPositiveZero(t.value)) f(t.caseIndex, t.Dof(), t.value);
+    }
+    /// Node loads into their compact form and back, every bit kept.
+    void CompactNodeLoads();
+    void ExpandNodeLoads();
+
+private:
+    static bool IsPositiveZero(double v)
+    {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b == 0;
+    }
 };
 
 }  // namespace qelfea

@@ -112,6 +112,15 @@ bool ElementCache::Transient(const void* result) const
     return result == &m_impl->scratchK || result == &m_impl->scratchR;
 }
 
+void ElementCache::ReleaseStiffness()
+{
+    Impl& d = *m_impl;
+    d.plateIndex = {};
+    d.plateK = std::vector<ElementMatrix>();
+    d.solidIndex = {};
+    d.solidK = std::vector<ElementMatrix>();
+}
+
 const ElementMatrix* ElementCache::FindPlate(const PlateInput& in) const
 {
     const Impl& d = *m_impl;
@@ -978,13 +987,10 @@ void FeaSystem::BuildLoads(const std::vector<int>& caseIndices, std::vector<doub
     std::vector<int> columnOf(model.cases.size(), -1);
     for (size_t c = 0; c < ncol; ++c) columnOf[caseIndices[c]] = static_cast<int>(c);
 
-    for (const FeaNodeLoad& nl : model.nodeLoads) {
-        int c = columnOf[nl.caseIndex];
-        if (c < 0) continue;
-        double* col = rhs.data() + static_cast<size_t>(c) * m_neq;
-        for (int k = 0; k < 6; ++k)
-            if (nl.f[k] != 0.0) AddDofLoad(static_cast<int64_t>(nl.node) * 6 + k, nl.f[k], col);
-    }
+    model.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
+        const int c = columnOf[caseIndex];
+        if (c >= 0 && v != 0.0) AddDofLoad(g, v, rhs.data() + static_cast<size_t>(c) * m_neq);
+    });
     // Frame loads (their self weight included).
     std::vector<FrameLoad> group;
     for (size_t i = 0; i < model.frames.size(); ++i) {

@@ -160,6 +160,9 @@ public:
     const ElementMatrix* FindPlate(const PlateInput& in) const;
     /// Counts hits of FindPlate as hits of Plate.
     void CountHits(size_t hits) { m_hits += hits; }
+    /// Forgets the kept stiffness matrices (they are formed again when asked for); the recovery
+    /// matrices stay.
+    void ReleaseStiffness();
     const std::vector<double>& PlateRecovery(const PlateInput& in, int number, int line);
     const ElementMatrix& Solid(const SolidInput& in, int number, int line);
     /// Nodal stresses of a solid as a matrix of its element dofs (cached by shape).

@@ -23,6 +23,49 @@
 
 namespace qelfea {
 
+void FeaModel::CompactNodeLoads()
+{
+    if (nodeLoads.empty() || nodes.size() * 6 >= static_cast<size_t>(FeaLoadTerm::kFirst)) return;
+    size_t count = 0;
+    for (const FeaNodeLoad& nl : nodeLoads) {
+        size_t set = 0;
+        for (double v : nl.f) set += !IsPositiveZero(v);
+        count += std::max<size_t>(set, 1);
+    }
+    std::vector<FeaLoadTerm> terms;
+    terms.reserve(count);
+    for (const FeaNodeLoad& nl : nodeLoads) {
+        int32_t first = FeaLoadTerm::kFirst;
+        for (int k = 0; k < 6; ++k) {
+            if (IsPositiveZero(nl.f[k])) continue;
+            terms.push_back({nl.caseIndex, (nl.node * 6 + k) | first, nl.f[k]});
+            first = 0;
+        }
+        if (first) terms.push_back({nl.caseIndex, (nl.node * 6) | first, 0.0});   // a load of zeros
+    }
+    nodeLoads = std::vector<FeaNodeLoad>();
+    nodeLoadTerms = std::move(terms);
+}
+
+void FeaModel::ExpandNodeLoads()
+{
+    if (nodeLoadTerms.empty()) return;
+    size_t count = 0;
+    for (const FeaLoadTerm& t : nodeLoadTerms) count += (t.dof & FeaLoadTerm::kFirst) != 0;
+    std::vector<FeaNodeLoad> loads;
+    loads.reserve(count);
+    for (const FeaLoadTerm& t : nodeLoadTerms) {
+        if (t.dof & FeaLoadTerm::kFirst) {
+            FeaNodeLoad& nl = loads.emplace_back();
+            nl.caseIndex = t.caseIndex;
+            nl.node = static_cast<int>(t.Dof() / 6);
+        }
+        loads.back().f[static_cast<size_t>(t.Dof() % 6)] = t.value;
+    }
+    nodeLoadTerms = std::vector<FeaLoadTerm>();
+    nodeLoads = std::move(loads);
+}
+
 bool IdIndex::Add(int number, int position)
 {
     if (number >= 0 && number < (1 << 26)) {
