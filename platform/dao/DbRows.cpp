@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <set>
 
+#include "dao/RowReads.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
 
@@ -134,35 +135,12 @@ void Rows::MissingColumn(const wchar_t* column) {
 
 bool Rows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db) {
   if (!m_rs.IsOpen()) return true;  // a missing table was reported (or reads as empty)
-  for (const wchar_t* c : columns) {
-    if (m_rs.GetFieldIndex(c) >= 0) continue;
-    Message(MissingColumnText(m_table, c, db));
-    CountFailure();
-    return false;
-  }
-  return true;
+  return reads::NeedColumns([this](const wchar_t* c) { return m_rs.GetFieldIndex(c) >= 0; }, m_table, columns, db);
 }
 
 bool Rows::ConsecutiveIds(const wchar_t* db) {
   if (Eof() || m_rs.GetFieldIndex(L"ID") < 0) return true;
-  long expected = 1;
-  bool ok = true;
-  for (; !Eof(); Next(), ++expected) {
-    const long id = RowId();
-    if (id == expected) continue;
-    CString text;
-    if (expected == 1)
-      text.Format(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取", db, m_table.GetString(), id);
-    else
-      text.Format(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取", db, m_table.GetString(),
-                  expected - 1, id);
-    Message(text);
-    CountFailure();
-    ok = false;
-    break;
-  }
-  First();
-  return ok;
+  return reads::IdsRun(*this, m_table, db);
 }
 
 long Rows::RowId() {
@@ -189,15 +167,9 @@ bool Rows::Number(const wchar_t* column, double& value, const wchar_t* readAs) {
     value = x;
     return true;
   }
-  CString what;
-  what.Format(L"%s，%s", v.vt == VT_NULL || v.vt == VT_EMPTY ? L"为空" : L"不是有效数值", readAs);
-  ReportCell(column, what);
+  ReportCell(column, reads::Fault(v.vt == VT_NULL || v.vt == VT_EMPTY, readAs));
   return false;
 }
-
-namespace {
-bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
-}  // namespace
 
 bool Rows::NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs) {
   if (index < 0 || Eof()) return Number(column, value, readAs);
@@ -209,9 +181,7 @@ bool Rows::NumberAt(int index, const wchar_t* column, double& value, const wchar
     value = x;
     return true;
   }
-  CString what;
-  what.Format(L"%s，%s", content == zorDAORecordset::kEmpty ? L"为空" : L"不是有效数值", readAs);
-  ReportCell(column, what);
+  ReportCell(column, reads::Fault(content == zorDAORecordset::kEmpty, readAs));
   return false;
 }
 
@@ -221,18 +191,14 @@ double Rows::Dbl(const wchar_t* column) { return Dbl(-1, column); }
 
 int Rows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!NumberAt(index, column, v, L"按0读取")) return 0;
-  if (IntRange(v)) return static_cast<int>(v);
-  ReportCell(column, L"超出整数范围，按0读取");
-  return 0;
+  const bool number = NumberAt(index, column, v, L"按0读取");
+  return reads::IntOf(*this, number, v, column);
 }
 
 int Rows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!NumberAt(index, column, v, L"按无此引用处理")) return kBadRef;
-  if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
-  ReportCell(column, L"超出整数范围，按无此引用处理");
-  return kBadRef;
+  const bool number = NumberAt(index, column, v, L"按无此引用处理");
+  return reads::RefOf(*this, number, v, column);
 }
 
 double Rows::Dbl(int index, const wchar_t* column) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "dao/RowReads.h"
 #include "dao/zorDAODatabase.h"
 #include "winapi/Threads.h"
 
@@ -15,7 +16,6 @@ std::vector<std::wstring> Names(std::initializer_list<const wchar_t*> columns) {
   for (const wchar_t* c : columns) out.emplace_back(c);
   return out;
 }
-bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 }  // namespace
 
 TableRows::TableRows(const wchar_t* table, std::initializer_list<const wchar_t*> columns)
@@ -111,35 +111,12 @@ long TableRows::RowId() const {
 
 bool TableRows::NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db) {
   if (!m_open) return true;  // a missing table was reported (or reads as empty)
-  for (const wchar_t* c : columns) {
-    if (m_cells.QueryColumn(c) >= 0) continue;
-    Message(MissingColumnText(m_table, c, db));
-    CountFailure();
-    return false;
-  }
-  return true;
+  return reads::NeedColumns([this](const wchar_t* c) { return m_cells.QueryColumn(c) >= 0; }, m_table, columns, db);
 }
 
 bool TableRows::ConsecutiveIds(const wchar_t* db) {
   if (Eof() || m_cells.QueryColumn(L"ID") < 0) return true;
-  long expected = 1;
-  bool ok = true;
-  for (; !Eof(); Next(), ++expected) {
-    const long id = RowId();
-    if (id == expected) continue;
-    CString text;
-    if (expected == 1)
-      text.Format(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取", db, m_table.GetString(), id);
-    else
-      text.Format(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取", db, m_table.GetString(),
-                  expected - 1, id);
-    Message(text);
-    CountFailure();
-    ok = false;
-    break;
-  }
-  First();
-  return ok;
+  return reads::IdsRun(*this, m_table, db);
 }
 
 void TableRows::ReportCell(const wchar_t* column, const wchar_t* what) {
@@ -165,26 +142,20 @@ bool TableRows::NumberAt(int index, const wchar_t* column, double& value, const 
     value = x;
     return true;
   }
-  CString what;
-  what.Format(L"%s，%s", content == zorDAORecordset::kEmpty ? L"为空" : L"不是有效数值", readAs);
-  ReportCell(column, what);
+  ReportCell(column, reads::Fault(content == zorDAORecordset::kEmpty, readAs));
   return false;
 }
 
 int TableRows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!NumberAt(index, column, v, L"按0读取")) return 0;
-  if (IntRange(v)) return static_cast<int>(v);
-  ReportCell(column, L"超出整数范围，按0读取");
-  return 0;
+  const bool number = NumberAt(index, column, v, L"按0读取");
+  return reads::IntOf(*this, number, v, column);
 }
 
 int TableRows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  if (!NumberAt(index, column, v, L"按无此引用处理")) return kBadRef;
-  if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
-  ReportCell(column, L"超出整数范围，按无此引用处理");
-  return kBadRef;
+  const bool number = NumberAt(index, column, v, L"按无此引用处理");
+  return reads::RefOf(*this, number, v, column);
 }
 
 double TableRows::Dbl(int index, const wchar_t* column) {

@@ -48,10 +48,11 @@ class TableRows {
   long RowId() const;
   bool NeedColumns(std::initializer_list<const wchar_t*> columns, const wchar_t* db);
   bool ConsecutiveIds(const wchar_t* db);
+  /// Reports a cell of the current row once per column: table, row ID, column, then what.
+  void ReportCell(const wchar_t* column, const wchar_t* what);
 
  private:
   bool NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs);
-  void ReportCell(const wchar_t* column, const wchar_t* what);
   void MarkDuplicates();
   CString m_table;
   zorDAOTableCells m_cells;
