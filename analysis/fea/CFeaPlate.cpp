@@ -55,7 +55,9 @@ void LoadResults(CArchive& ar, const CFeaPlateResultArray& list, CArray<double, 
   for (int i = 0; i < n; ++i) ar >> values[i];
 }
 
-void CommitResults(CFeaPlateResultArray& list, const CArray<double, double>& values) {
+// The list is written only where there are values (a list held out of line stays unmade).
+template <class L>
+void CommitResults(L& list, const CArray<double, double>& values) {
   for (INT_PTR i = 0; i < values.GetSize(); ++i) {
     if (list[i] == nullptr) list[i] = new CFeaPlateResult();
     list[i]->dValue[0] = values[i];

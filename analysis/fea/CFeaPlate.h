@@ -252,8 +252,8 @@ class CFeaPlate {
   int m_nGovComb = -1;        ///< combination of the current reinforcement value
   int m_nReinfFlag = 0;       ///< civil-defence block governs
   CFeaPlateResultArray m_aCaseResult;
-  CFeaPlateResultArray m_aHjdResult;
-  CFeaPlateResultArray m_aFsbResult;
+  LazyArray<CFeaPlateResultArray> m_aHjdResult;
+  LazyArray<CFeaPlateResultArray> m_aFsbResult;
   CFeaPlateResultArray m_aSrcResult;
   CFeaPlateResultArray m_aCombResult;  ///< by combination index
 };

@@ -57,7 +57,9 @@ void WriteRecords(CArchive& ar, const CFeaPointResultArray& list) {
   }
 }
 
-void Commit(CFeaPointResultArray& list, const std::vector<Values>& values) {
+// The list is written only where there are values (a list held out of line stays unmade).
+template <class L>
+void Commit(L& list, const std::vector<Values>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
     if (list[static_cast<INT_PTR>(i)] == nullptr) list[static_cast<INT_PTR>(i)] = new CFeaPointResult;
     std::copy(values[i].begin(), values[i].end(), list[static_cast<INT_PTR>(i)]->dValue);

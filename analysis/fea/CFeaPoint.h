@@ -99,8 +99,8 @@ class CFeaPoint {
   CNodeKi m_ki;                   ///< spring record
   double* m_pPileSpring = nullptr;  ///< seven values, made on demand, owned
   CFeaPointResultArray m_aCaseResult;
-  CFeaPointResultArray m_aHjdResult;
-  CFeaPointResultArray m_aFsbResult;
+  LazyArray<CFeaPointResultArray> m_aHjdResult;
+  LazyArray<CFeaPointResultArray> m_aFsbResult;
   CFeaPointResultArray m_aSrcResult;
   CFeaPointResultArray m_aCombResult;
 

@@ -26,11 +26,28 @@ bool AsMade(const R* r) {
   return std::memcmp(&r->dValue, &made.dValue, sizeof(made.dValue)) == 0;
 }
 
+// A result list of an element: the list itself, or one held out of line (null while it is not made,
+// unless asked to make it).
+template <class A>
+A* ListOf(A& list, bool) {
+  return &list;
+}
+template <class A>
+A* ListOf(LazyArray<A>& list, bool make) {
+  return make || list.IsMade() ? &list.Use() : nullptr;
+}
+
+template <class E, class R, auto M>
+COwnArray<R>* ListAt(E& e, bool make) {
+  return ListOf(e.*M, make);
+}
+
 // Result lists of every element of a list: counts[i * lists + j] records of list j of element i set
 // aside, -1 when the list was kept.
 template <class E, class R>
 class KindLists {
   using A = COwnArray<R>;
+  using List = A* (*)(E&, bool);
   static constexpr int kMax = 5;
 
  public:
@@ -56,7 +73,7 @@ class KindLists {
         for (int j = 0; j < m_n; ++j) {
           const int count = m_counts[static_cast<size_t>(i) * m_n + j];
           if (count < 0) continue;
-          A& list = elements[i]->*m_lists[j];
+          A& list = *m_lists[j](*elements[i], true);
           list.SetSize(count);
           R** r = list.GetData();
           for (int k = 0; k < count; ++k) r[k] = new R();
@@ -72,31 +89,34 @@ class KindLists {
   long long SetAside(E& e, size_t at) {
     long long n = 0;
     for (int j = 0; j < m_n; ++j) {
-      A& list = e.*m_lists[j];
-      const INT_PTR size = list.GetSize();
+      A* list = m_lists[j](e, false);
+      if (list == nullptr) continue;
+      const INT_PTR size = list->GetSize();
       if (size == 0) continue;
-      R* const* r = list.GetData();
+      R* const* r = list->GetData();
       INT_PTR k = 0;
       while (k < size && AsMade(r[k])) ++k;
       if (k < size) continue;
       m_counts[at + j] = static_cast<int>(size);
       n += size;
       for (k = size - 1; k >= 0; --k) delete r[k];
-      list.RemoveAll();
-      list.FreeExtra();
+      list->RemoveAll();
+      list->FreeExtra();
     }
     return n;
   }
 
  private:
-  A E::* m_lists[kMax];
+  List m_lists[kMax];
   int m_n;
   std::vector<int> m_counts;
 };
 
 template <class E, class R>
 KindLists<E, R> FiveLists() {
-  return KindLists<E, R>(&E::m_aCaseResult, &E::m_aHjdResult, &E::m_aFsbResult, &E::m_aSrcResult, &E::m_aCombResult);
+  return KindLists<E, R>(&ListAt<E, R, &E::m_aCaseResult>, &ListAt<E, R, &E::m_aHjdResult>,
+                         &ListAt<E, R, &E::m_aFsbResult>, &ListAt<E, R, &E::m_aSrcResult>,
+                         &ListAt<E, R, &E::m_aCombResult>);
 }
 
 }  // namespace emptyresults
@@ -113,8 +133,10 @@ struct EmptyResultsAside::Lists {
   KindLists<CFeaPlate, CFeaPlateResult> plates = FiveLists<CFeaPlate, CFeaPlateResult>();
   KindLists<CFeaBeam, CFeaBeamResult> beams = FiveLists<CFeaBeam, CFeaBeamResult>();
   KindLists<CFeaSolid, CFeaSolidResult> solids = FiveLists<CFeaSolid, CFeaSolidResult>();
-  KindLists<CFeaPoint, CFeaPointResult> slabPoints = KindLists<CFeaPoint, CFeaPointResult>(&CFeaPoint::m_aCaseResult);
-  KindLists<CFeaBeam, CFeaBeamResult> slabBeams = KindLists<CFeaBeam, CFeaBeamResult>(&CFeaBeam::m_aCaseResult);
+  KindLists<CFeaPoint, CFeaPointResult> slabPoints = KindLists<CFeaPoint, CFeaPointResult>(
+      &emptyresults::ListAt<CFeaPoint, CFeaPointResult, &CFeaPoint::m_aCaseResult>);
+  KindLists<CFeaBeam, CFeaBeamResult> slabBeams = KindLists<CFeaBeam, CFeaBeamResult>(
+      &emptyresults::ListAt<CFeaBeam, CFeaBeamResult, &CFeaBeam::m_aCaseResult>);
 };
 
 EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab) : m_lists(std::make_unique<Lists>()) {

@@ -50,8 +50,8 @@ enum ResultSet { kCase, kPart, kExtra, kSource };
 
 CFeaPointResultArray& NodeList(CFeaPoint& p, ResultSet set) {
   switch (set) {
-    case kPart: return p.m_aHjdResult;
-    case kExtra: return p.m_aFsbResult;
+    case kPart: return p.m_aHjdResult.Use();
+    case kExtra: return p.m_aFsbResult.Use();
     case kSource: return p.m_aSrcResult;
     default: return p.m_aCaseResult;
   }

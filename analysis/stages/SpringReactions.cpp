@@ -1,5 +1,6 @@
 // Pile and soil reactions from node displacements, beam output, and the stiffness-iteration state.
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,12 @@ namespace {
 
 // Result arrays of one set: 0 load cases, 1 post-cast strips, 2 waterproof slab, 3 source combinations.
 template <class E>
-auto& SetOf(E& e, int set) {
+const auto& SetOf(const E& e, int set) {
+  using A = std::remove_cvref_t<decltype(e.m_aCaseResult)>;
   switch (set) {
     case 0: return e.m_aCaseResult;
-    case 1: return e.m_aHjdResult;
-    case 2: return e.m_aFsbResult;
+    case 1: return static_cast<const A&>(e.m_aHjdResult);
+    case 2: return static_cast<const A&>(e.m_aFsbResult);
     case 3: return e.m_aSrcResult;
     default: AfxThrowInvalidArgException();
   }
@@ -243,7 +245,7 @@ void CBaseModel::CopySolidResultsToNodes() {
     if (top->m_aCaseResult.GetSize() != n->m_aCaseResult.GetSize() ||
         top->m_aHjdResult.GetSize() != n->m_aHjdResult.GetSize())
       continue;
-    auto copy = [](const CFeaPointResultArray& from, CFeaPointResultArray& to) {
+    auto copy = [](const CFeaPointResultArray& from, const CFeaPointResultArray& to) {
       for (INT_PTR i = 0; i < from.GetSize(); ++i)
         if (from[i] != nullptr && to[i] != nullptr)
           for (int k = 0; k < 4; ++k) to[i]->dValue[k] = from[i]->dValue[k];

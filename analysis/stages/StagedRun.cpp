@@ -63,7 +63,7 @@ void SubStage(const wchar_t* log, const wchar_t* info) {
 
 bool HasFeaElements(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 || m.m_aFeaPlate.GetSize() > 0; }
 
-void ZeroNodeResults(CFeaPointResultArray& list) {
+void ZeroNodeResults(const CFeaPointResultArray& list) {
   for (CFeaPointResult* r : list)
     if (r != nullptr)
       for (double& v : r->dValue) v = 0.0;
@@ -75,7 +75,7 @@ void ZeroBeamPressures(CFeaBeamResultArray& list) {
       for (double& v : r->dValue[0]) v = 0.0;
 }
 
-void ZeroPlateFirst(CFeaPlateResultArray& list) {
+void ZeroPlateFirst(const CFeaPlateResultArray& list) {
   for (CFeaPlateResult* r : list)
     if (r != nullptr) r->dValue[0] = 0.0;
 }

@@ -118,14 +118,14 @@ TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
     kept->dValue[3] = 2.5;
     std::vector<INT_PTR> sizes;
     for (const CFeaPoint* p : M().m_aFeaPoint)
-      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult, &p->m_aFsbResult, &p->m_aSrcResult})
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult.Get(), &p->m_aFsbResult.Get(), &p->m_aSrcResult})
         sizes.push_back(list->GetSize());
     for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
     ASSERT_EQ(sizes[0], 2);
     EXPECT_EQ(RunBaseModel(), k > 0.0 ? 1 : 0) << EngineLog();
     size_t s = 0;
     for (const CFeaPoint* p : M().m_aFeaPoint)
-      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult, &p->m_aFsbResult, &p->m_aSrcResult}) {
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult.Get(), &p->m_aFsbResult.Get(), &p->m_aSrcResult}) {
         ASSERT_EQ(list->GetSize(), sizes[s++]);
         for (const CFeaPointResult* r : *list) ASSERT_NE(r, nullptr);
       }

@@ -21,7 +21,7 @@ class FeaNode : public FeaElementTest {
   /// A node of the current model with n case, s stage, w slab and r run records, each value v·(k + 1).
   CFeaPoint* Node(int n, int s = 0, int w = 0, int r = 0) {
     auto* p = new CFeaPoint();
-    auto fill = [](CFeaPointResultArray& a, int count) {
+    auto fill = [](auto& a, int count) {
       for (int i = 0; i < count; ++i) a.Add(new CFeaPointResult());
     };
     fill(p->m_aCaseResult, n);

@@ -2,9 +2,13 @@
 // lists delete their elements once.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "FeaElementFixture.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "model/LazyArray.h"
 
 namespace lazy_array_test {
@@ -127,6 +131,54 @@ TEST_F(LazyArrays, PlateAndNodeListsStartEmptyAndStayApart) {
   n.m_aBeam.Add(7);
   EXPECT_EQ(n.m_aBeam[0], 7);
   EXPECT_EQ(n.m_aPlate.GetSize(), 0);
+}
+
+// The post-cast-strip and waterproof-slab result lists, held out of line, keep the archive record: counts
+// and values at their places, read back into lists of the same sizes; a record with none leaves them unmade.
+TEST_F(LazyArrays, StageAndSlabResultsKeepTheArchiveRecord) {
+  const auto plate = [](int stages, int slabs) {
+    auto* p = new CFeaPlate();
+    p->m_aCaseResult.Add(new CFeaPlateResult());
+    for (int k = 0; k < stages; ++k) p->m_aHjdResult.Add(new CFeaPlateResult());
+    for (int k = 0; k < slabs; ++k) p->m_aFsbResult.Add(new CFeaPlateResult());
+    return std::unique_ptr<CFeaPlate>(p);
+  };
+  auto a = plate(1, 2);
+  a->m_aCaseResult[0]->dValue[0] = 2.5;
+  a->m_aHjdResult[0]->dValue[0] = 3.5;
+  a->m_aFsbResult[0]->dValue[0] = 4.5;
+  a->m_aFsbResult[1]->dValue[0] = 5.5;
+  const std::string bytes = Store([&](CArchive& ar) { a->Serialize(ar, 20191230); });
+  // The record ends with the four lists: case, stage, slab and run results (count, then values).
+  const Bytes tail = Bytes().i32(1).f64(2.5).i32(1).f64(3.5).i32(2).f64(4.5).f64(5.5).i32(0);
+  ASSERT_GE(bytes.size(), tail.s.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.s.size()), tail.s);
+  auto b = plate(1, 2);
+  Load(bytes, [&](CArchive& ar) { b->Serialize(ar, 20191230); });
+  EXPECT_EQ(b->m_aHjdResult[0]->dValue[0], 3.5);
+  EXPECT_EQ(b->m_aFsbResult[1]->dValue[0], 5.5);
+  EXPECT_EQ(Store([&](CArchive& ar) { b->Serialize(ar, 20191230); }), bytes);
+  auto none = plate(0, 0);
+  const std::string plain = Store([&](CArchive& ar) { none->Serialize(ar, 20191230); });
+  auto c = plate(0, 0);
+  Load(plain, [&](CArchive& ar) { c->Serialize(ar, 20191230); });
+  EXPECT_FALSE(c->m_aHjdResult.IsMade());
+  EXPECT_FALSE(c->m_aFsbResult.IsMade());
+  // A stage count above the list held still raises.
+  EXPECT_TRUE(RaisesInvalidArg([&] { Load(bytes, [&](CArchive& ar) { c->Serialize(ar, 20191230); }); }));
+
+  CFeaPoint n;
+  n.m_aCaseResult.Add(new CFeaPointResult());
+  n.m_aFsbResult.Add(new CFeaPointResult());
+  n.m_aFsbResult[0]->dValue[3] = -1.25;
+  const std::string nodeBytes = Store([&](CArchive& ar) { n.Serialize(ar, 20191230); });
+  CFeaPoint q;
+  q.m_aCaseResult.Add(new CFeaPointResult());
+  q.m_aFsbResult.Add(new CFeaPointResult());
+  Load(nodeBytes, [&](CArchive& ar) { q.Serialize(ar, 20191230); });
+  EXPECT_EQ(q.m_aFsbResult[0]->dValue[3], -1.25);
+  EXPECT_FALSE(q.m_aHjdResult.IsMade());
+  EXPECT_EQ(Store([&](CArchive& ar) { q.Serialize(ar, 20191230); }), nodeBytes);
 }
 
 }  // namespace lazy_array_test
