@@ -9,6 +9,7 @@
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cwctype>
 
@@ -504,7 +505,7 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
         long v = std::wcstol(head.c_str(), &end, 10);
         if (*end != 0 && !head.empty() && !std::iswdigit(head[0]) && head[0] != L'-') {
           step.label = head;  // a button by its caption, resolved in the window
-        } else if (*end != 0 || v <= 0) {
+        } else if (*end != 0 || v <= 0 || v > INT_MAX) {
           error = L"button expected: " + head;
           return false;
         }

@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <vector>
@@ -89,7 +92,12 @@ int MessageBoxButtonFromText(const wchar_t* text) {
   for (const wchar_t* p = text; *p; ++p)
     if (!std::iswspace(static_cast<wint_t>(*p))) s += static_cast<wchar_t>(std::towupper(static_cast<wint_t>(*p)));
   if (s.empty()) return 0;
-  if (std::iswdigit(static_cast<wint_t>(s[0]))) return std::stoi(s);
+  if (std::iswdigit(static_cast<wint_t>(s[0]))) {
+    // Its leading digits; a number beyond an int names no button.
+    errno = 0;
+    const long v = std::wcstol(s.c_str(), nullptr, 10);
+    return errno == ERANGE || v > INT_MAX ? 0 : static_cast<int>(v);
+  }
   if (s.rfind(L"ID", 0) != 0) s = L"ID" + s;
   for (const auto& b : kButtons)
     if (s == b.name) return b.id;

@@ -343,8 +343,9 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
 
 TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
   // A word before "=" or alone is a label (resolved in the window); a malformed cell, a cell without
-  // "=", or an open quote, is not.
-  for (const wchar_t* text : {L"abc[1,x]=1", L"abc[1,2]", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5"}) {
+  // "=", or an open quote, is not; nor is a button number beyond an int.
+  for (const wchar_t* text : {L"abc[1,x]=1", L"abc[1,2]", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5",
+                              L"2147483648", L"99999999999999999999"}) {
     std::vector<ui::AnswerStep> steps;
     std::wstring error;
     EXPECT_FALSE(ui::ParseDialogAnswer(text, steps, error)) << text;
