@@ -57,11 +57,16 @@ class KindLists {
   long long SetAside(const COwnArray<E>& elements) {
     const INT_PTR size = elements.GetSize();
     m_counts.assign(static_cast<size_t>(size) * m_n, -1);
-    // In turn: the lists' arrays go back to the heap they came from, which frees on many threads
-    // would contend for.
+    // Side by side: the arrays of a chunk mostly come from the heap of the one thread that made them.
+    std::vector<long long> counted(static_cast<size_t>(Chunks(size)), 0);
+    RunParallel(Chunks(size), 1, [&](int c) {
+      long long n = 0;
+      for (INT_PTR i = c * kChunk, end = std::min<INT_PTR>(size, (c + 1) * kChunk); i < end; ++i)
+        if (E* e = elements[i]) n += GiveBack(*e, static_cast<size_t>(i) * m_n);
+      counted[static_cast<size_t>(c)] = n;
+    });
     long long n = 0;
-    for (INT_PTR i = 0; i < size; ++i)
-      if (E* e = elements[i]) n += SetAside(*e, static_cast<size_t>(i) * m_n);
+    for (long long k : counted) n += k;
     return n;
   }
 
@@ -86,7 +91,8 @@ class KindLists {
   static constexpr INT_PTR kChunk = 4096;
   static int Chunks(INT_PTR size) { return static_cast<int>((size + kChunk - 1) / kChunk); }
 
-  long long SetAside(E& e, size_t at) {
+  // The lists of e whose records are all as made: counted and emptied.
+  long long GiveBack(E& e, size_t at) {
     long long n = 0;
     for (int j = 0; j < m_n; ++j) {
       A* list = m_lists[j](e, false);

@@ -25,6 +25,7 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 #include "model/PlanQueries.h"
+#include "winapi/Threads.h"
 
 CMapPtrToPtr g_mapPileNearPlates;
 
@@ -360,21 +361,34 @@ void LinkPlatesToNodes() {
   CBaseModel& m = *g_pCurModel;
   const double blp = m.m_pCalPara != nullptr ? m.m_pCalPara->fHJD_blp : 0.0;
   const bool stage = m.IsHasHjd() && blp > 0.001 && blp < 1.001;
-  for (CFeaPlate* plate : m.m_aFeaPlate) {
-    if (plate == nullptr) continue;
-    const int n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
+  struct Corners {
+    CFeaPoint* node[4] = {};
+    double share[4] = {0.0, 0.0, 0.0, 0.0};
+    int n = 0;
+  };
+  // The shares side by side, then the links made in turn in plate order.
+  const int count = static_cast<int>(m.m_aFeaPlate.GetSize());
+  std::vector<Corners> corners(static_cast<size_t>(count));
+  RunParallel(count, 2048, [&](int i) {
+    const CFeaPlate* plate = m.m_aFeaPlate[i];
+    if (plate == nullptr) return;
+    Corners& c = corners[static_cast<size_t>(i)];
+    c.n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
     double pts[8] = {};
-    CFeaPoint* corner[4] = {};
-    for (int k = 0; k < n; ++k) {
-      corner[k] = PlateNode(*plate, k);
-      pts[2 * k] = corner[k]->m_pos.x * 0.001;
-      pts[2 * k + 1] = corner[k]->m_pos.y * 0.001;
+    for (int k = 0; k < c.n; ++k) {
+      c.node[k] = PlateNode(*plate, k);
+      pts[2 * k] = c.node[k]->m_pos.x * 0.001;
+      pts[2 * k + 1] = c.node[k]->m_pos.y * 0.001;
     }
-    double shares[4] = {0.0, 0.0, 0.0, 0.0};
-    SoilStiffEq(2, n, pts, 1.0, shares);
-    for (int k = 0; k < n; ++k) AddLink(plate->m_aKiA, corner[k], shares[k]);
+    SoilStiffEq(2, c.n, pts, 1.0, c.share);
+  });
+  for (int i = 0; i < count; ++i) {
+    CFeaPlate* plate = m.m_aFeaPlate[i];
+    if (plate == nullptr) continue;
+    const Corners& c = corners[static_cast<size_t>(i)];
+    for (int k = 0; k < c.n; ++k) AddLink(plate->m_aKiA, c.node[k], c.share[k]);
     if (stage && plate->m_bHjd != 0)
-      for (int k = 0; k < n; ++k) AddLink(plate->m_aKiB.Use(), corner[k], shares[k]);
+      for (int k = 0; k < c.n; ++k) AddLink(plate->m_aKiB.Use(), c.node[k], c.share[k]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "stages/StagedRun.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "session/AnalysisDriverState.h"
@@ -31,6 +32,7 @@
 #include "session/DriverEntries.h"
 #include "session/ElapsedTime.h"
 #include "winapi/FileApi.h"
+#include "winapi/Threads.h"
 #include "winapi/WinUser.h"
 
 namespace {
@@ -356,39 +358,48 @@ bool RunStagedAnalysis() { return RunDriver(false); }
 
 bool RunClassicAnalysis() { return RunDriver(true); }
 
+namespace {
+
+// Runs clear(element) over a list in chunks side by side: each element's records are its own.
+template <class A, class F>
+void ForEachElement(const A& list, const F& clear) {
+  constexpr int kChunk = 2048;
+  const INT_PTR size = list.GetSize();
+  RunParallel(static_cast<int>((size + kChunk - 1) / kChunk), 1, [&](int c) {
+    for (INT_PTR i = static_cast<INT_PTR>(c) * kChunk, end = std::min<INT_PTR>(size, i + kChunk); i < end; ++i)
+      if (auto* e = list[i]) clear(*e);
+  });
+}
+
+}  // namespace
+
 void ClearAnalysisResults() {
   if (CBaseModel* m = g_pCurModel) {
-    for (CFeaPoint* p : m->m_aFeaPoint) {
-      if (p == nullptr) continue;
-      ZeroNodeResults(p->m_aCaseResult);
-      ZeroNodeResults(p->m_aHjdResult);
-      ZeroNodeResults(p->m_aFsbResult);
-      ZeroNodeResults(p->m_aSrcResult);
-    }
-    for (CFeaBeam* b : m->m_aFeaBeam) {
-      if (b == nullptr) continue;
-      ZeroBeamPressures(b->m_aCaseResult);
-      ZeroBeamPressures(b->m_aHjdResult);
-      ZeroBeamPressures(b->m_aFsbResult);
-      for (CFeaBeamResult* r : b->m_aSrcResult)
+    ForEachElement(m->m_aFeaPoint, [](CFeaPoint& p) {
+      ZeroNodeResults(p.m_aCaseResult);
+      ZeroNodeResults(p.m_aHjdResult);
+      ZeroNodeResults(p.m_aFsbResult);
+      ZeroNodeResults(p.m_aSrcResult);
+    });
+    ForEachElement(m->m_aFeaBeam, [](CFeaBeam& b) {
+      ZeroBeamPressures(b.m_aCaseResult);
+      ZeroBeamPressures(b.m_aHjdResult);
+      ZeroBeamPressures(b.m_aFsbResult);
+      for (CFeaBeamResult* r : b.m_aSrcResult)
         if (r != nullptr) *r = CFeaBeamResult();
-    }
-    for (CFeaPlate* p : m->m_aFeaPlate) {
-      if (p == nullptr) continue;
-      ZeroPlateFirst(p->m_aCaseResult);
-      ZeroPlateFirst(p->m_aHjdResult);
-      ZeroPlateFirst(p->m_aFsbResult);
-      ZeroPlateFirst(p->m_aSrcResult);
-    }
-    for (CDiliang* d : m->m_aDiliang) {
-      if (d == nullptr) continue;
-      ZeroDiliangResults(d->m_aCaseResult);
-      ZeroDiliangResults(d->m_aHjdResult);
-      ZeroDiliangResults(d->m_aFsbResult);
-      ZeroDiliangResults(d->m_aSrcResult);
-    }
+    });
+    ForEachElement(m->m_aFeaPlate, [](CFeaPlate& p) {
+      ZeroPlateFirst(p.m_aCaseResult);
+      ZeroPlateFirst(p.m_aHjdResult);
+      ZeroPlateFirst(p.m_aFsbResult);
+      ZeroPlateFirst(p.m_aSrcResult);
+    });
+    ForEachElement(m->m_aDiliang, [](CDiliang& d) {
+      ZeroDiliangResults(d.m_aCaseResult);
+      ZeroDiliangResults(d.m_aHjdResult);
+      ZeroDiliangResults(d.m_aFsbResult);
+      ZeroDiliangResults(d.m_aSrcResult);
+    });
   }
-  if (g_pFsbModel != nullptr)
-    for (CFeaPoint* p : g_pFsbModel->m_aFeaPoint)
-      if (p != nullptr) ZeroNodeResults(p->m_aCaseResult);
+  if (g_pFsbModel != nullptr) ForEachElement(g_pFsbModel->m_aFeaPoint, [](CFeaPoint& p) { ZeroNodeResults(p.m_aCaseResult); });
 }

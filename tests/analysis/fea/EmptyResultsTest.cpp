@@ -1,6 +1,7 @@
 // Records set aside while the engine runs come back as they were; the record pool under threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <thread>
@@ -95,6 +96,32 @@ TEST(EmptyResults, TheDestructorRestores) {
   { EmptyResultsAside aside(&m, nullptr); }
   ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
   EXPECT_TRUE(Zero(p->m_aCaseResult[0]) && Zero(p->m_aCaseResult[1]));
+}
+
+// A model of many nodes goes aside in pieces side by side: the nodes with a value on either side of
+// a piece's edge keep their records, every other node's come back zero, and the count is exact.
+TEST(EmptyResults, ManyNodesGoAsideSideBySideWithExactCounts) {
+  constexpr int kNodes = 3 * 4096 + 7;
+  const std::vector<int> touched = {0, 4095, 4096, 8191, kNodes - 1};
+  CBaseModel m;
+  for (int i = 0; i < kNodes; ++i) {
+    auto* p = new CFeaPoint();
+    Fill(p->m_aCaseResult, 2);
+    m.m_aFeaPoint.Add(p);
+  }
+  for (int i : touched) m.m_aFeaPoint[i]->m_aCaseResult[1]->dValue[3] = i + 1.0;
+  EmptyResultsAside aside(&m, nullptr);
+  EXPECT_EQ(aside.Count(), 2LL * (kNodes - static_cast<long long>(touched.size())));
+  for (int i : touched) EXPECT_EQ(m.m_aFeaPoint[i]->m_aCaseResult.GetSize(), 2) << i;
+  EXPECT_EQ(m.m_aFeaPoint[4094]->m_aCaseResult.GetSize(), 0);
+  aside.Restore();
+  for (int i = 0; i < kNodes; ++i) {
+    const CFeaPoint& p = *m.m_aFeaPoint[i];
+    ASSERT_EQ(p.m_aCaseResult.GetSize(), 2) << i;
+    const bool kept = std::find(touched.begin(), touched.end(), i) != touched.end();
+    EXPECT_TRUE(Zero(p.m_aCaseResult[0])) << i;
+    EXPECT_EQ(p.m_aCaseResult[1]->dValue[3], kept ? i + 1.0 : 0.0) << i;
+  }
 }
 
 // Records made on some threads and freed on others keep their own values (no two share memory),
