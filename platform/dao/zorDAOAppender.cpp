@@ -57,17 +57,17 @@ zorDAOAppender::zorDAOAppender(zorDAODatabase* db, const wchar_t* table,
   // As many rows a statement as its parameters allow (999 at the least), at most 64.
   m_groupRows = std::max(1, std::min(64, 999 / static_cast<int>(m_columns.size())));
   m_set.assign(m_columns.size(), 0);
-  m_row.assign(m_columns.size(), Cell{});
+  m_cells.resize(static_cast<std::size_t>(m_groupRows) * m_columns.size());
 }
 
 sqlite3_stmt* zorDAOAppender::Prepare(int rows) {
   std::string names;
   for (const Column& c : m_columns) names += (names.empty() ? "" : ",") + QuoteName(WideToUtf8(c.name));
   std::string sql = "insert into " + QuoteName(m_table) + " (" + names + ") values ";
-  int param = 1;
+  // Parameters numbered in order of appearance.
   for (int r = 0; r < rows; ++r) {
     sql += r ? ",(" : "(";
-    for (std::size_t k = 0; k < m_columns.size(); ++k) sql += (k ? ",?" : "?") + std::to_string(param++);
+    for (std::size_t k = 0; k < m_columns.size(); ++k) sql += k ? ",?" : "?";
     sql += ")";
   }
   sqlite3_stmt* st = nullptr;
@@ -94,17 +94,34 @@ void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
   std::string err;
   if (k < 0 || k >= static_cast<int>(m_columns.size())) {
     err = "column position " + std::to_string(k) + " out of range";
-  } else if (Convert(k, src, iv, dv, m_row[static_cast<std::size_t>(k)], err)) {
-    m_set[static_cast<std::size_t>(k)] = 1;
-    return;
   } else {
+    Cell& out = m_cells[m_taken * m_columns.size() + static_cast<std::size_t>(k)];
+    const AccessType type = m_columns[static_cast<std::size_t>(k)].type;
+    // The usual cases first, as Convert makes them: a long into a long, a number into a real.
+    bool done = true;
+    if (type == AccessType::Long && src == Source::Int) {
+      out.kind = Cell::Int;
+      out.i = iv;
+    } else if (type == AccessType::Single || type == AccessType::Double) {
+      const double d = src == Source::Int ? static_cast<double>(iv) : dv;
+      out.kind = Cell::Real;
+      out.d = type == AccessType::Single ? static_cast<float>(d) : d;
+    } else {
+      done = Convert(k, src, iv, dv, out, err);
+    }
+    if (done) {
+      char& set = m_set[static_cast<std::size_t>(k)];
+      m_setCount += set == 0;
+      set = 1;
+      return;
+    }
     err = WideToUtf8(m_columns[static_cast<std::size_t>(k)].name) + ": " + err;
   }
   if (m_error.empty()) m_error = err;
 }
 
 // The conversions of zorDAORecordset::SetFieldValue for a long, float or double variant.
-bool zorDAOAppender::Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err) const {
+bool zorDAOAppender::Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err) {
   const Column& col = m_columns[static_cast<std::size_t>(k)];
   AccessType type = col.type;
   if (type == AccessType::Unknown || type == AccessType::Binary)
@@ -119,7 +136,8 @@ bool zorDAOAppender::Convert(int k, Source src, std::int64_t iv, double dv, Cell
       return false;
     }
     out.kind = Cell::Text;
-    out.text = WideToUtf8(text);
+    out.i = static_cast<std::int64_t>(m_texts.size());
+    m_texts.push_back(WideToUtf8(text));
     return true;
   }
   if (type == AccessType::Single || type == AccessType::Double || type == AccessType::Date) {
@@ -141,36 +159,47 @@ bool zorDAOAppender::Append() {
     if (m_db) m_db->Fail("insert into " + m_table, "the insert could not be prepared");
     return false;
   }
-  for (std::size_t k = 0; k < m_set.size() && m_error.empty(); ++k)
-    if (!m_set[k]) m_error = WideToUtf8(m_columns[k].name) + ": not set";
+  if (m_error.empty() && m_setCount < m_set.size())
+    for (std::size_t k = 0; k < m_set.size() && m_error.empty(); ++k)
+      if (!m_set[k]) m_error = WideToUtf8(m_columns[k].name) + ": not set";
   std::fill(m_set.begin(), m_set.end(), 0);
+  m_setCount = 0;
   if (!m_error.empty()) {
     std::string err;
     err.swap(m_error);
     m_db->Fail("insert into " + m_table, err);
     return false;
   }
-  m_taken.insert(m_taken.end(), m_row.begin(), m_row.end());
-  if (m_taken.size() >= static_cast<std::size_t>(m_groupRows) * m_columns.size()) return Flush();
+  if (++m_taken >= static_cast<std::size_t>(m_groupRows)) return Flush();
   return true;
 }
 
 void zorDAOAppender::BindRow(sqlite3_stmt* st, int first, std::size_t row) const {
   const std::size_t n = m_columns.size();
   for (std::size_t k = 0; k < n; ++k) {
-    const Cell& c = m_taken[row * n + k];
+    const Cell& c = m_cells[row * n + k];
     const int param = first + static_cast<int>(k);
-    if (c.kind == Cell::Int) sqlite3_bind_int64(st, param, c.i);
-    else if (c.kind == Cell::Real) sqlite3_bind_double(st, param, c.d);
-    else sqlite3_bind_text(st, param, c.text.c_str(), static_cast<int>(c.text.size()), SQLITE_STATIC);
+    if (c.kind == Cell::Int) {
+      sqlite3_bind_int64(st, param, c.i);
+    } else if (c.kind == Cell::Real) {
+      sqlite3_bind_double(st, param, c.d);
+    } else {
+      const std::string& text = m_texts[static_cast<std::size_t>(c.i)];
+      sqlite3_bind_text(st, param, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
   }
+}
+
+// Every parameter is bound afresh for each step; texts bound in place are let go before they are freed.
+void zorDAOAppender::Reset(sqlite3_stmt* st) const {
+  sqlite3_reset(st);
+  if (!m_texts.empty()) sqlite3_clear_bindings(st);
 }
 
 bool zorDAOAppender::StoreOne(std::size_t row) {
   BindRow(m_insert, 1, row);
   const int rc = sqlite3_step(m_insert);
-  sqlite3_reset(m_insert);
-  sqlite3_clear_bindings(m_insert);
+  Reset(m_insert);
   if (rc != SQLITE_DONE) {
     m_db->Fail("insert into " + m_table, sqlite3_errmsg(m_db->Handle()));
     return false;
@@ -181,15 +210,29 @@ bool zorDAOAppender::StoreOne(std::size_t row) {
 
 bool zorDAOAppender::Flush() {
   const std::size_t n = m_columns.size();
-  const std::size_t rows = n == 0 ? 0 : m_taken.size() / n;
+  const std::size_t rows = n == 0 ? 0 : m_taken;
   if (rows == 0) return true;
+  // The rows go; a row being made moves to the first place with its texts.
+  auto drop = [this, n] {
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < n && m_setCount > 0; ++k) {
+      Cell c = m_cells[m_taken * n + k];
+      if (m_set[k] && c.kind == Cell::Text) {
+        texts.push_back(std::move(m_texts[static_cast<std::size_t>(c.i)]));
+        c.i = static_cast<std::int64_t>(texts.size() - 1);
+      }
+      m_cells[k] = c;
+    }
+    m_texts.swap(texts);
+    m_taken = 0;
+  };
   if (!m_db->IsOpen()) {
     m_db->Fail("insert into " + m_table, std::to_string(rows) + " rows not stored: database not open");
-    m_taken.clear();
+    drop();
     return false;
   }
   if (!m_db->BeginWrite()) {
-    m_taken.clear();
+    drop();
     return false;
   }
   bool ok = true;
@@ -199,8 +242,7 @@ bool zorDAOAppender::Flush() {
     if (m_group) {
       for (std::size_t r = 0; r < rows; ++r) BindRow(m_group, 1 + static_cast<int>(r * n), r);
       const int rc = sqlite3_step(m_group);
-      sqlite3_reset(m_group);
-      sqlite3_clear_bindings(m_group);
+      Reset(m_group);
       // A refused group stored nothing: its rows are stored one by one, the refused ones reported.
       if (rc == SQLITE_DONE) {
         m_appended += static_cast<long>(rows);
@@ -210,6 +252,6 @@ bool zorDAOAppender::Flush() {
   }
   if (!stored)
     for (std::size_t r = 0; r < rows; ++r) ok = StoreOne(r) && ok;
-  m_taken.clear();
+  drop();
   return ok;
 }

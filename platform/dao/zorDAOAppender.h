@@ -48,16 +48,19 @@ class zorDAOAppender {
     zorado::AccessType type = zorado::AccessType::Unknown;
     int textSize = 255;
   };
+  // A converted value: an integer, a real, or the index of a text in m_texts.
   struct Cell {
     enum Kind : std::uint8_t { Int, Real, Text } kind = Int;
-    std::int64_t i = 0;
-    double d = 0.0;
-    std::string text;  // UTF-8
+    union {
+      std::int64_t i = 0;
+      double d;
+    };
   };
   enum class Source : std::uint8_t { Int, Single, Double };
   void Set(int k, Source src, std::int64_t iv, double dv);
-  bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err) const;
+  bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err);
   void BindRow(sqlite3_stmt* st, int first, std::size_t row) const;
+  void Reset(sqlite3_stmt* st) const;
   bool StoreOne(std::size_t row);
   sqlite3_stmt* Prepare(int rows);
 
@@ -67,9 +70,11 @@ class zorDAOAppender {
   sqlite3_stmt* m_insert = nullptr;  // one row
   sqlite3_stmt* m_group = nullptr;   // m_groupRows rows
   int m_groupRows = 1;
-  std::vector<Cell> m_row;          // the row being made
+  std::vector<Cell> m_cells;        // m_groupRows rows, row-major: those taken, then the row being made
+  std::size_t m_taken = 0;          // rows taken, not yet stored
+  std::vector<std::string> m_texts;  // UTF-8 texts of the cells, until stored
   std::vector<char> m_set;          // per column: set in the row being made
-  std::vector<Cell> m_taken;        // rows taken, not yet stored, row-major
+  std::size_t m_setCount = 0;
   std::string m_error;              // first failed value of the row being made
   long m_appended = 0;
 };

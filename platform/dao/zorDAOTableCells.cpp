@@ -137,7 +137,7 @@ std::string zorDAOTableCells::FileOf(sqlite3* db) {
 bool zorDAOTableCells::FetchFile(const std::string& file) {
   if (file.empty()) return false;
   sqlite3* own = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(own);
     return false;
   }

@@ -21,8 +21,9 @@ class zorDAOTableCells {
   void Fetch(sqlite3* db);
   /// File of the connection for FetchFile: "" for a database in memory or with writes pending.
   static std::string FileOf(sqlite3* db);
-  /// Fetch on a read-only connection of its own to the file; false, with nothing kept, when that
-  /// connection cannot be opened or the read fails.
+  /// Fetch on a read-only connection of its own to the file, opened and closed by this call (so
+  /// without the engine's locking); false, with nothing kept, when that connection cannot be opened
+  /// or the read fails.
   bool FetchFile(const std::string& file);
   bool Fetched() const { return m_fetched; }
   bool Failed() const { return m_failed; }

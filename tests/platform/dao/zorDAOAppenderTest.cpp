@@ -201,4 +201,38 @@ TEST(zorDAOAppender, EveryFailureIsReportedAndItsRowNotStored) {
   fs::remove(ToNativePath(path));
 }
 
+TEST(zorDAOAppender, ARowBeingMadeOutlivesAFlush) {
+  const std::wstring path = FreshDatabase("flush");
+  zorDAODatabase db;
+  ASSERT_TRUE(db.Open(path.c_str()));
+  ASSERT_TRUE(db.Execute(kTable));
+  {
+    zorDAOAppender t(&db, L"T", {L"L", L"X"});
+    ASSERT_TRUE(t.IsOpen());
+    t.Int(0, 1);
+    t.Int(1, 11);
+    ASSERT_TRUE(t.Append());
+    t.Int(1, 22);  // the text of the second row, set before the first is stored
+    ASSERT_TRUE(t.Flush());
+    EXPECT_EQ(t.Appended(), 1);
+    t.Int(0, 2);
+    ASSERT_TRUE(t.Append());
+  }
+  EXPECT_EQ(db.FailureCount(), 0);
+  zorDAORecordset rs(&db);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from T order by ID"));
+  ASSERT_EQ(rs.GetRecordCount(), 2);
+  const std::pair<long, const wchar_t*> expected[] = {{1, L"11"}, {2, L"22"}};
+  for (const auto& [l, x] : expected) {
+    COleVariant v;
+    ASSERT_TRUE(rs.GetFieldValue(L"L", v));
+    EXPECT_TRUE(v == COleVariant(l));
+    ASSERT_TRUE(rs.GetFieldValue(L"X", v));
+    EXPECT_TRUE(v == COleVariant(x));
+    rs.MoveNext();
+  }
+  db.Close();
+  fs::remove(ToNativePath(path));
+}
+
 }  // namespace zor_dao_appender_test
