@@ -1,6 +1,9 @@
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "dao/TableRows.h"
@@ -21,6 +24,7 @@
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
+#include "winapi/Threads.h"
 
 using dbrows::HasMeshTable;
 using dbrows::kPlateInNoRegion;
@@ -67,6 +71,31 @@ TableRows BrimRows() {
 TableRows PlateRows() {
   return TableRows(L"Elem_Data", {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nIn_Poly", L"nSection",
                                   L"nRaft_CT_DJ", L"fLoad_Dead", L"fLoad_Live", L"fPadd", L"nHouJiaoDai"});
+}
+
+// A mesh row as read, before its record is made.
+struct BrimRow {
+  int ends[2] = {-1, -1};
+  int grid = -1, region = -1, inRegion = -1, beamOf = -1, beam = -1, strip = 0;
+};
+struct PlateRow {
+  int nodes[4] = {-1, -1, -1, -1};
+  int corners = 0, region = 0, inRegion = -1, section = -1, owner = -1, strip = 0;
+  float dead = 0.0f, live = 0.0f, padd = 0.0f;
+};
+// Runs make(0 .. count-1) side by side in runs of 1024 records, each run's records together in one
+// thread's heap. A thread's heap grows a page at a time as new records fill it, a call into the system
+// that every thread waits on: a block the size of the run's records, taken and given back first, grows
+// it at once (under the heap's trim threshold, so it stays grown).
+template <class F>
+void MakeSideBySide(int count, std::size_t bytesEach, const F& make) {
+  constexpr int kRun = 1024;
+  RunParallel((count + kRun - 1) / kRun, 1, [&](int run) {
+    const int from = run * kRun, to = std::min(count, from + kRun);
+    void* volatile block = std::malloc(bytesEach * static_cast<std::size_t>(to - from));
+    std::free(block);
+    for (int i = from; i < to; ++i) make(i);
+  });
 }
 
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
@@ -141,41 +170,67 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   const int cEnds[2] = {rs.Column(kEnds[0]), rs.Column(kEnds[1])};
   const int cPoly = rs.Column(L"nPoly"), cBeam = rs.Column(L"nfBeam"), cGrid = rs.Column(L"nGrid"),
             cIn = rs.Column(L"nIn_Poly"), cStrip = rs.Column(L"nHouJiaoDai");
+  // The rows read and checked in turn (the reports in row order), then the records made side by side.
+  std::vector<BrimRow> kept;
+  kept.reserve(static_cast<size_t>(rs.Count()));
+  int beamIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
   for (; !rs.Eof(); rs.Next(), ++row) {
     if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, cEnds, 2, nodeCount, ends)) continue;
     const int region = rs.Int(cPoly, L"nPoly"), beamOf = rs.Int(cBeam, L"nfBeam");
     if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !dbrows::MeshIndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
-      return;
+      break;
     CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
     CFeaPoint* ed = m.m_aFeaPoint[ends[1]];
     if (bg->m_pos.x == ed->m_pos.x && bg->m_pos.y == ed->m_pos.y) ReportZeroLength(L"Elem_Brim", row, ends[0], ends[1]);
-    CFeaBrim* e = new CFeaBrim();
-    e->m_line = geLine2d(bg->GetCenterPoint2D(), ed->GetCenterPoint2D());
-    e->m_nBgNode = ends[0];
-    e->m_nEdNode = ends[1];
-    e->m_nGridLine = rs.Int(cGrid, L"nGrid");
-    e->m_nRegion = region;
-    e->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
-    m.m_aFeaBrim.Add(e);
-    if (beamOf < 0) continue;
-    CFeaBeam* b = new CFeaBeam();
-    b->m_nIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
-    e->m_nBeam = b->m_nIndex;
-    b->m_line = e->m_line;
-    b->m_aNode.Add(ends[0]);
-    b->m_aNode.Add(ends[1]);
-    b->m_bHjd = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
-    if (b->m_bHjd == 0) {
-      bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
-      ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
+    BrimRow r;
+    r.ends[0] = ends[0];
+    r.ends[1] = ends[1];
+    r.grid = rs.Int(cGrid, L"nGrid");
+    r.region = region;
+    r.inRegion = rs.Int(cIn, L"nIn_Poly");
+    r.beamOf = beamOf;
+    if (beamOf >= 0) {
+      r.beam = beamIndex++;
+      r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
+      if (r.strip == 0) {
+        bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
+        ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
+      }
     }
-    b->m_nRegion = region;
-    b->m_nGrid = e->m_nGridLine;
-    b->m_nDiliang = beamOf;
-    if (m.m_aDiliang[beamOf] != nullptr)
-      b->m_dBotElev = m.m_aDiliang[beamOf]->m_dBotElevat;
-    m.m_aFeaBeam.Add(b);
-    b->CalcuGemoPara();
+    kept.push_back(r);
+  }
+  const int count = static_cast<int>(kept.size());
+  std::vector<std::unique_ptr<CFeaBrim>> made(static_cast<size_t>(count));
+  std::vector<std::unique_ptr<CFeaBeam>> madeBeams(static_cast<size_t>(count));
+  MakeSideBySide(count, sizeof(CFeaBrim) + 16, [&](int i) {
+    const BrimRow& r = kept[static_cast<size_t>(i)];
+    auto e = std::make_unique<CFeaBrim>();
+    e->m_line = geLine2d(m.m_aFeaPoint[r.ends[0]]->GetCenterPoint2D(), m.m_aFeaPoint[r.ends[1]]->GetCenterPoint2D());
+    e->m_nBgNode = r.ends[0];
+    e->m_nEdNode = r.ends[1];
+    e->m_nGridLine = r.grid;
+    e->m_nRegion = r.region;
+    e->m_nInRegion = r.inRegion;
+    if (r.beamOf >= 0) {
+      auto b = std::make_unique<CFeaBeam>();
+      b->m_nIndex = r.beam;
+      e->m_nBeam = b->m_nIndex;
+      b->m_line = e->m_line;
+      b->m_aNode.Add(r.ends[0]);
+      b->m_aNode.Add(r.ends[1]);
+      b->m_bHjd = r.strip;
+      b->m_nRegion = r.region;
+      b->m_nGrid = r.grid;
+      b->m_nDiliang = r.beamOf;
+      if (m.m_aDiliang[r.beamOf] != nullptr) b->m_dBotElev = m.m_aDiliang[r.beamOf]->m_dBotElevat;
+      b->CalcuGemoPara();
+      madeBeams[static_cast<size_t>(i)] = std::move(b);
+    }
+    made[static_cast<size_t>(i)] = std::move(e);
+  });
+  for (int i = 0; i < count; ++i) {
+    m.m_aFeaBrim.Add(made[static_cast<size_t>(i)].release());
+    if (madeBeams[static_cast<size_t>(i)] != nullptr) m.m_aFeaBeam.Add(madeBeams[static_cast<size_t>(i)].release());
   }
 }
 
@@ -214,6 +269,9 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
     const int cPoly = rs.Column(L"nPoly"), cIn = rs.Column(L"nIn_Poly"), cSection = rs.Column(L"nSection"),
               cOwner = rs.Column(L"nRaft_CT_DJ"), cDead = rs.Column(L"fLoad_Dead"), cLive = rs.Column(L"fLoad_Live"),
               cPadd = rs.Column(L"fPadd"), cStrip = rs.Column(L"nHouJiaoDai");
+    // The rows read and checked in turn (the reports in row order), then the records made side by side.
+    std::vector<PlateRow> kept;
+    if (usable) kept.reserve(static_cast<size_t>(rs.Count()));
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
       progress.BeforeRow();
       const int corners = rs.Int(cCorner[3], L"nPoint_3") < 0 ? 3 : 4;
@@ -221,30 +279,50 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
       // A plate's region: a polygon of the list, or 99999 for none.
       const int region = rs.Int(cPoly, L"nPoly");
       if (region != kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
-      CFeaPlate* p = new CFeaPlate();
-      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
-      for (int n : nodes) {
-        p->m_aNode.Add(n);
-        p->m_poly.AddVertex(m.m_aFeaPoint[n]->GetCenterPoint2D());
-      }
-      p->m_nRegion = region;
-      p->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
-      const int section = rs.Int(cSection, L"nSection");
-      if (section >= 0 && section < m.m_aFeaPlateDef.GetSize() && m.m_aFeaPlateDef[section] != nullptr) {
-        p->m_dThick = m.m_aFeaPlateDef[section]->m_dThick;
-        p->m_dBotElev = m.m_aFeaPlateDef[section]->m_dBotElev;
-        p->m_dSectElev = m.m_aFeaPlateDef[section]->m_dBotElev;
-      }
-      p->m_nOwner = rs.Int(cOwner, L"nRaft_CT_DJ");
-      p->m_dDead = static_cast<float>(rs.Dbl(cDead, L"fLoad_Dead"));
-      p->m_dLive = static_cast<float>(rs.Dbl(cLive, L"fLoad_Live"));
-      p->m_dPadd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
-      p->m_bHjd = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
-      if (p->m_bHjd == 0)
+      PlateRow r;
+      r.corners = static_cast<int>(nodes.size());
+      for (int k = 0; k < r.corners; ++k) r.nodes[k] = nodes[static_cast<size_t>(k)];
+      r.region = region;
+      r.inRegion = rs.Int(cIn, L"nIn_Poly");
+      r.section = rs.Int(cSection, L"nSection");
+      r.owner = rs.Int(cOwner, L"nRaft_CT_DJ");
+      r.dead = static_cast<float>(rs.Dbl(cDead, L"fLoad_Dead"));
+      r.live = static_cast<float>(rs.Dbl(cLive, L"fLoad_Live"));
+      r.padd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
+      r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
+      if (r.strip == 0)
         for (int n : nodes) m.m_aFeaPoint[n]->m_nFlags &= static_cast<unsigned short>(~0x1u);
-      p->CalcuGemoPara();
-      m.m_aFeaPlate.Add(p);
+      kept.push_back(r);
     }
+    const int base = static_cast<int>(m.m_aFeaPlate.GetSize()), count = static_cast<int>(kept.size());
+    std::vector<std::unique_ptr<CFeaPlate>> made(static_cast<size_t>(count));
+    MakeSideBySide(count, sizeof(CFeaPlate) + 128, [&](int i) {
+      const PlateRow& r = kept[static_cast<size_t>(i)];
+      auto p = std::make_unique<CFeaPlate>();
+      p->m_nIndex = base + i;
+      // Each list sized once: no growth on the way.
+      p->m_aNode.SetSize(r.corners);
+      p->m_poly.Vertices().SetSize(r.corners);
+      for (int k = 0; k < r.corners; ++k) {
+        p->m_aNode[k] = r.nodes[k];
+        p->m_poly.SetAt(k, m.m_aFeaPoint[r.nodes[k]]->GetCenterPoint2D());
+      }
+      p->m_nRegion = r.region;
+      p->m_nInRegion = r.inRegion;
+      if (r.section >= 0 && r.section < m.m_aFeaPlateDef.GetSize() && m.m_aFeaPlateDef[r.section] != nullptr) {
+        p->m_dThick = m.m_aFeaPlateDef[r.section]->m_dThick;
+        p->m_dBotElev = m.m_aFeaPlateDef[r.section]->m_dBotElev;
+        p->m_dSectElev = m.m_aFeaPlateDef[r.section]->m_dBotElev;
+      }
+      p->m_nOwner = r.owner;
+      p->m_dDead = r.dead;
+      p->m_dLive = r.live;
+      p->m_dPadd = r.padd;
+      p->m_bHjd = r.strip;
+      p->CalcuGemoPara();
+      made[static_cast<size_t>(i)] = std::move(p);
+    });
+    for (auto& p : made) m.m_aFeaPlate.Add(p.release());
   }
   m.IndexPlates();
   ThickenPlatesUnderPiers();

@@ -293,6 +293,61 @@ TEST_F(MeshReaderTest, FaultyRowsReadAlikeOnOneThreadAndOnSeveral) {
   else ::unsetenv("VEZA_THREADS");
 }
 
+// A strip of 2051 unit quads along x, made side by side in runs of 1024: the row naming a missing
+// node (the 1024th) is skipped, so every later plate shifts down by one; every other edge carries a beam.
+// Each plate keeps its own row's corners, centre and area, each beam its own edge, as on one thread.
+TEST_F(MeshReaderTest, ManyPlatesAndBeamsMadeSideBySideKeepTheirRows) {
+  constexpr int kQuads = 2 * 1024 + 3, kSkipped = 1023;
+  const std::wstring path = m_path;
+  {
+    fixtures::MeshDbBuilder b;
+    ASSERT_TRUE(b.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", path));
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i <= kQuads; ++i) b.AddNode(i * 1000.0, j * 1000.0, 0, 0);
+    b.AddSection(400.0, -1.5);
+    const int top = kQuads + 1;
+    for (int i = 0; i < kQuads; ++i) {
+      if (i % 2 == 0)
+        b.AddBeamEdge(i, i + 1, i, (i / 2) % 4);
+      else
+        b.AddEdge(i, i + 1, 0, i, 0);
+      b.AddPlate(i, i + 1, top + i + 1, i == kSkipped ? 99999 : top + i, 0, 0, 0);
+    }
+    ASSERT_TRUE(b.Finish());
+  }
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  ::setenv("VEZA_THREADS", "4", 1);
+  const std::string out = Read();
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+  EXPECT_NE(out.find("99999"), std::string::npos) << out;
+  ASSERT_EQ(M().m_aFeaPlate.GetSize(), kQuads - 1);
+  for (int k = 0; k < kQuads - 1; ++k) {
+    const CFeaPlate& p = *M().m_aFeaPlate[k];
+    const int i = k < kSkipped ? k : k + 1;  // the row it came from
+    ASSERT_EQ(p.m_nIndex, k);
+    ASSERT_EQ(p.m_aNode.GetSize(), 4) << k;
+    EXPECT_EQ(p.m_aNode[0], i) << k;
+    EXPECT_EQ(p.m_aNode[3], kQuads + 1 + i) << k;
+    EXPECT_DOUBLE_EQ(p.m_pt.x, i * 1000.0 + 500.0) << k;
+    EXPECT_DOUBLE_EQ(p.m_pt.y, 500.0) << k;
+    EXPECT_DOUBLE_EQ(p.m_dArea, 1e6) << k;
+    EXPECT_DOUBLE_EQ(p.m_dThick, 400.0) << k;
+  }
+  ASSERT_EQ(M().m_aFeaBrim.GetSize(), kQuads);
+  ASSERT_EQ(M().m_aFeaBeam.GetSize(), (kQuads + 1) / 2);
+  for (int i = 0; i < kQuads; ++i) ASSERT_EQ(M().m_aFeaBrim[i]->m_nBeam, i % 2 == 0 ? i / 2 : -1) << i;
+  for (int k = 0; k < (kQuads + 1) / 2; ++k) {
+    const CFeaBeam& b = *M().m_aFeaBeam[k];
+    EXPECT_EQ(b.m_nIndex, k);
+    EXPECT_EQ(b.m_aNode[0], 2 * k);
+    EXPECT_EQ(b.m_nDiliang, k % 4);
+    EXPECT_EQ(b.m_nGrid, 2 * k);
+    EXPECT_DOUBLE_EQ(b.m_pt.x, 2 * k * 1000.0 + 500.0) << k;
+  }
+}
+
 TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
   BuildMesh({L"drop table Elem_Point"});
   std::string out = Read();
