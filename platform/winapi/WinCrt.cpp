@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -37,17 +40,34 @@ struct TextCookie {
   FILE* raw;
 };
 
+// Text-mode streams open now and the files under them.
+std::mutex g_textLock;
+std::unordered_map<FILE*, FILE*>& TextStreams() {
+  static auto* streams = new std::unordered_map<FILE*, FILE*>;
+  return *streams;
+}
+
 ssize_t TextWrite(void* c, const char* buf, size_t size) {
   FILE* f = static_cast<TextCookie*>(c)->raw;
-  char out[16384];
+  char out[65536];
   size_t n = 0;
-  for (size_t i = 0; i < size; ++i) {
-    if (n + 2 > sizeof out) {
-      if (std::fwrite(out, 1, n, f) != n) return -1;
+  for (size_t i = 0; i < size;) {
+    // The run up to and with the next line end, as much of it as fits.
+    const void* nl = std::memchr(buf + i, '\n', size - i);
+    const size_t stop = nl != nullptr ? static_cast<size_t>(static_cast<const char*>(nl) - buf) : size;
+    if (n + (stop - i) + 2 > sizeof out) {
+      if (n > 0 && std::fwrite(out, 1, n, f) != n) return -1;
       n = 0;
     }
-    if (buf[i] == '\n') out[n++] = '\r';
-    out[n++] = buf[i];
+    const size_t run = std::min(stop - i, sizeof out - 2 - n);
+    std::memcpy(out + n, buf + i, run);
+    n += run;
+    i += run;
+    if (i == stop && nl != nullptr) {
+      out[n++] = '\r';
+      out[n++] = '\n';
+      ++i;
+    }
   }
   if (n > 0 && std::fwrite(out, 1, n, f) != n) return -1;
   return static_cast<ssize_t>(size);
@@ -79,6 +99,10 @@ int TextSeek(void* c, off64_t* pos, int whence) {
 
 int TextClose(void* c) {
   auto* tc = static_cast<TextCookie*>(c);
+  {
+    std::lock_guard<std::mutex> hold(g_textLock);
+    std::erase_if(TextStreams(), [&](const auto& e) { return e.second == tc->raw; });
+  }
   int r = std::fclose(tc->raw);
   delete tc;
   return r;
@@ -162,8 +186,18 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
     delete tc;
     return ENOMEM;
   }
+  {
+    std::lock_guard<std::mutex> hold(g_textLock);
+    TextStreams()[t] = f;
+  }
   *file = t;
   return 0;
+}
+
+FILE* TextModeTarget(FILE* text) {
+  std::lock_guard<std::mutex> hold(g_textLock);
+  const auto it = TextStreams().find(text);
+  return it != TextStreams().end() ? it->second : nullptr;
 }
 
 FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <mutex>
 #include <vector>
 
 #include "winapi/Threads.h"
+#include "winapi/WinCrt.h"
 
 void AppendF(std::string& out, const char* format, ...) {
   char buffer[512];
@@ -33,7 +35,6 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   if (count <= 0) return;
   grain = std::max(grain, 1);
   const int chunks = (count + grain - 1) / grain;
-  const int threads = ProcessThreadCount();
   auto fill = [&](std::string& out, int c) {
     out.clear();
     for (int i = c * grain, end = std::min(count, (c + 1) * grain); i < end; ++i) format(i, out);
@@ -41,7 +42,7 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   auto put = [&](const std::string& out) {
     if (!out.empty()) std::fwrite(out.data(), 1, out.size(), fp);
   };
-  if (chunks < 2 || threads < 2) {
+  if (chunks < 2 || ProcessThreadCount() < 2) {
     std::string out;
     for (int c = 0; c < chunks; ++c) {
       fill(out, c);
@@ -49,21 +50,47 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
     }
     return;
   }
-  // A wave of chunks is formatted while one thread writes the wave before it.
-  const int wave = 8 * threads;
-  std::vector<std::string> text(static_cast<std::size_t>(wave)), written(static_cast<std::size_t>(wave));
-  int done = 0;  // chunks of `written` still to write
-  for (int first = 0; first < chunks || done > 0; first += wave) {
-    const int n = std::max(0, std::min(wave, chunks - first));
-    const int writer = done > 0 ? 1 : 0;  // index 0 writes, so that it starts first
-    RunParallel(n + writer, 1, [&](int k) {
-      if (k < writer) {
-        for (int j = 0; j < done; ++j) put(written[static_cast<std::size_t>(j)]);
-        return;
+  // A text-mode file takes the chunks with their CR LF made beside the formatting, into the file
+  // under it.
+  FILE* const target = TextModeTarget(fp);
+  if (target != nullptr) std::fflush(fp);
+  auto lineEnds = [&](std::string& out) {
+    if (target == nullptr) return;
+    std::string crlf;
+    crlf.reserve(out.size() + out.size() / 16);
+    for (std::size_t at = 0; at < out.size();) {
+      const std::size_t nl = out.find('\n', at);
+      if (nl == std::string::npos) {
+        crlf.append(out, at);
+        break;
       }
-      fill(text[static_cast<std::size_t>(k - writer)], first + k - writer);
-    });
-    text.swap(written);
-    done = n;
-  }
+      crlf.append(out, at, nl - at);
+      crlf += "\r\n";
+      at = nl + 1;
+    }
+    out.swap(crlf);
+  };
+  // A thread that formats the next chunk to write writes it, and the ready ones after it; the
+  // others format on meanwhile.
+  std::vector<std::string> text(static_cast<std::size_t>(chunks));
+  std::vector<char> ready(static_cast<std::size_t>(chunks), 0);
+  std::mutex lock;
+  int next = 0;  // first chunk not written
+  bool writing = false;
+  RunParallel(chunks, 1, [&](int c) {
+    fill(text[static_cast<std::size_t>(c)], c);
+    lineEnds(text[static_cast<std::size_t>(c)]);
+    std::unique_lock<std::mutex> hold(lock);
+    ready[static_cast<std::size_t>(c)] = 1;
+    if (writing) return;
+    writing = true;
+    while (next < chunks && ready[static_cast<std::size_t>(next)] != 0) {
+      std::string out = std::move(text[static_cast<std::size_t>(next)]);
+      hold.unlock();
+      if (!out.empty()) std::fwrite(out.data(), 1, out.size(), target != nullptr ? target : fp);
+      hold.lock();
+      ++next;
+    }
+    writing = false;
+  });
 }

@@ -242,9 +242,16 @@ void CBaseWriter::WriteNodes(FILE* fp, int solid) {
     const CFeaPoint* p = points[i];
     if (p == nullptr) return;
     const int level = (twoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
-    AppendF(out, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", p->m_nIndex + 1,
-            EngineFixed(p->m_pos.x * 0.001, 6).c_str(), EngineFixed(p->m_pos.y * 0.001, 6).c_str(),
-            EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
+    AppendInt(out, p->m_nIndex + 1);
+    out += " C=";
+    out += EngineFixed(p->m_pos.x * 0.001, 6).c_str();
+    out += ',';
+    out += EngineFixed(p->m_pos.y * 0.001, 6).c_str();
+    out += ',';
+    out += EngineFixed(p->m_pos.z * 0.001, 6).c_str();
+    out += " M= 1.0,1.0,1.0,0.0,0.0,0.0 L=";
+    AppendInt(out, level);
+    out += " TWR=1\n";
   });
   if (g_pCalModel != nullptr)
     for (const CFeaPoint* p : points)

@@ -44,24 +44,51 @@ const CFeaPoint3DGroup* GroupOf(const CFeaPoint* node) {
   return group != nullptr && !group->m_aPoint3D.empty() ? group : nullptr;
 }
 
-// The springs of one node with number n among N nodes.
-void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLevel) {
-  const double k2 = p.m_dKvHjd > 1e-6 ? p.m_dKvHjd : 0.0;
-  const double v = twoLevel != 0 ? p.m_dKv - k2 : p.m_dKv;
-  if (v > 1e-6) {
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(v, 6).c_str());
-    RecordElements(&CCalModel::m_arrSpringId, n);
-  }
+// Vertical spring values of a node: the first level's and the second level's (0 when none).
+void VerticalSprings(const CFeaPoint& p, int twoLevel, double& v, double& k2) {
+  k2 = p.m_dKvHjd > 1e-6 ? p.m_dKvHjd : 0.0;
+  v = twoLevel != 0 ? p.m_dKv - k2 : p.m_dKv;
+}
+
+void AppendSpring(std::string& out, int number, int n, const char* type, const EngineNumber& k, const char* tail) {
+  AppendInt(out, number);
+  out += type;
+  AppendInt(out, n);
+  out += ",0 K=";
+  out += k.c_str();
+  out += tail;
+}
+
+// The spring lines of one node with number n among `count` nodes.
+void NodeSpringLines(std::string& out, const CFeaPoint& p, int n, int count, int twoLevel) {
+  double v = 0.0, k2 = 0.0;
+  VerticalSprings(p, twoLevel, v, k2);
+  if (v > 1e-6) AppendSpring(out, n, n, " T=0 N=", EngineFixed(v, 6), " DIR=0,0,1 G=1 L=1 TWR=1\n");
   if (p.m_dKh > 1e-6) {
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, EngineFixed(p.m_dKh, 6).c_str());
-    std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, EngineFixed(p.m_dKh, 6).c_str());
+    const EngineNumber kh = EngineFixed(p.m_dKh, 6);
+    AppendSpring(out, count + n, n, " T=1 N=", kh, " DIR=1,0,0 G=1 L=1 TWR=1\n");
+    AppendSpring(out, 2 * count + n, n, " T=1 N=", kh, " DIR=0,1,0 G=1 L=1 TWR=1\n");
+  }
+  if (twoLevel != 0 && k2 > 1e-6) AppendSpring(out, 5 * count + n, n, " T=0 N=", EngineFixed(k2, 6), " DIR=0,0,1 G=1 L=2 TWR=1\n");
+}
+
+// The spring numbers of NodeSpringLines, in its order.
+void RecordNodeSprings(const CFeaPoint& p, int n, int count, int twoLevel) {
+  double v = 0.0, k2 = 0.0;
+  VerticalSprings(p, twoLevel, v, k2);
+  if (v > 1e-6) RecordElements(&CCalModel::m_arrSpringId, n);
+  if (p.m_dKh > 1e-6) {
     RecordElements(&CCalModel::m_arrSpringId, count + n);
     RecordElements(&CCalModel::m_arrSpringId, 2 * count + n);
   }
-  if (twoLevel != 0 && k2 > 1e-6) {
-    std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=2 TWR=1\n", 5 * count + n, n, EngineFixed(k2, 6).c_str());
-    RecordElements(&CCalModel::m_arrSpringId, 5 * count + n);
-  }
+  if (twoLevel != 0 && k2 > 1e-6) RecordElements(&CCalModel::m_arrSpringId, 5 * count + n);
+}
+
+void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLevel) {
+  std::string out;
+  NodeSpringLines(out, p, n, count, twoLevel);
+  std::fwrite(out.data(), 1, out.size(), fp);
+  RecordNodeSprings(p, n, count, twoLevel);
 }
 
 }  // namespace
@@ -81,8 +108,17 @@ void CBaseWriter::WriteSprings(FILE* fp, int solid) {
   CBaseModel& m = Model();
   const int count = static_cast<int>(m.m_aFeaPoint.GetSize());
   std::fputs("*SPRING\n", fp);
-  for (const CFeaPoint* p : m.m_aFeaPoint)
-    if (p != nullptr && p->m_dKv + p->m_dKh >= 1e-6) WriteNodeSprings(fp, *p, p->m_nIndex + 1, count, m_bTwoLevel);
+  const int twoLevel = m_bTwoLevel;
+  auto springs = [&](int i) {
+    const CFeaPoint* p = m.m_aFeaPoint[i];
+    return p != nullptr && p->m_dKv + p->m_dKh >= 1e-6 ? p : nullptr;
+  };
+  WriteLinesInChunks(fp, count, [&](int i, std::string& out) {
+    if (const CFeaPoint* p = springs(i)) NodeSpringLines(out, *p, p->m_nIndex + 1, count, twoLevel);
+  });
+  if (g_pCalModel != nullptr)
+    for (int i = 0; i < count; ++i)
+      if (const CFeaPoint* p = springs(i)) RecordNodeSprings(*p, p->m_nIndex + 1, count, twoLevel);
   std::fputs("\n", fp);
 }
 
@@ -207,10 +243,20 @@ void CBaseWriter::WritePlanars(FILE* fp, int solid) {
   WriteLinesInChunks(fp, static_cast<int>(m.m_aFeaPlate.GetSize()), [&](int i, std::string& out) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
-    AppendF(out, "%d T=PLATE N=", p->m_nIndex + 1);
-    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) AppendF(out, k > 0 ? ",%d" : "%d", p->m_aNode[k] + 1);
+    AppendInt(out, p->m_nIndex + 1);
+    out += " T=PLATE N=";
+    for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
+      if (k > 0) out += ',';
+      AppendInt(out, p->m_aNode[k] + 1);
+    }
     const int level = (twoLevel != 0 && p->m_bHjd != 0) ? 2 : 1;
-    AppendF(out, " M=%d H=%s L=%d TWR=1\n", mat, EngineFixed(p->m_dThick * 0.001, 6).c_str(), level);
+    out += " M=";
+    AppendInt(out, mat);
+    out += " H=";
+    out += EngineFixed(p->m_dThick * 0.001, 6).c_str();
+    out += " L=";
+    AppendInt(out, level);
+    out += " TWR=1\n";
   });
   std::fputs("\n", fp);
 }

@@ -444,11 +444,15 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
     const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) return;
+    const EngineNumber share = EngineFixed(-total / n * x, 3);
     for (INT_PTR k = 0; k < n; ++k) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
       const int number = solid != 0 ? GetSolidNodeNumber(node, bottom) : index + 1;
-      AppendF(out, kNodeLoad, sign * number, EngineFixed(-total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
+      AppendInt(out, sign * number);  // kNodeLoad with no moments
+      out += " F=0.0,0.0,";
+      out += share.c_str();
+      out += ",0.000,0.000,0.0\n";
     }
   });
 }

@@ -2,11 +2,18 @@
 // whatever the chunk edges, and a line longer than the formatting buffer must come whole.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "fea/writers/ChunkedLines.h"
+#include "winapi/PathMap.h"
+#include "winapi/WinCrt.h"
 
 namespace chunked_lines_test {
 
@@ -48,6 +55,33 @@ TEST(ChunkedLines, ItemsReachTheFileInOrderAcrossChunkEdges) {
   ::setenv("VEZA_THREADS", "1", 1);
   EXPECT_TRUE(Written(200, 3) == Written(200, 200));
   ::unsetenv("VEZA_THREADS");
+}
+
+// In a text-mode file the chunks' lines end in CR LF as the stream's own lines do, in the order written.
+TEST(ChunkedLines, TextModeFileGetsCrLfInOrder) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("chunked-lines-" + std::to_string(::getpid()) + ".dat")).string();
+  std::string expected = "head\r\n";
+  for (int i = 0; i < 1000; ++i) {
+    for (int k = 0; k < i % 3; ++k) expected += std::to_string(i) + "." + std::to_string(k) + "\r\n";
+    if (i % 7 == 0) expected += std::string(static_cast<std::size_t>(600 + i), 'x') + "|" + std::to_string(i) + "\r\n";
+  }
+  expected += "tail\r\n";
+  for (const char* threads : {"1", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    FILE* fp = _wfopen(ToWindowsPath(path).c_str(), L"wt");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_NE(TextModeTarget(fp), nullptr);
+    std::fputs("head\n", fp);  // still in the stream's buffer when the chunks come
+    WriteLinesInChunks(fp, 1000, Item, 3);
+    std::fputs("tail\n", fp);
+    std::fclose(fp);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_TRUE(text.str() == expected) << threads << " threads";
+  }
+  ::unsetenv("VEZA_THREADS");
+  std::remove(path.c_str());
 }
 
 }  // namespace chunked_lines_test

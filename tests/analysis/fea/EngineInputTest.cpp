@@ -4,10 +4,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "TinyModel.h"
 #include "tests/analysis/reports/GoldenFile.h"
@@ -74,6 +80,39 @@ TEST(EngineNumbers, ShortFormWhereExactAllDigitsWhereNot) {
   EXPECT_STREQ(EngineExp(3e7, 4).c_str(), "3.0000E+07");
   EXPECT_STREQ(EngineExp(1.0 / 24.0, 4).c_str(), "4.16666666666667E-02");
   EXPECT_STREQ(EngineExp(0.0, 4).c_str(), "0.0000E+00");
+}
+
+// The fixed text is printf's "%.*f" at 15 significant digits (at least `decimals` decimals), trailing
+// zeros past `decimals` dropped: every class of value against snprintf itself.
+TEST(EngineNumbers, FixedDigitsAreThoseOfPrintf) {
+  auto printf_form = [](double v, int decimals) {
+    int d = decimals;
+    if (std::isfinite(v) && v != 0.0) d = std::max(decimals, std::min(30, 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))))));
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f", d, v);
+    std::string s = text;
+    const size_t dot = s.find('.');
+    if (dot != std::string::npos)
+      while (s.size() - dot - 1 > static_cast<size_t>(decimals) && s.back() == '0') s.pop_back();
+    return s;
+  };
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, 1e15, 123456789012345.0, 9007199254740993.0,
+                                1e12 + 0.0625, 1e12 + 0.1875, -(1e12 + 0.0625), 4.0e13 + 0.0625,  // ties to even
+                                0.1, 0.3, 1.0 / 3.0, -2.0 / 3.0, 9.9999999999999995, 0.99999999999999989,
+                                999999999999999.9, 1e-5, 1.5e-8, 1e-9, 1e-13, -1e-40, 4.9e-324, 2.2250738585072014e-308,
+                                1e19, 1.8446744073709552e19, 3.7e19, 1e22, 1e30, 1e50,
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  // Random bit patterns over the magnitudes the input holds, both signs.
+  std::mt19937_64 random(97);
+  for (int i = 0; i < 200000; ++i) {
+    const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 140) - 70);
+    const double v = magnitude * (1.0 + static_cast<double>(random() >> 11) * 0x1p-53);
+    values.push_back(i % 2 == 0 ? v : -v);
+  }
+  for (double v : values)
+    for (int decimals : {0, 1, 2, 3, 6})
+      ASSERT_EQ(EngineFixed(v, decimals).c_str(), printf_form(v, decimals)) << std::hexfloat << v << " " << decimals;
 }
 
 // A live load of 1.2345678901 kPa on the tiny model's four 1 m² plates: 4.9382715604 kN in all,

@@ -108,6 +108,12 @@ TEST(WinCrt, TextModeLongWritesKeepEveryLineEnd) {
     text += line + "\n";
     expected += line + "\r\n";
   }
+  for (size_t length : {65533u, 65534u, 65535u, 140000u}) {  // lines about and beyond the converter's buffer
+    text += std::string(length, 'b') + "\n";
+    expected += std::string(length, 'b') + "\r\n";
+  }
+  text += "tail";
+  expected += "tail";
   ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
   std::fclose(f);
   EXPECT_TRUE(t.read("long.out") == expected);
