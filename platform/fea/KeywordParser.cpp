@@ -330,6 +330,8 @@ struct PendingFrameLoad {
     int line;
 };
 
+struct WindowPlan;
+
 class Parser {
 public:
     Parser(const std::string& fileName, FeaModel& model) : m_file(fileName), m_model(model) {}
@@ -538,9 +540,10 @@ private:
 
     /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
     void ReserveBulk(std::string_view text, size_t from);
-    /// Reads the bulk data lines of text [from, to) (whole lines) ahead, side by side, when there
-    /// are threads for it.
-    void ReadAheadLines(std::string_view text, size_t from, size_t to);
+    /// Reads the bulk data lines of piece k of a window ahead into out.
+    void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, std::vector<PreLine>& out) const;
+    /// The lines of text [from, to) in turn.
+    void Lines(std::string_view text, size_t from, size_t to);
     /// The line read ahead that starts at `at`, when it was read whole for the current block.
     const PreLine* TakePre(const char* at)
     {
@@ -622,6 +625,9 @@ private:
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
     std::vector<std::vector<PreLine>> m_pre;  // lines read ahead, per piece of the window
     size_t m_prePiece = 0, m_preNext = 0;
+    std::function<void(size_t)> m_done;       // told every kReport bytes how far the text is read
+    size_t m_nextReport = 0;
+    static constexpr size_t kReport = size_t{16} << 20;
 };
 
 // Lines of text [from, to): f(trimmed line) for every line that is not empty.
@@ -707,76 +713,89 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
     m_lineOfNodeLoad.reserve(total[3]);
 }
 
-void Parser::ReadAheadLines(std::string_view text, size_t from, size_t to)
+// A window's pieces of whole lines, cut[k] .. cut[k + 1], with the block each starts in, and the block
+// in force after the window.
+struct WindowPlan {
+    std::vector<size_t> cut;
+    std::vector<Block> start;
+    Block end = Block::None;
+};
+
+// Plan of text [from, to) in `pieces` pieces when `first` is in force at from; its keyword lines are
+// found by their '*'.
+WindowPlan PlanWindow(std::string_view text, size_t from, size_t to, int pieces, Block first)
 {
-    m_pre.clear();
-    m_prePiece = m_preNext = 0;
-    const int threads = ProcessThreadCount();
-    if (threads < 2 || to - from < 4096) return;
-    const int pieces = 2 * threads;
-    const Pieces p = CutIntoPieces(text, from, to, pieces, m_block);
-    const std::vector<size_t>& cut = p.cut;
-    const std::vector<Block>& start = p.start;
-    m_pre.resize(static_cast<size_t>(pieces));
-    RunParallel(pieces, 1, [&](int k) {
-        FeaModel scratchModel;
-        Parser scratch(m_file, scratchModel);
-        Block block = start[k];
-        std::vector<PreLine>& out = m_pre[k];
-        EachLine(text, cut[k], cut[k + 1], [&](std::string_view line) {
-            const char* name = nullptr;
-            if (line[0] == '*') {
-                block = BlockOfKeyword(line, name);
-                return;
+    WindowPlan p;
+    p.cut.assign(static_cast<size_t>(pieces) + 1, to);
+    p.cut[0] = from;
+    for (int k = 1; k < pieces; ++k)
+        p.cut[k] = LineStartFrom(text, std::max(p.cut[k - 1], from + (to - from) / pieces * k), to);
+    p.start.assign(static_cast<size_t>(pieces), first);
+    Block block = first;
+    int piece = 0;
+    for (size_t at = from; at < to;) {
+        const char* star = static_cast<const char*>(std::memchr(text.data() + at, '*', to - at));
+        if (!star) break;
+        const size_t q = static_cast<size_t>(star - text.data());
+        at = q + 1;
+        size_t b = q;
+        while (b > from && IsBlank(text[b - 1])) --b;
+        if (b > from && text[b - 1] != '\n') continue;   // a '*' inside a line
+        while (piece + 1 < pieces && p.cut[piece + 1] <= b) p.start[++piece] = block;
+        const char* nl = static_cast<const char*>(std::memchr(star, '\n', to - q));
+        const size_t e = nl ? static_cast<size_t>(nl - text.data()) : to;
+        const char* name = nullptr;
+        block = BlockOfKeyword(Trim(text.substr(q, e - q)), name);
+    }
+    while (piece + 1 < pieces) p.start[++piece] = block;
+    p.end = block;
+    return p;
+}
+
+void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, std::vector<PreLine>& out) const
+{
+    FeaModel scratchModel;
+    Parser scratch(m_file, scratchModel);
+    Block block = plan.start[k];
+    EachLine(text, plan.cut[k], plan.cut[k + 1], [&](std::string_view line) {
+        const char* name = nullptr;
+        if (line[0] == '*') {
+            block = BlockOfKeyword(line, name);
+            return;
+        }
+        if (!ReadAhead(block)) return;
+        PreLine& r = out.emplace_back();
+        r.at = line.data();
+        r.block = block;
+        scratch.m_lineText = line;
+        Tokenize(line, scratch.m_tok, true);
+        try {
+            switch (block) {
+            case Block::Node: scratch.NodeLine(r.value.emplace<FeaNode>()); break;
+            case Block::Spring: scratch.SpringLine(r.value.emplace<FeaSpring>()); break;
+            case Block::Planar: {
+                PlanarPre& p = r.value.emplace<PlanarPre>();
+                scratch.PlanarLine(p.plate, p.material);
+                break;
             }
-            if (!ReadAhead(block)) return;
-            PreLine& r = out.emplace_back();
-            r.at = line.data();
-            r.block = block;
-            scratch.m_lineText = line;
-            Tokenize(line, scratch.m_tok, true);
-            try {
-                switch (block) {
-                case Block::Node: scratch.NodeLine(r.value.emplace<FeaNode>()); break;
-                case Block::Spring: scratch.SpringLine(r.value.emplace<FeaSpring>()); break;
-                case Block::Planar: {
-                    PlanarPre& p = r.value.emplace<PlanarPre>();
-                    scratch.PlanarLine(p.plate, p.material);
-                    break;
-                }
-                default: scratch.NodeLoadLine(r.value.emplace<NodeLoadPre>()); break;
-                }
-                r.ok = true;
-            } catch (const FeaInputError&) {
+            default: scratch.NodeLoadLine(r.value.emplace<NodeLoadPre>()); break;
             }
-        });
+            r.ok = true;
+        } catch (const FeaInputError&) {
+        }
     });
 }
 
-void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
+void Parser::Lines(std::string_view text, size_t pos, size_t to)
 {
-    size_t pos = 0;
-    const size_t n = text.size();
-    m_text = text;
-    if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
-        pos = 3;
-    constexpr size_t kReport = size_t{16} << 20;
-    constexpr size_t kWindow = size_t{1} << 20;   // text read ahead at a time
-    size_t nextReport = kReport, readAhead = pos;
-    ReserveBulk(text, pos);
-    while (pos < n) {
-        if (pos >= readAhead) {
-            readAhead = LineStartFrom(text, std::min(n, pos + kWindow), n);
-            ReadAheadLines(text, pos, readAhead);
-        }
+    while (pos < to) {
         if (m_lineNo % kLineStep == 0) m_lineStart.push_back(pos);
-        if (done && pos >= nextReport) {
-            done(pos);
-            nextReport = pos + kReport;
+        if (m_done && pos >= m_nextReport) {
+            m_done(pos);
+            m_nextReport = pos + kReport;
         }
-        const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', n - pos));
-        size_t end = nl ? static_cast<size_t>(nl - text.data()) : n;
+        const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', to - pos));
+        size_t end = nl ? static_cast<size_t>(nl - text.data()) : to;
         std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
         ++m_lineNo;
@@ -788,6 +807,47 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
         } else {
             Data(line);
         }
+    }
+}
+
+void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
+{
+    size_t pos = 0;
+    const size_t n = text.size();
+    m_text = text;
+    if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF)
+        pos = 3;
+    constexpr size_t kWindow = size_t{1} << 20;   // text read ahead at a time
+    m_done = done;
+    m_nextReport = kReport;
+    ReserveBulk(text, pos);
+    // Window by window: the lines of one in turn while the other threads read the next one's
+    // bulk lines ahead.
+    const int threads = ProcessThreadCount();
+    const int pieces = 2 * threads;
+    auto worth = [&](size_t from, size_t to) { return threads >= 2 && to - from >= 4096; };
+    size_t from = pos, to = LineStartFrom(text, std::min(n, pos + kWindow), n);
+    WindowPlan plan = threads >= 2 ? PlanWindow(text, from, to, pieces, m_block) : WindowPlan{};
+    m_pre.assign(worth(from, to) ? static_cast<size_t>(pieces) : 0, {});
+    if (!m_pre.empty()) RunParallel(pieces, 1, [&](int k) { ReadAheadPiece(text, plan, k, m_pre[k]); });
+    while (from < n) {
+        const size_t nextTo = LineStartFrom(text, std::min(n, to + kWindow), n);
+        WindowPlan next = threads >= 2 ? PlanWindow(text, to, nextTo, pieces, plan.end) : WindowPlan{};
+        std::vector<std::vector<PreLine>> nextPre(worth(to, nextTo) ? static_cast<size_t>(pieces) : 0);
+        m_prePiece = m_preNext = 0;
+        if (nextPre.empty()) {
+            Lines(text, from, to);
+        } else {
+            RunParallel(pieces + 1, 1, [&](int k) {
+                if (k == 0) Lines(text, from, to);
+                else ReadAheadPiece(text, next, k - 1, nextPre[k - 1]);
+            });
+        }
+        m_pre = std::move(nextPre);
+        from = to;
+        to = nextTo;
+        plan = std::move(next);
     }
     Resolve();
 }

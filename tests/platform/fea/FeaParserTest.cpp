@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -366,6 +367,120 @@ TEST(KeywordParser, BulkLinesFaultsNameTheirLineOnEveryThreadCount)
         for (int threads : {1, 8}) {
             const std::string msg = ErrorOn(text, threads);
             EXPECT_NE(msg.find("bulk.dat(" + std::to_string(c.line) + "): " + c.reason), std::string::npos)
+                << threads << " threads: " << msg.substr(0, 300);
+        }
+    }
+}
+
+namespace edges {
+
+constexpr int kRounds = 560, kPerRound = 12;
+
+// Rounds of every kind of line: node lines with a list broken by a blank, springs in CR LF lines, a
+// keyword after blanks, blank and blank-only lines, an unknown block, a case name holding '*', plates
+// and two cases of node loads; some 1.4 MB, so that the pieces and the window edge fall on each kind.
+// pad: blanks on the first line; bad: line number (1-based) -> its text.
+std::string EdgeText(int pad, const std::map<int, std::string>& bad = {})
+{
+    std::vector<std::string> lines = {std::string(static_cast<size_t>(pad), ' '), "*MATERIAL", "1 P=3.0E+07,0.2,25.0",
+                                      "*STATIC_LDCASE", "1 T=Dead", "2 T=Live"};
+    for (int r = 0; r < kRounds; ++r) {
+        const int base = r * kPerRound;
+        lines.push_back("*NODE");
+        for (int i = 1; i <= kPerRound; ++i)
+            lines.push_back(std::to_string(base + i) + " C=" + std::to_string(base + i) + ".5, " + std::to_string(i) +
+                            ".25,0.0 L=1 TWR=1");
+        lines.push_back("   *SPRING");
+        for (int i = 1; i <= kPerRound; ++i)
+            lines.push_back(std::to_string(base + i) + " T=0 N=" + std::to_string(base + i) + ",0 K=" +
+                            std::to_string(i) + ".0 DIR=0,0,1 G=1 L=1 TWR=1\r");
+        lines.push_back("");
+        lines.push_back(" \t ");
+        lines.push_back("*NOT_A_BLOCK X=1");
+        lines.push_back("1 P=7");
+        lines.push_back("*STATIC_LDCASE");
+        lines.push_back("3 T=Wind*Gust C=0.000,0.000,0.000");
+        lines.push_back("*PLANAR");
+        for (int i = 1; i < kPerRound; ++i)
+            lines.push_back(std::to_string(base + i) + " T=PLATE N=" + std::to_string(base + i) + "," +
+                            std::to_string(base + i + 1) + "," + std::to_string(base + i + 1) + "," +
+                            std::to_string(base + i) + " M=1 H=0.5 L=1 TWR=1");
+        for (int c = 1; c <= 2; ++c) {
+            lines.push_back("*USE-STLD LCID=" + std::to_string(c));
+            lines.push_back("*NODELOAD");
+            for (int i = 1; i <= kPerRound; ++i)
+                lines.push_back(std::to_string(base + i) + " F=0.0,0.0,-" + std::to_string(c) + ".0,0.0,0.0,0.0");
+        }
+        lines.push_back(std::string(static_cast<size_t>(r % 50), ' '));
+    }
+    std::string text;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const auto at = bad.find(static_cast<int>(k) + 1);
+        text += (at != bad.end() ? at->second : lines[k]) + "\n";
+    }
+    return text;
+}
+
+}  // namespace edges
+
+// Where the pieces and windows fall (a keyword line, blanks before a keyword, an unknown block, a CR LF
+// line, a list broken by a blank, a blank line) the model is that of reading in turn, every value as
+// written; a bad line is told with its own number on 1 and 8 threads.
+TEST(KeywordParser, PiecesCutAtEveryKindOfLineGiveTheSameModel)
+{
+    using namespace edges;
+    using bulk::ParseOn;
+    const FeaModel one = ParseOn(EdgeText(0), 1);
+    const int nodes = kRounds * kPerRound;
+    ASSERT_EQ(one.nodes.size(), static_cast<size_t>(nodes));
+    ASSERT_EQ(one.springs.size(), static_cast<size_t>(nodes));
+    ASSERT_EQ(one.plates.size(), static_cast<size_t>(kRounds * (kPerRound - 1)));
+    ASSERT_EQ(one.nodeLoads.size(), static_cast<size_t>(2 * nodes));
+    for (int n = 1; n <= nodes; ++n) {
+        const int i = (n - 1) % kPerRound + 1;
+        ASSERT_EQ(one.nodes[n - 1].xyz.x, n + 0.5);
+        ASSERT_EQ(one.nodes[n - 1].xyz.y, i + 0.25);
+        ASSERT_EQ(one.springs[n - 1].k, static_cast<double>(i));
+    }
+    for (const qelfea::FeaNodeLoad& nl : one.nodeLoads) ASSERT_EQ(nl.f[2], -(nl.caseIndex + 1.0));
+    ASSERT_EQ(one.cases.size(), 3u);
+    EXPECT_EQ(one.cases[2].name, "Wind*Gust");
+    for (int pad = 0; pad < 4000; pad += 211) {
+        const FeaModel eight = ParseOn(EdgeText(pad), 8);
+        ASSERT_EQ(eight.nodes.size(), one.nodes.size()) << pad;
+        ASSERT_EQ(eight.springs.size(), one.springs.size()) << pad;
+        ASSERT_EQ(eight.plates.size(), one.plates.size()) << pad;
+        ASSERT_EQ(eight.nodeLoads.size(), one.nodeLoads.size()) << pad;
+        for (size_t k = 0; k < one.nodes.size(); ++k) {
+            ASSERT_EQ(eight.nodes[k].number, one.nodes[k].number) << pad;
+            ASSERT_EQ(eight.nodes[k].xyz.x, one.nodes[k].xyz.x) << pad;
+            ASSERT_EQ(eight.nodes[k].xyz.y, one.nodes[k].xyz.y) << pad;
+            ASSERT_EQ(eight.springs[k].node, one.springs[k].node) << pad;
+            ASSERT_EQ(eight.springs[k].k, one.springs[k].k) << pad;
+        }
+        for (size_t k = 0; k < one.plates.size(); ++k)
+            for (int c = 0; c < 4; ++c) ASSERT_EQ(eight.plates[k].node[c], one.plates[k].node[c]) << pad;
+        for (size_t k = 0; k < one.nodeLoads.size(); ++k) {
+            ASSERT_EQ(eight.nodeLoads[k].node, one.nodeLoads[k].node) << pad;
+            ASSERT_EQ(eight.nodeLoads[k].caseIndex, one.nodeLoads[k].caseIndex) << pad;
+            ASSERT_EQ(eight.nodeLoads[k].f, one.nodeLoads[k].f) << pad;
+        }
+        ASSERT_EQ(eight.warnings, one.warnings) << pad;
+    }
+    // A round's lines: 1 + 12 nodes, 1 + 12 springs, 6 others, 1 + 11 plates, 2 * (2 + 12) loads, 1.
+    const int round = 13 + 13 + 6 + 12 + 28 + 1, first = 7;
+    const int spring = first + 150 * round + 13 + 5, load = first + 200 * round + 13 + 13 + 6 + 12 + 2 + 3;
+    for (const auto& [line, text, reason] :
+         std::vector<std::tuple<int, std::string, std::string>>{{spring, "9 T=0 N=9,0 K=x DIR=0,0,1\r", "bad number in K="},
+                                                                {load, "5 F=0.0,0.0,z", "bad number in F="},
+                                                                {load, "*NODELOAD", ""}}) {
+        for (int threads : {1, 8}) {
+            const std::string msg = bulk::ErrorOn(EdgeText(0, {{line, text}}), threads);
+            if (reason.empty()) {
+                EXPECT_EQ(msg, "accepted");
+                continue;
+            }
+            EXPECT_NE(msg.find("bulk.dat(" + std::to_string(line) + "): " + reason), std::string::npos)
                 << threads << " threads: " << msg.substr(0, 300);
         }
     }
