@@ -1,5 +1,6 @@
 #include "dao/TableRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <system_error>
@@ -25,13 +26,19 @@ TableRows::~TableRows() {
   if (m_fetch.joinable()) m_fetch.join();
 }
 
+namespace {
+// Spans a large table is fetched in, side by side: half the threads, as two or three tables are
+// fetched at once.
+int FetchParts() { return std::max(1, ProcessThreadCount() / 2); }
+}  // namespace
+
 void TableRows::FetchAhead(zorDAODatabase& db) {
   if (!db.IsOpen() || m_cells.Fetched() || m_fetch.joinable() || ProcessThreadCount() < 2) return;
   db.SettleOthers();
   const std::string file = zorDAOTableCells::FileOf(db.Handle());
   if (file.empty()) return;
   try {
-    m_fetch = std::thread([this, file] { m_cells.FetchFile(file); });
+    m_fetch = std::thread([this, file, parts = FetchParts()] { m_cells.FetchFile(file, parts); });
   } catch (const std::system_error&) {
     // no thread to spare: Open fetches
   }
@@ -42,7 +49,12 @@ void TableRows::Open(zorDAODatabase& db) {
   if (!db.IsOpen()) return;
   if (!m_cells.Fetched()) {
     db.SettleOthers();
-    m_cells.Fetch(db.Handle());
+    // A large table in spans on connections of their own when there are threads to spare; else, or
+    // when that read fails, on db.
+    const int parts = FetchParts();
+    const std::string file = parts > 1 ? zorDAOTableCells::FileOf(db.Handle()) : std::string();
+    if (file.empty() || m_cells.ShareCount(db.Handle(), parts) < 2 || !m_cells.FetchFile(file, parts))
+      m_cells.Fetch(db.Handle());
   }
   if (!m_cells.Failed()) {
     m_open = true;

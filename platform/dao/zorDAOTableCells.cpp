@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "dao/DaoText.h"
 #include "winapi/TextCodec.h"
+#include "winapi/Threads.h"
 
 using zorado::AccessType;
 
@@ -73,7 +75,9 @@ int zorDAOTableCells::Kept(const wchar_t* name) const {
   return -1;
 }
 
-void zorDAOTableCells::Fetch(sqlite3* db) {
+void zorDAOTableCells::Fetch(sqlite3* db) { FetchRows(db, nullptr); }
+
+void zorDAOTableCells::FetchRows(sqlite3* db, const RowidRange* range) {
   m_fetched = true;
   m_failed = false;
   m_names.clear();
@@ -86,6 +90,10 @@ void zorDAOTableCells::Fetch(sqlite3* db) {
   std::string query = zorado::TranslateAccessSql(m_what);
   const std::size_t star = query.find('*');
   query = query.substr(0, star) + "rowid, " + query.substr(star);
+  // A share of a table keyed by its rowid: "ID" order is rowid order.
+  if (range != nullptr)
+    query = "select rowid, * from " + zorado::QuoteName(WideToUtf8(m_table)) + " where rowid >= " +
+            std::to_string(range->first) + " and rowid <= " + std::to_string(range->last) + " order by rowid";
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) != SQLITE_OK || st == nullptr) {
     m_message = st != nullptr ? "" : sqlite3_errmsg(db);
@@ -103,14 +111,18 @@ void zorDAOTableCells::Fetch(sqlite3* db) {
   for (const std::wstring& name : m_keep) m_kept.push_back(QueryColumn(name.c_str()));
   const std::size_t width = m_kept.size();
   // Room for every row at once.
-  sqlite3_stmt* count = nullptr;
-  const std::string rows = "select count(*) from " + zorado::QuoteName(WideToUtf8(m_table));
-  if (sqlite3_prepare_v2(db, rows.c_str(), -1, &count, nullptr) == SQLITE_OK && sqlite3_step(count) == SQLITE_ROW) {
-    const auto n = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(count, 0), 0));
-    m_values.reserve(n * width);
-    m_contents.reserve(n * width);
+  std::size_t expected = 0;
+  if (range != nullptr) {
+    expected = static_cast<std::size_t>(range->last - range->first + 1);
+  } else {
+    sqlite3_stmt* count = nullptr;
+    const std::string rows = "select count(*) from " + zorado::QuoteName(WideToUtf8(m_table));
+    if (sqlite3_prepare_v2(db, rows.c_str(), -1, &count, nullptr) == SQLITE_OK && sqlite3_step(count) == SQLITE_ROW)
+      expected = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(count, 0), 0));
+    sqlite3_finalize(count);
   }
-  sqlite3_finalize(count);
+  m_values.reserve(expected * width);
+  m_contents.reserve(expected * width);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (std::size_t k = 0; k < width; ++k) {
@@ -134,16 +146,100 @@ std::string zorDAOTableCells::FileOf(sqlite3* db) {
   return file == nullptr || sqlite3_get_autocommit(db) == 0 ? std::string() : std::string(file);
 }
 
-bool zorDAOTableCells::FetchFile(const std::string& file) {
-  if (file.empty()) return false;
-  sqlite3* own = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    sqlite3_close_v2(own);
-    return false;
+namespace {
+
+sqlite3* OpenToRead(const std::string& file) {
+  sqlite3* db = nullptr;
+  // The connection is used by one thread and closed by it.
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return nullptr;
   }
-  sqlite3_busy_timeout(own, 10000);
-  Fetch(own);
-  sqlite3_close_v2(own);
+  sqlite3_busy_timeout(db, 10000);
+  return db;
+}
+
+// Whether the table's "ID" is its rowid: the one key column, declared INTEGER.
+bool IdIsRowid(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "select name, type, pk from pragma_table_info(?1)", -1, &st, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  int keys = 0;
+  bool id = false;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    if (sqlite3_column_int(st, 2) == 0) continue;
+    ++keys;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    id = name != nullptr && type != nullptr && sqlite3_stricmp(name, "ID") == 0 && sqlite3_stricmp(type, "INTEGER") == 0;
+  }
+  sqlite3_finalize(st);
+  return keys == 1 && id;
+}
+
+}  // namespace
+
+std::vector<zorDAOTableCells::RowidRange> zorDAOTableCells::Shares(sqlite3* db, int parts) const {
+  std::vector<RowidRange> shares;
+  const std::string table = WideToUtf8(m_table);
+  if (parts < 2 || !IdIsRowid(db, table)) return shares;
+  // Each on its own, so that the engine answers from the ends and the page counts of the tree.
+  const std::string from = " from " + zorado::QuoteName(table);
+  sqlite3_int64 first = 0, last = -1, rows = 0;
+  bool known = true;
+  for (auto [sql, into] : {std::pair{"select min(rowid)", &first}, std::pair{"select max(rowid)", &last},
+                           std::pair{"select count(*)", &rows}}) {
+    sqlite3_stmt* st = nullptr;
+    known = known && sqlite3_prepare_v2(db, (sql + from).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_INTEGER;
+    if (known) *into = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  const sqlite3_int64 n = std::min<sqlite3_int64>(parts, rows / kShareRows);
+  // Equal spans of rowids, when they run without large gaps.
+  if (known && n >= 2 && last >= first && last - first < 2 * rows) {
+    const sqlite3_int64 span = (last - first) / n + 1;
+    for (sqlite3_int64 lo = first; lo <= last; lo += span) shares.push_back({lo, std::min(last, lo + span - 1)});
+  }
+  return shares;
+}
+
+bool zorDAOTableCells::FetchFile(const std::string& file, int parts) {
+  if (file.empty()) return false;
+  sqlite3* own = OpenToRead(file);
+  if (own == nullptr) return false;
+  const std::vector<RowidRange> shares = Shares(own, parts);
+  if (shares.size() < 2) {
+    Fetch(own);
+    sqlite3_close_v2(own);
+  } else {
+    // Each share on a connection of its own, the rows put together in rowid order.
+    std::vector<zorDAOTableCells> pieces(shares.size(), zorDAOTableCells(m_table, {}));
+    for (zorDAOTableCells& p : pieces) p.m_keep = m_keep;
+    RunParallel(static_cast<int>(shares.size()), 1, [&](int k) {
+      zorDAOTableCells& p = pieces[static_cast<std::size_t>(k)];
+      sqlite3* db = k == 0 ? own : OpenToRead(file);
+      if (db == nullptr) {
+        p.m_fetched = p.m_failed = true;
+        return;
+      }
+      p.FetchRows(db, &shares[static_cast<std::size_t>(k)]);
+      if (db != own) sqlite3_close_v2(db);
+    }, static_cast<int>(shares.size()));
+    sqlite3_close_v2(own);
+    *this = std::move(pieces[0]);
+    for (std::size_t k = 1; k < pieces.size() && !m_failed; ++k) {
+      const zorDAOTableCells& p = pieces[k];
+      if (p.m_failed || p.m_names != m_names) {
+        m_failed = true;
+        break;
+      }
+      m_values.insert(m_values.end(), p.m_values.begin(), p.m_values.end());
+      m_contents.insert(m_contents.end(), p.m_contents.begin(), p.m_contents.end());
+      m_rows += p.m_rows;
+    }
+  }
   if (!m_failed) return true;
   m_fetched = false;
   return false;

@@ -23,8 +23,12 @@ class zorDAOTableCells {
   static std::string FileOf(sqlite3* db);
   /// Fetch on a read-only connection of its own to the file, opened and closed by this call (so
   /// without the engine's locking); false, with nothing kept, when that connection cannot be opened
-  /// or the read fails.
-  bool FetchFile(const std::string& file);
+  /// or the read fails. With parts > 1 a table keyed by an INTEGER "ID" of more than kShareRows rows a
+  /// part is read in up to `parts` spans of IDs side by side, each on a connection of its own.
+  bool FetchFile(const std::string& file, int parts = 1);
+  static constexpr long kShareRows = 16384;
+  /// Spans FetchFile(file, parts) would read the table in, asked on a connection to that file.
+  int ShareCount(sqlite3* db, int parts) const { return static_cast<int>(Shares(db, parts).size()); }
   bool Fetched() const { return m_fetched; }
   bool Failed() const { return m_failed; }
   /// The query as the recordset names it in a failure, and the engine's message.
@@ -46,6 +50,12 @@ class zorDAOTableCells {
   }
 
  private:
+  struct RowidRange {
+    long long first, last;
+  };
+  void FetchRows(sqlite3* db, const RowidRange* range);
+  std::vector<RowidRange> Shares(sqlite3* db, int parts) const;
+
   std::wstring m_table;
   std::vector<std::wstring> m_keep;      // names asked, "ID" first
   std::vector<std::wstring> m_names;     // the query's columns
