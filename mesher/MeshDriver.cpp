@@ -139,7 +139,7 @@ struct PassCounters {
       sections = 0, piles = 0;
 };
 
-void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, PassCounters& c, SolidLayers* solids);
+void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLayers* solids);
 
 }  // namespace
 
@@ -235,7 +235,10 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     for (int k = 1; k <= job.beamCount; ++k) job.beams[k].baseZ = level;
     for (int k = 1; k <= job.supportLineCount; ++k) job.supportLines[k].baseZ = level;
     job.levelZ = level;
-    MeshLevel(job, writer, meshDb, c, solids.get());
+    // The rows are stored beside the meshing; the extrusion and the counts follow them.
+    writer.StartBackground();
+    MeshLevel(job, writer, c, solids.get());
+    writer.Finish();
 
     if (solids) {
       solids->Extrude(job, meshDb);
@@ -258,7 +261,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
 
 namespace {
 
-void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, PassCounters& c, SolidLayers* solids) {
+void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLayers* solids) {
   const double h = job.meshSize;
   const double z = job.levelZ;
   job.sectionMapReady = 0;
@@ -388,7 +391,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     FromPolyList(polygons, job.meshRegionCount, job.meshRegionPointCounts, job.meshRegionX, job.meshRegionY,
                  MeshJob::kMeshRegions, MeshJob::kMeshRegionPoints);
   }
-  WritePolygons(meshDb, c.ringOffset, job.meshRegionCount, job.meshRegionPointCounts.data(), job.meshRegionX.data(),
+  writer.WritePolygons(c.ringOffset, job.meshRegionCount, job.meshRegionPointCounts.data(), job.meshRegionX.data(),
                 job.meshRegionY.data());
   c.ringOffset += job.meshRegionCount;
 
@@ -413,7 +416,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
   }
   const int slabRegions = FlattenPropertyRegions(job);
   BuildSectionTable(job);
-  WriteSections(meshDb, job.sectionCount, job.sectionThickness.data(), job.sectionElevation.data());
+  writer.WriteSections(job.sectionCount, job.sectionThickness.data(), job.sectionElevation.data());
   SortRegionsByDepth(job);
 
   // Constraint points and the level segment list.
@@ -697,7 +700,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, zorDAODatabase* meshDb, Pa
     int count = n;
     GridMesher::CompactMarkedEntries(count, owners.data(), job.levelPileX.data(), job.levelPileY.data(),
                                      job.levelPileAngle.data(), job.levelPileKind.data(), job.levelPileLength.data());
-    WritePiles(meshDb, count, owners.data(), job.levelPileX.data(), job.levelPileY.data(), job.levelPileKind.data(),
+    writer.WritePiles(count, owners.data(), job.levelPileX.data(), job.levelPileY.data(), job.levelPileKind.data(),
                job.levelPileAngle.data(), job.levelPileLength.data());
     c.piles = count;
     job.levelPileCount = count;

@@ -1,13 +1,24 @@
 // Writers of the mesh tables ("JXW_FBJ_POLY0", "JXW_BZB", "Elem_*", "Pile_All", "NUMS_ALL").
 #include "MeshTableWriter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "MeshJob.h"
 #include "dao/zorDAOAppender.h"
 #include "dao/zorDAODatabase.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -55,11 +66,12 @@ int NodeOwnerColumn(int code) {
   return code;
 }
 
-void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
-                                 const double* z) {
-  const wchar_t* owner = m_pass == 1 ? L"nIn_Poly" : L"nZhiZuo";
-  const bool elevation = g_writeNodeElevation != 0;
-  TableAppender t(m_db, L"Elem_Point",
+namespace {
+
+void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const int* polygons, const int* owners,
+                const double* x, const double* y, const double* z) {
+  const wchar_t* owner = pass == 1 ? L"nIn_Poly" : L"nZhiZuo";
+  TableAppender t(db, L"Elem_Point",
                   elevation ? std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y", L"pt0_z"}
                             : std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y"});
   for (int i = 1; i <= count; ++i) {
@@ -73,10 +85,10 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
   }
 }
 
-void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
-                                 const int* beams, const int* grids, const int* strips) {
-  TableAppender t(m_db, L"Elem_Brim",
-                  m_pass == 1
+void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const int* end, const int* polygons,
+                const int* owners, const int* beams, const int* grids) {
+  TableAppender t(db, L"Elem_Brim",
+                  pass == 1
                       ? std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid", L"nIn_Poly",
                                                               L"nHouJiaoDai"}
                       : std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid"});
@@ -90,20 +102,19 @@ void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, co
     if (grid == -2) grid = -1;
     else if (grid == 9999) grid = 10000;
     t.Int(grid);
-    if (m_pass == 1) {
+    if (pass == 1) {
       t.Int(PolygonColumn(owners[i]));
-      (void)strips;
       t.Single(-1.0);  // edges carry no post-cast-strip mark
     }
     t.End();
   }
 }
 
-void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const int* n3, const int* n4,
-                                  const int* polygons, const int* owners, const int* sections, const int* strips,
-                                  const double* surface, const double* dead, const double* live) {
-  TableAppender t(m_db, L"Elem_Data",
-                  m_pass == 1 ? std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
+void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
+                 const int* polygons, const int* owners, const int* sections, const int* strips,
+                 const double* surface, const double* dead, const double* live) {
+  TableAppender t(db, L"Elem_Data",
+                  pass == 1 ? std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                                                       L"nPoly", L"nSection", L"fPadd", L"fLoad_Dead",
                                                                       L"fLoad_Live", L"nIn_Poly", L"nRaft_CT_DJ",
                                                                       L"nHouJiaoDai"}
@@ -121,7 +132,7 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
     t.Double(surface[i]);
     t.Double(dead[i]);
     t.Double(live[i]);
-    if (m_pass == 1) {
+    if (pass == 1) {
       t.Int(PolygonColumn(owners[i]));
       t.Int(owners[i]);
       t.Single(strips[i] == 1 ? 1.0 : -1.0);
@@ -133,10 +144,10 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
   }
 }
 
-void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons, int outlines, int piles,
-                                  int sections) {
-  TableAppender t(m_db, L"NUMS_ALL",
-                  m_pass == 1 ? std::initializer_list<const wchar_t*>{L"Nums_Elem_Point", L"Nums_Elem_Brim",
+void StoreCounts(zorDAODatabase* db, int pass, int nodes, int edges, int plates, int polygons, int outlines, int piles,
+                 int sections) {
+  TableAppender t(db, L"NUMS_ALL",
+                  pass == 1 ? std::initializer_list<const wchar_t*>{L"Nums_Elem_Point", L"Nums_Elem_Brim",
                                                                       L"Nums_Elem_Data", L"NPOLY", L"KBHB", L"Nums_Pile",
                                                                       L"Nums_GD_Sect"}
                               : std::initializer_list<const wchar_t*>{L"Nums_Elem_Point", L"Nums_Elem_Brim",
@@ -147,12 +158,14 @@ void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons
   t.Int(plates);
   t.Int(polygons);
   t.Int(outlines);
-  if (m_pass == 1) {
+  if (pass == 1) {
     t.Int(piles);
     t.Int(sections);
   }
   t.End();
 }
+
+}  // namespace
 
 void WritePolygons(zorDAODatabase* db, int offset, int count, const int* sizes, const double* x, const double* y) {
   TableAppender t(db, L"JXW_FBJ_POLY0", {L"iPoly", L"NBJS", L"LIBX", L"LIBY"});
@@ -193,4 +206,151 @@ void WritePiles(zorDAODatabase* db, int count, const int* owners, const double* 
     t.Single(lengths[k]);
     t.End();
   }
+}
+
+// Stores run in the order posted on one thread; the first exception is kept for Finish.
+class MeshTableWriter::Queue {
+ public:
+  Queue() : m_thread([this] { Serve(); }) {}
+  ~Queue() { Stop(); }
+  void Post(std::function<void()> store) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_stores.push_back(std::move(store));
+    m_wake.notify_one();
+  }
+  // Waits for every store posted; the first that failed, if one did.
+  std::exception_ptr Stop() {
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      m_stop = true;
+      m_wake.notify_one();
+    }
+    if (m_thread.joinable()) m_thread.join();
+    return std::exchange(m_failed, nullptr);
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+      m_wake.wait(hold, [this] { return m_stop || !m_stores.empty(); });
+      if (m_stores.empty()) return;
+      std::function<void()> store = std::move(m_stores.front());
+      m_stores.pop_front();
+      hold.unlock();
+      try {
+        if (!m_failed) store();
+      } catch (...) {
+        m_failed = std::current_exception();
+      }
+      hold.lock();
+    }
+  }
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  std::deque<std::function<void()>> m_stores;
+  bool m_stop = false;
+  std::exception_ptr m_failed;
+  std::thread m_thread;
+};
+
+namespace {
+
+// Elements 0 .. count of a 1-based array.
+template <class T>
+std::vector<T> Copy(const T* values, int count) {
+  if (values == nullptr) return {};
+  return std::vector<T>(values, values + std::max(count, 0) + 1);
+}
+
+}  // namespace
+
+MeshTableWriter::MeshTableWriter() = default;
+
+MeshTableWriter::~MeshTableWriter() {
+  try {
+    Finish();
+  } catch (...) {
+    // an unwinding mesh has its own failure
+  }
+}
+
+void MeshTableWriter::StartBackground() {
+  if (m_queue || ProcessThreadCount() < 2) return;
+  try {
+    m_queue = std::make_unique<Queue>();
+  } catch (const std::system_error&) {
+    // no thread to spare: the rows are stored as written
+  }
+}
+
+void MeshTableWriter::Finish() {
+  if (!m_queue) return;
+  std::unique_ptr<Queue> q = std::move(m_queue);
+  if (std::exception_ptr failed = q->Stop()) std::rethrow_exception(failed);
+}
+
+void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
+                                 const double* z) {
+  const bool elevation = g_writeNodeElevation != 0;
+  if (!m_queue) return StoreNodes(m_db, m_pass, elevation, count, polygons, owners, x, y, z);
+  m_queue->Post([db = m_db, pass = m_pass, elevation, count, p = Copy(polygons, count), o = Copy(owners, count),
+                 x = Copy(x, count), y = Copy(y, count), z = Copy(z, count)] {
+    StoreNodes(db, pass, elevation, count, p.data(), o.data(), x.data(), y.data(), z.data());
+  });
+}
+
+void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
+                                 const int* beams, const int* grids, const int*) {
+  if (!m_queue) return StoreEdges(m_db, m_pass, count, start, end, polygons, owners, beams, grids);
+  m_queue->Post([db = m_db, pass = m_pass, count, s = Copy(start, count), e = Copy(end, count),
+                 p = Copy(polygons, count), o = Copy(owners, count), b = Copy(beams, count), g = Copy(grids, count)] {
+    StoreEdges(db, pass, count, s.data(), e.data(), p.data(), o.data(), b.data(), g.data());
+  });
+}
+
+void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const int* n3, const int* n4,
+                                  const int* polygons, const int* owners, const int* sections, const int* strips,
+                                  const double* surface, const double* dead, const double* live) {
+  if (!m_queue)
+    return StorePlates(m_db, m_pass, count, n1, n2, n3, n4, polygons, owners, sections, strips, surface, dead, live);
+  m_queue->Post([db = m_db, pass = m_pass, count, a = Copy(n1, count), b = Copy(n2, count), c = Copy(n3, count),
+                 d = Copy(n4, count), p = Copy(polygons, count), o = Copy(owners, count), s = Copy(sections, count),
+                 t = Copy(strips, count), f = Copy(surface, count), g = Copy(dead, count), q = Copy(live, count)] {
+    StorePlates(db, pass, count, a.data(), b.data(), c.data(), d.data(), p.data(), o.data(), s.data(), t.data(),
+                f.data(), g.data(), q.data());
+  });
+}
+
+void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons, int outlines, int piles,
+                                  int sections) {
+  if (!m_queue) return StoreCounts(m_db, m_pass, nodes, edges, plates, polygons, outlines, piles, sections);
+  m_queue->Post([=, db = m_db, pass = m_pass] {
+    StoreCounts(db, pass, nodes, edges, plates, polygons, outlines, piles, sections);
+  });
+}
+
+void MeshTableWriter::WritePolygons(int offset, int count, const int* sizes, const double* x, const double* y) {
+  if (!m_queue) return ::WritePolygons(m_db, offset, count, sizes, x, y);
+  int points = 0;
+  for (int k = 1; k <= count; ++k) points += sizes[k];
+  m_queue->Post([db = m_db, offset, count, n = Copy(sizes, count), x = Copy(x, points), y = Copy(y, points)] {
+    ::WritePolygons(db, offset, count, n.data(), x.data(), y.data());
+  });
+}
+
+void MeshTableWriter::WriteSections(int count, const double* thickness, const double* elevation) {
+  if (!m_queue) return ::WriteSections(m_db, count, thickness, elevation);
+  m_queue->Post([db = m_db, count, t = Copy(thickness, count), e = Copy(elevation, count)] {
+    ::WriteSections(db, count, t.data(), e.data());
+  });
+}
+
+void MeshTableWriter::WritePiles(int count, const int* owners, const double* x, const double* y, const int* kinds,
+                                 const double* angles, const double* lengths) {
+  if (!m_queue) return ::WritePiles(m_db, count, owners, x, y, kinds, angles, lengths);
+  m_queue->Post([db = m_db, count, o = Copy(owners, count), x = Copy(x, count), y = Copy(y, count),
+                 k = Copy(kinds, count), a = Copy(angles, count), l = Copy(lengths, count)] {
+    ::WritePiles(db, count, o.data(), x.data(), y.data(), k.data(), a.data(), l.data());
+  });
 }

@@ -1,15 +1,28 @@
 #pragma once
 // Writers of the mesh tables. Internal numbers run from 1; the tables number rows from 0.
+#include <memory>
 
 class zorDAODatabase;
 
 /// Writes the element tables of one pass into its open mesh database.
 class MeshTableWriter {
  public:
+  MeshTableWriter();
+  ~MeshTableWriter();
+  MeshTableWriter(const MeshTableWriter&) = delete;
+  MeshTableWriter& operator=(const MeshTableWriter&) = delete;
+
   void SetDatabase(zorDAODatabase* db, int pass) {
     m_db = db;
     m_pass = pass;
   }
+  /// From here to Finish the rows are stored on a thread of their own, in the order written, when
+  /// the process has threads to spare: the values are copied, and the database is not to be used
+  /// elsewhere meanwhile. Without threads to spare the rows are stored as they are written.
+  void StartBackground();
+  /// Waits for the rows written so far to be stored (their failures are then on the database).
+  void Finish();
+
   /// "Elem_Point": polygon numbers, owner codes (pass 1) or support marks (pass 2), x, y, z (z only
   /// while writeNodeElevation is on).
   void WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
@@ -23,10 +36,17 @@ class MeshTableWriter {
                    const double* dead, const double* live);
   /// "NUMS_ALL"; piles and sections are written in pass 1 only.
   void WriteCounts(int nodes, int edges, int plates, int polygons, int outlines, int piles, int sections);
+  /// The tables below, in turn with the others.
+  void WritePolygons(int offset, int count, const int* sizes, const double* x, const double* y);
+  void WriteSections(int count, const double* thickness, const double* elevation);
+  void WritePiles(int count, const int* owners, const double* x, const double* y, const int* kinds,
+                  const double* angles, const double* lengths);
 
  private:
+  class Queue;
   zorDAODatabase* m_db = nullptr;
   int m_pass = 1;
+  std::unique_ptr<Queue> m_queue;
 };
 
 /// "JXW_FBJ_POLY0": polygons numbered on from `offset`.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "dao/AccessSql.h"
 #include "dao/zorDAORecordset.h"
@@ -14,10 +15,15 @@
 
 namespace {
 
-// Database objects open per file of the process.
+// Database objects open per file of the process; objects used on different threads (each by one)
+// take the lock to look at it.
 std::map<std::string, std::set<zorDAODatabase*>>& OpenFiles() {
   static std::map<std::string, std::set<zorDAODatabase*>> files;
   return files;
+}
+std::mutex& OpenFilesLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 }  // namespace
@@ -65,6 +71,7 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   char* real = ::realpath(file.c_str(), nullptr);
   m_file = real ? real : file;
   std::free(real);
+  std::lock_guard<std::mutex> hold(OpenFilesLock());
   OpenFiles()[m_file].insert(this);
   m_lastError.clear();
   return TRUE;
@@ -105,6 +112,7 @@ void zorDAODatabase::CommitPending() {
 }
 
 void zorDAODatabase::SettleOthers() {
+  std::lock_guard<std::mutex> hold(OpenFilesLock());
   auto it = OpenFiles().find(m_file);
   if (it == OpenFiles().end()) return;
   for (zorDAODatabase* other : it->second)
@@ -131,6 +139,7 @@ void zorDAODatabase::Close() {
   CommitPending();
   sqlite3_close_v2(m_db);
   m_db = nullptr;
+  std::lock_guard<std::mutex> hold(OpenFilesLock());
   auto it = OpenFiles().find(m_file);
   if (it != OpenFiles().end()) {
     it->second.erase(this);

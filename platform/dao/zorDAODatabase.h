@@ -6,9 +6,9 @@
 // When another database object of the process reads or writes the same file, the pending
 // writes are committed first, so that it neither waits for them nor reads around them.
 // A database object, its recordsets and appenders are used by one thread at a time (their state
-// and the process's list of open files have no lock), so the connection is opened without the
-// engine's own locking; a thread that reads beside it opens a connection of its own
-// (zorDAOTableCells::FetchFile).
+// has no lock), so the connection is opened without the engine's own locking; a thread that reads
+// beside it opens a connection of its own (zorDAOTableCells::FetchFile), and one that writes through
+// it meanwhile has it to itself (MeshTableWriter's thread).
 #include <set>
 #include <string>
 #include <utility>

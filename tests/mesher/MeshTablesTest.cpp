@@ -1,7 +1,13 @@
 // Mesh-table numbering and writing, and the extrusion into solid layers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "MeshTableWriter.h"
 #include "MesherTestSupport.h"
@@ -72,6 +78,78 @@ TEST(MeshTables, RowsOfPolygonsNodesAndCounts) {
   EXPECT_EQ(c.GetFieldValue(L"Nums_Elem_Point").ToInt64(), 2);
   EXPECT_EQ(c.GetFieldValue(L"NPOLY").ToInt64(), 7);
   EXPECT_EQ(c.GetFieldValue(L"Nums_GD_Sect").ToInt64(), 10);
+}
+
+namespace {
+
+std::string Bytes(const std::wstring& path) {
+  std::ifstream in(ToNativePath(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes a small pass through the writer on `threads` threads; the sections' table is gone, so that
+// one table's rows fail. Returns the failures, the last failure text and the file.
+struct Written {
+  int failures = 0;
+  std::wstring lastError;
+  std::string bytes;
+};
+Written WriteOn(const char* threads) {
+  const std::wstring path = FreshMeshDb(std::string("background-") + threads, "ZIZAZEDU02.mdb");
+  const char* was = std::getenv("VEZA_THREADS");
+  const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
+  ::setenv("VEZA_THREADS", threads, 1);
+  Written out;
+  {
+    meshtest::OpenDb m(path);
+    EXPECT_TRUE(m.db.Execute(L"drop table JXW_BZB"));
+    g_writeNodeElevation = 1;
+    constexpr int n = 300;  // several groups of rows a table
+    std::vector<int> a(n + 1), b(n + 1), minus(n + 1, -1);
+    std::vector<double> x(n + 1), y(n + 1);
+    for (int i = 1; i <= n; ++i) {
+      a[i] = i;
+      b[i] = i % n + 1;
+      x[i] = 500.0 * i;
+      y[i] = 0.25 * i;
+    }
+    const int sizes[2] = {0, n};
+    MeshTableWriter w;
+    w.SetDatabase(&m.db, 1);
+    w.StartBackground();
+    w.WritePolygons(0, 1, sizes, x.data(), y.data());
+    w.WriteSections(n, x.data(), y.data());  // refused: no such table
+    for (int round = 0; round < 2; ++round) {
+      w.WriteNodes(n, a.data(), b.data(), x.data(), y.data(), y.data());
+      w.WriteEdges(n, a.data(), b.data(), a.data(), b.data(), minus.data(), a.data(), minus.data());
+      w.WritePlates(n, a.data(), b.data(), a.data(), minus.data(), a.data(), b.data(), a.data(), b.data(), x.data(),
+                    y.data(), x.data());
+      for (int i = 1; i <= n; ++i) x[i] += 1.0;  // the values copied, not looked at later
+    }
+    w.WritePiles(n, a.data(), x.data(), y.data(), b.data(), y.data(), x.data());
+    w.Finish();
+    w.WriteCounts(2 * n, 2 * n, 2 * n, 1, 1, n, 0);
+    g_writeNodeElevation = 0;
+    m.db.Close();
+    out.failures = m.db.FailureCount();
+    out.lastError = m.db.GetLastErrorText();
+  }
+  if (before) ::setenv("VEZA_THREADS", before->c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+  out.bytes = Bytes(path);
+  return out;
+}
+
+}  // namespace
+
+TEST(MeshTables, RowsStoredOnTheirOwnThreadAsInTurn) {
+  const Written inTurn = WriteOn("1"), beside = WriteOn("4");
+  EXPECT_EQ(inTurn.failures, 301);  // the insert, then each of its 300 rows
+  EXPECT_EQ(beside.failures, inTurn.failures);
+  EXPECT_EQ(beside.lastError, inTurn.lastError);
+  EXPECT_NE(inTurn.lastError.find(L"JXW_BZB"), std::wstring::npos);
+  EXPECT_TRUE(beside.bytes == inTurn.bytes);
+  EXPECT_GT(inTurn.bytes.size(), 0u);
 }
 
 TEST(SolidLayers, LevelsWithinThreeMillimetresAreOne) {
