@@ -86,6 +86,29 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
   return same;
 }
 
+constexpr UINT kWriteBackStep = 4u << 20;
+
+// A file whose write-back to disk is started every few MiB as its bytes are written, and for the
+// rest when it is complete, so that the disk works while the rest is stored.
+class WriteBackFile : public CFile {
+ public:
+  explicit WriteBackFile(bool on) : m_on(on) {}
+  void Write(const void* data, UINT count) override {
+    CFile::Write(data, count);
+    m_pending += count;
+    if (m_pending >= kWriteBackStep) WriteBack();
+  }
+  void WriteBack() {
+    if (!m_on || m_pending == 0) return;
+    m_pending = 0;
+    StartWriteBack();
+  }
+
+ private:
+  const bool m_on;
+  UINT m_pending = 0;
+};
+
 }  // namespace
 
 KeepUnchangedResultFiles::KeepUnchangedResultFiles() { ++g_keepUnchanged; }
@@ -116,7 +139,10 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   if (g_keepUnchanged > 0 && HoldsAlready(path, body)) return 1;
   // Written beside the file and renamed over it when complete: a failed write leaves the last file.
   const CString temp = TempPathBeside(path.GetString()).c_str();
-  CFile file;
+  // Replacing a file makes the file system write the new one out at the rename: started as the bytes
+  // are written instead.
+  const DWORD attributes = GetFileAttributesW(path.GetString());
+  WriteBackFile file(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
   CFileException cause;
   if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause)) {
     RemoveTempFile(temp);
@@ -129,6 +155,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     ar.m_strFileName = path;
     body(ar);
     ar.Close();
+    file.WriteBack();
   } catch (CException* e) {
     reason = WriteFailureReason(e);
     e->Delete();

@@ -2,6 +2,8 @@
 // fit the model, and a footing's results written and read back.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "ArchiveBytes.h"
+#include "classlib/CFile.h"
 #include "hostapi/VezaHost.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
@@ -367,6 +370,51 @@ TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLas
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
     files += e.path().filename() == "dravo.result" ? 0 : 1;
   EXPECT_EQ(files, 0);
+}
+
+// A file that replaces another has its write-back started as its bytes are written: every 4 MiB (here
+// on the thread that writes the node runs) and at the end. A write-back the system refuses fails the
+// save naming the file and the reason, and the last file stays whole with nothing beside it. A new
+// file is left to the system: the same refusal does not touch its save.
+TEST_F(ResultArchiveTest, WriteBackThatTheSystemRefusesFailsTheSaveAndKeepsTheLastFile) {
+  ASSERT_EQ(SaveDravoResult(), 1);
+  const std::string last = m_project.read(kResult);
+  // 100 + 126 * 36000 bytes: one write-back inside the node runs (past 4 MiB), one at the end.
+  for (int i = 0; i < 36000; ++i) {
+    CFeaPoint* p = new CFeaPoint();
+    p->m_aCaseResult.Add(new CFeaPointResult());
+    m_model.m_aFeaPoint.Add(p);
+  }
+  static std::atomic<int> calls{0}, refuseAt{0};
+  auto* const system = g_pfnStartWriteBack;
+  g_pfnStartWriteBack = [](int) { return ++calls == refuseAt ? EIO : 0; };
+  const int failures = ResultWriteFailures();
+  for (const char* threads : {"1", "2", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    for (int at : {1, 2}) {
+      calls = 0;
+      refuseAt = at;
+      EXPECT_EQ(SaveDravoResult(), -1) << threads << " " << at;
+      EXPECT_EQ(calls, at) << threads << " " << at;
+      EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.result写入失败：Input/output error"),
+                std::wstring::npos)
+          << threads << " " << at;
+      EXPECT_TRUE(m_project.read(kResult) == last) << threads << " " << at;
+    }
+  }
+  EXPECT_EQ(ResultWriteFailures(), failures + 6);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
+    files += e.path().filename() == "dravo.result" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+  std::filesystem::remove(m_project.native() + "/" + kResult);
+  calls = 0;
+  refuseAt = 1;
+  EXPECT_EQ(SaveDravoResult(), 1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(m_project.read(kResult).size(), 100u + 36000u * 126u);
+  ::unsetenv("VEZA_THREADS");
+  g_pfnStartWriteBack = system;
 }
 
 // A save that repeats the last one leaves the file as it is (the same inode: no file was written in
