@@ -1,6 +1,7 @@
 #include "resultdb/JcSQLiteDB.h"
 
 #include <array>
+#include <memory>
 
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
@@ -8,6 +9,7 @@
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
+#include "winapi/FileApi.h"
 
 const wchar_t* const kJcDbFileName = L"dravo_1.vdb";
 
@@ -181,7 +183,44 @@ bool CheckJcSQLiteDBVersion() {
   return jcdb::CheckVdbVersion(db, db.m_strPath, kDesignResultLayout);
 }
 
+namespace {
+
+// The design results written ahead of their save: into a new database, while no file is there.
+std::unique_ptr<JcSQLiteDB> g_prepared;
+
+bool DesignFileThere() {
+  std::wstring path;
+  if (jcdb::SetVdbPath(path, kDesignResultLayout) != 0) return false;
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+void PrepareJcSQLiteDB() {
+  DropPreparedJcSQLiteDB();
+  if (g_pCurModel == nullptr || DesignFileThere()) return;
+  auto db = std::make_unique<JcSQLiteDB>();
+  db->m_strPath.clear();
+  if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
+  // A failure here is left to the save, which meets it again and reports it in its place.
+  if (db->SaveAllTables() != 0) {
+    db->CloseDB(0);
+    return;
+  }
+  g_prepared = std::move(db);
+}
+
+void DropPreparedJcSQLiteDB() {
+  if (g_prepared != nullptr) g_prepared->CloseDB(0);
+  g_prepared.reset();
+}
+
 int SaveJcSQLiteDB() {
+  std::unique_ptr<JcSQLiteDB> ready = std::move(g_prepared);
+  if (ready != nullptr && g_pCurModel != nullptr && !DesignFileThere())
+    return jcdb::FinishVdb(*ready, ready->m_strPath, kDesignResultLayout);
+  if (ready != nullptr) ready->CloseDB(0);
+  ready.reset();
   if (g_pCurModel != nullptr) CheckJcSQLiteDBVersion();
   JcSQLiteDB db;
   return jcdb::SaveVdb(db, db.m_strPath, kDesignResultLayout, [&](std::wstring& failed) {

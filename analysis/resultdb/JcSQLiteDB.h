@@ -150,3 +150,10 @@ bool CheckJcSQLiteDBVersion();
 /// The whole cycle: version check, open, all tables, close with backup. 0 on success, else the
 /// error code of the open, of the first failing writer or of the backup; the file is then left as it was.
 int SaveJcSQLiteDB();
+/// Writes the design results of the run being saved into memory ahead of their save, while the files
+/// saved before them go to disk; the next SaveJcSQLiteDB then only copies them to their file (while
+/// there is still no file; else it saves as usual). A failure here writes and reports nothing: the save
+/// meets it again.
+void PrepareJcSQLiteDB();
+/// Discards what PrepareJcSQLiteDB wrote.
+void DropPreparedJcSQLiteDB();

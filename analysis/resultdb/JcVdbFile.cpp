@@ -195,8 +195,13 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
     FailResultWrite(text);
     return rc;
   }
+  return FinishVdb(db, path, layout);
+}
+
+int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  CString text;
   SetLastError(ERROR_SUCCESS);
-  rc = CloseVdb(db, path, 1, layout);
+  const int rc = CloseVdb(db, path, 1, layout);
   if (rc != 0) {
     CString folder;
     GetResultPath(folder);

@@ -35,5 +35,7 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 /// A failed open, writer or copy is reported with the table and code and leaves the file as it was.
 int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
             const std::function<int(std::wstring& failedTable)>& writers);
+/// The copy at close of an opened and written database, reported as SaveVdb reports it.
+int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 
 }  // namespace jcdb

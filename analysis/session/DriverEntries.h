@@ -14,6 +14,10 @@ UINT AnalysisWorker(LPVOID context);
 void RedesignRaftStrips();
 /// Writes the drawing-model database "dravo.vdb".
 int SaveJcSqlDB();
+/// The design-result database of the run being saved, written into memory ahead of its save, and
+/// discarded (resultdb/JcSQLiteDB.h).
+void PrepareJcSQLiteDB();
+void DropPreparedJcSQLiteDB();
 /// Drawing-stage export of the plate reinforcement contours of one direction and face.
 int DrawPjZud(int index, double* out);
 /// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in

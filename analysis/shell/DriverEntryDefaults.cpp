@@ -27,6 +27,10 @@ __attribute__((weak)) void RedesignRaftStrips() { Missing(L"筏板板带配筋")
 
 __attribute__((weak)) int SaveJcSqlDB() { return 0; }
 
+__attribute__((weak)) void PrepareJcSQLiteDB() {}
+
+__attribute__((weak)) void DropPreparedJcSQLiteDB() {}
+
 __attribute__((weak)) int DrawPjZud(int, double*) {
   Missing(L"施工图导出");
   return 0;

@@ -274,7 +274,8 @@ void BearingStage(bool classic) {
 }
 
 // Each archive replaces its file whole; the reports, drawings and result databases of the last run go
-// only once they are all written (a failed save keeps them: the run then fails).
+// only once they are all written (a failed save keeps them: the run then fails). The design results
+// are worked out while the archives go to disk; their file is still written last, after the run.
 void SavingStage(bool classic) {
   OpenStage(L"保存计算结果", L"保存计算结果");
   const int writeFailures = ResultWriteFailures();
@@ -288,8 +289,10 @@ void SavingStage(bool classic) {
   SaveDravoPre();
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
+    PrepareJcSQLiteDB();
     SaveJcSqlDB();
   }
+  if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
   CloseStage();
 }
@@ -302,6 +305,7 @@ bool EndFailed(const CString& reason) {
 }
 
 bool RunDriver(bool classic) {
+  DropPreparedJcSQLiteDB();
   ClearEngineFailure();
   g_bStoredResultsReplaced = 0;
   const int writeFailures = ResultWriteFailures();

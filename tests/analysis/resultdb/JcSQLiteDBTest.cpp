@@ -355,6 +355,52 @@ TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
   EXPECT_TRUE(fs::is_directory(File()));
 }
 
+// Design results written ahead of their save: the next save copies them to the file, byte for byte
+// what a save without them writes. A file that appeared in between, or a discarded copy, leaves the
+// save to write the model as it is then.
+TEST_F(ResultDbTest, ResultsWrittenAheadAreWhatTheSaveWouldWrite) {
+  RaftProject();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  const std::string plain = ReadBytes(File());
+  fs::remove(File());
+  PrepareJcSQLiteDB();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  EXPECT_EQ(ReadBytes(File()), plain);
+  const auto fak = [&] { return Db(File()).One("SELECT PareValue FROM tblAllCalPara WHERE ParaName='fak'"); };
+  EXPECT_EQ(fak(), "180.0");
+  for (const bool appeared : {true, false}) {
+    fs::remove(File());
+    M().m_pCalPara->fk = 180.0;
+    PrepareJcSQLiteDB();
+    M().m_pCalPara->fk = 250.0;
+    if (appeared)
+      std::ofstream(File(), std::ios::binary) << plain;
+    else
+      DropPreparedJcSQLiteDB();
+    ASSERT_EQ(SaveJcSQLiteDB(), 0) << appeared;
+    EXPECT_EQ(fak(), "250.0") << appeared;
+  }
+}
+
+// A copy the folder refuses fails as the save without results written ahead fails, message and code.
+TEST_F(ResultDbTest, ResultsWrittenAheadThatCannotBeCopiedFailAsTheSave) {
+  fs::create_directories(m_tmp / "p");
+  std::ofstream(Result()) << "x";
+  SetProjectPath(CString(ToWindowsPath((m_tmp / "p").string()).c_str()));
+  std::vector<std::wstring> logs[2];
+  int rc[2] = {};
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    m_log.clear();
+    if (ahead == 1) PrepareJcSQLiteDB();
+    rc[ahead] = SaveJcSQLiteDB();
+    logs[ahead] = m_log;
+  }
+  EXPECT_NE(rc[1], 0);
+  EXPECT_EQ(rc[1], rc[0]);
+  EXPECT_EQ(logs[1], logs[0]);
+  EXPECT_TRUE(fs::is_regular_file(Result()));
+}
+
 TEST_F(ResultDbTest, NoModelOrNoProjectIsAFailureWithAMessage) {
   SetProjectPath(CString());
   EXPECT_NE(SaveJcSQLiteDB(), 0);
