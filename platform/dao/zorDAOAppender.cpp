@@ -91,13 +91,11 @@ void zorDAOAppender::Double(int k, double v) { Set(k, Source::Double, 0, v); }
 
 void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
   if (!m_insert) return;
-  std::string err;
-  if (k < 0 || k >= static_cast<int>(m_columns.size())) {
-    err = "column position " + std::to_string(k) + " out of range";
-  } else {
-    Cell& out = m_cells[m_taken * m_columns.size() + static_cast<std::size_t>(k)];
-    const AccessType type = m_columns[static_cast<std::size_t>(k)].type;
-    // The usual cases first, as Convert makes them: a long into a long, a number into a real.
+  // The usual cases first, as Convert makes them: a long into a long, a number into a real.
+  if (k >= 0 && k < static_cast<int>(m_columns.size())) {
+    const std::size_t at = static_cast<std::size_t>(k);
+    Cell& out = m_cells[m_taken * m_columns.size() + at];
+    const AccessType type = m_columns[at].type;
     bool done = true;
     if (type == AccessType::Long && src == Source::Int) {
       out.kind = Cell::Int;
@@ -107,14 +105,26 @@ void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
       out.kind = Cell::Real;
       out.d = type == AccessType::Single ? static_cast<float>(d) : d;
     } else {
-      done = Convert(k, src, iv, dv, out, err);
+      done = false;
     }
     if (done) {
-      char& set = m_set[static_cast<std::size_t>(k)];
-      m_setCount += set == 0;
-      set = 1;
+      m_setCount += m_set[at] == 0;
+      m_set[at] = 1;
       return;
     }
+  }
+  SetOther(k, src, iv, dv);
+}
+
+void zorDAOAppender::SetOther(int k, Source src, std::int64_t iv, double dv) {
+  std::string err;
+  if (k < 0 || k >= static_cast<int>(m_columns.size())) {
+    err = "column position " + std::to_string(k) + " out of range";
+  } else if (Convert(k, src, iv, dv, m_cells[m_taken * m_columns.size() + static_cast<std::size_t>(k)], err)) {
+    m_setCount += m_set[static_cast<std::size_t>(k)] == 0;
+    m_set[static_cast<std::size_t>(k)] = 1;
+    return;
+  } else {
     err = WideToUtf8(m_columns[static_cast<std::size_t>(k)].name) + ": " + err;
   }
   if (m_error.empty()) m_error = err;

@@ -58,6 +58,7 @@ class zorDAOAppender {
   };
   enum class Source : std::uint8_t { Int, Single, Double };
   void Set(int k, Source src, std::int64_t iv, double dv);
+  void SetOther(int k, Source src, std::int64_t iv, double dv);
   bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err);
   void BindRow(sqlite3_stmt* st, int first, std::size_t row) const;
   void Reset(sqlite3_stmt* st) const;
