@@ -313,9 +313,18 @@ struct PlanarPre {
 /// in turn with what the lines before it decide (numbering, duplicates, the current case).
 struct PreLine {
     const char* at = nullptr;               // first character of the trimmed line
+    uint32_t length = 0;                    // of the trimmed line
+    uint32_t line = 0;                      // line of the piece, from 0
     Block block = Block::None;
     bool ok = false;                        // false: the line is read again in turn (and fails there)
     std::variant<FeaNode, FeaSpring, PlanarPre, NodeLoadPre> value;
+};
+
+/// One piece of a window read ahead.
+struct PrePiece {
+    std::vector<PreLine> lines;             // its bulk data lines
+    std::vector<uint32_t> starts;           // start of every line, from the piece's start
+    bool plain = true;                      // only bulk lines of its first block, all read whole
 };
 
 bool ReadAhead(Block b) { return b == Block::Node || b == Block::Spring || b == Block::Planar || b == Block::NodeLoad; }
@@ -474,6 +483,8 @@ private:
 
     void Keyword(std::string_view line);
     void Data(std::string_view line);
+    /// The entity of the data line in m_tok, or of pre (read ahead for the current block).
+    void Entry(std::string_view line, const PreLine* pre);
     void Resolve();
 
     // What one line of the bulk blocks gives by itself (from m_tok); throws FeaInputError.
@@ -541,14 +552,18 @@ private:
     /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
     void ReserveBulk(std::string_view text, size_t from);
     /// Reads the bulk data lines of piece k of a window ahead into out.
-    void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, std::vector<PreLine>& out) const;
+    void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, PrePiece& out) const;
     /// The lines of text [from, to) in turn.
     void Lines(std::string_view text, size_t from, size_t to);
+    /// The lines of a plain piece read ahead, in turn, from what was read.
+    void PlainLines(const PrePiece& piece, size_t from);
+    /// The window's lines in turn, the plain pieces read ahead from what was read.
+    void WindowLines(std::string_view text, const WindowPlan& plan, size_t from, size_t to);
     /// The line read ahead that starts at `at`, when it was read whole for the current block.
     const PreLine* TakePre(const char* at)
     {
         while (m_prePiece < m_pre.size()) {
-            const std::vector<PreLine>& v = m_pre[m_prePiece];
+            const std::vector<PreLine>& v = m_pre[m_prePiece].lines;
             if (m_preNext >= v.size()) {
                 ++m_prePiece;
                 m_preNext = 0;
@@ -623,7 +638,7 @@ private:
     std::vector<PendingIntLine> m_intLines;
     std::vector<int> m_partialList;
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
-    std::vector<std::vector<PreLine>> m_pre;  // lines read ahead, per piece of the window
+    std::vector<PrePiece> m_pre;              // lines read ahead, per piece of the window
     size_t m_prePiece = 0, m_preNext = 0;
     std::function<void(size_t)> m_done;       // told every kReport bytes how far the text is read
     size_t m_nextReport = 0;
@@ -752,20 +767,38 @@ WindowPlan PlanWindow(std::string_view text, size_t from, size_t to, int pieces,
     return p;
 }
 
-void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, std::vector<PreLine>& out) const
+void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, PrePiece& out) const
 {
     FeaModel scratchModel;
     Parser scratch(m_file, scratchModel);
     Block block = plan.start[k];
-    EachLine(text, plan.cut[k], plan.cut[k + 1], [&](std::string_view line) {
+    const size_t from = plan.cut[k], to = plan.cut[k + 1];
+    out.lines.clear();
+    out.starts.clear();
+    out.plain = ReadAhead(block);
+    out.lines.reserve((to - from) / 32 + 16);   // the writers' lines are longer
+    out.starts.reserve((to - from) / 32 + 16);
+    for (size_t at = from; at < to;) {
+        const char* nl = static_cast<const char*>(std::memchr(text.data() + at, '\n', to - at));
+        const size_t end = nl ? static_cast<size_t>(nl - text.data()) : to;
+        const std::string_view line = Trim(text.substr(at, end - at));
+        out.starts.push_back(static_cast<uint32_t>(at - from));
+        at = end + 1;
+        if (line.empty()) continue;
         const char* name = nullptr;
         if (line[0] == '*') {
             block = BlockOfKeyword(line, name);
-            return;
+            out.plain = false;
+            continue;
         }
-        if (!ReadAhead(block)) return;
-        PreLine& r = out.emplace_back();
+        if (!ReadAhead(block)) {
+            out.plain = false;
+            continue;
+        }
+        PreLine& r = out.lines.emplace_back();
         r.at = line.data();
+        r.length = static_cast<uint32_t>(line.size());
+        r.line = static_cast<uint32_t>(out.starts.size() - 1);
         r.block = block;
         scratch.m_lineText = line;
         Tokenize(line, scratch.m_tok, true);
@@ -782,8 +815,42 @@ void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k
             }
             r.ok = true;
         } catch (const FeaInputError&) {
+            out.plain = false;
         }
-    });
+    }
+}
+
+void Parser::PlainLines(const PrePiece& piece, size_t from)
+{
+    size_t next = 0;
+    for (uint32_t i = 0; i < piece.starts.size(); ++i) {
+        const size_t pos = from + piece.starts[i];
+        if (m_lineNo % kLineStep == 0) m_lineStart.push_back(pos);
+        if (m_done && pos >= m_nextReport) {
+            m_done(pos);
+            m_nextReport = pos + kReport;
+        }
+        ++m_lineNo;
+        if (next < piece.lines.size() && piece.lines[next].line == i) {
+            const PreLine& r = piece.lines[next++];
+            m_lineText = std::string_view(r.at, r.length);
+            Entry(m_lineText, &r);
+        }
+    }
+}
+
+void Parser::WindowLines(std::string_view text, const WindowPlan& plan, size_t from, size_t to)
+{
+    if (m_pre.empty()) {
+        Lines(text, from, to);
+        return;
+    }
+    for (size_t k = 0; k < m_pre.size(); ++k) {
+        m_prePiece = k;
+        m_preNext = 0;
+        if (m_pre[k].plain && m_block == plan.start[k]) PlainLines(m_pre[k], plan.cut[k]);
+        else Lines(text, plan.cut[k], plan.cut[k + 1]);
+    }
 }
 
 void Parser::Lines(std::string_view text, size_t pos, size_t to)
@@ -831,19 +898,23 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
     WindowPlan plan = threads >= 2 ? PlanWindow(text, from, to, pieces, m_block) : WindowPlan{};
     m_pre.assign(worth(from, to) ? static_cast<size_t>(pieces) : 0, {});
     if (!m_pre.empty()) RunParallel(pieces, 1, [&](int k) { ReadAheadPiece(text, plan, k, m_pre[k]); });
+    std::vector<PrePiece> spare;
     while (from < n) {
         const size_t nextTo = LineStartFrom(text, std::min(n, to + kWindow), n);
         WindowPlan next = threads >= 2 ? PlanWindow(text, to, nextTo, pieces, plan.end) : WindowPlan{};
-        std::vector<std::vector<PreLine>> nextPre(worth(to, nextTo) ? static_cast<size_t>(pieces) : 0);
+        // The lists of the window before last take the next one's lines (their room kept).
+        std::vector<PrePiece> nextPre = std::move(spare);
+        nextPre.resize(worth(to, nextTo) ? static_cast<size_t>(pieces) : 0);
         m_prePiece = m_preNext = 0;
         if (nextPre.empty()) {
-            Lines(text, from, to);
+            WindowLines(text, plan, from, to);
         } else {
             RunParallel(pieces + 1, 1, [&](int k) {
-                if (k == 0) Lines(text, from, to);
+                if (k == 0) WindowLines(text, plan, from, to);
                 else ReadAheadPiece(text, next, k - 1, nextPre[k - 1]);
             });
         }
+        spare = std::move(m_pre);
         m_pre = std::move(nextPre);
         from = to;
         to = nextTo;
@@ -961,6 +1032,11 @@ void Parser::Data(std::string_view line)
     }
     const PreLine* pre = TakePre(line.data());
     if (pre == nullptr) Tokenize(line, m_tok, m_block != Block::Partial);
+    Entry(line, pre);
+}
+
+void Parser::Entry(std::string_view line, const PreLine* pre)
+{
     FeaModel& m = m_model;
     switch (m_block) {
     case Block::Material: {
