@@ -528,7 +528,8 @@ void FeaSystem::NumberEquations(FeaLog& log)
         }
     }
     // Terms: equations directly, slaves through their masters (chains followed, loops cut).
-    std::vector<std::vector<DofTerm>> slaveTerms(ndof);
+    const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();
+    std::vector<std::vector<DofTerm>> slaveTerms(anySlave ? ndof : 0);
     std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
     std::function<void(size_t)> resolve = [&](size_t g) {
         if (state[g] == 2) return;

@@ -1514,7 +1514,7 @@ void Parser::Resolve()
     m.frames.shrink_to_fit();
     m.plates.shrink_to_fit();
     m.solids.shrink_to_fit();
-    m.nodeLoads.shrink_to_fit();
+    // (Not the node loads: the engine turns them into terms next.)
     m.frameLoads.shrink_to_fit();
     m.pretensions.shrink_to_fit();
 }
