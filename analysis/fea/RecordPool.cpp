@@ -1,8 +1,11 @@
 #include "fea/RecordPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "winapi/Threads.h"
 
 namespace recordpool {
 namespace {
@@ -69,6 +72,19 @@ void* Take(int pool, std::size_t size) {
 
 void Give(void* p) {
   if (p != nullptr) Drop(*reinterpret_cast<Block**>(static_cast<char*>(p) - sizeof(Block*)), 1);
+}
+
+// A thread's heap grows a page at a time as new records fill it, each a call into the system that every
+// thread waits on: a block the size of the run's records, taken and given back first, grows it at once
+// (under the heap's trim threshold, so it stays grown).
+void MakeSideBySide(int count, std::size_t bytesEach, const std::function<void(int)>& make) {
+  constexpr int kRun = 1024;
+  RunParallel((count + kRun - 1) / kRun, 1, [&](int run) {
+    const int from = run * kRun, to = std::min(count, from + kRun);
+    void* volatile block = std::malloc(bytesEach * static_cast<std::size_t>(to - from));
+    std::free(block);
+    for (int i = from; i < to; ++i) make(i);
+  });
 }
 
 }  // namespace recordpool

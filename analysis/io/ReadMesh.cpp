@@ -1,7 +1,5 @@
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
-#include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "fea/FeaServices.h"
+#include "fea/RecordPool.h"
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
 #include "io/CBaseReader.h"
@@ -24,7 +23,6 @@
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
-#include "winapi/Threads.h"
 
 using dbrows::HasMeshTable;
 using dbrows::kPlateInNoRegion;
@@ -83,21 +81,6 @@ struct PlateRow {
   int corners = 0, region = 0, inRegion = -1, section = -1, owner = -1, strip = 0;
   float dead = 0.0f, live = 0.0f, padd = 0.0f;
 };
-// Runs make(0 .. count-1) side by side in runs of 1024 records, each run's records together in one
-// thread's heap. A thread's heap grows a page at a time as new records fill it, a call into the system
-// that every thread waits on: a block the size of the run's records, taken and given back first, grows
-// it at once (under the heap's trim threshold, so it stays grown).
-template <class F>
-void MakeSideBySide(int count, std::size_t bytesEach, const F& make) {
-  constexpr int kRun = 1024;
-  RunParallel((count + kRun - 1) / kRun, 1, [&](int run) {
-    const int from = run * kRun, to = std::min(count, from + kRun);
-    void* volatile block = std::malloc(bytesEach * static_cast<std::size_t>(to - from));
-    std::free(block);
-    for (int i = from; i < to; ++i) make(i);
-  });
-}
-
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                          L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
 
@@ -202,7 +185,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   const int count = static_cast<int>(kept.size());
   std::vector<std::unique_ptr<CFeaBrim>> made(static_cast<size_t>(count));
   std::vector<std::unique_ptr<CFeaBeam>> madeBeams(static_cast<size_t>(count));
-  MakeSideBySide(count, sizeof(CFeaBrim) + 16, [&](int i) {
+  recordpool::MakeSideBySide(count, sizeof(CFeaBrim) + 16, [&](int i) {
     const BrimRow& r = kept[static_cast<size_t>(i)];
     auto e = std::make_unique<CFeaBrim>();
     e->m_line = geLine2d(m.m_aFeaPoint[r.ends[0]]->GetCenterPoint2D(), m.m_aFeaPoint[r.ends[1]]->GetCenterPoint2D());
@@ -296,7 +279,7 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
     }
     const int base = static_cast<int>(m.m_aFeaPlate.GetSize()), count = static_cast<int>(kept.size());
     std::vector<std::unique_ptr<CFeaPlate>> made(static_cast<size_t>(count));
-    MakeSideBySide(count, sizeof(CFeaPlate) + 128, [&](int i) {
+    recordpool::MakeSideBySide(count, sizeof(CFeaPlate) + 128, [&](int i) {
       const PlateRow& r = kept[static_cast<size_t>(i)];
       auto p = std::make_unique<CFeaPlate>();
       p->m_nIndex = base + i;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <numbers>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "fea/RecordPool.h"
 #include "geometry/gePoint3d.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
@@ -25,7 +27,6 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 #include "model/PlanQueries.h"
-#include "winapi/Threads.h"
 
 CMapPtrToPtr g_mapPileNearPlates;
 
@@ -361,35 +362,35 @@ void LinkPlatesToNodes() {
   CBaseModel& m = *g_pCurModel;
   const double blp = m.m_pCalPara != nullptr ? m.m_pCalPara->fHJD_blp : 0.0;
   const bool stage = m.IsHasHjd() && blp > 0.001 && blp < 1.001;
-  struct Corners {
-    CFeaPoint* node[4] = {};
-    double share[4] = {0.0, 0.0, 0.0, 0.0};
-    int n = 0;
-  };
-  // The shares side by side, then the links made in turn in plate order.
+  // Side by side: a plate's links are its own; each list grows once.
   const int count = static_cast<int>(m.m_aFeaPlate.GetSize());
-  std::vector<Corners> corners(static_cast<size_t>(count));
-  RunParallel(count, 2048, [&](int i) {
-    const CFeaPlate* plate = m.m_aFeaPlate[i];
-    if (plate == nullptr) return;
-    Corners& c = corners[static_cast<size_t>(i)];
-    c.n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
-    double pts[8] = {};
-    for (int k = 0; k < c.n; ++k) {
-      c.node[k] = PlateNode(*plate, k);
-      pts[2 * k] = c.node[k]->m_pos.x * 0.001;
-      pts[2 * k + 1] = c.node[k]->m_pos.y * 0.001;
-    }
-    SoilStiffEq(2, c.n, pts, 1.0, c.share);
-  });
-  for (int i = 0; i < count; ++i) {
+  recordpool::MakeSideBySide(count, 4 * sizeof(CNodeKi) + 96, [&](int i) {
     CFeaPlate* plate = m.m_aFeaPlate[i];
-    if (plate == nullptr) continue;
-    const Corners& c = corners[static_cast<size_t>(i)];
-    for (int k = 0; k < c.n; ++k) AddLink(plate->m_aKiA, c.node[k], c.share[k]);
-    if (stage && plate->m_bHjd != 0)
-      for (int k = 0; k < c.n; ++k) AddLink(plate->m_aKiB.Use(), c.node[k], c.share[k]);
-  }
+    if (plate == nullptr) return;
+    const int n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
+    double pts[8] = {};
+    CFeaPoint* corner[4] = {};
+    for (int k = 0; k < n; ++k) {
+      corner[k] = PlateNode(*plate, k);
+      pts[2 * k] = corner[k]->m_pos.x * 0.001;
+      pts[2 * k + 1] = corner[k]->m_pos.y * 0.001;
+    }
+    double shares[4] = {0.0, 0.0, 0.0, 0.0};
+    SoilStiffEq(2, n, pts, 1.0, shares);
+    auto link = [&](CNodeKiArray& list) {
+      std::unique_ptr<CNodeKi> made[4];
+      for (int k = 0; k < n; ++k) {
+        made[k] = std::make_unique<CNodeKi>();
+        made[k]->pNode = corner[k];
+        made[k]->dShare = shares[k];
+      }
+      const INT_PTR at = list.GetSize();
+      list.SetSize(at + n);
+      for (int k = 0; k < n; ++k) list.SetAt(at + k, made[k].release());
+    };
+    link(plate->m_aKiA);
+    if (stage && plate->m_bHjd != 0) link(plate->m_aKiB.Use());
+  });
 }
 
 // ---- sums ------------------------------------------------------------------------------------------
