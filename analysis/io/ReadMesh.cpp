@@ -72,6 +72,10 @@ TableRows PlateRows() {
 }
 
 // A mesh row as read, before its record is made.
+struct PointRow {
+  gePoint3d pos;
+  int region = 0, inRegion = -1;
+};
 struct BrimRow {
   int ends[2] = {-1, -1};
   int grid = -1, region = -1, inRegion = -1, beamOf = -1, beam = -1, strip = 0;
@@ -100,19 +104,34 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db, TableRows& rs) {
     const bool usable = dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
     const int cPoly = rs.Column(L"nPoly"), cX = rs.Column(L"pt0_x"), cY = rs.Column(L"pt0_y"),
               cZ = rs.Column(L"pt0_z"), cIn = rs.Column(L"nIn_Poly");
+    // The rows read and checked in turn (the reports in row order), then the records made side by side.
+    std::vector<PointRow> kept;
+    if (usable) kept.reserve(static_cast<size_t>(rs.Count()));
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
       const int region = rs.Int(cPoly, L"nPoly");
       if (!dbrows::MeshIndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
-      CFeaPoint* p = new CFeaPoint();
-      p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+      PointRow r;
+      r.region = region;
       // Single-precision columns widened to double.
-      p->m_pos = gePoint3d(static_cast<float>(rs.Dbl(cX, L"pt0_x")), static_cast<float>(rs.Dbl(cY, L"pt0_y")),
-                           static_cast<float>(rs.Dbl(cZ, L"pt0_z")));
-      if (g_bSuperBaseModel != 0) p->m_dElev2 = p->m_pos.z;
-      p->m_nRegion = region;
-      p->m_nInRegion = rs.Int(cIn, L"nIn_Poly");
-      m.m_aFeaPoint.Add(p);
+      r.pos = gePoint3d(static_cast<float>(rs.Dbl(cX, L"pt0_x")), static_cast<float>(rs.Dbl(cY, L"pt0_y")),
+                        static_cast<float>(rs.Dbl(cZ, L"pt0_z")));
+      r.inRegion = rs.Int(cIn, L"nIn_Poly");
+      kept.push_back(r);
     }
+    const int base = static_cast<int>(m.m_aFeaPoint.GetSize()), count = static_cast<int>(kept.size());
+    const bool super = g_bSuperBaseModel != 0;
+    std::vector<std::unique_ptr<CFeaPoint>> made(static_cast<size_t>(count));
+    recordpool::MakeSideBySide(count, sizeof(CFeaPoint) + 16, [&](int i) {
+      const PointRow& r = kept[static_cast<size_t>(i)];
+      auto p = std::make_unique<CFeaPoint>();
+      p->m_nIndex = base + i;
+      p->m_pos = r.pos;
+      if (super) p->m_dElev2 = p->m_pos.z;
+      p->m_nRegion = r.region;
+      p->m_nInRegion = r.inRegion;
+      made[static_cast<size_t>(i)] = std::move(p);
+    });
+    for (auto& p : made) m.m_aFeaPoint.Add(p.release());
   }
   m.IndexFeaPoints();
 }
