@@ -378,7 +378,7 @@ constexpr int kRounds = 560, kPerRound = 12;
 
 // Rounds of every kind of line: node lines with a list broken by a blank, springs in CR LF lines, a
 // keyword after blanks, blank and blank-only lines, an unknown block, a case name holding '*', plates
-// and two cases of node loads; some 1.4 MB, so that the pieces and the window edge fall on each kind.
+// and two cases of node loads, then a long block of a third case's loads; some 1.6 MB, so that the pieces and the window edge fall on each kind.
 // pad: blanks on the first line; bad: line number (1-based) -> its text.
 std::string EdgeText(int pad, const std::map<int, std::string>& bad = {})
 {
@@ -413,6 +413,13 @@ std::string EdgeText(int pad, const std::map<int, std::string>& bad = {})
         }
         lines.push_back(std::string(static_cast<size_t>(r % 50), ' '));
     }
+    // A long block of loads alone, a blank line after every 37th, every other line CR LF.
+    lines.push_back("*USE-STLD LCID=3");
+    lines.push_back("*NODELOAD");
+    for (int n = 1; n <= kRounds * kPerRound; ++n) {
+        lines.push_back(std::to_string(n) + " F=0.0,0.0,-3.0,0.0,0.0,0.0" + (n % 2 != 0 ? "\r" : ""));
+        if (n % 37 == 0) lines.push_back("");
+    }
     std::string text;
     for (size_t k = 0; k < lines.size(); ++k) {
         const auto at = bad.find(static_cast<int>(k) + 1);
@@ -424,8 +431,8 @@ std::string EdgeText(int pad, const std::map<int, std::string>& bad = {})
 }  // namespace edges
 
 // Where the pieces and windows fall (a keyword line, blanks before a keyword, an unknown block, a CR LF
-// line, a list broken by a blank, a blank line) the model is that of reading in turn, every value as
-// written; a bad line is told with its own number on 1 and 8 threads.
+// line, a list broken by a blank, a blank line, a long block of loads alone) the model is that of
+// reading in turn, every value as written; a bad line is told with its own number on 1 and 8 threads.
 TEST(KeywordParser, PiecesCutAtEveryKindOfLineGiveTheSameModel)
 {
     using namespace edges;
@@ -435,7 +442,7 @@ TEST(KeywordParser, PiecesCutAtEveryKindOfLineGiveTheSameModel)
     ASSERT_EQ(one.nodes.size(), static_cast<size_t>(nodes));
     ASSERT_EQ(one.springs.size(), static_cast<size_t>(nodes));
     ASSERT_EQ(one.plates.size(), static_cast<size_t>(kRounds * (kPerRound - 1)));
-    ASSERT_EQ(one.nodeLoads.size(), static_cast<size_t>(2 * nodes));
+    ASSERT_EQ(one.nodeLoads.size(), static_cast<size_t>(3 * nodes));
     for (int n = 1; n <= nodes; ++n) {
         const int i = (n - 1) % kPerRound + 1;
         ASSERT_EQ(one.nodes[n - 1].xyz.x, n + 0.5);
@@ -470,10 +477,12 @@ TEST(KeywordParser, PiecesCutAtEveryKindOfLineGiveTheSameModel)
     // A round's lines: 1 + 12 nodes, 1 + 12 springs, 6 others, 1 + 11 plates, 2 * (2 + 12) loads, 1.
     const int round = 13 + 13 + 6 + 12 + 28 + 1, first = 7;
     const int spring = first + 150 * round + 13 + 5, load = first + 200 * round + 13 + 13 + 6 + 12 + 2 + 3;
+    const int tail = first + kRounds * round + 2 + 4999 + 4999 / 37;   // the third case's load on node 5000
     for (const auto& [line, text, reason] :
          std::vector<std::tuple<int, std::string, std::string>>{{spring, "9 T=0 N=9,0 K=x DIR=0,0,1\r", "bad number in K="},
                                                                 {load, "5 F=0.0,0.0,z", "bad number in F="},
-                                                                {load, "*NODELOAD", ""}}) {
+                                                                {load, "*NODELOAD", ""},
+                                                                {tail, "5000 F=0.0,0.0,-3.0,0.0,0.0,0.0,1", "too many values in F="}}) {
         for (int threads : {1, 8}) {
             const std::string msg = bulk::ErrorOn(EdgeText(0, {{line, text}}), threads);
             if (reason.empty()) {
