@@ -666,6 +666,16 @@ size_t LineStartFrom(std::string_view text, size_t pos, size_t to)
     return nl ? static_cast<size_t>(nl - text.data()) + 1 : to;
 }
 
+// Starts of `pieces` pieces of whole lines of about one size in text [from, to), and to.
+std::vector<size_t> CutAtLines(std::string_view text, size_t from, size_t to, int pieces)
+{
+    std::vector<size_t> cut(static_cast<size_t>(pieces) + 1, to);
+    cut[0] = from;
+    for (int k = 1; k < pieces; ++k)
+        cut[k] = LineStartFrom(text, std::max(cut[k - 1], from + (to - from) / pieces * k), to);
+    return cut;
+}
+
 // Text [from, to) in pieces of whole lines side by side: cut[k] .. cut[k + 1], with the block each piece
 // starts in (that of the last keyword line before it; `first` at from).
 struct Pieces {
@@ -676,10 +686,7 @@ struct Pieces {
 Pieces CutIntoPieces(std::string_view text, size_t from, size_t to, int pieces, Block first)
 {
     Pieces p;
-    p.cut.assign(static_cast<size_t>(pieces) + 1, to);
-    p.cut[0] = from;
-    for (int k = 1; k < pieces; ++k)
-        p.cut[k] = LineStartFrom(text, std::max(p.cut[k - 1], from + (to - from) / pieces * k), to);
+    p.cut = CutAtLines(text, from, to, pieces);
     std::vector<int> last(static_cast<size_t>(pieces), -1);
     RunParallel(pieces, 1, [&](int k) {
         EachLine(text, p.cut[k], p.cut[k + 1], [&](std::string_view line) {
@@ -741,10 +748,7 @@ struct WindowPlan {
 WindowPlan PlanWindow(std::string_view text, size_t from, size_t to, int pieces, Block first)
 {
     WindowPlan p;
-    p.cut.assign(static_cast<size_t>(pieces) + 1, to);
-    p.cut[0] = from;
-    for (int k = 1; k < pieces; ++k)
-        p.cut[k] = LineStartFrom(text, std::max(p.cut[k - 1], from + (to - from) / pieces * k), to);
+    p.cut = CutAtLines(text, from, to, pieces);
     p.start.assign(static_cast<size_t>(pieces), first);
     Block block = first;
     int piece = 0;

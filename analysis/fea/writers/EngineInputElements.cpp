@@ -69,7 +69,8 @@ void NodeSpringLines(std::string& out, const CFeaPoint& p, int n, int count, int
     AppendSpring(out, count + n, n, " T=1 N=", kh, " DIR=1,0,0 G=1 L=1 TWR=1\n");
     AppendSpring(out, 2 * count + n, n, " T=1 N=", kh, " DIR=0,1,0 G=1 L=1 TWR=1\n");
   }
-  if (twoLevel != 0 && k2 > 1e-6) AppendSpring(out, 5 * count + n, n, " T=0 N=", EngineFixed(k2, 6), " DIR=0,0,1 G=1 L=2 TWR=1\n");
+  if (twoLevel != 0 && k2 > 1e-6)
+    AppendSpring(out, 5 * count + n, n, " T=0 N=", EngineFixed(k2, 6), " DIR=0,0,1 G=1 L=2 TWR=1\n");
 }
 
 // The spring numbers of NodeSpringLines, in its order.
