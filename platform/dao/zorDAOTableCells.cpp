@@ -200,7 +200,11 @@ std::vector<zorDAOTableCells::RowidRange> zorDAOTableCells::Shares(sqlite3* db, 
   // Equal spans of rowids, when they run without large gaps.
   if (known && n >= 2 && last >= first && last - first < 2 * rows) {
     const sqlite3_int64 span = (last - first) / n + 1;
-    for (sqlite3_int64 lo = first; lo <= last; lo += span) shares.push_back({lo, std::min(last, lo + span - 1)});
+    for (sqlite3_int64 lo = first;; lo += span) {
+      const sqlite3_int64 hi = last - lo < span ? last : lo + span - 1;
+      shares.push_back({lo, hi});
+      if (hi == last) break;
+    }
   }
   return shares;
 }
