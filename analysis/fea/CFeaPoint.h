@@ -96,7 +96,6 @@ class CFeaPoint {
   double m_dWeight = 1.0;         ///< display factor
   CIntArray m_aPlate;
   LazyArray<CIntArray> m_aBeam;
-  CNodeKi m_ki;                   ///< spring record
   double* m_pPileSpring = nullptr;  ///< seven values, made on demand, owned
   CFeaPointResultArray m_aCaseResult;
   LazyArray<CFeaPointResultArray> m_aHjdResult;

@@ -77,7 +77,6 @@ class CBaseModel {
   /// Nine sections of six engine values: the negated sixth into the moments, the second into the shears.
   void SetBeamForces(int set, int result, int beam, const double* values);
   void CopySolidResultsToNodes();
-  void ResetNodeSprings();
   void ResetIterationState();
   void FixIteratedStiffness();
   bool HasIteratedStiffness() const;

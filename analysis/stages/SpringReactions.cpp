@@ -255,11 +255,6 @@ void CBaseModel::CopySolidResultsToNodes() {
   }
 }
 
-void CBaseModel::ResetNodeSprings() {
-  for (CFeaPoint* n : m_aFeaPoint)
-    if (n != nullptr) n->m_ki.dK = n->m_ki.dK0;
-}
-
 void CBaseModel::ResetIterationState() {
   for (CPile* p : m_aPile) {
     if (p == nullptr) continue;

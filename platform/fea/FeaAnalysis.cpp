@@ -194,6 +194,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
+    malloc_trim(0);   // what the threads of the parse and the assembly freed goes back before the factor's pages come in
     const std::vector<int64_t> groups = sys.EquationNodes();
     chol.SetNodeCoordinates(sys.NodeCoordinates());
     if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
@@ -205,9 +206,10 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
-    malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
+    malloc_trim(0);   // and what the analysis freed
     int64_t bad = -1;
-    if (!chol.Factorize(sys.BaseValues(), bad, &err)) {
+    // Without the matrix after it, the values go once they are in the factor.
+    if (!(matrixAfter ? chol.Factorize(sys.BaseValues(), bad, &err) : chol.Factorize(sys.TakeValues(), bad, &err))) {
         if (bad >= 0)
             log.Error("mechanism: zero or negative pivot at " + sys.DescribeEquation(bad) +
                       " (the structure can move there without resistance; check supports, springs and releases)");

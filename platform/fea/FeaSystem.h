@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelfea {
@@ -48,6 +49,8 @@ public:
         m_pattern = SymmetricPattern{};
         m_values = std::vector<double>{};
     }
+    /// Hands the values over to a factorisation that frees them once they are in the factor.
+    std::vector<double> TakeValues() { return std::exchange(m_values, std::vector<double>{}); }
     /// Gives back the pattern alone, once it is analysed and the factorisation needs the values only.
     void ReleasePattern() { m_pattern = SymmetricPattern{}; }
     /// Forms the matrix again after ReleaseMatrix or ReleasePattern (nothing when it is there).

@@ -6,6 +6,7 @@
 #include <metis.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -1195,6 +1196,21 @@ public:
         for (int t = 0; t < m_threads; ++t) Prepare(m_scratch[static_cast<size_t>(t)]);
     }
 
+    /// Every supernode's block cleared (unless the factor's values are all zero) and A's values
+    /// put in, ranges of supernodes side by side; A's values are not read again.
+    void Preload(bool zeroed)
+    {
+        const int parts = m_threads;
+        std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, m_nsuper);
+        cut[0] = 0;
+        for (int t = 1; t < parts; ++t)
+            cut[static_cast<size_t>(t)] = std::lower_bound(m_px, m_px + m_nsuper, m_px[m_nsuper] / parts * t) - m_px;
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t s = cut[static_cast<size_t>(t)]; s < cut[static_cast<size_t>(t) + 1]; ++s) Fill(s, !zeroed);
+        });
+        m_preloaded = true;
+    }
+
     int64_t Run()
     {
         if (m_threads < 2) {
@@ -1285,12 +1301,19 @@ private:
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
     }
 
-    /// s's block cleared and A's values in it.
+    /// s's block cleared and A's values in it (there already after Preload).
     double* Clear(int64_t s) const
+    {
+        if (m_preloaded) return m_Lx + m_px[s];
+        return Fill(s, true);
+    }
+
+    /// A's values into s's block, cleared first when asked.
+    double* Fill(int64_t s, bool clear) const
     {
         const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi, nscol = m_super[s + 1] - m_super[s];
         double* Ljj = m_Lx + m_px[s];
-        std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
+        if (clear) std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
         if (m_a.blocks.size() == 0) {
             for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
             return Ljj;
@@ -1556,6 +1579,7 @@ private:
     const int64_t* m_Ls = nullptr;
     int64_t m_nsuper = 0;
     int64_t m_maxRows = 1;
+    bool m_preloaded = false;
 };
 
 /// Triangular solves on a supernodal factor, the subtrees of its supernodal tree side by side on
@@ -1626,7 +1650,7 @@ public:
             if (isTop[s]) {
                 m_top.push_back(s);
                 for (int64_t k = super[s]; k < super[s + 1]; ++k) {
-                    m_topSlot[k] = m_topRows++;
+                    m_topSlot[k] = static_cast<int32_t>(m_topRows++);
                     m_topCol.push_back(k);
                 }
             }
@@ -1792,30 +1816,83 @@ private:
     int64_t m_maxRows = 1;
     std::vector<std::vector<std::pair<int64_t, int64_t>>> m_ranges;  // per lane: its subtrees, supernode ranges
     std::vector<int64_t> m_top;                                       // ascending
-    std::vector<int64_t> m_topSlot;                                   // per column of the top: its row in a lane's updates
+    std::vector<int32_t> m_topSlot;                                   // per column of the top: its row in a lane's updates
     std::vector<int64_t> m_topCol;                                    // and back
     int64_t m_topRows = 0;
 };
 
-/// Reorders every column of a (n × nrhs), the columns in shares side by side, each share through
-/// a column of scratch of its own: toFactor takes a[k] = a[perm[k]] (into the factor's order),
-/// else a[perm[k]] = a[k] (back).
-void PermuteColumns(double* a, int nrhs, const int64_t* perm, size_t n, bool toFactor,
-                    std::vector<std::vector<double>>& scratch, int threads)
+/// Marks the last place of a cycle in PermutationCycles.
+constexpr uint32_t kCycleEnd = uint32_t{1} << 31;
+
+/// The cycles of a permutation of n < 2^31 places, one after the other (fixed points left out): c0,
+/// perm[c0], perm[perm[c0]], … up to the one whose perm is c0 again, marked kCycleEnd.
+std::vector<uint32_t> PermutationCycles(const int64_t* perm, size_t n)
 {
+    std::vector<uint32_t> out;
+    out.reserve(n);
+    std::vector<uint8_t> seen(n, 0);
+    for (size_t s = 0; s < n; ++s) {
+        if (seen[s] || static_cast<size_t>(perm[s]) == s) continue;
+        size_t i = s;
+        do {
+            seen[i] = 1;
+            out.push_back(static_cast<uint32_t>(i));
+            i = static_cast<size_t>(perm[i]);
+        } while (i != s);
+        out.back() |= kCycleEnd;
+    }
+    return out;
+}
+
+/// Reorders every column of a (n × nrhs): toFactor takes a[k] = a[perm[k]] (into the factor's
+/// order), else a[perm[k]] = a[k] (back). On one thread through a column of scratch; on more, the
+/// columns in shares side by side, each in place along the cycles of perm (PermutationCycles),
+/// which take no column per share but some 25 % longer.
+void PermuteColumns(double* a, int nrhs, const int64_t* perm, const std::vector<uint32_t>& cycles, size_t n,
+                    bool toFactor, std::vector<double>& scratch, int threads)
+{
+    const size_t m = cycles.size();
+    if (m == 0) return;
     const int shares = std::clamp(threads, 1, nrhs);
-    if (scratch.size() < static_cast<size_t>(shares)) scratch.resize(static_cast<size_t>(shares));
-    WorkerPool::Get().Run(shares, [&](int k) {
-        std::vector<double>& column = scratch[static_cast<size_t>(k)];
-        column.resize(n);
-        double* t = column.data();
-        for (int c = nrhs * k / shares; c < nrhs * (k + 1) / shares; ++c) {
+    if (shares == 1) {
+        scratch.resize(n);
+        double* t = scratch.data();
+        for (int c = 0; c < nrhs; ++c) {
             double* v = a + static_cast<size_t>(c) * n;
             if (toFactor)
                 for (size_t i = 0; i < n; ++i) t[i] = v[perm[i]];
             else
                 for (size_t i = 0; i < n; ++i) t[perm[i]] = v[i];
             std::memcpy(v, t, sizeof(double) * n);
+        }
+        return;
+    }
+    WorkerPool::Get().Run(shares, [&](int k) {
+        for (int c = nrhs * k / shares; c < nrhs * (k + 1) / shares; ++c) {
+            double* v = a + static_cast<size_t>(c) * n;
+            for (size_t p = 0; p < m; ++p) {
+                const size_t c0 = cycles[p];
+                if (toFactor) {
+                    const double head = v[c0];
+                    size_t at = c0;
+                    for (;;) {
+                        const uint32_t e = cycles[++p];
+                        const size_t next = e & ~kCycleEnd;
+                        v[at] = v[next];
+                        at = next;
+                        if (e & kCycleEnd) break;
+                    }
+                    v[at] = head;
+                } else {
+                    double carry = v[c0];
+                    for (;;) {
+                        const uint32_t e = cycles[++p];
+                        std::swap(carry, v[e & ~kCycleEnd]);
+                        if (e & kCycleEnd) break;
+                    }
+                    v[c0] = carry;
+                }
+            }
         }
     });
 }
@@ -2264,10 +2341,12 @@ struct SparseCholesky::Impl {
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
     uint64_t hash = 0;                      // of the analysed pattern
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
+    bool zeroed = false;                    // and all zero (no factorisation in them yet)
     std::thread toucher;                    // touching them, joined before they are used
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
-    std::vector<std::vector<double>> columns;   // a column of scratch per share of the reordering
+    std::vector<uint32_t> cycles;           // of the factor's permutation, made with the solver
+    std::vector<double> column;             // scratch of a reordering on one thread
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
@@ -2304,7 +2383,10 @@ struct SparseCholesky::Impl {
     {
         JoinToucher();
         touched = nullptr;
+        zeroed = false;
         solver.reset();
+        cycles = std::vector<uint32_t>{};
+        column = std::vector<double>{};
         if (factor && symbolic) symbolic->FreeShell(factor, &common);
         else if (factor) cholmod_l_free_factor(&factor, &common);
         symbolic.reset();
@@ -2434,6 +2516,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         if (real && ReusedBlock(L.x)) {
             d.touched = static_cast<double*>(L.x);
         } else if (real) {
+            d.zeroed = true;
             auto touch = [evicted, Lx = static_cast<double*>(L.x), count = L.xsize] {
                 for (void* p : evicted) std::free(p);
                 ZeroLarge(Lx, count);
@@ -2460,6 +2543,19 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
 
 bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err)
 {
+    return Factorize(values, nullptr, badColumn, err);
+}
+
+bool SparseCholesky::Factorize(std::vector<double>&& values, int64_t& badColumn, std::string* err)
+{
+    const bool ok = Factorize(values, &values, badColumn, err);
+    if (m_impl->a) m_impl->a->x = nullptr;
+    return ok;
+}
+
+bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<double>* release, int64_t& badColumn,
+                               std::string* err)
+{
     Impl& d = *m_impl;
     badColumn = -1;
     if (!d.factor || !d.a || values.size() != d.nnz) {
@@ -2467,6 +2563,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
+    // A's diagonal, for the pivots' check after the factorisation.
+    std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
+    for (int64_t j = 0; j < m_n; ++j)
+        if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
     d.JoinToucher();
     if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
@@ -2478,10 +2578,19 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         if (Lx != d.touched) {
             ZeroLarge(Lx, L->xsize);
             d.touched = Lx;
+            d.zeroed = true;
         }
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
-        const int64_t bad = SupernodalNumeric(*L, Lx, *d.places, values.data(), threads, d.scratch).Run();
+        SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch);
+        if (release) {   // A's values in the factor first, and given back before the arithmetic
+            numeric.Preload(d.zeroed);
+            d.a->x = nullptr;
+            std::vector<double>().swap(*release);
+            malloc_trim(0);   // their pages go back before the numeric phase's work space comes in
+        }
+        d.zeroed = false;
+        const int64_t bad = numeric.Run();
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
@@ -2515,9 +2624,6 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, int64_t& badCo
         return false;
     }
     // A pivot that vanishes against its own diagonal is a mechanism that rounding hid.
-    std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    for (int64_t j = 0; j < m_n; ++j)
-        if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
     cholmod_factor* L = d.factor;
     auto check = [&](int64_t k, double pivot) {
         int64_t j = perm ? perm[k] : k;
@@ -2569,6 +2675,8 @@ void SparseCholesky::KeepFactorOnly()
     d.JoinToucher();
     d.places.reset();
     d.diagonal = std::vector<int64_t>{};
+    d.scratch = std::vector<NumericScratch>{};
+    m_coordinates = std::vector<double>{};
     d.nnz = 0;
     if (d.a) {
         d.a->p = nullptr;
@@ -2594,16 +2702,18 @@ bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* er
     const cholmod_factor& L = *d.factor;
     if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
         // Threads pay off from factors of a few MiB.
-        if (!d.solver)
-            d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads(m_threads));
         // In x itself: into the factor's order, solved, and back (no n × nrhs array beside it).
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const size_t n = static_cast<size_t>(m_n);
+        if (!d.solver) {
+            d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads(m_threads));
+            d.cycles = perm ? PermutationCycles(perm, n) : std::vector<uint32_t>{};
+        }
         if (x != b) std::memcpy(x, b, sizeof(double) * n * static_cast<size_t>(nrhs));
         const int threads = L.xsize < (size_t{1} << 18) ? 1 : SolveThreads(m_threads);
-        if (perm) PermuteColumns(x, nrhs, perm, n, true, d.columns, threads);
+        PermuteColumns(x, nrhs, perm, d.cycles, n, true, d.column, threads);
         d.solver->Solve(x, nrhs, threads);
-        if (perm) PermuteColumns(x, nrhs, perm, n, false, d.columns, threads);
+        PermuteColumns(x, nrhs, perm, d.cycles, n, false, d.column, threads);
         return true;
     }
     SerialRegion serial;

@@ -44,6 +44,9 @@ public:
     /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
     /// equation (original numbering) of the first zero, negative or vanishing pivot.
     bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
+    /// Same, the values given away: they are freed once they are in the factor (before the
+    /// arithmetic of our numeric phase; after the library's).
+    bool Factorize(std::vector<double>&& values, int64_t& badColumn, std::string* err);
     /// Solves for nrhs right-hand sides stored column by column (n × nrhs), in place.
     bool Solve(std::vector<double>& rhs, int nrhs, std::string* err);
     /// Solves into x (which may be b itself).
@@ -54,8 +57,8 @@ public:
     void ReleasePattern();
 
     /// Keeps the factor for solves and gives back what a refactorisation needs (the place of A's
-    /// entries in the factor); the analysed pattern is no longer read, and may go. A later
-    /// Factorize fails until the next Analyze.
+    /// entries in the factor, the numeric phase's work space); the analysed pattern is no longer
+    /// read, and may go. A later Factorize fails until the next Analyze.
     void KeepFactorOnly();
 
     /// Numeric factorisation by our own supernodal routine over the BLAS (default) or by the
@@ -70,7 +73,8 @@ public:
     /// ProcessThreadCount).
     void SetThreads(int threads) { m_threads = threads; }
     /// x, y, z of every node, by the node numbers Analyze is given as groups: the node graph is then
-    /// dissected on them where that suits the mesh (else, and without them, ordered by METIS).
+    /// dissected on them where that suits the mesh (else, and without them, ordered by METIS). Kept
+    /// until KeepFactorOnly.
     void SetNodeCoordinates(std::vector<double> xyz) { m_coordinates = std::move(xyz); }
 
     int64_t Size() const { return m_n; }
@@ -107,6 +111,9 @@ public:
     static constexpr double kPivotRatio = 1e-12;
 
 private:
+    bool Factorize(const std::vector<double>& values, std::vector<double>* release, int64_t& badColumn,
+                   std::string* err);
+
     struct Impl;
     Impl* m_impl;
     int64_t m_n = 0;

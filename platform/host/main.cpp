@@ -459,10 +459,11 @@ class Host {
 };
 
 // Fixed heap thresholds: with the adaptive ones, every thread's heap keeps up to twice the largest block
-// freed so far at its top, and on eight threads that adds up beside the engine's factor.
+// freed so far at its top, and on eight threads that adds up beside the engine's factor. A thread's heap
+// keeps no more than the trim threshold at its top (malloc_trim trims the main heap's top alone).
 void SetHeapOptions() {
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024);
 }
 
 }  // namespace

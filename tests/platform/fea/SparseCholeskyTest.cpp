@@ -552,6 +552,73 @@ TEST(SparseCholesky, ManyThreadsSolveAsOne)
     for (int i = 0; i < m; ++i) ASSERT_NEAR(r[i], rb[i], 1e-9) << "unknown " << i;
 }
 
+// Values given away to the factorisation are freed once they are in the factor, and the factor is
+// bit for bit the one of kept values: A's entries one by one and by node blocks, on one thread and
+// on several, in fresh factor memory and in memory that holds the last factor; a vanishing pivot is
+// still found against A's diagonal.
+TEST(SparseCholesky, GivenAwayValuesFactoriseToTheSameBits)
+{
+    std::mt19937 gen(37);
+    const int m = 2500;   // enough work for the factorisation to take threads
+    SymmetricPattern rp;
+    std::vector<double> rv;
+    ToSparse(RandomSparse(m, gen), rp, rv);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> rb(static_cast<size_t>(m) * 3);
+    for (double& v : rb) v = u(gen);
+    Raft raft;
+    struct System {
+        const char* name;
+        const SymmetricPattern& p;
+        const std::vector<double>& values;
+        const std::vector<double>& b;
+        int nrhs;
+        const std::vector<int64_t>* groups;
+    };
+    const System systems[] = {{"random", rp, rv, rb, 3, nullptr},
+                              {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.rhs, 1, &raft.groups}};
+    for (const System& sys : systems)
+        for (int threads : {1, 4}) {
+            SCOPED_TRACE(std::string(sys.name) + " on " + std::to_string(threads) + " threads");
+            SparseCholesky::ForgetAnalyses();
+            std::string err;
+            int64_t bad = -1;
+            auto solve = [&](SparseCholesky& chol) {
+                std::vector<double> x(sys.b.size());
+                EXPECT_TRUE(chol.Solve(sys.b.data(), x.data(), sys.nrhs, &err)) << err;
+                return x;
+            };
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            ASSERT_TRUE(chol.Analyze(sys.p, &err, sys.groups)) << err;
+            ASSERT_TRUE(chol.Factorize(sys.values, bad, &err)) << err;
+            const std::vector<double> kept = solve(chol);
+            // Into the factor's memory, which holds the factor of the same values.
+            std::vector<double> given = sys.values;
+            ASSERT_TRUE(chol.Factorize(std::move(given), bad, &err)) << err;
+            EXPECT_EQ(given.capacity(), 0u);
+            EXPECT_EQ(solve(chol), kept);
+            // Into fresh memory.
+            SparseCholesky fresh;
+            fresh.SetThreads(threads);
+            ASSERT_TRUE(fresh.Analyze(sys.p, &err, sys.groups)) << err;
+            ASSERT_TRUE(fresh.Factorize(std::vector<double>(sys.values), bad, &err)) << err;
+            EXPECT_EQ(solve(fresh), kept);
+        }
+    // Unknowns 0 and 1 move together but for 1e-14 of their stiffness.
+    SymmetricPattern p;
+    p.n = 3;
+    p.colStart = {0, 1, 3, 4};
+    p.rowIndex = {0, 0, 1, 2};
+    SparseCholesky chol;
+    std::string err;
+    int64_t bad = -1;
+    ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+    EXPECT_FALSE(chol.Factorize(std::vector<double>{1.0, 1.0, 1.0 + 1e-14, 2.0}, bad, &err));
+    EXPECT_EQ(err, "vanishing pivot");
+    EXPECT_TRUE(bad == 0 || bad == 1) << bad;
+}
+
 // A negative pivot anywhere in a factor whose top is factorised by blocks on all threads (its
 // last supernode some hundred columns wide): every thread count names the same equation.
 TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
