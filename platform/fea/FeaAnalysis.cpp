@@ -194,7 +194,6 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
-    malloc_trim(0);   // what the threads of the parse and the assembly freed goes back before the factor's pages come in
     const std::vector<int64_t> groups = sys.EquationNodes();
     chol.SetNodeCoordinates(sys.NodeCoordinates());
     if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
@@ -206,7 +205,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
-    malloc_trim(0);   // and what the analysis freed
+    malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
     int64_t bad = -1;
     // Without the matrix after it, the values go once they are in the factor.
     if (!(matrixAfter ? chol.Factorize(sys.BaseValues(), bad, &err) : chol.Factorize(sys.TakeValues(), bad, &err))) {

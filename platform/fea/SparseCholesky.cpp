@@ -2519,6 +2519,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             d.zeroed = true;
             auto touch = [evicted, Lx = static_cast<double*>(L.x), count = L.xsize] {
                 for (void* p : evicted) std::free(p);
+                // What the heaps hold freed (the input's and the assembly's threads') goes back
+                // before a large factor's pages come in.
+                if (count * sizeof(double) >= kLarge) malloc_trim(0);
                 ZeroLarge(Lx, count);
             };
             try {
