@@ -457,14 +457,40 @@ std::wstring TempPathBeside(const std::wstring& target) {
   return temp;
 }
 
+namespace {
+
+// Dropping a replaced file's last link frees its cached pages and blocks inside the rename, some
+// tens of milliseconds for a large file. Holding it open moves that work to the close, which a
+// thread of its own makes.
+constexpr off_t kCloseReplacedAsideFrom = 4 << 20;
+
+void CloseAside(int fd) {
+  if (fd < 0) return;
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (...) {
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
   if (std::wstring(temp) == target) return TRUE;  // written in place
   const std::string from = Native(temp), to = Native(target);
   struct stat st;
-  if (::stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(from.c_str(), st.st_mode & 07777);
-  if (::rename(from.c_str(), to.c_str()) == 0) return TRUE;
+  int replaced = -1;
+  if (::stat(to.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    ::chmod(from.c_str(), st.st_mode & 07777);
+    if (st.st_size >= kCloseReplacedAsideFrom) replaced = ::open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  }
+  if (::rename(from.c_str(), to.c_str()) == 0) {
+    CloseAside(replaced);
+    return TRUE;
+  }
   const int e = errno;
+  if (replaced >= 0) ::close(replaced);
   RemoveTempFile(temp);
   return Fail(FromErrno(e));
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 TEST(FileApi, FindListsMatchesWithFolderAndReadOnlyAttributes) {
@@ -253,4 +255,40 @@ TEST(FileApi, TempBesideIsCreatedExclusivelyWithTheTargetsMode) {
   ASSERT_TRUE(ReplaceFileWithTemp(ro.c_str(), target.c_str()));
   ASSERT_EQ(::stat((t.native() + "/dravo.result").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+namespace {
+
+int OpenDescriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(FileApi, ALargeReplacedFileIsLetGoWithoutKeepingItOpen) {
+  TempDir t;
+  const std::string big(5 << 20, 'o');
+  t.write("dravo.result", big);
+  const std::wstring target = t.win(L"dravo.result");
+  const int before = OpenDescriptors();
+
+  const std::wstring temp = TempPathBeside(target);
+  {
+    std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "new";
+  }
+  ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+  EXPECT_EQ(t.read("dravo.result"), "new");
+  // The old file is closed on a thread of its own: wait for it, but not for ever.
+  for (int i = 0; i < 200 && OpenDescriptors() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  // A rename that fails (its temporary gone) keeps the target and holds nothing open.
+  t.write("dravo.result", big);
+  const std::wstring gone = TempPathBeside(target);
+  std::filesystem::remove(ToNativePath(gone));
+  EXPECT_FALSE(ReplaceFileWithTemp(gone.c_str(), target.c_str()));
+  EXPECT_EQ(t.read("dravo.result"), big);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
