@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #include <malloc.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -2589,8 +2591,12 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
+            // Their pages go back before the numeric phase's work space comes in.
+            const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+            const uintptr_t b = (reinterpret_cast<uintptr_t>(release->data()) + page - 1) & ~(page - 1);
+            const uintptr_t e = reinterpret_cast<uintptr_t>(release->data() + release->size()) & ~(page - 1);
+            if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED);
             std::vector<double>().swap(*release);
-            malloc_trim(0);   // their pages go back before the numeric phase's work space comes in
         }
         d.zeroed = false;
         const int64_t bad = numeric.Run();
