@@ -4,7 +4,7 @@
 
 /// Text of one number; lives as long as the expression that formats it.
 struct EngineNumber {
-  char text[64];
+  char text[352];  // the largest double in fixed form: sign, 309 digits, point, decimals
   const char* c_str() const { return text; }
 };
 

@@ -88,7 +88,7 @@ TEST(EngineNumbers, FixedDigitsAreThoseOfPrintf) {
   auto printf_form = [](double v, int decimals) {
     int d = decimals;
     if (std::isfinite(v) && v != 0.0) d = std::max(decimals, std::min(30, 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))))));
-    char text[128];
+    char text[400];
     std::snprintf(text, sizeof text, "%.*f", d, v);
     std::string s = text;
     const size_t dot = s.find('.');
@@ -101,6 +101,8 @@ TEST(EngineNumbers, FixedDigitsAreThoseOfPrintf) {
                                 0.1, 0.3, 1.0 / 3.0, -2.0 / 3.0, 9.9999999999999995, 0.99999999999999989,
                                 999999999999999.9, 1e-5, 1.5e-8, 1e-9, 1e-13, -1e-40, 4.9e-324, 2.2250738585072014e-308,
                                 1e19, 1.8446744073709552e19, 3.7e19, 1e22, 1e30, 1e50,
+                                1e63, -1.5e64, 1e100, 1e200, std::numeric_limits<double>::max(),  // longer than 63 digits
+                                -std::numeric_limits<double>::max(),
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()};
   // Random bit patterns over the magnitudes the input holds, both signs.
