@@ -1,5 +1,6 @@
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "dao/TableRows.h"
 #include "dao/zorDAODatabase.h"
 #include "session/AnalysisDriverState.h"
+#include "winapi/Threads.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -88,6 +90,30 @@ struct PlateRow {
 const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
                                          L"nPoint_4", L"nPoint_5", L"nPoint_6", L"nPoint_7"};
 
+// A row read quietly: kept as read, or to be read again in turn with its reports.
+enum class RowOutcome : unsigned char { kCheck, kKeep };
+
+// The rows read side by side without a word: quiet(i, row) fills the row and says whether it reads
+// clean (kKeep) or must be read again in turn with its reports (kCheck).
+template <class Row, class Quiet>
+std::vector<RowOutcome> ReadQuietly(long count, std::vector<Row>& rows, Quiet quiet) {
+  constexpr long kChunk = 2048;
+  rows.assign(static_cast<size_t>(count), Row{});
+  std::vector<RowOutcome> outcome(static_cast<size_t>(count), RowOutcome::kCheck);
+  RunParallel(static_cast<int>((count + kChunk - 1) / kChunk), 1, [&](int c) {
+    for (long i = c * kChunk, end = std::min(count, i + kChunk); i < end; ++i)
+      if (quiet(i, rows[static_cast<size_t>(i)])) outcome[static_cast<size_t>(i)] = RowOutcome::kKeep;
+  });
+  return outcome;
+}
+
+// Quiet reads of node columns: every one a node of the list.
+bool QuietNodes(const TableRows& rs, long i, const int* positions, int count, int listSize, int* nodes) {
+  for (int k = 0; k < count; ++k)
+    if (!rs.QuietRef(i, positions[k], nodes[k]) || nodes[k] < 0 || nodes[k] >= listSize) return false;
+  return true;
+}
+
 }  // namespace
 
 void CBaseReader::ReadFeaPoints(zorDAODatabase& db) {
@@ -104,25 +130,41 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db, TableRows& rs) {
     const bool usable = dbrows::UsableMeshTable(rs, {L"pt0_x", L"pt0_y", L"pt0_z", L"nPoly", L"nIn_Poly"});
     const int cPoly = rs.Column(L"nPoly"), cX = rs.Column(L"pt0_x"), cY = rs.Column(L"pt0_y"),
               cZ = rs.Column(L"pt0_z"), cIn = rs.Column(L"nIn_Poly");
-    // The rows read and checked in turn (the reports in row order), then the records made side by side.
-    std::vector<PointRow> kept;
+    // The rows read side by side; those that would report read again in turn, so that the reports,
+    // skips and the stop come in row order; then the records made side by side.
+    std::vector<PointRow> rows;
+    std::vector<RowOutcome> outcome;
+    if (usable)
+      outcome = ReadQuietly(rs.Count(), rows, [&](long i, PointRow& r) {
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (!rs.QuietInt(i, cPoly, r.region) || r.region >= regions || !rs.QuietDbl(i, cX, x) ||
+            !rs.QuietDbl(i, cY, y) || !rs.QuietDbl(i, cZ, z) || !rs.QuietInt(i, cIn, r.inRegion))
+          return false;
+        r.pos = gePoint3d(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+        return true;
+      });
+    std::vector<int> kept;
     if (usable) kept.reserve(static_cast<size_t>(rs.Count()));
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
+      if (outcome[static_cast<size_t>(row)] == RowOutcome::kKeep) {
+        kept.push_back(row);
+        continue;
+      }
       const int region = rs.Int(cPoly, L"nPoly");
       if (!dbrows::MeshIndexOk(region, regions, L"Elem_Point", row, L"nPoly")) break;
-      PointRow r;
+      PointRow& r = rows[static_cast<size_t>(row)];
       r.region = region;
       // Single-precision columns widened to double.
       r.pos = gePoint3d(static_cast<float>(rs.Dbl(cX, L"pt0_x")), static_cast<float>(rs.Dbl(cY, L"pt0_y")),
                         static_cast<float>(rs.Dbl(cZ, L"pt0_z")));
       r.inRegion = rs.Int(cIn, L"nIn_Poly");
-      kept.push_back(r);
+      kept.push_back(row);
     }
     const int base = static_cast<int>(m.m_aFeaPoint.GetSize()), count = static_cast<int>(kept.size());
     const bool super = g_bSuperBaseModel != 0;
     std::vector<std::unique_ptr<CFeaPoint>> made(static_cast<size_t>(count));
     recordpool::MakeSideBySide(count, sizeof(CFeaPoint) + 16, [&](int i) {
-      const PointRow& r = kept[static_cast<size_t>(i)];
+      const PointRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
       auto p = std::make_unique<CFeaPoint>();
       p->m_nIndex = base + i;
       p->m_pos = r.pos;
@@ -172,40 +214,61 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   const int cEnds[2] = {rs.Column(kEnds[0]), rs.Column(kEnds[1])};
   const int cPoly = rs.Column(L"nPoly"), cBeam = rs.Column(L"nfBeam"), cGrid = rs.Column(L"nGrid"),
             cIn = rs.Column(L"nIn_Poly"), cStrip = rs.Column(L"nHouJiaoDai");
-  // The rows read and checked in turn (the reports in row order), then the records made side by side.
-  std::vector<BrimRow> kept;
+  // The rows read side by side; those that would report read again in turn, so that the reports,
+  // skips and the stop come in row order; then the records made side by side.
+  const auto& points = m.m_aFeaPoint;
+  std::vector<BrimRow> rows;
+  std::vector<RowOutcome> outcome = ReadQuietly(rs.Count(), rows, [&](long i, BrimRow& r) {
+    if (!QuietNodes(rs, i, cEnds, 2, nodeCount, r.ends) || !rs.QuietInt(i, cPoly, r.region) || r.region >= regions ||
+        !rs.QuietInt(i, cBeam, r.beamOf) || r.beamOf >= beams)
+      return false;
+    const CFeaPoint* bg = points[r.ends[0]];
+    const CFeaPoint* ed = points[r.ends[1]];
+    if (bg->m_pos.x == ed->m_pos.x && bg->m_pos.y == ed->m_pos.y) return false;
+    if (!rs.QuietInt(i, cGrid, r.grid) || !rs.QuietInt(i, cIn, r.inRegion)) return false;
+    if (r.beamOf < 0) return true;
+    int strip = 0;
+    if (!rs.QuietInt(i, cStrip, strip)) return false;
+    r.strip = strip == 1 ? 1 : 0;
+    return true;
+  });
+  std::vector<int> kept;
   kept.reserve(static_cast<size_t>(rs.Count()));
   int beamIndex = static_cast<int>(m.m_aFeaBeam.GetSize());
   for (; !rs.Eof(); rs.Next(), ++row) {
-    if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, cEnds, 2, nodeCount, ends)) continue;
-    const int region = rs.Int(cPoly, L"nPoly"), beamOf = rs.Int(cBeam, L"nfBeam");
-    if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") || !dbrows::MeshIndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
-      break;
-    CFeaPoint* bg = m.m_aFeaPoint[ends[0]];
-    CFeaPoint* ed = m.m_aFeaPoint[ends[1]];
-    if (bg->m_pos.x == ed->m_pos.x && bg->m_pos.y == ed->m_pos.y) ReportZeroLength(L"Elem_Brim", row, ends[0], ends[1]);
-    BrimRow r;
-    r.ends[0] = ends[0];
-    r.ends[1] = ends[1];
-    r.grid = rs.Int(cGrid, L"nGrid");
-    r.region = region;
-    r.inRegion = rs.Int(cIn, L"nIn_Poly");
-    r.beamOf = beamOf;
-    if (beamOf >= 0) {
+    BrimRow& r = rows[static_cast<size_t>(row)];
+    if (outcome[static_cast<size_t>(row)] == RowOutcome::kCheck) {
+      if (!ReadNodeColumns(rs, L"Elem_Brim", row, kEnds, cEnds, 2, nodeCount, ends)) continue;
+      const int region = rs.Int(cPoly, L"nPoly"), beamOf = rs.Int(cBeam, L"nfBeam");
+      if (!dbrows::MeshIndexOk(region, regions, L"Elem_Brim", row, L"nPoly") ||
+          !dbrows::MeshIndexOk(beamOf, beams, L"Elem_Brim", row, L"nfBeam"))
+        break;
+      const CFeaPoint* bg = points[ends[0]];
+      const CFeaPoint* ed = points[ends[1]];
+      if (bg->m_pos.x == ed->m_pos.x && bg->m_pos.y == ed->m_pos.y) ReportZeroLength(L"Elem_Brim", row, ends[0], ends[1]);
+      r = BrimRow{};
+      r.ends[0] = ends[0];
+      r.ends[1] = ends[1];
+      r.grid = rs.Int(cGrid, L"nGrid");
+      r.region = region;
+      r.inRegion = rs.Int(cIn, L"nIn_Poly");
+      r.beamOf = beamOf;
+      if (beamOf >= 0) r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
+    }
+    if (r.beamOf >= 0) {
       r.beam = beamIndex++;
-      r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
       if (r.strip == 0) {
-        bg->m_nFlags &= static_cast<unsigned short>(~0x1u);
-        ed->m_nFlags &= static_cast<unsigned short>(~0x1u);
+        points[r.ends[0]]->m_nFlags &= static_cast<unsigned short>(~0x1u);
+        points[r.ends[1]]->m_nFlags &= static_cast<unsigned short>(~0x1u);
       }
     }
-    kept.push_back(r);
+    kept.push_back(row);
   }
   const int count = static_cast<int>(kept.size());
   std::vector<std::unique_ptr<CFeaBrim>> made(static_cast<size_t>(count));
   std::vector<std::unique_ptr<CFeaBeam>> madeBeams(static_cast<size_t>(count));
   recordpool::MakeSideBySide(count, sizeof(CFeaBrim) + 16, [&](int i) {
-    const BrimRow& r = kept[static_cast<size_t>(i)];
+    const BrimRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
     auto e = std::make_unique<CFeaBrim>();
     e->m_line = geLine2d(m.m_aFeaPoint[r.ends[0]]->GetCenterPoint2D(), m.m_aFeaPoint[r.ends[1]]->GetCenterPoint2D());
     e->m_nBgNode = r.ends[0];
@@ -271,35 +334,59 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
     const int cPoly = rs.Column(L"nPoly"), cIn = rs.Column(L"nIn_Poly"), cSection = rs.Column(L"nSection"),
               cOwner = rs.Column(L"nRaft_CT_DJ"), cDead = rs.Column(L"fLoad_Dead"), cLive = rs.Column(L"fLoad_Live"),
               cPadd = rs.Column(L"fPadd"), cStrip = rs.Column(L"nHouJiaoDai");
-    // The rows read and checked in turn (the reports in row order), then the records made side by side.
-    std::vector<PlateRow> kept;
+    // The rows read side by side; those that would report read again in turn, so that the reports,
+    // skips and the stop come in row order; then the records made side by side.
+    std::vector<PlateRow> rows;
+    std::vector<RowOutcome> outcome;
+    if (usable)
+      outcome = ReadQuietly(rs.Count(), rows, [&](long i, PlateRow& r) {
+        int last = 0;
+        if (!rs.QuietInt(i, cCorner[3], last)) return false;
+        r.corners = last < 0 ? 3 : 4;
+        double dead = 0.0, live = 0.0, padd = 0.0;
+        int strip = 0;
+        if (!QuietNodes(rs, i, cCorner, r.corners, nodeCount, r.nodes) || !rs.QuietInt(i, cPoly, r.region) ||
+            (r.region != kPlateInNoRegion && r.region >= regions) || !rs.QuietInt(i, cIn, r.inRegion) ||
+            !rs.QuietInt(i, cSection, r.section) || !rs.QuietInt(i, cOwner, r.owner) || !rs.QuietDbl(i, cDead, dead) ||
+            !rs.QuietDbl(i, cLive, live) || !rs.QuietDbl(i, cPadd, padd) || !rs.QuietInt(i, cStrip, strip))
+          return false;
+        r.dead = static_cast<float>(dead);
+        r.live = static_cast<float>(live);
+        r.padd = static_cast<float>(padd);
+        r.strip = strip == 1 ? 1 : 0;
+        return true;
+      });
+    std::vector<int> kept;
     if (usable) kept.reserve(static_cast<size_t>(rs.Count()));
     for (; usable && !rs.Eof(); rs.Next(), ++row) {
       progress.BeforeRow();
-      const int corners = rs.Int(cCorner[3], L"nPoint_3") < 0 ? 3 : 4;
-      if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, cCorner, corners, nodeCount, nodes)) continue;
-      // A plate's region: a polygon of the list, or 99999 for none.
-      const int region = rs.Int(cPoly, L"nPoly");
-      if (region != kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
-      PlateRow r;
-      r.corners = static_cast<int>(nodes.size());
-      for (int k = 0; k < r.corners; ++k) r.nodes[k] = nodes[static_cast<size_t>(k)];
-      r.region = region;
-      r.inRegion = rs.Int(cIn, L"nIn_Poly");
-      r.section = rs.Int(cSection, L"nSection");
-      r.owner = rs.Int(cOwner, L"nRaft_CT_DJ");
-      r.dead = static_cast<float>(rs.Dbl(cDead, L"fLoad_Dead"));
-      r.live = static_cast<float>(rs.Dbl(cLive, L"fLoad_Live"));
-      r.padd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
-      r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
+      PlateRow& r = rows[static_cast<size_t>(row)];
+      if (outcome[static_cast<size_t>(row)] == RowOutcome::kCheck) {
+        const int corners = rs.Int(cCorner[3], L"nPoint_3") < 0 ? 3 : 4;
+        if (!ReadNodeColumns(rs, L"Elem_Data", row, kPointColumns, cCorner, corners, nodeCount, nodes)) continue;
+        // A plate's region: a polygon of the list, or 99999 for none.
+        const int region = rs.Int(cPoly, L"nPoly");
+        if (region != kPlateInNoRegion && !dbrows::MeshIndexOk(region, regions, L"Elem_Data", row, L"nPoly")) break;
+        r = PlateRow{};
+        r.corners = static_cast<int>(nodes.size());
+        for (int k = 0; k < r.corners; ++k) r.nodes[k] = nodes[static_cast<size_t>(k)];
+        r.region = region;
+        r.inRegion = rs.Int(cIn, L"nIn_Poly");
+        r.section = rs.Int(cSection, L"nSection");
+        r.owner = rs.Int(cOwner, L"nRaft_CT_DJ");
+        r.dead = static_cast<float>(rs.Dbl(cDead, L"fLoad_Dead"));
+        r.live = static_cast<float>(rs.Dbl(cLive, L"fLoad_Live"));
+        r.padd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
+        r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
+      }
       if (r.strip == 0)
-        for (int n : nodes) m.m_aFeaPoint[n]->m_nFlags &= static_cast<unsigned short>(~0x1u);
-      kept.push_back(r);
+        for (int k = 0; k < r.corners; ++k) m.m_aFeaPoint[r.nodes[k]]->m_nFlags &= static_cast<unsigned short>(~0x1u);
+      kept.push_back(row);
     }
     const int base = static_cast<int>(m.m_aFeaPlate.GetSize()), count = static_cast<int>(kept.size());
     std::vector<std::unique_ptr<CFeaPlate>> made(static_cast<size_t>(count));
     recordpool::MakeSideBySide(count, sizeof(CFeaPlate) + 128, [&](int i) {
-      const PlateRow& r = kept[static_cast<size_t>(i)];
+      const PlateRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
       auto p = std::make_unique<CFeaPlate>();
       p->m_nIndex = base + i;
       // Each list sized once: no growth on the way.

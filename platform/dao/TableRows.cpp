@@ -175,4 +175,27 @@ double TableRows::Dbl(int index, const wchar_t* column) {
   return NumberAt(index, column, v, L"按0读取") ? v : 0.0;
 }
 
+bool TableRows::QuietDbl(long pos, int index, double& value) const {
+  value = 0.0;
+  if (m_refused || !m_open || pos < 0 || pos >= static_cast<long>(m_rows.size()) || index < 0) return false;
+  double x = 0.0;
+  if (m_cells.Cell(m_rows[static_cast<std::size_t>(pos)], index, x) != zorDAORecordset::kNumber || !std::isfinite(x) ||
+      std::fabs(x) > 1e100)
+    return false;
+  value = x;
+  return true;
+}
+
+bool TableRows::QuietInt(long pos, int index, int& value) const {
+  double v = 0.0;
+  value = 0;
+  if (!QuietDbl(pos, index, v) || !reads::IntRange(v)) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool TableRows::QuietRef(long pos, int index, int& value) const {
+  return QuietInt(pos, index, value) && value != kBadRef;
+}
+
 }  // namespace dbrows

@@ -51,6 +51,13 @@ class TableRows {
   /// Reports a cell of the current row once per column: table, row ID, column, then what.
   void ReportCell(const wchar_t* column, const wchar_t* what);
 
+  /// Reads of row `pos` (the row Next() reaches after pos steps from First()) that report nothing and
+  /// change nothing, so any thread may make them: true with the value Dbl, Int or Ref would read
+  /// without a report; false where they would report (or the row is not there).
+  bool QuietDbl(long pos, int index, double& value) const;
+  bool QuietInt(long pos, int index, int& value) const;
+  bool QuietRef(long pos, int index, int& value) const;
+
  private:
   bool NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs);
   void MarkDuplicates();

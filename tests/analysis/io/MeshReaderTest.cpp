@@ -348,6 +348,97 @@ TEST_F(MeshReaderTest, ManyPlatesAndBeamsMadeSideBySideKeepTheirRows) {
   }
 }
 
+// A strip of 4099 unit quads along x (edges along its bottom): bad rows at the edges of the runs of
+// 2048 rows that are read side by side. Each case's reports, skips, stop and failures are those of
+// the rows in turn: one report per column (the first row's), the first bad index in row order stops
+// the read, nothing after it is reported; one thread and four read alike.
+TEST_F(MeshReaderTest, BadRowsAtTheEdgesOfTheRunsReadSideBySideAsInTurn) {
+  constexpr int kQuads = 2 * 2048 + 3;
+  const fs::path base = m_dir / "strip.MDB";
+  {
+    fixtures::MeshDbBuilder b;
+    ASSERT_TRUE(b.Create(Qeljc() + L"\\ZIZAZEDU02.mdb", ToWindowsPath(base.string())));
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i <= kQuads; ++i) b.AddNode(i * 1000.0, j * 1000.0, 0, 0);
+    b.AddSection(400.0, -1.5);
+    for (int i = 0; i < kQuads; ++i) {
+      b.AddEdge(i, i + 1, 0, i, 0);
+      b.AddPlate(i, i + 1, kQuads + 2 + i, kQuads + 1 + i, 0, 0, 0);
+    }
+    ASSERT_TRUE(b.Finish());
+  }
+  const struct {
+    std::vector<const wchar_t*> sql;
+    std::vector<const char*> printed, absent;
+    int points, brims, plates;
+    bool refused;
+  } cases[] = {
+      // Skips and cells read as 0 on both sides of the runs' edges.
+      {{L"update Elem_Data set nPoint_2 = 99999 where ID = 2048", L"update Elem_Data set fLoad_Dead = 'x' where ID = 2049",
+        L"update Elem_Data set fLoad_Dead = 'y' where ID = 4097", L"update Elem_Data set nSection = 3000000000 where ID = 4096",
+        L"update Elem_Brim set nbg = -4 where ID = 2048", L"update Elem_Brim set ned = nbg where ID = 2049"},
+       {"网格数据库表\"Elem_Data\"第2048行的\"nPoint_2\"=99999不是已有节点，跳过该行",
+        "模型数据库表\"Elem_Data\"ID为2049的行的列\"fLoad_Dead\"不是有效数值，按0读取",
+        "模型数据库表\"Elem_Data\"ID为4096的行的列\"nSection\"超出整数范围，按0读取",
+        "网格数据库表\"Elem_Brim\"第2048行的\"nbg\"=-4不是已有节点，跳过该行",
+        "网格数据库表\"Elem_Brim\"第2049行的边长度为0（节点2048至2048）"},
+       {"ID为4097的行"},
+       2 * (kQuads + 1), kQuads - 1, kQuads - 1, false},
+      // Two bad indices in different runs, the later run's row first in the table: the earlier row stops.
+      {{L"update Elem_Data set fPadd = 'q' where ID = 1", L"update Elem_Data set nPoly = 6 where ID = 4097",
+        L"update Elem_Data set nPoly = 7 where ID = 2050", L"update Elem_Data set fLoad_Live = 'z' where ID = 3000"},
+       {"模型数据库表\"Elem_Data\"ID为1的行的列\"fPadd\"不是有效数值，按0读取",
+        "网格数据库表\"Elem_Data\"第2050行的\"nPoly\"=7超出其表的范围（5项），未读取"},
+       {"=6", "fLoad_Live"},
+       2 * (kQuads + 1), kQuads, 2049, true},
+      // An edge stops the read at the last row of the first run; the skip after it is never reached.
+      {{L"update Elem_Brim set nfBeam = 4 where ID = 2048", L"update Elem_Brim set ned = 99999 where ID = 2049"},
+       {"网格数据库表\"Elem_Brim\"第2048行的\"nfBeam\"=4超出其表的范围（4项），未读取"},
+       {"99999"},
+       2 * (kQuads + 1), 2047, 0, true},
+      // A node's empty cell read as 0, then a bad region at the first row of the third run.
+      {{L"update Elem_Point set pt0_x = null where ID = 2049", L"update Elem_Point set nPoly = 5 where ID = 4097"},
+       {"模型数据库表\"Elem_Point\"ID为2049的行的列\"pt0_x\"为空，按0读取",
+        "网格数据库表\"Elem_Point\"第4097行的\"nPoly\"=5超出其表的范围（5项），未读取"},
+       {"Elem_Brim", "Elem_Data"},
+       4096, 0, 0, true},
+  };
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string keptThreads = old != nullptr ? old : "";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed.back());
+    std::string out[2], model[2];
+    int failures[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+      ::setenv("VEZA_THREADS", run == 0 ? "1" : "4", 1);
+      DeleteMainModel();
+      CreateMainModel();
+      g_pCurModel = g_pMainModel;
+      fs::copy_file(base, m_dir / "Dravo_1.MDB", fs::copy_options::overwrite_existing);
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
+      for (const wchar_t* q : c.sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
+      db.Close();
+      out[run] = Read();
+      model[run] = ModelText(M());
+      failures[run] = dbrows::FailedQueries();
+      EXPECT_EQ(M().m_aFeaPoint.GetSize(), c.points);
+      EXPECT_EQ(M().m_aFeaBrim.GetSize(), c.brims);
+      EXPECT_EQ(M().m_aFeaPlate.GetSize(), c.plates);
+      // Past the skipped row each plate is the next row's: plate 2047 has row 2049's first corner.
+      if (&c == &cases[0]) EXPECT_EQ(M().m_aFeaPlate[2047]->m_aNode[0], 2048);
+    }
+    for (const char* text : c.printed) EXPECT_NE(out[0].find(text), std::string::npos) << text << "\n" << out[0];
+    for (const char* text : c.absent) EXPECT_EQ(out[0].find(text), std::string::npos) << text << "\n" << out[0];
+    EXPECT_EQ(failures[0] > 0, c.refused);
+    EXPECT_EQ(out[1], out[0]);
+    EXPECT_EQ(model[1], model[0]);
+    EXPECT_EQ(failures[1], failures[0]);
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", keptThreads.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+}
+
 TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
   BuildMesh({L"drop table Elem_Point"});
   std::string out = Read();
