@@ -268,39 +268,51 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
     if (!HeldLoads(sys, cases, log)) return false;
-    // A few columns at a time, solved in their load array: the loads of all cases at once would
-    // outweigh the factor.
+    // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
+    // block's width picks the solve's kernels).
     const int64_t neq = sys.EquationCount();
     const size_t n = static_cast<size_t>(neq);
     const size_t chunk = std::clamp<size_t>(
         n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
         kNonlinearBatch);
-    std::string err;
-    for (size_t first = 0; first < cases.size(); first += chunk) {
+    // The blocks' loads first (up to one that loads a free equation), then all solved side by
+    // side, each block to the bits of its own solve; the errors as of the blocks in turn.
+    struct Block {
+        std::vector<int> cases;
+        std::shared_ptr<std::vector<double>> x;   // loads, solved in place and kept as the solutions
+    };
+    std::vector<Block> blocks;
+    int64_t freeLoaded = -1;
+    for (size_t first = 0; first < cases.size() && freeLoaded < 0; first += chunk) {
         const size_t nb = std::min(chunk, cases.size() - first);
-        const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
-                                    cases.begin() + static_cast<std::ptrdiff_t>(first + nb));
-        // Each block of columns is solved in place and kept as its cases' solutions.
-        auto block = std::make_shared<std::vector<double>>();
-        std::vector<double>& rhs = *block;
-        sys.BuildLoads(some, rhs, *m_cache);
-        if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
-            log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
-            return false;
-        }
-        std::vector<double>& x = rhs;   // solved in place
-        if (neq > 0 && !chol.Solve(rhs, static_cast<int>(nb), &err)) {
-            log.Error(err);
-            return false;
-        }
+        Block b{std::vector<int>(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                 cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
+                std::make_shared<std::vector<double>>()};
+        sys.BuildLoads(b.cases, *b.x, *m_cache);
+        freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(nb));
+        if (freeLoaded < 0) blocks.push_back(std::move(b));
+    }
+    std::vector<std::pair<double*, int>> sets;
+    for (Block& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
+    std::string err;
+    if (neq > 0 && !chol.Solve(sets, &err)) {
+        log.Error(err);
+        return false;
+    }
+    for (Block& b : blocks) {
+        const size_t nb = b.cases.size();
         for (size_t i = 0; i < nb; ++i)
-            if (!FiniteSolution(x.data() + i * n, neq, m.cases[some[i]], log)) return false;
+            if (!FiniteSolution(b.x->data() + i * n, neq, m.cases[b.cases[i]], log)) return false;
         for (size_t i = 0; i < nb; ++i) {
-            FeaCaseResults& r = m_results[some[i]];
+            FeaCaseResults& r = m_results[b.cases[i]];
             r.system = &sys;
-            r.x.Share(block, i * n, n);
+            r.x.Share(b.x, i * n, n);
             r.springOff.clear();   // every spring on its base branch
         }
+    }
+    if (freeLoaded >= 0) {
+        log.Error("mechanism: load on " + sys.DescribeEquation(freeLoaded) + " which no element stiffens");
+        return false;
     }
     m_timings.solve += Seconds(t0);
     return true;

@@ -1658,53 +1658,102 @@ public:
             }
     }
 
-    /// Solves L·Lᵀ·w = w in the factor's order, nrhs columns of n (leading dimension n), on the
-    /// given threads. A column's arithmetic is the same whatever columns go with it, so threads
-    /// beyond the lanes take shares of the columns: the subtrees' passes lane by share, the top by
-    /// shares; every column's result is the one all columns together give.
-    void Solve(double* w, int nrhs, int threads) const
+    /// Columns of a solve: nrhs of n at w (leading dimension n).
+    struct Columns {
+        double* w;
+        int nrhs;
+    };
+
+    /// Solves L·Lᵀ·w = w in the factor's order for every set of columns, on the given threads. A
+    /// column's arithmetic is the same whatever columns go with it, so threads beyond the lanes
+    /// take shares of the columns: the subtrees' passes lane by share, the top by shares; every
+    /// column's result is the one all columns of its set together give, as when the set is solved
+    /// alone.
+    void Solve(const std::vector<Columns>& sets, int threads) const
     {
         const int64_t n = static_cast<int64_t>(m_L.n);
-        // Shares of whole blocks of kShareColumns columns, the last taking the rest: the BLAS's
-        // kernels take that many columns at a time (fewer at the end), and a column keeps its
-        // arithmetic only where it falls to the same kernel.
-        const int blocks = (nrhs + kShareColumns - 1) / kShareColumns;
+        // Shares of whole blocks of kShareColumns columns of a set, its last block taking the
+        // rest: the BLAS's kernels take that many columns at a time (fewer at the end), and a
+        // column keeps its arithmetic only where it falls to the same kernel. The blocks of all
+        // sets are numbered in turn; a share is a run of them.
+        std::vector<int> blockSet, blockFirst;
+        std::vector<int64_t> setColumn(sets.size());   // of the set's first column among all
+        int64_t columns = 0;
+        for (size_t k = 0; k < sets.size(); ++k) {
+            setColumn[k] = columns;
+            columns += sets[k].nrhs;
+            for (int c = 0; c < sets[k].nrhs; c += kShareColumns) {
+                blockSet.push_back(static_cast<int>(k));
+                blockFirst.push_back(c);
+            }
+        }
+        const int blocks = static_cast<int>(blockSet.size());
+        if (blocks == 0) return;
         const int most = m_lanes > 1 ? blocks : 1;
         const int laneShares = std::clamp(threads / m_lanes, 1, most);
         const int topShares = std::clamp(threads, 1, most);
-        auto share = [nrhs, blocks](int k, int shares) {
-            return std::pair<int, int>{std::min(nrhs, blocks * k / shares * kShareColumns),
-                                       std::min(nrhs, blocks * (k + 1) / shares * kShareColumns)};
+        // The pieces of share k of shares: per set, its columns [c0, c1) in the share.
+        struct Piece {
+            int set, c0, c1;
         };
-        // Forward: the subtrees side by side, their updates of the top gathered per lane.
+        auto share = [&](int k, int shares) {
+            std::vector<Piece> pieces;
+            for (int b = blocks * k / shares; b < blocks * (k + 1) / shares; ++b) {
+                const int set = blockSet[static_cast<size_t>(b)], c0 = blockFirst[static_cast<size_t>(b)];
+                const int c1 = std::min(sets[static_cast<size_t>(set)].nrhs, c0 + kShareColumns);
+                if (!pieces.empty() && pieces.back().set == set && pieces.back().c1 == c0)
+                    pieces.back().c1 = c1;
+                else
+                    pieces.push_back({set, c0, c1});
+            }
+            return pieces;
+        };
+        auto scratch = [&](const std::vector<Piece>& pieces) {
+            int widest = 0;
+            for (const Piece& p : pieces) widest = std::max(widest, p.c1 - p.c0);
+            return std::vector<double>(static_cast<size_t>(m_maxRows * widest));
+        };
+        auto at = [&](const Piece& p) { return sets[static_cast<size_t>(p.set)].w + p.c0 * n; };
+        auto all = [&](const Piece& p) { return sets[static_cast<size_t>(p.set)].nrhs; };
+        // Forward: the subtrees side by side, their updates of the top gathered per lane (column
+        // by column of all sets).
         std::vector<std::vector<double>> topUpdates(static_cast<size_t>(m_lanes));
-        for (std::vector<double>& t : topUpdates) t.assign(static_cast<size_t>(m_topRows * nrhs), 0.0);
+        for (std::vector<double>& t : topUpdates) t.assign(static_cast<size_t>(m_topRows * columns), 0.0);
         WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
             const int lane = task % m_lanes;
-            const auto [c0, c1] = share(task / m_lanes, laneShares);
-            double* t = topUpdates[static_cast<size_t>(lane)].data() + static_cast<int64_t>(c0) * m_topRows;
-            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
+            const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
+            double* t = topUpdates[static_cast<size_t>(lane)].data();
+            std::vector<double> e = scratch(pieces);
             for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
-                for (int64_t s = b; s < end; ++s) Forward(s, w + c0 * n, c1 - c0, nrhs, e.data(), t);
+                for (int64_t s = b; s < end; ++s)
+                    for (const Piece& p : pieces)
+                        Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
         });
         // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
         WorkerPool::Get().Run(topShares, [&](int k) {
-            const auto [c0, c1] = share(k, topShares);
-            for (const std::vector<double>& t : topUpdates)
-                for (int64_t slot = 0; slot < m_topRows; ++slot)
-                    for (int c = c0; c < c1; ++c) w[m_topCol[slot] + c * n] -= t[slot + c * m_topRows];
-            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
-            for (int64_t s : m_top) Forward(s, w + c0 * n, c1 - c0, nrhs, e.data(), nullptr);
-            for (auto it = m_top.rbegin(); it != m_top.rend(); ++it) Backward(*it, w + c0 * n, c1 - c0, nrhs, e.data());
+            const std::vector<Piece> pieces = share(k, topShares);
+            for (const Piece& p : pieces) {
+                double* w = sets[static_cast<size_t>(p.set)].w;
+                for (const std::vector<double>& t : topUpdates)
+                    for (int64_t slot = 0; slot < m_topRows; ++slot)
+                        for (int c = p.c0; c < p.c1; ++c)
+                            w[m_topCol[slot] + c * n] -= t[slot + (setColumn[p.set] + c) * m_topRows];
+            }
+            std::vector<double> e = scratch(pieces);
+            for (int64_t s : m_top)
+                for (const Piece& p : pieces) Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), nullptr);
+            for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
+                for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data());
         });
         // Backward: the subtrees side by side (each writes its own rows only).
         WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
             const int lane = task % m_lanes;
-            const auto [c0, c1] = share(task / m_lanes, laneShares);
-            std::vector<double> e(static_cast<size_t>(m_maxRows * (c1 - c0)));
+            const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
+            std::vector<double> e = scratch(pieces);
             const auto& ranges = m_ranges[static_cast<size_t>(lane)];
             for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
-                for (int64_t s = r->second - 1; s >= r->first; --s) Backward(s, w + c0 * n, c1 - c0, nrhs, e.data());
+                for (int64_t s = r->second - 1; s >= r->first; --s)
+                    for (const Piece& p : pieces) Backward(s, at(p), p.c1 - p.c0, all(p), e.data());
         });
     }
 
@@ -1846,21 +1895,21 @@ std::vector<uint32_t> PermutationCycles(const int64_t* perm, size_t n)
     return out;
 }
 
-/// Reorders every column of a (n × nrhs): toFactor takes a[k] = a[perm[k]] (into the factor's
-/// order), else a[perm[k]] = a[k] (back). On one thread through a column of scratch; on more, the
+/// Reorders every column of n: toFactor takes a[k] = a[perm[k]] (into the factor's order), else
+/// a[perm[k]] = a[k] (back). On one thread through a column of scratch; on more, the
 /// columns in shares side by side, each in place along the cycles of perm (PermutationCycles),
 /// which take no column per share but some 25 % longer.
-void PermuteColumns(double* a, int nrhs, const int64_t* perm, const std::vector<uint32_t>& cycles, size_t n,
-                    bool toFactor, std::vector<double>& scratch, int threads)
+void PermuteColumns(const std::vector<double*>& columns, const int64_t* perm, const std::vector<uint32_t>& cycles,
+                    size_t n, bool toFactor, std::vector<double>& scratch, int threads)
 {
     const size_t m = cycles.size();
-    if (m == 0) return;
+    const int nrhs = static_cast<int>(columns.size());
+    if (m == 0 || nrhs == 0) return;
     const int shares = std::clamp(threads, 1, nrhs);
     if (shares == 1) {
         scratch.resize(n);
         double* t = scratch.data();
-        for (int c = 0; c < nrhs; ++c) {
-            double* v = a + static_cast<size_t>(c) * n;
+        for (double* v : columns) {
             if (toFactor)
                 for (size_t i = 0; i < n; ++i) t[i] = v[perm[i]];
             else
@@ -1871,7 +1920,7 @@ void PermuteColumns(double* a, int nrhs, const int64_t* perm, const std::vector<
     }
     WorkerPool::Get().Run(shares, [&](int k) {
         for (int c = nrhs * k / shares; c < nrhs * (k + 1) / shares; ++c) {
-            double* v = a + static_cast<size_t>(c) * n;
+            double* v = columns[static_cast<size_t>(c)];
             for (size_t p = 0; p < m; ++p) {
                 const size_t c0 = cycles[p];
                 if (toFactor) {
@@ -2697,48 +2746,76 @@ void SparseCholesky::KeepFactorOnly()
 
 bool SparseCholesky::Solve(const double* b, double* x, int nrhs, std::string* err)
 {
-    Impl& d = *m_impl;
-    if (!d.factor || nrhs <= 0) return nrhs == 0;
-    cholmod_dense B;
-    std::memset(&B, 0, sizeof B);
-    B.nrow = static_cast<size_t>(m_n);
-    B.ncol = static_cast<size_t>(nrhs);
-    B.nzmax = B.nrow * B.ncol;
-    B.d = B.nrow;
-    B.x = const_cast<double*>(b);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    const cholmod_factor& L = *d.factor;
-    if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
-        // Threads pay off from factors of a few MiB.
-        // In x itself: into the factor's order, solved, and back (no n × nrhs array beside it).
-        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
-        const size_t n = static_cast<size_t>(m_n);
-        if (!d.solver) {
-            d.solver = std::make_unique<SupernodalSolver>(L, L.xsize < (size_t{1} << 18) ? 1 : WorkerThreads(m_threads));
-            d.cycles = perm ? PermutationCycles(perm, n) : std::vector<uint32_t>{};
-        }
-        if (x != b) std::memcpy(x, b, sizeof(double) * n * static_cast<size_t>(nrhs));
-        const int threads = L.xsize < (size_t{1} << 18) ? 1 : SolveThreads(m_threads);
-        PermuteColumns(x, nrhs, perm, d.cycles, n, true, d.column, threads);
-        d.solver->Solve(x, nrhs, threads);
-        PermuteColumns(x, nrhs, perm, d.cycles, n, false, d.column, threads);
-        return true;
-    }
-    SerialRegion serial;
-    // The solution's array is kept between solves of the same width (a new one costs its pages).
-    int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common);
-    if (!ok || !d.x) {
-        if (err) *err = "solve failed";
-        return false;
-    }
-    std::memcpy(x, d.x->x, sizeof(double) * B.nzmax);
-    return true;
+    if (!m_impl->factor || nrhs <= 0) return nrhs == 0;
+    if (x != b) std::memcpy(x, b, sizeof(double) * static_cast<size_t>(m_n) * static_cast<size_t>(nrhs));
+    return Solve({{x, nrhs}}, err);
 }
 
 bool SparseCholesky::Solve(std::vector<double>& rhs, int nrhs, std::string* err)
 {
     return Solve(rhs.data(), rhs.data(), nrhs, err);
+}
+
+bool SparseCholesky::Solve(const std::vector<std::pair<double*, int>>& sets, std::string* err)
+{
+    Impl& d = *m_impl;
+    if (!d.factor) return std::all_of(sets.begin(), sets.end(), [](const auto& s) { return s.second <= 0; });
+    const cholmod_factor& L = *d.factor;
+    if (L.is_super && L.is_ll && L.xtype == CHOLMOD_REAL && m_n < INT_MAX) {
+        // Threads pay off from factors of a few MiB.
+        // In place: into the factor's order, solved, and back (no n × nrhs array beside it).
+        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+        const size_t n = static_cast<size_t>(m_n);
+        const bool large = L.xsize >= (size_t{1} << 18);
+        if (!d.solver) {
+            // The solver's tree and the permutation's cycles side by side.
+            auto make = [&](int k) {
+                if (k == 0)
+                    d.solver = std::make_unique<SupernodalSolver>(L, large ? WorkerThreads(m_threads) : 1);
+                else
+                    d.cycles = perm ? PermutationCycles(perm, n) : std::vector<uint32_t>{};
+            };
+            if (large) {
+                WorkerPool::Get().Run(2, make);
+            } else {
+                make(0);
+                make(1);
+            }
+        }
+        const int threads = large ? SolveThreads(m_threads) : 1;
+        std::vector<SupernodalSolver::Columns> columns;
+        std::vector<double*> each;
+        for (const auto& [w, nrhs] : sets) {
+            if (nrhs <= 0) continue;
+            columns.push_back({w, nrhs});
+            for (int c = 0; c < nrhs; ++c) each.push_back(w + static_cast<size_t>(c) * n);
+        }
+        PermuteColumns(each, perm, d.cycles, n, true, d.column, threads);
+        d.solver->Solve(columns, threads);
+        PermuteColumns(each, perm, d.cycles, n, false, d.column, threads);
+        return true;
+    }
+    SerialRegion serial;
+    for (const auto& [w, nrhs] : sets) {
+        if (nrhs <= 0) continue;
+        cholmod_dense B;
+        std::memset(&B, 0, sizeof B);
+        B.nrow = static_cast<size_t>(m_n);
+        B.ncol = static_cast<size_t>(nrhs);
+        B.nzmax = B.nrow * B.ncol;
+        B.d = B.nrow;
+        B.x = w;
+        B.xtype = CHOLMOD_REAL;
+        B.dtype = CHOLMOD_DOUBLE;
+        // The solution's array is kept between solves of the same width (a new one costs its pages).
+        int ok = cholmod_l_solve2(CHOLMOD_A, d.factor, &B, nullptr, &d.x, nullptr, &d.y, &d.e, &d.common);
+        if (!ok || !d.x) {
+            if (err) *err = "solve failed";
+            return false;
+        }
+        std::memcpy(w, d.x->x, sizeof(double) * B.nzmax);
+    }
+    return true;
 }
 
 std::string SparseCholesky::KernelName()

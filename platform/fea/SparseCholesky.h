@@ -51,6 +51,9 @@ public:
     bool Solve(std::vector<double>& rhs, int nrhs, std::string* err);
     /// Solves into x (which may be b itself).
     bool Solve(const double* b, double* x, int nrhs, std::string* err);
+    /// Solves sets of columns in place (first column, columns of n), side by side: every set to
+    /// the bits its own Solve gives.
+    bool Solve(const std::vector<std::pair<double*, int>>& sets, std::string* err);
 
     /// The analysed pattern may go before the factorisation: our numeric phase reads A's values
     /// alone after the analysis (the library's then refuses to factorise).
