@@ -1,8 +1,15 @@
 #include "io/ArchiveFiles.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
@@ -10,6 +17,7 @@
 #include "framework/CommandFunc.h"
 #include "session/ProjectFiles.h"
 #include "winapi/FileApi.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -171,6 +179,105 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   RemoveTempFile(temp);
   ReportWriteFailure(path, reason);
   return -1;
+}
+
+namespace {
+
+// Bytes an archive stores, appended to a string of the caller's.
+class MemoryFile : public CFile {
+ public:
+  explicit MemoryFile(std::string& bytes) : m_bytes(bytes) {}
+  void Write(const void* data, UINT count) override { m_bytes.append(static_cast<const char*>(data), count); }
+  void Flush() override {}
+  std::string& m_bytes;
+};
+
+}  // namespace
+
+void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, int)>& record) {
+  const int threads = ProcessThreadCount();
+  if (n < 2 * kRecordRun || threads < 2) {
+    for (int i = 0; i < n; ++i) record(ar, i);
+    return;
+  }
+  // Runs are stored on every thread into a ring of slots; a writer thread of its own writes them to
+  // the file in order as they are done, and a run waits for its slot to be written, so the memory
+  // held stays a few runs per thread.
+  const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 4 * threads;
+  std::vector<std::string> slots(static_cast<std::size_t>(ring));
+  std::vector<char> done(static_cast<std::size_t>(runs), 0);
+  int written = 0;
+  bool stop = false;
+  std::exception_ptr failed;
+  std::mutex lock;
+  std::condition_variable changed;
+  // The runs go straight to the file, after what the archive holds.
+  ar.Flush();
+  CFile* out = ar.GetFile();
+  std::thread writer;
+  try {
+    writer = std::thread([&] {
+      for (int r = 0; r < runs; ++r) {
+        std::string& slot = slots[static_cast<std::size_t>(r % ring)];
+        {
+          std::unique_lock<std::mutex> hold(lock);
+          changed.wait(hold, [&] { return stop || done[static_cast<std::size_t>(r)] != 0; });
+          if (stop) return;
+        }
+        try {
+          out->Write(slot.data(), static_cast<UINT>(slot.size()));
+        } catch (...) {
+          std::lock_guard<std::mutex> hold(lock);
+          failed = std::current_exception();
+          stop = true;
+          changed.notify_all();
+          return;
+        }
+        slot.clear();
+        std::lock_guard<std::mutex> hold(lock);
+        written = r + 1;
+        changed.notify_all();
+      }
+    });
+  } catch (const std::system_error&) {  // no thread to spare: in turn
+    for (int i = 0; i < n; ++i) record(ar, i);
+    return;
+  }
+  try {
+    RunParallel(runs, 1, [&](int r) {
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [&] { return stop || r < written + ring; });
+        if (stop) return;
+      }
+      try {
+        MemoryFile file(slots[static_cast<std::size_t>(r % ring)]);
+        CArchive part(&file, CArchive::store, 1 << 16);
+        part.m_strFileName = ar.m_strFileName;
+        for (int i = r * kRecordRun; i < std::min(n, (r + 1) * kRecordRun); ++i) record(part, i);
+        part.Close();
+      } catch (...) {
+        // Runs waiting for this one's slot, and the writer, stop.
+        std::lock_guard<std::mutex> hold(lock);
+        stop = true;
+        changed.notify_all();
+        throw;
+      }
+      std::lock_guard<std::mutex> hold(lock);
+      done[static_cast<std::size_t>(r)] = 1;
+      changed.notify_all();
+    });
+  } catch (...) {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      stop = true;
+      changed.notify_all();
+    }
+    writer.join();
+    throw;
+  }
+  writer.join();
+  if (failed) std::rethrow_exception(failed);
 }
 
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {

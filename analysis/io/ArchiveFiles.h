@@ -35,6 +35,16 @@ class KeepUnchangedResultFiles {
 void ReportWriteFailure(const CString& path, const CString& reason);
 // FailResultWrite (the caller's own line) and ResultWriteFailures: common/ReportFile.h.
 
+/// Records a run of records stores together; a list of fewer than two runs is stored in turn.
+constexpr int kRecordRun = 512;
+
+/// Stores records 0 .. n-1 into ar one after another, record(archive, i) each. From two runs up, on
+/// more than one thread, the runs are stored side by side, each into memory, and written to ar's file
+/// in order by a thread of their own while the next runs are stored: the same bytes as in turn. A
+/// failed write stops the rest and is raised here. A record stores plain values only (objects and
+/// classes are mapped per archive).
+void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, int)>& record);
+
 /// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the
 /// file cannot be opened (nothing reported); -1 when the file ends early or does not fit (reported).
 /// The body must change nothing outside itself until it has read all it needs.

@@ -178,12 +178,14 @@ void SaveDravoPre() {
     int stamp = kArchiveVersion;
     ar << stamp;
     ar << static_cast<int>(m->m_aFeaPlate.GetSize());
-    for (CFeaPlate* p : m->m_aFeaPlate) MainPlate(ar, *p, kArchiveVersion);
+    StoreRecordRuns(ar, static_cast<int>(m->m_aFeaPlate.GetSize()),
+                    [m](CArchive& part, int i) { MainPlate(part, *m->m_aFeaPlate[i], kArchiveVersion); });
     WritePiles(ar, m->m_aPile, false);
     ar << static_cast<int>(m->m_aFeaBeam.GetSize());
     for (const CFeaBeam* b : m->m_aFeaBeam) ar << b->m_pt.x << b->m_pt.y << b->m_nSoilKDef;
     ar << static_cast<int>(f->m_aFeaPlate.GetSize());
-    for (CFeaPlate* p : f->m_aFeaPlate) FsbPlate(ar, *p, kArchiveVersion);
+    StoreRecordRuns(ar, static_cast<int>(f->m_aFeaPlate.GetSize()),
+                    [f](CArchive& part, int i) { FsbPlate(part, *f->m_aFeaPlate[i], kArchiveVersion); });
     WritePiles(ar, f->m_aPile, true);
     ar << static_cast<int>(m->m_aRaft.GetSize());
     for (CRaft* r : m->m_aRaft) RaftRecord(ar, *r);

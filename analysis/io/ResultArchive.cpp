@@ -1,6 +1,5 @@
 // "dravo.result" (results and derived objects of the current model) and "jcfsb.result" (results of
 // the waterproof-slab model).
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,6 @@
 #include "model/CColumn.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
-#include "winapi/Threads.h"
 
 namespace {
 
@@ -108,62 +106,18 @@ void FeaRecord(CArchive& ar, T& e, int version) {
     DoesNotFit(ar);
 }
 
-// Bytes an archive stores, appended to a string of the caller's.
-class MemoryFile : public CFile {
- public:
-  explicit MemoryFile(std::string& bytes) : m_bytes(bytes) {}
-  void Write(const void* data, UINT count) override { m_bytes.append(static_cast<const char*>(data), count); }
-  void Flush() override {}
-  std::string& m_bytes;
-};
-
-constexpr int kRunRecords = 512;  // records one thread stores at a time
-
-// A section of finite-element records. Stored in runs side by side, each into memory, and the runs
-// written in order: the same bytes as one record after another. A wave of runs is written to the file
-// by one thread while the others store the next wave, so the memory held stays two waves.
+// A section of finite-element records; from two runs of records up, stored side by side.
 template <class A>
 void FeaSection(CArchive& ar, A& list, int version) {
   const int n = static_cast<int>(list.GetSize());
-  if (ar.IsLoading() || n < 2 * kRunRecords) {
+  if (ar.IsLoading() || n < 2 * kRecordRun) {
     InPlace(ar, list, [&](auto& e) { FeaRecord(ar, e, version); });
     return;
   }
   SectionCount(ar, n);
   for (int i = 0; i < n; ++i)
     if (list[i] == nullptr) DoesNotFit(ar);
-  const int runs = (n + kRunRecords - 1) / kRunRecords, wave = 2 * std::max(ProcessThreadCount(), 1);
-  std::vector<std::string> bytes[2] = {std::vector<std::string>(static_cast<std::size_t>(wave)),
-                                       std::vector<std::string>(static_cast<std::size_t>(wave))};
-  // The runs go straight to the file, after what the archive holds.
-  ar.Flush();
-  CFile* out = ar.GetFile();
-  auto writeWave = [out](std::vector<std::string>& w) {
-    for (std::string& b : w) {
-      if (!b.empty()) out->Write(b.data(), static_cast<UINT>(b.size()));
-      b.clear();
-    }
-  };
-  int held = -1;  // the wave stored and not yet written
-  for (int first = 0, at = 0; first < runs; first += wave, at ^= 1) {
-    const int count = std::min(wave, runs - first), writer = held >= 0 ? 1 : 0;
-    std::vector<std::string>& into = bytes[at];
-    RunParallel(count + writer, 1, [&](int k) {
-      if (k < writer) {
-        writeWave(bytes[held]);
-        return;
-      }
-      k -= writer;
-      MemoryFile file(into[static_cast<std::size_t>(k)]);
-      CArchive part(&file, CArchive::store, 1 << 16);
-      part.m_strFileName = ar.m_strFileName;
-      const int r = first + k;
-      for (int i = r * kRunRecords; i < std::min(n, (r + 1) * kRunRecords); ++i) FeaRecord(part, *list[i], version);
-      part.Close();
-    });
-    held = at;
-  }
-  if (held >= 0) writeWave(bytes[held]);
+  StoreRecordRuns(ar, n, [&](CArchive& part, int i) { FeaRecord(part, *list[i], version); });
 }
 
 void TieBeamLine(CArchive& ar, CLaliangMacro& line) {

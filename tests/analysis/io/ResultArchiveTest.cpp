@@ -19,6 +19,8 @@
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
@@ -415,6 +417,106 @@ TEST_F(ResultArchiveTest, WriteBackThatTheSystemRefusesFailsTheSaveAndKeepsTheLa
   EXPECT_EQ(m_project.read(kResult).size(), 100u + 36000u * 126u);
   ::unsetenv("VEZA_THREADS");
   g_pfnStartWriteBack = system;
+}
+
+// Every kind of record stored in runs side by side, with counts whose last run ends inside the kind
+// and at its edge, and one past the ring of runs held on eight threads (32 runs): on two and eight
+// threads the file is that of one thread (stored in turn), and record i lies at its place by hand.
+// Without results a plate of "dravo.result" is 13 ints, 11 doubles, an int, 6 doubles and 4 counts
+// (208 bytes, the bearing factor last of the doubles at 184); a beam 6 ints, 5 doubles and 4 counts
+// (80, settlement at 56); a square plate of "dravo.pre" its vertex count and 4 vertices, 11 ints and
+// 2 doubles (128, own load last at 120). The first record follows the stamp and the counts before it.
+TEST_F(ResultArchiveTest, RecordsOfEveryKindAtTheEdgesOfRunsKeepTheirOrder) {
+  struct Kind {
+    const char* file;
+    std::size_t empty, first, size, value;
+  };
+  const Kind kinds[] = {{"dravo.result", 100, 4 + 12 * 4, 208, 184},
+                        {"dravo.result", 100, 4 + 11 * 4, 80, 56},
+                        {"dravo.pre", 32, 8, 128, 120}};
+  for (int kind = 0; kind < 3; ++kind) {
+    const Kind& k = kinds[kind];
+    for (int n : {1023, 1024, 1025, 33 * 512 + 7}) {
+      m_model.m_aFeaPlate.DeepRemoveAll();
+      m_model.m_aFeaBeam.DeepRemoveAll();
+      for (int i = 0; i < n; ++i) {
+        if (kind == 1) {
+          CFeaBeam* b = new CFeaBeam();
+          b->m_dSettle = 0.5 * i;
+          m_model.m_aFeaBeam.Add(b);
+          continue;
+        }
+        CFeaPlate* p = new CFeaPlate();
+        p->m_dFaFactor = 0.5 * i;
+        p->m_dRfLoad = 0.5 * i;
+        const double x = 1000.0 * i;
+        p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+        m_model.m_aFeaPlate.Add(p);
+      }
+      std::string files[3];
+      const char* threads[] = {"1", "2", "8"};
+      for (int t = 0; t < 3; ++t) {
+        ::setenv("VEZA_THREADS", threads[t], 1);
+        if (kind == 2)
+          SaveDravoPre();
+        else
+          ASSERT_EQ(SaveDravoResult(), 1);
+        files[t] = m_project.read(std::string("基础计算及结果输出/") + k.file);
+      }
+      ::unsetenv("VEZA_THREADS");
+      EXPECT_TRUE(files[1] == files[0]) << kind << " " << n;
+      EXPECT_TRUE(files[2] == files[0]) << kind << " " << n;
+      const std::string& f = files[2];
+      ASSERT_EQ(f.size(), k.empty + k.size * n) << kind << " " << n;
+      int misplaced = 0;
+      for (int i = 0; i < n; ++i) {
+        double value = 0.0;
+        std::memcpy(&value, f.data() + k.first + k.size * i + k.value, 8);
+        if (value != 0.5 * i) ++misplaced;
+      }
+      EXPECT_EQ(misplaced, 0) << kind << " " << n;
+    }
+  }
+}
+
+// A write refused in the middle of a run of plates of "dravo.pre", on two and eight threads written by
+// a thread of its own (the file-size limit inside the second run): the save fails naming the file and
+// the system's reason, and the last file stays whole with nothing beside it.
+TEST_F(ResultArchiveTest, PlateRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFile) {
+  const std::string pre = "基础计算及结果输出/dravo.pre";
+  SaveDravoPre();
+  const std::string last = m_project.read(pre);
+  ASSERT_EQ(last.size(), 32u);
+  for (int i = 0; i < 2600; ++i) {
+    CFeaPlate* p = new CFeaPlate();
+    const double x = 1000.0 * i;
+    p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+    m_model.m_aFeaPlate.Add(p);
+  }
+  // 32 + 128 * 2600 bytes; runs of 512 plates are 65,536 bytes.
+  rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 100000;
+  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  const int failures = ResultWriteFailures();
+  for (const char* threads : {"1", "2", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveDravoPre();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.pre写入失败：File too large"),
+              std::wstring::npos)
+        << threads;
+  }
+  ::unsetenv("VEZA_THREADS");
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(ResultWriteFailures(), failures + 3);
+  EXPECT_TRUE(m_project.read(pre) == last);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
+    files += e.path().filename() == "dravo.pre" ? 0 : 1;
+  EXPECT_EQ(files, 0);
 }
 
 // A save that repeats the last one leaves the file as it is (the same inode: no file was written in
