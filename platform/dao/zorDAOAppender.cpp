@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dao/DaoText.h"
 #include "dao/zorDAODatabase.h"
@@ -13,6 +14,129 @@ using zorado::AccessType;
 using zorado::Folded;
 using zorado::QuoteName;
 using zorado::ShortestText;
+
+namespace {
+
+constexpr const char* kRowsTable = "zorado_appender_rows";
+constexpr const char* kRowsPointer = "zorDAOAppender";
+
+}  // namespace
+
+// The rows taken by an appender as a table of the connection: rows 0 .. n-1 of the appender at src,
+// columns c0 .. in the order named.
+struct AppenderRows {
+  static constexpr int kColumns = 256;  // wider tables store their rows one by one
+  struct Cursor {
+    sqlite3_vtab_cursor base;
+    const zorDAOAppender* from;
+    sqlite3_int64 count, at;
+  };
+
+  static int Connect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** out, char**) {
+    std::string schema = "create table x(";
+    for (int k = 0; k < kColumns; ++k) schema += "c" + std::to_string(k) + ",";
+    schema += "src hidden, n hidden)";
+    const int rc = sqlite3_declare_vtab(db, schema.c_str());
+    if (rc != SQLITE_OK) return rc;
+    *out = static_cast<sqlite3_vtab*>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+    if (!*out) return SQLITE_NOMEM;
+    std::memset(*out, 0, sizeof(sqlite3_vtab));
+    return SQLITE_OK;
+  }
+  static int Disconnect(sqlite3_vtab* t) {
+    sqlite3_free(t);
+    return SQLITE_OK;
+  }
+  // Only with both src and n given.
+  static int BestIndex(sqlite3_vtab*, sqlite3_index_info* info) {
+    int src = -1, n = -1;
+    for (int i = 0; i < info->nConstraint; ++i) {
+      const auto& c = info->aConstraint[i];
+      if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ) continue;
+      if (c.iColumn == kColumns) src = i;
+      else if (c.iColumn == kColumns + 1) n = i;
+    }
+    if (src < 0 || n < 0) return SQLITE_CONSTRAINT;
+    info->aConstraintUsage[src].argvIndex = 1;
+    info->aConstraintUsage[src].omit = 1;
+    info->aConstraintUsage[n].argvIndex = 2;
+    info->aConstraintUsage[n].omit = 1;
+    info->estimatedCost = 1;
+    info->estimatedRows = 64;
+    return SQLITE_OK;
+  }
+  static int Open(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+    auto* c = static_cast<Cursor*>(sqlite3_malloc(sizeof(Cursor)));
+    if (!c) return SQLITE_NOMEM;
+    std::memset(c, 0, sizeof(Cursor));
+    *out = &c->base;
+    return SQLITE_OK;
+  }
+  static int Close(sqlite3_vtab_cursor* c) {
+    sqlite3_free(c);
+    return SQLITE_OK;
+  }
+  static int Filter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_value** argv) {
+    auto* c = reinterpret_cast<Cursor*>(base);
+    c->from = argc == 2 ? static_cast<const zorDAOAppender*>(sqlite3_value_pointer(argv[0], kRowsPointer)) : nullptr;
+    c->count = 0;
+    c->at = 0;
+    if (!c->from || c->from->m_columns.empty()) return SQLITE_OK;
+    const sqlite3_int64 held = static_cast<sqlite3_int64>(c->from->m_cells.size() / c->from->m_columns.size());
+    c->count = std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[1]), 0, held);
+    return SQLITE_OK;
+  }
+  static int Next(sqlite3_vtab_cursor* base) {
+    ++reinterpret_cast<Cursor*>(base)->at;
+    return SQLITE_OK;
+  }
+  static int Eof(sqlite3_vtab_cursor* base) {
+    const auto* c = reinterpret_cast<Cursor*>(base);
+    return c->at >= c->count;
+  }
+  static int Column(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int k) {
+    const auto* c = reinterpret_cast<Cursor*>(base);
+    const zorDAOAppender& a = *c->from;
+    const std::size_t n = a.m_columns.size();
+    if (k < 0 || static_cast<std::size_t>(k) >= n) {
+      sqlite3_result_null(ctx);
+      return SQLITE_OK;
+    }
+    const zorDAOAppender::Cell& cell = a.m_cells[static_cast<std::size_t>(c->at) * n + static_cast<std::size_t>(k)];
+    if (cell.kind == zorDAOAppender::Cell::Int) {
+      sqlite3_result_int64(ctx, cell.i);
+    } else if (cell.kind == zorDAOAppender::Cell::Real) {
+      sqlite3_result_double(ctx, cell.d);
+    } else {
+      const std::string& text = a.m_texts[static_cast<std::size_t>(cell.i)];
+      sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return SQLITE_OK;
+  }
+  static int Rowid(sqlite3_vtab_cursor* base, sqlite3_int64* id) {
+    *id = reinterpret_cast<Cursor*>(base)->at + 1;
+    return SQLITE_OK;
+  }
+};
+
+void RegisterAppenderRows(sqlite3* db) {
+  // No create or destroy: a table of every connection that registers it, never in the file.
+  static const sqlite3_module module = [] {
+    sqlite3_module m{};
+    m.xConnect = AppenderRows::Connect;
+    m.xBestIndex = AppenderRows::BestIndex;
+    m.xDisconnect = AppenderRows::Disconnect;
+    m.xOpen = AppenderRows::Open;
+    m.xClose = AppenderRows::Close;
+    m.xFilter = AppenderRows::Filter;
+    m.xNext = AppenderRows::Next;
+    m.xEof = AppenderRows::Eof;
+    m.xColumn = AppenderRows::Column;
+    m.xRowid = AppenderRows::Rowid;
+    return m;
+  }();
+  if (db) sqlite3_create_module(db, kRowsTable, &module, nullptr);
+}
 
 zorDAOAppender::zorDAOAppender(zorDAODatabase* db, const wchar_t* table,
                                std::initializer_list<const wchar_t*> columns)
@@ -52,24 +176,21 @@ zorDAOAppender::zorDAOAppender(zorDAODatabase* db, const wchar_t* table,
     m_db->Fail("insert into " + m_table, "no column named");
     return;
   }
-  m_insert = Prepare(1);
+  m_insert = Prepare();
   if (!m_insert) return;
-  // As many rows a statement as its parameters allow (999 at the least), at most 64.
+  // 64 rows a statement, fewer for tables of more than 15 columns (the groups bound values once).
   m_groupRows = std::max(1, std::min(64, 999 / static_cast<int>(m_columns.size())));
   m_set.assign(m_columns.size(), 0);
   m_cells.resize(static_cast<std::size_t>(m_groupRows) * m_columns.size());
 }
 
-sqlite3_stmt* zorDAOAppender::Prepare(int rows) {
-  std::string names;
-  for (const Column& c : m_columns) names += (names.empty() ? "" : ",") + QuoteName(WideToUtf8(c.name));
-  std::string sql = "insert into " + QuoteName(m_table) + " (" + names + ") values ";
-  // Parameters numbered in order of appearance.
-  for (int r = 0; r < rows; ++r) {
-    sql += r ? ",(" : "(";
-    for (std::size_t k = 0; k < m_columns.size(); ++k) sql += k ? ",?" : "?";
-    sql += ")";
+sqlite3_stmt* zorDAOAppender::Prepare() {
+  std::string names, marks;
+  for (std::size_t k = 0; k < m_columns.size(); ++k) {
+    names += (k ? "," : "") + QuoteName(WideToUtf8(m_columns[k].name));
+    marks += k ? ",?" : "?";
   }
+  const std::string sql = "insert into " + QuoteName(m_table) + " (" + names + ") values (" + marks + ")";
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(m_db->Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
     m_db->Fail(sql.substr(0, 200), sqlite3_errmsg(m_db->Handle()));
@@ -79,9 +200,44 @@ sqlite3_stmt* zorDAOAppender::Prepare(int rows) {
   return st;
 }
 
+// A full group by one statement, read from the cells; null where the connection cannot read them (the
+// rows are then stored one by one).
+sqlite3_stmt* zorDAOAppender::PrepareSelect() {
+  if (m_selectTried) return m_select;
+  m_selectTried = true;
+  if (m_columns.size() > static_cast<std::size_t>(AppenderRows::kColumns)) return nullptr;
+  std::string names, values;
+  for (std::size_t k = 0; k < m_columns.size(); ++k) {
+    names += (k ? "," : "") + QuoteName(WideToUtf8(m_columns[k].name));
+    values += (k ? ",c" : "c") + std::to_string(k);
+  }
+  const std::string sql = "insert into " + QuoteName(m_table) + " (" + names + ") select " + values + " from " +
+                          kRowsTable + " where src = ?1 and n = ?2";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(m_db->Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  m_select = st;
+  return m_select;
+}
+
+// False when the group stored nothing.
+bool zorDAOAppender::StoreGroup(std::size_t rows) {
+  sqlite3_stmt* st = PrepareSelect();
+  if (!st) return false;
+  sqlite3_bind_pointer(st, 1, this, kRowsPointer, nullptr);
+  sqlite3_bind_int64(st, 2, static_cast<sqlite3_int64>(rows));
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE) return false;
+  m_appended += static_cast<long>(rows);
+  return true;
+}
+
 zorDAOAppender::~zorDAOAppender() {
   Flush();
-  if (m_group) sqlite3_finalize(m_group);
+  if (m_select) sqlite3_finalize(m_select);
   if (m_insert) sqlite3_finalize(m_insert);
 }
 
@@ -247,19 +403,8 @@ bool zorDAOAppender::Flush() {
   }
   bool ok = true;
   bool stored = false;
-  if (rows == static_cast<std::size_t>(m_groupRows) && m_groupRows > 1) {
-    if (!m_group) m_group = Prepare(m_groupRows);
-    if (m_group) {
-      for (std::size_t r = 0; r < rows; ++r) BindRow(m_group, 1 + static_cast<int>(r * n), r);
-      const int rc = sqlite3_step(m_group);
-      Reset(m_group);
-      // A refused group stored nothing: its rows are stored one by one, the refused ones reported.
-      if (rc == SQLITE_DONE) {
-        m_appended += static_cast<long>(rows);
-        stored = true;
-      }
-    }
-  }
+  // A refused group stored nothing: its rows are stored one by one, the refused ones reported.
+  if (rows == static_cast<std::size_t>(m_groupRows) && m_groupRows > 1) stored = StoreGroup(rows);
   if (!stored)
     for (std::size_t r = 0; r < rows; ++r) ok = StoreOne(r) && ok;
   drop();

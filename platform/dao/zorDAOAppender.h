@@ -8,10 +8,17 @@
 #include "dao/AccessSql.h"
 
 class zorDAODatabase;
+struct sqlite3;
 struct sqlite3_stmt;
 
-/// Appends rows to one table of an open zorDAODatabase: "insert into <table> (<columns>) values
-/// (...)" prepared once, rows stored in groups of several through one statement. A value is
+/// Makes the rows taken by appenders readable on a connection as a table of its own (never in the
+/// file); every zorDAODatabase registers it when it opens.
+void RegisterAppenderRows(sqlite3* db);
+
+/// Appends rows to one table of an open zorDAODatabase: rows stored in groups of several by one
+/// "insert into <table> (<columns>) select ..." that reads them where they are taken (on a connection
+/// that cannot read them, and for tables of more than 256 columns, one by one through "insert ...
+/// values (...)"). A value is
 /// converted to its column's type exactly as zorDAORecordset::SetFieldValue converts a long, a float
 /// or a double variant, and the rows are stored in the order appended, so the stored rows (and the
 /// file) are the same as those added one by one through a recordset. Columns not named keep their
@@ -60,16 +67,20 @@ class zorDAOAppender {
   void Set(int k, Source src, std::int64_t iv, double dv);
   void SetOther(int k, Source src, std::int64_t iv, double dv);
   bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err);
+  friend struct AppenderRows;
   void BindRow(sqlite3_stmt* st, int first, std::size_t row) const;
   void Reset(sqlite3_stmt* st) const;
   bool StoreOne(std::size_t row);
-  sqlite3_stmt* Prepare(int rows);
+  sqlite3_stmt* Prepare();
+  sqlite3_stmt* PrepareSelect();
+  bool StoreGroup(std::size_t rows);
 
   zorDAODatabase* m_db = nullptr;
   std::string m_table;  // UTF-8
   std::vector<Column> m_columns;
   sqlite3_stmt* m_insert = nullptr;  // one row
-  sqlite3_stmt* m_group = nullptr;   // m_groupRows rows
+  sqlite3_stmt* m_select = nullptr;  // m_groupRows rows from the cells
+  bool m_selectTried = false;
   int m_groupRows = 1;
   std::vector<Cell> m_cells;        // m_groupRows rows, row-major: those taken, then the row being made
   std::size_t m_taken = 0;          // rows taken, not yet stored

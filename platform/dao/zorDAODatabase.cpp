@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "dao/AccessSql.h"
+#include "dao/zorDAOAppender.h"
 #include "dao/zorDAORecordset.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
@@ -67,6 +68,7 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   }
   sqlite3_busy_timeout(db, 10000);
   sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // 64 MiB: writes stay in memory
+  RegisterAppenderRows(db);
   m_db = db;
   char* real = ::realpath(file.c_str(), nullptr);
   m_file = real ? real : file;
