@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -143,42 +147,87 @@ struct EmptyResultsAside::Lists {
       &emptyresults::ListAt<CFeaPoint, CFeaPointResult, &CFeaPoint::m_aCaseResult>);
   KindLists<CFeaBeam, CFeaBeamResult> slabBeams = KindLists<CFeaBeam, CFeaBeamResult>(
       &emptyresults::ListAt<CFeaBeam, CFeaBeamResult, &CFeaBeam::m_aCaseResult>);
+  std::thread worker;
+  std::exception_ptr failed;
+
+  void SetAside() {
+    if (model != nullptr) {
+      count += points.SetAside(model->m_aFeaPoint);
+      count += points3D.SetAside(model->m_aFeaPoint3D);
+      count += plates.SetAside(model->m_aFeaPlate);
+      count += beams.SetAside(model->m_aFeaBeam);
+      count += solids.SetAside(model->m_aFeaSolid);
+    }
+    if (slab != nullptr) {
+      count += slabPoints.SetAside(slab->m_aFeaPoint);
+      count += slabBeams.SetAside(slab->m_aFeaBeam);
+    }
+  }
+  // The set-aside under way on its own thread finished; what it threw is kept in `failed`.
+  void Wait() {
+    if (worker.joinable()) worker.join();
+  }
+  long long Elements() const {
+    long long n = 0;
+    if (model != nullptr)
+      n += model->m_aFeaPoint.GetSize() + model->m_aFeaPoint3D.GetSize() + model->m_aFeaPlate.GetSize() +
+           model->m_aFeaBeam.GetSize() + model->m_aFeaSolid.GetSize();
+    if (slab != nullptr) n += slab->m_aFeaPoint.GetSize() + slab->m_aFeaBeam.GetSize();
+    return n;
+  }
 };
 
 EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab) : m_lists(std::make_unique<Lists>()) {
   Lists& l = *m_lists;
   l.model = model;
   l.slab = slab;
-  if (model != nullptr) {
-    l.count += l.points.SetAside(model->m_aFeaPoint);
-    l.count += l.points3D.SetAside(model->m_aFeaPoint3D);
-    l.count += l.plates.SetAside(model->m_aFeaPlate);
-    l.count += l.beams.SetAside(model->m_aFeaBeam);
-    l.count += l.solids.SetAside(model->m_aFeaSolid);
+  // Freeing a large model's records costs the caller tens of milliseconds: with threads to spare
+  // they are freed on a thread of their own while the engine starts.
+  constexpr long long kOwnThreadFrom = 16384;
+  if (ProcessThreadCount() >= 2 && l.Elements() >= kOwnThreadFrom) {
+    try {
+      l.worker = std::thread([&l] {
+        try {
+          l.SetAside();
+        } catch (...) {
+          l.failed = std::current_exception();
+        }
+      });
+      return;
+    } catch (const std::system_error&) {
+      // no thread to spare: here
+    }
   }
-  if (slab != nullptr) {
-    l.count += l.slabPoints.SetAside(slab->m_aFeaPoint);
-    l.count += l.slabBeams.SetAside(slab->m_aFeaBeam);
-  }
+  l.SetAside();
 }
 
-EmptyResultsAside::~EmptyResultsAside() { Restore(); }
+EmptyResultsAside::~EmptyResultsAside() {
+  m_lists->Wait();
+  m_lists->failed = nullptr;
+  Restore();
+}
 
 void EmptyResultsAside::Restore() {
   Lists& l = *m_lists;
-  if (l.count == 0) return;
-  if (l.model != nullptr) {
-    l.points.Restore(l.model->m_aFeaPoint);
-    l.points3D.Restore(l.model->m_aFeaPoint3D);
-    l.plates.Restore(l.model->m_aFeaPlate);
-    l.beams.Restore(l.model->m_aFeaBeam);
-    l.solids.Restore(l.model->m_aFeaSolid);
+  l.Wait();
+  if (l.count != 0) {
+    if (l.model != nullptr) {
+      l.points.Restore(l.model->m_aFeaPoint);
+      l.points3D.Restore(l.model->m_aFeaPoint3D);
+      l.plates.Restore(l.model->m_aFeaPlate);
+      l.beams.Restore(l.model->m_aFeaBeam);
+      l.solids.Restore(l.model->m_aFeaSolid);
+    }
+    if (l.slab != nullptr) {
+      l.slabPoints.Restore(l.slab->m_aFeaPoint);
+      l.slabBeams.Restore(l.slab->m_aFeaBeam);
+    }
+    l.count = 0;
   }
-  if (l.slab != nullptr) {
-    l.slabPoints.Restore(l.slab->m_aFeaPoint);
-    l.slabBeams.Restore(l.slab->m_aFeaBeam);
-  }
-  l.count = 0;
+  if (l.failed) std::rethrow_exception(std::exchange(l.failed, nullptr));
 }
 
-long long EmptyResultsAside::Count() const { return m_lists->count; }
+long long EmptyResultsAside::Count() const {
+  m_lists->Wait();
+  return m_lists->count;
+}

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -122,6 +124,44 @@ TEST(EmptyResults, ManyNodesGoAsideSideBySideWithExactCounts) {
     EXPECT_TRUE(Zero(p.m_aCaseResult[0])) << i;
     EXPECT_EQ(p.m_aCaseResult[1]->dValue[3], kept ? i + 1.0 : 0.0) << i;
   }
+}
+
+// A model large enough for its lists to go aside on a thread of their own reads alike on one thread
+// and on four: after Count the untouched nodes' lists are empty, after Restore back as zeros, the
+// touched ones kept throughout.
+TEST(EmptyResults, LargeModelAsideOnItsOwnThreadAsOnOne) {
+  constexpr int kNodes = 5 * 4096 + 3;
+  const std::vector<int> touched = {0, 16383, 16384, kNodes - 1};
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  for (const char* threads : {"1", "4"}) {
+    SCOPED_TRACE(threads);
+    ::setenv("VEZA_THREADS", threads, 1);
+    CBaseModel m;
+    for (int i = 0; i < kNodes; ++i) {
+      auto* p = new CFeaPoint();
+      Fill(p->m_aCaseResult, 3);
+      m.m_aFeaPoint.Add(p);
+    }
+    for (int i : touched) m.m_aFeaPoint[i]->m_aCaseResult[2]->dValue[5] = -i - 1.0;
+    EmptyResultsAside aside(&m, nullptr);
+    EXPECT_EQ(aside.Count(), 3LL * (kNodes - static_cast<long long>(touched.size())));
+    for (int i = 0; i < kNodes; ++i) {
+      const bool kept = std::find(touched.begin(), touched.end(), i) != touched.end();
+      ASSERT_EQ(m.m_aFeaPoint[i]->m_aCaseResult.GetSize(), kept ? 3 : 0) << i;
+    }
+    aside.Restore();
+    EXPECT_EQ(aside.Count(), 0);
+    for (int i = 0; i < kNodes; ++i) {
+      const CFeaPoint& p = *m.m_aFeaPoint[i];
+      ASSERT_EQ(p.m_aCaseResult.GetSize(), 3) << i;
+      const bool kept = std::find(touched.begin(), touched.end(), i) != touched.end();
+      EXPECT_TRUE(Zero(p.m_aCaseResult[0]) && Zero(p.m_aCaseResult[1])) << i;
+      EXPECT_EQ(p.m_aCaseResult[2]->dValue[5], kept ? -i - 1.0 : 0.0) << i;
+    }
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
 }
 
 // Records made on some threads and freed on others keep their own values (no two share memory),
