@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "winapi/Threads.h"
 
@@ -24,6 +28,20 @@ struct Block {
   std::size_t used = 0;
 };
 constexpr std::size_t kStart = (sizeof(Block) + 15) / 16 * 16;
+
+// The block's pages made present in one call rather than faulted in one by one as records fill
+// them: every fault takes the process's memory-map lock, which the other threads then wait for.
+// A failure leaves them to fault in as before.
+void Populate(void* raw) {
+#ifdef MADV_POPULATE_WRITE
+  static const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(raw) + page - 1) & ~(page - 1),
+                       to = (reinterpret_cast<std::uintptr_t>(raw) + kBlock) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)raw;
+#endif
+}
 
 void Drop(Block* b, long count) {
   if (b->live.fetch_sub(count, std::memory_order_acq_rel) == count) {
@@ -59,6 +77,7 @@ void* Take(int pool, std::size_t size) {
   if (b == nullptr || b->used + need > kBlock) {
     void* raw = std::malloc(kBlock);
     if (raw == nullptr) throw std::bad_alloc();
+    Populate(raw);
     Leave(b);
     b = new (raw) Block();
     b->used = kStart;
