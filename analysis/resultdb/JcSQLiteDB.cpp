@@ -198,6 +198,7 @@ bool DesignFileThere() {
 
 void PrepareJcSQLiteDB() {
   DropPreparedJcSQLiteDB();
+  jcdb::StartResultFolderSync();
   if (g_pCurModel == nullptr || DesignFileThere()) return;
   auto db = std::make_unique<JcSQLiteDB>();
   db->m_strPath.clear();
@@ -213,6 +214,7 @@ void PrepareJcSQLiteDB() {
 void DropPreparedJcSQLiteDB() {
   if (g_prepared != nullptr) g_prepared->CloseDB(0);
   g_prepared.reset();
+  jcdb::WaitResultFolderSync();
 }
 
 int SaveJcSQLiteDB() {

@@ -5,6 +5,7 @@
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 
 namespace {
@@ -15,6 +16,11 @@ bool VdbFileExists(const std::wstring& path) {
 }
 
 void VdbPrint(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }
+
+FolderSyncAside& ResultFolderSync() {
+  static FolderSyncAside sync;
+  return sync;
+}
 
 void FreeVdbTableDefs(const jcdb::VdbLayout& layout) {
   for (int i = 0; i < layout.tableCount; ++i) {
@@ -176,6 +182,7 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
   path.clear();
   int rc = OpenVdb(db, path, layout);
   if (rc != 0) {
+    WaitResultFolderSync();
     text.Format(L"%s 无法打开（错误码 %d），未保存。", layout.fileName, rc);
     // Without a result folder there is nothing to write into; any other refusal is a failed write.
     CString folder;
@@ -191,6 +198,7 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
   if (rc != 0) {
     // The file keeps the last complete save: tables of two saves are never mixed.
     CloseVdb(db, path, 0, layout);
+    WaitResultFolderSync();
     text.Format(L"保存失败：表 %s，错误码 %d；%s 未改动。", failed.c_str(), rc, layout.fileName);
     FailResultWrite(text);
     return rc;
@@ -200,6 +208,10 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
 
 int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   CString text;
+  if (WaitResultFolderSync() != 0) {
+    CloseVdb(db, path, 0, layout);
+    return 1;
+  }
   SetLastError(ERROR_SUCCESS);
   const int rc = CloseVdb(db, path, 1, layout);
   if (rc != 0) {
@@ -215,6 +227,26 @@ int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
     }
   }
   return rc;
+}
+
+void StartResultFolderSync() {
+  CString folder;
+  GetResultPath(folder);
+  if (!folder.IsEmpty()) ResultFolderSync().Start(folder.GetString());
+}
+
+int WaitResultFolderSync() {
+  FolderSyncAside& sync = ResultFolderSync();
+  if (!sync.Started() || sync.Wait()) return 0;
+  CString folder, text;
+  GetResultPath(folder);
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The result folder %s could not be written to disk: %s", folder.GetString(),
+                LastSystemErrorText().c_str());
+  else
+    text.Format(L"结果目录%s未能写入磁盘：%s", folder.GetString(), LastSystemErrorText().c_str());
+  FailResultWrite(text);
+  return 1;
 }
 
 }  // namespace jcdb

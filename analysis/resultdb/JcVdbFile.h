@@ -38,4 +38,12 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
 /// The copy at close of an opened and written database, reported as SaveVdb reports it.
 int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 
+/// Makes the result folder durable on a thread of its own (the archives just renamed into it, and the
+/// file system's writing out of their bytes), while the design results are worked out. A copy to the
+/// file and every failure of SaveVdb and FinishVdb first wait for it.
+void StartResultFolderSync();
+/// Joins it. A refused sync is a failed result write (reported): 1, and the copy then waiting is not
+/// made; else 0.
+int WaitResultFolderSync();
+
 }  // namespace jcdb

@@ -495,6 +495,58 @@ BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   return Fail(FromErrno(e));
 }
 
+namespace {
+int SyncFolder(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+}  // namespace
+
+int (*g_pfnSyncFolder)(int fd) = SyncFolder;
+
+struct FolderSyncAside::State {
+  std::thread thread;
+  int error = 0;
+  bool started = false;
+};
+
+FolderSyncAside::FolderSyncAside() : m_state(new State) {}
+
+FolderSyncAside::~FolderSyncAside() {
+  Wait();
+  delete m_state;
+}
+
+BOOL FolderSyncAside::Start(LPCWSTR folder) {
+  Wait();
+  State& s = *m_state;
+  if (!folder) return Fail(ERROR_INVALID_PARAMETER);
+  const int fd = ::open(Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(FromErrno(errno));
+  s.started = true;
+  s.error = 0;
+  int* error = &s.error;
+  try {
+    s.thread = std::thread([fd, error] {
+      *error = g_pfnSyncFolder(fd);
+      ::close(fd);
+    });
+  } catch (...) {
+    // No thread to be had: the sync waits here.
+    s.error = g_pfnSyncFolder(fd);
+    ::close(fd);
+  }
+  return TRUE;
+}
+
+BOOL FolderSyncAside::Wait() {
+  State& s = *m_state;
+  if (s.thread.joinable()) s.thread.join();
+  if (!s.started) return TRUE;
+  s.started = false;
+  if (s.error == 0) return TRUE;
+  return Fail(FromErrno(s.error));
+}
+
+bool FolderSyncAside::Started() const { return m_state->started; }
+
 void RemoveTempFile(LPCWSTR temp) {
   if (!temp || !IsTempName(temp)) return;
   const std::string path = Native(temp);

@@ -66,6 +66,29 @@ std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
 
+/// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that
+/// the wait for the disk runs beside the work that follows. Start starts nothing on a folder it cannot
+/// open (FALSE: the writers after it meet that themselves). Wait joins the thread: FALSE when the
+/// system refused the sync (LastSystemErrorText on the waiting thread tells why), TRUE when it
+/// succeeded or none was started. The destructor waits as well.
+class FolderSyncAside {
+ public:
+  FolderSyncAside();
+  ~FolderSyncAside();
+  FolderSyncAside(const FolderSyncAside&) = delete;
+  FolderSyncAside& operator=(const FolderSyncAside&) = delete;
+  /// Waits for a sync started before (its result is dropped), then starts one of folder.
+  BOOL Start(LPCWSTR folder);
+  BOOL Wait();
+  bool Started() const;
+
+ private:
+  struct State;
+  State* m_state;
+};
+/// The sync of an open folder: 0 or the error number (tests refuse it).
+extern int (*g_pfnSyncFolder)(int fd);
+
 /// Folder, read-only (no owner write permission), else normal; INVALID_FILE_ATTRIBUTES when missing.
 DWORD GetFileAttributesW(LPCWSTR path);
 /// Only FILE_ATTRIBUTE_READONLY has an effect (owner write permission removed or given back).

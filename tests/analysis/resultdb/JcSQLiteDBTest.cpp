@@ -7,12 +7,16 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "examples/ExampleProjects.h"
@@ -41,6 +45,8 @@
 #include "model/CZivRoom.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
+#include "common/ReportFile.h"
+#include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 
@@ -399,6 +405,61 @@ TEST_F(ResultDbTest, ResultsWrittenAheadThatCannotBeCopiedFailAsTheSave) {
   EXPECT_EQ(rc[1], rc[0]);
   EXPECT_EQ(logs[1], logs[0]);
   EXPECT_TRUE(fs::is_regular_file(Result()));
+}
+
+// The result folder's sync started ahead of the design results: a refused one fails the save of either
+// database that waits for it, reported, the last file byte-identical and nothing left beside it; a
+// save that fails of itself while the sync runs waits for it before it reports and returns.
+TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
+  RaftProject();
+  static int (*const system)(int) = g_pfnSyncFolder;
+  static std::atomic<int> refuse{0};
+  static std::atomic<bool> done{false};
+  g_pfnSyncFolder = [](int fd) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    done = true;
+    return refuse != 0 ? refuse.load() : system(fd);
+  };
+  const std::wstring kRefused = L"未能写入磁盘：Input/output error";
+  struct Case {
+    const char* file;
+    int (*save)();
+    bool there;  // a last good file
+    int refuse;
+    bool writerFails;
+  };
+  const Case cases[] = {
+      {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, false},   // saved in full
+      {"dravo_1.vdb", SaveJcSQLiteDB, false, EIO, false},  // written ahead, then copied
+      {"dravo.vdb", SaveJcSqlDB, true, EIO, false},
+      {"dravo_1.vdb", SaveJcSQLiteDB, true, 0, true},
+      {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.there) + std::to_string(c.refuse) + std::to_string(c.writerFails));
+    const fs::path file = Result() / c.file;
+    fs::remove(file);
+    refuse = 0;
+    ASSERT_EQ(c.save(), 0);
+    if (c.writerFails) Exec(file, "ALTER TABLE tblDiliang_Moment DROP COLUMN Notes");
+    if (!c.there) fs::remove(file);
+    const std::string last = c.there ? ReadBytes(file) : std::string();
+    refuse = c.refuse;
+    done = false;
+    m_log.clear();
+    const int failures = ResultWriteFailures();
+    PrepareJcSQLiteDB();
+    EXPECT_NE(c.save(), 0);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(fs::exists(file), c.there);
+    if (c.there) EXPECT_EQ(ReadBytes(file), last);
+    EXPECT_EQ(Logged(kRefused), c.refuse != 0);
+    EXPECT_EQ(Logged(L"tblDiliang_Moment"), c.writerFails);
+    EXPECT_EQ(ResultWriteFailures(), failures + (c.refuse != 0) + c.writerFails);
+    for (const auto& e : fs::directory_iterator(Result())) EXPECT_NE(e.path().extension(), ".~new") << e.path();
+    DropPreparedJcSQLiteDB();
+  }
+  g_pfnSyncFolder = system;
 }
 
 TEST_F(ResultDbTest, NoModelOrNoProjectIsAFailureWithAMessage) {

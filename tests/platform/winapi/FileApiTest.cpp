@@ -1,10 +1,13 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
+#include "winapi/TextCodec.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -291,4 +294,62 @@ TEST(FileApi, ALargeReplacedFileIsLetGoWithoutKeepingItOpen) {
   EXPECT_FALSE(ReplaceFileWithTemp(gone.c_str(), target.c_str()));
   EXPECT_EQ(t.read("dravo.result"), big);
   EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// The folder sync runs on a thread of its own; Wait tells on the waiting thread what the system said
+// and holds no descriptor open afterwards.
+TEST(FileApi, FolderSyncAsideRunsOnAThreadOfItsOwnAndTellsWhatTheSystemSaid) {
+  TempDir t;
+  t.write("dravo.result", "r");
+  static int (*const system)(int) = g_pfnSyncFolder;
+  static std::atomic<int> refuse{0}, calls{0};
+  static std::thread::id ranOn;
+  g_pfnSyncFolder = [](int fd) {
+    ranOn = std::this_thread::get_id();
+    ++calls;
+    return refuse != 0 ? refuse.load() : system(fd);
+  };
+  struct Case {
+    std::wstring folder;
+    int refuse;
+    BOOL ok;
+    int calls;
+    std::wstring reason;
+  };
+  const Case cases[] = {
+      {t.win(L""), 0, TRUE, 1, L""},
+      {t.win(L""), EIO, FALSE, 1, L"Input/output error"},
+      {t.win(L"gone"), 0, TRUE, 0, L"No such file or directory"},  // nothing to wait for
+      {t.win(L"dravo.result"), 0, TRUE, 0, L"Not a directory"},
+  };
+  const int before = OpenDescriptors();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.folder) + " " + std::to_string(c.refuse));
+    refuse = c.refuse;
+    calls = 0;
+    ranOn = std::thread::id();
+    FolderSyncAside sync;
+    EXPECT_TRUE(sync.Wait());  // none started
+    const bool opened = c.calls > 0;
+    EXPECT_EQ(sync.Start(c.folder.c_str()) != FALSE, opened);
+    if (!opened) EXPECT_EQ(LastSystemErrorText(), c.reason);
+    EXPECT_EQ(sync.Started(), opened);
+    EXPECT_EQ(sync.Wait(), c.ok);
+    EXPECT_EQ(calls, c.calls);
+    if (opened) EXPECT_NE(ranOn, std::this_thread::get_id());
+    if (opened && !c.ok) EXPECT_EQ(LastSystemErrorText(), c.reason);
+    EXPECT_FALSE(sync.Started());
+    EXPECT_TRUE(sync.Wait());  // told once
+    EXPECT_EQ(OpenDescriptors(), before);
+  }
+  // One left running is waited for by its destructor.
+  refuse = 0;
+  calls = 0;
+  {
+    FolderSyncAside sync;
+    sync.Start(t.win(L"").c_str());
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(OpenDescriptors(), before);
+  g_pfnSyncFolder = system;
 }
