@@ -101,7 +101,20 @@ std::vector<double> FeaCaseResults::Disp() const
 }
 
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
-FeaAnalysis::~FeaAnalysis() = default;
+FeaAnalysis::~FeaAnalysis()
+{
+    if (m_releaseAside.joinable()) m_releaseAside.join();
+}
+
+void FeaAnalysis::ReleaseKeptAside()
+{
+    if (m_releaseAside.joinable()) m_releaseAside.join();
+    try {
+        m_releaseAside = std::thread([] { SparseCholesky::ReleaseKeptMemory(); });
+    } catch (...) {
+        SparseCholesky::ReleaseKeptMemory();
+    }
+}
 
 int64_t FeaAnalysis::EquationCount() const { return m_full ? m_full->EquationCount() : 0; }
 
@@ -132,8 +145,9 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         // factor's memory is given back.
         CompactLoads compact(m_model);
         struct Release {
-            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
-        } release;
+            FeaAnalysis& analysis;
+            ~Release() { analysis.ReleaseKeptAside(); }
+        } release{*this};
         return Solve(runMode, log, progress);
     });
 }
@@ -148,8 +162,9 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         // factor's memory is given back.
         CompactLoads compact(m_model);
         struct Release {
-            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
-        } release;
+            FeaAnalysis& analysis;
+            ~Release() { analysis.ReleaseKeptAside(); }
+        } release{*this};
         return Solve(runMode, log, progress);
     });
 }
