@@ -185,8 +185,10 @@ bool CheckJcSQLiteDBVersion() {
 
 namespace {
 
-// The design results written ahead of their save: into a new database, while no file is there.
+// The design results written ahead of their save: into a new database, while no file is there, and
+// copied beside their file on a thread of its own.
 std::unique_ptr<JcSQLiteDB> g_prepared;
+jcdb::VdbCopyAside g_preparedCopy;
 
 bool DesignFileThere() {
   std::wstring path;
@@ -209,10 +211,11 @@ void PrepareJcSQLiteDB() {
     return;
   }
   g_prepared = std::move(db);
+  g_preparedCopy.Start(*g_prepared, kDesignResultLayout);
 }
 
 void DropPreparedJcSQLiteDB() {
-  if (g_prepared != nullptr) g_prepared->CloseDB(0);
+  if (g_prepared != nullptr) g_preparedCopy.Drop(*g_prepared, g_prepared->m_strPath, kDesignResultLayout);
   g_prepared.reset();
   jcdb::WaitResultFolderSync();
 }
@@ -220,8 +223,8 @@ void DropPreparedJcSQLiteDB() {
 int SaveJcSQLiteDB() {
   std::unique_ptr<JcSQLiteDB> ready = std::move(g_prepared);
   if (ready != nullptr && g_pCurModel != nullptr && !DesignFileThere())
-    return jcdb::FinishVdb(*ready, ready->m_strPath, kDesignResultLayout);
-  if (ready != nullptr) ready->CloseDB(0);
+    return g_preparedCopy.Finish(*ready, ready->m_strPath, kDesignResultLayout);
+  if (ready != nullptr) g_preparedCopy.Drop(*ready, ready->m_strPath, kDesignResultLayout);
   ready.reset();
   if (g_pCurModel != nullptr) CheckJcSQLiteDBVersion();
   JcSQLiteDB db;

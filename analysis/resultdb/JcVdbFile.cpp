@@ -76,6 +76,25 @@ int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   return 0;
 }
 
+namespace {
+
+// The database written (and synced) into the temporary file: 0 or the error code; a failed copy
+// leaves no temporary file.
+int CopyToTemp(vSqlDB& db, const std::wstring& temp) {
+  int rc = 0;
+  try {
+    db.backup(temp.c_str());
+  } catch (const vSqlException& e) {
+    rc = e.errorCode();
+  } catch (...) {
+    rc = 1;
+  }
+  if (rc != 0) RemoveTempFile(temp.c_str());
+  return rc;
+}
+
+}  // namespace
+
 int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout) {
   int result = 0;
   try {
@@ -84,8 +103,8 @@ int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout) 
       // Copied beside the file and renamed over it: the last complete file stays until then.
       if (result == 0) {
         const std::wstring temp = TempPathBeside(path);
-        db.backup(temp.c_str());
-        if (!ReplaceFileWithTemp(temp.c_str(), path.c_str())) result = 1;
+        result = CopyToTemp(db, temp);
+        if (result == 0 && !ReplaceFileWithTemp(temp.c_str(), path.c_str())) result = 1;
       }
     }
     db.close();
@@ -206,14 +225,12 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
   return FinishVdb(db, path, layout);
 }
 
-int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+namespace {
+
+// A failed copy at close named as the save names it (the system's reason when one was set since
+// SetLastError(ERROR_SUCCESS)).
+void ReportFailedCopy(int rc, const VdbLayout& layout) {
   CString text;
-  if (WaitResultFolderSync() != 0) {
-    CloseVdb(db, path, 0, layout);
-    return 1;
-  }
-  SetLastError(ERROR_SUCCESS);
-  const int rc = CloseVdb(db, path, 1, layout);
   if (rc != 0) {
     CString folder;
     GetResultPath(folder);
@@ -226,7 +243,69 @@ int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
       FailResultWrite(text);
     }
   }
+}
+
+}  // namespace
+
+int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  if (WaitResultFolderSync() != 0) {
+    CloseVdb(db, path, 0, layout);
+    return 1;
+  }
+  SetLastError(ERROR_SUCCESS);
+  const int rc = CloseVdb(db, path, 1, layout);
+  ReportFailedCopy(rc, layout);
   return rc;
+}
+
+VdbCopyAside::~VdbCopyAside() {
+  if (m_thread.joinable()) m_thread.join();
+  if (m_started && m_rc == 0) RemoveTempFile(m_temp.c_str());
+}
+
+void VdbCopyAside::Start(vSqlDB& db, const VdbLayout& layout) {
+  Wait();
+  m_started = true;
+  m_temp.clear();
+  m_target.clear();
+  m_rc = SetVdbPath(m_target, layout);
+  if (m_rc != 0) return;
+  m_temp = TempPathBeside(m_target);
+  try {
+    m_thread = std::thread([this, &db] { m_rc = CopyToTemp(db, m_temp); });
+  } catch (...) {
+    m_rc = CopyToTemp(db, m_temp);
+  }
+}
+
+void VdbCopyAside::Wait() {
+  if (m_thread.joinable()) m_thread.join();
+}
+
+int VdbCopyAside::Finish(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  Wait();
+  if (!m_started) return FinishVdb(db, path, layout);
+  m_started = false;
+  int rc = m_rc;
+  if (WaitResultFolderSync() != 0) {
+    if (rc == 0) RemoveTempFile(m_temp.c_str());
+    CloseVdb(db, path, 0, layout);
+    return 1;
+  }
+  SetLastError(ERROR_SUCCESS);
+  path = m_target;
+  if (rc == 0 && !ReplaceFileWithTemp(m_temp.c_str(), m_target.c_str())) rc = 1;
+  const int closed = CloseVdb(db, path, 0, layout);
+  if (rc == 0) rc = closed;
+  ReportFailedCopy(rc, layout);
+  return rc;
+}
+
+void VdbCopyAside::Drop(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  Wait();
+  if (m_started && m_rc == 0) RemoveTempFile(m_temp.c_str());
+  m_started = false;
+  CloseVdb(db, path, 0, layout);
 }
 
 void StartResultFolderSync() {

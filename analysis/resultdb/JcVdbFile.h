@@ -3,6 +3,7 @@
 // read the stamp, copy to the file at close, discard old files, and the save with its messages.
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "sql/vSqlDB.h"
 
@@ -37,6 +38,31 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
             const std::function<int(std::wstring& failedTable)>& writers);
 /// The copy at close of an opened and written database, reported as SaveVdb reports it.
 int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+
+/// The copy at close made ahead, on a thread of its own, of a database opened into memory (empty path)
+/// whose content is final: Start writes and syncs it into a temporary file beside its file; Finish
+/// waits for it, then (after the result folder's sync, as FinishVdb) renames it over the file, closes
+/// the database and reports a failure as FinishVdb does; Drop waits, removes the temporary file and
+/// closes the database. Nothing else touches the database in between. Finish without a Start is
+/// FinishVdb; the destructor waits and removes an unused temporary file.
+class VdbCopyAside {
+ public:
+  VdbCopyAside() = default;
+  ~VdbCopyAside();
+  VdbCopyAside(const VdbCopyAside&) = delete;
+  VdbCopyAside& operator=(const VdbCopyAside&) = delete;
+  void Start(vSqlDB& db, const VdbLayout& layout);
+  int Finish(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+  void Drop(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+
+ private:
+  void Wait();
+
+  std::thread m_thread;
+  std::wstring m_target, m_temp;
+  int m_rc = 0;  // of the path, then of the copy
+  bool m_started = false;
+};
 
 /// Makes the result folder durable on a thread of its own (the archives just renamed into it, and the
 /// file system's writing out of their bytes), while the design results are worked out. A copy to the

@@ -144,6 +144,12 @@ class ResultDbTest : public ::testing::Test {
   bool Logged(const std::wstring& part) const {
     return LogHas(m_log, part);
   }
+  // Temporary files of the saves left in the result folder.
+  int LeftBeside() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(Result())) n += e.path().extension() == ".~new" ? 1 : 0;
+    return n;
+  }
   void AddCases(int n) {
     for (int i = 0; i < n; ++i) {
       auto* l = new CLoad();
@@ -385,7 +391,44 @@ TEST_F(ResultDbTest, ResultsWrittenAheadAreWhatTheSaveWouldWrite) {
       DropPreparedJcSQLiteDB();
     ASSERT_EQ(SaveJcSQLiteDB(), 0) << appeared;
     EXPECT_EQ(fak(), "250.0") << appeared;
+    EXPECT_EQ(LeftBeside(), 0) << appeared;
   }
+}
+
+// A copy written ahead whose rename fails (its temporary file gone once written) fails the save with
+// the system's reason and leaves nothing in the folder.
+TEST_F(ResultDbTest, ResultsWrittenAheadWhoseRenameFailsAreReported) {
+  RaftProject();
+  static int (*const system)(int) = g_pfnSyncFolder;
+  static fs::path folder;
+  folder = Result();
+  // The folder's sync runs while the copy is written: it takes the copy away once it is complete.
+  g_pfnSyncFolder = [](int fd) {
+    for (int i = 0; i < 2000; ++i) {
+      fs::path copy;
+      bool journal = false;
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("dravo_1.vdb.", 0) != 0) continue;
+        if (name.size() > 5 && name.substr(name.size() - 5) == ".~new" && fs::file_size(e.path()) > 0) copy = e.path();
+        journal = journal || name.find("-journal") != std::string::npos;
+      }
+      if (!copy.empty() && !journal) {
+        fs::remove(copy);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return system(fd);
+  };
+  const int failures = ResultWriteFailures();
+  PrepareJcSQLiteDB();
+  EXPECT_EQ(SaveJcSQLiteDB(), 1);
+  g_pfnSyncFolder = system;
+  EXPECT_TRUE(Logged(L"dravo_1.vdb（错误码 1），未保存。原因：No such file or directory"));
+  EXPECT_EQ(ResultWriteFailures(), failures + 1);
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_EQ(LeftBeside(), 0);
 }
 
 // A copy the folder refuses fails as the save without results written ahead fails, message and code.
@@ -456,8 +499,8 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     EXPECT_EQ(Logged(kRefused), c.refuse != 0);
     EXPECT_EQ(Logged(L"tblDiliang_Moment"), c.writerFails);
     EXPECT_EQ(ResultWriteFailures(), failures + (c.refuse != 0) + c.writerFails);
+    DropPreparedJcSQLiteDB();  // as a failed run does
     for (const auto& e : fs::directory_iterator(Result())) EXPECT_NE(e.path().extension(), ".~new") << e.path();
-    DropPreparedJcSQLiteDB();
   }
   g_pfnSyncFolder = system;
 }
