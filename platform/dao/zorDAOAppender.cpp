@@ -241,37 +241,6 @@ zorDAOAppender::~zorDAOAppender() {
   if (m_insert) sqlite3_finalize(m_insert);
 }
 
-void zorDAOAppender::Int(int k, long v) { Set(k, Source::Int, static_cast<std::int32_t>(v), 0.0); }
-void zorDAOAppender::Single(int k, float v) { Set(k, Source::Single, 0, v); }
-void zorDAOAppender::Double(int k, double v) { Set(k, Source::Double, 0, v); }
-
-void zorDAOAppender::Set(int k, Source src, std::int64_t iv, double dv) {
-  if (!m_insert) return;
-  // The usual cases first, as Convert makes them: a long into a long, a number into a real.
-  if (k >= 0 && k < static_cast<int>(m_columns.size())) {
-    const std::size_t at = static_cast<std::size_t>(k);
-    Cell& out = m_cells[m_taken * m_columns.size() + at];
-    const AccessType type = m_columns[at].type;
-    bool done = true;
-    if (type == AccessType::Long && src == Source::Int) {
-      out.kind = Cell::Int;
-      out.i = iv;
-    } else if (type == AccessType::Single || type == AccessType::Double) {
-      const double d = src == Source::Int ? static_cast<double>(iv) : dv;
-      out.kind = Cell::Real;
-      out.d = type == AccessType::Single ? static_cast<float>(d) : d;
-    } else {
-      done = false;
-    }
-    if (done) {
-      m_setCount += m_set[at] == 0;
-      m_set[at] = 1;
-      return;
-    }
-  }
-  SetOther(k, src, iv, dv);
-}
-
 void zorDAOAppender::SetOther(int k, Source src, std::int64_t iv, double dv) {
   std::string err;
   if (k < 0 || k >= static_cast<int>(m_columns.size())) {

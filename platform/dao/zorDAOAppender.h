@@ -38,9 +38,9 @@ class zorDAOAppender {
   /// False when the insert could not be prepared (reported): every row then fails.
   bool IsOpen() const { return m_insert != nullptr; }
   /// Value of the k-th named column in the row being made (as a long, a float, a double variant).
-  void Int(int k, long v);
-  void Single(int k, float v);
-  void Double(int k, double v);
+  void Int(int k, long v) { Set(k, Source::Int, static_cast<std::int32_t>(v), 0.0); }
+  void Single(int k, float v) { Set(k, Source::Single, 0, v); }
+  void Double(int k, double v) { Set(k, Source::Double, 0, v); }
   /// Takes the row and starts the next one (every column unset again); false when a value failed or a
   /// column was left unset, or when storing a full group met a refused row.
   bool Append();
@@ -64,7 +64,30 @@ class zorDAOAppender {
     };
   };
   enum class Source : std::uint8_t { Int, Single, Double };
-  void Set(int k, Source src, std::int64_t iv, double dv);
+  // The usual cases here, as Convert makes them (a long into a long, a number into a real); the others
+  // out of line.
+  void Set(int k, Source src, std::int64_t iv, double dv) {
+    if (!m_insert) return;
+    if (k >= 0 && k < static_cast<int>(m_columns.size())) {
+      const std::size_t at = static_cast<std::size_t>(k);
+      Cell& out = m_cells[m_taken * m_columns.size() + at];
+      const zorado::AccessType type = m_columns[at].type;
+      if (type == zorado::AccessType::Long && src == Source::Int) {
+        out.kind = Cell::Int;
+        out.i = iv;
+      } else if (type == zorado::AccessType::Single || type == zorado::AccessType::Double) {
+        const double d = src == Source::Int ? static_cast<double>(iv) : dv;
+        out.kind = Cell::Real;
+        out.d = type == zorado::AccessType::Single ? static_cast<float>(d) : d;
+      } else {
+        return SetOther(k, src, iv, dv);
+      }
+      m_setCount += m_set[at] == 0;
+      m_set[at] = 1;
+      return;
+    }
+    SetOther(k, src, iv, dv);
+  }
   void SetOther(int k, Source src, std::int64_t iv, double dv);
   bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err);
   friend struct AppenderRows;
