@@ -593,6 +593,26 @@ std::vector<int64_t> ExpandOrder(const NodeGraph& graph, const std::vector<idx_t
     return out;
 }
 
+/// An array of plain values left unset when made: the pass that fills it touches its pages,
+/// side by side.
+template <class T>
+class UnsetArray {
+public:
+    void Reset(size_t size)
+    {
+        m_data.reset();
+        m_data.reset(new T[size]);
+        m_size = size;
+    }
+    size_t size() const { return m_size; }
+    T& operator[](size_t i) { return m_data[i]; }
+    const T& operator[](size_t i) const { return m_data[i]; }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    size_t m_size = 0;
+};
+
 /// Supernodal symbolic factor of a block-full pattern in the given node order, worked on the node
 /// graph and expanded to equations: the factor the library's analysis makes of the expanded order
 /// (its weighted postorder, fundamental supernodes and relaxed amalgamation, all counted in
@@ -649,11 +669,14 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                     rowLength[k] = length;
                 }
         });
-        for (int t = 1; t < parts; ++t)
-            for (int64_t k = 0; k < m; ++k) {
-                below[k] += partBelow[static_cast<size_t>(t - 1)][k];
-                belowEq[k] += partEq[static_cast<size_t>(t - 1)][k];
-            }
+        if (parts > 1)
+            WorkerPool::Get().Run(parts, [&](int t) {
+                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k)
+                    for (int u = 1; u < parts; ++u) {
+                        below[k] += partBelow[static_cast<size_t>(u - 1)][k];
+                        belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
+                    }
+            });
     }
     // Postorder weighted by the equations' column counts (a node's last equation counts
     // 1 + belowEq): children lightest first, ties by position.
@@ -672,8 +695,9 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         }
         auto weight = [&](int64_t k) { return std::min(1 + belowEq[k], n - 1); };
         for (int64_t k = 0; k < m; ++k)
-            std::stable_sort(child.begin() + childStart[k], child.begin() + childStart[k + 1],
-                             [&](int64_t x, int64_t y) { return weight(x) < weight(y); });
+            if (childStart[k + 1] - childStart[k] > 1)
+                std::stable_sort(child.begin() + childStart[k], child.begin() + childStart[k + 1],
+                                 [&](int64_t x, int64_t y) { return weight(x) < weight(y); });
         std::vector<std::pair<int64_t, int64_t>> stack;   // node, its next child
         for (int64_t r = 0; r < m; ++r) {
             if (parent[r] != -1) continue;
@@ -798,7 +822,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // again to write its rows there.
     std::vector<int64_t> nodeStart(static_cast<size_t>(nsuper) + 1, 0);
     for (int64_t s = 0; s < nsuper; ++s) nodeStart[s + 1] = nodeStart[s] + rowsNodes[s];
-    std::vector<int64_t> rowNodes(static_cast<size_t>(nodeStart[nsuper]));
+    UnsetArray<int64_t> rowNodes;   // every place written by the passes below
+    rowNodes.Reset(static_cast<size_t>(nodeStart[nsuper]));
     {
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         const int runs = parts == 1 ? 1 : 4 * parts;
@@ -814,15 +839,18 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                 while (r + 1 < runs && sum >= total * (r + 1) / runs) runStart[++r] = k + 1;
             }
         }
-        // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go.
-        std::vector<int64_t> at(static_cast<size_t>(runs) * static_cast<size_t>(nsuper), 0);
+        // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go (each run
+        // clears its own counts).
+        UnsetArray<int64_t> at;
+        at.Reset(static_cast<size_t>(runs) * static_cast<size_t>(nsuper));
         std::atomic<bool> broken{false};
         auto walk = [&](bool write) {
             std::atomic<int> nextRun{0};
             WorkerPool::Get().Run(parts, [&](int) {
                 std::vector<int64_t> flag(static_cast<size_t>(nsuper), -1);
                 for (int r; (r = nextRun.fetch_add(1)) < runs;) {
-                    int64_t* place = at.data() + static_cast<size_t>(r) * static_cast<size_t>(nsuper);
+                    int64_t* place = &at[static_cast<size_t>(r) * static_cast<size_t>(nsuper)];
+                    if (!write) std::fill_n(place, nsuper, 0);
                     for (int64_t k = runStart[r]; k < runStart[r + 1]; ++k) {
                         flag[superOf[k]] = k;
                         const idx_t v = node[k];
@@ -835,7 +863,7 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                                 if (!write) {
                                     ++place[s];
                                 } else if (runs > 1 || place[s] < nodeStart[s + 1]) {
-                                    rowNodes[place[s]++] = k;
+                                    rowNodes[static_cast<size_t>(place[s]++)] = k;
                                 } else {
                                     broken = true;
                                     return;
@@ -859,7 +887,7 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         WorkerPool::Get().Run(parts, [&](int t) {
             for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s) {
                 int64_t next = nodeStart[s];
-                for (int64_t k = first[s]; k < first[s + 1]; ++k) rowNodes[next++] = k;
+                for (int64_t k = first[s]; k < first[s + 1]; ++k) rowNodes[static_cast<size_t>(next++)] = k;
                 for (int r = 0; r < runs; ++r) {
                     int64_t& place = at[static_cast<size_t>(r) * static_cast<size_t>(nsuper) + static_cast<size_t>(s)];
                     const int64_t count = place;
@@ -943,7 +971,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // numeric phase and solves size their work space.
     int64_t maxcsize = 1, maxesize = 1;
     {
-        std::vector<int64_t> superOfEq(static_cast<size_t>(n));
+        UnsetArray<int64_t> superOfEq;   // every equation's written below
+        superOfEq.Reset(static_cast<size_t>(n));
         std::vector<int64_t> partC(static_cast<size_t>(parts), 1), partE(static_cast<size_t>(parts), 1);
         WorkerPool::Get().Run(parts, [&](int t) {
             for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
@@ -974,26 +1003,6 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     common->fl = fl;
     return L;
 }
-
-/// An array of plain values left unset when made: the pass that fills it touches its pages,
-/// side by side.
-template <class T>
-class UnsetArray {
-public:
-    void Reset(size_t size)
-    {
-        m_data.reset();
-        m_data.reset(new T[size]);
-        m_size = size;
-    }
-    size_t size() const { return m_size; }
-    T& operator[](size_t i) { return m_data[i]; }
-    const T& operator[](size_t i) const { return m_data[i]; }
-
-private:
-    std::unique_ptr<T[]> m_data;
-    size_t m_size = 0;
-};
 
 /// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
 /// they land in (entry in A's order, place in the factor's values; or, where the pattern is made
@@ -1965,8 +1974,8 @@ void EachBlockEntry(const EntryPlaces::Block& b, int64_t ld, const F& f)
 /// counting its blocks per supernode, then filling them in after the ranges before it. Null where
 /// a node is too wide for a block or a row is not where the nodes say.
 std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
-                                           const NodeGraph& graph, const std::vector<int64_t>& inverse,
-                                           const std::vector<int64_t>& superOf, int parts)
+                                           const NodeGraph& graph, const UnsetArray<int64_t>& inverse,
+                                           const UnsetArray<int64_t>& superOf, int parts)
 {
     const int64_t m = graph.nodes;
     const std::vector<int64_t>& first = graph.first;
@@ -2005,9 +2014,10 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     auto home = [&](int64_t i, int64_t v) {   // supernode of the block of row node i, column node v
         return superOf[std::min(inverse[first[i]], inverse[first[v]])];
     };
-    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts), std::vector<int64_t>(nsuper, 0));
+    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts));
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
+        count.assign(nsuper, 0);
         for (int64_t v = cut[t]; v < cut[t + 1]; ++v) eachBlock(v, [&](int64_t i, int64_t) { ++count[home(i, v)]; });
     });
     auto out = std::make_shared<EntryPlaces>();
@@ -2061,11 +2071,17 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     const size_t nsuper = L.nsuper;
-    std::vector<int64_t> inverse(static_cast<size_t>(n)), superOf(static_cast<size_t>(n));
-    for (int64_t k = 0; k < n; ++k) inverse[perm ? perm[k] : k] = k;
-    for (size_t sn = 0; sn < nsuper; ++sn)
-        for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[k] = static_cast<int64_t>(sn);
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
+    // Every place of both written once (perm a permutation, the supernodes covering the columns).
+    UnsetArray<int64_t> inverse, superOf;
+    inverse.Reset(static_cast<size_t>(n));
+    superOf.Reset(static_cast<size_t>(n));
+    WorkerPool::Get().Run(parts, [&](int t) {
+        for (int64_t k = n * t / parts, end = n * (t + 1) / parts; k < end; ++k)
+            inverse[static_cast<size_t>(perm ? perm[k] : k)] = k;
+        for (size_t sn = nsuper * t / parts, end = nsuper * (t + 1) / parts; sn < end; ++sn)
+            for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[static_cast<size_t>(k)] = static_cast<int64_t>(sn);
+    });
     if (graph && graph->blockFull && graph->first.back() == n) {
         if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *graph, inverse, superOf, parts)) {
             PlanUpdates(L, *blocked, parts);
@@ -2080,9 +2096,10 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     for (int t = 1; t < parts; ++t)
         cut[t] = std::upper_bound(pattern.colStart.begin(), pattern.colStart.end(),
                                   static_cast<int64_t>(nnz / parts * t)) - pattern.colStart.begin() - 1;
-    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts), std::vector<int64_t>(nsuper, 0));
+    std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts));
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& count = fill[static_cast<size_t>(t)];
+        count.assign(nsuper, 0);
         for (int64_t j = cut[t]; j < cut[t + 1]; ++j)
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
                 ++count[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])]];

@@ -1050,3 +1050,107 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
 }
 
 }  // namespace
+
+namespace {
+
+/// A raft of (n + 1)² nodes on vertical springs under its weight and a point load, with the
+/// nodes' coordinates (the dissection's order).
+struct LargeRaft {
+    qelfea::FeaModel model;
+    qelfea::ElementCache cache;
+    qelfea::FeaSystem sys;
+    std::vector<double> rhs, xyz;
+    std::vector<int64_t> groups;
+
+    explicit LargeRaft(int n)
+    {
+        featest::Deck d;
+        const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 40.0, 40.0, 0.8);
+        int springs = 0;
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
+        d.AddCase("Dead");
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                d.NodeLoad(1, mesh.Node(i, j), -25.0 * mesh.Area(i, j) - (i == n / 3 && j == n / 2 ? 1500.0 : 0.0), 0.0);
+        qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
+        qelfea::FeaLog log;
+        sys.Build(model, INT_MAX, true, cache, log);
+        sys.BuildLoads({0}, rhs, cache);
+        groups = sys.EquationNodes();
+        xyz = sys.NodeCoordinates();
+    }
+};
+
+}  // namespace
+
+// The analysis's passes side by side (over 2^14 nodes) give the factor of the one-thread analysis
+// and of the library's analysis of the same order: the same supernodes and stored values, and,
+// the numeric phase on one thread, a solution to the last bit; on a raft ordered on its
+// coordinates and on random node blocks, block full and with one entry gone.
+TEST(SparseCholesky, AnAnalysisOnManyThreadsFactorisesToTheBitsOfOneThread)
+{
+    std::mt19937 gen(5113);
+    const NodeMesh full = MixedNodeMesh(131, 127, gen);
+    const NodeMesh gap = MixedNodeMesh(131, 127, gen, 41017);
+    const LargeRaft raft(130);
+    struct Case {
+        const char* name;
+        const SymmetricPattern& p;
+        const std::vector<double>& values;
+        const std::vector<int64_t>& groups;
+        const std::vector<double>* xyz;
+        std::vector<double> b;
+    };
+    std::vector<Case> cases = {{"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, &raft.xyz, raft.rhs},
+                               {"block full", full.p, full.values, full.groups, nullptr, {}},
+                               {"an entry gone", gap.p, gap.values, gap.groups, nullptr, {}}};
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.groups.back(), int64_t{1} << 14);
+        if (c.b.empty()) {
+            c.b.resize(static_cast<size_t>(c.p.n));
+            for (double& v : c.b) v = u(gen);
+        }
+        struct Way {
+            SparseCholesky::Symbolic symbolic;
+            int threads;
+        };
+        const Way ways[] = {{SparseCholesky::Symbolic::Library, 1}, {SparseCholesky::Symbolic::Own, 1},
+                            {SparseCholesky::Symbolic::Own, 3}, {SparseCholesky::Symbolic::Own, 8}};
+        std::vector<double> ref;
+        int64_t supernodes = 0;
+        double stored = 0.0, lnz = 0.0;
+        for (const Way& w : ways) {
+            SCOPED_TRACE(w.threads);
+            SparseCholesky::ForgetAnalyses();
+            SparseCholesky chol;
+            chol.SetSymbolic(w.symbolic);
+            chol.SetThreads(w.threads);
+            if (c.xyz) chol.SetNodeCoordinates(*c.xyz);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(c.p, &err, &c.groups)) << err;
+            chol.SetThreads(1);
+            ASSERT_TRUE(chol.Factorize(c.values, bad, &err)) << err;
+            std::vector<double> x(c.b.size());
+            ASSERT_TRUE(chol.Solve(c.b.data(), x.data(), 1, &err)) << err;
+            if (ref.empty()) {
+                ref = x;
+                supernodes = chol.SupernodeCount();
+                stored = chol.StoredValues();
+                lnz = chol.FactorNonZeros();
+                std::vector<double> r(x.size());
+                c.p.Multiply(c.values.data(), x.data(), r.data());
+                const double scale = MaxAbs(c.b);
+                for (size_t i = 0; i < r.size(); ++i) ASSERT_NEAR(r[i], c.b[i], 1e-9 * scale) << "equation " << i;
+                continue;
+            }
+            EXPECT_EQ(chol.SupernodeCount(), supernodes);
+            EXPECT_EQ(chol.StoredValues(), stored);
+            EXPECT_EQ(chol.FactorNonZeros(), lnz);
+            EXPECT_EQ(x, ref);
+        }
+    }
+}
