@@ -377,6 +377,32 @@ private:
     int m_next = 0, m_count = 0, m_running = 0;
 };
 
+/// An array zeroed in chunks that any thread may take: the threads that start it and those that
+/// join in later share what is left.
+class ChunkedZero {
+public:
+    ChunkedZero(double* x, size_t count) : m_x(x), m_count(count) {}
+    /// Zeroes chunks until none is left.
+    void Help()
+    {
+        for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();) {
+            const size_t b = c * kChunk, e = std::min(m_count, b + kChunk);
+            std::memset(m_x + b, 0, (e - b) * sizeof(double));
+        }
+    }
+    /// No chunk is taken from now on (the array is not wanted any more).
+    void Stop() { m_next.store(Chunks(), std::memory_order_relaxed); }
+    size_t Chunks() const { return (m_count + kChunk - 1) / kChunk; }
+    /// Set once the threads that start it may be joined.
+    std::atomic<bool> started{false};
+
+private:
+    static constexpr size_t kChunk = (size_t{4} << 20) / sizeof(double);
+    double* m_x;
+    size_t m_count;
+    std::atomic<size_t> m_next{0};
+};
+
 /// Zeroes a large array with a few threads: on fresh memory the work is the kernel's page faults
 /// (and huge-page compaction), which run side by side.
 void ZeroLarge(double* x, size_t count)
@@ -719,18 +745,24 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     std::vector<int64_t> node(static_cast<size_t>(m)), par(static_cast<size_t>(m)), cnt(static_cast<size_t>(m)),
         cntEq(static_cast<size_t>(m)), w(static_cast<size_t>(m)), off(static_cast<size_t>(m) + 1, 0);
     {
+        // Ranges of positions side by side (post and node are permutations), the offsets then in turn.
+        const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         std::vector<int64_t>& newPos = link;
-        for (int64_t k = 0; k < m; ++k) newPos[post[k]] = k;
-        for (int64_t k = 0; k < m; ++k) {
-            const int64_t o = post[k];
-            node[k] = order[o];
-            par[k] = parent[o] < 0 ? -1 : newPos[parent[o]];
-            cnt[k] = below[o];
-            cntEq[k] = belowEq[o];
-            w[k] = graph.weight[node[k]];
-            off[k + 1] = off[k] + w[k];
-        }
-        for (int64_t k = 0; k < m; ++k) pos[node[k]] = k;
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) newPos[post[k]] = k;
+        });
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
+                const int64_t o = post[k];
+                node[k] = order[o];
+                par[k] = parent[o] < 0 ? -1 : newPos[parent[o]];
+                cnt[k] = below[o];
+                cntEq[k] = belowEq[o];
+                w[k] = graph.weight[node[k]];
+                pos[node[k]] = k;
+            }
+        });
+        for (int64_t k = 0; k < m; ++k) off[k + 1] = off[k] + w[k];
     }
     // Fundamental supernodes: a node joins the one before it when that one is its only child and
     // its column is that column less the diagonal.
@@ -2411,6 +2443,7 @@ struct SparseCholesky::Impl {
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
     bool zeroed = false;                    // and all zero (no factorisation in them yet)
     std::thread toucher;                    // touching them, joined before they are used
+    std::shared_ptr<ChunkedZero> touching;  // what the toucher zeroes, shared with the threads that join it
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
     std::vector<uint32_t> cycles;           // of the factor's permutation, made with the solver
@@ -2443,12 +2476,17 @@ struct SparseCholesky::Impl {
         cholmod_l_free_dense(&e, &common);
         cholmod_l_finish(&common);
     }
-    void JoinToucher()
+    /// Waits for the toucher; helpers threads first take the chunks left once it has begun on them.
+    void JoinToucher(int helpers = 0)
     {
+        if (touching && helpers > 0 && touching->started.load())
+            WorkerPool::Get().Run(helpers, [&](int) { touching->Help(); });
         if (toucher.joinable()) toucher.join();
+        touching.reset();
     }
     void FreeFactor()
     {
+        if (touching) touching->Stop();   // the values go unused
         JoinToucher();
         touched = nullptr;
         zeroed = false;
@@ -2585,13 +2623,18 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             d.touched = static_cast<double*>(L.x);
         } else if (real) {
             d.zeroed = true;
-            auto touch = [evicted, Lx = static_cast<double*>(L.x), count = L.xsize] {
+            auto zero = std::make_shared<ChunkedZero>(static_cast<double*>(L.x), L.xsize);
+            auto touch = [evicted, zero, count = L.xsize] {
                 for (void* p : evicted) std::free(p);
                 // What the heaps hold freed (the input's and the assembly's threads') goes back
                 // before a large factor's pages come in.
                 if (count * sizeof(double) >= kLarge) malloc_trim(0);
-                ZeroLarge(Lx, count);
+                zero->started.store(true);
+                const size_t bytes = count * sizeof(double);
+                const size_t threads = std::min<size_t>(static_cast<size_t>(WorkerThreads()), bytes / (size_t{32} << 20));
+                RunSideBySide(static_cast<int>(std::max<size_t>(threads, 1)), [&](int) { zero->Help(); });
             };
+            d.touching = zero;
             try {
                 d.toucher = std::thread(touch);
             } catch (const std::system_error&) {
@@ -2638,7 +2681,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
     for (int64_t j = 0; j < m_n; ++j)
         if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
-    d.JoinToucher();
+    // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
+    d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
