@@ -5,7 +5,8 @@
 // solves of 1 and 16 columns, and the BLAS's dgemm rate measured in the same process.
 // With --threads N the numeric phase runs on one thread and on N in turn, repeats times each,
 // and the times, their ratio, the largest difference of the two solutions and the analysis's share
-// of the numeric phase on each follow.
+// of the numeric phase on each follow (the one analysis timed above, and the least of the fresh
+// analyses on N threads).
 // Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
 #include "fea/BlasThreads.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     const std::vector<int64_t> groups = sys.EquationNodes();
     const std::vector<double> xyz = sys.NodeCoordinates();
     const int many = argc > 4 && std::string(argv[3]) == "--threads" ? std::max(1, std::atoi(argv[4])) : 0;
+    double leastAnalysis = 0.0;   // least ordering + symbolic of the fresh analyses on N threads
     {
         // Both orderings of the node graph, fresh each time (no kept analysis): the dissection on
         // the coordinates on 1 and N threads and METIS, least time of the repeats, and their fill.
@@ -94,7 +96,7 @@ int main(int argc, char** argv)
             const char* name;
             bool coordinates;
             int threads;
-            double ordering = 1e300, symbolic = 1e300, lnz = 0.0;
+            double ordering = 1e300, symbolic = 1e300, both = 1e300, lnz = 0.0;
         };
         std::vector<Way> ways = {{"dissection", true, 1}, {"METIS", false, 1}};
         if (many > 1) ways.insert(ways.begin() + 1, Way{"dissection", true, many});
@@ -110,6 +112,7 @@ int main(int argc, char** argv)
                 }
                 w.ordering = std::min(w.ordering, one.OrderingSeconds());
                 w.symbolic = std::min(w.symbolic, one.SymbolicSeconds());
+                w.both = std::min(w.both, one.OrderingSeconds() + one.SymbolicSeconds());
                 w.lnz = one.FactorNonZeros();
             }
         int64_t nodes = 0;
@@ -120,6 +123,7 @@ int main(int argc, char** argv)
         for (const Way& w : ways)
             std::printf("ordering by %s on %d thread(s): %.3f s, symbolic %.3f s; L %.0f non-zeros (%.4f of METIS's)\n",
                         w.name, w.threads, w.ordering, w.symbolic, w.lnz, w.lnz / ways.back().lnz);
+        if (many > 1) leastAnalysis = ways[1].both;
         qelfea::SparseCholesky::ForgetAnalyses();
     }
 
@@ -190,6 +194,9 @@ int main(int argc, char** argv)
                     repeats, best[0], many, best[1], best[0] / best[1], scale > 0.0 ? diff / scale : diff);
         std::printf("ordering + symbolic %.3f s: %.2f of the numeric phase on 1 thread, %.2f on %d threads\n", analysis,
                     analysis / best[0], analysis / best[1], many);
+        if (many > 1)
+            std::printf("least ordering + symbolic of %d fresh analyses on %d threads %.3f s: %.2f of the numeric phase on %d threads\n",
+                        repeats, many, leastAnalysis, leastAnalysis / best[1], many);
         return 0;
     }
     for (int r = 0; r < repeats; ++r) {
