@@ -2268,14 +2268,28 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
 }
 
 /// First equation of every group (and n), the groups' boundaries: all the analysis takes of them.
-std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups)
+/// Ranges of equations side by side: each counts the groups starting in it, then writes them.
+std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups, int parts)
 {
     std::vector<int64_t> out;
     if (!groups) return out;
     const std::vector<int64_t>& g = *groups;
-    for (size_t e = 0; e < g.size(); ++e)
-        if (e == 0 || g[e] != g[e - 1]) out.push_back(static_cast<int64_t>(e));
-    out.push_back(static_cast<int64_t>(g.size()));
+    const size_t n = g.size();
+    std::vector<size_t> at(static_cast<size_t>(parts) + 1, 0);
+    auto starts = [&](size_t e) { return e == 0 || g[e] != g[e - 1]; };
+    WorkerPool::Get().Run(parts, [&](int t) {
+        size_t c = 0;
+        for (size_t e = n * t / parts, end = n * (t + 1) / parts; e < end; ++e) c += starts(e);
+        at[t + 1] = c;
+    });
+    for (int t = 0; t < parts; ++t) at[t + 1] += at[t];
+    out.resize(at[parts] + 1);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        size_t next = at[t];
+        for (size_t e = n * t / parts, end = n * (t + 1) / parts; e < end; ++e)
+            if (starts(e)) out[next++] = static_cast<int64_t>(e);
+    });
+    out.back() = static_cast<int64_t>(n);
     return out;
 }
 
@@ -2311,21 +2325,25 @@ public:
             for (const int64_t* x = b; x != e; ++x) h = (h ^ static_cast<uint64_t>(*x)) * 0x100000001B3ull + (h >> 29);
             return h;
         };
-        uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
-        h = mix(h, a.colStart.data(), a.colStart.data() + a.colStart.size());
-        h = mix(h, groupStarts.data(), groupStarts.data() + groupStarts.size());
+        const uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
         const size_t nnz = a.rowIndex.size();
-        // Ranges fixed by the size alone (the hash must not depend on the threads), on up to as
-        // many threads.
+        // Each array in ranges fixed by the size alone (the hash must not depend on the threads),
+        // on up to as many threads.
         const int parts = nnz < (size_t{1} << 18) ? 1 : 8;
-        std::vector<uint64_t> part(static_cast<size_t>(parts));
+        const std::pair<const int64_t*, size_t> arrays[] = {{a.colStart.data(), a.colStart.size()},
+                                                            {groupStarts.data(), groupStarts.size()},
+                                                            {a.rowIndex.data(), nnz}};
+        constexpr int kArrays = 3;
+        std::vector<uint64_t> part(static_cast<size_t>(kArrays * parts));
         std::atomic<int> nextPart{0};
         WorkerPool::Get().Run(std::min(parts, AnalysisThreads(threads)), [&](int) {
-            const int64_t* r = a.rowIndex.data();
-            for (int t; (t = nextPart.fetch_add(1)) < parts;)
-                part[static_cast<size_t>(t)] = mix(static_cast<uint64_t>(t) + 1, r + nnz * t / parts, r + nnz * (t + 1) / parts);
+            for (int q; (q = nextPart.fetch_add(1)) < kArrays * parts;) {
+                const auto [x, size] = arrays[q / parts];
+                const size_t t = static_cast<size_t>(q % parts);
+                part[static_cast<size_t>(q)] = mix(static_cast<uint64_t>(q) + 1, x + size * t / parts, x + size * (t + 1) / parts);
+            }
         });
-        return mix(h, reinterpret_cast<const int64_t*>(part.data()), reinterpret_cast<const int64_t*>(part.data()) + parts);
+        return mix(h, reinterpret_cast<const int64_t*>(part.data()), reinterpret_cast<const int64_t*>(part.data()) + part.size());
     }
 
     /// The kept analysis of this pattern (and its entry places, null when there are none), or null.
@@ -2550,7 +2568,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
     std::vector<int64_t> groupStarts;
     if (ownSymbolic) {
-        groupStarts = GroupStarts(grouped);
+        groupStarts = GroupStarts(grouped, d.nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads));
         d.hash = AnalysisStore::Hash(pattern, groupStarts, m_threads);
         d.symbolic = AnalysisStore::Get().Find(pattern, groupStarts, d.hash, m_threads, d.places);
         if (d.symbolic) {
