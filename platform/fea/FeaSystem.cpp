@@ -13,9 +13,35 @@
 #include <functional>
 #include <unordered_map>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace qelfea {
 
 namespace {
+
+/// v made count zeros. A large fresh block has its pages faulted in first by parts threads side by
+/// side (the kernel's share of the work); the zeroing then runs over pages already in.
+template <class T>
+void AssignZeros(std::vector<T>& v, size_t count, int parts)
+{
+    v.clear();
+    v.reserve(count);
+    const size_t bytes = count * sizeof(T);
+    if (parts > 1 && bytes >= (size_t{8} << 20)) {
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t b = (reinterpret_cast<uintptr_t>(v.data()) + page - 1) & ~(page - 1);
+        const uintptr_t e = (reinterpret_cast<uintptr_t>(v.data()) + bytes) & ~(page - 1);
+        const size_t pages = e > b ? (e - b) / page : 0;
+        if (pages > 0)
+            RunParallel(parts, 1, [&](int t) {
+                const uintptr_t p0 = b + pages * static_cast<size_t>(t) / static_cast<size_t>(parts) * page;
+                const uintptr_t p1 = b + pages * static_cast<size_t>(t + 1) / static_cast<size_t>(parts) * page;
+                if (p1 > p0) madvise(reinterpret_cast<void*>(p0), p1 - p0, MADV_POPULATE_WRITE);   // a hint: may fail
+            }, parts);
+    }
+    v.resize(count);
+}
 
 constexpr const char* kDofNames[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
 
@@ -690,7 +716,7 @@ void FeaSystem::BuildPattern()
         lowerStart[t] = std::move(start);
     });
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
-    m_pattern.rowIndex.resize(static_cast<size_t>(m_pattern.colStart[m_neq]));
+    AssignZeros(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
     RunParallel(parts, 1, [&](int t) {
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
         const std::vector<int>& rows = lower[t];
@@ -797,10 +823,10 @@ double FeaSystem::SpringElongation(int spring, const double* disp) const
 void FeaSystem::AssembleAll(ElementCache& cache)
 {
     const FeaModel& model = *m_model;
-    m_values.assign(m_pattern.rowIndex.size(), 0.0);
+    const int parts = AssemblyParts();
+    AssignZeros(m_values, m_pattern.rowIndex.size(), parts);
     // Each part owns a range of columns and adds the elements' terms there in element order: every
     // entry sums its terms in the same order on any number of threads.
-    const int parts = AssemblyParts();
     const int64_t nnz = m_pattern.colStart[m_neq];
     std::vector<int64_t> colCut(static_cast<size_t>(parts) + 1, m_neq);
     colCut[0] = 0;
