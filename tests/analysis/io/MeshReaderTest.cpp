@@ -90,6 +90,15 @@ class MeshReaderTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStdout();
   }
 
+  // The mesh read on one thread and on four, each on a new model after prepare() wrote the database
+  // and sql changed it; after() checks each model read.
+  struct TwoReads {
+    std::string out[2], model[2];
+    int failures[2] = {0, 0};
+  };
+  TwoReads ReadOnOneAndOnFour(const std::function<void()>& prepare, const std::vector<const wchar_t*>& sql,
+                              const std::function<void()>& after = {});
+
   fs::path m_dir;
   std::wstring m_path;
 };
@@ -233,6 +242,32 @@ std::string ModelText(const CBaseModel& m) {
   return s;
 }
 
+MeshReaderTest::TwoReads MeshReaderTest::ReadOnOneAndOnFour(const std::function<void()>& prepare,
+                                                            const std::vector<const wchar_t*>& sql,
+                                                            const std::function<void()>& after) {
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  TwoReads r;
+  for (int run = 0; run < 2; ++run) {
+    ::setenv("VEZA_THREADS", run == 0 ? "1" : "4", 1);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    prepare();
+    zorDAODatabase db;
+    EXPECT_TRUE(db.Open(m_path.c_str(), L"", L""));
+    for (const wchar_t* q : sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
+    db.Close();
+    r.out[run] = Read();
+    r.model[run] = ModelText(M());
+    r.failures[run] = dbrows::FailedQueries();
+    if (after) after();
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+  return r;
+}
+
 // The edge and plate tables are fetched on their own connections while the nodes are read when
 // there are threads to spare: every faulty row reads and is reported as on one thread, and of two bad
 // cells of a column the first row's is the one reported.
@@ -263,34 +298,15 @@ TEST_F(MeshReaderTest, FaultyRowsReadAlikeOnOneThreadAndOnSeveral) {
       {{L"update Elem_Point set nPoly = 7 where ID = 1", L"update Elem_Data set fLoad_Dead = 'x' where ID = 1"},
        "网格数据库表\"Elem_Point\"第1行的\"nPoly\"=7超出其表的范围（5项），未读取", "Elem_Data"},
   };
-  const char* old = std::getenv("VEZA_THREADS");
-  const std::string kept = old != nullptr ? old : "";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    std::string out[2], model[2];
-    int failures[2] = {0, 0};
-    for (int run = 0; run < 2; ++run) {
-      ::setenv("VEZA_THREADS", run == 0 ? "1" : "4", 1);
-      DeleteMainModel();
-      CreateMainModel();
-      g_pCurModel = g_pMainModel;
-      BuildMesh({});
-      zorDAODatabase db;
-      ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
-      for (const wchar_t* q : c.sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
-      db.Close();
-      out[run] = Read();
-      model[run] = ModelText(M());
-      failures[run] = dbrows::FailedQueries();
-    }
-    EXPECT_NE(out[0].find(c.message), std::string::npos) << out[0];
-    if (c.absent != nullptr) EXPECT_EQ(out[0].find(c.absent), std::string::npos) << out[0];
-    EXPECT_EQ(out[1], out[0]);
-    EXPECT_EQ(model[1], model[0]);
-    EXPECT_EQ(failures[1], failures[0]);
+    const TwoReads r = ReadOnOneAndOnFour([this] { BuildMesh({}); }, c.sql);
+    EXPECT_NE(r.out[0].find(c.message), std::string::npos) << r.out[0];
+    if (c.absent != nullptr) EXPECT_EQ(r.out[0].find(c.absent), std::string::npos) << r.out[0];
+    EXPECT_EQ(r.out[1], r.out[0]);
+    EXPECT_EQ(r.model[1], r.model[0]);
+    EXPECT_EQ(r.failures[1], r.failures[0]);
   }
-  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
-  else ::unsetenv("VEZA_THREADS");
 }
 
 // A strip of 2051 unit quads along x, made side by side in runs of 1024: the row naming a missing
@@ -403,40 +419,23 @@ TEST_F(MeshReaderTest, BadRowsAtTheEdgesOfTheRunsReadSideBySideAsInTurn) {
        {"Elem_Brim", "Elem_Data"},
        4096, 0, 0, true},
   };
-  const char* old = std::getenv("VEZA_THREADS");
-  const std::string keptThreads = old != nullptr ? old : "";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed.back());
-    std::string out[2], model[2];
-    int failures[2] = {0, 0};
-    for (int run = 0; run < 2; ++run) {
-      ::setenv("VEZA_THREADS", run == 0 ? "1" : "4", 1);
-      DeleteMainModel();
-      CreateMainModel();
-      g_pCurModel = g_pMainModel;
-      fs::copy_file(base, m_dir / "Dravo_1.MDB", fs::copy_options::overwrite_existing);
-      zorDAODatabase db;
-      ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
-      for (const wchar_t* q : c.sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
-      db.Close();
-      out[run] = Read();
-      model[run] = ModelText(M());
-      failures[run] = dbrows::FailedQueries();
-      EXPECT_EQ(M().m_aFeaPoint.GetSize(), c.points);
-      EXPECT_EQ(M().m_aFeaBrim.GetSize(), c.brims);
-      EXPECT_EQ(M().m_aFeaPlate.GetSize(), c.plates);
-      // Past the skipped row each plate is the next row's: plate 2047 has row 2049's first corner.
-      if (&c == &cases[0]) EXPECT_EQ(M().m_aFeaPlate[2047]->m_aNode[0], 2048);
-    }
-    for (const char* text : c.printed) EXPECT_NE(out[0].find(text), std::string::npos) << text << "\n" << out[0];
-    for (const char* text : c.absent) EXPECT_EQ(out[0].find(text), std::string::npos) << text << "\n" << out[0];
-    EXPECT_EQ(failures[0] > 0, c.refused);
-    EXPECT_EQ(out[1], out[0]);
-    EXPECT_EQ(model[1], model[0]);
-    EXPECT_EQ(failures[1], failures[0]);
+    const TwoReads r = ReadOnOneAndOnFour(
+        [&] { fs::copy_file(base, m_dir / "Dravo_1.MDB", fs::copy_options::overwrite_existing); }, c.sql, [&] {
+          EXPECT_EQ(M().m_aFeaPoint.GetSize(), c.points);
+          EXPECT_EQ(M().m_aFeaBrim.GetSize(), c.brims);
+          EXPECT_EQ(M().m_aFeaPlate.GetSize(), c.plates);
+          // Past the skipped row each plate is the next row's: plate 2047 has row 2049's first corner.
+          if (&c == &cases[0]) EXPECT_EQ(M().m_aFeaPlate[2047]->m_aNode[0], 2048);
+        });
+    for (const char* text : c.printed) EXPECT_NE(r.out[0].find(text), std::string::npos) << text << "\n" << r.out[0];
+    for (const char* text : c.absent) EXPECT_EQ(r.out[0].find(text), std::string::npos) << text << "\n" << r.out[0];
+    EXPECT_EQ(r.failures[0] > 0, c.refused);
+    EXPECT_EQ(r.out[1], r.out[0]);
+    EXPECT_EQ(r.model[1], r.model[0]);
+    EXPECT_EQ(r.failures[1], r.failures[0]);
   }
-  if (old != nullptr) ::setenv("VEZA_THREADS", keptThreads.c_str(), 1);
-  else ::unsetenv("VEZA_THREADS");
 }
 
 TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
