@@ -117,7 +117,39 @@ class WriteBackFile : public CFile {
   UINT m_pending = 0;
 };
 
+thread_local HeldResultArchives* t_held = nullptr;
+
+// The temporary file of a complete archive renamed over its file (1), or, after a failure, removed
+// and the failure reported (-1). Held files wait for their Commit.
+int PutInPlace(const CString& path, const CString& temp, CString reason, bool now = false) {
+  if (t_held != nullptr && !now) {
+    t_held->m_files.push_back({path, temp, reason});
+    return reason.IsEmpty() ? 1 : -1;
+  }
+  if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) return 1;
+  if (reason.IsEmpty()) reason = LastSystemErrorText().c_str();
+  RemoveTempFile(temp);
+  ReportWriteFailure(path, reason);
+  return -1;
+}
+
 }  // namespace
+
+HeldResultArchives::~HeldResultArchives() {
+  for (const File& f : m_files) RemoveTempFile(f.temp);
+}
+
+int HeldResultArchives::Commit() {
+  int failed = 0;
+  for (const File& f : m_files)
+    if (PutInPlace(f.path, f.temp, f.reason, true) < 0) ++failed;
+  m_files.clear();
+  return failed;
+}
+
+HeldResultArchives::Here::Here(HeldResultArchives& held) : m_outer(t_held) { t_held = &held; }
+
+HeldResultArchives::Here::~Here() { t_held = m_outer; }
 
 KeepUnchangedResultFiles::KeepUnchangedResultFiles() { ++g_keepUnchanged; }
 
@@ -152,11 +184,8 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   const DWORD attributes = GetFileAttributesW(path.GetString());
   WriteBackFile file(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
   CFileException cause;
-  if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause)) {
-    RemoveTempFile(temp);
-    ReportWriteFailure(path, WriteFailureReason(&cause));
-    return -1;
-  }
+  if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause))
+    return PutInPlace(path, temp, WriteFailureReason(&cause));
   CString reason;
   try {
     CArchive ar(&file, CArchive::store, 1 << 16);
@@ -174,11 +203,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     if (reason.IsEmpty()) reason = WriteFailureReason(e);
     e->Delete();
   }
-  if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) return 1;
-  if (reason.IsEmpty()) reason = LastSystemErrorText().c_str();
-  RemoveTempFile(temp);
-  ReportWriteFailure(path, reason);
-  return -1;
+  return PutInPlace(path, temp, reason);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Binary archives of the result folder: opening, closing and reporting for their writers and readers.
 #include <functional>
+#include <vector>
 
 #include "classlib/ArchiveChecks.h"
 #include "classlib/CArchive.h"
@@ -18,6 +19,37 @@ CString ResultArchivePath(const wchar_t* name);
 /// temporary file beside it, renamed over it when complete): 1 written; 0 when there is no project
 /// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+
+/// Archives written complete beside their files and put in place later, so that the archives of one
+/// save can be written side by side and still replace their files in the save's order. While a Here
+/// lives on a thread, StoreResultArchive there holds its file (and its failure, unreported; it returns
+/// as it would); Commit renames the held files over theirs in the order they were written, removing
+/// and reporting those that failed. Files not committed are removed.
+class HeldResultArchives {
+ public:
+  HeldResultArchives() = default;
+  ~HeldResultArchives();
+  HeldResultArchives(const HeldResultArchives&) = delete;
+  HeldResultArchives& operator=(const HeldResultArchives&) = delete;
+  /// The held files put in place; the count of those that failed.
+  int Commit();
+
+  class Here {
+   public:
+    explicit Here(HeldResultArchives& held);
+    ~Here();
+    Here(const Here&) = delete;
+    Here& operator=(const Here&) = delete;
+
+   private:
+    HeldResultArchives* m_outer;
+  };
+
+  struct File {
+    CString path, temp, reason;
+  };
+  std::vector<File> m_files;
+};
 
 /// While one lives, StoreResultArchive leaves a file that already holds exactly what it would store as
 /// it is (compared as the bytes are stored, nothing written; 1 as for a write). Saves that repeat the

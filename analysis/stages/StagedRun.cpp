@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
@@ -280,13 +283,50 @@ void SavingStage(bool classic) {
   OpenStage(L"保存计算结果", L"保存计算结果");
   const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
-  SaveDravoResult();
+  // On more than one thread the archives after "dravo.result" are written beside it on a thread of
+  // their own; all are put in place, or their failures reported, in this order once written.
+  HeldResultArchives result, others;
+  std::exception_ptr othersFailed;
+  std::thread side;
+  if (ProcessThreadCount() > 1) {
+    try {
+      side = std::thread([&] {
+        try {
+          HeldResultArchives::Here here(others);
+          SaveJcfsbResult();
+          SaveJcdlgPre();
+          SaveDravoPre();
+        } catch (...) {
+          othersFailed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {  // in turn
+    }
+  }
+  {
+    HeldResultArchives::Here here(result);
+    try {
+      SaveDravoResult();
+    } catch (...) {
+      if (side.joinable()) side.join();
+      throw;
+    }
+  }
+  const bool beside = side.joinable();
+  if (beside) side.join();
+  if (othersFailed) std::rethrow_exception(othersFailed);
+  result.Commit();
   if (ResultWriteFailures() == writeFailures) g_bStoredResultsReplaced = 1;
   if (!classic) QProcessUI_SetPos(50);
-  SaveJcfsbResult();
-  if (!classic) QProcessUI_SetPos(75);
-  SaveJcdlgPre();
-  SaveDravoPre();
+  if (!beside) {
+    SaveJcfsbResult();
+    if (!classic) QProcessUI_SetPos(75);
+    SaveJcdlgPre();
+    SaveDravoPre();
+  } else {
+    others.Commit();
+    if (!classic) QProcessUI_SetPos(75);
+  }
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     PrepareJcSQLiteDB();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -516,6 +518,65 @@ TEST_F(ResultArchiveTest, PlateRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLa
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
     files += e.path().filename() == "dravo.pre" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+}
+
+// Archives held while written side by side: until their Commit the last files stay in place; then
+// each is put in place, or its failure reported, in the order written, whichever thread wrote it. Here
+// "dravo.result" (100 + 208 * 2600 bytes) is written on a thread of its own and refused in the middle of
+// a run by the file-size limit, "dravo.pre" (32 + 128 * 2600) on this thread fits under it.
+TEST_F(ResultArchiveTest, ArchivesHeldSideBySideArePutInPlaceOnlyAtTheirCommit) {
+  const std::string pre = "基础计算及结果输出/dravo.pre";
+  ASSERT_EQ(SaveDravoResult(), 1);
+  SaveDravoPre();
+  const std::string lastResult = m_project.read(kResult), lastPre = m_project.read(pre);
+  for (int i = 0; i < 2600; ++i) {
+    CFeaPlate* p = new CFeaPlate();
+    p->m_dRfLoad = 0.5 * i;
+    const double x = 1000.0 * i;
+    p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+    m_model.m_aFeaPlate.Add(p);
+  }
+  rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 400000;
+  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ::setenv("VEZA_THREADS", "8", 1);
+  const int failures = ResultWriteFailures();
+  HeldResultArchives first, second;
+  int resultSaved = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::thread side([&] {
+    HeldResultArchives::Here here(second);
+    resultSaved = SaveDravoResult();
+  });
+  {
+    HeldResultArchives::Here here(first);
+    SaveDravoPre();
+  }
+  side.join();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::unsetenv("VEZA_THREADS");
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(resultSaved, -1);
+  EXPECT_EQ(ResultWriteFailures(), failures);
+  EXPECT_TRUE(m_project.read(kResult) == lastResult);
+  EXPECT_TRUE(m_project.read(pre) == lastPre);
+  EXPECT_EQ(first.Commit(), 0);
+  const std::string f = m_project.read(pre);
+  ASSERT_EQ(f.size(), 32u + 128u * 2600);
+  double lastLoad = 0.0;
+  std::memcpy(&lastLoad, f.data() + 8 + 128 * 2599 + 120, 8);
+  EXPECT_EQ(lastLoad, 0.5 * 2599);
+  EXPECT_EQ(second.Commit(), 1);
+  EXPECT_EQ(ResultWriteFailures(), failures + 1);
+  EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.result写入失败：File too large"),
+            std::wstring::npos);
+  EXPECT_TRUE(m_project.read(kResult) == lastResult);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
+    files += e.path().filename() == "dravo.result" || e.path().filename() == "dravo.pre" ? 0 : 1;
   EXPECT_EQ(files, 0);
 }
 
