@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,8 +75,9 @@ CFeaPointResult* NodeResult(CBaseModel& m, int node, ResultSet set, int i) {
 // Read-back steps of one case.
 enum ReadSteps { kSpringsSet = 1, kSpringsAdd = 2, kDisp = 4, kValues = 8, kReaction = 16, kForces = 32 };
 
+// The node steps (displacements, values) of the nodes [nodeFirst, nodeEnd) of the node list only.
 void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, int steps, int baseModel,
-              double dispSign) {
+              double dispSign, size_t nodeFirst = 0, size_t nodeEnd = SIZE_MAX) {
   const CCalModel& cal = *g_pCalModel;
   const int n = static_cast<int>(m.m_aFeaPoint.GetSize());
   if ((steps & (kSpringsSet | kSpringsAdd)) != 0) {
@@ -106,7 +108,9 @@ void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, in
     }
   }
   if ((steps & (kDisp | kValues)) != 0) {
-    for (int number : cal.m_arrNodeId) {
+    const size_t end = std::min(nodeEnd, cal.m_arrNodeId.size());
+    for (size_t k = nodeFirst; k < end; ++k) {
+      const int number = cal.m_arrNodeId[k];
       CFeaPointResult* res = NodeResult(m, number - 1, set, i);
       if (res == nullptr) continue;
       if ((steps & kDisp) != 0) {
@@ -185,17 +189,27 @@ bool RecordsMade(CBaseModel& m, const std::vector<CaseRead>& reads) {
   return ok;
 }
 
-// The cases read side by side when their records are all made, else in turn.
+// The cases read side by side when their records are all made, else in turn. Side by side, a case's
+// node steps go in ranges of nodes beside its other steps: each writes fields of its own.
 void ReadCases(CBaseModel& m, FeaResults& r, const std::vector<CaseRead>& reads, int baseModel, double dispSign) {
-  const auto one = [&](int k) {
-    const CaseRead& c = reads[static_cast<size_t>(k)];
-    ReadCase(m, r, c.caseId, c.set, c.i, c.steps, baseModel, dispSign);
-  };
   const int count = static_cast<int>(reads.size());
   if (count > 1 && RecordsMade(m, reads)) {
-    RunParallel(count, 1, one);
+    const size_t nodes = g_pCalModel->m_arrNodeId.size();
+    const size_t span = std::max<size_t>(256, nodes / 16);
+    const size_t ranges = (nodes + span - 1) / span;
+    const int parts = static_cast<int>(ranges + 1);
+    RunParallel(count * parts, 1, [&](int task) {
+      const CaseRead& c = reads[static_cast<size_t>(task / parts)];
+      const int part = task % parts;
+      if (part == 0) {
+        ReadCase(m, r, c.caseId, c.set, c.i, c.steps & ~(kDisp | kValues), baseModel, dispSign);
+      } else {
+        const size_t first = static_cast<size_t>(part - 1) * span;
+        ReadCase(m, r, c.caseId, c.set, c.i, c.steps & (kDisp | kValues), baseModel, dispSign, first, first + span);
+      }
+    });
   } else {
-    for (int k = 0; k < count; ++k) one(k);
+    for (const CaseRead& c : reads) ReadCase(m, r, c.caseId, c.set, c.i, c.steps, baseModel, dispSign);
   }
 }
 
