@@ -1688,6 +1688,7 @@ public:
             m_ranges[lane].push_back({first[t], t + 1});
         }
         for (auto& r : m_ranges) std::sort(r.begin(), r.end());
+        for (int64_t t : trees) m_trees.push_back({first[t], t + 1});
         m_topSlot.assign(static_cast<size_t>(n), -1);
         for (int64_t s = 0; s < nsuper; ++s)
             if (isTop[s]) {
@@ -1786,15 +1787,23 @@ public:
             for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
                 for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data());
         });
-        // Backward: the subtrees side by side (each writes its own rows only).
-        WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
-            const int lane = task % m_lanes;
-            const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
+        // Backward: the subtrees side by side, heaviest first, each on the next free thread (a
+        // supernode's backward step reads its ancestors' rows and writes its own rows only, so
+        // any order below the top gives the same bits); all columns at once where there are
+        // subtrees enough for the threads.
+        const int trees = static_cast<int>(m_trees.size());
+        const int workers = std::clamp(std::min(threads, trees), 1, std::max(1, threads));
+        const int treeShares = std::clamp(threads / workers, 1, most);
+        std::vector<std::atomic<int>> nextTree(static_cast<size_t>(treeShares));
+        WorkerPool::Get().Run(workers * treeShares, [&](int task) {
+            const int k = task / workers;
+            const std::vector<Piece> pieces = share(k, treeShares);
             std::vector<double> e = scratch(pieces);
-            const auto& ranges = m_ranges[static_cast<size_t>(lane)];
-            for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
-                for (int64_t s = r->second - 1; s >= r->first; --s)
+            for (int t; (t = nextTree[static_cast<size_t>(k)]++) < trees;) {
+                const auto [b, end] = m_trees[static_cast<size_t>(t)];
+                for (int64_t s = end - 1; s >= b; --s)
                     for (const Piece& p : pieces) Backward(s, at(p), p.c1 - p.c0, all(p), e.data());
+            }
         });
     }
 
@@ -1907,6 +1916,7 @@ private:
     int m_lanes = 1;
     int64_t m_maxRows = 1;
     std::vector<std::vector<std::pair<int64_t, int64_t>>> m_ranges;  // per lane: its subtrees, supernode ranges
+    std::vector<std::pair<int64_t, int64_t>> m_trees;                 // all subtrees, heaviest first
     std::vector<int64_t> m_top;                                       // ascending
     std::vector<int32_t> m_topSlot;                                   // per column of the top: its row in a lane's updates
     std::vector<int64_t> m_topCol;                                    // and back
