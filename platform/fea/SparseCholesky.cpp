@@ -1625,10 +1625,10 @@ private:
     bool m_preloaded = false;
 };
 
-/// Triangular solves on a supernodal factor, the subtrees of its supernodal tree side by side on
-/// a few threads (the solve reads the whole factor for little arithmetic: its speed is the memory
-/// the threads read together), the supernodes above them (the top) in turn; further threads take
-/// shares of the columns.
+/// Triangular solves on a supernodal factor: forward, the subtrees of its supernodal tree side by
+/// side on a few lanes (the solve reads the whole factor for little arithmetic: its speed is the
+/// memory the threads read together), the supernodes above them (the top) in turn, further threads
+/// taking shares of the columns; backward, the subtrees on any free thread.
 class SupernodalSolver {
 public:
     SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
