@@ -151,9 +151,10 @@ bool CheckJcSQLiteDBVersion();
 /// error code of the open, of the first failing writer or of the backup; the file is then left as it was.
 int SaveJcSQLiteDB();
 /// Writes the design results of the run being saved into memory ahead of their save, while the files
-/// saved before them go to disk; the next SaveJcSQLiteDB then only copies them to their file (while
-/// there is still no file; else it saves as usual). A failure here writes and reports nothing: the save
-/// meets it again.
+/// saved before them go to disk (the result folder's sync starts on a thread of its own), and copies
+/// them beside their file on another; the next SaveJcSQLiteDB then only renames the copy over their
+/// file (while there is still no file; else it drops the copy and saves as usual). A failure here
+/// writes and reports nothing: the save meets it again.
 void PrepareJcSQLiteDB();
-/// Discards what PrepareJcSQLiteDB wrote.
+/// Discards what PrepareJcSQLiteDB wrote (its copy too) and waits for the result folder's sync.
 void DropPreparedJcSQLiteDB();
