@@ -971,88 +971,6 @@ TEST(SparseCholesky, TheNodeGraphOnManyThreadsIsTheOneThreadGraph)
 
 namespace {
 
-// Several sets of columns solved at once (as the engine solves its blocks of cases) give every
-// set, to the last bit, its own solve's solution, on a solver of four lanes and of one and on 1, 2
-// and 8 threads: a raft of plates on springs and a random sparse matrix (large supernodes at the
-// top), sets of 1, 7, 8, 9, 14 and 30 columns; and the solutions satisfy A·x = b.
-TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
-{
-    struct System {
-        const char* name;
-        SymmetricPattern p;
-        std::vector<double> values;
-        std::vector<int64_t> groups;
-    };
-    std::vector<System> systems(2);
-    {
-        featest::Deck d;
-        const int n = 60;
-        const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 30.0, 30.0, 0.8);
-        int springs = 0;
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 30000.0 * mesh.Area(i, j));
-        d.AddCase("Dead");
-        d.NodeLoad(1, mesh.Node(n / 2, n / 2), -1000.0, 0.0);
-        qelfea::FeaModel model;
-        qelfea::ParseKeywordText(d.Text(), "raft.dat", model);
-        qelfea::ElementCache cache;
-        qelfea::FeaLog log;
-        qelfea::FeaSystem sys;
-        sys.Build(model, INT_MAX, true, cache, log);
-        systems[0] = {"raft", sys.Pattern(), sys.BaseValues(), sys.EquationNodes()};
-    }
-    std::mt19937 gen(43);
-    systems[1].name = "random";
-    ToSparse(RandomSparse(1500, gen), systems[1].p, systems[1].values);
-
-    const std::vector<int> widths = {1, 7, 8, 9, 14, 30};
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (const System& s : systems) {
-        const size_t n = static_cast<size_t>(s.p.n);
-        std::vector<std::vector<double>> b;
-        for (int w : widths) {
-            b.emplace_back(n * static_cast<size_t>(w));
-            for (double& v : b.back()) v = u(gen);
-        }
-        for (int lanes : {4, 1}) {
-            SCOPED_TRACE(std::string(s.name) + ", lanes " + std::to_string(lanes));
-            SparseCholesky::ForgetAnalyses();
-            SparseCholesky chol;
-            chol.SetThreads(lanes);
-            std::string err;
-            int64_t bad = -1;
-            ASSERT_TRUE(chol.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
-            ASSERT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
-            std::vector<std::vector<double>> alone;
-            for (size_t k = 0; k < widths.size(); ++k) {
-                alone.emplace_back(b[k].size());
-                ASSERT_TRUE(chol.Solve(b[k].data(), alone[k].data(), widths[k], &err)) << err;
-            }
-            for (int threads : {1, 2, 8}) {
-                chol.SetThreads(threads);
-                std::vector<std::vector<double>> x = b;
-                std::vector<std::pair<double*, int>> sets;
-                for (size_t k = 0; k < widths.size(); ++k) sets.push_back({x[k].data(), widths[k]});
-                ASSERT_TRUE(chol.Solve(sets, &err)) << err;
-                for (size_t k = 0; k < widths.size(); ++k)
-                    EXPECT_EQ(x[k], alone[k]) << widths[k] << " columns, " << threads << " threads";
-            }
-            std::vector<double> r(n);
-            for (size_t k = 0; k < widths.size(); ++k)
-                for (int c = 0; c < widths[k]; ++c) {
-                    s.p.Multiply(s.values.data(), alone[k].data() + c * n, r.data());
-                    const double scale = std::max(1.0, MaxAbs(alone[k]));
-                    for (size_t i = 0; i < n; ++i)
-                        ASSERT_NEAR(r[i], b[k][c * n + i], 1e-9 * scale) << "set " << k << ", column " << c;
-                }
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
 /// A raft of (n + 1)² nodes on vertical springs under its weight and a point load, with the
 /// nodes' coordinates (the dissection's order).
 struct LargeRaft {
@@ -1154,3 +1072,72 @@ TEST(SparseCholesky, AnAnalysisOnManyThreadsFactorisesToTheBitsOfOneThread)
         }
     }
 }
+
+namespace {
+
+// Several sets of columns solved at once (as the engine solves its blocks of cases) give every
+// set, to the last bit, its own solve's solution, on a solver of four lanes and of one and on 1, 2
+// and 8 threads: a raft of plates on springs and a random sparse matrix (large supernodes at the
+// top), sets of 1, 7, 8, 9, 14 and 30 columns; and the solutions satisfy A·x = b.
+TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
+{
+    struct System {
+        const char* name;
+        SymmetricPattern p;
+        std::vector<double> values;
+        std::vector<int64_t> groups;
+    };
+    std::vector<System> systems(2);
+    {
+        const LargeRaft raft(60);
+        systems[0] = {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups};
+    }
+    std::mt19937 gen(43);
+    systems[1].name = "random";
+    ToSparse(RandomSparse(1500, gen), systems[1].p, systems[1].values);
+
+    const std::vector<int> widths = {1, 7, 8, 9, 14, 30};
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const System& s : systems) {
+        const size_t n = static_cast<size_t>(s.p.n);
+        std::vector<std::vector<double>> b;
+        for (int w : widths) {
+            b.emplace_back(n * static_cast<size_t>(w));
+            for (double& v : b.back()) v = u(gen);
+        }
+        for (int lanes : {4, 1}) {
+            SCOPED_TRACE(std::string(s.name) + ", lanes " + std::to_string(lanes));
+            SparseCholesky::ForgetAnalyses();
+            SparseCholesky chol;
+            chol.SetThreads(lanes);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
+            ASSERT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
+            std::vector<std::vector<double>> alone;
+            for (size_t k = 0; k < widths.size(); ++k) {
+                alone.emplace_back(b[k].size());
+                ASSERT_TRUE(chol.Solve(b[k].data(), alone[k].data(), widths[k], &err)) << err;
+            }
+            for (int threads : {1, 2, 8}) {
+                chol.SetThreads(threads);
+                std::vector<std::vector<double>> x = b;
+                std::vector<std::pair<double*, int>> sets;
+                for (size_t k = 0; k < widths.size(); ++k) sets.push_back({x[k].data(), widths[k]});
+                ASSERT_TRUE(chol.Solve(sets, &err)) << err;
+                for (size_t k = 0; k < widths.size(); ++k)
+                    EXPECT_EQ(x[k], alone[k]) << widths[k] << " columns, " << threads << " threads";
+            }
+            std::vector<double> r(n);
+            for (size_t k = 0; k < widths.size(); ++k)
+                for (int c = 0; c < widths[k]; ++c) {
+                    s.p.Multiply(s.values.data(), alone[k].data() + c * n, r.data());
+                    const double scale = std::max(1.0, MaxAbs(alone[k]));
+                    for (size_t i = 0; i < n; ++i)
+                        ASSERT_NEAR(r[i], b[k][c * n + i], 1e-9 * scale) << "set " << k << ", column " << c;
+                }
+        }
+    }
+}
+
+}  // namespace
