@@ -593,8 +593,15 @@ CString ResultFolder() {
   return folder;
 }
 
+void WriteListing(const std::vector<RegionListings::Line>& lines) {
+  RegionLoadListing listing(ResultFolder());
+  for (const RegionListings::Line& l : lines) listing.Line(l.gridLine, l.n, l.mx, l.my);
+}
+
+thread_local RegionListings* t_listings = nullptr;
+
 void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag, RegionSum& s,
-                   RegionLoadListing* listing = nullptr) {
+                   std::vector<RegionListings::Line>* listing = nullptr) {
   if (l.IsZero()) return;
   const RegionSum before = s;
   const EdgeShare e(m, l, region);
@@ -617,7 +624,7 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
   LineToPlan(l.line, l.dMx, l.dMy, x, y);
   s.mx += length * 0.001 * x * k;
   s.my += length * 0.001 * y * k;
-  if (listing != nullptr) listing->Line(l.nLine, s.n - before.n, s.mx - before.mx, s.my - before.my);
+  if (listing != nullptr) listing->push_back({l.nLine, s.n - before.n, s.mx - before.mx, s.my - before.my});
 }
 
 }  // namespace
@@ -628,7 +635,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   if (caseIndex < 0) AfxThrowInvalidArgException();
   const CLoad* lc = CaseAt(*m, caseIndex);
   if (lc == nullptr) return;
-  RegionLoadListing listing(ResultFolder());
+  std::vector<RegionListings::Line> listing;
   RegionSum s;
   s.c = m_ptCenter;
   const int r = m_nIndex;
@@ -670,6 +677,24 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   n = s.n;
   mx = s.mx;
   my = s.my;
+  if (t_listings != nullptr) t_listings->m_listings.push_back(std::move(listing));
+  else WriteListing(listing);
+}
+
+void RegionListings::Keep(const std::function<void()>& fn) {
+  RegionListings* const outer = t_listings;
+  t_listings = this;
+  try {
+    fn();
+  } catch (...) {
+    t_listings = outer;
+    throw;
+  }
+  t_listings = outer;
+}
+
+void RegionListings::Write() const {
+  for (const std::vector<Line>& lines : m_listings) WriteListing(lines);
 }
 
 void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {

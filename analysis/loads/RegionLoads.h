@@ -1,6 +1,9 @@
 #pragma once
 // Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 // Forces kN, moments kN·m, plan lengths mm (turned into m by 0.001 where loads are summed).
+#include <functional>
+#include <vector>
+
 class gePolygon2d;
 
 /// Selection bits of the polygon and model sums.
@@ -43,3 +46,22 @@ double SumZivPolyDeadLoad(const CZivPoly* poly);
 /// Horizontal forces of the piles of every region for every load case: the region's shears shared by the
 /// piles' horizontal capacities.
 void DistributeZivPolyShears();
+
+/// The "Load.txt" listings of region load sums (CZivPoly::SumCaseLoads) kept aside: sums run through Keep
+/// list here instead of writing the file, and Write then writes each listing in the order kept, as the
+/// sums in turn would have. Lets the sums run side by side, one RegionListings per task.
+class RegionListings {
+ public:
+  struct Line {
+    int gridLine;
+    double n, mx, my;
+  };
+  /// Runs fn on this thread with its region sums' listings kept here.
+  void Keep(const std::function<void()>& fn);
+  /// Writes the kept listings, each afresh, in their order.
+  void Write() const;
+
+ private:
+  std::vector<std::vector<Line>> m_listings;
+  friend class CZivPoly;
+};

@@ -1,9 +1,11 @@
 // Parameter, room and load tables of the design-result database.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "fea/CFsbModel.h"
+#include "loads/RegionLoads.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
@@ -17,6 +19,7 @@
 #include "model/CZivRoom.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -253,6 +256,24 @@ int JcSQLiteDB::SaveRaftLoad() {
   return jcdb::WriteTable(*this, kTblRaftLoad, [](jcdb::RowWriter& w) {
     const CRaftArray& rafts = g_pCurModel->m_aRaft;
     const bool fewCases = LoadCaseCount() < kLoadCaseCount;
+    // Every main raft's case loads side by side, first; their "Load.txt" listings then written in turn.
+    std::vector<int> summed(static_cast<std::size_t>(rafts.GetSize()), -1);
+    int count = 0;
+    if (!fewCases)
+      for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
+        if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr() != nullptr)
+          summed[static_cast<std::size_t>(i)] = count++;
+    std::vector<int> raftOf(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < summed.size(); ++i)
+      if (summed[i] >= 0) raftOf[static_cast<std::size_t>(summed[i])] = static_cast<int>(i);
+    const std::size_t tasks = static_cast<std::size_t>(count) * kLoadCaseCount;
+    std::vector<std::array<double, 5>> values(tasks, std::array<double, 5>{});
+    std::vector<RegionListings> listings(tasks);
+    RunParallel(static_cast<int>(tasks), 1, [&](int t) {
+      const std::size_t k = static_cast<std::size_t>(t);
+      listings[k].Keep([&] { g_jcCaseLoads.raft(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, values[k].data()); });
+    });
+    for (const RegionListings& l : listings) l.Write();
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;
@@ -270,10 +291,10 @@ int JcSQLiteDB::SaveRaftLoad() {
         continue;
       }
       std::wstring lists[5];
+      const std::size_t first = static_cast<std::size_t>(summed[static_cast<std::size_t>(i)]) * kLoadCaseCount;
       for (int j = 0; j < kLoadCaseCount; ++j) {
-        double v[5] = {};
-        g_jcCaseLoads.raft(static_cast<int>(i), j, v);
-        for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[k]);
+        const std::array<double, 5>& v = values[first + static_cast<std::size_t>(j)];
+        for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[static_cast<std::size_t>(k)]);
       }
       for (const std::wstring& l : lists) w.Text(l);
       w.Int(2).Exec();
