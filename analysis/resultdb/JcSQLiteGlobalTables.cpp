@@ -47,39 +47,57 @@ void ForEachMainRaftRegion(F visit) {
   }
 }
 
-// One row per case. With sideBySide the cases' sums run on the threads (the sums only read the model;
-// each is the same sum as in turn), and the rows are written in order.
-void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, double (*load)(int), double (*reaction)(int),
+// A case's total: the sum of its parts, added in their order.
+using CasePart = double (*)(int);
+using CaseParts = std::vector<CasePart>;
+
+// One row per case: the load and the reaction, each the sum of its parts. With sideBySide every part of
+// every case runs on the threads (the sums only read the model; each is the same sum as in turn), the
+// parts are added in their order, and the rows are written in order.
+void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const CaseParts& load, const CaseParts& reaction,
                       bool sideBySide = false) {
   const int n = static_cast<int>(cases.GetSize());
-  std::vector<double> loads(static_cast<std::size_t>(n)), reactions(static_cast<std::size_t>(n));
-  RunParallel(n, 1, [&](int i) {
-    if (cases[i] == nullptr) return;
-    loads[static_cast<std::size_t>(i)] = load(i);
-    reactions[static_cast<std::size_t>(i)] = reaction(i);
-  }, sideBySide ? 0 : 1);
+  // Part k of case i at k * n + i, the reaction's parts first (they take the longest).
+  CaseParts parts(reaction);
+  parts.insert(parts.end(), load.begin(), load.end());
+  std::vector<double> value(parts.size() * static_cast<std::size_t>(n));
+  const auto at = [n](std::size_t k, int i) { return k * static_cast<std::size_t>(n) + static_cast<std::size_t>(i); };
+  const auto part = [&](std::size_t k, int i) {
+    if (cases[i] != nullptr) value[at(k, i)] = parts[k](i);
+  };
+  if (sideBySide) {
+    RunParallel(static_cast<int>(value.size()), 1, [&](int t) { part(static_cast<std::size_t>(t / n), t % n); });
+  } else {
+    // In turn: case by case, the load's parts before the reaction's.
+    for (int i = 0; i < n; ++i)
+      for (std::size_t k = 0; k < parts.size(); ++k) part((k + reaction.size()) % parts.size(), i);
+  }
+  const auto total = [&](std::size_t first, std::size_t count, int i) {
+    double sum = value[at(first, i)];
+    for (std::size_t k = first + 1; k < first + count; ++k) sum += value[at(k, i)];
+    return sum;
+  };
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = cases[i];
     if (lc == nullptr) continue;
-    const jcdb::BalanceRow b = jcdb::BalanceRowOf(loads[static_cast<std::size_t>(i)], reactions[static_cast<std::size_t>(i)]);
+    const jcdb::BalanceRow b =
+        jcdb::BalanceRowOf(total(reaction.size(), load.size(), i), total(0, reaction.size(), i));
     w.Int(i).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
   }
 }
 
-double IntegralBalanceLoad(int i) {
-  return SumIntegralUpperLoad(i) + SumIntegralExtraLoad(i) + SumIntegralPlateLoad(i) + SumIntegralSelfWeight(i) +
-         SumIntegralSoilWeight(i);
-}
-double IntegralBalanceReaction(int i) {
-  return SumPlateSoilReaction(i) + SumBeamSoilReaction(i) + SumIntegralPileReaction(i);
-}
-double SeparateBalanceLoad(int i) {
-  return SumSeparateUpperLoad(i) + SumSeparateExtraLoad(i) + SumSeparatePlateLoad(i) + SumSeparateSelfWeight(i) +
-         SumSeparateSoilWeight(i);
-}
-double SeparateBalanceReaction(int i) { return SumSeparateSoilReaction(i) + SumSeparatePileReaction(i); }
-double FsbBalanceLoad(int i) { return SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i); }
-double FsbBalanceReaction(int i) { return SumFsbSupportReaction(i) + SumFsbAnchorTension(i); }
+const CaseParts kIntegralLoad = {
+    SumIntegralUpperLoad, SumIntegralExtraLoad, [](int i) { return SumIntegralPlateLoad(i); },
+    [](int i) { return SumIntegralSelfWeight(i); }, [](int i) { return SumIntegralSoilWeight(i); }};
+const CaseParts kIntegralReaction = {[](int i) { return SumPlateSoilReaction(i); },
+                                     [](int i) { return SumBeamSoilReaction(i); },
+                                     [](int i) { return SumIntegralPileReaction(i); }};
+const CaseParts kSeparateLoad = {SumSeparateUpperLoad, SumSeparateExtraLoad, SumSeparatePlateLoad,
+                                 SumSeparateSelfWeight, SumSeparateSoilWeight};
+const CaseParts kSeparateReaction = {[](int i) { return SumSeparateSoilReaction(i); },
+                                     [](int i) { return SumSeparatePileReaction(i); }};
+const CaseParts kFsbLoad = {SumFsbPlateLoad, SumFsbSelfWeight, SumFsbSoilWeight};
+const CaseParts kFsbReaction = {SumFsbSupportReaction, SumFsbAnchorTension};
 
 }  // namespace
 
@@ -188,20 +206,20 @@ int JcSQLiteDB::SaveCenterCheckDais() {
 
 int JcSQLiteDB::SaveBalanceZTSJC() {
   return jcdb::WriteTable(*this, kTblBalanceIntegral, [](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, IntegralBalanceLoad, IntegralBalanceReaction, true);
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, kIntegralLoad, kIntegralReaction, true);
   });
 }
 
 int JcSQLiteDB::SaveBalanceFLSJC() {
   return jcdb::WriteTable(*this, kTblBalanceSeparate, [](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, SeparateBalanceLoad, SeparateBalanceReaction);
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, kSeparateLoad, kSeparateReaction);
   });
 }
 
 int JcSQLiteDB::SaveBalanceFSB() {
   return jcdb::WriteTable(*this, kTblBalanceFsb, [](jcdb::RowWriter& w) {
     if (!g_pCurModel->IsHasFsb() || g_pFsbModel == nullptr) return;
-    WriteBalanceRows(w, g_pFsbModel->m_aLoad, FsbBalanceLoad, FsbBalanceReaction);
+    WriteBalanceRows(w, g_pFsbModel->m_aLoad, kFsbLoad, kFsbReaction);
   });
 }
 
