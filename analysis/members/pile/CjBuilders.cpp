@@ -82,7 +82,7 @@ void AddCjLoadOfFeaBeam(CFeaBeam* beam) {
   AddCjLoadOfFeaBeamEx(beam, beam->m_dP0, p, 0.0);
 }
 
-void AddCjLoadOfFeaPlate(CFeaPlate* plate) {
+double CjQuasiPressureOfFeaPlate(CFeaPlate* plate) {
   const int q = QuasiComb();
   double p = 0.0;
   if (q >= 0) {
@@ -91,5 +91,11 @@ void AddCjLoadOfFeaPlate(CFeaPlate* plate) {
     p = r != nullptr ? r->dValue[0] : 0.0;
     plate->DeleteCombResult(q);
   }
-  AddSquareLoad(plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, p, plate->m_dArea);
+  return p;
 }
+
+void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure) {
+  AddSquareLoad(plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, quasiPressure, plate->m_dArea);
+}
+
+void AddCjLoadOfFeaPlate(CFeaPlate* plate) { AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(plate)); }

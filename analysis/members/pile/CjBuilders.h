@@ -45,6 +45,11 @@ void AddCjLoadOfTiaoji(const CTiaoji* strip);
 void AddCjLoadOfFeaBeam(CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its quasi-permanent pressure.
 void AddCjLoadOfFeaPlate(CFeaPlate* plate);
+/// The plate's quasi-permanent base pressure (0 without that combination), worked out on the plate's own
+/// combination slot, emptied again; plates apart may be asked side by side.
+double CjQuasiPressureOfFeaPlate(CFeaPlate* plate);
+/// AddCjLoadOfFeaPlate with the pressure already known.
+void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
 /// The settlement model of the settlement of all members; nothing without a quasi-permanent combination.

@@ -5,6 +5,8 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "members/pile/CjModel.h"
 #include "winapi/Threads.h"
@@ -107,11 +109,9 @@ void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
   node.farCoef = kTaylor * (std::pow(hx / 2.0, kQ) + lebesgue * std::pow(hy / 2.0, kQ));
 }
 
-// Splits loads [begin, end) of the level (their order in `order`) at the median of the box's longer
-// side until at most kLeaf remain; nodes depth first.
-void Build(cjLoadPack::Level& lv, std::vector<int>& order, const std::vector<double>& x,
-           const std::vector<double>& y, int begin, int end) {
-  const std::size_t self = lv.nodes.size();
+// Box of loads [begin, end) of `order`.
+cjLoadPack::Node BoxNode(const std::vector<int>& order, const std::vector<double>& x, const std::vector<double>& y,
+                         int begin, int end) {
   cjLoadPack::Node node{x[order[begin]], y[order[begin]], x[order[begin]], y[order[begin]], begin, end, 0};
   for (int i = begin + 1; i < end; ++i) {
     node.x0 = std::min(node.x0, x[order[i]]);
@@ -119,16 +119,102 @@ void Build(cjLoadPack::Level& lv, std::vector<int>& order, const std::vector<dou
     node.y0 = std::min(node.y0, y[order[i]]);
     node.y1 = std::max(node.y1, y[order[i]]);
   }
-  lv.nodes.push_back(node);
-  if (end - begin > cjLoadPack::kLeaf && (node.x1 > node.x0 || node.y1 > node.y0)) {
-    const std::vector<double>& c = node.x1 - node.x0 >= node.y1 - node.y0 ? x : y;
-    const int mid = begin + (end - begin) / 2;
-    std::nth_element(order.begin() + begin, order.begin() + mid, order.begin() + end,
-                     [&](int a, int b) { return c[a] < c[b] || (c[a] == c[b] && a < b); });
-    Build(lv, order, x, y, begin, mid);
-    Build(lv, order, x, y, mid, end);
+  return node;
+}
+
+// Orders the box's loads about the median of its longer side and gives the median's place; -1 when the
+// box stays a leaf.
+int SplitBox(const cjLoadPack::Node& node, std::vector<int>& order, const std::vector<double>& x,
+             const std::vector<double>& y) {
+  const int begin = node.begin, end = node.end;
+  if (end - begin <= cjLoadPack::kLeaf || !(node.x1 > node.x0 || node.y1 > node.y0)) return -1;
+  const std::vector<double>& c = node.x1 - node.x0 >= node.y1 - node.y0 ? x : y;
+  const int mid = begin + (end - begin) / 2;
+  std::nth_element(order.begin() + begin, order.begin() + mid, order.begin() + end,
+                   [&](int a, int b) { return c[a] < c[b] || (c[a] == c[b] && a < b); });
+  return mid;
+}
+
+// Splits loads [begin, end) of the level (their order in `order`) at the median of the box's longer
+// side until at most kLeaf remain; nodes depth first.
+void Build(std::vector<cjLoadPack::Node>& nodes, std::vector<int>& order, const std::vector<double>& x,
+           const std::vector<double>& y, int begin, int end) {
+  const std::size_t self = nodes.size();
+  nodes.push_back(BoxNode(order, x, y, begin, end));
+  const int mid = SplitBox(nodes.back(), order, x, y);
+  if (mid >= 0) {
+    Build(nodes, order, x, y, begin, mid);
+    Build(nodes, order, x, y, mid, end);
   }
-  lv.nodes[self].next = static_cast<int>(lv.nodes.size());
+  nodes[self].next = static_cast<int>(nodes.size());
+}
+
+// Build's boxes of the top `depth` levels split here; the subtrees below them are built side by side,
+// each on its own loads, and then laid out in Build's order.
+struct TopBox {
+  cjLoadPack::Node node{};
+  int child[2] = {-1, -1};  // top boxes split from it
+  int subtree = -1;         // else the subtree built for its loads
+};
+
+int SplitTop(std::vector<TopBox>& top, std::vector<std::pair<int, int>>& ranges, std::vector<int>& order,
+             const std::vector<double>& x, const std::vector<double>& y, int begin, int end, int depth) {
+  const int self = static_cast<int>(top.size());
+  top.emplace_back();
+  if (depth == 0) {
+    top[static_cast<std::size_t>(self)].subtree = static_cast<int>(ranges.size());
+    ranges.emplace_back(begin, end);
+    return self;
+  }
+  top[static_cast<std::size_t>(self)].node = BoxNode(order, x, y, begin, end);
+  const int mid = SplitBox(top[static_cast<std::size_t>(self)].node, order, x, y);
+  if (mid < 0) {
+    top[static_cast<std::size_t>(self)].subtree = static_cast<int>(ranges.size());
+    ranges.emplace_back(begin, end);
+    return self;
+  }
+  const int left = SplitTop(top, ranges, order, x, y, begin, mid, depth - 1);
+  const int right = SplitTop(top, ranges, order, x, y, mid, end, depth - 1);
+  top[static_cast<std::size_t>(self)].child[0] = left;
+  top[static_cast<std::size_t>(self)].child[1] = right;
+  return self;
+}
+
+void LayOut(std::vector<cjLoadPack::Node>& nodes, const std::vector<TopBox>& top,
+            const std::vector<std::vector<cjLoadPack::Node>>& subtrees, int box) {
+  const TopBox& t = top[static_cast<std::size_t>(box)];
+  if (t.subtree >= 0) {
+    const int base = static_cast<int>(nodes.size());
+    for (cjLoadPack::Node n : subtrees[static_cast<std::size_t>(t.subtree)]) {
+      n.next += base;
+      nodes.push_back(n);
+    }
+    return;
+  }
+  const std::size_t self = nodes.size();
+  nodes.push_back(t.node);
+  LayOut(nodes, top, subtrees, t.child[0]);
+  LayOut(nodes, top, subtrees, t.child[1]);
+  nodes[self].next = static_cast<int>(nodes.size());
+}
+
+// Build of all n loads, the subtrees below the top levels side by side; the same nodes as Build.
+void BuildAll(std::vector<cjLoadPack::Node>& nodes, std::vector<int>& order, const std::vector<double>& x,
+              const std::vector<double>& y, int n) {
+  constexpr int kTopDepth = 5, kSideBySide = 4096;
+  if (n < kSideBySide) {
+    Build(nodes, order, x, y, 0, n);
+    return;
+  }
+  std::vector<TopBox> top;
+  std::vector<std::pair<int, int>> ranges;
+  SplitTop(top, ranges, order, x, y, 0, n, kTopDepth);
+  std::vector<std::vector<cjLoadPack::Node>> subtrees(ranges.size());
+  RunParallel(static_cast<int>(ranges.size()), 1, [&](int i) {
+    const std::pair<int, int> r = ranges[static_cast<std::size_t>(i)];
+    Build(subtrees[static_cast<std::size_t>(i)], order, x, y, r.first, r.second);
+  });
+  LayOut(nodes, top, subtrees, 0);
 }
 
 }  // namespace
@@ -156,7 +242,7 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
     }
     std::vector<int> order(in.size());
     std::iota(order.begin(), order.end(), 0);
-    Build(lv, order, x, y, 0, n);
+    BuildAll(lv.nodes, order, x, y, n);
     lv.z = model.m_aLoad[in.front()]->m_pos.z;
     for (int k : order) {
       const cjLoad& l = *model.m_aLoad[in[static_cast<std::size_t>(k)]];
@@ -168,13 +254,16 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
       lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
       lv.index.push_back(in[static_cast<std::size_t>(k)]);
     }
-    for (Node& node : lv.nodes)
+    // Each box's sums its own, in the loads' order.
+    RunParallel(static_cast<int>(lv.nodes.size()), 256, [&](int b) {
+      Node& node = lv.nodes[static_cast<std::size_t>(b)];
       for (int i = node.begin; i < node.end; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         node.area += lv.area[k];
         node.force += lv.force[k];
         node.reboundForce += lv.reboundForce[k];
       }
+    });
     // Room for a last step of kPadding + 1 loads: no place, no force.
     lv.x.insert(lv.x.end(), kPadding, std::numeric_limits<double>::quiet_NaN());
     lv.y.insert(lv.y.end(), kPadding, std::numeric_limits<double>::quiet_NaN());

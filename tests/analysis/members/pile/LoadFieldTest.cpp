@@ -5,10 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -403,4 +405,39 @@ TEST_F(LoadField, CountsWhatAPointReads) {
     EXPECT_GT(zone.EdgeLoadsRead(), 0);
     EXPECT_LT(zone.LoadsRead() - zone.EdgeLoadsRead(), within);
   });
+}
+
+TEST_F(LoadField, PackBuiltSideBySideIsThePackBuiltInTurn) {
+  // 90 x 70 plates of 0.3 m at -1.6 m, p0 = 100 + (i mod 5) kPa, and a strip of 20 at -2.4 m: enough
+  // loads for the tree's lower boxes to be built side by side.
+  for (int j = 0; j < 70; ++j)
+    for (int i = 0; i < 90; ++i) AddLoad(0.15 + 0.3 * i, 0.15 + 0.3 * j, -1.6, 0.3, 100.0 + i % 5, 150.0);
+  for (int i = 0; i < 20; ++i) AddLoad(0.15 + 0.3 * i, 25.0, -2.4, 0.3, 60.0, 50.0);
+  const cjLoadPack sideBySide(*g_pCjModel);
+  std::unique_ptr<cjLoadPack> inTurn;
+  // Inside a run of two threads the pack's own work goes in turn.
+  RunParallel(2, 1, [&](int i) {
+    if (i == 0) inTurn = std::make_unique<cjLoadPack>(*g_pCjModel);
+  }, 2);
+  ASSERT_NE(inTurn, nullptr);
+  const std::vector<cjLoadPack::Level>& a = sideBySide.Levels();
+  const std::vector<cjLoadPack::Level>& b = inTurn->Levels();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  // Root of the raft's level: 6,300 × 0.09 m²; Σ p0 = 70 × (90 × 100 + 18 × (0 + 1 + 2 + 3 + 4)) = 642,600.
+  EXPECT_NEAR(a[0].nodes[0].area, 6300 * 0.09, 1e-9);
+  EXPECT_NEAR(a[0].nodes[0].force, 642600 * 0.09, 1e-6);
+  EXPECT_NEAR(a[0].nodes[0].reboundForce, (6300 * 150.0 - 642600) * 0.09, 1e-6);
+  for (std::size_t g = 0; g < 2; ++g) {
+    EXPECT_EQ(a[g].index, b[g].index) << g;
+    EXPECT_EQ(a[g].farForce, b[g].farForce) << g;
+    ASSERT_EQ(a[g].nodes.size(), b[g].nodes.size()) << g;
+    for (std::size_t k = 0; k < a[g].nodes.size(); ++k) {
+      const cjLoadPack::Node &p = a[g].nodes[k], &q = b[g].nodes[k];
+      EXPECT_TRUE(p.begin == q.begin && p.end == q.end && p.next == q.next && p.x0 == q.x0 && p.x1 == q.x1 &&
+                  p.y0 == q.y0 && p.y1 == q.y1 && p.force == q.force && p.far == q.far)
+          << g << " " << k;
+    }
+  }
+  EXPECT_GT(a[0].nodes.size(), 400u);  // 6,300 loads in leaves of at most 16
 }
