@@ -651,24 +651,21 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
     const bool water = lc->nType == 111 || lc->nType == 112;
     const CFeaPlateArray& plates = m->m_aFeaPlate;
     const int count = static_cast<int>(plates.GetSize());
-    if (water) {
-      for (const CFeaPlate* p : plates) {
-        if (p == nullptr || p->m_nRegion != r) continue;
-        if (FsbPlateUnder(*p) != nullptr) continue;  // the waterproof slab carries its own uplift
-        s.Force(p->AutoCalcuLoad(bits), p->m_pt);
-      }
-    } else {
-      // Each plate's load side by side, added in the plates' order.
-      std::vector<double> load(static_cast<std::size_t>(count), 0.0);
-      RunParallel(count, 1024, [&](int i) {
-        const CFeaPlate* p = plates[i];
-        if (p != nullptr && p->m_nRegion == r) load[static_cast<std::size_t>(i)] = p->AutoCalcuLoad(bits);
-      });
-      for (int i = 0; i < count; ++i) {
-        const CFeaPlate* p = plates[i];
-        if (p != nullptr && p->m_nRegion == r) s.Force(load[static_cast<std::size_t>(i)], p->m_pt);
-      }
-    }
+    // Each plate's load and place side by side, added in the plates' order.
+    struct PlateForce {
+      double f;
+      gePoint2d at;
+      bool in;
+    };
+    std::vector<PlateForce> forces(static_cast<std::size_t>(count), PlateForce{0.0, gePoint2d(), false});
+    RunParallel(count, 1024, [&](int i) {
+      const CFeaPlate* p = plates[i];
+      if (p == nullptr || p->m_nRegion != r) return;
+      if (water && FsbPlateUnder(*p) != nullptr) return;  // the waterproof slab carries its own uplift
+      forces[static_cast<std::size_t>(i)] = {p->AutoCalcuLoad(bits), p->m_pt, true};
+    });
+    for (const PlateForce& f : forces)
+      if (f.in) s.Force(f.f, f.at);
   }
   // Foundation-beam elements: their own load and the beam's self weight in the dead cases.
   if (lc->nType == 101 || lc->nType == 109)
