@@ -230,12 +230,16 @@ void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaf
     if (code >= 20000 && code < 30000) return code - 20000 < g_pCurModel->m_aDuji.GetSize();
     return false;
   };
-  for (INT_PTR i = plates.GetSize() - 1; i >= 0; --i) {
+  // The plates kept move up in their order, in one pass.
+  INT_PTR kept = 0;
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const CFeaPlate* p = all.GetAt(plates[i]);
     if (isCapOrFooting(p->m_nOwner) || isCapOrFooting(p->m_nEmbed) || p->m_nColumn >= 0 || p->GetRaftIndex() != mainRaft ||
         p->m_nEmbed != subRaft)
-      plates.RemoveAt(i);
+      continue;
+    plates[kept++] = plates[i];
   }
+  plates.SetSize(kept);
 }
 
 double SupportMomentFactor(double d, double reach, double f) {
