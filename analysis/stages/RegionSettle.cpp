@@ -2,6 +2,7 @@
 // stiffness from the load shares and the settlement loads of piles and plates.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -308,11 +309,27 @@ void CZivPoly::CalcuPsiS() {
     m_dPsiS = 1.0;
     return;
   }
+  // The sample points side by side, each thread on a settlement point of its own (the soil of mode 2
+  // is read in turn); their coefficients added in the points' order.
+  std::vector<double> psi(points.size(), 0.0);
+  const bool sharedSoil = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
+  RunParallel(static_cast<int>(points.size()), 1, [&](int i) {
+    ZivPolySettleRecord own = record;
+    const gePoint2d& p = points[static_cast<std::size_t>(i)];
+    CalcuSettlePoint(own, p.x, p.y, m_dBaseElev);
+    psi[static_cast<std::size_t>(i)] = own.psi;
+  }, sharedSoil ? 1 : 0, [](const std::function<void()>& share) {
+    cjDispPoint point;
+    cjDispPoint* const outer = g_pCjDispPoint;
+    g_pCjDispPoint = &point;
+    struct Restore {
+      cjDispPoint* outer;
+      ~Restore() { g_pCjDispPoint = outer; }
+    } restore{outer};
+    share();
+  });
   double sum = 0.0;
-  for (const gePoint2d& p : points) {
-    CalcuSettlePoint(record, p.x, p.y, m_dBaseElev);
-    sum += record.psi;
-  }
+  for (double v : psi) sum += v;
   m_dPsiS = sum / static_cast<double>(points.size());
 }
 
