@@ -337,43 +337,74 @@ TEST_F(ResultArchiveTest, NodeRecordsAtTheEdgesOfRunsAndWavesKeepTheirOrder) {
   ::unsetenv("VEZA_THREADS");
 }
 
-// A write refused halfway through the node records (the file-size limit below the file's size): the
-// save fails naming the file and the system's reason, and the last file stays whole, with nothing left
-// beside it.
-TEST_F(ResultArchiveTest, NodeRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFile) {
-  ASSERT_EQ(SaveDravoResult(), 1);
-  const std::string last = m_project.read(kResult);
-  ASSERT_EQ(last.size(), 100u);
-  for (int i = 0; i < 2600; ++i) {
-    CFeaPoint* p = new CFeaPoint();
-    p->m_aCaseResult.Add(new CFeaPointResult());
-    m_model.m_aFeaPoint.Add(p);
+// A write refused halfway through the records (the file-size limit below the file's size, inside the
+// second run of 512 records; on two and eight threads written by a thread of their own): the save
+// fails naming the file and the system's reason, and the last file stays whole, with nothing left
+// beside it. Nodes of "dravo.result" (100 + 126 * 2600 bytes), plates of "dravo.pre" (32 + 128 * 2600).
+TEST_F(ResultArchiveTest, RecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFile) {
+  struct Case {
+    const char* file;
+    std::size_t empty;
+    void (*add)(CBaseModel&);
+    int (*save)();  // 1 written, -1 refused
+  };
+  const Case cases[] = {
+      {"dravo.result", 100,
+       [](CBaseModel& m) {
+         CFeaPoint* p = new CFeaPoint();
+         p->m_aCaseResult.Add(new CFeaPointResult());
+         m.m_aFeaPoint.Add(p);
+       },
+       [] { return SaveDravoResult(); }},
+      {"dravo.pre", 32,
+       [](CBaseModel& m) {
+         CFeaPlate* p = new CFeaPlate();
+         const double x = 1000.0 * m.m_aFeaPlate.GetSize();
+         p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+         m.m_aFeaPlate.Add(p);
+       },
+       [] {
+         const int failures = ResultWriteFailures();
+         SaveDravoPre();
+         return ResultWriteFailures() == failures ? 1 : -1;
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string("基础计算及结果输出/") + c.file;
+    m_model.m_aFeaPoint.DeepRemoveAll();
+    m_model.m_aFeaPlate.DeepRemoveAll();
+    ASSERT_EQ(c.save(), 1) << c.file;
+    const std::string last = m_project.read(file);
+    ASSERT_EQ(last.size(), c.empty) << c.file;
+    for (int i = 0; i < 2600; ++i) c.add(m_model);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100000;
+    auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const int failures = ResultWriteFailures();
+    const std::wstring reason = CString(c.file).GetString() + std::wstring(L"写入失败：File too large");
+    for (const char* threads : {"1", "2", "8"}) {
+      ::setenv("VEZA_THREADS", threads, 1);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      const int saved = c.save();
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      EXPECT_EQ(saved, -1) << c.file << " " << threads;
+      EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(reason), std::wstring::npos)
+          << c.file << " " << threads;
+    }
+    ::unsetenv("VEZA_THREADS");
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(ResultWriteFailures(), failures + 3) << c.file;
+    EXPECT_TRUE(m_project.read(file) == last) << c.file;
+    int files = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出")) {
+      const std::string name = e.path().filename().string();
+      files += name == "dravo.result" || name == "dravo.pre" ? 0 : 1;
+    }
+    EXPECT_EQ(files, 0) << c.file;
   }
-  // 100 + 126 * 2600 bytes; the limit falls inside the second run of 512 records.
-  rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 100000;
-  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  const int failures = ResultWriteFailures();
-  for (const char* threads : {"1", "2", "8"}) {
-    ::setenv("VEZA_THREADS", threads, 1);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int saved = SaveDravoResult();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(saved, -1) << threads;
-    EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.result写入失败：File too large"),
-              std::wstring::npos)
-        << threads;
-  }
-  ::unsetenv("VEZA_THREADS");
-  std::signal(SIGXFSZ, oldSignal);
-  EXPECT_EQ(ResultWriteFailures(), failures + 3);
-  EXPECT_TRUE(m_project.read(kResult) == last);
-  int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
-    files += e.path().filename() == "dravo.result" ? 0 : 1;
-  EXPECT_EQ(files, 0);
 }
 
 // A file that replaces another has its write-back started as its bytes are written: every 4 MiB (here
@@ -479,46 +510,6 @@ TEST_F(ResultArchiveTest, RecordsOfEveryKindAtTheEdgesOfRunsKeepTheirOrder) {
       EXPECT_EQ(misplaced, 0) << kind << " " << n;
     }
   }
-}
-
-// A write refused in the middle of a run of plates of "dravo.pre", on two and eight threads written by
-// a thread of its own (the file-size limit inside the second run): the save fails naming the file and
-// the system's reason, and the last file stays whole with nothing beside it.
-TEST_F(ResultArchiveTest, PlateRecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFile) {
-  const std::string pre = "基础计算及结果输出/dravo.pre";
-  SaveDravoPre();
-  const std::string last = m_project.read(pre);
-  ASSERT_EQ(last.size(), 32u);
-  for (int i = 0; i < 2600; ++i) {
-    CFeaPlate* p = new CFeaPlate();
-    const double x = 1000.0 * i;
-    p->m_poly = gePolygon2d(std::vector<gePoint2d>{{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
-    m_model.m_aFeaPlate.Add(p);
-  }
-  // 32 + 128 * 2600 bytes; runs of 512 plates are 65,536 bytes.
-  rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 100000;
-  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  const int failures = ResultWriteFailures();
-  for (const char* threads : {"1", "2", "8"}) {
-    ::setenv("VEZA_THREADS", threads, 1);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveDravoPre();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.pre写入失败：File too large"),
-              std::wstring::npos)
-        << threads;
-  }
-  ::unsetenv("VEZA_THREADS");
-  std::signal(SIGXFSZ, oldSignal);
-  EXPECT_EQ(ResultWriteFailures(), failures + 3);
-  EXPECT_TRUE(m_project.read(pre) == last);
-  int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
-    files += e.path().filename() == "dravo.pre" ? 0 : 1;
-  EXPECT_EQ(files, 0);
 }
 
 // Archives held while written side by side: until their Commit the last files stay in place; then
