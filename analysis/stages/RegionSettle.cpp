@@ -318,16 +318,7 @@ void CZivPoly::CalcuPsiS() {
     const gePoint2d& p = points[static_cast<std::size_t>(i)];
     CalcuSettlePoint(own, p.x, p.y, m_dBaseElev);
     psi[static_cast<std::size_t>(i)] = own.psi;
-  }, sharedSoil ? 1 : 0, [](const std::function<void()>& share) {
-    cjDispPoint point;
-    cjDispPoint* const outer = g_pCjDispPoint;
-    g_pCjDispPoint = &point;
-    struct Restore {
-      cjDispPoint* outer;
-      ~Restore() { g_pCjDispPoint = outer; }
-    } restore{outer};
-    share();
-  });
+  }, sharedSoil ? 1 : 0, WithOwnSettlePoint);
   double sum = 0.0;
   for (double v : psi) sum += v;
   m_dPsiS = sum / static_cast<double>(points.size());

@@ -58,16 +58,18 @@ void RunSettlePoints(int count, const std::function<void(int)>& work) {
   } putBack{outerPack, pack != nullptr};
   const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
-  RunParallel(count, 8, work, threads, [](const std::function<void()>& share) {
-    cjDispPoint point;
-    cjDispPoint* const outer = g_pCjDispPoint;
-    g_pCjDispPoint = &point;
-    struct Restore {
-      cjDispPoint* outer;
-      ~Restore() { g_pCjDispPoint = outer; }
-    } restore{outer};
-    share();
-  });
+  RunParallel(count, 8, work, threads, WithOwnSettlePoint);
+}
+
+void WithOwnSettlePoint(const std::function<void()>& share) {
+  cjDispPoint point;
+  cjDispPoint* const outer = g_pCjDispPoint;
+  g_pCjDispPoint = &point;
+  struct Restore {
+    cjDispPoint* outer;
+    ~Restore() { g_pCjDispPoint = outer; }
+  } restore{outer};
+  share();
 }
 
 void FreeCjModel() {

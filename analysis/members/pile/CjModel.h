@@ -304,6 +304,8 @@ int SettleThreadCount();
 /// The work of one i must only read what other points share. The first exception of any point is
 /// thrown here once every thread has ended.
 void RunSettlePoints(int count, const std::function<void(int)>& work);
+/// Runs share with a settlement point of its own as this thread's g_pCjDispPoint, put back after it.
+void WithOwnSettlePoint(const std::function<void()>& share);
 /// Deletes g_pCjModel and clears it.
 void FreeCjModel();
 
