@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include "winapi/Pages.h"
 #include "winapi/Threads.h"
 
 namespace recordpool {
@@ -29,19 +27,8 @@ struct Block {
 };
 constexpr std::size_t kStart = (sizeof(Block) + 15) / 16 * 16;
 
-// The block's pages made present in one call rather than faulted in one by one as records fill
-// them: every fault takes the process's memory-map lock, which the other threads then wait for.
-// A failure leaves them to fault in as before.
-void Populate(void* raw) {
-#ifdef MADV_POPULATE_WRITE
-  static const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(raw) + page - 1) & ~(page - 1),
-                       to = (reinterpret_cast<std::uintptr_t>(raw) + kBlock) & ~(page - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-  (void)raw;
-#endif
-}
+// The block's pages made present before records fill them.
+void Populate(void* raw) { PopulateForWrite(raw, kBlock); }
 
 void Drop(Block* b, long count) {
   if (b->live.fetch_sub(count, std::memory_order_acq_rel) == count) {

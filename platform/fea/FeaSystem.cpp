@@ -3,6 +3,7 @@
 #include "FeaLog.h"
 #include "KeywordParser.h"
 #include "elements/SolidRecovery.h"
+#include "winapi/Pages.h"
 #include "winapi/Threads.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void AssignZeros(std::vector<T>& v, size_t count, int parts)
             RunParallel(parts, 1, [&](int t) {
                 const uintptr_t p0 = b + pages * static_cast<size_t>(t) / static_cast<size_t>(parts) * page;
                 const uintptr_t p1 = b + pages * static_cast<size_t>(t + 1) / static_cast<size_t>(parts) * page;
-                if (p1 > p0) madvise(reinterpret_cast<void*>(p0), p1 - p0, MADV_POPULATE_WRITE);   // a hint: may fail
+                if (p1 > p0) PopulateForWrite(reinterpret_cast<void*>(p0), p1 - p0);
             }, parts);
     }
     v.resize(count);
