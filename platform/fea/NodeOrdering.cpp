@@ -53,7 +53,7 @@ public:
     /// The top levels one at a time, their parts side by side (the directions of a cut too while
     /// the parts are fewer than the threads), until there are enough parts for every thread; then
     /// each of these whole, the largest first.
-    void Run(Part&& whole)
+    void Run(Part&& whole, std::vector<std::pair<int32_t, int32_t>>* parts)
     {
         // The longest edge, in slices side by side.
         const int32_t slices = std::max<int32_t>(1, std::min<int32_t>(64, m_g.vertices / 4096));
@@ -85,6 +85,10 @@ public:
             level.clear();
             for (std::vector<Task>& o : out)
                 for (Task& t : o) level.push_back(std::move(t));
+        }
+        if (parts) {
+            for (const Task& t : level) parts->push_back({t.at, t.at + t.part.Size()});
+            std::sort(parts->begin(), parts->end());
         }
         std::vector<int> largest(level.size());
         for (size_t i = 0; i < level.size(); ++i) largest[i] = static_cast<int>(i);
@@ -621,8 +625,10 @@ private:
 
 }  // namespace
 
-std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads)
+std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads,
+                                          std::vector<std::pair<int32_t, int32_t>>* parts)
 {
+    if (parts) parts->clear();
     const int32_t n = graph.vertices;
     if (n <= 0 || !xyz) return {};
     for (size_t k = 0; k < 3 * static_cast<size_t>(n); ++k)
@@ -635,10 +641,14 @@ std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const doub
         whole.adj.assign(graph.adjncy, graph.adjncy + graph.xadj[n]);
         std::vector<int32_t> order(static_cast<size_t>(n));
         Dissector d(graph, xyz, threads > 0 ? threads : ProcessThreadCount(), order.data());
-        d.Run(std::move(whole));
-        if (d.Failed()) return {};
+        d.Run(std::move(whole), parts);
+        if (d.Failed()) {
+            if (parts) parts->clear();
+            return {};
+        }
         return order;
     } catch (const std::exception&) {
+        if (parts) parts->clear();
         return {};  // out of memory or of threads: the caller orders it otherwise
     }
 }

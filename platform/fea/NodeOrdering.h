@@ -4,6 +4,7 @@
 // side by side, parts below a leaf size by approximate minimum degree, separators last.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qelfea {
@@ -21,7 +22,10 @@ struct OrderingGraph {
 /// threads. Empty when the graph is not one the dissection handles well (a separator large against
 /// its part, as in a solid mesh), when a coordinate is not finite or memory or threads run out:
 /// the caller then orders it otherwise.
-std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads = 0);
+/// parts, where given, gets the positions [first, end) of the parts ordered apart, ascending: no
+/// vertex of one has a neighbour placed before the part's first outside it.
+std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const double* xyz, int threads = 0,
+                                          std::vector<std::pair<int32_t, int32_t>>* parts = nullptr);
 
 /// Parts of at most this many vertices are ordered by minimum degree.
 constexpr int32_t kDissectionLeaf = 256;

@@ -578,11 +578,12 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
 }
 
 /// Nested-dissection order of the node graph (position -> node): on the nodes' coordinates (xyz by
-/// group number) where they are given, the graph is not small and suits them, else by METIS; empty
-/// when METIS fails.
+/// group number) where they are given, the graph is not small and suits them (parts then gets the
+/// positions of the parts the dissection ordered apart), else by METIS; empty when METIS fails.
 std::vector<idx_t> NodeOrder(NodeGraph& graph, const std::vector<int64_t>& groups, const std::vector<double>& xyz,
-                             int threads)
+                             int threads, std::vector<std::pair<int32_t, int32_t>>& parts)
 {
+    parts.clear();
     static_assert(sizeof(idx_t) == sizeof(int32_t), "the node graph's numbers are 32-bit");
     const idx_t g = graph.nodes;
     if (!xyz.empty() && g >= kDissectionFrom) {
@@ -595,7 +596,7 @@ std::vector<idx_t> NodeOrder(NodeGraph& graph, const std::vector<int64_t>& group
         }
         if (all) {
             const OrderingGraph view{g, graph.xadj.data(), graph.adjncy.data(), graph.weight.data()};
-            std::vector<int32_t> order = CoordinateDissection(view, at.data(), threads);
+            std::vector<int32_t> order = CoordinateDissection(view, at.data(), threads, &parts);
             if (!order.empty()) return order;
         }
     }
@@ -639,30 +640,78 @@ private:
     size_t m_size = 0;
 };
 
+/// Whether the ranges are ascending, apart and within [0, m).
+bool PartsInOrder(const std::vector<std::pair<int32_t, int32_t>>& ranges, int64_t m)
+{
+    int64_t end = 0;
+    for (const auto& [b, e] : ranges) {
+        if (b < end || e <= b || e > m) return false;
+        end = e;
+    }
+    return true;
+}
+
 /// Supernodal symbolic factor of a block-full pattern in the given node order, worked on the node
 /// graph and expanded to equations: the factor the library's analysis makes of the expanded order
 /// (its weighted postorder, fundamental supernodes and relaxed amalgamation, all counted in
-/// equations), at a fraction of its cost; its independent passes on the given threads. Sets
-/// common's lnz and fl as the library does; null when out of memory.
-cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& order, int threads, cholmod_common* common)
+/// equations), at a fraction of its cost; its independent passes on the given threads. apart: the
+/// positions of parts whose nodes have no neighbour placed before them outside them, as the
+/// dissection gives them (may be empty). Sets common's lnz and fl as the library does; null when
+/// out of memory.
+cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& order,
+                             const std::vector<std::pair<int32_t, int32_t>>& apart, int threads, cholmod_common* common)
 {
     const int64_t m = graph.nodes, n = graph.first.back();
     const idx_t* xadj = graph.xadj.data();
     const idx_t* adj = graph.adjncy.data();
     std::vector<int64_t> pos(static_cast<size_t>(m));
     for (int64_t k = 0; k < m; ++k) pos[order[k]] = k;
-    // Elimination tree of the ordered node graph (path-compressed ancestors).
+    // Elimination tree of the ordered node graph (path-compressed ancestors). A part's nodes reach
+    // only nodes of the part before them: the parts side by side, then the other nodes in turn (all
+    // before each of them are done by then, and a walk from a part stays below its end). The tree
+    // does not depend on the order the columns are taken in; a part that reaches before its first
+    // has the tree made again in turn.
     std::vector<int64_t> parent(static_cast<size_t>(m), -1), link(static_cast<size_t>(m), -1);
-    for (int64_t k = 0; k < m; ++k) {
+    auto column = [&](int64_t k, int64_t from) {
         const idx_t v = order[k];
         for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q) {
-            for (int64_t i = pos[adj[q]], next; i != -1 && i < k; i = next) {
+            int64_t i = pos[adj[q]];
+            if (i < from) return false;
+            for (int64_t next; i != -1 && i < k; i = next) {
                 next = link[i];
                 link[i] = k;
                 if (next == -1) parent[i] = k;
             }
         }
+        return true;
+    };
+    bool inTurn = true;
+    if (threads > 1 && m >= (int64_t{1} << 14) && apart.size() > 1 && PartsInOrder(apart, m)) {
+        std::atomic<size_t> nextPart{0};
+        std::atomic<bool> outside{false};
+        WorkerPool::Get().Run(std::min<int>(threads, static_cast<int>(apart.size())), [&](int) {
+            for (size_t p; (p = nextPart.fetch_add(1)) < apart.size();)
+                for (int64_t k = apart[p].first; k < apart[p].second; ++k)
+                    if (!column(k, apart[p].first)) {
+                        outside.store(true, std::memory_order_relaxed);
+                        return;
+                    }
+        });
+        inTurn = outside.load();
+        if (!inTurn) {
+            int64_t k = 0;
+            for (const auto& [b, e] : apart) {
+                for (; k < b; ++k) column(k, 0);
+                k = e;
+            }
+            for (; k < m; ++k) column(k, 0);
+        } else {
+            std::fill(parent.begin(), parent.end(), -1);
+            std::fill(link.begin(), link.end(), -1);
+        }
     }
+    if (inTurn)
+        for (int64_t k = 0; k < m; ++k) column(k, 0);
     // Rows below the diagonal of every node column of the factor, in nodes and in equations: each
     // row's subtree walked once.
     // Rows are independent: ranges of them side by side, each counting into its own arrays.
@@ -946,15 +995,40 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     if (!L) return nullptr;
     int64_t* perm = static_cast<int64_t*>(L->Perm);
     int64_t* colCount = static_cast<int64_t*>(L->ColCount);
+    // Ranges of nodes side by side, the sums in integers: exact, as the sums in turn in doubles are
+    // while below 2^53 (else those are taken; below 2^21 columns the integers cannot wrap).
     double lnz = 0.0, fl = 0.0;
-    for (int64_t k = 0; k < m; ++k)
-        for (int64_t t = 0; t < w[k]; ++t) {
-            perm[off[k] + t] = graph.first[node[k]] + t;
-            const int64_t c = (w[k] - t) + cntEq[k];
-            colCount[off[k] + t] = c;
-            lnz += static_cast<double>(c);
-            fl += static_cast<double>(c) * static_cast<double>(c);
+    {
+        const int parts = m < (int64_t{1} << 14) ? 1 : threads;
+        std::vector<uint64_t> partLnz(static_cast<size_t>(parts), 0), partFl(static_cast<size_t>(parts), 0);
+        WorkerPool::Get().Run(parts, [&](int r) {
+            uint64_t sumLnz = 0, sumFl = 0;
+            for (int64_t k = m * r / parts, end = m * (r + 1) / parts; k < end; ++k)
+                for (int64_t t = 0; t < w[k]; ++t) {
+                    perm[off[k] + t] = graph.first[node[k]] + t;
+                    const int64_t c = (w[k] - t) + cntEq[k];
+                    colCount[off[k] + t] = c;
+                    sumLnz += static_cast<uint64_t>(c);
+                    sumFl += static_cast<uint64_t>(c) * static_cast<uint64_t>(c);
+                }
+            partLnz[static_cast<size_t>(r)] = sumLnz;
+            partFl[static_cast<size_t>(r)] = sumFl;
+        });
+        uint64_t totalLnz = 0, totalFl = 0;
+        for (int r = 0; r < parts; ++r) {
+            totalLnz += partLnz[static_cast<size_t>(r)];
+            totalFl += partFl[static_cast<size_t>(r)];
         }
+        if (n < (int64_t{1} << 21) && totalFl < (uint64_t{1} << 53)) {
+            lnz = static_cast<double>(totalLnz);
+            fl = static_cast<double>(totalFl);
+        } else {
+            for (int64_t j = 0; j < n; ++j) {
+                lnz += static_cast<double>(colCount[j]);
+                fl += static_cast<double>(colCount[j]) * static_cast<double>(colCount[j]);
+            }
+        }
+    }
     L->ordering = CHOLMOD_GIVEN;
     L->nsuper = static_cast<size_t>(nsuper);
     L->ssize = static_cast<size_t>(std::max<int64_t>(1, ssize));
@@ -979,10 +1053,15 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     Lsuper[nsuper] = n;
     Lpi[nsuper] = p;
     Lpx[nsuper] = x;
-    // The rows in equations, ranges of supernodes side by side.
+    // The rows in equations, ranges of supernodes side by side; with them the largest update block
+    // and the largest set of rows below a diagonal block, as the library's numeric phase and solves
+    // size their work space (counted on the node rows: a node's equations are one target's rows).
     const int parts = nsuper < 1024 ? 1 : threads;
     std::atomic<bool> rowsRight{true};
+    std::vector<int64_t> partC(static_cast<size_t>(parts), 1), partE(static_cast<size_t>(parts), 1);
     WorkerPool::Get().Run(parts, [&](int t) {
+        int64_t& mc = partC[static_cast<size_t>(t)];
+        int64_t& me = partE[static_cast<size_t>(t)];
         for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s) {
             int64_t count = 0;
             for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r) count += w[rowNodes[r]];
@@ -993,42 +1072,24 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
             int64_t at = Lpi[s];
             for (int64_t r = nodeStart[s]; r < nodeStart[s + 1]; ++r)
                 for (int64_t e = off[rowNodes[r]]; e < off[rowNodes[r] + 1]; ++e) Ls[at++] = e;
+            const int64_t below = rowsEq[s] - (off[first[s + 1]] - off[first[s]]);
+            me = std::max(me, below);
+            int64_t left = below;   // rows from the target's first to the last
+            for (int64_t r = nodeStart[s] + (first[s + 1] - first[s]), last = nodeStart[s + 1]; r < last;) {
+                const int64_t tg = superOf[rowNodes[r]];
+                int64_t rows = 0;
+                for (; r < last && superOf[rowNodes[r]] == tg; ++r) rows += w[rowNodes[r]];
+                mc = std::max(mc, left * rows);
+                left -= rows;
+            }
         }
     });
     if (!rowsRight) {
         cholmod_l_free_factor(&L, common);
         return nullptr;
     }
-    // Largest update block and largest set of rows below a diagonal block, as the library's
-    // numeric phase and solves size their work space.
-    int64_t maxcsize = 1, maxesize = 1;
-    {
-        UnsetArray<int64_t> superOfEq;   // every equation's written below
-        superOfEq.Reset(static_cast<size_t>(n));
-        std::vector<int64_t> partC(static_cast<size_t>(parts), 1), partE(static_cast<size_t>(parts), 1);
-        WorkerPool::Get().Run(parts, [&](int t) {
-            for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
-                for (int64_t e = Lsuper[s]; e < Lsuper[s + 1]; ++e) superOfEq[e] = s;
-        });
-        WorkerPool::Get().Run(parts, [&](int t) {
-            int64_t& mc = partC[static_cast<size_t>(t)];
-            int64_t& me = partE[static_cast<size_t>(t)];
-            for (int64_t d = nsuper * t / parts, last = nsuper * (t + 1) / parts; d < last; ++d) {
-                const int64_t end = Lpi[d + 1];
-                int64_t q = Lpi[d] + (Lsuper[d + 1] - Lsuper[d]);
-                me = std::max(me, end - q);
-                while (q < end) {
-                    const int64_t tg = superOfEq[Ls[q]];
-                    int64_t r = q + 1;
-                    while (r < end && superOfEq[Ls[r]] == tg) ++r;
-                    mc = std::max(mc, (end - q) * (r - q));
-                    q = r;
-                }
-            }
-        });
-        maxcsize = *std::max_element(partC.begin(), partC.end());
-        maxesize = *std::max_element(partE.begin(), partE.end());
-    }
+    const int64_t maxcsize = *std::max_element(partC.begin(), partC.end());
+    const int64_t maxesize = *std::max_element(partE.begin(), partE.end());
     L->maxcsize = static_cast<size_t>(maxcsize);
     L->maxesize = static_cast<size_t>(maxesize);
     common->lnz = lnz;
@@ -1084,20 +1145,16 @@ void PlacesFromCounts(std::vector<std::vector<int64_t>>& fill, size_t buckets, s
 
 /// Fills the update lists and the tree of places from the supernodal symbolic factor: ranges of
 /// updating supernodes side by side, each counting its updates per target, then filling them in
-/// after the ranges before it (every target's list ascending, as one pass gives it).
-void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts)
+/// after the ranges before it (every target's list ascending, as one pass gives it). superOf:
+/// every column's supernode.
+template <class Map>
+void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& superOf)
 {
-    const int64_t n = static_cast<int64_t>(L.n);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     if (nsuper < 1024) parts = 1;
-    std::vector<int64_t> superOf(static_cast<size_t>(n));
-    WorkerPool::Get().Run(parts, [&](int t) {
-        for (int64_t s = nsuper * t / parts, end = nsuper * (t + 1) / parts; s < end; ++s)
-            for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
-    });
     e.parent.assign(static_cast<size_t>(nsuper), -1);
     e.work.assign(static_cast<size_t>(nsuper), 0.0);
     // Rows below a supernode's diagonal block are sorted: each target's rows are one run.
@@ -2126,7 +2183,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     });
     if (graph && graph->blockFull && graph->first.back() == n) {
         if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *graph, inverse, superOf, parts)) {
-            PlanUpdates(L, *blocked, parts);
+            PlanUpdates(L, *blocked, parts, superOf);
             return blocked;
         }
     }
@@ -2191,7 +2248,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             }
     });
     e.entries = nnz;
-    PlanUpdates(L, e, parts);
+    PlanUpdates(L, e, parts, superOf);
     return out;
 }
 
@@ -2600,12 +2657,13 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             SerialRegion serial;
             OrdinaryBlocks ordinary;
             std::vector<idx_t> order;
+            std::vector<std::pair<int32_t, int32_t>> orderParts;
             const auto o0 = std::chrono::steady_clock::now();
             if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph))
-                order = NodeOrder(graph, *grouped, m_coordinates, m_threads);
+                order = NodeOrder(graph, *grouped, m_coordinates, m_threads, orderParts);
             d.orderingSeconds = Seconds(o0);
             if (!order.empty() && graph.blockFull && ownSymbolic) {
-                d.factor = NodeSymbolic(graph, order, AnalysisThreads(m_threads), &d.common);
+                d.factor = NodeSymbolic(graph, order, orderParts, AnalysisThreads(m_threads), &d.common);
                 nodeFactor = d.factor != nullptr;
             }
             if (!d.factor && !order.empty()) {

@@ -204,6 +204,41 @@ TEST(NodeOrdering, SameOrderOnAnyThreadCountAndRun)
     for (int threads : {2, 8, 8, 3}) EXPECT_EQ(CoordinateDissection(g, m.xyz.data(), threads), one) << threads;
 }
 
+// The parts the dissection orders apart: ascending, apart, most of the graph, and no vertex of one
+// has a neighbour placed before the part outside it; asking for them leaves the order as it is.
+TEST(NodeOrdering, ThePartsOrderedApartReachNothingPlacedBeforeThem)
+{
+    Mesh m = Grid(180, 150, 0.3, 7);
+    const OrderingGraph& g = m.Graph();
+    const std::vector<int32_t> plain = CoordinateDissection(g, m.xyz.data(), 1);
+    for (int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        std::vector<std::pair<int32_t, int32_t>> parts;
+        const std::vector<int32_t> order = CoordinateDissection(g, m.xyz.data(), threads, &parts);
+        EXPECT_EQ(order, plain);
+        ASSERT_GE(parts.size(), size_t{4});
+        std::vector<int32_t> pos(m.n);
+        for (int32_t k = 0; k < m.n; ++k) pos[order[k]] = k;
+        int32_t end = 0, covered = 0;
+        for (const auto& [b, e] : parts) {
+            ASSERT_LE(end, b);
+            ASSERT_LT(b, e);
+            ASSERT_LE(e, m.n);
+            end = e;
+            covered += e - b;
+            for (int32_t k = b; k < e; ++k)
+                for (int32_t q = g.xadj[order[k]]; q < g.xadj[order[k] + 1]; ++q)
+                    ASSERT_GE(pos[g.adjncy[q]], b) << "position " << k << " in [" << b << ", " << e << ")";
+        }
+        EXPECT_GE(covered, m.n * 9 / 10);
+    }
+    Mesh plate = Grid(40, 40);
+    plate.xyz[3 * 777 + 1] = std::nan("");
+    std::vector<std::pair<int32_t, int32_t>> none = {{0, 1}};
+    EXPECT_TRUE(CoordinateDissection(plate.Graph(), plate.xyz.data(), 4, &none).empty());
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(NodeOrdering, FillWithinFivePercentOfMetisOnAGrid)
 {
     // A regular and a jittered plate of 120 × 90 nodes, 6 unknowns a node.

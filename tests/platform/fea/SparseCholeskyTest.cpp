@@ -1039,7 +1039,7 @@ TEST(SparseCholesky, AnAnalysisOnManyThreadsFactorisesToTheBitsOfOneThread)
                             {SparseCholesky::Symbolic::Own, 3}, {SparseCholesky::Symbolic::Own, 8}};
         std::vector<double> ref;
         int64_t supernodes = 0;
-        double stored = 0.0, lnz = 0.0;
+        double stored = 0.0, lnz = 0.0, fl = 0.0;
         for (const Way& w : ways) {
             SCOPED_TRACE(w.threads);
             SparseCholesky::ForgetAnalyses();
@@ -1059,6 +1059,7 @@ TEST(SparseCholesky, AnAnalysisOnManyThreadsFactorisesToTheBitsOfOneThread)
                 supernodes = chol.SupernodeCount();
                 stored = chol.StoredValues();
                 lnz = chol.FactorNonZeros();
+                fl = chol.FactorFlops();
                 std::vector<double> r(x.size());
                 c.p.Multiply(c.values.data(), x.data(), r.data());
                 const double scale = MaxAbs(c.b);
@@ -1068,6 +1069,7 @@ TEST(SparseCholesky, AnAnalysisOnManyThreadsFactorisesToTheBitsOfOneThread)
             EXPECT_EQ(chol.SupernodeCount(), supernodes);
             EXPECT_EQ(chol.StoredValues(), stored);
             EXPECT_EQ(chol.FactorNonZeros(), lnz);
+            EXPECT_EQ(chol.FactorFlops(), fl);
             EXPECT_EQ(x, ref);
         }
     }
