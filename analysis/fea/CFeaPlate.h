@@ -127,6 +127,13 @@ class CFeaPlate {
   CFeaPlateResult* GetResult(int index, int kind) const;
   void MakeCombResult(int index);
   void DeleteCombResult(int index);
+  /// Combination index of the plate's list; throws when it is not there.
+  const CLoadComb& CombOf(int index) const;
+  /// The value MakeCombResult then GetResult(index, 1) give, the plate untouched; false when that gives
+  /// none. Throws as MakeCombResult on a combination that is not in the list.
+  bool CombResultValue(int index, double& value) const;
+  /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
+  void EmptyCombSlot(int index);
   /// Largest value over the standard seismic (true) or non-seismic list; 0 and comb untouched when empty.
   double GetMaxCombResult(bool seismic, int& comb);
   double GetMinCombResult(int& comb);

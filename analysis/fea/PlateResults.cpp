@@ -49,26 +49,63 @@ CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const {
   return index >= 0 && index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
-void CFeaPlate::MakeCombResult(int index) {
-  const CLoadCombArray* combs = GetCombList();
-  if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
-    AfxThrowInvalidArgException();
-  const CLoadComb& c = *combs->GetAt(index);
-  CFeaPlateResult* r = new CFeaPlateResult();
-  if (index < m_aCombResult.GetSize()) delete m_aCombResult[index];
-  m_aCombResult.SetAtGrow(index, r);
-  r->SumCaseResults(m_aCaseResult, c.arrCoff);
+namespace {
+
+// Combination c of the plate's case, stage and slab results into r.
+void SumCombInto(const CFeaPlate& p, const CLoadComb& c, CFeaPlateResult& r) {
+  r.SumCaseResults(p.m_aCaseResult, c.arrCoff);
   CFeaPlateResult part;
   if (c.arrHjdCoff.GetSize() > 0) {
-    part.SumCaseResults(m_aHjdResult, c.arrHjdCoff);
-    r->dValue[0] += part.dValue[0];
+    part.SumCaseResults(p.m_aHjdResult, c.arrHjdCoff);
+    r.dValue[0] += part.dValue[0];
   }
   if (c.arrFsbCoff.GetSize() > 0) {
     const int water = CurCalParaPtr() != nullptr ? CurCalParaPtr()->nWaterLoad : 0;
     if (water == 1 || (water == 0 && c.nType == 2 && c.IsHasFloatKf() != 0)) {
-      part.SumCaseResults(m_aFsbResult, c.arrFsbCoff);
-      r->dValue[0] += part.dValue[0];
+      part.SumCaseResults(p.m_aFsbResult, c.arrFsbCoff);
+      r.dValue[0] += part.dValue[0];
     }
+  }
+}
+
+}  // namespace
+
+const CLoadComb& CFeaPlate::CombOf(int index) const {
+  const CLoadCombArray* combs = GetCombList();
+  if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
+    AfxThrowInvalidArgException();
+  return *combs->GetAt(index);
+}
+
+void CFeaPlate::MakeCombResult(int index) {
+  const CLoadComb& c = CombOf(index);
+  CFeaPlateResult* r = new CFeaPlateResult();
+  if (index < m_aCombResult.GetSize()) delete m_aCombResult[index];
+  m_aCombResult.SetAtGrow(index, r);
+  SumCombInto(*this, c, *r);
+}
+
+bool CFeaPlate::CombResultValue(int index, double& value) const {
+  const CLoadComb& c = CombOf(index);
+  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
+    const int src = g_pCurModel->GetCombSource(index, 1);
+    if (src < 0 || src >= m_aSrcResult.GetSize() || m_aSrcResult[src] == nullptr) return false;
+    value = m_aSrcResult[src]->dValue[0];
+    return true;
+  }
+  CFeaPlateResult r;
+  SumCombInto(*this, c, r);
+  value = r.dValue[0];
+  return true;
+}
+
+void CFeaPlate::EmptyCombSlot(int index) {
+  if (index < 0) return;
+  if (index < m_aCombResult.GetSize()) {
+    delete m_aCombResult[index];
+    m_aCombResult[index] = nullptr;
+  } else {
+    m_aCombResult.SetAtGrow(index, nullptr);
   }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
@@ -6,6 +9,8 @@
 class CArchive;
 class CColumn;
 class CDais;
+class CFeaPlate;
+class CPile;
 class CShearWall;
 class geLine2d;
 class CDuji;
@@ -362,7 +367,7 @@ constexpr int kPunchBufSize = 1024;   ///< polygon buffers: 1-based, at most 102
 constexpr int kPunchMaxRecords = 1000;
 
 /// Punching workspace: the body outline, critical section and check records of the last body
-/// calculated. Polygon buffers are 1-based, counter-clockwise, mm in plan.
+/// calculated on this thread. Polygon buffers are 1-based, counter-clockwise, mm in plan.
 struct CPunchWorkspace {
   int nHullCount = 0;           ///< body outline
   double* pHullX = nullptr;
@@ -407,7 +412,7 @@ struct CPunchWorkspace {
   double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
 };
 using PunchWorkspace = CPunchWorkspace;
-extern PunchWorkspace g_PunchWorkspace;
+extern thread_local PunchWorkspace g_PunchWorkspace;
 
 PunchWorkspace* GetPunchWorkspace();
 /// Allocates the buffers when missing, then resets.
@@ -418,6 +423,31 @@ void ResetPunchWorkspace();
 void FreePunchWorkspace();
 /// Index of the record with the smallest ratio (a later record within 1e-6 wins); -1 without records.
 int FindMinPunchRatio(const PunchWorkspace& ws);
+
+/// The checks read plate and pile combination values without building them in the element. A
+/// combination slot read is then left as building and deleting it would leave it: at once, or, while a
+/// CombSlotScope is open on the thread, noted here and emptied by Apply (checks run side by side).
+struct CombSlotLog {
+  std::vector<std::pair<CFeaPlate*, int>> plates;
+  std::vector<std::pair<CPile*, int>> piles;
+  /// Empties the noted slots.
+  void Apply();
+};
+/// Notes this thread's slot reads into the log while it lives.
+class CombSlotScope {
+ public:
+  explicit CombSlotScope(CombSlotLog& log);
+  ~CombSlotScope();
+  CombSlotScope(const CombSlotScope&) = delete;
+  CombSlotScope& operator=(const CombSlotScope&) = delete;
+
+ private:
+  CombSlotLog* m_prev;
+};
+/// Combination value of a plate (MakeCombResult then GetResult(comb, 1)); false when none.
+bool ReadPlateComb(CFeaPlate& plate, int comb, double& value);
+/// Vertical reaction of a pile under a combination (MakeCombResult then GetResult); false when none.
+bool ReadPileCombN(CPile& pile, int comb, double& value);
 
 /// Local-compression workspace: loaded area, offset and distribution outlines and the governing result
 /// of the last member checked. Outline buffers are 1-based (1024 values); local axes at (dPosX, dPosY)

@@ -121,6 +121,13 @@ void CSpatialIndex::BuildPlateBuckets() {
   Build(kFsbPlates);
 }
 
+void CSpatialIndex::BuildQueryBuckets() {
+  BuildPlateBuckets();
+  Build(kColumns);
+  Build(kWalls);
+  Build(kNodes);
+}
+
 void CSpatialIndex::Window(int bucket, double xmin, double ymin, double xmax, double ymax,
                            std::vector<void*>& items) const {
   items.clear();

@@ -66,6 +66,9 @@ class CSpatialIndex {
   /// Files the plates of the main and waterproof-slab models when not yet filed: the plate queries
   /// then only read the index and may run side by side.
   void BuildPlateBuckets();
+  /// Files the buckets the queries fill on first use (plates of both models, columns, walls, nodes)
+  /// when not yet filed: the queries then only read the index.
+  void BuildQueryBuckets();
 
   // Queries; each empties its output first. Arrays x, y are 1-based with n vertices.
   void QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::vector<void*>& out) const;

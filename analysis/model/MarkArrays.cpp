@@ -2,6 +2,7 @@
 
 #include "model/CBaseModel.h"
 
+#include <mutex>
 #include <unordered_map>
 
 int* g_pFeaPointMarks = nullptr;
@@ -10,7 +11,7 @@ int* g_pFeaPlateMarks = nullptr;
 int* g_pFeaPlateMarks2 = nullptr;
 int* g_pFsbPointMarks = nullptr;
 int* g_pFsbModelPlateMarks = nullptr;
-int* g_pNodeMarks2 = nullptr;
+thread_local int* g_pNodeMarks2 = nullptr;
 int* g_pNodeMarks = nullptr;
 int* g_pColumnMarks = nullptr;
 int* g_pWallMarks = nullptr;
@@ -32,12 +33,18 @@ int InitMarkArray(int*& marks, INT_PTR count) {
   if (count <= 0) return 0;
   // Size of each array, kept by the variable that holds it: a model that has gained elements since the
   // array was made gets a larger one.
+  static std::mutex lock;
   static std::unordered_map<int**, INT_PTR> sizes;
-  INT_PTR& size = sizes[&marks];
-  if (marks == nullptr || size < count) {
+  bool grow = false;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    INT_PTR& size = sizes[&marks];
+    grow = marks == nullptr || size < count;
+    if (grow) size = count;
+  }
+  if (grow) {
     delete[] marks;
     marks = new int[count];
-    size = count;
   }
   for (INT_PTR i = 0; i < count; ++i) marks[i] = 0;
   return 1;
@@ -75,4 +82,9 @@ void FreeMarkArrays() {
     *p = nullptr;
   }
   g_nNodeDrawnMarks = 0;
+}
+
+void FreeNodeMarks2() {
+  delete[] g_pNodeMarks2;
+  g_pNodeMarks2 = nullptr;
 }

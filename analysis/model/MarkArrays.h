@@ -9,7 +9,7 @@ extern int* g_pFeaPlateMarks;
 extern int* g_pFeaPlateMarks2;
 extern int* g_pFsbPointMarks;
 extern int* g_pFsbModelPlateMarks;  ///< one per plate of the waterproof-slab model
-extern int* g_pNodeMarks2;
+extern thread_local int* g_pNodeMarks2;  ///< one per thread: scratch of the outline and wall-group walks
 extern int* g_pNodeMarks;
 extern int* g_pColumnMarks;
 extern int* g_pWallMarks;
@@ -43,8 +43,10 @@ int InitPileMarks();
 void ClearPileMarks();
 /// Allocates (when missing) and zeroes a mark array of count entries; 0 for count 0.
 int InitMarkArray(int*& marks, INT_PTR count);
-/// Frees every mark array and sets its pointer to null.
+/// Frees every mark array and sets its pointer to null (g_pNodeMarks2: this thread's).
 void FreeMarkArrays();
+/// Frees this thread's g_pNodeMarks2.
+void FreeNodeMarks2();
 
 /// Load cases or combinations a view offers (the list refers to the model's entries and does not own them): kind 1, 2, 3 the combinations of that kind; else the
 /// load cases filtered by the drawer's draw kind, the plan-load terms and the load choice.

@@ -8,18 +8,18 @@
 #include "model/CWall.h"
 #include "model/ScratchPoolArrays.h"
 
-ZivHullPool g_zivHullPool;
-ZivOffsetPool g_zivOffsetPool;
-ZivEdgeOffsetPool g_zivEdgeOffsetPool;
-ZivCentroidPool g_zivCentroidPool;
-ZivPolyUnionPool g_zivPolyUnionPool;
-ZivSectionCutPool g_zivSectionCutPool;
-ZivAreaPool g_zivAreaPool;
-ZivPointQueryPool g_zivPointQueryPool;
-ZivVertexPool g_zivVertexPool;
-ZivPilePool g_zivPilePool;
-ZivColumnWallPool g_zivColumnWallPool;
-ZivOutlineUnionPool g_zivOutlineUnionPool;
+thread_local ZivHullPool g_zivHullPool;
+thread_local ZivOffsetPool g_zivOffsetPool;
+thread_local ZivEdgeOffsetPool g_zivEdgeOffsetPool;
+thread_local ZivCentroidPool g_zivCentroidPool;
+thread_local ZivPolyUnionPool g_zivPolyUnionPool;
+thread_local ZivSectionCutPool g_zivSectionCutPool;
+thread_local ZivAreaPool g_zivAreaPool;
+thread_local ZivPointQueryPool g_zivPointQueryPool;
+thread_local ZivVertexPool g_zivVertexPool;
+thread_local ZivPilePool g_zivPilePool;
+thread_local ZivColumnWallPool g_zivColumnWallPool;
+thread_local ZivOutlineUnionPool g_zivOutlineUnionPool;
 
 namespace {
 

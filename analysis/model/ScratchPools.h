@@ -1,7 +1,7 @@
 #pragma once
-// Process-wide scratch pools of the polygon kernel. Every array is 1-based (element 0 unused): a
+// Scratch pools of the polygon kernel, one set per thread. Every array is 1-based (element 0 unused): a
 // 1024-entry array holds at most 1023 vertices. A pool is allocated on first use, zeroed by its Reset
-// and kept until FreeZivScratchPools (called when a model is destroyed). User-interface thread only.
+// and kept until FreeZivScratchPools on its thread (called when a model is destroyed).
 #include <vector>
 
 inline constexpr int kPoolSize = 1024;
@@ -86,18 +86,18 @@ struct ZivOutlineUnionPool {
   PoolD x, y, outX, outY, work;
 };
 
-extern ZivHullPool g_zivHullPool;
-extern ZivOffsetPool g_zivOffsetPool;
-extern ZivEdgeOffsetPool g_zivEdgeOffsetPool;
-extern ZivCentroidPool g_zivCentroidPool;
-extern ZivPolyUnionPool g_zivPolyUnionPool;
-extern ZivSectionCutPool g_zivSectionCutPool;
-extern ZivAreaPool g_zivAreaPool;
-extern ZivPointQueryPool g_zivPointQueryPool;
-extern ZivVertexPool g_zivVertexPool;
-extern ZivPilePool g_zivPilePool;
-extern ZivColumnWallPool g_zivColumnWallPool;
-extern ZivOutlineUnionPool g_zivOutlineUnionPool;
+extern thread_local ZivHullPool g_zivHullPool;
+extern thread_local ZivOffsetPool g_zivOffsetPool;
+extern thread_local ZivEdgeOffsetPool g_zivEdgeOffsetPool;
+extern thread_local ZivCentroidPool g_zivCentroidPool;
+extern thread_local ZivPolyUnionPool g_zivPolyUnionPool;
+extern thread_local ZivSectionCutPool g_zivSectionCutPool;
+extern thread_local ZivAreaPool g_zivAreaPool;
+extern thread_local ZivPointQueryPool g_zivPointQueryPool;
+extern thread_local ZivVertexPool g_zivVertexPool;
+extern thread_local ZivPilePool g_zivPilePool;
+extern thread_local ZivColumnWallPool g_zivColumnWallPool;
+extern thread_local ZivOutlineUnionPool g_zivOutlineUnionPool;
 
 void InitHullPool();
 void ResetHullPool();

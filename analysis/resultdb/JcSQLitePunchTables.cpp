@@ -1,6 +1,11 @@
 // Punching and local-compression tables of the design-result database. Results that live only in the
 // punching and local-compression members are worked out at write time through the shared workspaces.
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -11,10 +16,14 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
+#include "model/CSpatialIndex.h"
 #include "model/CZivNode.h"
+#include "model/MarkArrays.h"
+#include "model/ScratchPools.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -366,11 +375,23 @@ int JcSQLiteDB::SaveDaisPunch() {
 
 namespace {
 
+// The bodies' checks run side by side, each thread on its own workspace and scratch pools (those of the
+// other threads are freed after their share), on an index built ahead so that its queries only read.
+// The combination slots the checks read are emptied afterwards, and the rows written, in the bodies'
+// order; the first body that failed in that order fails the table, as in turn.
 int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
   return jcdb::WriteTable(db, table, [kind](jcdb::RowWriter& w) {
     const CBaseModel& m = *g_pCurModel;
     const int wantFsb = kind == kWaterproofSlab ? 1 : 0;
-    int id = 0;
+    struct Spot {
+      int raft = -1;
+      CPunchMember* body = nullptr;
+      jcdb::SpotRecord record;
+      bool found = false;
+      CombSlotLog slots;
+      std::exception_ptr failure;
+    };
+    std::vector<Spot> spots;
     for (INT_PTR r = 0; r < m.m_aRaft.GetSize(); ++r) {
       const CRaft* raft = m.m_aRaft[r];
       if (raft == nullptr || raft->nMainRaftId != kind) continue;
@@ -378,12 +399,50 @@ int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
         CPunchMember* p = m.m_aPunchMember[k];
         if (p == nullptr || p->m_nBearId != r || p->m_nBearId >= kPunchCapBase || (p->m_bFsb != 0) != (wantFsb != 0))
           continue;
-        jcdb::SpotRecord s;
-        if (!jcdb::SpotPunch(*p, s)) continue;
-        w.Int(id++).Int(static_cast<int>(r)).Int(FirstPunchBody(*p)).Int(p->m_nKind).Int(s.comb).Real(s.ratio);
-        // The workspace keeps no shear-span switch.
-        w.Int(0).Exec();
+        Spot& s = spots.emplace_back();
+        s.raft = static_cast<int>(r);
+        s.body = p;
       }
+    }
+    if (spots.size() > 1 && m.m_pSpatialIndex != nullptr) m.m_pSpatialIndex->BuildQueryBuckets();
+    std::atomic<std::size_t> firstFailed{spots.size()};
+    const std::thread::id caller = std::this_thread::get_id();
+    RunParallel(static_cast<int>(spots.size()), 1,
+                [&](int i) {
+                  const std::size_t k = static_cast<std::size_t>(i);
+                  if (k > firstFailed.load()) return;  // in turn it would not have run
+                  Spot& s = spots[k];
+                  CombSlotScope scope(s.slots);
+                  try {
+                    s.found = jcdb::SpotPunch(*s.body, s.record);
+                  } catch (...) {
+                    s.failure = std::current_exception();
+                    std::size_t seen = firstFailed.load();
+                    while (k < seen && !firstFailed.compare_exchange_weak(seen, k)) {
+                    }
+                  }
+                },
+                0,
+                [caller](const std::function<void()>& share) {
+                  if (std::this_thread::get_id() == caller) return share();
+                  struct Release {
+                    ~Release() {
+                      FreePunchWorkspace();
+                      FreeZivScratchPools();
+                      FreeNodeMarks2();
+                    }
+                  } release;
+                  ResetZivScratchPools();
+                  share();
+                });
+    int id = 0;
+    for (Spot& s : spots) {
+      s.slots.Apply();
+      if (s.failure) std::rethrow_exception(s.failure);
+      if (!s.found) continue;
+      w.Int(id++).Int(s.raft).Int(FirstPunchBody(*s.body)).Int(s.body->m_nKind).Int(s.record.comb).Real(s.record.ratio);
+      // The workspace keeps no shear-span switch.
+      w.Int(0).Exec();
     }
     FreePunchWorkspace();
   });

@@ -17,38 +17,70 @@ void AddPileResultTerms(CPileResult& r, const CArray<double, double>& c, const C
     for (int k = 0; k < 3; ++k) r.dValue[k] += c[i] * list[i]->dValue[k];
   }
 }
+
+/// Combination index of the pile's model; throws when it is not there.
+const CLoadComb& CombOf(const CPile& p, int index) {
+  if (index < 0) AfxThrowInvalidArgException();
+  const CLoadCombArray& combs = p.IsFsb() && g_pFsbModel != nullptr ? g_pFsbModel->m_aLoadComb : g_pCurModel->m_aLoadComb;
+  const CLoadComb* c = combs.GetAt(index);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  return *c;
+}
+
+/// Combination c of the pile's case, stage and slab results into r.
+void SumCombInto(const CPile& p, const CLoadComb& c, CPileResult& r) {
+  const CDais* cap = nullptr;
+  if (!p.IsFsb() && p.m_nDais != -1 && p.m_nDais < g_pCurModel->m_aDais.GetSize()) cap = g_pCurModel->m_aDais[p.m_nDais];
+  if (cap == nullptr || cap->IsFea() != 0) {
+    AddPileResultTerms(r, c.arrCoff, p.m_aCaseResult);
+  } else {
+    // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.
+    CLoadComb copy(c);
+    if (copy.nType == 1) copy.TransferToNoWeightComb();
+    AddPileResultTerms(r, copy.arrCoff, p.m_aCaseResult);
+  }
+  if (c.arrHjdCoff.GetSize() > 0) {
+    CPileResult stage;
+    AddPileResultTerms(stage, c.arrHjdCoff, p.m_aHjdResult);
+    for (int k = 0; k < 4; ++k) r.dValue[k] += stage.dValue[k];
+  }
+  if (c.arrFsbCoff.GetSize() > 0) {
+    const int water = CurCalPara().nWaterLoad;
+    const bool add = water == 1 || (water == 0 && (c.nType == 1 || c.nType == 2) && c.IsHasFloatKf() != 0);
+    if (add) {
+      CPileResult slab;
+      AddPileResultTerms(slab, c.arrFsbCoff, p.m_aFsbResult);
+      for (int k = 0; k < 4; ++k) r.dValue[k] += slab.dValue[k];
+    }
+  }
+}
 }  // namespace
 
 void CPile::MakeCombResult(int index) {
-  if (index < 0) AfxThrowInvalidArgException();
-  const CLoadCombArray& combs = IsFsb() && g_pFsbModel != nullptr ? g_pFsbModel->m_aLoadComb : g_pCurModel->m_aLoadComb;
-  const CLoadComb* c = combs.GetAt(index);
+  const CLoadComb& c = CombOf(*this, index);
   CPileResult* r = new CPileResult;
   if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
   m_aCombResult[index] = r;
+  SumCombInto(*this, c, *r);
+}
 
-  const CDais* cap = nullptr;
-  if (!IsFsb() && m_nDais != -1 && m_nDais < g_pCurModel->m_aDais.GetSize()) cap = g_pCurModel->m_aDais[m_nDais];
-  if (cap == nullptr || cap->IsFea() != 0) {
-    AddPileResultTerms(*r, c->arrCoff, m_aCaseResult);
-  } else {
-    // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.
-    CLoadComb copy(*c);
-    if (copy.nType == 1) copy.TransferToNoWeightComb();
-    AddPileResultTerms(*r, copy.arrCoff, m_aCaseResult);
+bool CPile::CombResultValue(int index, CPileResult& out) const {
+  const CLoadComb& c = CombOf(*this, index);
+  if (m_bFea != 0 && !IsFsb() && g_pCurModel->IsCombActive(index, kResultComb)) {
+    const CPileResult* src = GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb));
+    if (src == nullptr) return false;
+    for (int k = 0; k < 4; ++k) out.dValue[k] = src->dValue[k];
+    return true;
   }
-  if (c->arrHjdCoff.GetSize() > 0) {
-    CPileResult stage;
-    AddPileResultTerms(stage, c->arrHjdCoff, m_aHjdResult);
-    for (int k = 0; k < 4; ++k) r->dValue[k] += stage.dValue[k];
-  }
-  if (c->arrFsbCoff.GetSize() > 0) {
-    const int water = CurCalPara().nWaterLoad;
-    const bool add = water == 1 || (water == 0 && (c->nType == 1 || c->nType == 2) && c->IsHasFloatKf() != 0);
-    if (add) {
-      CPileResult slab;
-      AddPileResultTerms(slab, c->arrFsbCoff, m_aFsbResult);
-      for (int k = 0; k < 4; ++k) r->dValue[k] += slab.dValue[k];
-    }
-  }
+  CPileResult r;
+  SumCombInto(*this, c, r);
+  for (int k = 0; k < 4; ++k) out.dValue[k] = r.dValue[k];
+  return true;
+}
+
+void CPile::EmptyCombSlot(int index) {
+  if (index < 0) return;
+  if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
+  delete m_aCombResult[index];
+  m_aCombResult[index] = nullptr;
 }

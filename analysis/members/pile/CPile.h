@@ -115,6 +115,11 @@ class CPile : public CBaseEle {
   /// Builds the combination result into slot index (made, read and deleted by the same caller).
   void MakeCombResult(int index);
   void DeleteCombResult(int index);
+  /// The result MakeCombResult then GetResult(index, kResultComb) give, into out, the pile untouched; false
+  /// when that gives none. Throws as MakeCombResult on a combination that is not in the list.
+  bool CombResultValue(int index, CPileResult& out) const;
+  /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
+  void EmptyCombSlot(int index);
   /// Largest vertical reaction over the listed combinations (later wins within 1e-6).
   void GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp);
   void GetMaxCompression(double& value, int& index, const int* combs, int count);

@@ -13,6 +13,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
+#include "fea/CFeaPlate.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/ArchiveValue.h"
@@ -400,9 +401,48 @@ int CPunchMember::GetPilePosType() const {
   return std::fabs(g_PunchWorkspace.dBeta0 - 0.7) <= 1e-6 ? 1 : 2;
 }
 
+// ---- combination slots ----
+
+namespace {
+thread_local CombSlotLog* t_combSlotLog = nullptr;
+
+// Notes a slot that building and deleting would change (missing or holding a result); empties it when
+// no log is open.
+template <class T>
+void NoteSlot(T& item, int comb, std::vector<std::pair<T*, int>> CombSlotLog::*list) {
+  if (t_combSlotLog == nullptr) return item.EmptyCombSlot(comb);
+  if (comb < item.m_aCombResult.GetSize() && item.m_aCombResult[comb] == nullptr) return;
+  (t_combSlotLog->*list).emplace_back(&item, comb);
+}
+}  // namespace
+
+void CombSlotLog::Apply() {
+  for (const auto& [p, c] : plates) p->EmptyCombSlot(c);
+  for (const auto& [p, c] : piles) p->EmptyCombSlot(c);
+  plates.clear();
+  piles.clear();
+}
+
+CombSlotScope::CombSlotScope(CombSlotLog& log) : m_prev(t_combSlotLog) { t_combSlotLog = &log; }
+CombSlotScope::~CombSlotScope() { t_combSlotLog = m_prev; }
+
+bool ReadPlateComb(CFeaPlate& plate, int comb, double& value) {
+  const bool has = plate.CombResultValue(comb, value);
+  NoteSlot(plate, comb, &CombSlotLog::plates);
+  return has;
+}
+
+bool ReadPileCombN(CPile& pile, int comb, double& value) {
+  CPileResult r;
+  const bool has = pile.CombResultValue(comb, r);
+  NoteSlot(pile, comb, &CombSlotLog::piles);
+  if (has) value = r.dValue[0];
+  return has;
+}
+
 // ---- workspace ----
 
-PunchWorkspace g_PunchWorkspace;
+thread_local PunchWorkspace g_PunchWorkspace;
 
 PunchWorkspace* GetPunchWorkspace() { return &g_PunchWorkspace; }
 

@@ -327,10 +327,8 @@ double CCompressMember::GetLoad(int comb) const {
     }
   } else if (m_nKind == kCompressPile) {
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
-      CPile* p = punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]);
-      p->MakeCombResult(comb);
-      if (const CPileResult* r = p->GetResult(comb, kResultComb)) sum += r->dValue[0];
-      p->DeleteCombResult(comb);
+      double n = 0.0;
+      if (ReadPileCombN(*punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) sum += n;
     }
   }
   return sum;

@@ -301,10 +301,8 @@ void CPunchMember::GetBodyLoad(int comb, const gePoint2d& pt, double* N, double*
   if (m_nKind == kPunchPile) {
     *N = 0.0;
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
-      CPile* p = Item<CPile>(m.m_aPile, m_aPile[i]);
-      p->MakeCombResult(comb);
-      if (const CPileResult* r = p->GetResult(comb, kResultComb)) *N += r->dValue[0];
-      p->DeleteCombResult(comb);
+      double n = 0.0;
+      if (ReadPileCombN(*Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) *N += n;
     }
   }
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i) {
@@ -330,11 +328,9 @@ double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, do
   double sum = 0.0, plateArea = 0.0;
   for (CFeaPlate* p : plates) {
     if (p == nullptr) continue;
-    p->MakeCombResult(comb);
-    const CFeaPlateResult* r = p->GetResult(comb, 1);
-    sum += (r != nullptr ? r->dValue[0] : 0.0) * p->m_dArea;
+    double v = 0.0;
+    sum += (ReadPlateComb(*p, comb, v) ? v : 0.0) * p->m_dArea;
     plateArea += p->m_dArea;
-    p->DeleteCombResult(comb);
   }
   if (plateArea <= 1e-6) return 0.0;
   const double v = sum / plateArea * area * 1e-6;
@@ -371,9 +367,8 @@ bool IsBearingPile(const CPile& p) {
 double PileReaction(int comb, const std::vector<CPile*>& piles) {
   double sum = 0.0;
   for (CPile* p : piles) {
-    p->MakeCombResult(comb);
-    if (const CPileResult* r = p->GetResult(comb, kResultComb)) sum += r->dValue[0];
-    p->DeleteCombResult(comb);
+    double n = 0.0;
+    if (ReadPileCombN(*p, comb, n)) sum += n;
   }
   return sum;
 }
