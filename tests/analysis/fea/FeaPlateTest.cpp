@@ -2,7 +2,9 @@
 // results and bearing values.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -392,11 +394,19 @@ CFeaPlate* PlateWithResults(CBaseModel& m, std::initializer_list<double> cases) 
   return p;
 }
 
+// Built in the slot and read back; the value read without building (the plate untouched) is the same to
+// the last bit.
 double CombOf(CFeaPlate& p, int c) {
+  double read = NAN;
+  const INT_PTR slots = p.m_aCombResult.GetSize();
+  const bool has = p.CombResultValue(c, read);
+  EXPECT_EQ(p.m_aCombResult.GetSize(), slots);
   p.MakeCombResult(c);
   const CFeaPlateResult* r = p.GetResult(c, 1);
   const double v = r != nullptr ? r->dValue[0] : NAN;
   p.DeleteCombResult(c);
+  EXPECT_EQ(has, r != nullptr);
+  if (has) EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(v));
   return v;
 }
 
@@ -449,6 +459,17 @@ TEST_F(FeaPlate, CombinationResultsWithStageAndSlabParts) {
   EXPECT_EQ(p->GetResult(0, 2), nullptr);
   ExpectInvalidArg([&] { p->GetResult(3, 0); });
   ExpectInvalidArg([&] { p->MakeCombResult(2); });
+  double v = 0.0;
+  ExpectInvalidArg([&] { p->CombResultValue(2, v); });
+  // Emptying a slot leaves what building and deleting leave: present and empty, an earlier result freed.
+  p->m_aCombResult.RemoveAll();
+  p->EmptyCombSlot(1);
+  EXPECT_EQ(p->m_aCombResult.GetSize(), 2);
+  EXPECT_EQ(p->m_aCombResult[1], nullptr);
+  p->m_aCombResult[0] = new CFeaPlateResult();
+  p->EmptyCombSlot(0);
+  EXPECT_EQ(p->m_aCombResult.GetSize(), 2);
+  EXPECT_EQ(p->m_aCombResult[0], nullptr);
 }
 
 TEST_F(FeaPlate, OwnRunResultBySourceNumber) {
@@ -462,8 +483,12 @@ TEST_F(FeaPlate, OwnRunResultBySourceNumber) {
   CLoadComb* c = AddComb(M(), 1, {1.0, 1.0}, 2);
   ASSERT_TRUE(M().IsCombActive(0, 1));
   EXPECT_EQ(p->GetResult(0, 1)->dValue[0], 3.0);  // third run record, nothing built
+  double read = 0.0;
+  EXPECT_TRUE(p->CombResultValue(0, read));
+  EXPECT_EQ(read, 3.0);
   c->nIndexNonL = 5;
   EXPECT_EQ(p->GetResult(0, 1), nullptr);
+  EXPECT_FALSE(p->CombResultValue(0, read));
   // A waterproof-slab plate never reads run records.
   p->m_bFsb = 1;
   EXPECT_EQ(p->GetResult(0, 1), nullptr);

@@ -1,7 +1,9 @@
 // Pile records, geometry, combination results, reaction searches and the end-resistance share.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -278,9 +280,14 @@ TEST(Pile, CombinationResults) {
   AddComb(m, 2, {1.0, 1.0, 0.0, 0.0});
   CLoadComb* floatComb = AddComb(m, 2, {1.0, 0.0, 0.0, 1.0});
   for (double c : {1.0, 1.0, 0.0, 1.0, 0.0}) floatComb->arrFsbCoff.Add(c);
+  // Built in the slot and read back; the result read without building is the same to the last bit.
   auto n = [&](CPile* p, int c) {
+    CPileResult read;
+    EXPECT_TRUE(p->CombResultValue(c, read));
     p->MakeCombResult(c);
-    const double v = p->GetResult(c, kResultComb)->dValue[0];
+    const CPileResult* r = p->GetResult(c, kResultComb);
+    const double v = r->dValue[0];
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(std::bit_cast<std::uint64_t>(read.dValue[k]), std::bit_cast<std::uint64_t>(r->dValue[k]));
     p->DeleteCombResult(c);
     EXPECT_EQ(p->GetResult(c, kResultComb), nullptr);
     return v;
@@ -310,6 +317,8 @@ TEST(Pile, CombinationResults) {
   m.m_aLoadComb[0]->arrCoff.SetSize(2);
   EXPECT_EQ(n(free, 0), 0.0);
   ExpectInvalidArg([&] { free->MakeCombResult(7); });
+  CPileResult none;
+  ExpectInvalidArg([&] { free->CombResultValue(7, none); });
   EXPECT_EQ(free->GetResult(9, kResultComb), nullptr);
   ExpectInvalidArg([&] { free->GetResult(9, kResultCase); });
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <thread>
 
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
@@ -28,6 +29,9 @@
 #include "model/CLineLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/CSpatialIndex.h"
+#include "model/MarkArrays.h"
+#include "model/ScratchPools.h"
 
 namespace {
 
@@ -70,6 +74,95 @@ TEST_F(GbPunchingHand, SeismicCombinationRaisesTheResistance) {
   ResetPunchWorkspace();
   body.CalcuPunch();
   EXPECT_NEAR(Governing().dRatio, 1.1764705882 * 1.001 / (1711e3 / (4600.0 * 550.0)), 1e-6);
+}
+
+// One body checked 200 times on a thread of its own (own workspace and pools), its combination slot reads
+// noted in out.slots: the last governing Fl and ratio, and how many times Fl was not fl.
+struct Repeated {
+  double fl = 0.0, ratio = 0.0;
+  int wrong = 0;
+  CombSlotLog slots;
+};
+void CheckRepeatedly(CPunchMember& b, double fl, Repeated& out) {
+  ResetZivScratchPools();
+  {
+    CombSlotScope scope(out.slots);
+    for (int i = 0; i < 200; ++i) {
+      InitPunchWorkspace();
+      const int k = b.CalcuPunch() == 1 ? FindMinPunchRatio(g_PunchWorkspace) : -1;
+      if (k < 0 || std::fabs(g_PunchWorkspace.pSectRec[k].dFl - fl) > 1e-6) ++out.wrong;
+      if (k >= 0) out.fl = g_PunchWorkspace.pSectRec[k].dFl, out.ratio = g_PunchWorkspace.pSectRec[k].dRatio;
+    }
+  }
+  FreePunchWorkspace();
+  FreeZivScratchPools();
+  FreeNodeMarks2();
+}
+
+// Two inner columns checked at the same time on two threads, each on its own workspace and pools: the
+// column over the reacting plates keeps Fl = 2000 − 100 · 1.7², the one beyond them Fl = 1500 (no plate
+// inside its deduction region); R = 1.001, um 4600, h0 550.
+TEST_F(GbPunchingHand, TwoColumnsCheckedOnTwoThreadsAtOnceKeepTheirOwnResults) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  CPunchMember second;
+  second.m_nKind = kPunchColumn;
+  second.m_aColumn.Add(Column(-6000, 6000, 1500));
+  second.m_nBearId = 0;
+  Combine();
+  Plates();
+  s.M().m_pSpatialIndex->BuildQueryBuckets();  // the queries then only read the index
+  Repeated near, away;
+  std::thread a([&] { CheckRepeatedly(body, 1711.0, near); });
+  std::thread b([&] { CheckRepeatedly(second, 1500.0, away); });
+  a.join();
+  b.join();
+  EXPECT_EQ(near.wrong, 0);
+  EXPECT_EQ(away.wrong, 0);
+  EXPECT_NEAR(near.fl, 1711.0, 1e-6);
+  EXPECT_NEAR(near.ratio, 1.001 * 4600.0 * 550.0 / 1711e3, 1e-6);
+  EXPECT_NEAR(away.fl, 1500.0, 1e-6);
+  EXPECT_NEAR(away.ratio, 1.001 * 4600.0 * 550.0 / 1500e3, 1e-6);
+}
+
+// Two inner columns 1.2 m apart whose deduction regions (1700 mm squares) share the plates with centres at
+// x = 500 and 700, checked at once on two threads, each noting the combination slots it reads: both take
+// off 100 kPa over 1.7² m², Fl = 2000 − 289 = 1711 and 1500 − 289 = 1211 kN; R = 1.001, um 4600, h0 550.
+// Once the notes are applied, the 14 × 8 plates of either region have both slots present and empty, as
+// building and deleting them in turn leaves them; the other plates have none.
+TEST_F(GbPunchingHand, ColumnsSharingDeductionPlatesCheckedOnTwoThreadsAtOnce) {
+  Build(10000, 10000);
+  ColumnBody(Column(0, 0, 2000));
+  CPunchMember second;
+  second.m_nKind = kPunchColumn;
+  second.m_aColumn.Add(Column(1200, 0, 1500));
+  second.m_nBearId = 0;
+  second.m_nBearSubId = -1;
+  Combine();
+  Plates();
+  s.M().m_pSpatialIndex->BuildQueryBuckets();
+  Repeated left, right;
+  std::thread a([&] { CheckRepeatedly(body, 1711.0, left); });
+  std::thread b([&] { CheckRepeatedly(second, 1211.0, right); });
+  a.join();
+  b.join();
+  EXPECT_EQ(left.wrong, 0);
+  EXPECT_EQ(right.wrong, 0);
+  EXPECT_NEAR(left.fl, 1711.0, 1e-6);
+  EXPECT_NEAR(left.ratio, 1.001 * 4600.0 * 550.0 / 1711e3, 1e-6);
+  EXPECT_NEAR(right.fl, 1211.0, 1e-6);
+  EXPECT_NEAR(right.ratio, 1.001 * 4600.0 * 550.0 / 1211e3, 1e-6);
+  for (const CFeaPlate* p : s.M().m_aFeaPlate) EXPECT_EQ(p->m_aCombResult.GetSize(), 0);
+  left.slots.Apply();
+  right.slots.Apply();
+  int read = 0;
+  for (const CFeaPlate* p : s.M().m_aFeaPlate) {
+    const bool inside = std::fabs(p->m_pt.y) < 850 && p->m_pt.x > -850;
+    EXPECT_EQ(p->m_aCombResult.GetSize(), inside ? 2 : 0) << p->m_pt.x << " " << p->m_pt.y;
+    for (const CFeaPlateResult* r : p->m_aCombResult) EXPECT_EQ(r, nullptr);
+    read += p->m_aCombResult.GetSize() == 2 ? 1 : 0;
+  }
+  EXPECT_EQ(read, 14 * 8);
 }
 
 // Edge and corner columns: section cut at the slab edges 200 mm from the column faces; the deduction
