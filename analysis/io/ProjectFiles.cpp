@@ -1,5 +1,7 @@
 #include "session/ProjectFiles.h"
 
+#include <iterator>
+
 #include "fea/CFsbModel.h"
 
 #include "graphics/GraphicFunc.h"
@@ -196,10 +198,15 @@ void WriteStatusFile() {
   GetStatusFilePath(file);
   CString version;
   version.Format(L"%d", kStatusFileVersion);
-  WritePrivateProfileStringW(L"Version", L"Version", version, file);
-  WritePrivateProfileStringW(L"ModelChange", L"Flag", g_bModelChanged ? L"1" : L"0", file);
-  WritePrivateProfileStringW(L"ModelChange", L"MeshOk", g_bMeshOk ? L"1" : L"0", file);
-  WritePrivateProfileStringW(L"ModelChange", L"CalculateOK", g_bAnalysisDone ? L"1" : L"0", file);
+  // One rewrite for the four keys: each rewrite of the file waits for the disk behind the archives
+  // just written.
+  const ProfileEntry entries[] = {
+      {L"Version", L"Version", version},
+      {L"ModelChange", L"Flag", g_bModelChanged ? L"1" : L"0"},
+      {L"ModelChange", L"MeshOk", g_bMeshOk ? L"1" : L"0"},
+      {L"ModelChange", L"CalculateOK", g_bAnalysisDone ? L"1" : L"0"},
+  };
+  WritePrivateProfileEntriesW(entries, std::size(entries), file);
 }
 
 void ReadStatusFile() {

@@ -93,15 +93,10 @@ bool Encode(const std::wstring& text, Encoding e, std::string& out) {
   }
 }
 
-IniFile Load(LPCWSTR file) {
+// The lines of a file's bytes.
+IniFile Parse(const std::string& bytes) {
   IniFile ini;
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
-  if (!f) return ini;
   ini.exists = true;
-  std::string bytes;
-  char buf[8192];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-  std::fclose(f);
   auto startsWith = [&bytes](const char* bom) { return bytes.compare(0, std::strlen(bom), bom) == 0; };
   std::size_t pos = 0;
   if (startsWith("\xFF\xFE")) ini.encoding = Encoding::Utf16Le;
@@ -136,11 +131,21 @@ IniFile Load(LPCWSTR file) {
   return ini;
 }
 
+IniFile Load(LPCWSTR file) {
+  FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
+  if (!f) return IniFile();
+  std::string bytes;
+  char buf[8192];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+  std::fclose(f);
+  return Parse(bytes);
+}
+
 // Writes the file in its own encoding, unchanged lines byte for byte; false (file untouched)
 // when a changed line cannot be written in that encoding. A code-page file whose new bytes are
 // all valid UTF-8 would read back as UTF-8: it is written in UTF-8, every line from its text.
-bool Save(LPCWSTR file, const IniFile& ini) {
-  std::string bytes = ini.exists ? Bom(ini.encoding) : std::string();
+bool Bytes(const IniFile& ini, std::string& bytes) {
+  bytes = ini.exists ? Bom(ini.encoding) : std::string();
   std::string piece;
   for (const auto& l : ini.lines) {
     if (!l.dirty) {
@@ -158,7 +163,10 @@ bool Save(LPCWSTR file, const IniFile& ini) {
     }
   }
   // A UTF-16 file ending in half a unit cannot take more lines without shifting them.
-  if (bytes.size() % UnitSize(ini.encoding) != 0) return false;
+  return bytes.size() % UnitSize(ini.encoding) == 0;
+}
+
+bool Store(LPCWSTR file, const std::string& bytes) {
   FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -319,26 +327,30 @@ UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT def, LPCWSTR file) 
   return neg ? 0u - v : v;
 }
 
-BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
-  if (!file) return FALSE;
-  if (!section) return TRUE;  // flushing: nothing is cached here
-  IniFile ini = Load(file);
+namespace {
+
+enum class Edit { None, Changed };
+
+// One key set or deleted (a section when key is null) in memory, as WritePrivateProfileStringW does
+// to the file.
+Edit SetKey(IniFile& ini, LPCWSTR section, LPCWSTR key, LPCWSTR value) {
+  if (!section) return Edit::None;  // flushing: nothing is cached here
   std::size_t header = 0, end = 0;
   bool found = FindSection(ini, section, header, end);
   auto ensureEnd = [&] {
     if (!ini.lines.empty()) EndLine(ini.lines.back(), ini);
   };
   if (!key) {
-    if (!found) return TRUE;
+    if (!found) return Edit::None;
     ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(header), ini.lines.begin() + static_cast<std::ptrdiff_t>(end));
-    return Save(file, ini) ? TRUE : FALSE;
+    return Edit::Changed;
   }
   if (!found) {
-    if (!value) return TRUE;
+    if (!value) return Edit::None;
     ensureEnd();
     ini.lines.push_back({L"[" + std::wstring(section) + L"]", ini.newline, {}, true});
     ini.lines.push_back({std::wstring(key) + L"=" + value, ini.newline, {}, true});
-    return Save(file, ini) ? TRUE : FALSE;
+    return Edit::Changed;
   }
   std::wstring k, v;
   for (std::size_t i = header + 1; i < end; ++i) {
@@ -348,14 +360,44 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
       ini.lines[i].text = k + L"=" + value;
       ini.lines[i].dirty = true;
     }
-    return Save(file, ini) ? TRUE : FALSE;
+    return Edit::Changed;
   }
-  if (!value) return TRUE;
+  if (!value) return Edit::None;
   // New key after the last non-blank line of the section.
   std::size_t at = end;
   while (at > header + 1 && Trim(ini.lines[at - 1].text).empty()) --at;
   EndLine(ini.lines[at - 1], ini);
   ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at),
                    Line{std::wstring(key) + L"=" + value, ini.newline, {}, true});
-  return Save(file, ini) ? TRUE : FALSE;
+  return Edit::Changed;
+}
+
+}  // namespace
+
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
+  const ProfileEntry entry{section, key, value};
+  return WritePrivateProfileEntriesW(&entry, 1, file);
+}
+
+BOOL WritePrivateProfileEntriesW(const ProfileEntry* entries, std::size_t count, LPCWSTR file) {
+  if (!file) return FALSE;
+  IniFile ini = Load(file);
+  std::string bytes;
+  bool changed = false, refused = false;
+  for (std::size_t n = 0; n < count; ++n) {
+    IniFile next = ini;
+    const Edit edit = SetKey(next, entries[n].section, entries[n].key, entries[n].value);
+    if (edit == Edit::None) continue;
+    std::string nextBytes;
+    if (!Bytes(next, nextBytes)) {
+      refused = true;
+      continue;
+    }
+    // Read back as the next write would read the file.
+    bytes = std::move(nextBytes);
+    ini = Parse(bytes);
+    changed = true;
+  }
+  if (changed && !Store(file, bytes)) return FALSE;
+  return refused ? FALSE : TRUE;
 }

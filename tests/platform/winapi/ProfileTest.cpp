@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Profile, WritingKeepsOtherLinesAndComments) {
   TempDir t;
   t.write("dravo.ini",
@@ -141,4 +144,49 @@ TEST(Profile, CodePageFileThatWouldReadAsUtf8IsWrittenInUtf8) {
     GetPrivateProfileStringW(L"S", L"Key", L"-", buf, 32, ini.c_str());
     EXPECT_STREQ(buf, c.value ? c.value : L"-");
   }
+}
+
+// Entries written together leave the bytes the same writes one after another leave, from any file:
+// missing, with comments, in a code page that turns to UTF-8 on the way, in UTF-16, without a last
+// line end, with an entry the encoding refuses in the middle.
+TEST(Profile, EntriesWrittenTogetherGiveTheBytesOfWritesInTurn) {
+  const std::string cp936ToUtf8 = "[S]\r\nName=\xD6\xB5\r\nKey=\x9C\r\xE6\xFF\r\n";
+  struct Case {
+    const char* what;
+    const char* before;  // null: no file
+    std::string bytes;
+    std::vector<ProfileEntry> entries;
+  };
+  const std::vector<Case> cases = {
+      {"status keys into a missing file", nullptr, "",
+       {{L"Version", L"Version", L"20191230"}, {L"ModelChange", L"Flag", L"0"}, {L"ModelChange", L"MeshOk", L"1"},
+        {L"ModelChange", L"CalculateOK", L"0"}}},
+      {"comments, a key and a section deleted", "", "; status\r\n[Version]\r\nVersion=1\r\n\r\n[Old]\r\nA = 1 ; kept\r\n",
+       {{L"version", L"VERSION", L"2"}, {L"Old", L"A", nullptr}, {L"New", L"K", L"v"}, {nullptr, nullptr, nullptr},
+        {L"Old", nullptr, nullptr}, {L"New", L"Missing", nullptr}}},
+      {"code page turning to UTF-8", "", cp936ToUtf8, {{L"S", L"Key", L"值=1"}, {L"S", L"New", L"中"}}},
+      {"UTF-16LE", "", "\xFF\xFE" + Utf16Bytes("[参数]\n名称=基础", true), {{L"参数", L"Key", L"中"}, {L"参数", L"名称", L"桩"}}},
+      {"refused in the middle", "", "[\xB2\xCE\xCA\xFD]\r\nOdd=\xFF\x80\r\n",
+       {{L"S", L"A", L"1"}, {L"S", L"B", L"\U0001F600"}, {L"S", L"C", L"3"}}},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    if (c.before != nullptr) {
+      t.write("turn.ini", c.bytes);
+      t.write("together.ini", c.bytes);
+    }
+    bool allWritten = true;
+    for (const ProfileEntry& e : c.entries)
+      allWritten = WritePrivateProfileStringW(e.section, e.key, e.value, t.win(L"turn.ini").c_str()) && allWritten;
+    EXPECT_EQ(WritePrivateProfileEntriesW(c.entries.data(), c.entries.size(), t.win(L"together.ini").c_str()) != 0,
+              allWritten)
+        << c.what;
+    EXPECT_EQ(t.read("together.ini"), t.read("turn.ini")) << c.what;
+  }
+  // The status keys by hand.
+  TempDir t;
+  const ProfileEntry status[] = {{L"Version", L"Version", L"20191230"}, {L"ModelChange", L"Flag", L"0"},
+                                 {L"ModelChange", L"MeshOk", L"1"}, {L"ModelChange", L"CalculateOK", L"1"}};
+  EXPECT_TRUE(WritePrivateProfileEntriesW(status, 4, t.win(L"dravo.ini").c_str()));
+  EXPECT_EQ(t.read("dravo.ini"), "[Version]\r\nVersion=20191230\r\n[ModelChange]\r\nFlag=0\r\nMeshOk=1\r\nCalculateOK=1\r\n");
 }
