@@ -11,6 +11,7 @@
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "session/AnalysisDriverState.h"
+#include "stages/BaseModelRun.h"
 #include "stages/GenData.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
@@ -121,6 +122,7 @@ void Cmd_BaseAnalysis() {
     Refuse(L"未生成数据，无法计算");
     return;
   }
+  PreloadFeaEngine();
   // The results of the last run stay until the new ones are complete (the driver deletes them then).
   CBaseReader reader;
   reader.ReadParameters(nullptr);

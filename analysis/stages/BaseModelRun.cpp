@@ -372,6 +372,11 @@ CString EngineLoadFailureText(const FeaLoader& loader) {
   return text;
 }
 
+void PreloadFeaEngine() {
+  qelfea::SetBlasThreadDefault();  // before the engine loads the BLAS
+  PreloadLibraryW(L"qelfea64.dll");
+}
+
 void LoadFeaInterface(FeaLoader& loader, const char* engineName) {
   qelfea::SetBlasThreadDefault();  // before the engine loads the BLAS
   loader.hModule = LoadLibraryW(L"qelfea64.dll");

@@ -13,6 +13,9 @@ struct FeaLoader {
   CString error;  ///< why pEngine is null (the system's text of a failed load)
 };
 
+/// Starts loading "qelfea64.dll" on a thread of its own for the run's first engine call (which waits
+/// for it and reports a failed load as without).
+void PreloadFeaEngine();
 /// Loads "qelfea64.dll" and gets an engine of the name; pEngine stays null when any step fails.
 void LoadFeaInterface(FeaLoader& loader, const char* engineName);
 /// Closes and releases the engine, then frees the library; the loader is cleared.

@@ -11,6 +11,7 @@
 #include <cwctype>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -24,14 +25,25 @@ struct ModuleRec {
   int refs = 0;
 };
 
+// A library being loaded ahead; its handle only keeps it loaded until LoadLibraryW takes its own.
+struct Preload {
+  std::thread thread;
+  void* dl = nullptr;  // written by the thread, read after the join
+};
+
 struct Registry {
   std::mutex mu;
   std::map<std::wstring, std::unique_ptr<ModuleRec>> loaded;
+  std::map<std::wstring, std::unique_ptr<Preload>> preloads;
   std::map<std::wstring, std::map<std::string, void*>> standIns;
   std::wstring programFolder;  // Windows form; empty: the executable's folder
   ModuleRec program;
   HINSTANCE resource = nullptr;
   bool resourceSet = false;
+  ~Registry() {
+    for (auto& [key, p] : preloads)
+      if (p->thread.joinable()) p->thread.join();
+  }
 };
 
 Registry& R() {
@@ -108,14 +120,44 @@ std::string LinkName(void* dl) {
 
 }  // namespace
 
+void PreloadLibraryW(LPCWSTR fileName) {
+  if (!fileName || !*fileName) return;
+  Registry& r = R();
+  std::lock_guard<std::mutex> lk(r.mu);
+  NameParts p = Split(fileName);
+  if (r.loaded.count(p.key) || r.standIns.count(p.key) || r.preloads.count(p.key)) return;
+  auto pre = std::make_unique<Preload>();
+  Preload* raw = pre.get();
+  raw->thread = std::thread([raw, path = DiskPath(r, p)] { raw->dl = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); });
+  r.preloads[p.key] = std::move(pre);
+}
+
 HMODULE LoadLibraryW(LPCWSTR fileName) {
   if (!fileName || !*fileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
   Registry& r = R();
-  std::lock_guard<std::mutex> lk(r.mu);
   NameParts p = Split(fileName);
+  // A load ahead of the name: wait for it outside the lock, then load as always (the loader then
+  // finds the library in the process) and drop the early handle.
+  std::unique_ptr<Preload> pre;
+  {
+    std::lock_guard<std::mutex> lk(r.mu);
+    auto pi = r.preloads.find(p.key);
+    if (pi != r.preloads.end()) {
+      pre = std::move(pi->second);
+      r.preloads.erase(pi);
+    }
+  }
+  if (pre) pre->thread.join();
+  struct DropEarly {
+    Preload* p;
+    ~DropEarly() {
+      if (p && p->dl) ::dlclose(p->dl);
+    }
+  } dropEarly{pre.get()};
+  std::lock_guard<std::mutex> lk(r.mu);
   auto it = r.loaded.find(p.key);
   if (it != r.loaded.end()) {
     ++it->second->refs;

@@ -10,6 +10,11 @@
 #include <string>
 
 HMODULE LoadLibraryW(LPCWSTR fileName);
+/// Starts loading the library on a thread of its own, so that a later LoadLibraryW of the name finds
+/// it loaded; that call waits for the thread. Nothing is reported here: a library that does not load
+/// fails the later LoadLibraryW with the loader's message as it would without. No-op for a stand-in
+/// or a library already loaded or on its way.
+void PreloadLibraryW(LPCWSTR fileName);
 /// Symbol of a module by name; null when missing.
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 /// Drops one reference; the library is unloaded after the last one.

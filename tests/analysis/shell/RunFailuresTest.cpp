@@ -169,6 +169,17 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
        .mayChange = kStatusAndEngineInput, .withoutEngine = true},
+      // An engine library that names a function nowhere defined fails to load as a missing one does.
+      {.name = "engine-broken",
+       .prepare = [](const fs::path&, fs::path& program) {
+         fs::create_symlink(fs::path(VezaBinDir()) / "libwinapiProbeBroken.so", program / "libqelfea64.so");
+       },
+       .script = "BaseAnalysis\n", .message = "undefined symbol: ProbeNowhereDefined）",
+       .mayChange = kStatusAndEngineInput, .withoutEngine = true},
+      // So does a plug-in: the session counts it as a failed line.
+      {.name = "plugin-broken", .prepare = Nothing, .script = "label DRAVO_RESULT\n",
+       .message = "[plugin] winapiProbeBroken.dll not loaded: ", .options = "--plugin winapiProbeBroken.dll",
+       .tally = "veza: 0 command(s) run, 1 failed or unknown"},
       {.name = "mechanism",
        .prepare =
            [](const fs::path& p, fs::path&) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,39 @@ TEST_F(ModuleTest, RealLibraryLoadsByDllNameWithReferenceCount) {
 
   EXPECT_EQ(LoadLibraryW(L"noSuchModule.dll"), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+}
+
+// Loaded ahead, a library is the one LoadLibraryW gives, with today's reference count: one
+// FreeLibrary unloads it (its state starts afresh on the next load). A library that cannot load
+// fails LoadLibraryW with the loader's message as without the early load.
+TEST_F(ModuleTest, LibraryLoadedAheadIsTheOneLoadedLater) {
+  PreloadLibraryW(L"winapiProbe.dll");
+  PreloadLibraryW(L"WINAPIPROBE.DLL");  // on its way: no second load
+  HMODULE a = LoadLibraryW(L"winapiProbe.dll");
+  ASSERT_NE(a, nullptr) << GetLastLoadErrorText();
+  EXPECT_EQ(ProcAs<int (*)()>(GetProcAddress(a, "ProbeAnswer"))(), 4711);
+  EXPECT_EQ(ProcAs<int (*)()>(GetProcAddress(a, "ProbeCountLoads"))(), 1);
+  EXPECT_TRUE(FreeLibrary(a));
+  EXPECT_EQ(GetModuleHandleW(L"winapiProbe.dll"), nullptr);
+  HMODULE again = LoadLibraryW(L"winapiProbe.dll");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(ProcAs<int (*)()>(GetProcAddress(again, "ProbeCountLoads"))(), 1);
+  PreloadLibraryW(L"winapiProbe.dll");  // already loaded: nothing to do
+  EXPECT_TRUE(FreeLibrary(again));
+  EXPECT_EQ(GetModuleHandleW(L"winapiProbe.dll"), nullptr);
+
+  for (const wchar_t* name : {L"noSuchModule.dll", L"winapiProbeBroken.dll"}) {
+    SCOPED_TRACE(std::string(name, name + std::wcslen(name)));
+    EXPECT_EQ(LoadLibraryW(name), nullptr);
+    const std::string without = GetLastLoadErrorText();
+    EXPECT_FALSE(without.empty());
+    PreloadLibraryW(name);
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(name), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+    EXPECT_EQ(GetLastLoadErrorText(), without);
+  }
+  EXPECT_NE(GetLastLoadErrorText().find("ProbeNowhereDefined"), std::string::npos) << GetLastLoadErrorText();
 }
 
 TEST_F(ModuleTest, StandInModuleAnswersUnderItsName) {
