@@ -32,6 +32,21 @@ void LeaveRecordsAtExit(M& m) {
   m.m_aFeaPlate.RemoveAll();
 }
 
+// The same holds for the whole models, the soil's too: at the end of the process, with every file
+// closed and synced, they are left to the system. Sanitizer builds free them, so that their leak
+// checks still see the models' own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
+constexpr bool kFreeModelsAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kFreeModelsAtExit = true;
+#else
+constexpr bool kFreeModelsAtExit = false;
+#endif
+#else
+constexpr bool kFreeModelsAtExit = false;
+#endif
+
 }  // namespace
 
 void CreatePluginGlobals() {
@@ -59,6 +74,13 @@ void DestroyPluginGlobals() {
     g_pHoverMonitor->Disable();
     delete g_pHoverMonitor;
     g_pHoverMonitor = nullptr;
+  }
+  if (vezahost::ProcessEnding() && !kFreeModelsAtExit) {
+    if (g_pCurModel == g_pMainModel) g_pCurModel = nullptr;
+    g_pMainModel = nullptr;
+    g_pFsbModel = nullptr;
+    g_pSoilModel = nullptr;
+    g_pSoilData = nullptr;
   }
   if (vezahost::ProcessEnding()) {
     if (g_pMainModel != nullptr) LeaveRecordsAtExit(*g_pMainModel);
