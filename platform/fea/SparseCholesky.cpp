@@ -754,10 +754,11 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
             });
     }
     // Postorder weighted by the equations' column counts (a node's last equation counts
-    // 1 + belowEq): children lightest first, ties by position.
-    std::vector<int64_t> post;
-    post.reserve(static_cast<size_t>(m));
+    // 1 + belowEq): children lightest first, ties by position. Each subtree takes a run of the
+    // postorder: its children's runs in that order, then itself.
+    std::vector<int64_t> post(static_cast<size_t>(m));
     {
+        const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         std::vector<int64_t> childStart(static_cast<size_t>(m) + 1, 0), child;
         for (int64_t k = 0; k < m; ++k)
             if (parent[k] >= 0) ++childStart[parent[k] + 1];
@@ -769,27 +770,47 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                 if (parent[k] >= 0) child[fill[parent[k]]++] = k;   // ascending positions
         }
         auto weight = [&](int64_t k) { return std::min(1 + belowEq[k], n - 1); };
-        for (int64_t k = 0; k < m; ++k)
-            if (childStart[k + 1] - childStart[k] > 1)
-                std::stable_sort(child.begin() + childStart[k], child.begin() + childStart[k + 1],
-                                 [&](int64_t x, int64_t y) { return weight(x) < weight(y); });
-        std::vector<std::pair<int64_t, int64_t>> stack;   // node, its next child
-        for (int64_t r = 0; r < m; ++r) {
-            if (parent[r] != -1) continue;
-            stack.push_back({r, childStart[r]});
-            while (!stack.empty()) {
-                auto& [k, c] = stack.back();
-                if (c < childStart[k + 1]) {
-                    const int64_t next = child[c++];
-                    stack.push_back({next, childStart[next]});
-                } else {
-                    post.push_back(k);
-                    stack.pop_back();
+        // A stable sort of every list of children; short lists by insertion, in ranges side by side.
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
+                int64_t* b = child.data() + childStart[k];
+                const int64_t count = childStart[k + 1] - childStart[k];
+                if (count < 2) continue;
+                if (count > 32) {
+                    std::stable_sort(b, b + count, [&](int64_t x, int64_t y) { return weight(x) < weight(y); });
+                    continue;
+                }
+                for (int64_t i = 1; i < count; ++i) {
+                    const int64_t c = b[i], wc = weight(c);
+                    int64_t j = i;
+                    for (; j > 0 && wc < weight(b[j - 1]); --j) b[j] = b[j - 1];
+                    b[j] = c;
                 }
             }
+        });
+        // Subtree sizes (children before parents), then every subtree's first place from the top
+        // down (roots in turn), and every node at the end of its run.
+        std::vector<int64_t> size(static_cast<size_t>(m), 1), start(static_cast<size_t>(m));
+        for (int64_t k = 0; k < m; ++k)
+            if (parent[k] >= 0) size[parent[k]] += size[k];
+        int64_t roots = 0;
+        for (int64_t k = 0; k < m; ++k)
+            if (parent[k] < 0) {
+                start[k] = roots;
+                roots += size[k];
+            }
+        if (roots != m) return nullptr;
+        for (int64_t k = m; k-- > 0;) {
+            int64_t at = start[k];
+            for (int64_t c = childStart[k]; c < childStart[k + 1]; ++c) {
+                start[child[c]] = at;
+                at += size[child[c]];
+            }
         }
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) post[start[k] + size[k] - 1] = k;
+        });
     }
-    if (static_cast<int64_t>(post.size()) != m) return nullptr;
     // Everything in the postorder from here on.
     std::vector<int64_t> node(static_cast<size_t>(m)), par(static_cast<size_t>(m)), cnt(static_cast<size_t>(m)),
         cntEq(static_cast<size_t>(m)), w(static_cast<size_t>(m)), off(static_cast<size_t>(m) + 1, 0);

@@ -328,6 +328,18 @@ std::vector<std::pair<const char*, NodeBlocks>> NodeBlockShapes(std::mt19937& ge
         }
         out.push_back({"star", FromNodeEdges(widths, edges, gen)});
     }
+    {   // sixty nodes each tied to two hubs, every third to a third hub too: a node of the tree
+        // with sixty children of two weights
+        std::vector<int> widths(63);
+        for (int& w : widths) w = width(gen);
+        std::vector<std::pair<int, int>> edges = {{60, 61}, {61, 62}};
+        for (int v = 0; v < 60; ++v) {
+            edges.push_back({v, 60});
+            edges.push_back({v, 61});
+            if (v % 3 == 0) edges.push_back({v, 62});
+        }
+        out.push_back({"hubs", FromNodeEdges(widths, edges, gen)});
+    }
     return out;
 }
 
