@@ -651,6 +651,27 @@ bool PartsInOrder(const std::vector<std::pair<int32_t, int32_t>>& ranges, int64_
     return true;
 }
 
+/// The k of [0, count) for which keep(k) holds, ascending, and count after them: ranges side by
+/// side, each counting its own, then writing them after the ranges before it.
+template <class F>
+std::vector<int64_t> Positions(int64_t count, int parts, const F& keep)
+{
+    std::vector<int64_t> start(static_cast<size_t>(parts) + 1, 0);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        int64_t c = 0;
+        for (int64_t k = count * t / parts, end = count * (t + 1) / parts; k < end; ++k) c += keep(k) ? 1 : 0;
+        start[t + 1] = c;
+    });
+    for (int t = 0; t < parts; ++t) start[t + 1] += start[t];
+    std::vector<int64_t> out(static_cast<size_t>(start[parts]) + 1, count);
+    WorkerPool::Get().Run(parts, [&](int t) {
+        int64_t at = start[t];
+        for (int64_t k = count * t / parts, end = count * (t + 1) / parts; k < end; ++k)
+            if (keep(k)) out[at++] = k;
+    });
+    return out;
+}
+
 /// Supernodal symbolic factor of a block-full pattern in the given node order, worked on the node
 /// graph and expanded to equations: the factor the library's analysis makes of the expanded order
 /// (its weighted postorder, fundamental supernodes and relaxed amalgamation, all counted in
@@ -815,13 +836,15 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     std::vector<int64_t> node(static_cast<size_t>(m)), par(static_cast<size_t>(m)), cnt(static_cast<size_t>(m)),
         cntEq(static_cast<size_t>(m)), w(static_cast<size_t>(m)), off(static_cast<size_t>(m) + 1, 0);
     {
-        // Ranges of positions side by side (post and node are permutations), the offsets then in turn.
+        // Ranges of positions side by side (post and node are permutations), the offsets from their sums.
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         std::vector<int64_t>& newPos = link;
         WorkerPool::Get().Run(parts, [&](int t) {
             for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) newPos[post[k]] = k;
         });
+        std::vector<int64_t> rangeStart(static_cast<size_t>(parts) + 1, 0);
         WorkerPool::Get().Run(parts, [&](int t) {
+            int64_t sum = 0;
             for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
                 const int64_t o = post[k];
                 node[k] = order[o];
@@ -830,36 +853,60 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                 cntEq[k] = belowEq[o];
                 w[k] = graph.weight[node[k]];
                 pos[node[k]] = k;
+                sum += w[k];
+            }
+            rangeStart[t + 1] = sum;
+        });
+        for (int t = 0; t < parts; ++t) rangeStart[t + 1] += rangeStart[t];
+        WorkerPool::Get().Run(parts, [&](int t) {
+            int64_t at = rangeStart[t];
+            for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) {
+                at += w[k];
+                off[k + 1] = at;
             }
         });
-        for (int64_t k = 0; k < m; ++k) off[k + 1] = off[k] + w[k];
     }
     // Fundamental supernodes: a node joins the one before it when that one is its only child and
     // its column is that column less the diagonal.
-    std::vector<int64_t> nchild(static_cast<size_t>(m), 0), super;
-    for (int64_t k = 0; k < m; ++k)
-        if (par[k] >= 0) ++nchild[par[k]];
-    super.push_back(0);
-    for (int64_t k = 1; k < m; ++k)
-        if (par[k - 1] != k || cnt[k - 1] != cnt[k] + 1 || nchild[k] > 1) super.push_back(k);
-    const int64_t nf = static_cast<int64_t>(super.size());
-    super.push_back(m);
+    // Ranges of nodes side by side from here to the rows (the arrays come from the threads' passes).
+    const int spread = m < (int64_t{1} << 14) ? 1 : threads;
+    UnsetArray<int32_t> nchild;   // zeroed below
+    nchild.Reset(static_cast<size_t>(m));
+    WorkerPool::Get().Run(spread, [&](int t) {
+        std::fill_n(&nchild[static_cast<size_t>(m * t / spread)], m * (t + 1) / spread - m * t / spread, 0);
+    });
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t k = m * t / spread, end = m * (t + 1) / spread; k < end; ++k) {
+            if (par[k] < 0) continue;
+            int32_t& c = nchild[static_cast<size_t>(par[k])];
+            if (spread == 1) ++c;
+            else std::atomic_ref<int32_t>(c).fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    const std::vector<int64_t> super = Positions(m, spread, [&](int64_t k) {
+        return k == 0 || par[k - 1] != k || cnt[k - 1] != cnt[k] + 1 || nchild[static_cast<size_t>(k)] > 1;
+    });
+    const int64_t nf = static_cast<int64_t>(super.size()) - 1;
     std::vector<int64_t> superOf(static_cast<size_t>(m));
-    for (int64_t s = 0; s < nf; ++s)
-        for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t s = nf * t / spread, end = nf * (t + 1) / spread; s < end; ++s)
+            for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
+    });
     // Relaxed amalgamation, counted in equations: s merges into s + 1 (its parent) while few
     // columns or few explicit zeros result.
     std::vector<int64_t> sparent(static_cast<size_t>(nf)), merged(static_cast<size_t>(nf), -1),
         nscol(static_cast<size_t>(nf)), snz(static_cast<size_t>(nf)), zeros(static_cast<size_t>(nf), 0),
         snzNodes(static_cast<size_t>(nf)), nscolNodes(static_cast<size_t>(nf));
-    for (int64_t s = 0; s < nf; ++s) {
-        const int64_t last = super[s + 1] - 1, lead = super[s];
-        sparent[s] = par[last] < 0 ? -1 : superOf[par[last]];
-        nscol[s] = off[super[s + 1]] - off[lead];
-        snz[s] = w[lead] + cntEq[lead];
-        nscolNodes[s] = super[s + 1] - lead;
-        snzNodes[s] = 1 + cnt[lead];
-    }
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t s = nf * t / spread, end = nf * (t + 1) / spread; s < end; ++s) {
+            const int64_t last = super[s + 1] - 1, lead = super[s];
+            sparent[s] = par[last] < 0 ? -1 : superOf[par[last]];
+            nscol[s] = off[super[s + 1]] - off[lead];
+            snz[s] = w[lead] + cntEq[lead];
+            nscolNodes[s] = super[s + 1] - lead;
+            snzNodes[s] = 1 + cnt[lead];
+        }
+    });
     const double z0 = std::isnan(common->zrelax[0]) ? 0.0 : common->zrelax[0];
     const double z1 = std::isnan(common->zrelax[1]) ? 0.0 : common->zrelax[1];
     const double z2 = std::isnan(common->zrelax[2]) ? 0.0 : common->zrelax[2];
@@ -902,22 +949,29 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
             nscolNodes[s] += nscolNodes[s + 1];
         }
     }
-    std::vector<int64_t> first, rowsEq, rowsNodes;   // relaxed supernodes: first node, rows
-    for (int64_t s = 0; s < nf; ++s)
-        if (merged[s] == -1) {
-            first.push_back(super[s]);
-            rowsEq.push_back(snz[s]);
-            rowsNodes.push_back(snzNodes[s]);
+    // Relaxed supernodes: first node, rows.
+    const std::vector<int64_t> kept = Positions(nf, spread, [&](int64_t s) { return merged[s] == -1; });
+    const int64_t nsuper = static_cast<int64_t>(kept.size()) - 1;
+    std::vector<int64_t> first(static_cast<size_t>(nsuper) + 1, m), rowsEq(static_cast<size_t>(nsuper)),
+        rowsNodes(static_cast<size_t>(nsuper));
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t s = nsuper * t / spread, end = nsuper * (t + 1) / spread; s < end; ++s) {
+            first[s] = super[kept[s]];
+            rowsEq[s] = snz[kept[s]];
+            rowsNodes[s] = snzNodes[kept[s]];
         }
-    const int64_t nsuper = static_cast<int64_t>(first.size());
-    first.push_back(m);
-    for (int64_t s = 0; s < nsuper; ++s)
-        for (int64_t k = first[s]; k < first[s + 1]; ++k) superOf[k] = s;
+    });
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t s = nsuper * t / spread, end = nsuper * (t + 1) / spread; s < end; ++s)
+            for (int64_t k = first[s]; k < first[s + 1]; ++k) superOf[k] = s;
+    });
     sparent.resize(static_cast<size_t>(nsuper));
-    for (int64_t s = 0; s < nsuper; ++s) {
-        const int64_t p = par[first[s + 1] - 1];
-        sparent[s] = p < 0 ? -1 : superOf[p];
-    }
+    WorkerPool::Get().Run(spread, [&](int t) {
+        for (int64_t s = nsuper * t / spread, end = nsuper * (t + 1) / spread; s < end; ++s) {
+            const int64_t p = par[first[s + 1] - 1];
+            sparent[s] = p < 0 ? -1 : superOf[p];
+        }
+    });
     // Rows of every supernode in nodes: its own, then every later row whose subtree reaches it, in
     // ascending order. The rows go in contiguous runs of about equal walks: each run counts its rows
     // per supernode, the counts give every run its place in each supernode, and each run walks
