@@ -1,5 +1,9 @@
 #include "io/CBaseReader.h"
 
+#include <new>
+#include <system_error>
+#include <thread>
+
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
 #include "dao/zorDAODatabase.h"
@@ -10,10 +14,12 @@
 #include "session/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
+#include "model/CColumn.h"
 #include "model/CMaterial.h"
 #include "hostapi/VezaHost.h"
 #include "readers/GeologyFileCheck.h"
 #include "winapi/FileApi.h"
+#include "winapi/Threads.h"
 
 using dbrows::Rows;
 
@@ -56,7 +62,126 @@ bool OpenProjectDb(zorDAODatabase& db, bool needModel) {
   return OpenDb(db, path);
 }
 
+// The parts of ReadAll that read the model database alone, in the read's order; each ends where the
+// read goes on with the mesh database, the geological data or the progress bar.
+using ModelPart = void (*)(CBaseReader&, zorDAODatabase&);
+constexpr int kModelParts = 6;
+const ModelPart kModelPart[kModelParts] = {
+    [](CBaseReader& r, zorDAODatabase& db) {
+      r.ReadVersion(db);
+      r.ReadCalPara(db, nullptr);
+      r.MakeMaterials();
+    },
+    [](CBaseReader& r, zorDAODatabase& db) {
+      r.ReadNodes(db);
+      r.ReadGridLines(db);
+      r.ReadAxes(db);
+    },
+    [](CBaseReader& r, zorDAODatabase& db) {
+      r.ReadPierDefs(db);
+      r.ReadColumnDefs(db);
+      r.ReadColumns(db);
+      r.ReadWallDefs(db);
+      r.ReadWalls(db);
+      r.ReadFillWallDefs(db);
+      r.ReadFillWalls(db);
+      r.ReadBraceDefs(db);
+      r.ReadBraces(db);
+    },
+    [](CBaseReader& r, zorDAODatabase& db) {
+      r.ReadRafts(db);
+      r.ReadPostCastStrips(db);
+      r.ReadHaunches(db);
+      r.ReadDaisDefs(db);
+      r.ReadDais(db);
+      r.ReadBeamDefs(db);
+      r.ReadBeams(db);
+    },
+    [](CBaseReader& r, zorDAODatabase& db) {
+      r.ReadTieBeamDefs(db);
+      r.ReadTieBeams(db);
+      r.ReadStripDefs(db);
+      r.ReadStrips(db);
+      r.ReadFootingDefs(db);
+      r.ReadFootings(db);
+      r.ReadPileDefs(db);
+    },
+    [](CBaseReader& r, zorDAODatabase& db) { r.ReadLoads(db); },
+};
+
 }  // namespace
+
+// The model parts read into a model of their own; the globals they set are kept aside.
+struct CBaseReader::ReadAhead {
+  std::unique_ptr<CBaseModel> model;
+  CBaseModel *outerCur = nullptr, *outerMain = nullptr;
+  float outerVersion = 1.5f, version = 1.5f;
+  int outerBraceBase = 0, braceBase = 0;
+  bool opened = false, waited = false;
+  dbrows::HeldReports parts[kModelParts];
+  std::thread thread;
+
+  void Wait() {
+    if (waited) return;
+    if (thread.joinable()) thread.join();
+    version = g_fDbVersion;
+    braceBase = g_nColumnDefCountBeforeBraces;
+    g_pCurModel = outerCur;
+    g_pMainModel = outerMain;
+    g_fDbVersion = outerVersion;
+    g_nColumnDefCountBeforeBraces = outerBraceBase;
+    waited = true;
+  }
+};
+
+CBaseReader::CBaseReader() = default;
+
+CBaseReader::~CBaseReader() { DropReadAhead(); }
+
+void CBaseReader::StartReadAhead(const CString& modelDbPath) {
+  DropReadAhead();
+  if (ProcessThreadCount() < 2 || g_pCurModel == nullptr || g_pCurModel != g_pMainModel || !FileExists(modelDbPath))
+    return;
+  auto ahead = std::make_unique<ReadAhead>();
+  ahead->model.reset(new (std::nothrow) CBaseModel());
+  if (ahead->model == nullptr) return;
+  ahead->outerCur = g_pCurModel;
+  ahead->outerMain = g_pMainModel;
+  ahead->outerVersion = g_fDbVersion;
+  ahead->outerBraceBase = g_nColumnDefCountBeforeBraces;
+  g_pCurModel = g_pMainModel = ahead->model.get();
+  ReadAhead* a = ahead.get();
+  try {
+    ahead->thread = std::thread([a, modelDbPath] {
+      zorDAODatabase db;
+      {
+        dbrows::HeldReports opening;
+        dbrows::HoldReports hold(opening);
+        a->opened = OpenDb(db, modelDbPath) != 0;
+      }
+      if (!a->opened) return;
+      CBaseReader reader;
+      for (int k = 0; k < kModelParts; ++k) {
+        dbrows::HoldReports hold(a->parts[k]);
+        kModelPart[k](reader, db);
+      }
+      db.Close();
+    });
+  } catch (const std::system_error&) {
+    ahead->Wait();
+    return;
+  }
+  m_ahead = std::move(ahead);
+}
+
+void CBaseReader::WaitReadAhead() {
+  if (m_ahead != nullptr) m_ahead->Wait();
+}
+
+void CBaseReader::DropReadAhead() {
+  WaitReadAhead();
+  m_ahead.reset();
+}
 
 int MaterialBetonIndex(int k) {
   // CCalPara groups: 0 footings, 1 caps, 2 cap piles, 3 beams, 4 rafts, 5 piles, 6 tie beams, 7 strips.
@@ -69,6 +194,7 @@ int CBaseReader::CheckDbField(zorDAODatabase& db, CString table, CString column)
 }
 
 int CBaseReader::ReadAll() {
+  WaitReadAhead();
   CString folder;
   GetResultPath(folder);
   const CString modelPath = JoinPath(folder, kModelDb), meshPath = JoinPath(folder, kMeshDb);
@@ -76,48 +202,39 @@ int CBaseReader::ReadAll() {
   if (g_pCurModel == nullptr) return 0;
   zorDAODatabase db, meshDb;
   if (!OpenDb(db, modelPath) || !OpenDb(meshDb, meshPath)) return 0;
+  // The model parts read ahead replace the fresh model; their reports come in the read's order.
+  const bool ahead = m_ahead != nullptr && m_ahead->waited && m_ahead->opened && g_pCurModel == g_pMainModel;
+  if (ahead) {
+    DeleteMainModel();
+    g_pMainModel = g_pCurModel = m_ahead->model.release();
+    g_fDbVersion = m_ahead->version;
+    g_nColumnDefCountBeforeBraces = m_ahead->braceBase;
+  }
   dbrows::ResetFailedQueries();
+  auto part = [&](int k) {
+    if (ahead)
+      dbrows::GiveHeldReports(m_ahead->parts[k]);
+    else
+      kModelPart[k](*this, db);
+  };
   Progress(10);
-  ReadVersion(db);
-  ReadCalPara(db, nullptr);
-  MakeMaterials();
+  part(0);
   ReadGeology(db);
   Progress(15);
-  ReadNodes(db);
-  ReadGridLines(db);
-  ReadAxes(db);
+  part(1);
   ReadRegionPolygons(meshDb);
-  ReadPierDefs(db);
-  ReadColumnDefs(db);
-  ReadColumns(db);
-  ReadWallDefs(db);
-  ReadWalls(db);
-  ReadFillWallDefs(db);
-  ReadFillWalls(db);
-  ReadBraceDefs(db);
-  ReadBraces(db);
+  part(2);
   Progress(20);
-  ReadRafts(db);
-  ReadPostCastStrips(db);
-  ReadHaunches(db);
-  ReadDaisDefs(db);
-  ReadDais(db);
-  ReadBeamDefs(db);
-  ReadBeams(db);
+  part(3);
   Progress(25);
-  ReadTieBeamDefs(db);
-  ReadTieBeams(db);
-  ReadStripDefs(db);
-  ReadStrips(db);
-  ReadFootingDefs(db);
-  ReadFootings(db);
-  ReadPileDefs(db);
+  part(4);
   ReadPiles(meshDb);
   Progress(30);
   ReadMesh(meshDb);
   Progress(45);
-  ReadLoads(db);
+  part(5);
   Progress(55);
+  m_ahead.reset();
   meshDb.Close();
   db.Close();
   return PassResult();

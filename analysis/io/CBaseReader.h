@@ -1,6 +1,8 @@
 #pragma once
 // Reader of the project's model database ("Dravo_0.MDB") and mesh database ("Dravo_1.MDB") into the
 // current analysis model (g_pCurModel). Plan sizes mm, elevations m, loads kN, kN·m, kN/m.
+#include <memory>
+
 #include "classlib/CString.h"
 
 class zorDAODatabase;
@@ -17,12 +19,24 @@ extern float g_fDbVersion;
 
 class CBaseReader {
  public:
-  CBaseReader() = default;
-  virtual ~CBaseReader() = default;
+  CBaseReader();
+  CBaseReader(const CBaseReader&) = delete;
+  CBaseReader& operator=(const CBaseReader&) = delete;
+  virtual ~CBaseReader();
 
   // Passes. Each opens and closes its own databases and adds to the current model's lists.
   /// Result-folder copy of the model database and the mesh database: 0 when either is missing.
+  /// A read ahead waited for is taken over in the read's order: the same model, reports and result.
   int ReadAll();
+  /// Reads the parts of ReadAll that need only the model database from modelDbPath (the file ReadAll
+  /// will read, already as it will be) on a thread of their own, into a model of their own with their
+  /// reports held; only when the process has threads to spare. Until WaitReadAhead the caller leaves
+  /// the current model and the reader's globals alone.
+  void StartReadAhead(const CString& modelDbPath);
+  /// Waits for the read ahead; the current model and the reader's globals are again as before it.
+  void WaitReadAhead();
+  /// Drops the read ahead, waiting for it first.
+  void DropReadAhead();
   /// Plan geometry and foundation members of the project's model database (before meshing).
   int ReadPlanModel();
   /// Version, parameters, grid, column piers, columns and loads (the load database).
@@ -128,6 +142,9 @@ class CBaseReader {
   void MovePlanLoadsToColumnCentroid();
 
  private:
+  struct ReadAhead;
+  std::unique_ptr<ReadAhead> m_ahead;
+
   // The mesh readers on rows fetched beforehand.
   void ReadFeaPoints(zorDAODatabase& meshDb, dbrows::TableRows& rows);
   void ReadFeaBrims(zorDAODatabase& meshDb, dbrows::TableRows& rows);

@@ -170,13 +170,15 @@ bool CopyWhole(const CString& from, const CString& to, CString& reason) {
 
 // Meshes the model into temporary databases beside the result folder's meshes and puts them in
 // place only when the mesh is complete: a failed mesh leaves the last model and meshes as they were.
+// The mesher leaves the model database as it is: its model parts are read beside the mesh.
 bool MeshIntoResultFolder(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
-                          CString& reason) {
+                          CBaseReader& reader, CString& reason) {
   const CString model = In(result, L"Dravo_0.MDB"), raft = In(result, L"Dravo_1.MDB"), slab = In(result, L"Dravo_2.MDB");
   const CString tempModel = TempPathBeside(model.GetString()).c_str();
   const CString tempRaft = TempPathBeside(raft.GetString()).c_str();
   const CString tempSlab = TempPathBeside(slab.GetString()).c_str();
   auto dropTemps = [&] {
+    reader.DropReadAhead();
     RemoveTempFile(tempModel);
     RemoveTempFile(tempRaft);
     RemoveTempFile(tempSlab);
@@ -193,9 +195,12 @@ bool MeshIntoResultFolder(const CString& project, const CString& result, const C
       return false;
     }
   }
+  reader.StartReadAhead(tempModel);
   Print(L"网格划分（新）");
   CString meshError;
-  if (NewGrid(meshSizeMm, tempModel, tempRaft, tempSlab, g_bSuperBaseModel, g_bSuperBaseModel, &meshError) == 0) {
+  const int meshed = NewGrid(meshSizeMm, tempModel, tempRaft, tempSlab, g_bSuperBaseModel, g_bSuperBaseModel, &meshError);
+  reader.WaitReadAhead();
+  if (meshed == 0) {
     reason = L"网格划分失败：" + meshError;
     dropTemps();
     return false;
@@ -333,7 +338,7 @@ int BuildAnalysisModel() {
   CommandFunc::SetProgressBarPos(8);
   if (newMesher) {
     if (g_bMeshOk == 0) {
-      if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reason)) return Stop(reason);
+      if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reader, reason)) return Stop(reason);
     } else if (!CopyWhole(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), reason)) {
       return Stop(reason);
     }
@@ -349,6 +354,7 @@ int BuildAnalysisModel() {
   Print(L"读入基础建模数据");
   if (m == nullptr || !Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) || reader.ReadAll() != 1)
     return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
+  m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
     return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
   if (HasImpossibleMember(*m, reason)) return Stop(reason);

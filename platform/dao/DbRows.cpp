@@ -13,11 +13,20 @@ namespace dbrows {
 
 namespace {
 int g_failedQueries = 0;
+thread_local HeldReports* t_held = nullptr;
 }  // namespace
 
-int FailedQueries() { return g_failedQueries; }
+int FailedQueries() { return t_held != nullptr ? t_held->failures : g_failedQueries; }
 void ResetFailedQueries() { g_failedQueries = 0; }
-void CountFailure() { ++g_failedQueries; }
+void CountFailure() { ++(t_held != nullptr ? t_held->failures : g_failedQueries); }
+
+HoldReports::HoldReports(HeldReports& held) : m_outer(t_held) { t_held = &held; }
+HoldReports::~HoldReports() { t_held = m_outer; }
+
+void GiveHeldReports(const HeldReports& held) {
+  for (const CString& text : held.messages) Message(text);
+  (t_held != nullptr ? t_held->failures : g_failedQueries) += held.failures;
+}
 
 Rows::Rows(zorDAODatabase& db, const CString& sql, const CString& table) : m_rs(&db), m_table(table) {
   if (!db.IsOpen()) return;
@@ -28,7 +37,7 @@ Rows::Rows(zorDAODatabase& db, const CString& sql, const CString& table) : m_rs(
   const CString error = db.GetLastErrorText();
   if (m_rs.IsOpen()) m_rs.Close();  // rows up to a damaged page are not read as the whole table
   if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
-  ++g_failedQueries;
+  CountFailure();
   CString text;
   text.Format(L"模型数据库表\"%s\"读取失败: %s", m_table.GetString(), error.GetString());
   Message(text);
@@ -262,6 +271,11 @@ CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstrin
   return text;
 }
 
-void Message(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }
+void Message(const CString& text) {
+  if (t_held != nullptr)
+    t_held->messages.push_back(text);
+  else
+    CommandFunc::RefPrint(text.GetString(), 1);
+}
 
 }  // namespace dbrows

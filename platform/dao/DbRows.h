@@ -119,4 +119,24 @@ void ResetFailedQueries();
 /// Prints a line on the host's command line.
 void Message(const CString& text);
 
+/// The messages and failures of reads held back to be given later, in their order.
+struct HeldReports {
+  std::vector<CString> messages;
+  int failures = 0;
+};
+/// While it lives, Message and the failure count of the calling thread go to `held` (FailedQueries
+/// counts those held) instead of the command line and the pass.
+class HoldReports {
+ public:
+  explicit HoldReports(HeldReports& held);
+  HoldReports(const HoldReports&) = delete;
+  HoldReports& operator=(const HoldReports&) = delete;
+  ~HoldReports();
+
+ private:
+  HeldReports* m_outer;
+};
+/// Prints the held messages and counts the held failures, as if the reads were made now.
+void GiveHeldReports(const HeldReports& held);
+
 }  // namespace dbrows

@@ -8,7 +8,7 @@
 
 #include "classlib/CException.h"
 #include "common/ComFunc.h"
-#include "framework/CommandFunc.h"
+#include "dao/DbRows.h"
 #include "fea/CFeaBeam.h"
 #include "model/ElementChain.h"
 #include "members/diliang/CDijiCap.h"
@@ -84,7 +84,7 @@ void CDiliang::SetStrY(const CString& text) {
   m_aRecord.SetSize(m_aRecord.GetSize() - tail);
   CString line;
   line.Format(L"地基梁%d 加腋数据不完整，末尾%d个数值已忽略", m_nIndex + 1, static_cast<int>(tail));
-  CommandFunc::RefPrint(line, 1);
+  dbrows::Message(line);  // a report of the read
 }
 
 const CDiliangDef& CDiliang::GetCalcDef() const {

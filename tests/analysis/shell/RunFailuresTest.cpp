@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
@@ -55,6 +56,32 @@ void ProgramFolderWithoutEngine(const fs::path& to) {
     if (name == "veza") fs::copy_file(e.path(), to / name);
     else fs::create_symlink(e.path(), to / name);
   }
+}
+
+// The program folder with its own copy of the mesh templates, a column dropped from a table of the
+// raft's mesh template.
+void ProgramFolderWithMeshTemplateColumnDropped(const fs::path& to, const std::string& sql) {
+  fs::create_directories(to);
+  for (const auto& e : fs::directory_iterator(VezaBinDir())) {
+    const std::string name = e.path().filename().string();
+    if (name == "veza") fs::copy_file(e.path(), to / name);
+    else if (name == "qeljc") fs::copy(e.path(), to / name, fs::copy_options::recursive);
+    else fs::create_symlink(e.path(), to / name);
+  }
+  const std::string cmd = "sqlite3 '" + (to / "qeljc" / "ZIZAZEDU02.mdb").string() + "' '" + sql + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+// The status file saying that the model changed: data generation meshes again.
+void ModelChanged(const fs::path& p) {
+  std::string ini = ReadBytes(p / kResult / "dravo.ini");
+  const std::pair<std::string, std::string> changes[] = {{"Flag=0", "Flag=1"}, {"MeshOk=1", "MeshOk=0"}};
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = ini.find(from);
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.replace(at, from.size(), to);
+  }
+  std::ofstream(p / kResult / "dravo.ini", std::ios::binary) << ini;
 }
 
 std::string Veza(const fs::path& program, const fs::path& project, const std::string& script, int& status,
@@ -127,6 +154,8 @@ struct Case {
   const char* tally = "veza: 1 command(s) run, 1 failed or unknown";
 };
 
+const std::set<std::string> kModelAndMeshes = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
+                                               std::string(kResult) + "/Dravo_2.MDB"};
 const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
 
 bool MayChange(const std::set<std::string>& list, const std::string& file) {
@@ -219,6 +248,28 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "Dravo_1.MDB写入失败：Is a directory"},
+      // The mesh made again, then a table of the model or of the new mesh that the read refuses:
+      // the read's reports in its order, and the last results stay but for the model and mesh
+      // databases, put in place before the read.
+      {.name = "read-model-column-missing",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+             ModelChanged(p);
+           },
+       .script = "BaseGenData\n",
+       .message = "读入基础建模数据\n模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
+       .mayChange = kModelAndMeshes},
+      {.name = "read-mesh-column-missing",
+       .prepare =
+           [](const fs::path& p, fs::path& program) {
+             program = p.parent_path() / "bin";
+             ProgramFolderWithMeshTemplateColumnDropped(program, "ALTER TABLE Elem_Point DROP COLUMN pt0_z");
+             ModelChanged(p);
+           },
+       .script = "BaseGenData\n",
+       .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
+       .mayChange = kModelAndMeshes},
       {.name = "model-truncated",
        .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
        .script = "BaseGenData\nBaseAnalysis\n",
