@@ -54,9 +54,23 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   // under it.
   FILE* const target = TextModeTarget(fp);
   if (target != nullptr) std::fflush(fp);
+  // Buffers of written chunks are formatted into again: fresh pages for every chunk cost more than
+  // the formatting where many threads fault them in at once.
+  std::mutex lock;
+  std::vector<std::string> spare;
+  auto take = [&] {
+    std::lock_guard<std::mutex> hold(lock);
+    std::string s;
+    if (!spare.empty()) {
+      s = std::move(spare.back());
+      spare.pop_back();
+    }
+    return s;
+  };
   auto lineEnds = [&](std::string& out) {
     if (target == nullptr) return;
-    std::string crlf;
+    std::string crlf = take();
+    crlf.clear();
     crlf.reserve(out.size() + out.size() / 16);
     for (std::size_t at = 0; at < out.size();) {
       const std::size_t nl = out.find('\n', at);
@@ -69,26 +83,30 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
       at = nl + 1;
     }
     out.swap(crlf);
+    std::lock_guard<std::mutex> hold(lock);
+    spare.push_back(std::move(crlf));
   };
   // A thread that formats the next chunk to write writes it, and the ready ones after it; the
   // others format on meanwhile.
   std::vector<std::string> text(static_cast<std::size_t>(chunks));
   std::vector<char> ready(static_cast<std::size_t>(chunks), 0);
-  std::mutex lock;
   int next = 0;  // first chunk not written
   bool writing = false;
   RunParallel(chunks, 1, [&](int c) {
-    fill(text[static_cast<std::size_t>(c)], c);
-    lineEnds(text[static_cast<std::size_t>(c)]);
+    std::string out = take();
+    fill(out, c);
+    lineEnds(out);
     std::unique_lock<std::mutex> hold(lock);
+    text[static_cast<std::size_t>(c)] = std::move(out);
     ready[static_cast<std::size_t>(c)] = 1;
     if (writing) return;
     writing = true;
     while (next < chunks && ready[static_cast<std::size_t>(next)] != 0) {
-      std::string out = std::move(text[static_cast<std::size_t>(next)]);
+      std::string done = std::move(text[static_cast<std::size_t>(next)]);
       hold.unlock();
-      if (!out.empty()) std::fwrite(out.data(), 1, out.size(), target != nullptr ? target : fp);
+      if (!done.empty()) std::fwrite(done.data(), 1, done.size(), target != nullptr ? target : fp);
       hold.lock();
+      spare.push_back(std::move(done));
       ++next;
     }
     writing = false;
