@@ -28,6 +28,7 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "winapi/PathMap.h"
+#include "winapi/WinCrt.h"
 
 namespace engine_input_test {
 
@@ -527,5 +528,96 @@ TEST_F(EngineInput, SolidBlockWritesItsNodesSpringsAndMomentCouples) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20 × 15 grid of 1 m² plates (300 plates, more than one run of them per case) with the live load
+// 1 + i % 7 kPa on plate i, a dead load of 2 kPa on all, cases Dead, Live, WindX and PmDead, and a
+// 100 kN point load in the dead case at the grid node on node 1.
+void BuildPlateGrid(CBaseModel& m) {
+  const int nx = 20, ny = 15;
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      auto* p = new CFeaPoint();
+      p->m_nIndex = j * (nx + 1) + i;
+      p->m_pos = gePoint3d(1000.0 * i, 1000.0 * j, 0.0);
+      p->m_nFlags = 0;
+      m.m_aFeaPoint.Add(p);
+    }
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      auto* p = new CFeaPlate();
+      p->m_nIndex = j * nx + i;
+      const int a = j * (nx + 1) + i;
+      for (int c : {a, a + 1, a + nx + 2, a + nx + 1}) {
+        p->m_aNode.Add(c);
+        m.m_aFeaPoint[c]->m_aPlate.Add(p->m_nIndex);
+      }
+      p->m_dArea = 1e6;
+      p->m_dThick = 500.0;
+      p->m_dDead = 2.0;
+      p->m_dLive = 1.0 + p->m_nIndex % 7;
+      m.m_aFeaPlate.Add(p);
+    }
+  int numbers[4] = {0, 1, 2, 3}, types[4] = {101, 102, 103, 109};
+  for (int k = 0; k < 4; ++k) {
+    auto* l = new CLoad();
+    l->nNumber = k;
+    l->nType = types[k];
+    m.m_aLoad.Add(l);
+  }
+  m.AddCaseResults(numbers, types, 4);
+  tiny::AddGridNode(m, 0.0, 0.0, 0);
+  auto* p = new CPointLoad();
+  p->nNode = 0;
+  p->dN = 100.0;
+  m.m_aLoad[0]->m_aPointLoad2.Add(p);
+}
+
+}  // namespace
+
+// The case sections are formatted in pieces side by side on several threads; the file is the one
+// written case by case on one. The live section by hand: plate i puts (1 + i % 7) / 4 kN on each
+// corner, Σ = 300 + Σ (i % 7) = 300 + 42 × 21 + 15 = 1197 kN on 1200 lines.
+TEST_F(EngineInput, CaseSectionsSideBySideAreThoseWrittenInTurn) {
+  BuildPlateGrid(M());
+  const fs::path out = fs::temp_directory_path() / ("case-loads-" + std::to_string(::getpid()) + ".dat");
+  auto written = [&](const char* threads) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    FILE* fp = _wfopen(ToWindowsPath(out.string()).c_str(), L"wt");
+    EXPECT_NE(fp, nullptr);
+    CBaseWriter w;
+    w.WriteLoads(fp, 0);
+    std::fclose(fp);
+    ::unsetenv("VEZA_THREADS");
+    return tiny::ReadFile(out.string());
+  };
+  const std::string one = written("1"), eight = written("8");
+  fs::remove(out);
+  EXPECT_TRUE(one == eight);
+  const std::string text = tiny::Unix(eight);
+  size_t at = 0;
+  for (int id = 1; id <= 4; ++id) {
+    const size_t next = text.find("*USE-STLD LCID=" + std::to_string(id) + "\n", at);
+    ASSERT_NE(next, std::string::npos) << id;
+    at = next + 1;
+  }
+  const size_t live = text.find("*USE-STLD LCID=2\n"), wind = text.find("*USE-STLD LCID=3\n");
+  double sum = 0.0;
+  int rows = 0;
+  for (size_t f = text.find("F=0.0,0.0,", live); f < wind; f = text.find("F=0.0,0.0,", f + 1), ++rows)
+    sum -= std::strtod(text.c_str() + f + 10, nullptr);
+  EXPECT_EQ(rows, 1200);
+  EXPECT_NEAR(sum, 1197.0, 1e-9);
+  EXPECT_NE(text.find("*USE-STLD LCID=2\n*NODELOAD\n1 F=0.0,0.0,-0.250,0.000,0.000,0.0\n"), std::string::npos);
+  // Wind has no plate loads: its section is empty.
+  EXPECT_NE(text.find("*USE-STLD LCID=3\n*NODELOAD\n\n*FRAMELOAD\n\n*PLATELOAD\n\n*USE-STLD LCID=4\n"),
+            std::string::npos);
+  // The dead case starts with the point load, and its plate lines are those of the same selection in PmDead.
+  EXPECT_NE(text.find("*USE-STLD LCID=1\n*NODELOAD\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n1 F=0.0,0.0,-0.500,"),
+            std::string::npos);
+  const size_t dead = text.find("-100.000,0.000,0.000,0.0\n") + 25, pm = text.find("*USE-STLD LCID=4\n*NODELOAD\n") + 27;
+  EXPECT_EQ(text.substr(dead, text.find("\n*FRAMELOAD", dead) - dead), text.substr(pm, text.find("\n*FRAMELOAD", pm) - pm));
+}
 
 }  // namespace engine_input_test
