@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdio>
-#include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,9 +79,6 @@ class CBaseWriter {
   void WriteLineLoadInBand(FILE* fp, const CLineLoad& load, double x, int solid);
   void WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x);
   void WritePlateNodeLoads(FILE* fp, int type, double x, int solid);
-  /// How plate i's node loads of a case of load type `type` read; false when the case puts none on
-  /// the plates. format only reads the model.
-  bool PlateNodeLoadLines(int type, double x, int solid, std::function<void(int, std::string&)>& format);
   void WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid);
   void WriteFrameSelfLoads(FILE* fp, int type, double x);
   void WriteTieBeamEndLoads(FILE* fp, int caseNo, double x);
@@ -112,10 +107,6 @@ class CBaseWriter {
   void WriteWallFrames(FILE* fp, int solid);
   /// Node, line and plate loads of one case of the load list.
   void WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel);
-  /// A case's point and line node loads, the lines before its plates' node loads.
-  void WriteCaseNodeLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel);
-  /// A case's loads after its plates' node loads, to the end of its "*PLATELOAD" block.
-  void WriteCaseLoadsAfterPlates(FILE* fp, const CLoad& load, double x, int solid, int initModel);
 
  private:
   int m_nUserCase = 10001;  ///< next user-case name number

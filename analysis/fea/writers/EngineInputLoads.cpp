@@ -1,12 +1,7 @@
 // Keyword input of the engine: static load cases and their load sections.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <new>
 #include <string>
-#include <vector>
 
 #include "fea/CCalModel.h"
 #include "fea/CFeaPlate.h"
@@ -14,7 +9,6 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/writers/CBaseWriter.h"
-#include "fea/writers/ChunkedLines.h"
 #include "fea/writers/EngineNumber.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -26,8 +20,6 @@
 #include "model/CZivLine.h"
 #include "loads/LoadTotals.h"
 #include "loads/RegionLoads.h"
-#include "model/CBaseMap.h"
-#include "winapi/Threads.h"
 
 namespace {
 
@@ -53,42 +45,6 @@ bool EngineLineHasBeam(const CBaseModel& m, const CLineLoad& l) {
 
 // Line-load mode of the superstructure line loads: 0 all as node loads, 1 beam lines as frame loads.
 int LineLoadMode(const CCalPara& p) { return p.nLineLoadMode; }
-
-// A line load on a grid line without rim lines goes to the nodes in its band, which fills the
-// model's node index on first use.
-bool AnyLineLoadInBand(const CBaseModel& m) {
-  for (const CLoad* load : m.m_aLoad) {
-    if (load == nullptr) continue;
-    for (const CLineLoadArray* list : {&load->m_aLineLoad2, &load->m_aLineLoad3})
-      for (const CLineLoad* l : *list) {
-        if (l == nullptr || l->nLine < 0 || l->nLine >= m.m_aZivLine.GetSize()) continue;
-        const CFeaBrimList* rims =
-            m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[l->nLine]) : nullptr;
-        if (rims == nullptr || rims->GetSize() == 0) return true;
-      }
-  }
-  return false;
-}
-
-// The text that write puts into a stream, appended to out.
-void AppendWritten(std::string& out, const std::function<void(FILE*)>& write) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  FILE* mem = open_memstream(&text, &size);
-  if (mem == nullptr) throw std::bad_alloc();
-  try {
-    write(mem);
-  } catch (...) {
-    std::fclose(mem);
-    std::free(text);
-    throw;
-  }
-  std::fclose(mem);
-  out.append(text, size);
-  std::free(text);
-}
-
-constexpr int kPlatesPerPiece = 128;
 
 }  // namespace
 
@@ -173,10 +129,12 @@ void CBaseWriter::WriteQuasiPermanentCase(FILE* fp) {
   std::fputs("\n", fp);
 }
 
-void CBaseWriter::WriteCaseNodeLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel) {
+void CBaseWriter::WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel) {
   CBaseModel& m = Model();
   const int mode = initModel != 0 ? 0 : LineLoadMode(Para());
+  const int t = load.nType;
   const double y = initModel != 0 ? x : 1.0;  // factor of the loads that are not split
+  std::fputs("*NODELOAD\n", fp);
   for (const CPointLoad* p : load.m_aPointLoad2)
     if (p != nullptr) WritePointLoad(fp, *p, x, solid);
   for (const CLineLoad* l : load.m_aLineLoad2)
@@ -185,13 +143,7 @@ void CBaseWriter::WriteCaseNodeLoads(FILE* fp, const CLoad& load, double x, int 
     if (p != nullptr) WritePointLoad(fp, *p, y, solid);
   for (const CLineLoad* l : load.m_aLineLoad3)
     if (l != nullptr && l->nLine != -1 && !EngineLineHasBeam(m, *l)) WriteLineLoadNodes(fp, *l, y, solid);
-}
-
-void CBaseWriter::WriteCaseLoadsAfterPlates(FILE* fp, const CLoad& load, double x, int solid, int initModel) {
-  CBaseModel& m = Model();
-  const int mode = initModel != 0 ? 0 : LineLoadMode(Para());
-  const int t = load.nType;
-  const double y = initModel != 0 ? x : 1.0;
+  WritePlateNodeLoads(fp, t, y, solid);
   if (initModel == 0) {
     if ((Para().nCalOption & 0x40) != 0) WriteNoSoilPlateLoads(fp, t, 1.0, solid);
     WriteTieBeamEndLoads(fp, load.nNumber, 1.0);
@@ -206,51 +158,17 @@ void CBaseWriter::WriteCaseLoadsAfterPlates(FILE* fp, const CLoad& load, double 
   std::fputs("\n*PLATELOAD\n\n", fp);
 }
 
-void CBaseWriter::WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel) {
-  std::fputs("*NODELOAD\n", fp);
-  WriteCaseNodeLoads(fp, load, x, solid, initModel);
-  WritePlateNodeLoads(fp, load.nType, initModel != 0 ? x : 1.0, solid);
-  WriteCaseLoadsAfterPlates(fp, load, x, solid, initModel);
-}
-
 void CBaseWriter::WriteLoads(FILE* fp, int solid) {
   CBaseModel& m = Model();
   const double share = Para().fHJD_blp;
-  // On several threads each case's section is formatted in pieces (its point and line loads, runs of
-  // its plates, the rest) side by side, and the pieces written in turn.
-  const bool sideBySide = ProcessThreadCount() > 1 && !AnyLineLoadInBand(m);
-  std::vector<std::function<void(std::string&)>> pieces;
   for (const CLoad* load : m.m_aLoad) {
     if (load == nullptr) continue;
     const int t = load->nType;
     double x = 1.0;
     if (m_bTwoLevel != 0 && (t == 101 || t == 109 || t == 113 || t == 114)) x = 1.0 - share;
-    if (!sideBySide) {
-      std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
-      WriteCaseLoads(fp, *load, x, solid, 0);
-      continue;
-    }
-    pieces.push_back([this, load, x, solid](std::string& out) {
-      AppendWritten(out, [&](FILE* f) {
-        std::fprintf(f, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
-        std::fputs("*NODELOAD\n", f);
-        WriteCaseNodeLoads(f, *load, x, solid, 0);
-      });
-    });
-    std::function<void(int, std::string&)> plate;
-    if (PlateNodeLoadLines(t, 1.0, solid, plate)) {
-      const int plates = static_cast<int>(m.m_aFeaPlate.GetSize());
-      for (int first = 0; first < plates; first += kPlatesPerPiece)
-        pieces.push_back([plate, first, end = std::min(plates, first + kPlatesPerPiece)](std::string& out) {
-          for (int i = first; i < end; ++i) plate(i, out);
-        });
-    }
-    pieces.push_back([this, load, x, solid](std::string& out) {
-      AppendWritten(out, [&](FILE* f) { WriteCaseLoadsAfterPlates(f, *load, x, solid, 0); });
-    });
+    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
+    WriteCaseLoads(fp, *load, x, solid, 0);
   }
-  if (!pieces.empty())
-    WriteLinesInChunks(fp, static_cast<int>(pieces.size()), [&](int i, std::string& out) { pieces[i](out); }, 1);
   int next = static_cast<int>(m.m_aCaseResult.GetSize());
   if (m_bTwoLevel != 0) {
     for (int type : kPartCaseTypes) {

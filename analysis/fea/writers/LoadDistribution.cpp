@@ -430,14 +430,14 @@ int GetPlateLoadSelection(int type) {
   }
 }
 
-bool CBaseWriter::PlateNodeLoadLines(int type, double x, int solid, std::function<void(int, std::string&)>& format) {
-  const CBaseModel& m = Model();
+void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
+  CBaseModel& m = Model();
   const int bits = GetPlateLoadSelection(type);
-  if (bits == 0 || m.m_aFeaPlate.GetSize() == 0) return false;
+  if (bits == 0 || m.m_aFeaPlate.GetSize() == 0) return;
   const int bottom = (bits & 0x70) != 0 ? 1 : 0;
   const bool water = type == 111 || type == 112;
   const int sign = m_nNumberSign;
-  format = [&m, bits, bottom, water, sign, x, solid](int i, std::string& out) {
+  WriteLinesInChunks(fp, static_cast<int>(m.m_aFeaPlate.GetSize()), [&](int i, std::string& out) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
     if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*p) != nullptr))) return;
@@ -454,14 +454,7 @@ bool CBaseWriter::PlateNodeLoadLines(int type, double x, int solid, std::functio
       out += share.c_str();
       out += ",0.000,0.000,0.0\n";
     }
-  };
-  return true;
-}
-
-void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
-  std::function<void(int, std::string&)> format;
-  if (PlateNodeLoadLines(type, x, solid, format))
-    WriteLinesInChunks(fp, static_cast<int>(Model().m_aFeaPlate.GetSize()), format);
+  });
 }
 
 void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid) {

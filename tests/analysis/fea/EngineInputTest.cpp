@@ -576,10 +576,10 @@ void BuildPlateGrid(CBaseModel& m) {
 
 }  // namespace
 
-// The case sections are formatted in pieces side by side on several threads; the file is the one
-// written case by case on one. The live section by hand: plate i puts (1 + i % 7) / 4 kN on each
+// On several threads each case's plate lines are formatted side by side; the file is the one written
+// on one thread. The live section by hand: plate i puts (1 + i % 7) / 4 kN on each
 // corner, Σ = 300 + Σ (i % 7) = 300 + 42 × 21 + 15 = 1197 kN on 1200 lines.
-TEST_F(EngineInput, CaseSectionsSideBySideAreThoseWrittenInTurn) {
+TEST_F(EngineInput, CaseSectionsOnEightThreadsAreThoseWrittenOnOne) {
   BuildPlateGrid(M());
   const fs::path out = fs::temp_directory_path() / ("case-loads-" + std::to_string(::getpid()) + ".dat");
   auto written = [&](const char* threads) {
