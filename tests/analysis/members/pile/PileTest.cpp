@@ -319,6 +319,12 @@ TEST(Pile, CombinationResults) {
   ExpectInvalidArg([&] { free->MakeCombResult(7); });
   CPileResult none;
   ExpectInvalidArg([&] { free->CombResultValue(7, none); });
+  // A combination slot with no combination in it: refused, not read through.
+  m.m_aLoadComb.Add(nullptr);
+  const int empty = static_cast<int>(m.m_aLoadComb.GetSize()) - 1;
+  ExpectInvalidArg([&] { free->MakeCombResult(empty); });
+  ExpectInvalidArg([&] { free->CombResultValue(empty, none); });
+  m.m_aLoadComb.RemoveAt(empty);
   EXPECT_EQ(free->GetResult(9, kResultComb), nullptr);
   ExpectInvalidArg([&] { free->GetResult(9, kResultCase); });
 }
