@@ -36,16 +36,26 @@ void CFeaPlateResult::SumCaseResults(const CFeaPlateResultArray& results, const 
 
 // ---- results ----
 
+namespace {
+
+// Whether combination index of the main model is read from a source result (an active combination),
+// with that result in source (null when the plate has none).
+bool ReadsSourceResult(const CFeaPlate& p, int index, CFeaPlateResult*& source) {
+  if (p.m_bFsb != 0 || g_pCurModel == nullptr || !g_pCurModel->IsCombActive(index, 1)) return false;
+  const int src = g_pCurModel->GetCombSource(index, 1);
+  source = src >= 0 && src < p.m_aSrcResult.GetSize() ? p.m_aSrcResult[src] : nullptr;
+  return true;
+}
+
+}  // namespace
+
 CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const {
   if (kind == 0) {
     if (index < 0 || index >= m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
     return m_aCaseResult[index];
   }
   if (kind != 1) return nullptr;
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
-    return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
-  }
+  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, index, source)) return source;
   return index >= 0 && index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
@@ -87,10 +97,9 @@ void CFeaPlate::MakeCombResult(int index) {
 
 bool CFeaPlate::CombResultValue(int index, double& value) const {
   const CLoadComb& c = CombOf(index);
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
-    if (src < 0 || src >= m_aSrcResult.GetSize() || m_aSrcResult[src] == nullptr) return false;
-    value = m_aSrcResult[src]->dValue[0];
+  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, index, source)) {
+    if (source == nullptr) return false;
+    value = source->dValue[0];
     return true;
   }
   CFeaPlateResult r;
