@@ -16,7 +16,9 @@ void CDuji::CalcuBearingCapacity() {
   const CBaseModel& m = *g_pCurModel;
   CDijiCap& cap = *m_pDijiCap;
   if (m.m_nCodeType == 1 || m.m_nCodeType == 2) {
+    // No depth or width correction; the seismic value as for rafts and foundation beams: ACI 1.33·fak, EC2 fak.
     cap.fa = cap.fk;
+    cap.faE = m.m_nCodeType == 2 ? 1.33 * cap.fk : cap.fk;
     return;
   }
   const CDujiDef* def = GetDefPtr();

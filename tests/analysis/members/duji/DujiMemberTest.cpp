@@ -6,7 +6,9 @@
 
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CArchive.h"
+#include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
+#include "model/CCalPara.h"
 #include "model/CColumn.h"
 #include "model/CZivNode.h"
 #include "platform/classlib/TempFolder.h"
@@ -85,6 +87,31 @@ TEST(DujiMember, PlacedAtTheNodeOrRelativeToItsColumn) {
 
   h->m_nDef = 5;
   ExpectInvalidArg([&] { h->GetDefPtr(); });
+}
+
+// Bearing of a 2400 × 1800 footing, fak 180 kPa, ηb 0.3, ηd 1.6, d 1.5 m, γ = γm = 20 kN/m³:
+// GB 50007-2011 5.2.4: fa = 180 + 0.3·20·max(1.8 − 3, 0) + 1.6·20·(1.5 − 0.5) = 212, GB 50011 4.2.3
+// (fak 150 to 300) faE = 1.3·212 = 275.6; Eurocode: fa = faE = fak = 180; ACI: fa = 180, faE = 1.33·180 = 239.4.
+TEST(DujiMember, BearingCapacityByEdition) {
+  const struct {
+    int edition;
+    double fa, faE;
+  } cases[] = {{0, 212.0, 275.6}, {1, 180.0, 180.0}, {2, 180.0, 239.4}};
+  for (const auto& c : cases) {
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    m.m_nCodeType = c.edition;
+    m.m_pCalPara->istander = 0;
+    m.m_pCalPara->gama = m.m_pCalPara->gama0 = 20.0;
+    AddDef(m, 2, 2400, 1800);
+    Node(m, 0, 0);
+    CDuji* f = AddFooting(m, 0, 0, 0, 0, 0);
+    CDijiCap& cap = *f->m_pDijiCap;
+    cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 1.5;
+    f->CalcuBearingCapacity();
+    EXPECT_NEAR(cap.fa, c.fa, 1e-9) << c.edition;
+    EXPECT_NEAR(cap.faE, c.faE, 1e-9) << c.edition;
+  }
 }
 
 TEST(DujiMember, StepOutlinesShiftAlongPlanAxesByTheEccentricity) {
