@@ -559,10 +559,12 @@ void CCompressMember::CalcuSlabCompress() {
     bool inside = true;
     for (int i = 1; i <= off.n() && inside; ++i) inside = bp.PtIn(gePoint2d(off.x[i], off.y[i])) != 0;
     if (inside && w.dSizeB < 0) {
-      // Circular member wholly on the bearer: circles of d and 3d (GB, EC2) or d + 4t (ACI).
-      const double d = -w.dSizeB, q = std::numbers::pi / 4;
+      // Circular member wholly on the bearer: circles of d and 3d (GB), d + 4t (ACI 2:1 frustum), and
+      // min(3d, d + h) under EN 1992-1-1 6.7(3) (h >= b2 - b1, b2 <= 3 b1).
+      const double d = -w.dSizeB, q = std::numbers::pi / 4, t = GetBearThickness();
+      const double d2 = code == 2 ? d + 4 * t : code == 1 ? std::min(3 * d, d + t) : 3 * d;
       w.dAl = q * d * d;
-      w.dAb = code == 2 ? q * (d + 4 * GetBearThickness()) * (d + 4 * GetBearThickness()) : q * 9 * d * d;
+      w.dAb = q * d2 * d2;
       Store(w, off, w.nAbCount, w.pAbX, w.pAbY, w.pAbU, w.pAbV);
       RunCombinations(*this, true, 0);
       return;
@@ -570,6 +572,7 @@ void CCompressMember::CalcuSlabCompress() {
     if (!inside) punchgeo::CutBySlab(ab, bear);
   }
   if (!Store(w, ab, w.nAbCount, w.pAbX, w.pAbY, w.pAbU, w.pAbV)) return;
+  const bool round = w.dSizeB < 0;
   w.dSizeB = B, w.dSizeH = H;
   // Free distances of the clipped edges beyond the loaded band.
   const int n = w.nAbCount;
@@ -618,8 +621,11 @@ void CCompressMember::CalcuSlabCompress() {
       w.pAbY[i + 1] = w.dPosY + us[i] * s + vs[i] * c;
     }
   }
-  w.dAl = B * H;
-  w.dAb = Ab;
+  // A circular member cut by the bearer's edge keeps its own area; the cut limits the distribution to
+  // the ellipse inscribed in the symmetric rectangle (concentric with the circle, A2/A1 as for the square).
+  const double shape = round ? std::numbers::pi / 4 : 1.0;
+  w.dAl = shape * B * H;
+  w.dAb = shape * Ab;
   RunCombinations(*this, false, 0);
 }
 

@@ -129,6 +129,64 @@ TEST_F(LocalCompress, RoundPileUsesCirclesOfDAndThreeD) {
   EXPECT_NEAR(rs, 1.35 * 3 * 14.3 * kQuarterPi * 360000 * 0.001 / 2000, 1e-6);
 }
 
+// A round 600 mm pile at the origin carrying 2000 kN, on a raft of the given thickness whose right edge
+// lies at `right`. The loaded area is the pile's circle A1 = π/4·600² = 282743 mm² in every case; the
+// distribution area is a concentric figure.
+// Inner pile (right 10 m, uncut):
+//   EC2, h 600: EN 1992-1-1 6.7(3) b2 = min(3d, d + h) = 1200: FRdu = 282743 × 20 × 1200/600 = 11309.7 kN;
+//   EC2, h 1500: b2 = min(1800, 2100) = 1800, √(Ac1/Ac0) = 3: 16964.6 kN;
+//   ACI, t 600: A2 = π/4 (600 + 4·600)², √ 5 → 2: 0.65 × 2 × 0.85 × 30 × 282743 = 9372.9 kN.
+// Edge pile, raft edge 100 mm beyond the pile's face (right 400), the cut outline limits the extension
+// on that side to 100, the others keep their offset beyond d/2 = 300 from the 480 square's offset:
+//   GB (offset 600, half 840): W 100, Y 540 → Ab = π/4 × 800 × 1680, βl = √(800·1680/600²) = 1.9322,
+//     R = 1.35 × 1.0 × 1.9322 × 14.3 × 282743 = 10546.6 kN;
+//   EC2 (offset 300, half 540): W 100, Y 240 → Ab = π/4 × 800 × 1080, √(800·1080/600²) = 1.5492,
+//     R = 282743 × 20 × 1.5492 = 8760.5 kN;
+//   ACI (offset 1200, half 1440): W 100, Y 1140 → √(800·2880/600²) = 2.53 → 2: R = 9372.9 kN.
+struct RoundPileCase {
+  int code;
+  double thick, right, Ab, R;
+};
+class LocalCompressRoundPile : public LocalCompress, public ::testing::WithParamInterface<RoundPileCase> {};
+
+TEST_P(LocalCompressRoundPile, OwnCircleAndADistributionLimitedByEdgeAndDepth) {
+  const RoundPileCase c = GetParam();
+  Setup(c.code, c.right);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->thick = c.thick;
+  auto* def = new CPileDef();
+  def->B = 600;
+  def->means = 2;
+  m.m_aPileDef.Add(def);
+  auto* pile = new CPile();
+  pile->m_nIndex = 0;
+  pile->m_nDef = 0;
+  pile->m_pt = gePoint2d(0, 0);
+  m.m_aPile.Add(pile);
+  ASSERT_TRUE(pile->IsRound());
+  Member(kCompressPile, 0);
+  Combine();
+  pile->m_aCaseResult.RemoveAll();
+  for (double v : {2000.0, 0.0}) {
+    auto* r = new CPileResult();
+    r->dValue[0] = v;
+    pile->m_aCaseResult.Add(r);
+  }
+  const double rs = Check();
+  EXPECT_NEAR(g_CompressWorkspace.dAl, kQuarterPi * 600 * 600, 1e-6);
+  EXPECT_NEAR(g_CompressWorkspace.dAb, c.Ab, 1e-3);
+  EXPECT_NEAR(rs, c.R / 2000, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InnerAndEdge, LocalCompressRoundPile,
+    ::testing::Values(RoundPileCase{1, 600, 10000, kQuarterPi * 1200 * 1200, 11309.7},
+                      RoundPileCase{1, 1500, 10000, kQuarterPi * 1800 * 1800, 16964.6},
+                      RoundPileCase{2, 600, 10000, kQuarterPi * 3000 * 3000, 9372.9},
+                      RoundPileCase{0, 600, 400, kQuarterPi * 800 * 1680, 10546.6},
+                      RoundPileCase{1, 600, 400, kQuarterPi * 800 * 1080, 8760.5},
+                      RoundPileCase{2, 600, 400, kQuarterPi * 800 * 2880, 9372.9}));
+
 TEST_F(LocalCompress, NoLoadGivesFiftyAndTheLastCombination) {
   Setup(0);
   Member(kCompressColumn, Column(0, 0, 0));
