@@ -286,13 +286,15 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
       else if (k > 6) betaP *= 0.8;
     }
 
+    // A tip less than 0.1 m into its layer takes the end values of this layer: print them here.
+    const bool endLayer = isTip || (i == T - 1 && std::fabs(levels[T] - Z) < 0.1);
     if (book) {
       const std::string name = ReportText(SoilName(k));
       const char* nm = name.c_str();
       if (k >= 1 && k <= 3) {
         ReportPrintf(file, ownQsk ? "    土的名称%10s  qsk=%.0fkPa\n" : "    土的名称%10s  qsk=%.0fkPa(表5.3.5-1)\n", nm, qsk);
       } else if (k == 4) {
-        if (isTip)
+        if (endLayer)
           ReportPrintf(file,
                          ownQpk ? "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
                                 : "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
@@ -309,7 +311,7 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
                               : "    土的名称%10s  含水比aw=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
                        nm, x, qsk);
       } else if (k == 6) {
-        if (isTip)
+        if (endLayer)
           ReportPrintf(file,
                          ownQsk || ownQpk
                              ? "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa(表5.3.6-1)\n"
@@ -322,7 +324,7 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
                                 : "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
                          nm, x, qsk);
       } else if (IsSandOrGravel(k)) {
-        if (isTip)
+        if (endLayer)
           ReportPrintf(file,
                          ownQsk && ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa\n"
                          : ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
@@ -337,7 +339,7 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
                                 : "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)\n",
                          nm, x, qsk);
       } else if (IsRock(k)) {
-        if (isTip) {
+        if (endLayer) {
           if (ownQpk) ReportPrintf(file, "    土的名称%10s  qpk=%.0fkPa\n", nm, layer.qpk);
           else ReportPrintf(file, "    土的名称%10s  frk=%.0fkPa\n", nm, frk);
         } else {
@@ -363,7 +365,7 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     // (Table 5.4.6-1), the pile's own perimeter u elsewhere and along a straight pile.
     const double lambda = 20.0 * d > L ? (k >= 70 ? 0.5 : 0.7) : (k >= 70 ? 0.6 : 0.75);
     const double ui = a < 5.0 * d + 0.001 && D > d + 0.001 ? kPi * D : u;
-    Tuk += qsk * ui * li * psiS * lambda;
+    Tuk += qsk * ui * li * lambda;  // 5.4.6-1: Σ λi·qsik·ui·li, no side size factor
     if (book)
       ReportPrintf(file, "    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n", ui, li, lambda,
                      Tuk);

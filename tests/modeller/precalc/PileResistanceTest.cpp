@@ -103,6 +103,31 @@ TEST(PileResistance, UpliftTakesTheEnlargedBasePerimeterOnlyUnderAnEnlargedBase)
   EXPECT_NE(book.find("桩周长ui=1.88m  桩长li=8.50m"), std::string::npos) << book;
 }
 
+// JGJ 94-2008 5.4.6-1 Tuk = Σ λi·qsik·ui·li takes no side size factor ψsi: a bored 1000 pile of 15 m
+// from −1.5 (l/d = 15 < 20, the small λ of Table 5.4.6-2): clay 8.5 m, qsk 76, λ 0.7; sand 6.5 m, qsk 62.5,
+// λ 0.5: Tuk = π × 1.0 × (76 × 8.5 × 0.7 + 62.5 × 6.5 × 0.5) = 2058.76 kN (ψsi 0.956 and 0.928 would give
+// 1951.0).
+TEST(PileResistance, UpliftOfALargeBoredPileTakesNoSideSizeFactor) {
+  TestSoil s;
+  s.Resist(2, 1.0, 1.0, 15.0, -1.5);
+  EXPECT_NEAR(s.Tuk, kPi * (76 * 8.5 * 0.7 + 62.5 * 6.5 * 0.5), 1e-6);
+  EXPECT_NEAR(s.Tuk, 2058.76, 0.005);
+}
+
+// A tip on the clay/sand bound (−10 m) lies 0 m into the sand: the end values are the clay's, and its
+// line prints them. Bored, l 8.5 m (5 ≤ l < 10), clay 0.25 < IL ≤ 0.5: qpk 800-900 → 850 (Table 5.3.5-2),
+// Table 5.3.6-1 1300; Qpk = 850 × π × 0.6²/4 = 240.33 kN.
+TEST(PileResistance, TipOnALayerBoundPrintsTheEndValuesItUses) {
+  TestSoil s;
+  std::string book;
+  s.Resist(2, 0.6, 0.6, 8.5, -1.5, &book);
+  EXPECT_NEAR(s.Qpk, 850 * kPi * 0.36 / 4, 1e-6);
+  EXPECT_NE(book.find("土的名称    黏性土  液压指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=850kPa(表5.3.5-2)  "
+                      "qpk=1300kPa(表5.3.6-1)"),
+            std::string::npos)
+      << book;
+}
+
 // A large bored pile (d 800): ψp of Table 5.3.6-2 is the size factor of the end resistance.
 TEST(PileResistance, LargeBoredPileBookNamesTheEndResistanceSizeFactor) {
   TestSoil s;
