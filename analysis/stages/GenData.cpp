@@ -20,7 +20,9 @@
 #include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "session/ProjectFiles.h"
+#include "members/dais/CDais.h"
 #include "members/dais/DaisSteps.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/diliang/DiliangSteps.h"
@@ -226,8 +228,8 @@ bool HasComputableMembers(const CBaseModel& m) {
          !m.m_aTiaoji.IsEmpty() || !m.m_aDiliang.IsEmpty() || !m.m_aLaliang.IsEmpty() || m.IsHasFsb();
 }
 
-// A footing or strip footing whose definition has no positive base or height is refused by its
-// number: its bearing would read as zero pressure, satisfied.
+// A footing, strip footing, pile cap or foundation beam whose definition has no positive base or height,
+// or a pile of no length or size, is refused by its number: its checks would read as satisfied.
 bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   const bool en = QGetLanguageCode() == 1;
   for (int i = 0; i < m.m_aDuji.GetSize(); ++i) {
@@ -252,6 +254,37 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
     reason.Format(en ? L"Strip footing %d (definition %d): width %d mm, height %d mm has no area; no data generated"
                      : L"条形基础%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
                   i + 1, t->m_nDef + 1, d->b, d->h);
+    return true;
+  }
+  // Piles of no length or size: they would pass with their capacity and no settlement.
+  for (int i = 0; i < m.m_aPile.GetSize(); ++i) {
+    const CPile* p = m.m_aPile[i];
+    if (p == nullptr) continue;
+    const CPileDef* d = p->m_nDef >= 0 && p->m_nDef < m.m_aPileDef.GetSize() ? m.m_aPileDef[p->m_nDef] : nullptr;
+    const int size = d != nullptr ? d->B : 0;
+    if (p->m_dLength > 0 && size > 0) continue;
+    reason.Format(en ? L"Pile %d (definition %d): length %g m, size %d mm is not a pile; no data generated"
+                     : L"桩%d（定义%d）桩长%g m、截面%d mm 不成立，数据未生成",
+                  i + 1, p->m_nDef + 1, p->m_dLength, size);
+    return true;
+  }
+  for (int i = 0; i < m.m_aDais.GetSize(); ++i) {
+    const CDais* c = m.m_aDais[i];
+    const CDaisDef* d = c != nullptr ? c->m_pDef : nullptr;
+    if (d == nullptr || (d->GetArea() > 0 && d->m_nHeight1 > 0)) continue;
+    reason.Format(en ? L"Pile cap %d (definition %d): area %g m2, height %d mm has no area or height; no data generated"
+                     : L"承台%d（定义%d）面积%g m2、高%d mm 没有面积或高度，数据未生成",
+                  i + 1, c->m_nDef + 1, d->GetArea() * 1e-6, d->m_nHeight1);
+    return true;
+  }
+  for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
+    const CDiliang* b = m.m_aDiliang[i];
+    if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m.m_aDiliangDef.GetSize()) continue;
+    const CDiliangDef& d = b->GetDef();
+    if (d.m_nB > 0 && d.m_nH > 0) continue;
+    reason.Format(en ? L"Foundation beam %d (definition %d): width %d mm, height %d mm has no area; no data generated"
+                     : L"地基梁%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
+                  i + 1, b->m_nDef + 1, d.m_nB, d.m_nH);
     return true;
   }
   return false;

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 
 #include "common/ReportFile.h"
 #include "dao/zorDAODatabase.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcSupport.h"
 #include "precalc/CalcWorkPath.h"
@@ -335,6 +338,30 @@ bool CheckIsolatedFootings(int mode, int footingItems, int footingDefinitions, i
       f.mark = 0;
       if (f.kind > 0) list.push_back(i);
     }
+  }
+  // A footing whose definition has no positive base or height would read as satisfied: no book.
+  bool impossible = false;
+  for (std::size_t n = 0; n < list.size() && !impossible; ++n) {
+    const int i = list[n];
+    const CalFooting& f = g_CalFootings[static_cast<std::size_t>(i)];
+    if (f.kind < 1 || f.kind > g_nCalFootingDefs) continue;
+    const CalFootingDef& d = g_CalFootingDefs[static_cast<std::size_t>(f.kind - 1)];
+    for (int k = 0; k < std::clamp(d.n, 1, 5) && !impossible; ++k) {
+      if (d.s[k] > 0 && d.b[k] > 0 && d.h[k] > 0) continue;
+      wchar_t text[200];
+      std::swprintf(text, 200,
+                    QGetLanguageCode() == 1 ? L"Isolated footing %d (definition %d): step %d of %d x %d x %d mm has no area or height"
+                                            : L"独立基础%d（定义%d）第%d阶 %d×%d×%d mm 没有面积或高度",
+                    i + 1, f.kind, k + 1, d.s[k], d.b[k], d.h[k]);
+      CommandFunc::RefPrint(text);
+      impossible = true;
+    }
+  }
+  if (impossible) {
+    data.FreeCalFootings();
+    data.FreeCalTieBeams();
+    data.ReleaseCalModel(db);
+    return false;
   }
   // A project without footings has nothing to check: no book, and no failure.
   bool ok = mode == 2 && list.empty();

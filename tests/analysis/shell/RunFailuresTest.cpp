@@ -477,8 +477,8 @@ TEST(RunFailuresNothingToCompute, FreePilesAloneAreRefused) {
   EXPECT_FALSE(fs::exists(project / kResult / "dravo.result"));
 }
 
-// A stored footing or strip footing of no area is refused by its number: its bearing would read as
-// zero pressure, satisfied.
+// A stored footing, strip footing, pile cap or foundation beam of no area or height, or a pile of no
+// length, is refused by its number: its checks would read as satisfied.
 TEST(RunFailuresImpossibleMembers, FootingsOfNoAreaAreRefusedByNumber) {
   const struct {
     const char* example;
@@ -488,6 +488,9 @@ TEST(RunFailuresImpossibleMembers, FootingsOfNoAreaAreRefusedByNumber) {
       {"footings", "update DEF_DJ set s0=-2400, b0=0, h0=-400 where ID=1",
        "独立基础1（定义1）第1阶 -2400×0×-400 mm 没有面积或高度，数据未生成"},
       {"strips", "update DEF_TJ set b=-2000, h=0 where ID=1", "（定义1）宽-2000 mm、高0 mm 没有面积，数据未生成"},
+      {"pileraft", "update app_Pile set idaispilelen=0 where ID=1", "桩1（定义1）桩长0 m、截面600 mm 不成立，数据未生成"},
+      {"caps", "update dais_stepH set H=0 where ID=1", "承台1（定义1）面积2.8 m2、高0 mm 没有面积或高度，数据未生成"},
+      {"beams", "update DEF_fbeam set b=0 where ID=1", "地基梁1（定义1）宽0 mm、高1000 mm 没有面积，数据未生成"},
   };
   for (const auto& c : cases) {
     const fs::path project =

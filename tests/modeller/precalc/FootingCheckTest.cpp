@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -491,6 +492,19 @@ TEST(FootingBookCommands, AllAndPickedFootingBooks) {
   book = footing_check_test::ReadAll(folder + "/建模—单独立基础计算书.TXT");
   EXPECT_NE(book.find("                   第4号独立基础计算书\r\n"), std::string::npos) << out << book;
   EXPECT_NE(book.find("    对应节点号9,中心点坐标(12000,12000)mm,相对柱转角0.0°\r\n"), std::string::npos);
+}
+
+// A stored footing of no base (s0 −2400, b0 0) is refused by its number: no book reads it as satisfied.
+TEST(FootingBookCommands, FootingOfNoAreaIsRefusedByNumber) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/footings";
+  CopyExample("footings", folder);
+  ASSERT_EQ(std::system(("sqlite3 " + folder + "/Dravo_0.MDB \"update DEF_DJ set s0=-2400, b0=0 where ID=1\"").c_str()), 0);
+  int status = -1;
+  const std::string out = RunScript(folder, "dravo_dj_bookout_all\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("独立基础1（定义1）第1阶 -2400×0×400 mm 没有面积或高度"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(folder + "/建模—全部独立基础计算书.TXT")) << out;
 }
 
 }  // namespace footing_book_commands
