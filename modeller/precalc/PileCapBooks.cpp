@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "common/ReportFile.h"
 #include "common/ReportText.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PileCapCheck.h"
@@ -452,6 +455,21 @@ bool CheckPileCaps(int mode, const int* sizes, bool show) {
     if (picked >= 0 && picked < g_nCalCaps) caps.push_back(picked);
   } else {
     for (int i = 0; i < g_nCalCaps; ++i) caps.push_back(i);
+  }
+  // A cap of no height or on piles of no length would read as satisfied: no book.
+  for (const int i : caps) {
+    const CalCap& c = g_CalCaps[static_cast<std::size_t>(i)];
+    const CalCapDef* def = c.kind >= 1 && c.kind <= g_nCalCapDefs ? &g_CalCapDefs[static_cast<std::size_t>(c.kind - 1)] : nullptr;
+    const double length = i < static_cast<int>(g_CalCapPileLengths.size()) ? g_CalCapPileLengths[static_cast<std::size_t>(i)] : 0.0;
+    if (def == nullptr || (def->H[0] > 0 && length > 0)) continue;
+    wchar_t text[200];
+    std::swprintf(text, 200,
+                  QGetLanguageCode() == 1 ? L"Pile cap %d (definition %d): height %d mm, pile length %g m is not a pile cap"
+                                          : L"承台%d（定义%d）高%d mm、桩长%g m 不成立",
+                  i + 1, c.kind, def->H[0], length);
+    CommandFunc::RefPrint(text);
+    ReleaseCapCheckModel(data, db);
+    return false;
   }
   bool ok = false;
   if (mode == 2 || !caps.empty()) {

@@ -399,6 +399,17 @@ TEST_F(PileCapCheckExample, AllCapsBookOfTheExample) {
   EXPECT_EQ(book.find("不满足"), std::string::npos);
 }
 
+// A cap on piles of no length, or of no height, would pass with the piles' capacity: no book.
+TEST_F(PileCapCheckExample, CapOfNoHeightOrOnPilesOfNoLengthIsRefused) {
+  Execute(L"update dais_stepH set H = 0");
+  EXPECT_FALSE(CheckPileCaps(2, nullptr, false));
+  EXPECT_TRUE(Book(2).empty());
+  Execute(L"update dais_stepH set H = 1000");  // the example's 1000 mm caps again
+  Execute(L"update app_dais set idaispilelen = 0 where ID = (select min(ID) from app_dais)");
+  EXPECT_FALSE(CheckPileCaps(2, nullptr, false));
+  EXPECT_TRUE(Book(2).empty());
+}
+
 TEST_F(PileCapCheckExample, ColumnMomentAndTheMeanRuleThroughTheBooks) {
   // N = 2600 + 400 = 3000 kN and M = 200 kN·m about the cap's y axis in the standard combination.
   Execute(L"update Loads set data0 = 2600 where lFlag = 0");
