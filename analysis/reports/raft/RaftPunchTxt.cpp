@@ -82,6 +82,7 @@ struct PunchRowValues {
   int comb = -1;
   double F = 0.0, Mx = 0.0, My = 0.0, cabX = 0.0, cabY = 0.0, rs = 50.0;
   double u = 0.0, h0 = 0.0, beta0 = 0.7, a1 = 0.0, a2 = 0.0, c1 = 0.0, c2 = 0.0, Ix = 0.0, Iy = 0.0;
+  double gammaVx = 0.0, gammaVy = 0.0;  // ACI 318M-14 8.4.4.2.2, as the check took them (8.4.2.3.4)
   bool moment = true, pile = false;
   int freeSides = 0;
 };
@@ -173,8 +174,8 @@ std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& bod
                                   {"Msc,y", 8, PunchNum("%.1f", v.My)},
                                   {"Pcr", 8, PunchNum("%.0f", v.u)},
                                   {"d", 6, PunchNum("%.0f", v.h0)},
-                                  {"γvx", 6, PunchNum("%.2f", RaftPunchMomentShare(v.c1, v.c2))},
-                                  {"γvy", 6, PunchNum("%.2f", RaftPunchMomentShare(v.c2, v.c1))},
+                                  {"γvx", 6, PunchNum("%.2f", v.gammaVx)},
+                                  {"γvy", 6, PunchNum("%.2f", v.gammaVy)},
                                   {"cABx", 8, PunchNum("%.0f", v.cabX)},
                                   {"cABy", 8, PunchNum("%.0f", v.cabY)},
                                   {"Jcx", 8, PunchNum("%.4f", v.Ix * 1e-12)},
@@ -287,6 +288,7 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
+  if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) body.CalcuGammaV_ACI318(w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
     case RaftPunchStyle::kGBEn:

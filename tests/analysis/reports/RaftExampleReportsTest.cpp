@@ -262,6 +262,9 @@ TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
     ASSERT_EQ(e.size(), 15u) << PunchRowOf(en[0], column);
     EXPECT_GT(std::fabs(c[2]) + std::fabs(c[3]), 1.0) << column;  // the moments of the check
     EXPECT_EQ(c[5], 550) << column;
+    // γv = 1 − γf = 0, the values the check took, not 1 − 1/(1 + 2/3·√(b1/b2)) = 0.40.
+    EXPECT_EQ(c[6], 0.0) << column;
+    EXPECT_EQ(c[7], 0.0) << column;
     EXPECT_EQ(c[12], 20) << column;
     EXPECT_EQ(c[13], 1.00) << column;
     EXPECT_EQ(c[14], 30.0) << column;
