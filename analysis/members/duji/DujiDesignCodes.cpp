@@ -59,7 +59,8 @@ void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck,
   v[12] = fyk;
   v[13] = static_cast<float>(M);
   v[14] = 1.0f;
-  v[15] = v[16] = 0.85f;
+  // αcc of the parameters (EN 1992-1-1 3.1.6(1)), the value the footing book prints.
+  v[15] = v[16] = static_cast<float>(p != nullptr ? p->EuroConcreteCoef : 0.85);
   ec2_beam_moment(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12],
                   &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], &v[24],
                   &v[25], &v[26], nullptr, nullptr);

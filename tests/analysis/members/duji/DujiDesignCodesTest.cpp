@@ -109,6 +109,21 @@ TEST(DujiDesignEC2, OneStepFootingByHand) {
   EXPECT_LT(st.m_fShearRatio, 50.0f);
 }
 
+// EC2 step bending takes αcc of the parameters, the value the book prints: b0 1000, d 500, a 50, fck 25,
+// fyk 500, M 300 kN·m; rectangular block As = (1 − √(1 − 2μ))·b·d·fcd/fyd, μ = M/(b·d²·fcd), fcd = αcc·25/1.5:
+// αcc 1.00: 1433.6 mm²; αcc 0.85: 1444.0 mm².
+TEST(DujiDesignEC2, SectionSteelTakesTheParametersAlphaCc) {
+  for (const double acc : {1.0, 0.85}) {
+    MainModelScope s;
+    s.M().m_pCalPara->EuroConcreteCoef = acc;
+    s.M().m_pCalPara->MINGJ[0] = 0.0;
+    double As = 0, spare = 0, Rs = 0;
+    CalcuSectAs_EC2(&As, &spare, &Rs, 300, 25, 500, 1000, 500, 50);
+    const double fcd = acc * 25 / 1.5, mu = 300e6 / (1000 * 500.0 * 500 * fcd);
+    EXPECT_NEAR(As, (1 - std::sqrt(1 - 2 * mu)) * 1000 * 500 * fcd / (500 / 1.15), 0.5) << acc;
+  }
+}
+
 TEST(DujiDesignACI, OneStepFootingByHand) {
   CodeFooting t(2, 2, {{2400, 2400, 700}});
   const CDujiResult& r = t.R(0);
