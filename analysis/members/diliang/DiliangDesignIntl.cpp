@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codes/Ec2AciFormulas.h"
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -107,7 +108,7 @@ struct FlangeBend {
   double gov = 0, rhoGov = 0;
 };
 template <class Design>
-void DesignFlanges(CDiliang& beam, const Design& design) {
+void DesignFlanges(CDiliang& beam, const Design& design, double codeRatio = 0.0) {
   const CDiliangDef& def = beam.GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   double L[2];
@@ -135,6 +136,12 @@ void DesignFlanges(CDiliang& beam, const Design& design) {
       if (rhoMin > 1e-6) {
         s.m_fFlg2 = static_cast<float>(rhoMin);
         s.m_fFlg1 = static_cast<float>(def.m_nHf1 * rhoMin * 1000.0);
+      }
+      if (codeRatio > 0.0) {
+        // The clause minimum on Ag with the user's ratio a floor above it, never below the steel designed.
+        const double least = def.m_nHf1 * std::max(rhoMin, codeRatio) * 1000.0;
+        s.m_fFlg1 = static_cast<float>(std::max({least, b.gov, double(s.m_fFlg4)}));
+        s.m_fFlg2 = static_cast<float>(s.m_fFlg1 / (def.m_nHf1 * 1000.0));
       }
     }
 }
@@ -250,7 +257,7 @@ void CDiliang::DesignFlangeBending_ACI() {
     b.gov = b.o.gov;
     b.rhoGov = b.o.rhoGov;
     return b;
-  });
+  }, SlabMinRatio_ACI318(fy));  // ACI 318M-14 13.3.2.1 → 7.6.1.1: a one-way shallow-foundation cantilever
 }
 void CDiliang::CheckFlangeShear_ACI() {
   const CCalPara& p = CurCalPara();
