@@ -60,13 +60,19 @@ BendOut AciBending(const Section& s, float a, float fc, float fy, float M) {
   return {x.Out(25), x.Out(21), x.Out(23), x.Out(24), x.Out(20), x.Out(22), x.Out(17)};
 }
 
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float DiliangAlphaCc() {
+  const double v = CurCalPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 BendOut Ec2Bending(const Section& s, float a, float fck, float fyk, float M) {
   RkArgs x;
   x.I(1, 0);
   x.F(2, 1.0f);
   x.F(4, s.b), x.F(5, s.h), x.F(6, s.topB), x.F(7, s.topT), x.F(8, s.botB), x.F(9, s.botT);
   x.F(10, a), x.F(11, a), x.F(12, fck), x.F(13, fyk), x.F(14, M);
-  x.F(15, 1.0f), x.F(16, 0.85f), x.F(17, 0.85f);
+  x.F(15, 1.0f), x.F(16, DiliangAlphaCc()), x.F(17, 0.85f);
   void* p[30];
   for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
   p[28] = nullptr;
@@ -345,7 +351,7 @@ void CDiliang::DesignShear_EC2() {
       x.F(2, 1.0f);
       x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
       x.F(8, fck), x.F(9, fyw), x.F(10, fyk), x.F(11, static_cast<float>(v)), x.F(12, static_cast<float>(t));
-      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, 0.85f), x.F(19, 0.85f);
+      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, DiliangAlphaCc()), x.F(19, 0.85f);
       x.I(20, kind);
       void* q[33];
       for (int n = 1; n <= 32; ++n) q[n] = x.P(n);

@@ -62,6 +62,12 @@ struct Inputs {
   int eqk = 5;
 };
 
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float LaliangAlphaCc() {
+  const double v = CurCalPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 Inputs GetInputs(const CLaliang& t) {
   const CCalPara& p = CurCalPara();
   const CLaliangDef& d = t.GetDef();
@@ -240,7 +246,7 @@ void CLaliang::DesignBending(int top, int edition) {
         m = mu;
       } else {
         eu.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, in.a).F(8, in.grade).F(9, in.fyk).F(10, m).F(11, 1.0);
-        eu.F(12, nmax).F(13, 0.85).F(14, 0.85);
+        eu.F(12, nmax).F(13, LaliangAlphaCc()).F(14, 0.85);
         auto* q = const_cast<void**>(eu.P());
         ec2_beam_tension_moment(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13],
                                 q[14], q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24]);
@@ -351,7 +357,7 @@ void CLaliang::DesignShearTorsionEU() {
     CLaliangSect& sect = *m_pSect[s];
     Call<32> k;
     k.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, sect.m_fSs).F(8, in.grade).F(9, in.fyvk).F(10, in.fyk);
-    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, 0.85).F(19, 0.85).Null(31).Null(32);
+    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, LaliangAlphaCc()).F(19, 0.85).Null(31).Null(32);
     auto* q = const_cast<void**>(k.P());
     ec2_shear_torsion(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14],
                       q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28],
