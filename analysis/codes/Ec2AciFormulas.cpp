@@ -105,6 +105,17 @@ double CalcuBearing_ACI318(double A1, double A1Root, double A2, double fc, doubl
   return phi * 0.85 * fc * A1 * std::min(std::sqrt(std::max(A2, 0.0) / A1Root), 2.0) * 0.001;
 }
 
+double MinRatio_EC2(double fck, double fyk) {
+  if (fyk <= 0) return 0.0013;
+  return std::max(0.26 * 0.30 * std::pow(std::max(fck, 0.0), 2.0 / 3.0) / fyk, 0.0013);
+}
+
+double RectSteel_ACI318(double M, double fc, double fy, double b, double d) {
+  if (fc <= 0 || fy <= 0 || b <= 0 || d <= 0) return 999999;
+  const double D = d * d - M * 1e6 / (0.3825 * fc * b);
+  return D < 0 ? 999999 : (d - std::sqrt(D)) * 0.85 * fc * b / fy;
+}
+
 double SlabMinRatio_ACI318(double fy) { return fy < 420 ? 0.002 : std::max(0.0014, 0.0018 * 420 / fy); }
 
 double CalcuCapVc_ACI318(double bw, double d, double fc, double a, double Mu, double Vu) {

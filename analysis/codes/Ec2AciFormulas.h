@@ -19,6 +19,12 @@ void CalcuVRds_EC2(double bw, double d, double fck, double fyk, double Asw, doub
 /// Strut angle θ (degrees) of CalcuVRds_EC2; 45° for links beyond the crushing capacity.
 double CalcuStrutAngle_EC2(double bw, double unused, double fck, double fyk, double Asw, double s, double alphaCC);
 
+/// Minimum ratio of tension steel on b·d (EN 1992-1-1 9.2.1.1(1), 9.3.1.1(1)): max(0.26·fctm/fyk, 0.0013),
+/// fctm = 0.30·fck^(2/3) (Table 3.1, up to C50/60); 0.0013 without fyk.
+double MinRatio_EC2(double fck, double fyk);
+/// Tension steel (mm²) of a rectangular section b × d under M (kN·m) by ACI 318M-14 22.2 with φ 0.9:
+/// (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy; 999999 when the section cannot carry M or a size is 0.
+double RectSteel_ACI318(double M, double fc, double fy, double b, double d);
 /// Minimum ratio of slab reinforcement on the gross section (ACI 318M-14 8.6.1.1, Table 24.4.3.2):
 /// 0.0020 for fy < 420 MPa, else 0.0018·420/fy and not below 0.0014.
 double SlabMinRatio_ACI318(double fy);

@@ -380,13 +380,17 @@ void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect*
     GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
     const double md = m * Gamma0();
     const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()), md, book);
+    // EN 1992-1-1 9.3.1.1(1) → 9.2.1.1(1): max(0.26·fctm/fyk, 0.0013)·b·d; the user's ratio on b·h stays a
+    // floor above it.
+    const double codeMin = MinRatio_EC2(GetConcreteGrade(), CharacteristicFy(GetRebarGrade())) * kWidth * (s.h - s.as);
+    const double floor = std::max(kWidth * rho * s.h, codeMin);
     if (sect == nullptr) {
       if (o.area + kTie > m_dShow[0]) m_dShow[0] = m_dShow[1] = o.area;
       if (withMin == 1) {
         if (rho < kTie) {
           if (o.minArea > m_dShow[0]) m_dShow[0] = o.minRatio * kWidth * s.h;
-        } else if (kWidth * rho * s.h > m_dShow[0]) {
-          m_dShow[0] = kWidth * rho * s.h;
+        } else if (floor > m_dShow[0]) {
+          m_dShow[0] = floor;
         }
       }
     } else {
@@ -410,8 +414,8 @@ void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect*
         out25 = static_cast<float>(o.out25);
       }
       if (rho > kTie) {
-        rsMin = static_cast<float>(rho);
-        asMin = static_cast<float>(rho * s.h * 1000.0);
+        asMin = static_cast<float>(floor);
+        rsMin = static_cast<float>(floor / (s.h * 1000.0));
       }
     }
   }

@@ -149,16 +149,19 @@ void LoadZhuHeTableEU::Generate() {
     winds(1, {1, 1, 1, 1}, f[5], 1, kXYxy);
     winds(1, {1, 1, f[3], 1}, 1, 1, kXYxy);
     quakes(1, {1, 1, f[7], 1}, 1, 1, kXYxy);
-    if (f610ab) row(2, {1, f[0], f[3], f[2]});
+    if (f610ab && !plan) row(2, {1, f[0], f[3], f[2]});
+    // EN 1990 Table A1.2(B): each basic row also with the permanent action favourable, γG,inf = 1.0.
     row(2, {1, f[1], 1, f[2]});
+    row(2, {1, 1, 1, f[2]});
     winds(2, {1, f[1]}, 1, f[2], kXYxy);
+    winds(2, {1, 1}, 1, f[2], kXYxy);
     winds(2, {1, f[1], 1, f[2]}, f[5], f[2], kXYxy);
     winds(2, {1, f[1], f[3], f[2]}, 1, f[2], kXYxy);
-    quakes(2, {1, f[1], f[7], f[1]}, 1, 1, kXYxy);
-    if (plan && f610ab) {
-      // The plan rows list the 6.10a row last.
-      std::swap(m_rows[static_cast<std::size_t>(m_count - 2)], m_rows[static_cast<std::size_t>(m_count - 1)]);
-    }
+    winds(2, {1, 1, 1, f[2]}, f[5], f[2], kXYxy);
+    winds(2, {1, 1, f[3], f[2]}, 1, f[2], kXYxy);
+    // EN 1990 6.4.3.4 (6.12b): G + ψ2·Q + AEd.
+    quakes(2, {1, 1, f[7], 1}, 1, 1, kXYxy);
+    if (plan && f610ab) row(2, {1, f[0], f[3], f[2]});  // the plan rows list the 6.10a row last
   }
   ApplyLowestWater();
 }

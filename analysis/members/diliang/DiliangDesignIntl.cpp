@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codes/Ec2AciFormulas.h"
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -59,13 +60,19 @@ BendOut AciBending(const Section& s, float a, float fc, float fy, float M) {
   return {x.Out(25), x.Out(21), x.Out(23), x.Out(24), x.Out(20), x.Out(22), x.Out(17)};
 }
 
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float DiliangAlphaCc() {
+  const double v = CurCalPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 BendOut Ec2Bending(const Section& s, float a, float fck, float fyk, float M) {
   RkArgs x;
   x.I(1, 0);
   x.F(2, 1.0f);
   x.F(4, s.b), x.F(5, s.h), x.F(6, s.topB), x.F(7, s.topT), x.F(8, s.botB), x.F(9, s.botT);
   x.F(10, a), x.F(11, a), x.F(12, fck), x.F(13, fyk), x.F(14, M);
-  x.F(15, 1.0f), x.F(16, 0.85f), x.F(17, 0.85f);
+  x.F(15, 1.0f), x.F(16, DiliangAlphaCc()), x.F(17, 0.85f);
   void* p[30];
   for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
   p[28] = nullptr;
@@ -107,7 +114,7 @@ struct FlangeBend {
   double gov = 0, rhoGov = 0;
 };
 template <class Design>
-void DesignFlanges(CDiliang& beam, const Design& design) {
+void DesignFlanges(CDiliang& beam, const Design& design, double codeRatio = 0.0) {
   const CDiliangDef& def = beam.GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   double L[2];
@@ -135,6 +142,12 @@ void DesignFlanges(CDiliang& beam, const Design& design) {
       if (rhoMin > 1e-6) {
         s.m_fFlg2 = static_cast<float>(rhoMin);
         s.m_fFlg1 = static_cast<float>(def.m_nHf1 * rhoMin * 1000.0);
+      }
+      if (codeRatio > 0.0) {
+        // The clause minimum on Ag with the user's ratio a floor above it, never below the steel designed.
+        const double least = def.m_nHf1 * std::max(rhoMin, codeRatio) * 1000.0;
+        s.m_fFlg1 = static_cast<float>(std::max({least, b.gov, double(s.m_fFlg4)}));
+        s.m_fFlg2 = static_cast<float>(s.m_fFlg1 / (def.m_nHf1 * 1000.0));
       }
     }
 }
@@ -250,7 +263,7 @@ void CDiliang::DesignFlangeBending_ACI() {
     b.gov = b.o.gov;
     b.rhoGov = b.o.rhoGov;
     return b;
-  });
+  }, SlabMinRatio_ACI318(fy));  // ACI 318M-14 13.3.2.1 → 7.6.1.1: a one-way shallow-foundation cantilever
 }
 void CDiliang::CheckFlangeShear_ACI() {
   const CCalPara& p = CurCalPara();
@@ -338,7 +351,7 @@ void CDiliang::DesignShear_EC2() {
       x.F(2, 1.0f);
       x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
       x.F(8, fck), x.F(9, fyw), x.F(10, fyk), x.F(11, static_cast<float>(v)), x.F(12, static_cast<float>(t));
-      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, 0.85f), x.F(19, 0.85f);
+      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, DiliangAlphaCc()), x.F(19, 0.85f);
       x.I(20, kind);
       void* q[33];
       for (int n = 1; n <= 32; ++n) q[n] = x.P(n);

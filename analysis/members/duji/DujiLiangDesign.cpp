@@ -109,6 +109,16 @@ DujiLiangBendOut DujiLiangCallAci(const DujiLiangFrame& f, float fyk, float md) 
   return {x.Out(23), x.Out(24), x.Out(20), x.Out(25), x.Out(21), 0};
 }
 
+namespace {
+
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float DujiLiangAlphaCc() {
+  const double v = CurCalPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
+}  // namespace
+
 DujiLiangBendOut DujiLiangCallEc2(const DujiLiangFrame& f, float fyk, float md) {
   RkArgs x;
   x.F(2, 1.0f);
@@ -120,7 +130,7 @@ DujiLiangBendOut DujiLiangCallEc2(const DujiLiangFrame& f, float fyk, float md) 
   x.F(13, fyk);
   x.F(14, md);
   x.F(15, 1.0f);
-  x.F(16, 0.85f);
+  x.F(16, DujiLiangAlphaCc());
   x.F(17, 0.85f);
   void* p[30];
   for (int i = 1; i <= 27; ++i) p[i] = x.P(i);
@@ -459,7 +469,7 @@ void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCal
       x.F(11, vd);
       x.F(15, 45.0f);
       x.F(16, 1.0f);
-      x.F(18, 0.85f);
+      x.F(18, DujiLiangAlphaCc());
       x.F(19, 0.85f);
       void* p[33];
       for (int k = 1; k <= 30; ++k) p[k] = x.P(k);

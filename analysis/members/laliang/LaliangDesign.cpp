@@ -62,6 +62,12 @@ struct Inputs {
   int eqk = 5;
 };
 
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float LaliangAlphaCc() {
+  const double v = CurCalPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 Inputs GetInputs(const CLaliang& t) {
   const CCalPara& p = CurCalPara();
   const CLaliangDef& d = t.GetDef();
@@ -205,7 +211,7 @@ void CLaliang::DesignBending(int top, int edition) {
       const Face f = FaceOf(*m_pSect[s], top);
       double m = r->m_dM[s];
       if (top != 0 ? m > 0.0 : m < 0.0) m = 0.0;
-      double as = 0, rho = 0, minOut = 0;
+      double as = 0, rho = 0, minOut = 0, usTension = 0;
       if (edition == kGB) {
         gb.F(1, in.b).F(2, in.h).F(3, in.a).F(4, in.a).F(5, in.L).F(6, in.grade).F(7, in.fy).F(8, in.fy);
         gb.I(16, 5).I(17, 0).I(18, 1).F(19, g * m).F(20, g * nmax).F(21, 0).F(22, 0).I(23, 1).Null(43).Null(44);
@@ -218,16 +224,29 @@ void CLaliang::DesignBending(int top, int edition) {
         as = gb.Out(38), rho = gb.Out(40), minOut = gb.Out(42);
       } else if (edition == kUS) {
         const double mu = top != 0 ? std::min(m, -1e-6) : std::max(m, 1e-6);
-        us.F(1, 0).I(2, 1).F(5, in.b).F(6, in.h).F(11, in.a).F(12, in.a).F(13, in.grade).F(14, in.fyk).F(15, mu);
-        us.Null(27).Null(28);
+        // ACI 318M-14 22.4 with the axial tension Nu: beyond the bars (e > h/2 − a) the block takes the moment
+        // about the tension steel, |Mu| − Nu·(h/2 − a), and the steel adds Nu/φ; within them both layers are
+        // in tension, As = Nu/φ·(e + h/2 − a)/(fy·(h − 2a)). φ 0.9, tension-controlled.
+        const double nu = std::max(nmax, 0.0), arm = in.h / 2.0 - in.a;
+        const double e = nu > 0.0 ? std::fabs(mu) * 1000.0 / nu : 0.0;
+        const bool within = nu > 0.0 && e <= arm;
+        const double ms = within ? 1e-6 : std::max(std::fabs(mu) - nu * arm / 1000.0, 1e-6);
+        us.F(1, 0).I(2, 1).F(5, in.b).F(6, in.h).F(11, in.a).F(12, in.a).F(13, in.grade).F(14, in.fyk);
+        us.F(15, mu < 0.0 ? -ms : ms).Null(27).Null(28);
         auto* q = const_cast<void**>(us.P());
         ACI14_beam_moment(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14],
                           q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27]);
-        as = us.Out(25), rho = us.Out(21), minOut = us.Out(22);
+        usTension = us.Out(23);
+        if (nu > 0.0 && in.fyk > 0.0)
+          usTension = within ? nu * 1e3 / 0.9 * (e + arm) / (in.fyk * (in.h - 2.0 * in.a))
+                             : usTension + nu * 1e3 / (0.9 * in.fyk);
+        as = std::max(usTension, us.Out(25));
+        rho = in.h0 > 0.0f ? as / (in.b * in.h0) : us.Out(21);
+        minOut = us.Out(22);
         m = mu;
       } else {
         eu.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, in.a).F(8, in.grade).F(9, in.fyk).F(10, m).F(11, 1.0);
-        eu.F(12, nmax).F(13, 0.85).F(14, 0.85);
+        eu.F(12, nmax).F(13, LaliangAlphaCc()).F(14, 0.85);
         auto* q = const_cast<void**>(eu.P());
         ec2_beam_tension_moment(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13],
                                 q[14], q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24]);
@@ -243,8 +262,8 @@ void CLaliang::DesignBending(int top, int edition) {
         if (gov + 1e-6 > *f.gov)
           Govern(f, gov, std::max({gb.Out(34), gb.Out(35), gb.Out(39)}), gb.Out(36), c, g * nmax, g * m);
       } else if (edition == kUS) {
-        if (AciGoverns(us.Out(23), *f.gov, m, RecordedValue(*f.map, 2)))
-          Govern(f, us.Out(23), us.Out(24), us.Out(20), c, nmax, m);
+        if (AciGoverns(usTension, *f.gov, m, RecordedValue(*f.map, 2)))
+          Govern(f, usTension, us.Out(24), in.h0 > 0.0f ? usTension / (in.b * in.h0) : us.Out(20), c, nmax, m);
       } else if (eu.Out(21) + 1e-6 > *f.gov) {
         Govern(f, eu.Out(21), std::max(eu.Out(22), eu.Out(25)), eu.Out(18), c, nmax, m);
       }
@@ -338,7 +357,7 @@ void CLaliang::DesignShearTorsionEU() {
     CLaliangSect& sect = *m_pSect[s];
     Call<32> k;
     k.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, sect.m_fSs).F(8, in.grade).F(9, in.fyvk).F(10, in.fyk);
-    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, 0.85).F(19, 0.85).Null(31).Null(32);
+    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, LaliangAlphaCc()).F(19, 0.85).Null(31).Null(32);
     auto* q = const_cast<void**>(k.P());
     ec2_shear_torsion(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14],
                       q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28],

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
@@ -29,6 +30,35 @@ const CCalPara& DesignPara() {
 }
 
 double StripH0(const CTiaojiDef& d) { return d.h - (DesignPara().nBHC[CCalPara::kTJ] + 10.0); }
+
+float StripFyk() {
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(DesignPara().nSteelLevel[CCalPara::kTJ], &fyk, &fykc);
+  return fyk;
+}
+
+// Steel per metre for the moment m (kN·m/m) at depth d under EN 1992-1-1 6.1 or ACI 318M-14 22.2 (φ 0.9),
+// by the isolated footings' section routines.
+double StripSteelIntl(int edition, double m, double d) {
+  const CCalPara& p = DesignPara();
+  const float grade = static_cast<float>(p.nBetonLevel[CCalPara::kTJ]), fyk = StripFyk();
+  if (edition != 1) return RectSteel_ACI318(m, grade, fyk, 1000.0, d);
+  // The member library's rectangular section b 1000 × (d + a), as the isolated footings call it.
+  float v[27] = {};
+  v[1] = 1.0f;
+  v[3] = 1000.0f;
+  v[4] = static_cast<float>(d + p.nBHC[CCalPara::kTJ] + 10.0);
+  v[9] = v[10] = static_cast<float>(p.nBHC[CCalPara::kTJ] + 10.0);
+  v[11] = grade;
+  v[12] = fyk;
+  v[13] = static_cast<float>(m);
+  v[14] = 1.0f;
+  v[15] = v[16] = p.EuroConcreteCoef > 0 ? static_cast<float>(p.EuroConcreteCoef) : 1.0f;  // αcc
+  ec2_beam_moment(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12],
+                  &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], &v[24],
+                  &v[25], &v[26], nullptr, nullptr);
+  return v[23];
+}
 
 bool InList(const CArray<int, int>& list, int v) {
   for (int x : list)
@@ -69,6 +99,25 @@ double AreaInCutPolygon(const TiaojiCell& c, const TiaojiSection& s, double& gy)
 }
 
 }  // namespace
+
+int TiaojiEdition() {
+  const CBaseModel* m = g_pCurModel;
+  return m != nullptr && (m->m_nCodeType == 1 || m->m_nCodeType == 2) ? m->m_nCodeType : 0;
+}
+
+double TiaojiMinSteel(const CTiaoji& t, int* source) {
+  const CTiaojiDef& d = *t.GetDefPtr();
+  const CCalPara& p = DesignPara();
+  const double area = d.h * 1000.0, user = area * static_cast<float>(p.MINGJ[CCalPara::kTJ]);
+  double code = 0.0;
+  switch (TiaojiEdition()) {
+    case 1: code = MinRatio_EC2(p.nBetonLevel[CCalPara::kTJ], StripFyk()) * 1000.0 * StripH0(d); break;
+    case 2: code = SlabMinRatio_ACI318(StripFyk()) * area; break;
+    default: break;
+  }
+  if (source != nullptr) *source = code > user ? 1 : 0;
+  return std::max(code, user);
+}
 
 double TiaojiBetaHs(double h0) {
   if (h0 < 800.0) return 1.0;
@@ -179,7 +228,17 @@ int CTiaoji::MakeMomentSections(TiaojiSection* secs) const {
   return kind == 2 || kind == 3 ? MakeStripSections(*this, secs) : 0;
 }
 
-int CTiaoji::MakeShearSections(TiaojiSection* secs) const { return MakeStripSections(*this, secs); }
+int CTiaoji::MakeShearSections(TiaojiSection* secs) const {
+  const int n = MakeStripSections(*this, secs);
+  if (TiaojiEdition() == 0) return n;
+  // EN 1992-1-1 6.2.1(8), ACI 318M-14 7.4.3.2: the shear section lies at d from the wall face.
+  for (int i = 0; i < n; ++i) {
+    TiaojiSection& s = secs[i];
+    const double edge = s.xy[5], shift = s.side == 0 ? -s.h0 : s.h0;
+    for (int k : {1, 3}) s.xy[k] = s.side == 0 ? std::max(s.xy[k] + shift, edge) : std::min(s.xy[k] + shift, edge);
+  }
+  return n;
+}
 
 void CTiaoji::CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
@@ -197,13 +256,14 @@ void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, int count, const T
     gamma = 1.3333333333;  // GB 50010-2010 11.1.6: γRE 0.75
   else if (IsBasicRenfang(comb))
     gamma = RenfangSteelFactor(grade);
-  const double g = StripImportance(comb, *r);
+  const int edition = TiaojiEdition();
+  const double g = edition == 0 ? StripImportance(comb, *r) : 1.0;
   const double fy = GetRebarDesignFy(grade);
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
     const double m = SumCellMoment(cells, count, s) * g;
     const double den = fy * 0.9 * s.h0 * 1000.0 * gamma;
-    const double as = den > 0 ? m * 1e9 / den : 0.0;
+    const double as = edition != 0 ? StripSteelIntl(edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
     if (as + 1e-6 > r->m_fAs) {
       r->m_fAs = static_cast<float>(as);
       r->m_fM = static_cast<float>(m);
@@ -231,11 +291,29 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, const Tia
     gamma = grade >= 60 ? 1.12 : 1.2;
   float fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;
   concrete_strength(&grade, &fc, &ft, &fck, &ftk, &ec);
-  const double g = StripImportance(comb, *r);
+  const int edition = TiaojiEdition();
+  const double g = edition == 0 ? StripImportance(comb, *r) : 1.0;
+  const int kind = GetDefPtr()->m_nKind;
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
     const double v = SumCellForce(cells, count, s) * g;
-    const double res = TiaojiBetaHs(s.h0) * 0.7 * ft * s.a0 * 0.001 * gamma;
+    double res = TiaojiBetaHs(s.h0) * 0.7 * ft * s.a0 * 0.001 * gamma;
+    if (edition == 1) {
+      // EN 1992-1-1 6.2.2(1): ρl of the steel this combination needs at the face, at least the 9.2.1.1
+      // minimum; none in a footing without steel.
+      double rho = 0.0;
+      if (kind == 2 || kind == 3) {
+        TiaojiSection face = s;
+        GetDefPtr()->GetCutPolygon(s.side, GetWallThick(), face.xy);
+        const double need = StripSteelIntl(1, SumCellMoment(cells, count, face), s.h0) / (1000.0 * s.h0);
+        rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk())), 0.02);
+      }
+      double vRdc = 0.0, vMin = 0.0;
+      CalcuVRdc_EC2(s.h0, 2.0 * s.h0, grade, rho, &vRdc, &vMin);
+      res = std::max(vRdc, vMin) * s.a0 * 0.001;
+    } else if (edition == 2) {
+      res = 0.75 * 0.17 * std::sqrt(double(grade)) * s.a0 * 0.001;  // ACI 318M-14 22.5.5.1, φ 0.75
+    }
     const double t = std::fabs(v) > 1e-6 ? std::min(res / v, 50.0) : 50.0;
     if (t - 1e-6 < r->m_fShearRatio) {
       r->m_fShearRatio = static_cast<float>(t);
@@ -266,6 +344,13 @@ void CTiaoji::CalcuAsAdopt() {
   const int w = s.GetWorstSecM();
   const float as = w >= 0 ? s.m_secM[w].m_fAs : 0.0f;
   if (s.m_fArea <= 0) return;
+  if (TiaojiEdition() != 0) {
+    // EN 1992-1-1 9.2.1.1 on b·d, ACI 318M-14 7.6.1.1 on Ag; the user's ratio stays a floor above them.
+    const float least = static_cast<float>(TiaojiMinSteel(*this, nullptr));
+    s.m_fAsAdopt = std::max(as, least);
+    s.m_fRs = s.m_fAsAdopt / s.m_fArea;
+    return;
+  }
   if (rho > as / s.m_fArea) {
     s.m_fAsAdopt = s.m_fArea * rho;
     s.m_fRs = rho;

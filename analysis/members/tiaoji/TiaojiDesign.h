@@ -1,6 +1,7 @@
 #pragma once
 // Rigid-base design of strip footings on a piece one metre long (GB 50007-2011 8.2).
 
+class CTiaoji;
 class CTiaojiResult;
 
 /// Base cell of the one-metre piece: x along the footing, y across it (mm), area mm², pressure kPa,
@@ -35,3 +36,8 @@ double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& se
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec);
 /// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.
 double TiaojiBetaHs(double h0);
+/// Edition the strips are designed under: 0 the Chinese codes, 1 EN 1992-1-1, 2 ACI 318M-14.
+int TiaojiEdition();
+/// Least adopted steel per metre (mm²/m): the user's ratio on the gross section and, under EC2 and ACI, the
+/// clause minimum (EN 1992-1-1 9.2.1.1 on b·d, ACI 318M-14 7.6.1.1 on Ag); source 1 when the clause governs.
+double TiaojiMinSteel(const CTiaoji& t, int* source);

@@ -203,7 +203,12 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
 // Reinforcement legend and tables under the bending heading.
 void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
   if (!english) {
-    edition == 2 ? WriteRaftReinfLegendUS(f) : WriteRaftReinfLegend(f);
+    if (edition == 2)
+      WriteRaftReinfLegendUS(f);
+    else if (edition == 1)
+      WriteRaftReinfLegendEU(f);
+    else
+      WriteRaftReinfLegend(f);
     if (edition == 0)
       WriteRaftRoomStripTable(f, raft);
     else

@@ -130,6 +130,19 @@ void RaftReinfLegendCN(FILE* f, const char* ratio) {
 
 }  // namespace
 
+void WriteRaftReinfLegendEU(FILE* f) {
+  WriteLegendBox(f, {"以下按房间和板带输出筏板每延米的配筋设计信息", "+M:       每延米正弯矩设计值(kN.m/m)",
+                     "-M:       每延米负弯矩设计值(kN.m/m)", "LoadComb: 设计弯矩对应的基本组合号",
+                     "Btm Asd:  板底每延米的配筋量(mm*mm)", "Top Asu:  板顶每延米的配筋量(mm*mm)",
+                     "%_Steel:  配筋率",
+                     "As,min:   EN 1992-1-1 第9.3.1.1、9.2.1.1条 max(0.26*fctm/fyk,0.0013)*b*d，",
+                     "          且不小于参数的最小配筋率*b*h", "Rs,max:   最大配筋率，取4%"});
+}
+
+namespace {
+
+}  // namespace
+
 void WriteRaftReinfLegend(FILE* f) { RaftReinfLegendCN(f, "%_Steel:  配筋率"); }
 
 // Under ACI 318M-14 the ratios stand on the gross area (the basis of its minimum steel, 8.6.1.1).

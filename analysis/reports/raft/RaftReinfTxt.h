@@ -9,6 +9,8 @@ class CRaft;
 void WriteRaftReinfLegend(FILE* file);
 /// ACI 318M-14, Chinese: the legend names the ratios' basis, the gross area b·h.
 void WriteRaftReinfLegendUS(FILE* file);
+/// Under EN 1992-1-1: the minimum of 9.2.1.1 on b·d with the user's ratio on b·h a floor above it.
+void WriteRaftReinfLegendEU(FILE* file);
 /// Chinese codes, Chinese.
 void WriteRaftRoomStripTable(FILE* file, const CRaft& raft);
 /// EC2 and ACI, Chinese.

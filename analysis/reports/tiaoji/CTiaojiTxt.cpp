@@ -49,6 +49,11 @@ std::string SteelGradeText() {
   const int grade = StripReportPara().nSteelLevel[CCalPara::kTJ];
   CStringA name;
   GetRebarGradeNameA(grade, name);
+  if (TiaojiEdition() != 0) {
+    float fyk = 0, fykc = 0;
+    GetRebarFyk(grade, &fyk, &fykc);
+    return ReportFormat("%s(fyk=%.0f MPa)", name.GetString(), static_cast<double>(fyk));
+  }
   return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(grade)));
 }
 
@@ -67,12 +72,15 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
   row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
       ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
-  if (!en) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
+  const bool gb = TiaojiEdition() == 0;
+  if (!en && gb) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
   if (KindWithConcrete(d.m_nKind)) {
     const int concrete = p.nBetonLevel[CCalPara::kTJ], steel = p.nSteelLevel[CCalPara::kTJ];
-    row(en ? "  9. Strength grade of concrete" : "  10. 混凝土强度等级", ReportFormat("C%d", concrete));
-    row(en ? "  10. Strength grade of main reinforcement" : "  11. 主筋强度等级", SteelGradeText());
-    if (!en) {
+    row(en ? "  9. Strength grade of concrete" : gb ? "  10. 混凝土强度等级" : "  9. 混凝土强度等级",
+        ReportFormat("C%d", concrete));
+    row(en ? "  10. Strength grade of main reinforcement" : gb ? "  11. 主筋强度等级" : "  10. 主筋强度等级",
+        SteelGradeText());
+    if (!en && gb) {
       row("  12. 抗震承载力调整系数γRE", "受弯 0.75");
       row("", "受剪 0.85");
       const char* gs = steel == 1 || steel == 2 ? "钢筋 1.50" : steel == 3 ? "钢筋 1.35"
@@ -121,13 +129,23 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
-void RfTable(FILE* f, const CTiaoji& t) {
+void RfTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  WriteReportLine(f, PadRight("配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) + PadLeft("Rs", 10) +
-                         PadLeft("Rs>Rs,max", 15));
+  const int edition = TiaojiEdition();
+  WriteReportLine(f, PadRight("配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) +
+                         PadLeft("Rs", 10) + PadLeft("Rs>Rs,max", 15) + (edition != 0 ? PadLeft("As,min", 10) : ""));
+  std::string least;
+  if (edition != 0) {
+    const int kind = t.GetDefPtr()->m_nKind;
+    int source = 0;
+    const double as = kind == 2 || kind == 3 ? TiaojiMinSteel(t, &source) : 0.0;
+    const char* by = source == 1 ? (edition == 1 ? "EN 1992-1-1 9.2.1.1" : "ACI 318M-14 7.6.1.1")
+                                 : (en ? "minimum ratio parameter" : "参数最小配筋率");
+    least = PadLeft(ReportFormat("%.1f", as), 10) + "  " + by;
+  }
   WriteReportLine(f, PadRight("x", 10) + PadLeft(ReportFormat("%.1f", s.m_fAsAdopt), 10) +
                          PadLeft(ReportFormat("%.0f", s.m_fArea), 10) + PadLeft(ReportFormat("%.2f", s.m_fRs * 100.0), 10) +
-                         PadLeft(t.IsOverReinforced() != 0 ? "YES" : "NO", 15));
+                         PadLeft(t.IsOverReinforced() != 0 ? "YES" : "NO", 15) + least);
   std::fputc('\n', f);
 }
 
@@ -141,8 +159,34 @@ void MomentTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
+// EN 1992-1-1 6.2.2(1) and ACI 318M-14 22.5.5.1 at d from the wall faces: the resistance as a stress.
+void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
+  const CTiaojiSect& s = *t.m_pSect;
+  const int first = en ? 12 : 8;
+  WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 8) + PadLeft("Comb", 8) +
+                         PadLeft(edition == 1 ? "VEd" : "Vu", 10) + PadLeft("A0", 10) + PadLeft("d", 8) +
+                         PadLeft(edition == 1 ? "vRd,c" : "φvc", 8) + PadLeft("R/S", 8) +
+                         PadLeft(en ? "Result" : "验算结果", 10));
+  for (int i = 0; i < s.m_nSecV && i < 2; ++i) {
+    const CTiaojiSect::SecV& e = s.m_secV[i];
+    const bool ok = e.m_fRatio >= 0.995f;
+    const bool loaded = std::fabs(e.m_fV) > 1e-6 && e.m_fA0 > 0;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", i + 1), first) + PadLeft(CTiaojiSect::GetDirectBuf(e.m_nDir), 8) +
+                           PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 8) + PadLeft(ReportFormat("%.1f", e.m_fV), 10) +
+                           PadLeft(ReportFormat("%.0f", e.m_fA0), 10) + PadLeft(ReportFormat("%.0f", e.m_fH0), 8) +
+                           PadLeft(loaded ? ReportFormat("%.3f", e.m_fRatio * e.m_fV * 1000.0 / e.m_fA0) : "-", 8) +
+                           PadLeft(ReportFormat("%.2f", e.m_fRatio), 8) +
+                           PadLeft(en ? (ok ? "OK" : "Not OK") : (ok ? "满足" : "不满足"), 10));
+  }
+  std::fputc('\n', f);
+}
+
 void ShearTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
+  if (const int edition = TiaojiEdition(); edition != 0) {
+    ShearTableIntl(f, t, en, edition);
+    return;
+  }
   const int first = en ? 12 : 8;
   WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 8) + PadLeft("Comb", 8) +
                          PadLeft("Vs", 10) + PadLeft("βhs", 8) + PadLeft("A0", 10) + PadLeft("h0", 8) + PadLeft("ft", 8) +
@@ -306,13 +350,31 @@ void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
   std::fputc('\n', f);
 }
 
-void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) { WriteStripBox(f, kStripSectLegend); }
+void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripSectLegendEC2); break;
+    case 2: WriteStripBox(f, kStripSectLegendACI); break;
+    default: WriteStripBox(f, kStripSectLegend); break;
+  }
+}
 void CTiaojiTxt::WriteTiaojiSectTable(FILE* f, const CTiaoji& t) { SectTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) { WriteStripBox(f, kStripRfLegend); }
-void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t); }
+void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripRfLegendEC2); break;
+    case 2: WriteStripBox(f, kStripRfLegendACI); break;
+    default: WriteStripBox(f, kStripRfLegend); break;
+  }
+}
+void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiMomentLegend(FILE* f) { WriteStripBox(f, kStripMomentLegend); }
 void CTiaojiTxt::WriteTiaojiMomentTable(FILE* f, const CTiaoji& t) { MomentTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) { WriteStripBox(f, kStripShearLegend); }
+void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripShearLegendEC2); break;
+    case 2: WriteStripBox(f, kStripShearLegendACI); break;
+    default: WriteStripBox(f, kStripShearLegend); break;
+  }
+}
 void CTiaojiTxt::WriteTiaojiShearTable(FILE* f, const CTiaoji& t) { ShearTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiBearingLegend(FILE* f) { BearingLegend(f, false); }
 void CTiaojiTxt::WriteTiaojiBearingTable(FILE* f, const CTiaoji& t) { BearingTable(f, t, false); }
@@ -378,12 +440,30 @@ void CTiaojiTxt_EN::WriteTiaojiTitle_EN(FILE* f) {
 void CTiaojiTxt_EN::WriteTiaojiBaseInfo_EN(FILE* f, const CTiaoji& t) { BaseInfo(f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiLoadLegend_EN(FILE* f) { WriteStripBox(f, kStripLoadLegendEn); }
 void CTiaojiTxt_EN::WriteTiaojiLoadTable_EN(FILE* f, const CTiaoji& t) { LoadTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) { WriteStripBox(f, kStripSectLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripSectLegendEC2En); break;
+    case 2: WriteStripBox(f, kStripSectLegendACIEn); break;
+    default: WriteStripBox(f, kStripSectLegendEn); break;
+  }
+}
 void CTiaojiTxt_EN::WriteTiaojiSectTable_EN(FILE* f, const CTiaoji& t) { SectTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) { WriteStripBox(f, kStripRfLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripRfLegendEC2En); break;
+    case 2: WriteStripBox(f, kStripRfLegendACIEn); break;
+    default: WriteStripBox(f, kStripRfLegendEn); break;
+  }
+}
 void CTiaojiTxt_EN::WriteTiaojiMomentLegend_EN(FILE* f) { WriteStripBox(f, kStripMomentLegendEn); }
 void CTiaojiTxt_EN::WriteTiaojiMomentTable_EN(FILE* f, const CTiaoji& t) { MomentTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) { WriteStripBox(f, kStripShearLegendEn); }
+void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, kStripShearLegendEC2En); break;
+    case 2: WriteStripBox(f, kStripShearLegendACIEn); break;
+    default: WriteStripBox(f, kStripShearLegendEn); break;
+  }
+}
 void CTiaojiTxt_EN::WriteTiaojiShearTable_EN(FILE* f, const CTiaoji& t) { ShearTable(f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiBearingLegend_EN(FILE* f) { BearingLegend(f, true); }
 void CTiaojiTxt_EN::WriteTiaojiBearingTable_EN(FILE* f, const CTiaoji& t) { BearingTable(f, t, true); }
@@ -402,7 +482,7 @@ void CTiaojiTxt_EN::WriteTiaojiReport_EN(const CTiaoji& t) {
   WriteTiaojiSectLegend_EN(file);
   WriteTiaojiSectTable_EN(file, t);
   WriteTiaojiRfLegend_EN(file);
-  CTiaojiTxt().WriteTiaojiRfTable(file, t);
+  RfTable(file, t, true);
   WriteTiaojiMomentLegend_EN(file);
   WriteTiaojiMomentTable_EN(file, t);
   WriteSectionHeading(file, "4 Shear Force Checking ");

@@ -190,6 +190,32 @@ TEST_F(PlateReinforcement, AciMinimumOnTheEffectiveDepth) {
   EXPECT_NEAR(p->m_dShow[0], 1200.0, 0.5);
 }
 
+// A slab 250 thick, bars at 50 (d 200), fyk 335 (HRB335), 5 kN·m, the user's ratio 0.15 % (375 on b·h):
+// EN 1992-1-1 9.3.1.1 → 9.2.1.1: 0.26·0.30·fck^(2/3)/335·1000·200 = 449.6 (C30), 544.6 (C40);
+// ACI 318M-14 7.6.1.1, 8.6.1.1: 0.0020·1000·250 = 500 for both grades. A user ratio of 0.30 % governs both:
+// 750 on b·h under EC2, 600 on b·d under ACI (its floor is written on the effective depth).
+TEST_F(PlateReinforcement, SlabMinimumOfEachEditionAboveTheUsersFloor) {
+  struct Case {
+    int edition, grade;
+    double rho, bottom;
+  } cases[] = {{1, 30, 0.0015, 449.6}, {1, 40, 0.0015, 544.6}, {2, 30, 0.0015, 500.0},
+               {2, 40, 0.0015, 500.0}, {1, 30, 0.0030, 750.0}, {2, 40, 0.0030, 600.0}};
+  P().nSteelLevel[CCalPara::kRAFT] = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition << " C" << c.grade << " " << c.rho);
+    M().m_nCodeType = c.edition;
+    P().nBetonLevel[CCalPara::kRAFT] = c.grade;
+    P().MINGJ[CCalPara::kRAFT] = c.rho;
+    CFeaPlate* p = Plate(250, 5);
+    p->CalcuReinforce(1, 1);
+    EXPECT_NEAR(p->m_dShow[0], c.bottom, 0.5);
+    if (c.edition != 1) continue;
+    CSlabSect sect;
+    p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+    EXPECT_NEAR(sect.fAsMinD, c.bottom, 0.5);
+  }
+}
+
 TEST_F(PlateReinforcement, Ec2RecordsNoCombinationAndFillsAStripSection) {
   M().m_nCodeType = 1;
   CFeaPlate* p = Plate(500, 200);
@@ -205,8 +231,9 @@ TEST_F(PlateReinforcement, Ec2RecordsNoCombinationAndFillsAStripSection) {
   EXPECT_EQ(p->m_dShow[0], 0.0);
   EXPECT_GT(sect.fAsCalD, 1000.0f);
   EXPECT_EQ(sect.nCombD, 0);
-  EXPECT_NEAR(sect.fAsMinD, 750.0f, 1e-3);
-  EXPECT_NEAR(sect.fRsMinD, 0.0015f, 1e-9);
+  // EN 1992-1-1 9.2.1.1 on d 450: 0.26·0.30·30^(2/3)/400·1000·450 = 847.2 above the user's 750 on b·h.
+  EXPECT_NEAR(sect.fAsMinD, 847.2f, 0.1);
+  EXPECT_NEAR(sect.fRsMinD, 847.2f / 500000, 1e-6);
   EXPECT_NEAR(sect.GetM_dn(), 200.0f, 1e-3);
 }
 

@@ -1371,8 +1371,8 @@ TEST(DujiReports, FootingsFirstFootingBothLanguagesUnderEc2AndAci) {
 // = −(1.5 N − 0.5 N) = −875 kN·m; beyond each column eight stations of 0.06 m:
 // V = 8 × 0.06 × p = 140.0 kN and M = 0.06·p·Σ(0.47 − 0.06 i) = 17.5 × 2.08 = 36.4 kN·m. Top steel at
 // mid-span (foundation beams C20, HRB400, cover 40 + 10): GB 50010-2010 6.2.10 As = fc·b·h0·ξ/fy with
-// ξ = 1 − √(1 − 2M/(fc·b·h0²)) = 2251; EN 1992-1-1 As = M/(fyd·z), z = d(1 + √(1 − 3.529K))/2, K = M/(b·d²·fck)
-// = 2306; ACI 318M-14 9.6.1.2 governs over the stress block's 2196: 1.4/fy·b·d = 2415. Books in both
+// ξ = 1 − √(1 − 2M/(fc·b·h0²)) = 2251; EN 1992-1-1 As = M/(fyd·z), z = d(1 + √(1 − 3K/αcc))/2, K = M/(b·d²·fck),
+// with the project's αcc 1.00 that the book prints = 2286; ACI 318M-14 9.6.1.2 governs over the stress block's 2196: 1.4/fy·b·d = 2415. Books in both
 // languages, golden files, the same numbers in both.
 TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
   struct Ed {
@@ -1400,7 +1400,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         return fc * b * h0 * xi / 360.0;
       }
       if (e.edition == 1) {
-        const double K = M / (b * h0 * h0 * 20.0), z = h0 * (1 + std::sqrt(1 - 3.529 * K)) / 2;
+        const double K = M / (b * h0 * h0 * 20.0), z = h0 * (1 + std::sqrt(1 - 3.0 / 1.0 * K)) / 2;  // αcc 1.00
         return M / (400.0 / 1.15 * z);
       }
       const double a = h0 - std::sqrt(h0 * h0 - 2 * M / (0.85 * 20.0 * 0.9 * b));

@@ -118,7 +118,10 @@ TEST(RaftReinfReport, LegendBoxWidths) {
     void (*writer)(FILE*);
     int width;
     int boxLines;
-  } cases[] = {{WriteRaftReinfLegend, 82, 10}, {WriteRaftReinfLegend_EN, 82, 10}, {WriteRaftReinfLegendUS_EN, 93, 11}};
+  } cases[] = {{WriteRaftReinfLegend, 82, 10},
+               {WriteRaftReinfLegend_EN, 82, 10},
+               {WriteRaftReinfLegendUS_EN, 93, 11},
+               {WriteRaftReinfLegendEU, 82, 12}};
   for (const auto& c : cases) {
     MemFile f;
     c.writer(f.fp());
@@ -133,6 +136,11 @@ TEST(RaftReinfReport, LegendBoxWidths) {
     EXPECT_EQ(lines, c.boxLines);
     EXPECT_EQ(text.substr(text.size() - 3), "*\n\n");
   }
+  // The Chinese EC2 box names the clause minimum on b·d and the user's floor on b·h.
+  MemFile cn;
+  WriteRaftReinfLegendEU(cn.fp());
+  EXPECT_NE(cn.text().find("9.2.1.1条 max(0.26*fctm/fyk,0.0013)*b*d"), std::string::npos) << cn.text();
+  EXPECT_NE(cn.text().find("参数的最小配筋率*b*h"), std::string::npos) << cn.text();
   MemFile eu;
   WriteRaftReinfLegendEU_EN(eu.fp());
   const std::string text = eu.text();

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,3 +166,35 @@ TEST(ResultDbExamples, StripsExampleWithoutTheOverlapOptionWritesTheWholeArea) {
 }
 
 }  // namespace
+
+// "tiebeams" with its combinations regenerated under ACI 318M-14: LL-1 at I carries Mu 76 kN·m with the
+// tension Nu 208 kN (300 × 600, fc' 30, fy 400, d 550, a' 50). By 22.4 the block takes
+// 76 − 208·(0.30 − 0.05) = 24 kN·m about the tension steel: 0.85·30·300·a·(550 − a/2) = 24/0.9 gives a = 6.37,
+// As = (7650·a + 208000/0.9)/400 = 699.5 mm², above 9.6.1.2's 1.4/400·300·550 = 577.5. The result database
+// and the reinforcement book hold the same area.
+TEST(ResultDbExamples, AciTieBeamTakesItsTensionWithTheMoment) {
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
+  const fs::path copy = root / "tiebeams-aci";
+  CopyExample("tiebeams", copy);
+  const fs::path regen = root / "tiebeams-aci-combinations.vzs", run = root / "tiebeams-aci.vzs";
+  std::ofstream(regen) << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+  std::ofstream(run) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
+  int status = -1;
+  std::string out = RunVeza("--project " + copy.string() + " --code aci --script " + regen.string(), status);
+  ASSERT_EQ(status, 0) << out;
+  out = RunVeza("--project " + copy.string() + " --code aci --script " + run.string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path folder = copy / "基础计算及结果输出US";
+  const double top = std::stod(One(folder / "dravo_1.vdb", "SELECT Top_Asu FROM tblLaliang_Moment WHERE ID = 0"));
+  EXPECT_NEAR(top, 699.5, 0.005 * 699.5);
+  std::ifstream in(folder / "QEL-F混凝土构件正截面配筋设计.out", std::ios::binary);
+  const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = book.find("  LL-1");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t row = book.find("Top Asu", at);
+  ASSERT_NE(row, std::string::npos);
+  std::istringstream cells(book.substr(row + 7, book.find('\n', row) - row - 7));
+  long first = -1;  // the section I
+  cells >> first;
+  EXPECT_EQ(first, std::lround(top)) << book.substr(row, 120);
+}

@@ -59,9 +59,9 @@ TEST_F(EditionTables, EurocodeRowCounts) {
   };
   const Case cases[] = {
       {0, 0, EditionSwitches(1, 1, 1, 1), 40}, {0, 0, EditionSwitches(1, 1, 0, 1), 8},  {0, 0, EditionSwitches(1, 0, 1, 1), 0},
-      {0, 1, EditionSwitches(1, 1, 1, 1), 45}, {1, 0, EditionSwitches(2, 1, 1, 1), 35}, {2, 1, EditionSwitches(1, 1, 1, 1), 36},
-      {1, 1, EditionSwitches(1, 1, 0, 1), 12}, {2, 1, EditionSwitches(1, 1, 0, 1), 12}, {0, 0, EditionSwitches(0, 0, 0, 0), 4},
-      {0, 1, EditionSwitches(0, 1, 1, 1), 5},  {1, 0, EditionSwitches(0, 1, 1, 1), 3},  {2, 1, EditionSwitches(0, 0, 0, 0), 4},
+      {0, 1, EditionSwitches(1, 1, 1, 1), 45}, {1, 0, EditionSwitches(2, 1, 1, 1), 48}, {2, 1, EditionSwitches(1, 1, 1, 1), 49},
+      {1, 1, EditionSwitches(1, 1, 0, 1), 13}, {2, 1, EditionSwitches(1, 1, 0, 1), 13}, {0, 0, EditionSwitches(0, 0, 0, 0), 4},
+      {0, 1, EditionSwitches(0, 1, 1, 1), 5},  {1, 0, EditionSwitches(0, 1, 1, 1), 4},  {2, 1, EditionSwitches(0, 0, 0, 0), 5},
       {3, 0, EditionSwitches(1, 1, 1, 1), 0},
   };
   for (const Case& c : cases) {
@@ -91,29 +91,63 @@ TEST_F(EditionTables, EurocodeRowsHoldTheEditionFactors) {
   EXPECT_EQ(r[36].nEarthQuk, 1);
   EXPECT_EQ(r[35].nEarthQuk, 0);
   EXPECT_DOUBLE_EQ(TermOf(r[39], 5), -1.0);
-  // Methods 2 and 3 with 6.10a/6.10b, earthquake only: the inserted 6.10a row before B D 1.35, L 1.5.
+  // Methods 2 and 3 with 6.10a/6.10b, earthquake only: the inserted 6.10a row before B D 1.35, L 1.5; then
+  // EN 1990 Table A1.2(B) with the permanent action favourable, B D 1.0, L 1.5; the seismic basic rows by
+  // 6.12b, G + ψ2·Q + AEd: D 1.0, L 0.3, E 1.0 (not 1.35 G + 0.405 Q).
   LoadZhuHeTableEU m;
-  ASSERT_EQ(Eu(1, 1, EditionSwitches(1, 1, 0, 1), m, 1), 12);
+  ASSERT_EQ(Eu(1, 1, EditionSwitches(1, 1, 0, 1), m, 1), 13);
   const LoadZhuHeItem* q = m.Rows();
   EXPECT_EQ(q[2].nEarthQuk, 1);
   EXPECT_DOUBLE_EQ(TermOf(q[4], 4), -1.0);  // +X, +Y, -X, -Y
+  EXPECT_DOUBLE_EQ(TermOf(q[6], 0), 1.35);
   EXPECT_DOUBLE_EQ(TermOf(q[6], 1), 1.05);
+  EXPECT_DOUBLE_EQ(TermOf(q[7], 0), 1.35);
   EXPECT_DOUBLE_EQ(TermOf(q[7], 1), 1.5);
-  EXPECT_DOUBLE_EQ(TermOf(q[8], 1), 0.405);  // 0.3 · 1.35
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(q[i].nWaterGK, 1) << i;
+  EXPECT_DOUBLE_EQ(TermOf(q[8], 0), 1.0);
+  EXPECT_DOUBLE_EQ(TermOf(q[8], 1), 1.5);
+  EXPECT_EQ(q[8].nEarthQuk, 0);
+  for (int i = 9; i < 13; ++i) {
+    EXPECT_EQ(q[i].nEarthQuk, 1) << i;
+    EXPECT_EQ(q[i].nType, 2) << i;
+    EXPECT_DOUBLE_EQ(TermOf(q[i], 0), 1.0) << i;
+    EXPECT_DOUBLE_EQ(TermOf(q[i], 1), 0.3) << i;
+  }
+  EXPECT_DOUBLE_EQ(TermOf(q[9], 4), 1.0);
+  EXPECT_DOUBLE_EQ(TermOf(q[12], 5), -1.0);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(q[i].nWaterGK, 1) << i;
   EXPECT_EQ(q[0].dWaterXS, 1.0);
   EXPECT_EQ(q[1].dWaterXS, 0.9);
-  EXPECT_EQ(q[11].dWaterXS, 1.1);
+  EXPECT_EQ(q[12].dWaterXS, 1.1);
+  // With wind, 6.10: every basic row at γG,sup 1.35 has its twin at γG,inf 1.0 (Table A1.2(B)), wind
+  // leading (ψ0 = 0.7 on the live load) or accompanying (ψ0 = 0.6).
+  LoadZhuHeTableEU w;
+  ASSERT_EQ(Eu(1, 0, EditionSwitches(1, 1, 1, 0), w), 40);
+  const LoadZhuHeItem* b = w.Rows() + 14;  // after the Q, S and twelve wind S rows
+  const double basic[26][3] = {{1.35, 1.5, 0}, {1.0, 1.5, 0},  {1.35, 0, 1.5}, {1.35, 0, 1.5}, {1.35, 0, 1.5},
+                               {1.35, 0, 1.5}, {1.0, 0, 1.5},  {1.0, 0, 1.5},  {1.0, 0, 1.5},  {1.0, 0, 1.5},
+                               {1.35, 1.5, 0.9}, {1.35, 1.5, 0.9}, {1.35, 1.5, 0.9}, {1.35, 1.5, 0.9},
+                               {1.35, 1.05, 1.5}, {1.35, 1.05, 1.5}, {1.35, 1.05, 1.5}, {1.35, 1.05, 1.5},
+                               {1.0, 1.5, 0.9}, {1.0, 1.5, 0.9}, {1.0, 1.5, 0.9}, {1.0, 1.5, 0.9},
+                               {1.0, 1.05, 1.5}, {1.0, 1.05, 1.5}, {1.0, 1.05, 1.5}, {1.0, 1.05, 1.5}};
+  for (int i = 0; i < 26; ++i) {
+    EXPECT_EQ(b[i].nType, 2) << i;
+    EXPECT_DOUBLE_EQ(TermOf(b[i], 0), basic[i][0]) << i;
+    EXPECT_DOUBLE_EQ(TermOf(b[i], 1), basic[i][1]) << i;
+    EXPECT_DOUBLE_EQ(std::fabs(TermOf(b[i], 2)) + std::fabs(TermOf(b[i], 3)), basic[i][2]) << i;
+  }
   // The plan table of method 1, 6.10: the third row PD 1.35, PL 1.5, every row marked plan.
   LoadZhuHeTableEU p;
   ASSERT_EQ(Eu(0, 0, EditionSwitches(0, 1, 1, 1), p), 4);
   EXPECT_DOUBLE_EQ(TermOf(p.Rows()[2], 8), 1.35);
   EXPECT_DOUBLE_EQ(TermOf(p.Rows()[2], 9), 1.5);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(p.Rows()[i].Mark_PM_SATE, 0);
-  // Methods 2/3 plan 6.10a/b: the 6.10a row last.
+  // Methods 2/3 plan 6.10a/b: PD 1.35 and PD 1.0 with PL 1.5, the 6.10a row last.
   LoadZhuHeTableEU p2;
-  ASSERT_EQ(Eu(2, 1, EditionSwitches(0, 1, 1, 1), p2), 4);
-  EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[3], 9), 1.05);
+  ASSERT_EQ(Eu(2, 1, EditionSwitches(0, 1, 1, 1), p2), 5);
+  EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[2], 8), 1.35);
+  EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[3], 8), 1.0);
+  EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[3], 9), 1.5);
+  EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[4], 9), 1.05);
 }
 
 TEST_F(EditionTables, UsRowsAndAntiFloatingRows) {

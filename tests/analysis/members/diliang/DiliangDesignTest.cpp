@@ -191,7 +191,8 @@ TEST(DiliangIntlDesign, FlangeBendingOfAnInvertedTByHand) {
     beam.DesignSections();
     const CDiliangSect& s = *beam.m_pSect[4];
     EXPECT_EQ(s.m_nCombFlg, 0) << edition;
-    EXPECT_FLOAT_EQ(s.m_fFlg1, 400.0f * 0.0015f * 1000.0f) << edition;
+    // EC2: the user's 0.15 % of 400 × 1000 = 600; ACI 318M-14 7.6.1.1 (fy 420): 0.0018·420/420·400·1000 = 720.
+    EXPECT_FLOAT_EQ(s.m_fFlg1, edition == 2 ? 720.0f : 600.0f) << edition;
     if (edition == 2) {
       // ACI 318M-14 22.2, 1 m strip: Rn = Mu / (0.9 b d²), ρ = 0.85 fc'/fy (1 − √(1 − 2Rn / 0.85 fc')) → 199 mm²/m.
       // No γ0 in this edition.

@@ -160,6 +160,42 @@ TEST_F(TieBeamDesign, AciAndEurocodeBendingMatchTheHandDesign) {
   }
 }
 
+// EN 1992-1-1 3.1.6(1): the bending takes the project's αcc, the value the books print. M 300, b 300, d 540:
+// fcd = αcc·30/1.5, μ = M/(b d² fcd), As = (1 − √(1 − 2μ))·b·d·fcd/(400/1.15): 1802.4 (0.85), 1764.3 (1.00).
+TEST_F(TieBeamDesign, EurocodeBendingTakesTheProjectsAlphaCc) {
+  CLaliang& t = OneBeam();
+  SetForces(t, 0, 300, 0, 0);
+  m.m_nCodeType = 1;
+  for (const auto& [acc, as] : {std::pair{0.85, 1802.4}, std::pair{1.0, 1764.3}}) {
+    m.m_pCalPara->EuroConcreteCoef = acc;
+    DesignAllLaliang();
+    EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, as, 0.005 * as) << acc;
+  }
+}
+
+// ACI 318M-14 22.4 with axial tension, φ 0.9, fc' 30, fy 400, d 540, a' 60 (h/2 − a = 240):
+// M 76, N 208: e = 365 > 240, the block takes 76 − 208·0.24 = 26.08 kN·m: 0.85·30·300·a·(540 − a/2) = 26.08/0.9
+//   gives a = 7.061, As = (7650·a + 208000/0.9)/400 = 712.8;
+// M 40, N 300: e = 133.3 ≤ 240, As = 300000/0.9·(133.3 + 240)/(400·480) = 648.1;
+// the other face, M 0: 208000/0.9·240/(400·480) = 288.9 and 416.7 for N 300, below 9.6.1.2's
+// 1.4/400·300·540 = 567; without tension the bending alone (M 76: 398.6 < 567).
+TEST_F(TieBeamDesign, AciBendingTakesTheAxialTension) {
+  struct Case {
+    double m, n, btm, top;
+  } cases[] = {{76, 208, 712.8, 567.0}, {40, 300, 648.1, 567.0}, {76, 0, 567.0, 567.0}};
+  CLaliang& t = OneBeam();
+  m.m_nCodeType = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "M " << c.m << " N " << c.n);
+    SetForces(t, 0, c.m, 0, c.n);
+    DesignAllLaliang();
+    const CLaliangSect& s = *t.m_pSect[4];
+    EXPECT_NEAR(s.m_fAsBtm, c.btm, 0.005 * c.btm);
+    EXPECT_NEAR(s.m_fAsTop, c.top, 0.005 * c.top);
+    EXPECT_NEAR(s.m_fRsBtm, c.btm / (300 * 540.0), 0.005 * c.btm / (300 * 540.0));
+  }
+}
+
 TEST_F(TieBeamDesign, ShearEnvelopeScoresShearPlusAFifthOfTheTension) {
   CLaliang& t = OneBeam();
   b.Cases({102});

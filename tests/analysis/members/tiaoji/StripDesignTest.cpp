@@ -97,6 +97,49 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
   EXPECT_NEAR(s.m_fRs, 382.4 / 500000, 1e-6);
 }
 
+// The footing above under EN 1992-1-1 (αcc 1.0) and ACI 318M-14, fck = fc' = 20, fyk = 335, d = 450:
+// p = 120 kPa, M = 46.464 kN·m/m at the faces; the shear section at d from the face, 880 − 450 = 430 mm
+// of base beyond it: V = 120·0.43 = 51.6 kN/m.
+// EC2: fcd 13.333, fyd 291.30; 0.8x·1000·fcd·(d − 0.4x) = M gives x = 9.765, z = 446.09, As = 357.56;
+//   9.2.1.1: 0.26·0.30·20^(2/3)/335·1000·450 = 772.0 > 0.15 %·500000 = 750; 6.2.2(1): k = 1.6667,
+//   ρl = 0.0017155: 0.12·k·(100ρl·20)^(1/3) = 0.3017 < vmin = 0.035·k^1.5·√20 = 0.3368, R/S = 0.3368·450/51.6 = 2.937.
+// ACI: As = (d − √(d² − M/(0.3825·20·1000)))·0.85·20·1000/335 = 345.07; 7.6.1.1: 0.0020·500000 = 1000;
+//   22.5.5.1: 0.75·0.17·√20·450 = 256.59 kN, R/S = 4.973.
+// A user ratio of 0.30 % (1500) above both stays the floor.
+TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
+  struct Case {
+    int edition;
+    double rho, as, adopt, v, ratio;
+  } cases[] = {{1, 0.0015, 357.56, 772.0, 51.6, 2.937},
+               {2, 0.0015, 345.07, 1000.0, 51.6, 4.973},
+               {1, 0.0030, 357.56, 1500.0, 51.6, 2.937},
+               {2, 0.0030, 345.07, 1500.0, 51.6, 4.973}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition * 10000 + c.rho * 1e4);
+    Reset();
+    m.m_nCodeType = c.edition;
+    m.m_pCalPara->EuroConcreteCoef = 1.0;
+    m.m_pCalPara->MINGJ[CCalPara::kTJ] = c.rho;
+    CTiaoji& t = WallFooting();
+    b.Comb({1.3, 1.5});
+    b.Results();
+    DesignAllTiaoji();
+    AdoptAllTiaojiAs();
+    const CTiaojiSect& s = *t.m_pSect;
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_NEAR(s.m_secM[side].m_fM, 46.464, 46.464 * 0.005) << side;
+      EXPECT_NEAR(s.m_secM[side].m_fAs, c.as, c.as * 0.005) << side;
+      EXPECT_NEAR(s.m_secV[side].m_fV, c.v, c.v * 0.005) << side;
+      EXPECT_NEAR(s.m_secV[side].m_fRatio, c.ratio, c.ratio * 0.005) << side;
+      EXPECT_FLOAT_EQ(s.m_secV[side].m_fH0, 450.0f);
+    }
+    EXPECT_NEAR(s.m_fAsAdopt, c.adopt, c.adopt * 0.001);
+    int source = -1;
+    EXPECT_NEAR(TiaojiMinSteel(t, &source), c.adopt, c.adopt * 0.001);
+    EXPECT_EQ(source, c.rho < 0.002 ? 1 : 0);
+  }
+}
+
 // A 300 mm wall on a 2000 mm footing: the faces at ±150 mm cut the 20 mm cells centred there, and each
 // face takes its half. 400 kN/m: pj = 200 kPa, a1 = 0.85 m: V = pj·a1 = 170 kN/m and M = pj·a1²/2 =
 // 72.25 kN·m/m on both faces (GB 50007-2011 8.2.14).

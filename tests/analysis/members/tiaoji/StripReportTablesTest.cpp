@@ -113,6 +113,43 @@ TEST_F(StripReportTables, ShearVerdictsAtTheLimit) {
   }
 }
 
+// Under EC2 and ACI the shear rows print the resistance as a stress, R/S·V/A0 (0.3368 MPa = 2.937·51.6/450 ×
+// 1000 for a ratio from EN 1992-1-1 6.2.2(1)), the legends their own clauses, no βhs or ft; the
+// reinforcement row names the clause minimum that governs (0.0020·500000 = 1000 under ACI 7.6.1.1).
+TEST_F(StripReportTables, EurocodeAndAciBooksNameTheirClauses) {
+  const struct {
+    int edition;
+    const char *shearHead, *clause, *minimum;
+  } cases[] = {{1, "vRd,c", "EN 1992-1-1 第6.2.2(1)条", "EN 1992-1-1 9.2.1.1"},
+               {2, "φvc", "ACI 318M-14 第22.5.5.1条", "ACI 318M-14 7.6.1.1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    m.m_nCodeType = c.edition;
+    m.m_pCalPara->nBetonLevel[CCalPara::kTJ] = 20;
+    m.m_pCalPara->nSteelLevel[CCalPara::kTJ] = 3;
+    m.m_pCalPara->nBHC[CCalPara::kTJ] = 40;
+    m.m_pCalPara->MINGJ[CCalPara::kTJ] = 0.0015;
+    CTiaoji* t = b.Strip(line, b.Def(2000, 500));
+    CTiaojiSect::SecV& e = t->m_pSect->m_secV[0];
+    t->m_pSect->m_nSecV = 1;
+    e.m_fRatio = 2.937f;
+    e.m_fV = 51.6f;
+    e.m_fA0 = 450000.0f;
+    e.m_fH0 = 450.0f;
+    const std::string shear = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); });
+    EXPECT_TRUE(Has(shear, c.shearHead)) << shear;
+    EXPECT_TRUE(Has(shear.substr(shear.rfind("  No.1")), "   0.337    2.94")) << shear;
+    EXPECT_FALSE(Has(shear, "βhs"));
+    const std::string legend = Printed([&](FILE* f) { cn.WriteTiaojiShearLegend(f); });
+    EXPECT_TRUE(Has(legend, c.clause)) << legend;
+    EXPECT_FALSE(Has(legend, "GB50007"));
+    EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectLegend(f); }), "11.1.6"));
+    const std::string rf = Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); });
+    EXPECT_TRUE(Has(rf, c.minimum)) << rf;
+    if (c.edition == 2) EXPECT_TRUE(Has(rf, "  1000.0  ACI")) << rf;
+  }
+}
+
 // The rows print the footing's own pressures; the checks divide them by A'/A: 100 / 0.6 = 166.7 > fa 150
 // but ≤ 1.2 fa = 180; 100 / 0.5 = 200 fails both.
 TEST_F(StripReportTables, BearingRowsDivideByTheAreaRatio) {

@@ -22,6 +22,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/analysis/reports/AnalysedExample.h"
 
 namespace fs = std::filesystem;
 
@@ -87,4 +88,37 @@ TEST(StripReports, ExampleReportsInBothLanguages) {
   EXPECT_NE(en.find("A'/A = 98%"), std::string::npos);
   EXPECT_NE(en.find("配筋方向"), std::string::npos);
   EXPECT_NE(en.find("Appendix: List of Load Combination"), std::string::npos);
+}
+
+// The example under EC2 and ACI (fck = fc' 20, fyk 335, h 500, d 450; the user's 0.15 % gives 750): TJ-1 adopts
+// the clause minimum, EN 1992-1-1 9.2.1.1 0.26·0.30·20^(2/3)/335·1000·450 = 772.0, ACI 318M-14 7.6.1.1
+// 0.0020·500·1000 = 1000; the shear at d from the wall face against vRd,c = vmin = 0.035·k^1.5·√20 with
+// k = 1 + √(200/450): 0.3368·450 = 151.56 kN/m (6.2.2(1); vRd,c of ρl 0.0017 is 0.302, below vmin), and
+// φVc = 0.75·0.17·√20·450 = 256.59 kN/m (22.5.5.1). The book prints the same figures.
+TEST(StripReports, EurocodeAndAciDesignOfTheExample) {
+  const struct {
+    int edition;
+    double adopt, resistance;
+    const char *row, *clause;
+  } cases[] = {{1, 772.0, 151.56, "  772.0  EN 1992-1-1 9.2.1.1", "EN 1992-1-1 第6.2.2(1)条"},
+               {2, 1000.0, 256.59, " 1000.0  ACI 318M-14 7.6.1.1", "ACI 318M-14 第22.5.5.1条"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    AnalysedExample ex("strips", c.edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 4);
+    const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
+    EXPECT_NEAR(t.m_pSect->m_fAsAdopt, c.adopt, 0.05);
+    for (int side = 0; side < 2; ++side) {
+      const CTiaojiSect::SecV& v = t.m_pSect->m_secV[side];
+      EXPECT_FLOAT_EQ(v.m_fH0, 450.0f);
+      ASSERT_GT(v.m_fV, 1.0f);
+      EXPECT_NEAR(v.m_fRatio * v.m_fV, c.resistance, 0.002 * c.resistance) << side;
+    }
+    CTiaojiTxt().WriteTiaojiReport(t);
+    const std::string book = ReadStripReport(fs::path(ex.copy.native()) / ex.Folder() / "QEL-F条形基础1.out");
+    EXPECT_NE(book.find(c.row), std::string::npos) << book;
+    EXPECT_NE(book.find(c.clause), std::string::npos);
+    EXPECT_EQ(book.find("GB50007-2011第8.2.10条"), std::string::npos);
+  }
 }
