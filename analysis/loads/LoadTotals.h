@@ -1,4 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "classlib/CString.h"
+#include "geometry/gePoint2d.h"
+
 class CFeaPlate;
 class CBaseModel;
 // Vertical load totals of a load case of the current model, kN.
@@ -37,3 +42,17 @@ const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);
 void BuildFeaPlateRegionMap();
 /// Empties that map (the plates stay).
 void ClearFeaPlateRegionMap();
+
+/// A load of the upper structure or an additional load that no foundation member carries: its first
+/// case, a node load (index = node) or a grid-line load (index = grid line), its ends and its N (kN, kN/m).
+struct UncarriedLoad {
+  int caseIndex;
+  bool line;
+  int index;
+  gePoint2d from, to;
+  double n;
+};
+/// The loads of the current model that lie on no member which could carry them, each once.
+std::vector<UncarriedLoad> FindUncarriedLoads();
+/// The warning that names the load, its position and its case.
+CString UncarriedLoadText(const UncarriedLoad& u, bool english);
