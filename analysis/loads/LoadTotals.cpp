@@ -141,6 +141,14 @@ double SumIntegralUpperLoad(int caseIndex) {
     else if (l->IsMidInRegion())
       sum += LineQ(*l, true) * l->line.Length() * 0.001;
   }
+  return sum + SumIntegralTieBeamLoad(caseIndex);
+}
+
+double SumIntegralTieBeamLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
   // Tie beams with both ends on the finite-element model carry their line load into it.
   for (const CLaliang* t : m->m_aLaliang)
     if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))
@@ -294,6 +302,11 @@ double SeparateWeight(int caseIndex, bool soil) {
     if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   for (const CDais* d : m->m_aDais)
     if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.
+  for (const CTiaoji* t : m->m_aTiaoji)
+    if (t != nullptr && StripHasDef(*m, *t))
+      sum += soil ? t->CalcuBaseArea() * 1e-6 * m->SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
+                  : t->m_dSelfWeight * t->GetAxisLength() * 0.001;
   return sum;
 }
 
@@ -338,7 +351,26 @@ double SumIntegralSelfWeight(int caseIndex, int comb) { return IntegralWeight(ca
 
 double SumIntegralSoilWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 4); }
 
-double SumSeparateSelfWeight(int caseIndex) { return SeparateWeight(caseIndex, false); }
+double SumSeparateTieBeamLoad(int caseIndex, bool weight) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  const int type = lc->nType;
+  const bool weightRow = type == 101 || type == 109;
+  double sum = 0.0;
+  for (const CLaliang* t : m->m_aLaliang) {
+    if (t == nullptr || (NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))) continue;
+    // As the tie-beam frame is loaded: no live line load in the plane live case (110).
+    const double all = type == 110 ? 0.0 : TieBeamLoad(*t, type);
+    const double self = weightRow ? t->m_dSelfWeight : 0.0;
+    sum += AxisLength(*t) * 0.001 * (weight ? self : all - self);
+  }
+  return sum;
+}
+
+double SumSeparateSelfWeight(int caseIndex) {
+  return SeparateWeight(caseIndex, false) + SumSeparateTieBeamLoad(caseIndex, true);
+}
 
 double SumSeparateSoilWeight(int caseIndex) { return SeparateWeight(caseIndex, true); }
 
@@ -469,4 +501,8 @@ CString UncarriedLoadText(const UncarriedLoad& u, bool english) {
     t.Format(L"警告：节点%d (%.0f, %.0f) 的荷载 N = %.1f kN（%s）不在任何基础构件上，未计入设计", u.index + 1,
              u.from.x, u.from.y, u.n, name.GetString());
   return t;
+}
+
+bool StripHasDef(const CBaseModel& m, const CTiaoji& t) {
+  return t.m_nDef >= 0 && t.m_nDef < m.m_aTiaojiDef.GetSize() && m.m_aTiaojiDef[t.m_nDef] != nullptr;
 }
