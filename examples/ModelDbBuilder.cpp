@@ -326,8 +326,10 @@ int ModelDbBuilder::AddCapDef(int means, const std::vector<CapStep>& steps, cons
                               int pileDef, double pileLength) {
   const int def = m_capDefs++;
   const bool circular = !steps.empty() && steps[0].diameter > 0;
+  // Shape code: 0 circle, 2 rectangle (four corners), -n a polygon of n corners.
+  const int corners = steps.empty() ? 4 : static_cast<int>(steps[0].outline.size());
   AddRow(L"DEF_dais", {{L"lID", def},
-                       {L"ns", circular ? 0 : 2},
+                       {L"ns", circular ? 0 : corners == 4 ? 2 : -corners},
                        {L"means", means},
                        {L"nstep", static_cast<int>(steps.size())},
                        {L"npile", static_cast<int>(piles.size())},

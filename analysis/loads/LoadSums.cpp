@@ -12,6 +12,8 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "loads/LoadTotals.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
@@ -149,6 +151,11 @@ double SumSeparateSoilReaction(int caseIndex, int, int) {
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (r == nullptr || def == nullptr) continue;
     sum += r->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
+  }
+  for (const CTiaoji* t : m->m_aTiaoji) {
+    if (t == nullptr || !StripHasDef(*m, *t)) continue;
+    if (const CTiaojiResult* r = At<CTiaojiResult>(t->m_aCaseResult, caseIndex))
+      sum += r->m_fPkAvg * t->CalcuBaseArea() * 1e-6;
   }
   return sum;
 }

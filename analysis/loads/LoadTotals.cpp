@@ -15,6 +15,7 @@
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
@@ -140,6 +141,14 @@ double SumIntegralUpperLoad(int caseIndex) {
     else if (l->IsMidInRegion())
       sum += LineQ(*l, true) * l->line.Length() * 0.001;
   }
+  return sum + SumIntegralTieBeamLoad(caseIndex);
+}
+
+double SumIntegralTieBeamLoad(int caseIndex) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  double sum = 0.0;
   // Tie beams with both ends on the finite-element model carry their line load into it.
   for (const CLaliang* t : m->m_aLaliang)
     if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))
@@ -293,6 +302,11 @@ double SeparateWeight(int caseIndex, bool soil) {
     if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   for (const CDais* d : m->m_aDais)
     if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.
+  for (const CTiaoji* t : m->m_aTiaoji)
+    if (t != nullptr && StripHasDef(*m, *t))
+      sum += soil ? t->CalcuBaseArea() * 1e-6 * m->SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
+                  : t->m_dSelfWeight * t->GetAxisLength() * 0.001;
   return sum;
 }
 
@@ -337,7 +351,26 @@ double SumIntegralSelfWeight(int caseIndex, int comb) { return IntegralWeight(ca
 
 double SumIntegralSoilWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 4); }
 
-double SumSeparateSelfWeight(int caseIndex) { return SeparateWeight(caseIndex, false); }
+double SumSeparateTieBeamLoad(int caseIndex, bool weight) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, caseIndex);
+  if (lc == nullptr) return 0.0;
+  const int type = lc->nType;
+  const bool weightRow = type == 101 || type == 109;
+  double sum = 0.0;
+  for (const CLaliang* t : m->m_aLaliang) {
+    if (t == nullptr || (NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))) continue;
+    // As the tie-beam frame is loaded: no live line load in the plane live case (110).
+    const double all = type == 110 ? 0.0 : TieBeamLoad(*t, type);
+    const double self = weightRow ? t->m_dSelfWeight : 0.0;
+    sum += AxisLength(*t) * 0.001 * (weight ? self : all - self);
+  }
+  return sum;
+}
+
+double SumSeparateSelfWeight(int caseIndex) {
+  return SeparateWeight(caseIndex, false) + SumSeparateTieBeamLoad(caseIndex, true);
+}
 
 double SumSeparateSoilWeight(int caseIndex) { return SeparateWeight(caseIndex, true); }
 
@@ -370,4 +403,106 @@ double SumFsbOverlapLoad(int fsbCase) {
     if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
   }
   return -sum;
+}
+
+namespace {
+
+template <class A>
+bool InAnyOutline(const A& members, const gePoint2d& p) {
+  for (const auto* e : members)
+    if (e != nullptr && e->IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) return true;
+  return false;
+}
+
+template <class A>
+bool BothInOneOutline(const A& members, const gePoint2d& a, const gePoint2d& b) {
+  for (const auto* e : members)
+    if (e != nullptr && e->IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0 &&
+        e->IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0)
+      return true;
+  return false;
+}
+
+// A point load is carried by the finite-element model at its node, by a cap, footing or strip whose
+// outline holds it, or by the strips ending at its node when they take the column loads.
+bool PointCarried(const CBaseModel& m, const CPointLoad& p) {
+  if (NodeHasFeaPoint(m, p.nNode)) return true;
+  if (InAnyOutline(m.m_aDais, p.pt) || InAnyOutline(m.m_aDuji, p.pt) || InAnyOutline(m.m_aTiaoji, p.pt)) return true;
+  if (m.m_pCalPara != nullptr && m.m_pCalPara->nColumnLoad == 1)
+    for (const CTiaoji* t : m.m_aTiaoji)
+      if (t != nullptr && (t->m_nBg == p.nNode || t->m_nEd == p.nNode)) return true;
+  return false;
+}
+
+// A line load is carried by the finite-element model's elements or rims of its grid line, by a region
+// holding its middle, by the strip on its grid line, or by a cap or footing holding both its ends.
+bool LineCarried(const CBaseModel& m, const CLineLoad& l) {
+  double shared = 0.0;
+  if (SharedLineLoad(m, l, shared) || RimLineLoad(m, l, shared) || l.IsMidInRegion()) return true;
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr && t->ngrid == l.nLine) return true;
+  const gePoint2d a = l.line.Point1(), b = l.line.Point2();
+  return BothInOneOutline(m.m_aDais, a, b) || BothInOneOutline(m.m_aDuji, a, b) ||
+         BothInOneOutline(m.m_aTiaoji, a, b);
+}
+
+}  // namespace
+
+std::vector<UncarriedLoad> FindUncarriedLoads() {
+  std::vector<UncarriedLoad> out;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return out;
+  // Each load once, in the first case that has it.
+  std::vector<std::pair<int, int>> seen;  // (kind, node or line)
+  auto once = [&](int kind, int key) {
+    for (const auto& s : seen)
+      if (s.first == kind && s.second == key) return false;
+    seen.emplace_back(kind, key);
+    return true;
+  };
+  for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
+    const CLoad* lc = m->m_aLoad[i];
+    if (lc == nullptr) continue;
+    for (int pair = 0; pair < 2; ++pair) {
+      const CPointLoadArray& points = pair == 0 ? lc->m_aPointLoad2 : lc->m_aPointLoad3;
+      for (const CPointLoad* p : points) {
+        if (p == nullptr || p->IsZero() || p->nNode < 0 || p->nNode >= m->m_aZivNode.GetSize()) continue;
+        if (PointCarried(*m, *p) || !once(pair, p->nNode)) continue;
+        out.push_back({i, false, p->nNode, p->pt, p->pt, p->dN});
+      }
+      const CLineLoadArray& lines = pair == 0 ? lc->m_aLineLoad2 : lc->m_aLineLoad3;
+      for (const CLineLoad* l : lines) {
+        if (l == nullptr || l->IsZero() || l->nLine < 0 || l->nLine >= m->m_aZivLine.GetSize()) continue;
+        if (LineCarried(*m, *l) || !once(2 + pair, l->nLine)) continue;
+        out.push_back({i, true, l->nLine, l->line.Point1(), l->line.Point2(), l->dN});
+      }
+    }
+  }
+  return out;
+}
+
+CString UncarriedLoadText(const UncarriedLoad& u, bool english) {
+  const CBaseModel* m = g_pCurModel;
+  const CLoad* lc = CaseOf(m, u.caseIndex);
+  const CString name = lc != nullptr ? lc->strName : CString();
+  CString t;
+  if (u.line && english)
+    t.Format(L"Warning: the line load on grid line %d from (%.0f, %.0f) to (%.0f, %.0f), q = %.1f kN/m in %s, "
+             L"lies on no foundation member and is left out of the design",
+             u.index + 1, u.from.x, u.from.y, u.to.x, u.to.y, u.n, name.GetString());
+  else if (u.line)
+    t.Format(L"警告：网格线%d上(%.0f, %.0f)至(%.0f, %.0f)的线荷载 q = %.1f kN/m（%s）不在任何基础构件上，未计入设计",
+             u.index + 1, u.from.x, u.from.y, u.to.x, u.to.y, u.n, name.GetString());
+  else if (english)
+    t.Format(L"Warning: the load at node %d (%.0f, %.0f), N = %.1f kN in %s, lies on no foundation member and is "
+             L"left out of the design",
+             u.index + 1, u.from.x, u.from.y, u.n, name.GetString());
+  else
+    t.Format(L"警告：节点%d (%.0f, %.0f) 的荷载 N = %.1f kN（%s）不在任何基础构件上，未计入设计", u.index + 1,
+             u.from.x, u.from.y, u.n, name.GetString());
+  return t;
+}
+
+bool StripHasDef(const CBaseModel& m, const CTiaoji& t) {
+  return t.m_nDef >= 0 && t.m_nDef < m.m_aTiaojiDef.GetSize() && m.m_aTiaojiDef[t.m_nDef] != nullptr;
 }

@@ -1,12 +1,20 @@
 #pragma once
+#include <vector>
+
+#include "classlib/CString.h"
+#include "geometry/gePoint2d.h"
+
 class CFeaPlate;
 class CBaseModel;
+class CTiaoji;
 // Vertical load totals of a load case of the current model, kN.
 
 /// Upper-structure load of a case as the upper-load drawing totals it.
 double SumCaseUpperLoad(int caseIndex);
 /// Upper-structure load carried by the integral foundation (finite-element model).
 double SumIntegralUpperLoad(int caseIndex);
+/// Its part carried by the tie beams with both ends on the finite-element model.
+double SumIntegralTieBeamLoad(int caseIndex);
 /// Additional load (entered in the foundation model) carried by the integral foundation.
 double SumIntegralExtraLoad(int caseIndex);
 /// Plate surface load of the integral foundation for a case (comb: a combination index, or -1 for none).
@@ -14,7 +22,10 @@ double SumIntegralPlateLoad(int caseIndex, int comb = -1);
 /// Self weight / soil cover of the integral foundation (cases 101 and 109 only).
 double SumIntegralSelfWeight(int caseIndex, int comb = -1);
 double SumIntegralSoilWeight(int caseIndex, int comb = -1);
-/// Self weight / soil cover of the separate isolated footings and pile caps (cases 101 and 109 only).
+/// Load of the tie beams not wholly on the finite-element model in a case: their self weight where the
+/// case shows it (weight true; cases 101 and 109), else the rest (line loads, and the weight of 113, 114).
+double SumSeparateTieBeamLoad(int caseIndex, bool weight);
+/// Self weight / soil cover of the separate isolated footings, pile caps and tie beams (cases 101 and 109 only).
 double SumSeparateSelfWeight(int caseIndex);
 double SumSeparateSoilWeight(int caseIndex);
 /// Plate surface load, self weight and soil cover of the waterproof-slab model for one of its cases.
@@ -37,3 +48,19 @@ const CFeaPlate* FsbPlateUnder(const CFeaPlate& p);
 void BuildFeaPlateRegionMap();
 /// Empties that map (the plates stay).
 void ClearFeaPlateRegionMap();
+
+/// A load of the upper structure or an additional load that no foundation member carries: its first
+/// case, a node load (index = node) or a grid-line load (index = grid line), its ends and its N (kN, kN/m).
+struct UncarriedLoad {
+  int caseIndex;
+  bool line;
+  int index;
+  gePoint2d from, to;
+  double n;
+};
+/// The loads of the current model that lie on no member which could carry them, each once.
+std::vector<UncarriedLoad> FindUncarriedLoads();
+/// The warning that names the load, its position and its case.
+CString UncarriedLoadText(const UncarriedLoad& u, bool english);
+/// The strip footing refers to a definition of the model.
+bool StripHasDef(const CBaseModel& m, const CTiaoji& t);

@@ -8,6 +8,8 @@
 #include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiLoads.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CLineLoad.h"
 #include "model/CLoad.h"
@@ -66,7 +68,12 @@ double OverlapLoad(int fsbCase, bool separate) {
 
 }  // namespace
 
-double SumSeparateUpperLoad(int caseIndex) { return SumCaseUpperLoad(caseIndex) - SumIntegralUpperLoad(caseIndex); }
+// The integral total holds the tie beams wholly on the finite-element model: the case total gets every
+// tie beam's load so that those cancel, the others' weight is in the separate self weight.
+double SumSeparateUpperLoad(int caseIndex) {
+  return SumCaseUpperLoad(caseIndex) - SumIntegralUpperLoad(caseIndex) + SumIntegralTieBeamLoad(caseIndex) +
+         SumSeparateTieBeamLoad(caseIndex, false);
+}
 
 double SumSeparateExtraLoad(int caseIndex) {
   const CLoad* lc = CaseOf(g_pCurModel, caseIndex);
@@ -79,7 +86,7 @@ double SumSeparateExtraLoad(int caseIndex) {
   return all - SumIntegralExtraLoad(caseIndex);
 }
 
-// Buoyancy and civil-defence load of the separate footings and caps, as their own designs take it off
+// Buoyancy and civil-defence load of the separate footings, caps and strips, as their own designs take it off
 // (water pressure over the base up to the member's depth, or over its plates).
 double SumSeparatePlateLoad(int caseIndex) {
   const CBaseModel* m = g_pCurModel;
@@ -99,6 +106,17 @@ double SumSeparatePlateLoad(int caseIndex) {
     if (d == nullptr || d->m_bFea != 0) continue;
     const int k = static_cast<int>(i);
     sum -= type == 111 ? GetDaisLowWaterUplift(k) : type == 112 ? GetDaisHighWaterUplift(k) : GetDaisRenfangLoad(k);
+  }
+  // Strip footings: what their case load takes off beyond the loads on them, per metre over the axis.
+  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
+    const CTiaoji* t = m->m_aTiaoji[i];
+    if (t == nullptr || !StripHasDef(*m, *t)) continue;
+    const int k = static_cast<int>(i);
+    double all = 0, upper = 0, extra = 0;
+    GetTiaojiCaseLoad(k, caseIndex, nullptr, &all, nullptr, 1);
+    GetTiaojiUpperLoad(k, caseIndex, nullptr, &upper, nullptr);
+    GetTiaojiExtraLoad(k, caseIndex, nullptr, &extra, nullptr);
+    sum += (all - upper - extra) * t->GetAxisLength() * 0.001;
   }
   return sum;
 }

@@ -21,6 +21,8 @@
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "reports/summary/BalanceReport.h"
+#include "loads/BalanceCheck.h"
+#include "loads/LoadTotals.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/ProjectReports.h"
 #include "shell/AnalysisCommands.h"
@@ -257,4 +259,7 @@ void PrintModelStatistics() {
     if (p != nullptr) settle.Add(p->m_dSettle);
   settle.Print(L"沉降计算结果：最大%.2f,最小%.2f,平均%.2f");
   ClearSettlePointList();
+  const bool english = QGetLanguageCode() == 1;
+  for (const BalanceMismatch& b : FindBalanceMismatches()) PrintLine(BalanceMismatchText(b, english));
+  for (const UncarriedLoad& u : FindUncarriedLoads()) PrintLine(UncarriedLoadText(u, english));
 }

@@ -489,6 +489,8 @@ int BuildAnalysisModel() {
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
 
+    for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
+
     CommandFunc::SetProgressBarPos(98);
     Print(L"保存数据");
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written

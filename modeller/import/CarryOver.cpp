@@ -629,10 +629,11 @@ void WriteCapDefs(zorDAODatabase& db) {
       piles.Store();
     }
     if (d.ns != 0) {
-      const std::size_t vertices = d.ns == 2 ? 4u : static_cast<std::size_t>(std::abs(d.ns));
+      // Every vertex the previous model held, whatever the shape code says: an outline cut to the
+      // code's count would leave the members it covered outside the cap.
       for (int l = 0; l < d.nstep; ++l) {
         const auto& outline = d.outline[l];
-        for (std::size_t m = 0; m < vertices && 2 * m + 1 < outline.size(); ++m) {
+        for (std::size_t m = 0; 2 * m + 1 < outline.size(); ++m) {
           zorDAORecordset& r = points.Add(m < d.pointRows[l].size() ? d.pointRows[l][m] : ExistingRow{});
           SetLong(r, L"DaisFlag", i);
           SetLong(r, L"nstep", l);

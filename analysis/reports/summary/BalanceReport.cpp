@@ -14,6 +14,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "loads/BalanceCheck.h"
 #include "loads/LoadSums.h"
 #include "loads/LoadTotals.h"
 #include "model/MarkArrays.h"
@@ -380,6 +381,16 @@ void WriteBalanceIntegral_EN(FILE* f) {
 
 void WriteBalanceNonlinear_EN(FILE* f) { WriteNonlinear(f, true); }
 
+void WriteBalanceWarnings(FILE* f, bool english) {
+  const std::vector<BalanceMismatch> cases = FindBalanceMismatches();
+  const std::vector<UncarriedLoad> loads = FindUncarriedLoads();
+  if (cases.empty() && loads.empty()) return;
+  std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
+  for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(b, english)));
+  for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(u, english)));
+  std::fputs("\n", f);
+}
+
 void ShowBalanceCheckReport(int show) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F平衡校核.out", show)) return;
@@ -390,6 +401,7 @@ void ShowBalanceCheckReport(int show) {
   WriteBalanceSeparate(file);
   WriteBalanceFsbOnSeparate(file);
   WriteBalanceFsb(file);
+  WriteBalanceWarnings(file, false);
   CloseProjectReport(file, show);
 }
 
@@ -400,5 +412,6 @@ void ShowBalanceCheckReport_EN() {
   WriteBalanceTable_EN(file);
   WriteBalanceIntegral_EN(file);
   WriteBalanceNonlinear_EN(file);
+  WriteBalanceWarnings(file, true);
   CloseProjectReport(file, 1);
 }

@@ -20,6 +20,9 @@ void WriteBalanceTable_EN(FILE* file);
 void WriteBalanceIntegral_EN(FILE* file);
 void WriteBalanceNonlinear_EN(FILE* file);
 
+/// The cases out of balance and the loads on no member, when there are any.
+void WriteBalanceWarnings(FILE* file, bool english);
+
 /// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew
 /// (and shown when show is non-zero).
 void ShowBalanceCheckReport(int show);

@@ -109,6 +109,20 @@ TEST_F(CheckBooksExample, NoFootingsNoBookAndNoFailure) {
   EXPECT_FALSE(fs::exists(out / WideToUtf8(FootingBookName(2))));
 }
 
+// The three-pile cap CT-2 of "caps" (node 2), its hexagon read whole: piles on a circle of
+// 1600/√3 = 923.8 mm, the outline 500 beyond each pile; shoelace area 3.8333 m², h 1.0 m:
+// G = 3.8333·1.0·25 = 95.83 kN; the column 1200 + 400 kN at the centre: (1600 + 95.83)/3 = 565.28 kN
+// on each pile under the standard combination.
+TEST_F(CheckBooksExample, ThreePileCapCarriesItsColumn) {
+  const fs::path out = Project("caps", "caps-cap-books");
+  footing_project::ReadIntoDrawing(g_CurDbName);
+  ASSERT_TRUE(CheckPileCaps(2, nullptr, false));
+  const std::string all = ReadAll(out / WideToUtf8(CapBookName(2)));
+  int rows = 0;
+  for (std::size_t p = all.find(" 565.28("); p != std::string::npos; p = all.find(" 565.28(", p + 1)) ++rows;
+  EXPECT_EQ(rows, 3) << "largest, least and mean reaction of CT-2\n" << all;
+}
+
 TEST_F(CheckBooksExample, FootingsBooks) {
   const fs::path out = Project("footings", "footings-books");
   footing_project::ReadIntoDrawing(g_CurDbName);

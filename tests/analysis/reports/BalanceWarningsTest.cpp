@@ -1,0 +1,164 @@
+// The balance as a check, through the host: every example closes under each edition without a
+// warning; a load on no member is named and its case is out of balance in the log, the summary, the
+// balance report and the result database; every member's weight is on both sides.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace balance_warnings_test {
+
+namespace fs = std::filesystem;
+
+struct Balance {
+  std::string name;
+  double f, r, ratio;
+};
+
+// Rows of tblBalance_ZTSJC or tblBalance_FLSJC in the result database of that folder.
+std::vector<Balance> BalanceRows(const fs::path& results, const char* table) {
+  std::vector<Balance> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((results / "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = std::string("select LoadName, F, R, Ratio from ") + table + " order by ID";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_double(st, 1),
+                      sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::string ReadFile(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Sql(const fs::path& db, const char* sql) {
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(h);
+}
+
+// A copy of an example, its combinations made for the edition, designed; what the runs printed.
+std::string Design(const std::string& example, const std::string& code, const fs::path& project) {
+  CopyExample(example, project);
+  int status = -1;
+  std::string out;
+  if (code != "gb") {
+    std::ofstream(project / "comb.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+    out += RunVeza("--project " + project.string() + " --code " + code + " --script " + (project / "comb.vzs").string(),
+                   status);
+    EXPECT_EQ(status, 0) << out;
+  }
+  out += RunVeza("--project " + project.string() + " --code " + code + " BaseGenData BaseAnalysis OutputResult_script",
+                 status);
+  EXPECT_EQ(status, 0) << out;
+  return out;
+}
+
+fs::path Results(const fs::path& project, const std::string& code) {
+  return project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+}
+
+TEST(BalanceWarnings, EveryExampleBalancesUnderEachEdition) {
+  TempDir dir;
+  int examples = 0;
+  for (const auto& e : fs::directory_iterator(ExampleProject(""))) {
+    const std::string name = e.path().filename().string();
+    // "piles" has nothing to compute (its free piles stand under no member).
+    if (!fs::exists(e.path() / "Dravo_0.MDB") || name == "piles") continue;
+    ++examples;
+    for (const std::string code : {"gb", "ec", "aci"}) {
+      SCOPED_TRACE(name + " " + code);
+      const fs::path project = fs::path(dir.native()) / (name + "-" + code);
+      const std::string out = Design(name, code, project);
+      EXPECT_EQ(out.find("警告"), std::string::npos) << out;
+      for (const char* table : {"tblBalance_ZTSJC", "tblBalance_FLSJC"})
+        for (const Balance& b : BalanceRows(Results(project, code), table))
+          if (std::fabs(b.f) > 100.0) {
+            EXPECT_LT(std::fabs(b.ratio), 0.01) << table << " " << b.name;
+          }
+    }
+  }
+  EXPECT_GE(examples, 12);
+}
+
+// The three-pile cap CT-2 of "caps" (node 2 at (12 m, 0)) cut to four corners that leave its column
+// outside: the column's 1200 kN dead and 400 kN live reach no member. The separate foundations' dead
+// reactions fall short of the loads by those 1200 kN, the live ones by 400 kN.
+TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "caps-cut";
+  CopyExample("caps", project);
+  Sql(project / "Dravo_0.MDB",
+      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  int status = -1;
+  const std::string gen = RunVeza("--project " + project.string() + " BaseGenData", status);
+  ASSERT_EQ(status, 0) << gen;
+  EXPECT_NE(gen.find("警告：节点3 (12000, 0) 的荷载 N = 1200.0 kN（恒载）不在任何基础构件上"), std::string::npos) << gen;
+  const std::string out = RunVeza("--project " + project.string() + " BaseAnalysis OutputResult_script", status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path results = Results(project, "gb");
+  const std::vector<Balance> rows = BalanceRows(results, "tblBalance_FLSJC");
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_NEAR(rows[0].r - rows[0].f, -1200.0, 0.05);
+  EXPECT_NEAR(rows[1].r - rows[1].f, -400.0, 0.05);
+  char dead[160];
+  std::snprintf(dead, sizeof dead, "警告：恒载，分离式基础：反力 %.1f kN，荷载 %.1f kN，相差 %.1f%%", rows[0].r, rows[0].f,
+                -1200.0 / rows[0].f * 100.0);
+  EXPECT_NE(out.find(dead), std::string::npos) << dead << "\n" << out;
+  EXPECT_NE(out.find("警告：活载，分离式基础"), std::string::npos) << out;
+  const std::string report = ReadFile(results / "QEL-F平衡校核.out");
+  EXPECT_NE(report.find("四、平衡校核警告"), std::string::npos);
+  EXPECT_NE(report.find(dead), std::string::npos);
+  EXPECT_NE(report.find("节点3 (12000, 0)"), std::string::npos);
+}
+
+// Own weights on the load side of the separate foundations, under the Chinese codes.
+// "tiebeams" = "footings" + four 300 × 600 tie beams of 6 m with 10 kN/m dead and 5 kN/m live:
+// dead 4·6·(0.3·0.6·25 + 10) = 348 kN, live 4·6·5 = 120 kN more than "footings".
+// "strips": 24 m of 240 mm walls at 150 / 30 kN/m on strips 2000 × 500: dead 24·150 + 24·2.0·0.5·25 =
+// 3600 + 600 = 4200 kN, live 24·30 = 720 kN.
+TEST(BalanceWarnings, EveryMembersWeightIsOnBothSides) {
+  TempDir dir;
+  struct Case {
+    const char* example;
+    double dead, live;  // hand values; for tiebeams the excess over footings
+  };
+  const Case cases[] = {{"footings", 0, 0}, {"tiebeams", 348.0, 120.0}, {"strips", 4200.0, 720.0}};
+  double footingsDead = 0, footingsLive = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    const fs::path project = fs::path(dir.native()) / c.example;
+    Design(c.example, "gb", project);
+    const std::vector<Balance> rows = BalanceRows(Results(project, "gb"), "tblBalance_FLSJC");
+    ASSERT_GE(rows.size(), 2u);
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(rows[k].r, rows[k].f, 0.05) << rows[k].name;
+    if (std::string(c.example) == "footings") {
+      footingsDead = rows[0].f;
+      footingsLive = rows[1].f;
+    } else if (std::string(c.example) == "tiebeams") {
+      EXPECT_NEAR(rows[0].f - footingsDead, c.dead, 0.05);
+      EXPECT_NEAR(rows[1].f - footingsLive, c.live, 0.05);
+    } else {
+      EXPECT_NEAR(rows[0].f, c.dead, 0.05);
+      EXPECT_NEAR(rows[1].f, c.live, 0.05);
+    }
+  }
+}
+
+}  // namespace balance_warnings_test
