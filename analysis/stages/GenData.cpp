@@ -350,8 +350,10 @@ int BuildAnalysisModel() {
   auto para = std::make_unique<CCalPara>();
   CBaseReader reader;
   reader.ReadParameters(para.get());
-  // A table the full read would refuse stops here, before the result folder is touched.
-  if (g_pCurModel != nullptr && reader.ReadPlanModel() != 1) return Stop(L"基础建模数据未能读入，数据未生成");
+  // A table the full read would refuse stops here, before the result folder is touched (the loads
+  // too: a load that reads as no number fails the read).
+  if (g_pCurModel != nullptr && (reader.ReadPlanModel() != 1 || reader.ReadLoadModel() != 1))
+    return Stop(L"基础建模数据未能读入，数据未生成");
   LoadJcdlgPre();
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||

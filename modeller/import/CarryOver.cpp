@@ -325,8 +325,63 @@ void ReadPreviousModel(zorDAODatabase& db, ClassUpperImport* ctx, CalcVersionRow
 }  // namespace
 
 std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path) {
+  return CheckPreviousModel(path, CString()).missing;
+}
+
+namespace {
+
+// The tables whose rows the re-read holds whole and writes back into the template's.
+const wchar_t* const kHeldTables[] = {L"node", L"iwag", L"Load_Chose", L"LoadsFuJia_Point", L"LoadsFuJia_Line",
+                                      L"DEF_ZD", L"app_column", L"DEF_DJ", L"app_DJ", L"DEF_TJ", L"app_TJ",
+                                      L"app_Pile", L"DEF_PILE", L"DEF_dais", L"app_dais", L"dais_stepH", L"dais_Cir",
+                                      L"dais_pt", L"RaftSlab", L"RaftCornerPoint", L"App_fbeam", L"DEF_fbeam",
+                                      L"app_LL", L"DEF_LL", L"HouJiaoDai"};
+
+// Columns the template has that files of older layouts lack: their readers take defaults.
+bool OlderLayoutLacks(const std::wstring& table, const std::wstring& column) {
+  static const std::pair<const wchar_t*, const wchar_t*> kLater[] = {
+      {L"RaftSlab", L"lOutB"}, {L"RaftSlab", L"lBotH"}, {L"DEF_ZD", L"kind"}, {L"ZiDingYi_Name", L"nType"}};
+  for (const auto& [t, c] : kLater)
+    if (table == t && column == c) return true;
+  return false;
+}
+
+// The template's columns of each held table the file has rows of and lacks.
+void MissingTemplateColumns(zorDAODatabase& db, const CString& templatePath,
+                            std::vector<std::pair<std::wstring, std::wstring>>& missing) {
+  if (templatePath.IsEmpty() || GetFileAttributesW(templatePath) == INVALID_FILE_ATTRIBUTES) return;
+  zorDAODatabase tpl;
+  if (!tpl.Open(templatePath, L"", L"")) return;
+  for (const wchar_t* table : kHeldTables) {
+    CString sql;
+    sql.Format(L"select * from %s where 1 = 0", table);
+    zorDAORecordset want(&tpl);
+    if (!want.Open(dbOpenDynaset, sql)) continue;
+    {
+      zorDAORecordset rows(&db);
+      CString any;
+      any.Format(L"select * from %s", table);
+      if (!rows.Open(dbOpenDynaset, any) || rows.IsEOF()) continue;
+    }
+    for (int i = 0; i < want.GetFieldCount(); ++i) {
+      const std::wstring column = static_cast<const wchar_t*>(want.GetFieldName(i));
+      if (db.CheckField(table, column.c_str()) != 2 || OlderLayoutLacks(table, column)) continue;
+      const std::pair<std::wstring, std::wstring> m(table, column);
+      if (std::find(missing.begin(), missing.end(), m) == missing.end()) missing.push_back(m);
+    }
+  }
+}
+
+}  // namespace
+
+PreviousModelFaults CheckPreviousModel(const CString& path, const CString& templatePath) {
+  PreviousModelFaults faults;
   zorDAODatabase db;
-  if (!db.Open(path, L"", L"")) return {};
+  if (!db.Open(path, L"", L"")) return faults;
+  if (!db.CheckIntegrity()) {
+    faults.damaged = true;
+    return faults;
+  }
   // A dry read: what it fills is put back as it was.
   const ExistingModel kept = g_ExistingModel;
   const UserCaseRegister cases = g_UserCases;
@@ -338,7 +393,11 @@ std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(c
   g_ExistingModel = kept;
   g_UserCases = cases;
   std::copy(std::begin(used), std::end(used), g_LoadCaseUsed);
-  return db.MissingColumns();
+  faults.missing = db.MissingColumns();
+  MissingTemplateColumns(db, templatePath, faults.missing);
+  for (const zorDAODatabase::UnreadableCell& c : db.UnreadableCells())
+    faults.unreadable.push_back({{c.table, c.column}, c.id});
+  return faults;
 }
 
 void MergeExistingFoundation(ClassUpperImport& ctx) {

@@ -23,6 +23,17 @@ void MergeExistingFoundation(ClassUpperImport& ctx);
 /// state changes.
 std::vector<std::pair<std::wstring, std::wstring>> MissingPreviousModelColumns(const CString& path);
 
+/// What a re-read of the file at path would read wrongly, found by a dry read: a damaged file, the
+/// columns its reads need and it lacks (those of its read's conditions, and those of the template
+/// a held row is written back to, but for the columns older layouts lack), and the cells read as a
+/// number that hold a text (table, column, row ID). Nothing of the process's state changes.
+struct PreviousModelFaults {
+  bool damaged = false;
+  std::vector<std::pair<std::wstring, std::wstring>> missing;
+  std::vector<std::pair<std::pair<std::wstring, std::wstring>, long>> unreadable;
+};
+PreviousModelFaults CheckPreviousModel(const CString& path, const CString& templatePath);
+
 /// Every foundation-beam definition, then every column-foot definition of the superstructure,
 /// to the context's holder.
 void ReadUpperFoundationDefs(ClassUpperImport& ctx);

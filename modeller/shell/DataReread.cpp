@@ -75,19 +75,58 @@ void RefuseUnreadSuperstructure(const CString& path) {
   CommandFunc::RefPrint(text.GetString());
 }
 
-// A model database that lacks columns its readers need would read as 0 in each (every cap on
-// node 0) and be written back so: refused, naming the columns, before anything is written.
-bool RefuseMissingColumns(const CString& path) {
-  const auto missing = MissingPreviousModelColumns(path);
-  if (missing.empty()) return false;
+// A file that reads record by record but is cut short (no columns, no storeys) would import as an
+// empty structure over the model: refused with the reason, before anything is written.
+bool RefuseIncompleteSuperstructure(const CString& path, const qelND::CQelDataProject& project) {
+  const bool english = QGetLanguageCode() == 1;
+  const std::wstring why = qelND::IncompleteProject(project, english);
+  if (why.empty()) return false;
   CString text;
-  if (QGetLanguageCode() == 1)
+  if (english)
+    text.Format(L"The superstructure file \"%s\" is not whole (%s): the data were not re-read, the model database "
+                L"and the model file are unchanged",
+                path.GetString(), why.c_str());
+  else
+    text.Format(L"上部结构文件“%s”不完整（%s），未重读数据，模型数据库和模型文件未改动", path.GetString(), why.c_str());
+  CommandFunc::RefPrint(text.GetString());
+  return true;
+}
+
+// A model database that lacks columns its readers need would read as 0 in each (every cap on
+// node 0), one with a text where a number is read (a load of '12OO' for 1200) as 0 there, and be
+// written back so; a damaged one would lose what follows the damage: refused, naming the fault,
+// before anything is written.
+bool RefuseMissingColumns(const CString& path) {
+  CString templatePath, copyPath;
+  TemplateAndCopyPaths(1, templatePath, copyPath);
+  const PreviousModelFaults faults = CheckPreviousModel(path, templatePath);
+  const bool english = QGetLanguageCode() == 1;
+  CString what;
+  if (faults.damaged) {
+    what = english ? L"it is damaged" : L"已损坏";
+  } else if (!faults.missing.empty()) {
+    what = dbrows::MissingColumnsText(faults.missing, english);
+  } else if (!faults.unreadable.empty()) {
+    for (const auto& [cell, id] : faults.unreadable) {
+      CString one;
+      if (english)
+        one.Format(L"%stable \"%s\" row ID %ld column \"%s\" holds no number", what.IsEmpty() ? L"" : L"; ",
+                   cell.first.c_str(), id, cell.second.c_str());
+      else
+        one.Format(L"%s表\"%s\"ID为%ld的行的列\"%s\"不是有效数值", what.IsEmpty() ? L"" : L"；", cell.first.c_str(), id,
+                   cell.second.c_str());
+      what += one;
+    }
+  } else {
+    return false;
+  }
+  CString text;
+  if (english)
     text.Format(L"The model database \"%s\" cannot be read (%s): the data were not re-read, the model database and "
                 L"the model file are unchanged",
-                path.GetString(), dbrows::MissingColumnsText(missing, QGetLanguageCode() == 1).GetString());
+                path.GetString(), what.GetString());
   else
-    text.Format(L"模型数据库“%s”%s，未重读数据，模型数据库和模型文件未改动", path.GetString(),
-                dbrows::MissingColumnsText(missing, QGetLanguageCode() == 1).GetString());
+    text.Format(L"模型数据库“%s”%s，未重读数据，模型数据库和模型文件未改动", path.GetString(), what.GetString());
   CommandFunc::RefPrint(text.GetString());
   return true;
 }
@@ -171,6 +210,7 @@ int RereadData(int kind, int bWriteCombFactors) {
     RefuseUnreadSuperstructure(CString(buffer) + L".qel");
     return 0;
   }
+  if (RefuseIncompleteSuperstructure(CString(buffer) + L".qel", *GetProjPtr())) return 0;
   // So is a text form of the loads with bad lines (each printed with its number).
   if (kind != 2 && !CheckUpperResultsText()) return 0;
   // The converter of kind 3 replaces the database; the others read it.

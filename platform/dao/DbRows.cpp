@@ -165,6 +165,12 @@ void Rows::ReportCell(const wchar_t* column, const wchar_t* what) {
   Message(text);
 }
 
+void Rows::Unreadable(const wchar_t* column, const wchar_t* what) {
+  // A value read as 0 in its place would make a load of 1200 kN none: the pass fails.
+  if (m_reported.count(column) == 0) CountFailure();
+  ReportCell(column, what);
+}
+
 bool Rows::Number(const wchar_t* column, double& value, const wchar_t* readAs) {
   value = 0.0;
   COleVariant v;
@@ -176,7 +182,7 @@ bool Rows::Number(const wchar_t* column, double& value, const wchar_t* readAs) {
     value = x;
     return true;
   }
-  ReportCell(column, reads::Fault(v.vt == VT_NULL || v.vt == VT_EMPTY, readAs));
+  Unreadable(column, reads::Fault(v.vt == VT_NULL || v.vt == VT_EMPTY, readAs));
   return false;
 }
 
@@ -190,7 +196,7 @@ bool Rows::NumberAt(int index, const wchar_t* column, double& value, const wchar
     value = x;
     return true;
   }
-  ReportCell(column, reads::Fault(content == zorDAORecordset::kEmpty, readAs));
+  Unreadable(column, reads::Fault(content == zorDAORecordset::kEmpty, readAs));
   return false;
 }
 
@@ -200,19 +206,21 @@ double Rows::Dbl(const wchar_t* column) { return Dbl(-1, column); }
 
 int Rows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"按0读取");
+  const bool number = NumberAt(index, column, v, L"未读取");
+  if (number && !reads::IntRange(v)) Unreadable(column, L"超出整数范围，未读取");
   return reads::IntOf(*this, number, v, column);
 }
 
 int Rows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"按无此引用处理");
+  const bool number = NumberAt(index, column, v, L"未读取");
+  if (number && !reads::IntRange(v)) Unreadable(column, L"超出整数范围，未读取");
   return reads::RefOf(*this, number, v, column);
 }
 
 double Rows::Dbl(int index, const wchar_t* column) {
   double v = 0.0;
-  return NumberAt(index, column, v, L"按0读取") ? v : 0.0;
+  return NumberAt(index, column, v, L"未读取") ? v : 0.0;
 }
 
 CString Rows::Str(const wchar_t* column) {

@@ -23,8 +23,9 @@ constexpr int kBadRef = -2147483647 - 1;
 /// its table ("模型数据库表\"T\"缺少列\"C\"，未读取"), reads as 0 or an empty text, ends the rows and
 /// counts as a failed query. A cell that holds no usable number (a text, an empty
 /// cell, an integer outside -2147483648..2147483647 where an integer is read, a real that is not
-/// finite or beyond ±1e100) is reported once per column with its table, row ID and column and
-/// reads as 0, or as kBadRef where a reference is read (-2147483648 itself is no reference). A query that fails for any other reason
+/// finite or beyond ±1e100) is reported once per column with its table, row ID and column ("未读取"),
+/// counts as a failed query and reads as 0, or as kBadRef where a reference is read (-2147483648
+/// itself is no reference). A query that fails for any other reason
 /// (a damaged file, a column of its condition missing) is reported with the table's name, reads
 /// as no rows and is counted in FailedQueries().
 class Rows {
@@ -80,6 +81,8 @@ class Rows {
   bool Number(const wchar_t* column, double& value, const wchar_t* readAs);
   // Number of the column at a position (-1: by name).
   bool NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs);
+  // A cell that holds no usable number: reported once per column, the pass failed.
+  void Unreadable(const wchar_t* column, const wchar_t* what);
   // A column read that the query lacks: reported once, the table refused.
   void MissingColumn(const wchar_t* column);
   void MarkDuplicates();

@@ -46,6 +46,12 @@ void zorDAODatabase::NoteMissingColumn(const std::wstring& table, const std::wst
   m_missing.emplace_back(table, column);
 }
 
+void zorDAODatabase::NoteUnreadableCell(const std::wstring& table, const std::wstring& column, long id) {
+  for (const UnreadableCell& c : m_unreadable)
+    if (c.table == table && c.column == column) return;
+  m_unreadable.push_back({table, column, id});
+}
+
 BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   Close();
   m_name = path ? path : L"";

@@ -45,6 +45,14 @@ class zorDAODatabase {
   /// Table and column of each column a read asked for by name and its query lacked, once each,
   /// in the order first asked, since the database object was made ("" table: not a plain select).
   const std::vector<std::pair<std::wstring, std::wstring>>& MissingColumns() const { return m_missing; }
+  /// Cells a read took as a number that hold a text (table, column, row ID), once per table and
+  /// column, in the order first read, since the database object was made.
+  struct UnreadableCell {
+    std::wstring table, column;
+    long id = 0;
+    bool operator==(const UnreadableCell&) const = default;
+  };
+  const std::vector<UnreadableCell>& UnreadableCells() const { return m_unreadable; }
   /// Reads every page of the open file (SQLite's quick check): FALSE with the first problem as
   /// the last failure text when the file is damaged (cut short, overwritten pages).
   BOOL CheckIntegrity();
@@ -66,6 +74,7 @@ class zorDAODatabase {
   /// Records and logs a failure ("zorADO: <what>: <message>" on standard error).
   void Fail(const std::string& what, const std::string& message);
   void NoteMissingColumn(const std::wstring& table, const std::wstring& column);
+  void NoteUnreadableCell(const std::wstring& table, const std::wstring& column, long id);
 
  private:
   void CommitPending();
@@ -76,4 +85,5 @@ class zorDAODatabase {
   int m_failures = 0;
   std::set<zorDAORecordset*> m_recordsets;
   std::vector<std::pair<std::wstring, std::wstring>> m_missing;
+  std::vector<UnreadableCell> m_unreadable;
 };

@@ -152,6 +152,10 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
     std::string msg = st ? "" : sqlite3_errmsg(db);
     sqlite3_finalize(st);
     m_updatable = false;
+    // A column of the condition that the table lacks reads no row: as a missing column of a read.
+    static const std::string kNoColumn = "no such column: ";
+    if (!m_table.empty() && msg.rfind(kNoColumn, 0) == 0)
+      m_db->NoteMissingColumn(Utf8ToWide(m_table), Utf8ToWide(msg.substr(kNoColumn.size())));
     return Fail(text, msg.empty() ? "empty statement" : msg);
   }
   const int n = sqlite3_column_count(st) - offset;
@@ -270,6 +274,13 @@ int zorDAORecordset::GetFieldIndex(LPCTSTR name) const {
   const int column = it == m_index.end() ? -1 : it->second;
   if (m_asked.size() < 64) m_asked.emplace_back(key, column);
   return column;
+}
+
+void zorDAORecordset::NoteUnreadable(LPCTSTR column) {
+  if (!m_db || !m_open) return;
+  double id = 0.0;
+  GetStoredNumber(L"ID", id);
+  m_db->NoteUnreadableCell(Utf8ToWide(m_table), column ? column : L"", static_cast<long>(id));
 }
 
 BOOL zorDAORecordset::GetFieldValue(LPCTSTR name, COleVariant& value) {

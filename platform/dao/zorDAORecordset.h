@@ -49,6 +49,8 @@ class zorDAORecordset {
   CString GetFieldName(int index) const;
   /// Index of the named column (any case), -1 when none.
   int GetFieldIndex(LPCTSTR name) const;
+  /// Notes on the database that the column of the current row holds no number where one is read.
+  void NoteUnreadable(LPCTSTR column);
 
   /// Value of the current row: VT_I4 long, VT_I2 short, VT_UI1 byte, VT_BOOL bit, VT_R4 single,
   /// VT_R8 double, VT_DATE date, VT_BSTR text and memo, VT_NULL for an empty column.

@@ -5,9 +5,12 @@
 #include "winapi/PathMap.h"
 #include "winapi/WinUser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qelND {
@@ -217,7 +220,9 @@ bool ReadStoreyRecord(const std::string& kind, Fields& f, CQelDataProject& p, in
       if (!f.Int(floors) || !f.AtEnd()) return bad("expected UPFLR <storey> <node> <floors>");
       if (!InList(item, fl.nodes.size())) return bad("unknown node");
       loads.floorsAbove.resize(fl.nodes.size(), 1);
+      loads.floorsAboveGiven.resize(fl.nodes.size(), 0);
       loads.floorsAbove[at] = floors;
+      loads.floorsAboveGiven[at] = 1;
     }
     return true;
   }
@@ -565,6 +570,35 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
   }
   FinishStoreyModel(*p);
   return p;
+}
+
+std::wstring IncompleteProject(const CQelDataProject& p, bool english) {
+  const bool storeyModel = p.m_version >= 2 && !p.m_floors.empty();
+  if (storeyModel && p.m_levels.empty())
+    return english ? L"it has floors but no storeys (LEVEL records)" : L"有标准层但没有楼层（LEVEL记录）";
+  // A structure of grid lines alone is whole: the foundation is laid out on its axes.
+  std::set<int> placed;
+  for (const QelStorey& s : p.m_levels) placed.insert(s.floor);
+  for (const auto& [number, fl] : p.m_floors)
+    if (!placed.count(number)) {
+      wchar_t text[128];
+      std::swprintf(text, 128, english ? L"floor %d is on no storey (LEVEL records)" : L"标准层%d不在任何楼层上（LEVEL记录）",
+                    number);
+      return text;
+    }
+  for (const auto& [storey, loads] : p.m_loads) {
+    if (loads.floorsAboveGiven.empty()) continue;
+    const QelFloorData& fl = p.m_floors.at(p.m_levels[static_cast<std::size_t>(storey - 1)].floor);
+    const auto given = static_cast<std::size_t>(std::count(loads.floorsAboveGiven.begin(), loads.floorsAboveGiven.end(), 1));
+    if (given == fl.nodes.size()) continue;
+    wchar_t text[160];
+    std::swprintf(text, 160,
+                  english ? L"storey %d gives the floors above for %zu of its %zu nodes (UPFLR records)"
+                          : L"楼层%d只给出%zu个节点的上部层数，共%zu个节点（UPFLR记录）",
+                  storey, given, fl.nodes.size());
+    return text;
+  }
+  return {};
 }
 
 }  // namespace qelND

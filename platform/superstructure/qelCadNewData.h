@@ -162,6 +162,7 @@ struct QelStoreyLoads {
   std::vector<double> dead, live;       // per node of the floor
   std::vector<double> wall[4];          // per wall: dead, dead, live, live
   std::vector<int> floorsAbove;         // per node; empty when none given
+  std::vector<char> floorsAboveGiven;   // per node: an UPFLR record names it
 };
 
 class CQelDataProject {
@@ -200,6 +201,11 @@ class CQelDataProject {
 /// 0 for an empty or unreadable file) when it is malformed or cannot be read.
 std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error,
                                                  int* errorLine = nullptr);
+
+/// Why a file that reads record by record is not a whole structure ("" when it is): no storeys in
+/// a storey model, a floor no storey places, or floors above given for some nodes of a storey and
+/// not for the others (a file cut short: the storeys and their records come last).
+std::wstring IncompleteProject(const CQelDataProject& p, bool english);
 
 }  // namespace qelND
 

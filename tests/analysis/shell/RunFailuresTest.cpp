@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
@@ -194,6 +195,38 @@ void DropColumns(const fs::path& project, const std::string& sql) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
+// A text file cut before its first line starting with `prefix`, or with its last n such lines gone.
+void CutBefore(const fs::path& file, const std::string& prefix) {
+  const std::string text = ReadBytes(file);
+  const std::size_t at = text.find("\n" + prefix);
+  ASSERT_NE(at, std::string::npos) << prefix;
+  fs::resize_file(file, at + 1);
+}
+void DropLastLines(const fs::path& file, const std::string& prefix, int n) {
+  std::istringstream in(ReadBytes(file));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (auto it = lines.end(); n > 0 && it != lines.begin();)
+    if ((--it)->rfind(prefix, 0) == 0) it = lines.erase(it), --n;
+  ASSERT_EQ(n, 0) << prefix;
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  std::ofstream(file, std::ios::binary) << out;
+}
+
+// A statement on the project's model database that may hold quoted texts.
+void Sql(const fs::path& project, const std::string& sql) {
+  const std::string cmd = "sqlite3 '" + (project / "Dravo_0.MDB").string() + "' \"" + sql + "\"";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+// 4 KiB of junk over the file from 8 KiB on.
+void OverwriteInTheMiddle(const fs::path& file) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(8192);
+  f << std::string(4096, '\xab');
+}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
@@ -248,9 +281,9 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "Dravo_1.MDB写入失败：Is a directory"},
-      // The mesh made again, then a table of the model or of the new mesh that the read refuses:
-      // the read's reports in its order, and the last results stay but for the model and mesh
-      // databases, put in place before the read.
+      // A table of the model that the read refuses stops the generation before the mesh is made; one
+      // of the new mesh after it: the last results stay but for the model and mesh databases, put in
+      // place before the read.
       {.name = "read-model-column-missing",
        .prepare =
            [](const fs::path& p, fs::path&) {
@@ -258,7 +291,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
              ModelChanged(p);
            },
        .script = "BaseGenData\n",
-       .message = "读入基础建模数据\n模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
+       .message = "模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据未能读入，数据未生成",
        .mayChange = kModelAndMeshes},
       {.name = "read-mesh-column-missing",
        .prepare =
@@ -427,6 +460,70 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .analysed = false,
        .status = 0,
        .tally = "veza: 1 command(s) run, 0 failed"},
+      // A superstructure file whose every line reads but that is cut short is no whole structure:
+      // the re-read refuses it before the import empties the model, and the save after it is not run.
+      {.name = "qel-cut-before-columns",
+       .prepare = [](const fs::path& p, fs::path&) { CutBefore(p / "footings.qel", "COLM"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "footings.qel”不完整（有标准层但没有楼层（LEVEL记录）），未重读数据，模型数据库和模型文件未改动",
+       .example = "footings",
+       .analysed = false},
+      {.name = "qel-floors-above-cut-en",
+       .prepare = [](const fs::path& p, fs::path&) { DropLastLines(p / "footings.qel", "UPFLR ", 4); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "footings.qel\" is not whole (storey 1 gives the floors above for 5 of its 9 nodes (UPFLR records))",
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en"},
+      // A text where a number is read (dead load '12OO' for 1200 kN) would read 0: the pass fails,
+      // naming table, row and column, and the last results stay.
+      {.name = "dead-load-unreadable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             Sql(p, "UPDATE Loads SET data0 = '12OO' WHERE data0 = 1200 AND ID = 16");
+           },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "模型数据库表\"Loads\"ID为16的行的列\"data0\"不是有效数值，未读取\n基础建模数据未能读入，数据未生成"},
+      // The re-read of the model: a text where it reads a number, a column of a condition or of a
+      // row it writes back into the template's table, a page overwritten in the middle.
+      {.name = "reread-pile-capacity-unreadable",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_PILE SET F0 = '2OOO' WHERE ID = 1"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "Dravo_0.MDB”表\"DEF_PILE\"ID为1的行的列\"F0\"不是有效数值，未重读数据，模型数据库和模型文件未改动",
+       .example = "footings",
+       .analysed = false},
+      {.name = "reread-raft-of-corners-missing",
+       .prepare = [](const fs::path& p, fs::path&) { DropColumns(p, "ALTER TABLE RaftCornerPoint DROP COLUMN RaftID"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "表\"RaftCornerPoint\"缺少列\"RaftID\"，未重读数据"},
+      {.name = "reread-cap-outline-step-missing",
+       .prepare = [](const fs::path& p, fs::path&) { DropColumns(p, "ALTER TABLE dais_pt DROP COLUMN nstep"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "表\"dais_pt\"缺少列\"nstep\"，未重读数据",
+       .example = "footings",
+       .analysed = false},
+      {.name = "reread-pile-length-and-weight-missing-en",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_Pile DROP COLUMN idaispilelen; ALTER TABLE DEF_PILE DROP COLUMN weight");
+           },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "Dravo_0.MDB\" cannot be read (table \"app_Pile\" lacks column \"idaispilelen\"; table \"DEF_PILE\" lacks "
+                  "column \"weight\"): the data were not re-read",
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en"},
+      {.name = "reread-damaged-in-the-middle-en",
+       .prepare = [](const fs::path& p, fs::path&) { OverwriteInTheMiddle(p / "Dravo_0.MDB"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "Dravo_0.MDB\" cannot be read (it is damaged): the data were not re-read",
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en"},
+      {.name = "model-damaged-in-the-middle",
+       .prepare = [](const fs::path& p, fs::path&) { OverwriteInTheMiddle(p / "Dravo_0.MDB"); },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "已损坏，无法生成数据"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

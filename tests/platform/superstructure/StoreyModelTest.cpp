@@ -269,3 +269,32 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
 }
 
 }  // namespace
+
+// A file whose every record reads but that is cut short, or lacks the records that place its
+// floors, is not a whole structure: the reason names what is missing. A structure of walls alone,
+// of grid lines alone and one without floors above are whole.
+TEST_F(StoreyModel, AFileCutShortIsNotWhole) {
+  const std::string head =
+      "QEL 2\nSTOREY 0 0\nCOLSEC 0 0 0 0 0 0 0 0 6 0 0 0 0 0 0 0 0 1,600,600,\nWALLSEC 1 200 0 0 6 0 0\n"
+      "FLOOR 1 1\nJD 0 0 1\nJD 6000 0 2\nWG 1 2 1 0\n";
+  const struct {
+    std::string body;
+    const wchar_t* why;  // a part of the reason; "" for a whole file
+  } cases[] = {
+      {"COLM 1 1 0 0 0 0 0 0\nCOLM 1 2 0 0 0 0 0 0\nLEVEL 1 1 0\nUPFLR 1 1 5\nUPFLR 1 2 5\n", L""},
+      {"COLM 1 1 0 0 0 0 0 0\nLEVEL 1 1 0\n", L""},                 // no floors above given at all
+      {"WALL 1 1 0 0 1\nLEVEL 1 1 0\n", L""},                       // walls alone
+      {"", L"no storeys"},                                          // cut before the first COLM
+      {"COLM 1 1 0 0 0 0 0 0\nCOLM 1 2 0 0 0 0 0 0\n", L"no storeys"},  // LEVEL and UPFLR gone
+      {"LEVEL 1 1 0\n", L""},
+      {"COLM 1 1 0 0 0 0 0 0\nLEVEL 1 1 0\nUPFLR 1 1 5\n", L"storey 1 gives the floors above for 1 of its 2 nodes"},
+      {"COLM 1 1 0 0 0 0 0 0\nFLOOR 2 2\nJD 0 0 3\nLEVEL 1 1 0\n", L"floor 2 is on no storey"},
+  };
+  for (const auto& c : cases) {
+    Use(head + c.body);
+    ASSERT_NE(getProjEx(), nullptr) << c.body;
+    const std::wstring why = qelND::IncompleteProject(*getProjEx(), true);
+    if (*c.why == 0) EXPECT_EQ(why, L"") << c.body;
+    else EXPECT_NE(why.find(c.why), std::wstring::npos) << c.body << "\n" << std::string(why.begin(), why.end());
+  }
+}
