@@ -160,6 +160,43 @@ TEST_F(FootingPunch, AciColumnNearAnEdgeStillFormsACone) {
   EXPECT_LT(w.pSectRec[k].dRatio, 50.0);
 }
 
+// The pressure inside a polygon over the 30 × 30 cells of 100 mm (centres at −1450 + 100·i), pressure
+// p = 100 + 0.1·x kPa: the mean of the cells inside times the polygon's area, whatever the cells' order.
+struct InnerCase {
+  const char* name;
+  std::vector<std::array<double, 2>> poly;
+  double sum;  // kN
+};
+class FootingInnerPressure : public FootingPunch, public ::testing::WithParamInterface<InnerCase> {};
+
+TEST_P(FootingInnerPressure, MeanOfTheCellsInsideTimesTheArea) {
+  const InnerCase c = GetParam();
+  Footing(1, 3000, 2000);
+  for (DujiBaseCell& e : cells) e.p = 100 + 0.1 * e.x;
+  std::vector<double> x{0}, y{0};
+  for (const auto& v : c.poly) x.push_back(v[0]), y.push_back(v[1]);
+  const int n = static_cast<int>(c.poly.size());
+  EXPECT_NEAR(SumInnerBasePressure(0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n), c.sum,
+              1e-9 * c.sum)
+      << c.name;
+  std::vector<DujiBaseCell> reversed(cells.rbegin(), cells.rend());
+  EXPECT_NEAR(SumInnerBasePressure(0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
+              c.sum, 1e-9 * c.sum)
+      << c.name << " (cells in another order)";
+}
+
+// Rectangle −1050 … 1200 × −500 … 500: its left side runs through the centres at x = −1050, which count;
+// columns −1050 … 1150 (23, mean x 50), rows −450 … 450: (100 + 5)·2.25 m² = 236.25.
+// L of −1000 … 1000 × −1000 … 0 and −1000 … 0 × 0 … 1000: 200 cells of mean x 0 and 100 of mean −500,
+// mean x −500/3: (100 − 50/3)·3 m² = 250.
+// Rotated square, corners on the axes at ±1000 (centres on its sides, e.g. (−950, 50), count): cells
+// with |x| + |y| ≤ 1000, symmetric in x: mean p 100, area 2 m² = 200.
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, FootingInnerPressure,
+    ::testing::Values(InnerCase{"rectangle", {{-1050, -500}, {1200, -500}, {1200, 500}, {-1050, 500}}, 236.25},
+                      InnerCase{"L", {{-1000, -1000}, {1000, -1000}, {1000, 0}, {0, 0}, {0, 1000}, {-1000, 1000}}, 250},
+                      InnerCase{"diamond", {{0, -1000}, {1000, 0}, {0, 1000}, {-1000, 0}}, 200}));
+
 TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
   const double x[] = {0, 5000, 5100, 5100, 5000}, y[] = {0, 5000, 5000, 5100, 5100};
