@@ -559,6 +559,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
     SplitFaces(job, hr);
     MeshFaces(job, hr);
     OrientPlates(job);
+    if (!job.error.IsEmpty()) return;
     BuildRegionNodesAndEdges(job);
     PrepareRegionSmoothing(job);
     GridMesher::SmoothMeshNodes(job.pointMarks.data(), job.graph.pointCount, job.graph.x.data(), job.graph.y.data(),
@@ -648,6 +649,10 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
                          job.attrSection[p]);
     c.plates += plateCount;
 
+    if (c.nodes + static_cast<long long>(nodeCount) >= MeshJob::kPassNodes) {
+      RefuseMeshBeyondRoom(job, L"nodes", c.nodes + static_cast<long long>(nodeCount), MeshJob::kPassNodes - 1);
+      return;
+    }
     for (int i = 1; i <= nodeCount && c.nodes + 1 < MeshJob::kPassNodes; ++i) {
       ++c.nodes;
       job.passNodeX[c.nodes] = job.graph.x[i];
