@@ -1,6 +1,7 @@
 // Meshing driver: sequences the readers, the meshing stages and the mesh-table writers of both passes.
 #include "MeshDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -260,6 +261,14 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
 }
 
 namespace {
+
+// The marks of the level's nodes, edges and plates (numbered from the pass's nodes before it) cleared;
+// the pages beyond them stay untouched.
+void ClearPointMarks(MeshJob& job, int passNodes) {
+  const long long used = std::max<long long>({job.graph.pointCount, job.graph.edgeCount, job.plateCount}) + passNodes + 1;
+  const std::size_t n = static_cast<std::size_t>(std::min<long long>(used, static_cast<long long>(job.pointMarks.size())));
+  std::fill(job.pointMarks.begin(), job.pointMarks.begin() + n, 0);
+}
 
 void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLayers* solids) {
   const double h = job.meshSize;
@@ -596,7 +605,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
       job.attrGridLine[e] = -1;
       job.attrStrip[e] = -1;
     }
-    std::fill(job.pointMarks.begin(), job.pointMarks.end(), 0);
+    ClearPointMarks(job, c.nodes);
     CodeEdgesBySubRegion(job);
     if (slabOutlines > 1) CodeEdgesBySlab(job);
     {
@@ -628,7 +637,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
       job.attrStrip[p] = -1;
       job.attrSurfaceLoad[p] = job.attrDeadLoad[p] = job.attrLiveLoad[p] = 0;
     }
-    std::fill(job.pointMarks.begin(), job.pointMarks.end(), 0);
+    ClearPointMarks(job, c.nodes);
     CodePlatesBySubRegion(job, c.nodes);
     FlagPlatesInStrips(job, c.nodes);
     CodePlatesBySlab(job, c.nodes);
