@@ -13,6 +13,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -415,7 +416,9 @@ void DesignAllDujiEU() {
       d->CalcuCombPress(k, cells, nCell, mat);
       d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
     }
-    // The checks read the steel ratios of every combination's bending.
+    // The checks read the steel ratios of every combination's bending; the control perimeters are built
+    // once for all of them.
+    const DujiPunchSectionScope kept;
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;

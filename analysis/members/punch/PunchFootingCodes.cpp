@@ -128,12 +128,12 @@ int GridRows(const DujiBaseCell* pts, int n) {
   return ny;
 }
 
-// The cells of a column grid inside (or on) the ring, summed in cell order as testing each cell with
-// PtIn does: the vertical line through each column meets the ring at its crossings, the cells between a
-// crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
+// The cells of a column grid inside (or on) the ring as runs in cell order, the cells testing each cell
+// with PtIn finds: the vertical line through each column meets the ring at its crossings, the cells between
+// a crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
 // when a cell it reads is off the grid.
-bool SumGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
-                   double vmin, double vmax, double& W, double& S) {
+bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
+                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs) {
   constexpr double kBand = 1e-3;  // mm, far beyond PtIn's own tolerance and the rounding of a crossing
   const int m = ring.NumVerts(), nx = n / ny;
   // Per column the crossings and the bands (y from, y to), from the edges over it.
@@ -184,7 +184,6 @@ bool SumGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ri
     }
     return lo;
   };
-  double w = 0.0, s = 0.0;
   std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
   for (size_t k = 0; k < marks.size();) {
     const int i = marks[k].col;
@@ -227,18 +226,20 @@ bool SumGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ri
         const DujiBaseCell& cell = col[j];
         if (cell.x != xc || cell.y != pts[j].y) return false;
         if (piece[2] == 2 && (cell.y < vmin || cell.y > vmax || !ring.PtIn(gePoint2d(cell.x, cell.y)))) continue;
-        w += cell.area * 1e-6, s += cell.area * cell.p * 1e-6;
+        if (!runs.empty() && runs.back()[0] == i && runs.back()[2] == j) ++runs.back()[2];
+        else runs.push_back({i, j, j + 1});
       }
     }
   }
-  W = w, S = s;
   return true;
 }
 
 }  // namespace punchfooting
 
-double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
-  if (pts == nullptr || n <= 0 || count < 3) return 0.0;
+DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
+                                  int count) {
+  DujiInnerCells in;
+  if (pts == nullptr || n <= 0 || count < 3) return in;
   const CDuji& f = punchfooting::Footing(duji);
   std::vector<double> u(static_cast<size_t>(count) + 1), v(static_cast<size_t>(count) + 1);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -248,20 +249,63 @@ double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const doub
     local.Add(gePoint2d(u[i], v[i]));
     umin = std::min(umin, u[i]), umax = std::max(umax, u[i]), vmin = std::min(vmin, v[i]), vmax = std::max(vmax, v[i]);
   }
-  double W = 0.0, S = 0.0;
-  const int ny = punchfooting::GridRows(pts, n);
-  if (ny == 0 || !punchfooting::SumGridInside(pts, n, ny, local, umin, umax, vmin, vmax, W, S)) {
-    W = S = 0.0;
+  in.area = punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
+  in.ny = punchfooting::GridRows(pts, n);
+  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs)) {
+    in.ny = 0;
+    in.runs.clear();
+  }
+  if (in.ny == 0)
     for (int k = 0; k < n; ++k) {
       const DujiBaseCell& c = pts[k];
       if (c.x < umin || c.x > umax || c.y < vmin || c.y > vmax || !local.PtIn(gePoint2d(c.x, c.y))) continue;
-      W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+      in.cells.push_back(k);
     }
+  return in;
+}
+
+DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
+  DujiCellColumns c;
+  if (pts == nullptr || n <= 0) return c;
+  c.ny = punchfooting::GridRows(pts, n);
+  if (c.ny == 0) return c;
+  const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
+  c.area.assign(nx * m, 0.0);
+  c.press.assign(nx * m, 0.0);
+  for (size_t i = 0; i < nx; ++i)
+    for (size_t j = 0; j + 1 < m; ++j) {
+      const DujiBaseCell& e = pts[i * c.ny + j];
+      c.area[i * m + j + 1] = c.area[i * m + j] + e.area;
+      c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
+    }
+  return c;
+}
+
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
+  double W = 0.0, S = 0.0;
+  if (in.ny > 0 && sums != nullptr && sums->ny == in.ny) {
+    const size_t m = static_cast<size_t>(in.ny) + 1;
+    for (const auto& r : in.runs) {
+      const size_t at = static_cast<size_t>(r[0]) * m;
+      W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
+      S += (sums->press[at + r[2]] - sums->press[at + r[1]]) * 1e-6;
+    }
+  } else if (in.ny > 0) {
+    for (const auto& r : in.runs)
+      for (int j = r[1]; j < r[2]; ++j) {
+        const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+        W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+      }
+  } else {
+    for (int k : in.cells) W += pts[k].area * 1e-6, S += pts[k].area * pts[k].p * 1e-6;
   }
-  punchgeo::Poly p = punchgeo::FromBuf(count, x, y);
-  const double A = punchgeo::Area(p) * 1e-6;
   // No point inside: nothing is deducted.
-  return (A > 1e-10 && W > 0.0) ? S / W * A : 0.0;
+  return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
+}
+
+double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
+  if (pts == nullptr || n <= 0 || count < 3) return 0.0;
+  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count));
 }
 
 void SummarizeConeSides(CPunchWorkspace& w, double angle) {
@@ -392,8 +436,12 @@ double CPunchMemberEUDuji::CalcuControlDistance() {
 }
 
 void CPunchMemberEUDuji::CheckPunch() {
+  if (PrepareSection()) ApplyLoads(nullptr, nullptr);
+}
+
+bool CPunchMemberEUDuji::PrepareSection() {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return false;
   PunchWorkspace& w = g_PunchWorkspace;
   const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
   w.dH0 = d;
@@ -413,6 +461,13 @@ void CPunchMemberEUDuji::CheckPunch() {
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchfooting::SectionProperties(sect, hull, boundary, true, d);
+  AddCheckPoints();
+  return true;
+}
+
+void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
   const double fck = GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
@@ -424,11 +479,13 @@ void CPunchMemberEUDuji::CheckPunch() {
     ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
   }
   const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
-  AddCheckPoints();
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    const double inside =
+        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
+                         : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    double V = N - inside;
     if (!(V > 0)) V = 0.0;
     ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
   }
