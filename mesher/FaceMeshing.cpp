@@ -345,13 +345,20 @@ int MeshFaces(MeshJob& job, double h) {
     }
     SmoothFaceMesh(elements, face);
   });
+  long long needPlates = job.plateCount, needCorners = 0;
+  for (int k = 1; k <= faces; ++k)
+    for (int e = 1; e <= meshed[k].count; ++e)
+      if (meshed[k].sizes[e] >= 3 && meshed[k].sizes[e] < 5) ++needPlates, needCorners += meshed[k].sizes[e];
+  // The whole mesh or none of it.
+  if (needPlates >= MeshJob::kPlates) return RefuseMeshBeyondRoom(job, L"plates", needPlates, MeshJob::kPlates - 1);
+  if (needCorners >= MeshJob::kPlateCorners)
+    return RefuseMeshBeyondRoom(job, L"plate corners", needCorners, MeshJob::kPlateCorners - 1);
   int corners = 0;
   for (int k = 1; k <= faces; ++k) {
     const PolyList& elements = meshed[k];
     for (int e = 1, off = 0; e <= elements.count; off += elements.sizes[e], ++e) {
       const int n = elements.sizes[e];
       if (n >= 5 || n < 3) continue;
-      if (job.plateCount + 1 >= MeshJob::kPlates || corners + n >= MeshJob::kPlateCorners) break;
       job.plateCornerCounts[++job.plateCount] = n;
       for (int p = 1; p <= n; ++p) {
         ++corners;

@@ -1,6 +1,7 @@
 // Meshing driver: sequences the readers, the meshing stages and the mesh-table writers of both passes.
 #include "MeshDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -260,6 +261,14 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
 }
 
 namespace {
+
+// The marks of the level's nodes, edges and plates (numbered from the pass's nodes before it) cleared;
+// the pages beyond them stay untouched.
+void ClearPointMarks(MeshJob& job, int passNodes) {
+  const long long used = std::max<long long>({job.graph.pointCount, job.graph.edgeCount, job.plateCount}) + passNodes + 1;
+  const std::size_t n = static_cast<std::size_t>(std::min<long long>(used, static_cast<long long>(job.pointMarks.size())));
+  std::fill(job.pointMarks.begin(), job.pointMarks.begin() + n, 0);
+}
 
 void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLayers* solids) {
   const double h = job.meshSize;
@@ -559,6 +568,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
     SplitFaces(job, hr);
     MeshFaces(job, hr);
     OrientPlates(job);
+    if (!job.error.IsEmpty()) return;
     BuildRegionNodesAndEdges(job);
     PrepareRegionSmoothing(job);
     GridMesher::SmoothMeshNodes(job.pointMarks.data(), job.graph.pointCount, job.graph.x.data(), job.graph.y.data(),
@@ -595,7 +605,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
       job.attrGridLine[e] = -1;
       job.attrStrip[e] = -1;
     }
-    std::fill(job.pointMarks.begin(), job.pointMarks.end(), 0);
+    ClearPointMarks(job, c.nodes);
     CodeEdgesBySubRegion(job);
     if (slabOutlines > 1) CodeEdgesBySlab(job);
     {
@@ -627,7 +637,7 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
       job.attrStrip[p] = -1;
       job.attrSurfaceLoad[p] = job.attrDeadLoad[p] = job.attrLiveLoad[p] = 0;
     }
-    std::fill(job.pointMarks.begin(), job.pointMarks.end(), 0);
+    ClearPointMarks(job, c.nodes);
     CodePlatesBySubRegion(job, c.nodes);
     FlagPlatesInStrips(job, c.nodes);
     CodePlatesBySlab(job, c.nodes);
@@ -648,6 +658,10 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
                          job.attrSection[p]);
     c.plates += plateCount;
 
+    if (c.nodes + static_cast<long long>(nodeCount) >= MeshJob::kPassNodes) {
+      RefuseMeshBeyondRoom(job, L"nodes", c.nodes + static_cast<long long>(nodeCount), MeshJob::kPassNodes - 1);
+      return;
+    }
     for (int i = 1; i <= nodeCount && c.nodes + 1 < MeshJob::kPassNodes; ++i) {
       ++c.nodes;
       job.passNodeX[c.nodes] = job.graph.x[i];

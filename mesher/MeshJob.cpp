@@ -1,5 +1,8 @@
 #include "MeshJob.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <sys/mman.h>
 
 MeshJob* g_pMeshJob = nullptr;
@@ -274,4 +277,16 @@ void MeshJob::ReleaseStorage() {
   arrangedSegments.Release();
   regionConstraints.Release();
   graph.Release();
+}
+
+bool RefuseMeshBeyondRoom(MeshJob& job, const wchar_t* items, long long needed, int room) {
+  if (!job.error.IsEmpty()) return false;
+  // The size that fits, rounded up to the next 10 mm.
+  const double h = job.meshSize * std::sqrt(static_cast<double>(needed) / std::max(room, 1));
+  const double fits = std::ceil(h / 10.0 - 1e-9) * 10.0;
+  CString text;
+  text.Format(L"the mesh at %.2f m needs %lld %ls, more than the mesher holds (%d): a mesh size of %.2f m or more fits",
+              job.meshSize / 1000.0, needed, items, room, fits / 1000.0);
+  job.error = text;
+  return false;
 }

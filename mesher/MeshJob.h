@@ -139,6 +139,11 @@ struct RegionGraph {
   void Release();
 };
 
+struct MeshJob;
+/// A mesh of more items (plates, plate corners, nodes) than the stores hold: the job's failure, naming
+/// the count needed, the room and the mesh size that fits (items grow as 1/h²). Returns false.
+bool RefuseMeshBeyondRoom(MeshJob& job, const wchar_t* items, long long needed, int room);
+
 /// The record of one NewGrid call with the working storage every stage works on.
 struct MeshJob {
   // Capacities (allocated entries, entry 0 unused).
@@ -178,15 +183,17 @@ struct MeshJob {
   static constexpr int kSections = 100;
   static constexpr int kPointFile = 100000;
   static constexpr int kConstraintPoints = 10000;
-  static constexpr int kGraphPoints = 320000;
-  static constexpr int kGraphEdges = 500000;
-  static constexpr int kPointMarks = 500000;
+  static constexpr int kGraphPoints = 2900000;
+  static constexpr int kGraphEdges = 4600000;
+  static constexpr int kPointMarks = 4600000;
   static constexpr int kFaces = 50000;
   static constexpr int kFacePoints = 200000;
-  static constexpr int kPlates = 220000;
-  static constexpr int kPlateCorners = 1000000;
-  static constexpr int kAttributes = 500000;
-  static constexpr int kPassNodes = 220000;
+  // The plate stores: two million plates (a raft of some 420 m square at 0.3 m); their pages cost
+  // nothing until written. A mesh that needs more is refused with the mesh size that fits.
+  static constexpr int kPlates = 2000001;
+  static constexpr int kPlateCorners = 9000000;
+  static constexpr int kAttributes = 4600000;
+  static constexpr int kPassNodes = 2200000;
 
   // ---- Job ----
   CString modelDbPath;

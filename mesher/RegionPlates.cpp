@@ -64,11 +64,25 @@ void OrientPlates(MeshJob& job) {
     counts.push_back(3);
     counts.push_back(3);
   }
+  long long needPlates = 0, needCorners = 0;
+  for (int p = 0; p < static_cast<int>(counts.size()); ++p)
+    if (!(p < entry && split[p] >= 0)) ++needPlates, needCorners += counts[p];
+  // The whole mesh or none of it.
+  if (needPlates >= MeshJob::kPlates) {
+    RefuseMeshBeyondRoom(job, L"plates", needPlates, MeshJob::kPlates - 1);
+    job.plateCount = 0;
+    return;
+  }
+  if (needCorners >= MeshJob::kPlateCorners) {
+    RefuseMeshBeyondRoom(job, L"plate corners", needCorners, MeshJob::kPlateCorners - 1);
+    job.plateCount = 0;
+    return;
+  }
   int plates = 0, corners = 0, at = 0;
   for (int p = 0; p < static_cast<int>(counts.size()); ++p) {
     const int n = counts[p];
     const bool drop = p < entry && split[p] >= 0;
-    if (!drop && plates + 1 < MeshJob::kPlates && corners + n < MeshJob::kPlateCorners) {
+    if (!drop) {
       job.plateCornerCounts[++plates] = n;
       for (int k = 0; k < n; ++k) {
         ++corners;

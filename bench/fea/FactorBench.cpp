@@ -9,7 +9,6 @@
 // analyses on N threads).
 // Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
-#include "fea/BlasThreads.h"
 #include "fea/FeaLog.h"
 #include "fea/FeaModel.h"
 #include "fea/FeaSystem.h"
@@ -65,7 +64,6 @@ double DgemmRate(int n)
 
 int main(int argc, char** argv)
 {
-    qelfea::RestartWithBlasThreadDefault(argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library | --threads N]\n");
         return 2;

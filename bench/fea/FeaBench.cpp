@@ -7,7 +7,6 @@
 // With --ccx it also writes the same plate (one case) for CalculiX (S4 shells, SPRING1) and runs
 // ccx when it is installed, and prints both times and the centre deflections.
 
-#include "fea/BlasThreads.h"
 #include "fea/FeaAnalysis.h"
 #include "fea/FeaModel.h"
 #include "fea/KeywordParser.h"
@@ -208,7 +207,6 @@ bool ReadCcxDisp(const std::string& frd, int node, double& w)
 
 int main(int argc, char** argv)
 {
-    qelfea::RestartWithBlasThreadDefault(argv);
     int n = 200, cases = 30;
     std::string folder = "/tmp/fea-bench";
     bool ccx = false, uplift = false, linear = false;

@@ -62,6 +62,8 @@ void SymmetricPattern::Multiply(const double* values, const double* x, double* y
 
 // OpenBLAS (linked ahead of the reference BLAS that CHOLMOD names) serves the dense kernels.
 extern "C" void openblas_set_num_threads(int threads);
+extern "C" int openblas_get_num_threads(void);
+extern "C" int blas_thread_shutdown_(void);
 extern "C" char* openblas_get_corename();
 extern "C" void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
                        const double* a, const int* lda, const double* beta, double* c, const int* ldc);
@@ -211,12 +213,21 @@ void* LargePageRealloc(void* p, size_t size)
     return q;
 }
 
+/// One BLAS thread and its pool stopped (setting the count starts the pool again when it is stopped,
+/// so only when it is not one already).
+void OneBlasThread()
+{
+    if (openblas_get_num_threads() == 1) return;
+    openblas_set_num_threads(1);
+    blas_thread_shutdown_();
+}
+
 /// Process-wide set-up of the numeric libraries, once: one BLAS thread (the factorisation runs
 /// on the calling thread, beside the host's own work) and the large-page allocator.
 void SetUpLibraries()
 {
     static const bool done = [] {
-        openblas_set_num_threads(1);
+        OneBlasThread();
         SuiteSparse_config.malloc_func = LargePageMalloc;
         SuiteSparse_config.realloc_func = LargePageRealloc;
         SuiteSparse_config.free_func = LargePageFree;
@@ -224,6 +235,15 @@ void SetUpLibraries()
     }();
     (void)done;
 }
+
+/// The BLAS starts its pool of threads as it loads, which for a program linking the engine is before
+/// main; they would spin idle (every BLAS call here runs on one thread). Unless the user chose the BLAS's
+/// threads, they are stopped as the engine itself is initialised, before anything calls the BLAS.
+const bool g_blasPoolStopped = [] {
+    if (std::getenv("OPENBLAS_NUM_THREADS") != nullptr) return false;
+    OneBlasThread();
+    return true;
+}();
 
 /// Keeps the library's parallel regions inactive while it works: the factorisation runs on the
 /// calling thread alone (its small parallel loops would only spin against the host's work).

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace mesh_driver_test {
 
@@ -29,7 +30,7 @@ double ResidentBytes() {
 
 }  // namespace
 
-// The working stores (about 150 MB of capacity) take memory only where the mesh writes: setting
+// The working stores (over a gigabyte of capacity) take memory only where the mesh writes: setting
 // them up leaves the process's resident memory nearly where it was, and every store reads zero.
 TEST(MeshDriver, StorageIsZeroWithoutBeingTouched) {
   MeshJob job;
@@ -46,6 +47,20 @@ TEST(MeshDriver, StorageIsZeroWithoutBeingTouched) {
   job.AllocateStorage();   // a second call reads zero again
   EXPECT_EQ(job.plateX[MeshJob::kPlateCorners - 1], 0.0);
   job.ReleaseStorage();
+}
+
+// A mesh beyond the stores fails the job with what it needs and the size that fits: 250,000 plates at
+// 0.3 m in room for 219,999 fit at 0.3·√(250000 / 219999) = 0.3198 m, so from 0.32 m. The first failure stays.
+TEST(MeshDriver, AMeshBeyondTheStoresIsRefusedWithTheSizeThatFits) {
+  MeshJob job;
+  job.meshSize = 300;
+  EXPECT_FALSE(RefuseMeshBeyondRoom(job, L"plates", 250000, 219999));
+  const std::wstring text = job.error.GetString();
+  EXPECT_NE(text.find(L"needs 250000 plates"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"(219999)"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"0.32 m or more"), std::wstring::npos) << text;
+  EXPECT_FALSE(RefuseMeshBeyondRoom(job, L"nodes", 9, 1));
+  EXPECT_EQ(job.error.GetString(), text);
 }
 
 }  // namespace mesh_driver_test

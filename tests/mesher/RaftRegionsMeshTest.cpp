@@ -157,4 +157,26 @@ TEST(RaftRegionsMesh, LShapedRaftWithAnOpeningHasNoPlateInTheOpening) {
     for (int h : {1000, 500}) MeshAndCheck(folder, model, h, 84.0, Box{2000, 2000, 4000, 5000}, Box{0, 0, 0, 0}, 600);
 }
 
+// A raft of 150 m x 150 m at 0.3 m is 500 x 500 = 250,000 plates, more than the mesher once held
+// (219,999): meshed whole, its plates cover the raft, 22,500 m².
+TEST(RaftRegionsMesh, ARaftBeyondTheOldPlateLimitIsMeshedWhole) {
+    const std::string folder = meshtest::FreshFolder("raft-150m");
+    const std::wstring model = meshtest::MakeModel(folder, [](fixtures::ModelDbBuilder& b) {
+        b.AddRaft(600, -1.6, {{0, 0}, {150000, 0}, {150000, 150000}, {0, 150000}});
+    });
+    std::filesystem::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU02.mdb", folder + "/raft.mdb");
+    std::filesystem::copy_file(BuildDir() + "/bin/qeljc/ZIZAZEDU04.mdb", folder + "/slab.mdb");
+    const std::wstring raftDb = ToWindowsPath(folder + "/raft.mdb");
+    CString error;
+    ASSERT_EQ(NewGrid(300, CString(model.c_str()), CString(raftDb.c_str()),
+                      CString(ToWindowsPath(folder + "/slab.mdb").c_str()), 0, 0, &error),
+              1)
+        << error.GetString();
+    const std::vector<Plate> plates = ReadPlates(raftDb);
+    EXPECT_GT(plates.size(), 219999u);
+    double area = 0;
+    for (const Plate& p : plates) area += std::fabs(SignedArea(p));
+    EXPECT_NEAR(area / 1e6, 22500.0, 22500.0 * 1e-9);
+}
+
 }  // namespace raft_regions_mesh_test

@@ -166,16 +166,20 @@ class CDuji : public CBaseEle {
   int GetLocalCompAreaUS(DujiLocalCompArea& area) const;
   int GetLocalCompAreaEU(DujiLocalCompArea& area) const;
   /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
-  /// one-way shear and the partially loaded area.
-  void CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand.
+  void CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+                           const DujiGridSects* under = nullptr);
   void CheckPunch_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
   void CheckPunchFace_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
-  void CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                      const DujiGridSects* under = nullptr);
   void CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
-  void CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect);
+  void CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+                           const DujiGridSects* under = nullptr);
   void CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
-  void CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect);
+  void CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                      const DujiGridSects* under = nullptr);
   void CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found);
   /// Reinforcement totals of the edition's section record from its governing records.
   void CalcuAs_EU();

@@ -13,6 +13,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
+#include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -88,7 +89,7 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
 }
 
 void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
-                                int nSect) {
+                                int nSect, const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CurCalPara();
@@ -106,7 +107,8 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
       DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
       if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0) continue;
-      const double M = CalcuSectMomentByPress(cells, nCell, s);
+      const double M = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
+                                        : CalcuSectMomentByPress(cells, nCell, s);
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       double As = 0, spare = 0, Rs = 0;
@@ -133,7 +135,7 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
 }
 
 void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
-                                int nSect) {
+                                int nSect, const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const CCalPara& p = CurCalPara();
@@ -151,7 +153,8 @@ void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, 
       DujiBendRecUS* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
       if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double M = CalcuSectMomentByPress(cells, nCell, s);
+      const double M = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
+                                        : CalcuSectMomentByPress(cells, nCell, s);
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       const double b0 = s.dBEq, d = s.dH0;
@@ -246,7 +249,8 @@ void CDuji::CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const
             });
 }
 
-void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                           const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CurCalPara();
@@ -258,7 +262,8 @@ void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const
     const double b0 = s.dBEq, d = s.dH0;
     if (d <= 0 || b0 <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
-    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb), 0.0);
+    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
+    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0);
     const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
     // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
@@ -277,7 +282,8 @@ void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const
   res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
 }
 
-void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect) {
+void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+                           const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const bool basic = res->m_nCombKind == 1;
@@ -286,7 +292,8 @@ void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const
     const DujiShearSect& s = sects[i];
     if (s.dH0 <= 0 || s.dArea <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
-    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb), 0.0);
+    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
+    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0);
     // 22.5.5.1: φ·0.17·√fc'·bw·d with φ 0.75.
     const double phiVc = 0.1275 * std::sqrt(fc) * s.dArea / 1000;
     const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(phiVc / V, 50.0);
@@ -400,15 +407,19 @@ void DesignAllDujiEU() {
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    // The cells under the sections hold for every combination.
+    const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
       d->CalcuCombPress(k, cells, nCell, mat);
-      d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend);
+      d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
     }
-    // The checks read the steel ratios of every combination's bending.
+    // The checks read the steel ratios of every combination's bending; the control perimeters are built
+    // once for all of them.
+    const DujiPunchSectionScope kept;
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
@@ -416,7 +427,7 @@ void DesignAllDujiEU() {
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
       d->CalcuCombPress(k, cells, nCell, mat);
       d->CheckPunch_EC2(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear);
+      d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckPunchFace_EC2(k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(k, area, found);
     }
@@ -449,15 +460,16 @@ void DesignAllDujiUS() {
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
       const int k = static_cast<int>(c);
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
       d->CalcuCombPress(k, cells, nCell, mat);
-      d->CalcuBendDemand_ACI(k, cells, nCell, b.bend.data(), nBend);
+      d->CalcuBendDemand_ACI(k, cells, nCell, b.bend.data(), nBend, &under);
       d->CheckPunch_ACI(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_ACI(k, cells, nCell, b.shear.data(), nShear);
+      d->CheckShear_ACI(k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckBearing_ACI(k, area, found);
     }
   }

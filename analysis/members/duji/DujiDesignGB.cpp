@@ -82,8 +82,13 @@ DujiSectCells DujiCellsUnderBendSect(const DujiBaseCell* cells, int nCell, const
   DujiCellSides(cells, nCell, a, b);
   const double px[5] = {0, sect.ptPoly[0][0], sect.ptPoly[1][0], sect.ptPoly[2][0], sect.ptPoly[3][0]};
   const double py[5] = {0, sect.ptPoly[0][1], sect.ptPoly[1][1], sect.ptPoly[2][1], sect.ptPoly[3][1]};
+  // A cell whose centre lies farther than its half diagonal outside the polygon's box has nothing inside.
+  const double reach = std::sqrt(a * a + b * b) / 2 * (1 + 1e-9) + 1e-6;
+  const double x0 = std::min({px[1], px[2], px[3], px[4]}) - reach, x1 = std::max({px[1], px[2], px[3], px[4]}) + reach;
+  const double y0 = std::min({py[1], py[2], py[3], py[4]}) - reach, y1 = std::max({py[1], py[2], py[3], py[4]}) + reach;
   for (int i = 0; i < nCell; ++i) {
     const DujiBaseCell& c = cells[i];
+    if (c.x < x0 || c.x > x1 || c.y < y0 || c.y > y1) continue;
     // A cell cut by the polygon counts with its part inside, at that part's centroid (GB 50007-2011
     // 8.2.11: the pressure over the trapezoid beyond the section).
     double gx = 0.0, gy = 0.0;

@@ -3,7 +3,12 @@
 // through the footing punching bodies of the punching members.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "codes/Ec2AciFormulas.h"
 #include "model/CCalPara.h"
@@ -66,6 +71,62 @@ double GoverningControlDistance(Body& b, double reach, Run run) {
   return bestA;
 }
 
+// The workspace as a body left it: its fields and the used part of its buffers.
+struct WorkspaceCopy {
+  CPunchWorkspace fields;
+  std::vector<double> hx, hy, sx, sy, lx, ly, cx, cy, tx, ty, td;
+  std::vector<int> off;
+  std::vector<PunchSectRec> recs;
+
+  void Save(const CPunchWorkspace& w) {
+    fields = w;
+    const auto grab = [](const double* p, int n, std::vector<double>& v) {
+      if (p != nullptr && n >= 0) v.assign(p, p + n + 1);
+      else v.clear();
+    };
+    grab(w.pHullX, w.nHullCount, hx), grab(w.pHullY, w.nHullCount, hy);
+    grab(w.pSectX, w.nSectCount, sx), grab(w.pSectY, w.nSectCount, sy);
+    grab(w.pSectLocalX, w.nSectCount, lx), grab(w.pSectLocalY, w.nSectCount, ly);
+    grab(w.pConeX, w.nConeCount, cx), grab(w.pConeY, w.nConeCount, cy);
+    grab(w.pTaperX, w.nTaperCount, tx), grab(w.pTaperY, w.nTaperCount, ty);
+    grab(w.pTaperDepth, w.nTaperCount, td);
+    off.assign(w.pSectSideOff, w.pSectSideOff + w.nSectCount + 1);
+    recs.assign(w.pSectRec, w.pSectRec + w.nSectRecCount);
+  }
+  void Restore(CPunchWorkspace& w) const {
+    CPunchWorkspace keep = w;
+    w = fields;
+    w.pHullX = keep.pHullX, w.pHullY = keep.pHullY, w.pSectSideOff = keep.pSectSideOff;
+    w.pSectX = keep.pSectX, w.pSectY = keep.pSectY, w.pSectLocalX = keep.pSectLocalX, w.pSectLocalY = keep.pSectLocalY;
+    w.pConeX = keep.pConeX, w.pConeY = keep.pConeY, w.pTaperX = keep.pTaperX, w.pTaperY = keep.pTaperY;
+    w.pSectRec = keep.pSectRec, w.pTaperDepth = keep.pTaperDepth;
+    const auto put = [](const std::vector<double>& v, double* p) {
+      if (p != nullptr && !v.empty()) std::memcpy(p, v.data(), v.size() * sizeof(double));
+    };
+    put(hx, w.pHullX), put(hy, w.pHullY), put(sx, w.pSectX), put(sy, w.pSectY), put(lx, w.pSectLocalX);
+    put(ly, w.pSectLocalY), put(cx, w.pConeX), put(cy, w.pConeY), put(tx, w.pTaperX), put(ty, w.pTaperY);
+    put(td, w.pTaperDepth);
+    if (!off.empty()) std::memcpy(w.pSectSideOff, off.data(), off.size() * sizeof(int));
+    std::copy(recs.begin(), recs.end(), w.pSectRec);
+  }
+};
+
+// A control perimeter kept for the next combinations: the workspace before the loads, the cells inside.
+struct KeptSection {
+  bool checked = false;  // PrepareSection built one
+  WorkspaceCopy work;
+  DujiInnerCells inner;
+};
+using SectionKey = std::tuple<int, int, int, double, const DujiBaseCell*, int>;  // footing, mode, step, a, cells
+struct KeptSections {
+  std::map<SectionKey, KeptSection> sections;
+  // The running sums of the last combination's pressures, for each member of the footing.
+  int sumsComb = -1;
+  const DujiBaseCell* sumsCells = nullptr;
+  DujiCellColumns sums;
+};
+thread_local std::unique_ptr<KeptSections> t_keptSections;
+
 // Runs the footing body of the edition for one combination and copies its governing record.
 template <class Body>
 int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
@@ -86,8 +147,39 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
   b.m_nComb = comb;
   const int mode = m.nMode;
   const PunchWorkspace& w = g_PunchWorkspace;
+  // The control perimeters of the EC2 search, kept over the combinations while a scope is open; the
+  // pressure inside them summed from the combination's running sums.
+  KeptSections* kept = nullptr;
+  if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
+    if ((mode == 0 || mode == 1) && t_keptSections != nullptr) {
+      kept = t_keptSections.get();
+      if (kept->sumsComb != comb || kept->sumsCells != cells) {
+        kept->sums = MakeDujiCellColumns(cells, nCell);
+        kept->sumsComb = comb, kept->sumsCells = cells;
+      }
+    }
+  }
   // One run of the body; the governing ratio, above 50 without a record.
   const auto run = [&]() {
+    if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
+      if (kept != nullptr) {
+        const SectionKey key{d.m_nIndex, mode, m.nStep, b.m_dControlA, cells, nCell};
+        auto it = kept->sections.find(key);
+        if (it == kept->sections.end()) {
+          ResetPunchWorkspace();
+          KeptSection k;
+          k.checked = mode == 0 ? b.PrepareColumnSection() : b.PrepareStepSection();
+          if (k.checked) k.inner = FindInnerBaseCells(d.m_nIndex, cells, nCell, w.pSectX, w.pSectY, w.nSectCount);
+          k.work.Save(w);
+          it = kept->sections.emplace(key, std::move(k)).first;
+        } else {
+          it->second.work.Restore(g_PunchWorkspace);
+        }
+        if (it->second.checked) b.ApplyLoads(&it->second.inner, &kept->sums);
+        const int r = FindMinPunchRatio(w);
+        return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
+      }
+    }
     ResetPunchWorkspace();
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (mode == 0) b.CalcuColumnPunch(0);
@@ -137,6 +229,9 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
 }
 
 }  // namespace
+
+DujiPunchSectionScope::DujiPunchSectionScope() { t_keptSections = std::make_unique<KeptSections>(); }
+DujiPunchSectionScope::~DujiPunchSectionScope() { t_keptSections.reset(); }
 
 double DujiMinRatio_EC2(double fck, double fyk) {
   if (fyk <= 0) return 0.0013;

@@ -1,10 +1,30 @@
 #pragma once
 // Punching bodies of isolated footings checked under EN 1992-1-1 6.4 and ACI 318M-14 22.6, one per step
 // level; the footing design runs each once per load combination with that combination's base pressures.
+#include <array>
+#include <vector>
+
 #include "model/CPunchMember.h"
 
 struct DujiBaseCell;
 struct DaisPileRec;
+
+/// The base cells inside a plan polygon: on a footing's base grid (cell i·ny + j at x_i, y_j) runs of
+/// rows {column, first row, row past the last} in cell order, else the cells themselves; and the polygon's
+/// area, m².
+struct DujiInnerCells {
+  int ny = 0;
+  std::vector<std::array<int, 3>> runs;
+  std::vector<int> cells;
+  double area = 0.0;
+};
+/// Running sums down each column of a base grid of the cell areas and of area × pressure, ny + 1 per
+/// column from 0 (ny 0 off a grid).
+struct DujiCellColumns {
+  int ny = 0;
+  std::vector<double> area, press;
+};
+DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {
@@ -36,6 +56,14 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   double m_dControlA = 0.0;
   void CheckPunch();
   void CheckFacePunch();
+  /// CheckPunch in two halves: the control perimeter and its check points into the workspace (false:
+  /// not under EC2), then the check of combination m_nComb on them; inner, when given, holds the base
+  /// cells inside the perimeter, sums the running sums of the combination's pressures (may be null).
+  bool PrepareSection();
+  void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums);
+  /// The body outline (columns and walls, or the upper step) and PrepareSection.
+  bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
+  bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }
 };
 
 /// ACI punching body of an isolated footing.
@@ -97,11 +125,27 @@ class CPunchMemberUSDais : public CPunchMemberDaisBase {
   float m_fCp = 1.0f;
 };
 
+/// While one is open on a thread, the EC2 punching of isolated footings keeps the control perimeters it
+/// builds (per footing, member and distance, with the base cells inside them) for the combinations that
+/// follow; open one over the combinations of one footing whose geometry and base grid stay as they are.
+class DujiPunchSectionScope {
+ public:
+  DujiPunchSectionScope();
+  ~DujiPunchSectionScope();
+  DujiPunchSectionScope(const DujiPunchSectionScope&) = delete;
+  DujiPunchSectionScope& operator=(const DujiPunchSectionScope&) = delete;
+};
+
 /// Effective depth of the lowest nStep steps of a footing, mm.
 double GetFootingPunchDepth(int duji, int nStep);
 /// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
 /// inside times its area, kN; 0 without points inside.
 double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count);
+/// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure.
+DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
+                                  int count);
+/// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them.
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr);
 /// Whether an ACI footing section forms a punching cone.
 bool IsFootingConeFormed(const CPunchWorkspace& ws);
 /// Four-direction summary of the marked sides (axes at angle).

@@ -1,6 +1,7 @@
 // EC2 (EN 1992-1-1 6.4) and ACI 318M-14 (22.6) punching of isolated footings by their columns and walls
 // or by an upper step, for one load combination with its base pressures.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -112,8 +113,133 @@ double GetFootingPunchDepth(int duji, int nStep) {
   return h - punchfooting::FootingCover(duji);
 }
 
-double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
-  if (pts == nullptr || n <= 0 || count < 3) return 0.0;
+namespace punchfooting {
+
+// Rows of a base grid laid out column by column (cell i·ny + j at x_i, y_j, both rising, as the footing's
+// base grid is); 0 for another layout.
+int GridRows(const DujiBaseCell* pts, int n) {
+  int ny = 1;
+  while (ny < n && pts[ny].x == pts[0].x) ++ny;
+  if (n % ny != 0) return 0;
+  for (int j = 1; j < ny; ++j)
+    if (!(pts[j].y > pts[j - 1].y)) return 0;
+  for (int k = ny; k < n; k += ny)
+    if (!(pts[k].x > pts[k - ny].x) || pts[k + ny - 1].x != pts[k].x || pts[k + ny - 1].y != pts[ny - 1].y) return 0;
+  return ny;
+}
+
+// The cells of a column grid inside (or on) the ring as runs in cell order, the cells testing each cell
+// with PtIn finds: the vertical line through each column meets the ring at its crossings, the cells between
+// a crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
+// when a cell it reads is off the grid.
+bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
+                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs) {
+  constexpr double kBand = 1e-3;  // mm, far beyond PtIn's own tolerance and the rounding of a crossing
+  const int m = ring.NumVerts(), nx = n / ny;
+  // Per column the crossings and the bands (y from, y to), from the edges over it.
+  struct Mark {
+    int col;
+    bool band;
+    double y0, y1;
+  };
+  std::vector<Mark> marks;
+  const auto colAt = [&](double xv) {  // first column with x ≥ xv
+    int lo = 0, hi = nx;
+    while (lo < hi) {
+      const int c = (lo + hi) / 2;
+      if (pts[static_cast<size_t>(c) * ny].x < xv) lo = c + 1;
+      else hi = c;
+    }
+    return lo;
+  };
+  for (int e = 0; e < m; ++e) {
+    const gePoint2d& p = ring[e];
+    const gePoint2d& q = ring[(e + 1) % m];
+    const double dx = q.x - p.x;
+    for (int i = colAt(std::min(p.x, q.x) - kBand); i < nx; ++i) {
+      const double xc = pts[static_cast<size_t>(i) * ny].x;
+      if (xc > std::max(p.x, q.x) + kBand) break;
+      if (xc < umin || xc > umax) continue;
+      if ((p.x > xc) != (q.x > xc)) marks.push_back({i, false, p.y + (xc - p.x) * (q.y - p.y) / dx, 0.0});
+      // The part of the edge within the band's width about the column, widened by the band.
+      double t0 = 0.0, t1 = 1.0;
+      if (std::fabs(dx) > 1e-12) {
+        t0 = (xc - kBand - p.x) / dx, t1 = (xc + kBand - p.x) / dx;
+        if (t0 > t1) std::swap(t0, t1);
+        t0 = std::clamp(t0, 0.0, 1.0), t1 = std::clamp(t1, 0.0, 1.0);
+      }
+      const double y0 = p.y + t0 * (q.y - p.y), y1 = p.y + t1 * (q.y - p.y);
+      marks.push_back({i, true, std::min(y0, y1) - kBand, std::max(y0, y1) + kBand});
+    }
+  }
+  std::sort(marks.begin(), marks.end(), [](const Mark& l, const Mark& r) {
+    return l.col != r.col ? l.col < r.col : (l.band != r.band ? !l.band : l.y0 < r.y0);
+  });
+  const auto rowAt = [&](double yv) {  // first row with y ≥ yv
+    int lo = 0, hi = ny;
+    while (lo < hi) {
+      const int c = (lo + hi) / 2;
+      if (pts[c].y < yv) lo = c + 1;
+      else hi = c;
+    }
+    return lo;
+  };
+  std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
+  for (size_t k = 0; k < marks.size();) {
+    const int i = marks[k].col;
+    size_t c = k;
+    pieces.clear();
+    // Crossings first (sorted by y), in pairs: inside between them.
+    for (; c + 1 < marks.size() && marks[c].col == i && !marks[c].band && marks[c + 1].col == i && !marks[c + 1].band;
+         c += 2)
+      pieces.push_back({rowAt(marks[c].y0), rowAt(std::nextafter(marks[c + 1].y0, DBL_MAX)), 1});
+    const size_t nInside = pieces.size();
+    // An odd crossing comes only from rounding at a vertex, inside a band.
+    for (; c < marks.size() && marks[c].col == i; ++c)
+      if (marks[c].band) pieces.push_back({rowAt(marks[c].y0), rowAt(std::nextafter(marks[c].y1, DBL_MAX)), 2});
+    k = c;
+    // The bands merged, then cut out of the inside runs.
+    std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(nInside), pieces.end());
+    size_t nb = nInside;
+    for (size_t q = nInside; q < pieces.size(); ++q) {
+      if (pieces[q][0] >= pieces[q][1]) continue;
+      if (nb > nInside && pieces[q][0] <= pieces[nb - 1][1]) pieces[nb - 1][1] = std::max(pieces[nb - 1][1], pieces[q][1]);
+      else pieces[nb++] = pieces[q];
+    }
+    pieces.resize(nb);
+    for (size_t r = 0; r < nInside; ++r) {
+      int from = pieces[r][0];
+      const int to = pieces[r][1];
+      for (size_t q = nInside; q < nb && from < to; ++q) {
+        if (pieces[q][1] <= from || pieces[q][0] >= to) continue;
+        if (pieces[q][0] > from) pieces.push_back({from, pieces[q][0], 1});
+        from = std::max(from, pieces[q][1]);
+      }
+      if (from < to) pieces.push_back({from, to, 1});
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(nInside));
+    std::sort(pieces.begin(), pieces.end());
+    const DujiBaseCell* col = pts + static_cast<size_t>(i) * ny;
+    const double xc = col[0].x;
+    for (const auto& piece : pieces) {
+      for (int j = piece[0]; j < piece[1]; ++j) {
+        const DujiBaseCell& cell = col[j];
+        if (cell.x != xc || cell.y != pts[j].y) return false;
+        if (piece[2] == 2 && (cell.y < vmin || cell.y > vmax || !ring.PtIn(gePoint2d(cell.x, cell.y)))) continue;
+        if (!runs.empty() && runs.back()[0] == i && runs.back()[2] == j) ++runs.back()[2];
+        else runs.push_back({i, j, j + 1});
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace punchfooting
+
+DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
+                                  int count) {
+  DujiInnerCells in;
+  if (pts == nullptr || n <= 0 || count < 3) return in;
   const CDuji& f = punchfooting::Footing(duji);
   std::vector<double> u(static_cast<size_t>(count) + 1), v(static_cast<size_t>(count) + 1);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -123,16 +249,63 @@ double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const doub
     local.Add(gePoint2d(u[i], v[i]));
     umin = std::min(umin, u[i]), umax = std::max(umax, u[i]), vmin = std::min(vmin, v[i]), vmax = std::max(vmax, v[i]);
   }
-  double W = 0.0, S = 0.0;
-  for (int k = 0; k < n; ++k) {
-    const DujiBaseCell& c = pts[k];
-    if (c.x < umin || c.x > umax || c.y < vmin || c.y > vmax || !local.PtIn(gePoint2d(c.x, c.y))) continue;
-    W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+  in.area = punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
+  in.ny = punchfooting::GridRows(pts, n);
+  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs)) {
+    in.ny = 0;
+    in.runs.clear();
   }
-  punchgeo::Poly p = punchgeo::FromBuf(count, x, y);
-  const double A = punchgeo::Area(p) * 1e-6;
+  if (in.ny == 0)
+    for (int k = 0; k < n; ++k) {
+      const DujiBaseCell& c = pts[k];
+      if (c.x < umin || c.x > umax || c.y < vmin || c.y > vmax || !local.PtIn(gePoint2d(c.x, c.y))) continue;
+      in.cells.push_back(k);
+    }
+  return in;
+}
+
+DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
+  DujiCellColumns c;
+  if (pts == nullptr || n <= 0) return c;
+  c.ny = punchfooting::GridRows(pts, n);
+  if (c.ny == 0) return c;
+  const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
+  c.area.assign(nx * m, 0.0);
+  c.press.assign(nx * m, 0.0);
+  for (size_t i = 0; i < nx; ++i)
+    for (size_t j = 0; j + 1 < m; ++j) {
+      const DujiBaseCell& e = pts[i * c.ny + j];
+      c.area[i * m + j + 1] = c.area[i * m + j] + e.area;
+      c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
+    }
+  return c;
+}
+
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
+  double W = 0.0, S = 0.0;
+  if (in.ny > 0 && sums != nullptr && sums->ny == in.ny) {
+    const size_t m = static_cast<size_t>(in.ny) + 1;
+    for (const auto& r : in.runs) {
+      const size_t at = static_cast<size_t>(r[0]) * m;
+      W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
+      S += (sums->press[at + r[2]] - sums->press[at + r[1]]) * 1e-6;
+    }
+  } else if (in.ny > 0) {
+    for (const auto& r : in.runs)
+      for (int j = r[1]; j < r[2]; ++j) {
+        const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+        W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+      }
+  } else {
+    for (int k : in.cells) W += pts[k].area * 1e-6, S += pts[k].area * pts[k].p * 1e-6;
+  }
   // No point inside: nothing is deducted.
-  return (A > 1e-10 && W > 0.0) ? S / W * A : 0.0;
+  return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
+}
+
+double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
+  if (pts == nullptr || n <= 0 || count < 3) return 0.0;
+  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count));
 }
 
 void SummarizeConeSides(CPunchWorkspace& w, double angle) {
@@ -263,8 +436,12 @@ double CPunchMemberEUDuji::CalcuControlDistance() {
 }
 
 void CPunchMemberEUDuji::CheckPunch() {
+  if (PrepareSection()) ApplyLoads(nullptr, nullptr);
+}
+
+bool CPunchMemberEUDuji::PrepareSection() {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
+  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return false;
   PunchWorkspace& w = g_PunchWorkspace;
   const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
   w.dH0 = d;
@@ -284,6 +461,13 @@ void CPunchMemberEUDuji::CheckPunch() {
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchfooting::SectionProperties(sect, hull, boundary, true, d);
+  AddCheckPoints();
+  return true;
+}
+
+void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
   const double fck = GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
@@ -295,11 +479,13 @@ void CPunchMemberEUDuji::CheckPunch() {
     ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
   }
   const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
-  AddCheckPoints();
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    const double inside =
+        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
+                         : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    double V = N - inside;
     if (!(V > 0)) V = 0.0;
     ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
   }

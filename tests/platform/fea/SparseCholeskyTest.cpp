@@ -12,10 +12,15 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+extern "C" int openblas_get_num_threads(void);
+extern "C" int blas_thread_shutdown_(void);
 
 namespace {
 
@@ -1152,6 +1157,30 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
                 }
         }
     }
+}
+
+int ProcessThreads()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+// This program links the engine without setting the BLAS's threads: the pool the BLAS started as it
+// loaded (before main) is already stopped, and stays so after factorisations, so stopping it once more
+// ends no thread.
+TEST(SparseCholesky, LeavesNoIdleBlasPoolInAProgramThatSetNothing)
+{
+    if (std::getenv("OPENBLAS_NUM_THREADS") != nullptr) GTEST_SKIP() << "the BLAS's threads were chosen";
+    SparseCholesky f;
+    (void)f;
+    EXPECT_EQ(openblas_get_num_threads(), 1);
+    const int before = ProcessThreads();
+    ASSERT_GT(before, 0);
+    blas_thread_shutdown_();
+    EXPECT_EQ(ProcessThreads(), before);
 }
 
 }  // namespace

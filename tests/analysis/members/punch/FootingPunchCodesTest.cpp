@@ -2,6 +2,7 @@
 // cover 50 (d = 600 − 60 = 540), C30, fyk 500, a 500 × 500 column in the middle, uniform base pressure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/duji/DujiDesign.h"
 #include "members/duji/DujiPress.h"
 #include "members/duji/PunchMemberCodes.h"
 
@@ -56,6 +58,23 @@ class FootingPunch : public punchtest::PunchHandFixture {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j)
         cells.push_back(DujiBaseCell{-h + 50 + 100 * i, -h + 50 + 100 * j, 1e4, N / (side * side * 1e-6), 0, 0, 0, -1});
+  }
+  // A footing S × B (one step 600 high) with a 500 mm column at (cx, cy) carrying N, cells of 100 mm.
+  void Rect(int code, double S, double B, double cx, double cy, double N) {
+    Footing(code, 100, N);  // the model, then the footing and column in place of the small one
+    CBaseModel& m = s.M();
+    CDujiDef* def = m.m_aDujiDef[0];
+    def->m_dS[0] = S, def->m_dB[0] = B;
+    CDuji* f = m.m_aDuji[0];
+    f->m_poly.RemoveAll();
+    f->m_poly.Add(gePoint2d(-S / 2, -B / 2)), f->m_poly.Add(gePoint2d(S / 2, -B / 2)),
+        f->m_poly.Add(gePoint2d(S / 2, B / 2)), f->m_poly.Add(gePoint2d(-S / 2, B / 2));
+    CColumn* col = m.m_aColumn[0];
+    col->m_pt = col->m_ptCenter = gePoint2d(cx, cy);
+    cells.clear();
+    for (int i = 0; i < static_cast<int>(S / 100); ++i)
+      for (int j = 0; j < static_cast<int>(B / 100); ++j)
+        cells.push_back(DujiBaseCell{-S / 2 + 50 + 100 * i, -B / 2 + 50 + 100 * j, 1e4, 0, 0, 0, 0, -1});
   }
   template <class Body>
   void Prepare(Body& b) {
@@ -159,6 +178,96 @@ TEST_F(FootingPunch, AciColumnNearAnEdgeStillFormsACone) {
   ASSERT_GE(k, 0);
   EXPECT_LT(w.pSectRec[k].dRatio, 50.0);
 }
+
+// The pressure inside a polygon over the 30 × 30 cells of 100 mm (centres at −1450 + 100·i), pressure
+// p = 100 + 0.1·x kPa: the mean of the cells inside times the polygon's area, whatever the cells' order.
+struct InnerCase {
+  const char* name;
+  std::vector<std::array<double, 2>> poly;
+  double sum;  // kN
+};
+class FootingInnerPressure : public FootingPunch, public ::testing::WithParamInterface<InnerCase> {};
+
+TEST_P(FootingInnerPressure, MeanOfTheCellsInsideTimesTheArea) {
+  const InnerCase c = GetParam();
+  Footing(1, 3000, 2000);
+  for (DujiBaseCell& e : cells) e.p = 100 + 0.1 * e.x;
+  std::vector<double> x{0}, y{0};
+  for (const auto& v : c.poly) x.push_back(v[0]), y.push_back(v[1]);
+  const int n = static_cast<int>(c.poly.size());
+  EXPECT_NEAR(SumInnerBasePressure(0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n), c.sum,
+              1e-9 * c.sum)
+      << c.name;
+  std::vector<DujiBaseCell> reversed(cells.rbegin(), cells.rend());
+  EXPECT_NEAR(SumInnerBasePressure(0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
+              c.sum, 1e-9 * c.sum)
+      << c.name << " (cells in another order)";
+}
+
+// Rectangle −1050 … 1200 × −500 … 500: its left side runs through the centres at x = −1050, which count;
+// columns −1050 … 1150 (23, mean x 50), rows −450 … 450: (100 + 5)·2.25 m² = 236.25.
+// L of −1000 … 1000 × −1000 … 0 and −1000 … 0 × 0 … 1000: 200 cells of mean x 0 and 100 of mean −500,
+// mean x −500/3: (100 − 50/3)·3 m² = 250.
+// Rotated square, corners on the axes at ±1000 (centres on its sides, e.g. (−950, 50), count): cells
+// with |x| + |y| ≤ 1000, symmetric in x: mean p 100, area 2 m² = 200.
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, FootingInnerPressure,
+    ::testing::Values(InnerCase{"rectangle", {{-1050, -500}, {1200, -500}, {1200, 500}, {-1050, 500}}, 236.25},
+                      InnerCase{"L", {{-1000, -1000}, {1000, -1000}, {1000, 0}, {0, 0}, {0, 1000}, {-1000, 1000}}, 250},
+                      InnerCase{"diamond", {{0, -1000}, {1000, 0}, {0, 1000}, {-1000, 0}}, 200}));
+
+// The least ratio of the control perimeters within the reach (EN 1992-1-1 6.4.4(2)) against a scan of
+// every 0.1 mm: never above it by more than 1e-4 of it; the same with the perimeters kept over the
+// combinations. Footings: square under a uniform pressure, rectangular, the column off the centre, and a
+// base lifted over its left sixth (p = max(0, 200 + 0.2·x) kPa).
+struct SearchCase {
+  const char* name;
+  double S, B, cx, cy, N, p0, px;
+};
+class FootingSearch : public FootingPunch, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(FootingSearch, LeastRatioWithinTheReachAsAFineScanFindsIt) {
+  const SearchCase c = GetParam();
+  Rect(1, c.S, c.B, c.cx, c.cy, c.N);
+  for (DujiBaseCell& e : cells) e.p = std::max(0.0, c.p0 + c.px * e.x);
+  const int n = static_cast<int>(cells.size());
+  const CDuji& d = *s.M().m_aDuji[0];
+  const DujiPunchMember member{0, 1};
+  DujiPunchResult found;
+  ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, found), 1) << c.name;
+  {
+    const DujiPunchSectionScope kept;
+    DujiPunchResult again, twice;
+    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, again), 1);
+    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, twice), 1);
+    EXPECT_NEAR(again.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
+    EXPECT_NEAR(twice.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
+    EXPECT_EQ(twice.dA, found.dA) << c.name;
+  }
+  CPunchMemberEUDuji b;
+  Prepare(b);
+  b.CalcuColumnPunch();
+  const double reach = g_PunchWorkspace.dDirA[0];
+  ASSERT_GT(reach, 100) << c.name;
+  double best = 1e300, bestA = 0;
+  for (int k = 1; k <= static_cast<int>(reach * 10); ++k) {
+    ResetPunchWorkspace();
+    b.m_dControlA = k / 10.0;
+    b.CalcuColumnPunch();
+    const int r = FindMinPunchRatio(g_PunchWorkspace);
+    if (r >= 0 && g_PunchWorkspace.pSectRec[r].dRatio < best) best = g_PunchWorkspace.pSectRec[r].dRatio, bestA = k / 10.0;
+  }
+  ASSERT_LT(best, 50) << c.name;
+  EXPECT_GE(found.dRatio, best * (1 - 1e-12)) << c.name;
+  EXPECT_LE(found.dRatio, best * (1 + 1e-4)) << c.name << " at " << found.dA << ", the scan's least at " << bestA;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Footings, FootingSearch,
+    ::testing::Values(SearchCase{"square", 3000, 3000, 0, 0, 2000, 2000 / 9.0, 0},
+                      SearchCase{"rectangular", 3600, 2400, 0, 0, 2500, 2500 / 8.64, 0},
+                      SearchCase{"eccentric", 3000, 3000, 400, -200, 2000, 2000 / 9.0, 0},
+                      SearchCase{"lifted", 3000, 3000, 0, 0, 1875, 200, 0.2}));
 
 TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
