@@ -7,6 +7,12 @@
 // library is "missing" from a private copy of the program folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
@@ -157,6 +164,9 @@ struct Case {
 const std::set<std::string> kModelAndMeshes = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
                                                std::string(kResult) + "/Dravo_2.MDB"};
 const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
+// A generation that replaced the mesh before it failed leaves the results marked not calculated.
+const std::set<std::string> kModelMeshesAndStatus = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
+                                                     std::string(kResult) + "/Dravo_2.MDB", std::string(kResult) + "/dravo.ini"};
 
 bool MayChange(const std::set<std::string>& list, const std::string& file) {
   for (const std::string& prefix : list)
@@ -259,7 +269,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\n",
        .message = "读入基础建模数据\n模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
-       .mayChange = kModelAndMeshes},
+       .mayChange = kModelMeshesAndStatus},
       {.name = "read-mesh-column-missing",
        .prepare =
            [](const fs::path& p, fs::path& program) {
@@ -269,7 +279,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\n",
        .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
-       .mayChange = kModelAndMeshes},
+       .mayChange = kModelMeshesAndStatus},
       {.name = "model-truncated",
        .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
        .script = "BaseGenData\nBaseAnalysis\n",
@@ -427,6 +437,28 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .analysed = false,
        .status = 0,
        .tally = "veza: 1 command(s) run, 0 failed"},
+      // Stale results, the session lock.
+      // A re-read rewrites the model database: the results of the model before are not shown as its.
+      {.name = "reread-marks-results-stale",
+       .prepare = [](const fs::path& p, fs::path&) { RunOn(p, "dravo_read\n"); },
+       .script = "OutputResult_script\n",
+       .message = "没有可显示的计算结果",
+       .example = "footings"},
+      // The mesh replaced, then the read refused: a later session finds the results marked.
+      {.name = "failed-generation-marks-results-stale",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+             ModelChanged(p);
+             int status = -1;
+             const std::string out = Veza(VezaBinDir(), p, "BaseGenData\n", status);
+             ASSERT_EQ(status, 1) << out;
+             ASSERT_NE(ReadBytes(p / kResult / "dravo.ini").find("CalculateOK=0"), std::string::npos);
+           },
+       .script = "label DRAVO_RESULT\nBaseReadData\nOutputResult_script\n",
+       .message = "没有可显示的计算结果",
+       .options = "--keep-going",
+       .tally = "veza: 2 command(s) run, 2 failed or unknown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -544,4 +576,81 @@ TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   out = Veza(VezaBinDir(), empty, "DrawSlabMx\n", status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("没有可显示的计算结果"), std::string::npos) << out;
+}
+
+namespace {
+
+// The process started in the background with its output to a file; its number.
+pid_t StartVeza(const fs::path& project, const std::vector<std::string>& commands, const fs::path& log) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(fd, 1);
+  ::dup2(fd, 2);
+  const std::string host = VezaBinDir() + "/veza";
+  std::vector<std::string> args = {host, "--project", project.string()};
+  args.insert(args.end(), commands.begin(), commands.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execv(host.c_str(), argv.data());
+  ::_exit(127);
+}
+
+int WaitExit(pid_t pid) {
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+// Two sessions started together on one project: the second is refused, naming the first, and
+// does nothing; the first runs to its end; a later session is not hindered.
+TEST_F(RunFailures, ASecondSessionOnTheProjectIsRefusedNamingTheFirst) {
+  const fs::path project = Copy("two-sessions");
+  const fs::path lock = project / "Dravo_0.MDB.lock";
+  const pid_t first = StartVeza(project, {"BaseGenData", "BaseAnalysis"}, project.parent_path() / "first.log");
+  for (int i = 0; i < 5000 && !fs::exists(lock); ++i) ::usleep(1000);
+  ASSERT_TRUE(fs::exists(lock));
+  int status = -1;
+  std::string out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\n", status);
+  EXPECT_EQ(WaitExit(first), 0) << ReadBytes(project.parent_path() / "first.log");
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("is in use by another session: process " + std::to_string(first) + " ("), std::string::npos) << out;
+  EXPECT_EQ(out.find("Command: "), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(lock));  // removed by the session that held it
+  out = Veza(VezaBinDir(), project, "OutputResult_script\n", status);
+  EXPECT_EQ(status, 0) << out;
+  // A session killed holding the lock leaves its file; the lock went with the process.
+  const pid_t killed = StartVeza(project, {"BaseGenData", "BaseAnalysis"}, project.parent_path() / "killed.log");
+  for (int i = 0; i < 5000 && !fs::exists(lock); ++i) ::usleep(1000);
+  ::kill(killed, SIGKILL);
+  EXPECT_EQ(WaitExit(killed), -1);
+  out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\n", status);
+  EXPECT_EQ(status, 0) << out;
+}
+
+// A generation killed once it began to replace the model and meshes of the results: the results of
+// the model before are marked not calculated, and a later session does not report them as current.
+TEST_F(RunFailures, AGenerationKilledAfterItsFirstCopyLeavesTheResultsMarked) {
+  const fs::path project = Copy("killed-generation");
+  // Another model than the one analysed: the generation copies it over the results' copy.
+  ASSERT_EQ(std::system(("sqlite3 '" + (project / "Dravo_0.MDB").string() + "' 'PRAGMA user_version=7'").c_str()), 0);
+  const fs::path copy = project / kResult / "Dravo_0.MDB";
+  struct stat was {};
+  ASSERT_EQ(::stat(copy.c_str(), &was), 0);
+  const pid_t run = StartVeza(project, {"BaseGenData"}, project.parent_path() / "killed.log");
+  struct stat now = was;
+  for (int i = 0; i < 200000 && now.st_ino == was.st_ino; ++i)
+    if (::stat(copy.c_str(), &now) != 0) now = was;
+  ::kill(run, SIGKILL);
+  WaitExit(run);
+  ASSERT_NE(now.st_ino, was.st_ino) << "the copy was not replaced";
+  EXPECT_NE(ReadBytes(project / kResult / "dravo.ini").find("CalculateOK=0"), std::string::npos);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "BaseReadData\nOutputResult_script\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("已生成数据，尚未计算，还没有计算结果"), std::string::npos) << out;
+  EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
 }
