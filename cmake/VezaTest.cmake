@@ -59,7 +59,7 @@ function(veza_add_gtest name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VEZA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "VEZA_BIN_DIR=set:${VEZA_BIN_DIR}"
-               LABELS "${T_LABELS}" FIXTURES_REQUIRED ${name}.single
+               FIXTURES_REQUIRED ${name}.single LABELS "${T_LABELS}"
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.whole COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name}.whole PROPERTIES

@@ -367,7 +367,7 @@ int CBaseReader::CheckGeologyFile(CString& message) {
   const CString file = NamedGeologyFile(db);
   db.Close();
   GeologyFileFault fault;
-  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault)) return 1;
+  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault, true)) return 1;
   message = fault.Message(file, QGetLanguageCode() == 1);
   return 0;
 }
@@ -381,7 +381,7 @@ void CBaseReader::ReadGeology(zorDAODatabase& db) {
   }
   // A damaged file would leave the soil to the given springs without a word: the pass fails.
   GeologyFileFault fault;
-  if (!CheckGeologyFileReadsWhole(file, &fault)) {
+  if (!CheckGeologyFileReadsWhole(file, &fault, true)) {
     g_pSoilModel->m_nMode = 0;
     dbrows::Message(fault.Message(file, QGetLanguageCode() == 1));
     dbrows::CountFailure();

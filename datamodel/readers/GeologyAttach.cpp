@@ -166,7 +166,7 @@ void AttachCommand() {
   const std::wstring source = FullPath(param.GetString(), project);
   if (!IsFile(source)) return Fail(std::wstring(Say(L"文件不存在：", L"no such file: ")) + source);
   GeologyFileFault fault;
-  if (!CheckGeologyFileReadsWhole(source.c_str(), &fault))
+  if (!CheckGeologyFileReadsWhole(source.c_str(), &fault, true))
     return Fail(fault.Message(source.c_str(), English()).GetString());
 
   const std::size_t slash = source.rfind(L'\\');

@@ -95,8 +95,9 @@ std::string Veza(const fs::path& program, const fs::path& project, const std::st
                  const std::string& options = "") {
   const fs::path file = project.parent_path() / "run.vzs";
   std::ofstream(file) << script;
-  const std::string cmd = (program / "veza").string() + " --project " + project.string() + " " + options +
-                          " --script " + file.string() + " 2>&1";
+  const auto quoted = [](const fs::path& f) { return "'" + f.string() + "'"; };
+  const std::string cmd = quoted(program / "veza") + " --project " + quoted(project) + " " + options +
+                          " --script " + quoted(file) + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   if (p == nullptr) return out;
@@ -459,6 +460,20 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "没有可显示的计算结果",
        .options = "--keep-going",
        .tally = "veza: 2 command(s) run, 2 failed or unknown"},
+      // The review document cannot be written (a folder in its place): the converter's failure fails
+      // the command with its message.
+      {.name = "review-document-unwritable",
+       .prepare = [](const fs::path& p, fs::path&) { fs::create_directory(p / kResult / "ExpCalcBook_Base.docx"); },
+       .script = "ReportDoc\n",
+       .message = "ExpCalcBook_Base.docx未能生成：qelOfficeReport: ",
+       .mayChange = {std::string(kResult) + "/ExpCalcBook_Base.xml"}},
+      // A compression modulus no soil has: refused by its borehole and layer before anything is written.
+      {.name = "geology-negative-modulus",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "geology.txt", 7, "2 -8.0 -8 19.0 0.6 15.0 20.0"); },
+       .script = "BaseGenData\n",
+       .message = "层的压缩模量Es=-8 MPa不可能（应大于0且不大于200000 MPa），未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -653,4 +668,18 @@ TEST_F(RunFailures, AGenerationKilledAfterItsFirstCopyLeavesTheResultsMarked) {
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("已生成数据，尚未计算，还没有计算结果"), std::string::npos) << out;
   EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
+}
+
+// The review report of a project whose folder name holds a quote: the converter gets each path whole
+// and is waited for; the document is there when the command ends.
+TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {
+  const fs::path project = Root() / "quote\"d" / "raft";
+  fs::remove_all(project.parent_path());
+  fs::create_directories(project.parent_path());
+  fs::copy(Copy("quoted-source"), project, fs::copy_options::recursive);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "ReportDoc\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("qelOfficeReport exited with code 0"), std::string::npos) << out;
+  EXPECT_TRUE(fs::is_regular_file(project / kResult / "ExpCalcBook_Base.docx")) << out;
 }
