@@ -1,15 +1,19 @@
 #include "readers/GeologyFileCheck.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <cwchar>
 #include <cwctype>
 #include <string>
 
 #include "classlib/CFile.h"
+#include "winapi/PathMap.h"
 
 namespace {
 
 constexpr double kMaxSoilModulus = 2.0e5;
+constexpr std::uintmax_t kMaxGeologyBytes = std::uintmax_t{64} << 20;
 
 bool IsSeparator(wchar_t c) { return c == L' ' || c == L'\t' || c == L',' || c == L'\r' || c == L'\n' || c == L';'; }
 
@@ -196,6 +200,18 @@ bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault, bo
     }
     return false;
   };
+  // A device or a pipe would be read without end or wait for ever; no geology file is that large.
+  std::error_code ec;
+  const std::filesystem::path native = ToNativePath(path.GetString());
+  const bool regular = std::filesystem::is_regular_file(native, ec);
+  if (std::filesystem::exists(native, ec) && (!regular || std::filesystem::file_size(native, ec) > kMaxGeologyBytes)) {
+    if (fault != nullptr) {
+      fault->line = 0;
+      fault->reasonZh = regular ? L"大于64 MB" : L"不是普通文件";
+      fault->reasonEn = regular ? L"is larger than 64 MB" : L"is not a regular file";
+    }
+    return false;
+  }
   if (!file.Open(path.GetString(), CFile::modeRead | CFile::typeText)) return unopened();
   CString first;
   const bool any = file.ReadString(first) != FALSE;

@@ -474,6 +474,42 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "层的压缩模量Es=-8 MPa不可能（应大于0且不大于200000 MPa），未读取，数据未生成",
        .example = "footings",
        .analysed = false},
+      // Files the system makes are made at their names, never through a link planted there; what
+      // is read is a regular file, named inside the project or by the user.
+      {.name = "engine-input-planted-link",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+             fs::remove(input);
+             fs::create_symlink(p / "planted.dat", input);
+           },
+       .script = "BaseAnalysis\n",
+       .message = "计算输入文件未能写出：",
+       .mayChange = kStatusAndEngineInput},
+      {.name = "geology-attach-through-a-dangling-link",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::copy_file(p / "geology.txt", p.parent_path() / "outside.txt");
+             fs::create_directory(p / "sub");
+             fs::create_symlink(p / "sub" / "planted.txt", p / "outside.txt");
+           },
+       .script = "Geology_Attach ../outside.txt\n",
+       .message = "文件未能复制到工程文件夹：",
+       .example = "footings",
+       .analysed = false},
+      {.name = "geology-attach-device", .prepare = Nothing, .script = "Geology_Attach /dev/zero\n",
+       .message = "地质资料未接入：不是普通文件：Z:\\dev\\zero", .example = "footings", .analysed = false},
+      {.name = "stored-geology-name-leaves-the-project",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             ASSERT_EQ(std::system(("sqlite3 '" + (p / "Dravo_0.MDB").string() +
+                                    "' \"update ver set strPath='..\\..\\geology.txt'\"").c_str()),
+                       0);
+           },
+       .script = "BaseGenData\n",
+       .message = "模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
