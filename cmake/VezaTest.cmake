@@ -53,11 +53,18 @@ function(veza_add_gtest name)
   # third of the build and gains nothing; the code under test keeps its own flags.
   target_compile_options(${name} PRIVATE -O1 -g0)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  # Each test runs in a process of its own, and the program runs once more whole ("<name>.whole"),
+  # as a session runs many commands in one process: state one test leaves behind fails the next.
+  # The whole run waits for the program's single tests (they share their scratch folders).
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VEZA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "VEZA_BIN_DIR=set:${VEZA_BIN_DIR}"
-               LABELS "${T_LABELS}"
+               FIXTURES_REQUIRED ${name}.single LABELS "${T_LABELS}"
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.whole COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name}.whole PROPERTIES
+    ENVIRONMENT "VEZA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "VEZA_BIN_DIR=set:${VEZA_BIN_DIR}"
+    LABELS "whole;${T_LABELS}" FIXTURES_CLEANUP ${name}.single TIMEOUT 1500)
 endfunction()
 
 # Adds every listed subdirectory that exists and has a CMakeLists.txt.

@@ -360,14 +360,26 @@ CString NamedGeologyFile(zorDAODatabase& db) {
   return file;
 }
 
+// A stored name that climbs out of its folder ("..") is not read: the file of another project or of
+// the system would be taken as this one's soil.
+bool LeavesItsFolder(const CString& file, CString& message) {
+  CString path = file;
+  path.Replace(L'/', L'\\');
+  if (path != L".." && path.Left(3) != L"..\\" && path.Find(L"\\..\\") < 0 && path.Right(3) != L"\\..") return false;
+  message = QGetLanguageCode() == 1 ? L"Geological data file " + file + L": the name stored in the model leaves its folder (\"..\"); not read"
+                                    : L"地质资料文件" + file + L"：模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取";
+  return true;
+}
+
 int CBaseReader::CheckGeologyFile(CString& message) {
   message.Empty();
   zorDAODatabase db;
   if (!OpenProjectDb(db, false)) return 1;
   const CString file = NamedGeologyFile(db);
   db.Close();
+  if (LeavesItsFolder(file, message)) return 0;
   GeologyFileFault fault;
-  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault)) return 1;
+  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault, true)) return 1;
   message = fault.Message(file, QGetLanguageCode() == 1);
   return 0;
 }
@@ -380,8 +392,14 @@ void CBaseReader::ReadGeology(zorDAODatabase& db) {
     return;
   }
   // A damaged file would leave the soil to the given springs without a word: the pass fails.
+  if (CString message; LeavesItsFolder(file, message)) {
+    g_pSoilModel->m_nMode = 0;
+    dbrows::Message(message);
+    dbrows::CountFailure();
+    return;
+  }
   GeologyFileFault fault;
-  if (!CheckGeologyFileReadsWhole(file, &fault)) {
+  if (!CheckGeologyFileReadsWhole(file, &fault, true)) {
     g_pSoilModel->m_nMode = 0;
     dbrows::Message(fault.Message(file, QGetLanguageCode() == 1));
     dbrows::CountFailure();

@@ -232,6 +232,30 @@ void ReadStatusFile() {
   g_bAnalysisDone = read(L"ModelChange", L"CalculateOK") == 1 ? 1 : 0;
 }
 
+namespace {
+
+void WriteCalculateOk(const wchar_t* value) {
+  CString file;
+  GetStatusFilePath(file);
+  const ProfileEntry entry[] = {{L"ModelChange", L"CalculateOK", value}};
+  WritePrivateProfileEntriesW(entry, std::size(entry), file);
+}
+
+}  // namespace
+
+bool MarkResultsStale() {
+  CString file;
+  GetStatusFilePath(file);
+  if (file.IsEmpty()) return false;
+  wchar_t buffer[32] = {};
+  GetPrivateProfileStringW(L"ModelChange", L"CalculateOK", L"", buffer, 32, file);
+  if (_wtoi(buffer) != 1) return false;
+  WriteCalculateOk(L"0");
+  return true;
+}
+
+void UnmarkResultsStale() { WriteCalculateOk(L"1"); }
+
 int LoadGeneratedProject() {
   CString folder;
   GetResultPath(folder);

@@ -1,5 +1,7 @@
 #include "reports/CalcBookXml.h"
 
+#include "winapi/ProcessStart.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -320,25 +322,25 @@ std::wstring OfficeReportCommandLine(const std::wstring& module, const CString& 
   return line;
 }
 
-namespace {
-
-// The plug-in file: plug-ins lie in the program's folder.
-std::wstring PluginModulePath() { return GetProgramFolder() + L"\\qelZoroZari.dll"; }
-
-}  // namespace
-
 bool RunOfficeReport(const CString& xmlPath, const CString& officePath, const CString& folder, const wchar_t* option,
                      const wchar_t* extra) {
-  // No limit on the line: the paths of a deep project folder stay whole.
-  std::wstring line = OfficeReportCommandLine(PluginModulePath(), xmlPath, officePath, folder, option, extra);
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    CommandFunc::RefPrint(L"无法启动文档转换程序qelOfficeReport。", 1);
+  // Each value whole, however it is spelt (quotes and spaces in a project path too); the document
+  // is there, or the command fails, once the converter has ended.
+  std::vector<std::wstring> args = {xmlPath.GetString(), officePath.GetString(), folder.GetString(),
+                                    extra != nullptr ? extra : L""};
+  if (option != nullptr) args.emplace_back(option);
+  std::string output;
+  const int code = RunProgramAndWait(L"qelOfficeReport.exe", args, output);
+  if (code < 0) {
+    CommandFunc::RefPrint(CString(L"无法启动文档转换程序qelOfficeReport。") + Utf8ToWide(output).c_str(), 1);
     return false;
   }
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+  CString exited;
+  exited.Format(L"qelOfficeReport exited with code %d", code);
+  CommandFunc::RefPrint(exited, 1);
+  if (code != 0) {
+    CommandFunc::RefPrint(CString(L"文档") + officePath + L"未能生成：" + Utf8ToWide(output).c_str(), 1);
+    return false;
+  }
   return true;
 }

@@ -50,6 +50,12 @@ void CommitModelDatabase();
 void WriteStatusFile();
 /// Reads "dravo.ini" into g_bModelChanged, g_bMeshOk and g_bAnalysisDone.
 void ReadStatusFile();
+/// Marks the stored results not calculated in "dravo.ini" (when it says they are), before the first
+/// file of a generation or of a run's results is replaced: a run killed half way leaves them marked.
+/// True when it changed the file.
+bool MarkResultsStale();
+/// Takes the mark back when the replacement it preceded failed with nothing replaced.
+void UnmarkResultsStale();
 
 /// Loads the generated data and results of the project into the current model without user
 /// interface: 1 loaded; 0 no model-database copy, -1 no mesh database, -3 no result archive,

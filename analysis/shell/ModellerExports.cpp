@@ -1,5 +1,7 @@
 #include "shell/ModellerExports.h"
 
+#include "framework/kovProjectInfo.h"
+
 #include <vector>
 
 #include <new>
@@ -286,7 +288,13 @@ int bPMLoadCase(int index) {
 void SetFileChange() {
   g_bModelChanged = 1;
   g_bMeshOk = 0;
+  // Before the modeller has a database open (its re-read marks first, then writes) the project is
+  // the session's; the result label still finds it empty and enters itself.
+  CString folder;
+  const bool borrowed = g_strProjectPath.IsEmpty() && GetProjectPath(folder) == 0;
+  if (borrowed) g_strProjectPath = kovProjectInfo::ProjectPath();
   WriteStatusFile();
+  if (borrowed) g_strProjectPath.Empty();
   if (g_strProjectPath.IsEmpty()) return;  // no folder: nothing to delete
   for (const wchar_t* name : {L"Dravo_1.MDB", L"Dravo_2.MDB"}) {
     CString path;

@@ -206,6 +206,8 @@ void WriteReviewReport(const CString& folder, int withOptions) {
   CommandFunc::OffsetProgressBar(5);
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();
-  // A document that could not be saved is not converted.
-  if (saved) RunOfficeReport(xml, result + L"\\ExpCalcBook_Base.docx", CommandFunc::GetAppDataPath() + L"\\", nullptr, nullptr);
+  // A document that could not be saved is not converted; either failure fails the command (it has said why).
+  if (!saved || !RunOfficeReport(xml, result + L"\\ExpCalcBook_Base.docx", CommandFunc::GetAppDataPath() + L"\\", nullptr,
+                                 nullptr))
+    CommandFunc::FailCommand(L"");
 }

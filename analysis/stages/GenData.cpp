@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
+#include <fstream>
 #include <memory>
 
 #include "dao/zorDAODatabase.h"
+#include "winapi/PathMap.h"
 #include "hostapi/VezaHost.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
@@ -155,16 +158,34 @@ bool CheckProjectModel(const CString& project, CString& reason) {
   return true;
 }
 
+// Whether two files hold the same bytes (false when either cannot be read).
+bool SameContent(const CString& a, const CString& b) {
+  std::ifstream x(ToNativePath(a.GetString()), std::ios::binary), y(ToNativePath(b.GetString()), std::ios::binary);
+  if (!x || !y) return false;
+  char bx[65536], by[65536];
+  while (true) {
+    x.read(bx, sizeof bx);
+    y.read(by, sizeof by);
+    if (x.gcount() != y.gcount() || std::memcmp(bx, by, static_cast<std::size_t>(x.gcount())) != 0) return false;
+    if (!x || !y) return !x && !y;
+  }
+}
+
 // Copies a file whole (beside the target, then renamed over it); false with the system's reason.
+// A target that holds the same bytes already stays as it is (the results that go with it too).
 bool CopyWhole(const CString& from, const CString& to, CString& reason) {
+  if (SameContent(from, to)) return true;
   const CString temp = TempPathBeside(to.GetString()).c_str();
   if (!CopyFileW(from, temp, FALSE)) {
     reason = L"文件" + from + L"未能复制到" + to + L"：" + LastSystemErrorText().c_str();
     RemoveTempFile(temp);
     return false;
   }
+  // The last results no longer belong to the model from here on.
+  const bool marked = MarkResultsStale();
   if (!ReplaceFileWithTemp(temp, to)) {
     reason = L"文件" + to + L"写入失败：" + LastSystemErrorText().c_str();
+    if (marked) UnmarkResultsStale();
     return false;
   }
   return true;
@@ -210,9 +231,12 @@ bool MeshIntoResultFolder(const CString& project, const CString& result, const C
   const struct {
     CString temp, target;
   } moves[3] = {{tempRaft, raft}, {tempSlab, slab}, {tempModel, model}};
+  // The last results no longer belong to the mesh from the first move on.
+  const bool marked = MarkResultsStale();
   for (const auto& mv : moves) {
     if (!ReplaceFileWithTemp(mv.temp, mv.target)) {
       reason = L"网格数据库" + mv.target + L"写入失败：" + LastSystemErrorText().c_str();
+      if (marked && &mv == moves) UnmarkResultsStale();
       dropTemps();
       return false;
     }

@@ -315,6 +315,8 @@ void SavingStage(bool classic) {
   const bool beside = side.joinable();
   if (beside) side.join();
   if (othersFailed) std::rethrow_exception(othersFailed);
+  // The last results are replaced from here on.
+  MarkResultsStale();
   result.Commit();
   if (ResultWriteFailures() == writeFailures) g_bStoredResultsReplaced = 1;
   if (!classic) QProcessUI_SetPos(50);

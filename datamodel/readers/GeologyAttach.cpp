@@ -12,13 +12,17 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+#include <cstdint>
 #include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr std::uintmax_t kMaxGeologyBytes = std::uintmax_t{64} << 20;
 
 bool English() { return QGetLanguageCode() == 1; }
 
@@ -165,8 +169,15 @@ void AttachCommand() {
   const std::wstring project = kovProjectInfo::ProjectPath().GetString();
   const std::wstring source = FullPath(param.GetString(), project);
   if (!IsFile(source)) return Fail(std::wstring(Say(L"文件不存在：", L"no such file: ")) + source);
+  // A device or a pipe would be read without end or wait for ever; no geology file is that large.
+  std::error_code ec;
+  const std::filesystem::path native = ToNativePath(source);
+  if (!std::filesystem::is_regular_file(native, ec))
+    return Fail(std::wstring(Say(L"不是普通文件：", L"not a regular file: ")) + source);
+  if (std::filesystem::file_size(native, ec) > kMaxGeologyBytes)
+    return Fail(std::wstring(Say(L"文件大于64 MB，不是地质资料：", L"the file is larger than 64 MB, no geological data: ")) + source);
   GeologyFileFault fault;
-  if (!CheckGeologyFileReadsWhole(source.c_str(), &fault))
+  if (!CheckGeologyFileReadsWhole(source.c_str(), &fault, true))
     return Fail(fault.Message(source.c_str(), English()).GetString());
 
   const std::size_t slash = source.rfind(L'\\');

@@ -1,13 +1,19 @@
 #include "readers/GeologyFileCheck.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <cwchar>
 #include <cwctype>
 #include <string>
 
 #include "classlib/CFile.h"
+#include "winapi/PathMap.h"
 
 namespace {
+
+constexpr double kMaxSoilModulus = 2.0e5;
+constexpr std::uintmax_t kMaxGeologyBytes = std::uintmax_t{64} << 20;
 
 bool IsSeparator(wchar_t c) { return c == L' ' || c == L'\t' || c == L',' || c == L'\r' || c == L'\n' || c == L';'; }
 
@@ -73,6 +79,7 @@ class Checker {
     return true;
   }
   bool Bad(const wchar_t* zh, const wchar_t* en) { return Fail(m_line, zh, en); }
+  int Line() const { return m_line; }
   bool Fail(int line, const CString& zh, const CString& en) {
     if (m_fault != nullptr) {
       m_fault->line = line;
@@ -89,7 +96,7 @@ class Checker {
   bool m_ended = false;
 };
 
-bool CheckText(Checker& in) {
+bool CheckText(Checker& in, bool moduli) {
   CString line;
   if (!in.Next(line, L"首行（钻孔、三角形和土层数）", L"the header line (boreholes, triangles, soil types)")) return false;
   LineNumbers header(line);
@@ -122,8 +129,19 @@ bool CheckText(Checker& in) {
       return in.Bad(L"钻孔缺少序号、坐标、孔口标高或水位", L"the borehole lacks its number, position, top or water level");
     for (int s = 0; s < types; ++s) {
       if (!in.Next(line, L"钻孔土层", L"a layer of a borehole")) return false;
-      if (!LineNumbers(line).Reals(7))
-        return in.Bad(L"钻孔土层不是七个数", L"the borehole layer does not hold seven numbers");
+      LineNumbers n(line);
+      double v[7] = {};
+      for (double& x : v)
+        if (!n.Real(x)) return in.Bad(L"钻孔土层不是七个数", L"the borehole layer does not hold seven numbers");
+      // Number, bottom, Es (MPa), γ, state, φ, c: no soil or rock has a modulus of zero or less,
+      // nor one above steel's.
+      if (moduli && !(v[2] > 0.0 && v[2] <= kMaxSoilModulus)) {
+        CString zh, en;
+        zh.Format(L"第%d个钻孔第%d层的压缩模量Es=%g MPa不可能（应大于0且不大于%g MPa）", b + 1, s + 1, v[2], kMaxSoilModulus);
+        en.Format(L"borehole %d, layer %d: a modulus Es of %g MPa is impossible (above 0 and at most %g MPa)", b + 1, s + 1,
+                  v[2], kMaxSoilModulus);
+        return in.Fail(in.Line(), zh, en);
+      }
     }
   }
   // Optional blocks, each tested on the next line whether or not it matches.
@@ -172,7 +190,7 @@ CString GeologyFileFault::Message(const CString& path, bool english) const {
   return text;
 }
 
-bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault) {
+bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault, bool moduli) {
   CStdioFile file;
   auto unopened = [fault] {
     if (fault != nullptr) {
@@ -182,6 +200,18 @@ bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault) {
     }
     return false;
   };
+  // A device or a pipe would be read without end or wait for ever; no geology file is that large.
+  std::error_code ec;
+  const std::filesystem::path native = ToNativePath(path.GetString());
+  const bool regular = std::filesystem::is_regular_file(native, ec);
+  if (std::filesystem::exists(native, ec) && (!regular || std::filesystem::file_size(native, ec) > kMaxGeologyBytes)) {
+    if (fault != nullptr) {
+      fault->line = 0;
+      fault->reasonZh = regular ? L"大于64 MB" : L"不是普通文件";
+      fault->reasonEn = regular ? L"is larger than 64 MB" : L"is not a regular file";
+    }
+    return false;
+  }
   if (!file.Open(path.GetString(), CFile::modeRead | CFile::typeText)) return unopened();
   CString first;
   const bool any = file.ReadString(first) != FALSE;
@@ -190,7 +220,7 @@ bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault) {
   if (any && !first.IsEmpty() && std::towupper(first[0]) == L'Y') return true;
   if (!file.Open(path.GetString(), CFile::modeRead | CFile::typeText)) return unopened();
   Checker in(file, fault);
-  const bool ok = CheckText(in);
+  const bool ok = CheckText(in, moduli);
   file.Close();
   return ok;
 }

@@ -20,4 +20,6 @@ struct GeologyFileFault {
 /// holds an integer beyond the int range where one is read, or a file that ends before a promised line
 /// fails with the line in fault. A file whose first line begins with "Y" (surfaces of the geometry
 /// library) is not of this kind and is not checked (true).
-bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault = nullptr);
+/// With moduli, a layer whose compression modulus Es no soil has (zero or less, above steel's) fails
+/// too, naming its borehole and layer: the settlement is worked from it. The pile books need none.
+bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault = nullptr, bool moduli = false);

@@ -220,6 +220,9 @@ int RereadData(int kind, int bWriteCombFactors) {
     if (!g_CurDbName.IsEmpty() && g_CurDbName.CompareNoCase(inFolder) != 0 && RefuseMissingColumns(g_CurDbName))
       return 0;
   }
+  // The model database is written from here on: the results of the analysis plug-in are marked
+  // as of an earlier model first, as a save marks them.
+  NotifyZoroZariFileChange();
   // The switch as it stood before: the parameters below start again from their defaults.
   const int read3D = g_JcPara.nRead3D;
   const CString project = buffer;

@@ -126,7 +126,8 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
     case modeReadWrite: flags |= O_RDWR; break;
     default: flags |= O_RDONLY; break;
   }
-  if (nOpenFlags & modeCreate) flags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
+  // A file made or written afresh is never one a planted link points to.
+  if (nOpenFlags & modeCreate) flags |= O_CREAT | O_NOFOLLOW | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
   const std::string path = native(lpszFileName);
   struct stat pre {};
   if ((nOpenFlags & 3) != modeRead && ::stat(path.c_str(), &pre) == 0 && S_ISREG(pre.st_mode) &&

@@ -2,6 +2,9 @@
 
 #include "QelFeaInterface.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "FeaAnalysis.h"
 #include "FeaSystem.h"
 #include "winapi/FileApi.h"
@@ -22,8 +25,14 @@ bool FeaLog::WriteTo(const std::string& nativePath) const
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(nativePath).parent_path(), ec);
-    std::FILE* f = std::fopen(nativePath.c_str(), "wb");
-    if (!f) return false;
+    // Never through a link planted at the log's name.
+    const int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     for (const std::string& line : m_lines) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fputs("\r\n", f);

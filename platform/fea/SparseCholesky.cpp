@@ -224,16 +224,24 @@ void OneBlasThread()
 
 /// Process-wide set-up of the numeric libraries, once: one BLAS thread (the factorisation runs
 /// on the calling thread, beside the host's own work) and the large-page allocator.
+///
+/// The library's allocator is one for the process: a program that holds this code and loads the
+/// engine library holds two copies of it. The first copy at work installs its allocator; the other
+/// leaves it (its kept block would not be the one the factor memory goes to), and the installer's
+/// unload puts the library's own back, so that no call goes into unloaded code.
 void SetUpLibraries()
 {
     static const bool done = [] {
         OneBlasThread();
-        SuiteSparse_config.malloc_func = LargePageMalloc;
-        SuiteSparse_config.realloc_func = LargePageRealloc;
-        SuiteSparse_config.free_func = LargePageFree;
         return true;
     }();
     (void)done;
+    static std::mutex installing;
+    std::lock_guard<std::mutex> guard(installing);
+    if (SuiteSparse_config.malloc_func != nullptr && SuiteSparse_config.malloc_func != &std::malloc) return;
+    SuiteSparse_config.malloc_func = LargePageMalloc;
+    SuiteSparse_config.realloc_func = LargePageRealloc;
+    SuiteSparse_config.free_func = LargePageFree;
 }
 
 /// The BLAS starts its pool of threads as it loads, which for a program linking the engine is before
@@ -244,6 +252,16 @@ const bool g_blasPoolStopped = [] {
     OneBlasThread();
     return true;
 }();
+
+struct UninstallAtUnload {
+    ~UninstallAtUnload()
+    {
+        if (SuiteSparse_config.malloc_func != LargePageMalloc) return;
+        SuiteSparse_config.malloc_func = &std::malloc;
+        SuiteSparse_config.realloc_func = &std::realloc;
+        SuiteSparse_config.free_func = &std::free;
+    }
+} g_uninstallAtUnload;
 
 /// Keeps the library's parallel regions inactive while it works: the factorisation runs on the
 /// calling thread alone (its small parallel loops would only spin against the host's work).

@@ -7,6 +7,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
+#include "host/ProjectLock.h"
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
 #include "ui/CDialog.h"
@@ -562,6 +563,13 @@ int main(int argc, char** argv) {
     std::wstring err;
     if (!veza::ParseScript(Utf8ToWide(ss.str()), scripted, err)) return Usage("script " + o.script + ": " + WideToUtf8(err));
     actions.insert(actions.end(), scripted.begin(), scripted.end());
+  }
+
+  // One session at a time on a project; the lock goes when the process ends, however it ends.
+  static veza::ProjectLock lock;
+  if (std::string refusal; !lock.Take(o.project, refusal)) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    return 1;
   }
 
   VezaSetLanguageCode(o.lang);

@@ -62,10 +62,12 @@ DWORD AttributesOf(const struct stat& st) {
   return a ? a : FILE_ATTRIBUTE_NORMAL;
 }
 
-bool CopyBytes(const std::string& from, const std::string& to, const struct stat& st) {
+// The copy is made at the name itself, never through a link planted there (a new name only, with
+// onlyNew: a dangling link is not a free name either).
+bool CopyBytes(const std::string& from, const std::string& to, const struct stat& st, bool onlyNew = false) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return Fail(FromErrno(errno));
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (onlyNew ? O_EXCL : O_TRUNC), st.st_mode & 07777);
   if (out < 0) {
     int e = errno;
     ::close(in);
@@ -165,13 +167,14 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
   std::string src = Native(from), dst = Native(to);
   struct stat ss, ds;
   if (::stat(src.c_str(), &ss) != 0) return Fail(FromErrno(errno));
-  if (S_ISDIR(ss.st_mode)) return Fail(ERROR_ACCESS_DENIED);
-  if (::stat(dst.c_str(), &ds) == 0) {
+  // Only a file's bytes are copied: a device or a pipe would be read without end or wait for ever.
+  if (!S_ISREG(ss.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  if (::lstat(dst.c_str(), &ds) == 0) {
     if (failIfExists) return Fail(ERROR_FILE_EXISTS);
-    if (S_ISDIR(ds.st_mode) || IsReadOnlyMode(ds.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+    if (S_ISLNK(ds.st_mode) || S_ISDIR(ds.st_mode) || IsReadOnlyMode(ds.st_mode)) return Fail(ERROR_ACCESS_DENIED);
     if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return Fail(ERROR_ACCESS_DENIED);
   }
-  return CopyBytes(src, dst, ss) ? TRUE : FALSE;
+  return CopyBytes(src, dst, ss, failIfExists != FALSE) ? TRUE : FALSE;
 }
 
 BOOL DeleteFileW(LPCWSTR path) {

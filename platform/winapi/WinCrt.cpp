@@ -1,6 +1,7 @@
 #include "winapi/WinCrt.h"
 #include "winapi/PathMap.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,7 +172,22 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
     if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) return EACCES;
   }
   raw += 'b';
-  FILE* f = std::fopen(p.c_str(), raw.c_str());
+  FILE* f = nullptr;
+  if (raw[0] == 'r') {
+    f = std::fopen(p.c_str(), raw.c_str());
+  } else {
+    // A file written is never one a planted link points to.
+    const bool both = raw.find('+') != std::string::npos;
+    const int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (raw[0] == 'w' ? O_TRUNC : O_APPEND);
+    const int fd = ::open(p.c_str(), flags, 0666);
+    if (fd < 0) return errno ? errno : ENOENT;
+    f = ::fdopen(fd, raw.c_str());
+    if (!f) {
+      const int e = errno;
+      ::close(fd);
+      return e ? e : ENOMEM;
+    }
+  }
   if (!f) return errno ? errno : ENOENT;
   if (binary) {
     *file = f;

@@ -7,11 +7,13 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
@@ -257,6 +259,60 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, SECURITY_ATTRIBUTES
     info->dwThreadId = 0;
   }
   return TRUE;
+}
+
+int RunProgramAndWait(const std::wstring& name, const std::vector<std::wstring>& args, std::string& output) {
+  output.clear();
+  std::string program = WideToUtf8(name);
+  if (program.size() > 4 && (program.compare(program.size() - 4, 4, ".exe") == 0 || program.compare(program.size() - 4, 4, ".EXE") == 0))
+    program.resize(program.size() - 4);
+  program = ToNativePath(GetProgramFolder()) + "/" + program;
+  std::wstring line = L"[process] " + name;
+  for (const std::wstring& a : args) line += L" \"" + a + L"\"";
+  if (::access(program.c_str(), X_OK) != 0) {
+    output = program + ": " + std::strerror(errno);
+    headless::Log(line + L" -- no such program");
+    return -1;
+  }
+  std::vector<std::string> narrow{program};
+  for (const std::wstring& a : args) narrow.push_back(WideToUtf8(a));
+  std::vector<char*> argv;
+  for (std::string& a : narrow) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    output = std::string("pipe: ") + std::strerror(errno);
+    return -1;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], 2);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (started != 0) {
+    ::close(pipe[0]);
+    output = program + ": " + std::strerror(started);
+    headless::Log(line + L" -- could not be started");
+    return -1;
+  }
+  headless::Log(line + L" -- started, waited for");
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (output.size() < 65536) output.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int WaitForStartedProcesses(const std::function<void(const std::wstring&, int)>& report) {

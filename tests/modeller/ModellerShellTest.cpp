@@ -664,6 +664,7 @@ TEST_F(ModellerShell, ActivationAndResetOfTheParameters) {
   EXPECT_NE(g_MaterialRows[0].nBetonLevel, 99);
   EXPECT_EQ(g_DataSource.m_eSourceSFW, 1);  // a new data source
   ResetGlobalParameters();
+  g_dArcStepAngle = 0.0;  // the activation's arc step goes with it: later tests draw arcs unactivated
 }
 
 // The section-list panel is shown and docked; closing the panels marks it closed by the program.

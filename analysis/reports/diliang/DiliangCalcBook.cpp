@@ -147,7 +147,11 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBook(const CDiliang& beam) {
   }
   const bool saved = SaveCalcBookXml(book, xml);
   FreeCalcBookXml(book);
-  if (!saved) return;
+  if (!saved) {
+    CommandFunc::FailCommand(L"");  // the save has said why
+    return;
+  }
   name.Format(L"ExpCalcBook_BeamBase%d.docx", beam.m_nIndex + 1);
-  RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr);
+  if (!RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
+    CommandFunc::FailCommand(L"");  // it has said why
 }

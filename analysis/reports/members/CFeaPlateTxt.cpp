@@ -309,7 +309,11 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const CFeaPlate& plate) {
   book.current = book.content;
   const bool saved = SaveCalcBookXml(book, xml);
   FreeCalcBookXml(book);
-  if (!saved) return;
+  if (!saved) {
+    CommandFunc::FailCommand(L"");  // the save has said why
+    return;
+  }
   name.Format(L"ExpCalcBook_BaseFeaPlate%d.docx", number + 1);
-  RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr);
+  if (!RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
+    CommandFunc::FailCommand(L"");  // it has said why
 }

@@ -16,11 +16,17 @@
 
 class MainModelScope {
  public:
+  // The combination lists by kind index the main model's combinations: a model starts without
+  // them and leaves none behind for the next test.
   MainModelScope() {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
+    g_CombKindLists = CCombKindLists();
   }
-  ~MainModelScope() { DeleteMainModel(); }
+  ~MainModelScope() {
+    DeleteMainModel();
+    g_CombKindLists = CCombKindLists();
+  }
   CBaseModel& M() { return *g_pMainModel; }
 };
 

@@ -7,6 +7,12 @@
 // library is "missing" from a private copy of the program folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -89,8 +95,9 @@ std::string Veza(const fs::path& program, const fs::path& project, const std::st
                  const std::string& options = "") {
   const fs::path file = project.parent_path() / "run.vzs";
   std::ofstream(file) << script;
-  const std::string cmd = (program / "veza").string() + " --project " + project.string() + " " + options +
-                          " --script " + file.string() + " 2>&1";
+  const auto quoted = [](const fs::path& f) { return "'" + f.string() + "'"; };
+  const std::string cmd = quoted(program / "veza") + " --project " + quoted(project) + " " + options +
+                          " --script " + quoted(file) + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   if (p == nullptr) return out;
@@ -158,6 +165,9 @@ struct Case {
 const std::set<std::string> kModelAndMeshes = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
                                                std::string(kResult) + "/Dravo_2.MDB"};
 const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
+// A generation that replaced the mesh before it failed leaves the results marked not calculated.
+const std::set<std::string> kModelMeshesAndStatus = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
+                                                     std::string(kResult) + "/Dravo_2.MDB", std::string(kResult) + "/dravo.ini"};
 
 bool MayChange(const std::set<std::string>& list, const std::string& file) {
   for (const std::string& prefix : list)
@@ -291,8 +301,8 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
              ModelChanged(p);
            },
        .script = "BaseGenData\n",
-       .message = "模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据未能读入，数据未生成",
-       .mayChange = kModelAndMeshes},
+       .message = "读入基础建模数据\n模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
+       .mayChange = kModelMeshesAndStatus},
       {.name = "read-mesh-column-missing",
        .prepare =
            [](const fs::path& p, fs::path& program) {
@@ -302,7 +312,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\n",
        .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
-       .mayChange = kModelAndMeshes},
+       .mayChange = kModelMeshesAndStatus},
       {.name = "model-truncated",
        .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
        .script = "BaseGenData\nBaseAnalysis\n",
@@ -524,6 +534,78 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { OverwriteInTheMiddle(p / "Dravo_0.MDB"); },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "已损坏，无法生成数据"},
+      // Stale results, the session lock.
+      // A re-read rewrites the model database: the results of the model before are not shown as its.
+      {.name = "reread-marks-results-stale",
+       .prepare = [](const fs::path& p, fs::path&) { RunOn(p, "dravo_read\n"); },
+       .script = "OutputResult_script\n",
+       .message = "没有可显示的计算结果",
+       .example = "footings"},
+      // The mesh replaced, then the read refused: a later session finds the results marked.
+      {.name = "failed-generation-marks-results-stale",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+             ModelChanged(p);
+             int status = -1;
+             const std::string out = Veza(VezaBinDir(), p, "BaseGenData\n", status);
+             ASSERT_EQ(status, 1) << out;
+             ASSERT_NE(ReadBytes(p / kResult / "dravo.ini").find("CalculateOK=0"), std::string::npos);
+           },
+       .script = "label DRAVO_RESULT\nBaseReadData\nOutputResult_script\n",
+       .message = "没有可显示的计算结果",
+       .options = "--keep-going",
+       .tally = "veza: 2 command(s) run, 2 failed or unknown"},
+      // The review document cannot be written (a folder in its place): the converter's failure fails
+      // the command with its message.
+      {.name = "review-document-unwritable",
+       .prepare = [](const fs::path& p, fs::path&) { fs::create_directory(p / kResult / "ExpCalcBook_Base.docx"); },
+       .script = "ReportDoc\n",
+       .message = "ExpCalcBook_Base.docx未能生成：qelOfficeReport: ",
+       .mayChange = {std::string(kResult) + "/ExpCalcBook_Base.xml"}},
+      // A compression modulus no soil has: refused by its borehole and layer before anything is written.
+      {.name = "geology-negative-modulus",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "geology.txt", 7, "2 -8.0 -8 19.0 0.6 15.0 20.0"); },
+       .script = "BaseGenData\n",
+       .message = "层的压缩模量Es=-8 MPa不可能（应大于0且不大于200000 MPa），未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      // Files the system makes are made at their names, never through a link planted there; what
+      // is read is a regular file, named inside the project or by the user.
+      {.name = "engine-input-planted-link",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+             fs::remove(input);
+             fs::create_symlink(p / "planted.dat", input);
+           },
+       .script = "BaseAnalysis\n",
+       .message = "计算输入文件未能写出：",
+       .mayChange = kStatusAndEngineInput},
+      {.name = "geology-attach-through-a-dangling-link",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::copy_file(p / "geology.txt", p.parent_path() / "outside.txt");
+             fs::create_directory(p / "sub");
+             fs::create_symlink(p / "sub" / "planted.txt", p / "outside.txt");
+           },
+       .script = "Geology_Attach ../outside.txt\n",
+       .message = "文件未能复制到工程文件夹：",
+       .example = "footings",
+       .analysed = false},
+      {.name = "geology-attach-device", .prepare = Nothing, .script = "Geology_Attach /dev/zero\n",
+       .message = "地质资料未接入：不是普通文件：Z:\\dev\\zero", .example = "footings", .analysed = false},
+      {.name = "stored-geology-name-leaves-the-project",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             ASSERT_EQ(std::system(("sqlite3 '" + (p / "Dravo_0.MDB").string() +
+                                    "' \"update ver set strPath='..\\..\\geology.txt'\"").c_str()),
+                       0);
+           },
+       .script = "BaseGenData\n",
+       .message = "模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -644,4 +726,95 @@ TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   out = Veza(VezaBinDir(), empty, "DrawSlabMx\n", status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("没有可显示的计算结果"), std::string::npos) << out;
+}
+
+namespace {
+
+// The process started in the background with its output to a file; its number.
+pid_t StartVeza(const fs::path& project, const std::vector<std::string>& commands, const fs::path& log) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(fd, 1);
+  ::dup2(fd, 2);
+  const std::string host = VezaBinDir() + "/veza";
+  std::vector<std::string> args = {host, "--project", project.string()};
+  args.insert(args.end(), commands.begin(), commands.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execv(host.c_str(), argv.data());
+  ::_exit(127);
+}
+
+int WaitExit(pid_t pid) {
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+// Two sessions started together on one project: the second is refused, naming the first, and
+// does nothing; the first runs to its end; a later session is not hindered.
+TEST_F(RunFailures, ASecondSessionOnTheProjectIsRefusedNamingTheFirst) {
+  const fs::path project = Copy("two-sessions");
+  const fs::path lock = project / "Dravo_0.MDB.lock";
+  const pid_t first = StartVeza(project, {"BaseGenData", "BaseAnalysis"}, project.parent_path() / "first.log");
+  for (int i = 0; i < 5000 && !fs::exists(lock); ++i) ::usleep(1000);
+  ASSERT_TRUE(fs::exists(lock));
+  int status = -1;
+  std::string out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\n", status);
+  EXPECT_EQ(WaitExit(first), 0) << ReadBytes(project.parent_path() / "first.log");
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("is in use by another session: process " + std::to_string(first) + " ("), std::string::npos) << out;
+  EXPECT_EQ(out.find("Command: "), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(lock));  // removed by the session that held it
+  out = Veza(VezaBinDir(), project, "OutputResult_script\n", status);
+  EXPECT_EQ(status, 0) << out;
+  // A session killed holding the lock leaves its file; the lock went with the process.
+  const pid_t killed = StartVeza(project, {"BaseGenData", "BaseAnalysis"}, project.parent_path() / "killed.log");
+  for (int i = 0; i < 5000 && !fs::exists(lock); ++i) ::usleep(1000);
+  ::kill(killed, SIGKILL);
+  EXPECT_EQ(WaitExit(killed), -1);
+  out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\n", status);
+  EXPECT_EQ(status, 0) << out;
+}
+
+// A generation killed once it began to replace the model and meshes of the results: the results of
+// the model before are marked not calculated, and a later session does not report them as current.
+TEST_F(RunFailures, AGenerationKilledAfterItsFirstCopyLeavesTheResultsMarked) {
+  const fs::path project = Copy("killed-generation");
+  // Another model than the one analysed: the generation copies it over the results' copy.
+  ASSERT_EQ(std::system(("sqlite3 '" + (project / "Dravo_0.MDB").string() + "' 'PRAGMA user_version=7'").c_str()), 0);
+  const fs::path copy = project / kResult / "Dravo_0.MDB";
+  struct stat was {};
+  ASSERT_EQ(::stat(copy.c_str(), &was), 0);
+  const pid_t run = StartVeza(project, {"BaseGenData"}, project.parent_path() / "killed.log");
+  struct stat now = was;
+  for (int i = 0; i < 200000 && now.st_ino == was.st_ino; ++i)
+    if (::stat(copy.c_str(), &now) != 0) now = was;
+  ::kill(run, SIGKILL);
+  WaitExit(run);
+  ASSERT_NE(now.st_ino, was.st_ino) << "the copy was not replaced";
+  EXPECT_NE(ReadBytes(project / kResult / "dravo.ini").find("CalculateOK=0"), std::string::npos);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "BaseReadData\nOutputResult_script\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("已生成数据，尚未计算，还没有计算结果"), std::string::npos) << out;
+  EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
+}
+
+// The review report of a project whose folder name holds a quote: the converter gets each path whole
+// and is waited for; the document is there when the command ends.
+TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {
+  const fs::path project = Root() / "quote\"d" / "raft";
+  fs::remove_all(project.parent_path());
+  fs::create_directories(project.parent_path());
+  fs::copy(Copy("quoted-source"), project, fs::copy_options::recursive);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "ReportDoc\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("qelOfficeReport exited with code 0"), std::string::npos) << out;
+  EXPECT_TRUE(fs::is_regular_file(project / kResult / "ExpCalcBook_Base.docx")) << out;
 }

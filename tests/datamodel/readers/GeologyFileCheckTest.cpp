@@ -69,13 +69,17 @@ TEST(GeologyFileCheck, AFileThatDoesNotReadWholeIsNamedByItsLine) {
       {"Fs,Fp block cut short", With(12, ""), false, 12, L"文件已结束"},
       {"e-p line without its switch", With(15, "2"), false, 15, L"e-p"},
       {"e-log points fewer than the count", With(18, "3 0.7 50 0.6 100"), false, 18, L"少于其点数"},
+      // Moduli no soil has: the borehole and layer named.
+      {"a negative modulus", With(9, "2 90.0 -8 19.0 0.6 15.0 20.0"), false, 9, L"第2个钻孔第2层的压缩模量Es=-8 MPa不可能"},
+      {"a zero modulus", With(5, "1 96.0 0 18.0 0.0 10.0 10.0"), false, 5, L"第1个钻孔第1层的压缩模量Es=0 MPa不可能"},
+      {"a modulus beyond steel's", With(8, "1 96.0 1e308 18.0 0.0 10.0 10.0"), false, 8, L"第2个钻孔第1层的压缩模量Es=1e+308"},
   };
   TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dir.write("geology.txt", c.text);
     GeologyFileFault fault;
-    EXPECT_EQ(CheckGeologyFileReadsWhole(CString(dir.win(L"geology.txt").c_str()), &fault), c.whole);
+    EXPECT_EQ(CheckGeologyFileReadsWhole(CString(dir.win(L"geology.txt").c_str()), &fault, true), c.whole);
     if (c.whole) continue;
     EXPECT_EQ(fault.line, c.line);
     const CString message = fault.Message(CString(L"g.txt"), false);

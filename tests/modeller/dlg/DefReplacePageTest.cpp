@@ -23,6 +23,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
+#include "shell/ModuleState.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -51,6 +52,7 @@ class DefReplacePage : public ::testing::Test {
   }
   void TearDown() override {
     CloseDefReplacePage();
+    CloseParaPanels();  // the panel goes as when the shell hides it: no later test finds it shown
     headless::SetLogSink({});
     headless::ClearAnswers();
     w3nInterfaceMgr::ClearSelectObjects();
