@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "drawing/CZiziRedave.h"
+#include "hostapi/VezaHost.h"
 #include "graphics/GraphicFunc.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
@@ -65,8 +66,8 @@ void WriteTitleLines(CZiziRedave* d, const CDrawTitle& t, const std::wstring& te
 }
 
 const wchar_t kPosZh[] = L"最不利位置(x,y)=(%.0f,%.0f)，R/S=%.2f";
-const wchar_t kPosEn[] = L"The dangerous postion (x,y)=(%.0f,%.0f)，R/S=%.2f";
-const wchar_t kPsEn[] = L"PS: DJ、CT、JHQ represented index of isolated base, dais or thickening area of raft";
+const wchar_t kPosEn[] = L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f";
+const wchar_t kPsEn[] = L"Note: DJ, CT and JHQ number the footings, pile caps and thickened raft zones";
 }  // namespace
 
 std::wstring CDrawTitle::GetBearingLabel() const {
@@ -89,8 +90,9 @@ std::wstring CTitleColumnPunch::GetColumnWallLabel() const {
     case 2: return TitleNumbered(L"W-%d", p->m_aWall);
     case 3:
     case 4:
-      if (p->m_aWall.GetSize() > 0) return TitleNumbered(L"组合墙 W-%d 等", p->m_aWall);
-      return TitleNumbered(L"组合柱 C-%d 等", p->m_aColumn);
+      if (p->m_aWall.GetSize() > 0)
+        return TitleNumbered(QGetLanguageCode() == 1 ? L"wall group W-%d etc." : L"组合墙 W-%d 等", p->m_aWall);
+      return TitleNumbered(QGetLanguageCode() == 1 ? L"column group C-%d etc." : L"组合柱 C-%d 等", p->m_aColumn);
     default: return std::wstring();
   }
 }
@@ -113,7 +115,7 @@ void CTitleColumnPunch::DrawTitle(CZiziRedave* d) const {
 }
 
 void CTitleColumnPunch::DrawTitle_EN(CZiziRedave* d) const {
-  const wchar_t* suffix = L"，show red text wehn R/S<1.0";
+  const wchar_t* suffix = L", shown red when R/S<1.0";
   std::wstring s = L"Result of column(wall) punch (R/S)";
   if (TitleEdition() == 1) {
     s += L"\\P" + TitleLegendEn(L"Line1: R1/S1 - ", L"Punch Capacity", L"Column punch force", suffix);
@@ -122,7 +124,7 @@ void CTitleColumnPunch::DrawTitle_EN(CZiziRedave* d) const {
     s += L"\\P" + TitleLegendEn(L"R/S - ", L"Punch Capacity", L"Column punch force", suffix);
   }
   const std::wstring label = GetColumnWallLabel();
-  s += L"\\P" + TitleFormat(label.empty() ? kPosZh : L"最不利位置(x,y)=(%.0f,%.0f)，R/S=%.2f，对应柱(墙)编号 %s", *this, label);
+  s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the column (wall) is %s", *this, label);
   WriteTitleLines(d, *this, s);
 }
 
@@ -136,9 +138,9 @@ void DrawPierTitleZh(CZiziRedave* d, const CDrawTitle& t, const wchar_t* title, 
 
 void DrawPierTitleEn(CZiziRedave* d, const CDrawTitle& t, const wchar_t* title) {
   std::wstring s = std::wstring(title) + L"\\P" +
-                   TitleLegendEn(L"R/S - ", L"Punch Capacity", L"Column pier punch force", L"，show red text wehn R/S<1.0");
+                   TitleLegendEn(L"R/S - ", L"Punch Capacity", L"Column pier punch force", L", shown red when R/S<1.0");
   const std::wstring label = t.GetBearingLabel();
-  s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The dangerous postion (x,y)=(%.0f,%.0f)，R/S=%.2f，the column index is %s", t, label);
+  s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the column index is %s", t, label);
   s += L"\\P";
   s += kPsEn;
   WriteTitleLines(d, t, s);
@@ -172,12 +174,12 @@ void CTitlePilePunch::DrawTitle(CZiziRedave* d) const {
 void CTitlePilePunch::DrawTitle_EN(CZiziRedave* d) const {
   std::wstring s = L"Result of pile punch (R/S)";
   if (TitleEdition() == 1) {
-    s += L"\\P" + TitleLegendEn(L"Line1: R1/S1 - ", L"Punch capacity", L"Pile punch force", L"，show red text when R/S<1.0");
-    s += L"\\P" + TitleLegendEn(L"Line2: R2/S2 - ", L"Direct shear capacity", L"Pile axial force", L"，show red text when R/S<1.0");
+    s += L"\\P" + TitleLegendEn(L"Line1: R1/S1 - ", L"Punch capacity", L"Pile punch force", L", sshown red when R/S<1.0");
+    s += L"\\P" + TitleLegendEn(L"Line2: R2/S2 - ", L"Direct shear capacity", L"Pile axial force", L", sshown red when R/S<1.0");
   } else {
-    s += L"\\P" + TitleLegendEn(L"R/S - ", L"Punch capacity", L"Pile punch force", L"，how red text when R/S<1.0");
+    s += L"\\P" + TitleLegendEn(L"R/S - ", L"Punch capacity", L"Pile punch force", L", shown red when R/S<1.0");
   }
   const std::wstring label = GetPileLabel();
-  s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The dangerous postion (x,y)=(%.0f,%.0f)，R/S=%.2f，the pile index is %s", *this, label);
+  s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the pile index is %s", *this, label);
   WriteTitleLines(d, *this, s);
 }

@@ -2,6 +2,7 @@
 // cover, self weight; base pressures, bearing, zero-pressure share, moments, shears and settlement; the
 // check ratios (punching, shear, local compression or bearing); reinforcement with the beam texts.
 #include "drawing/FootingDrawing.h"
+#include "drawing/ViewText.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -883,16 +884,16 @@ CString FootingSteelLine(const CZiziRedave& d, bool areas, SteelLabels labels, d
   const double scale = areas ? 0.01 : 100.0;
   CString s = FormatValue(d, kind, value * scale);
   if (labels == SteelLabels::Aci) {
-    if (band > 1e-6) s += L"(两侧:" + FormatValue(d, kind, band * scale) + L")";
-    if (top) s += xDir ? L"（X顶）" : L"（Y顶）";
+    if (band > 1e-6) s += ViewText(L"(两侧:") + FormatValue(d, kind, band * scale) + L")";
+    if (top) s += xDir ? ViewText(L"（X顶）") : ViewText(L"（Y顶）");
     return s;
   }
   if (top)
-    s += xDir ? L"(X顶)" : L"(Y顶)";
+    s += xDir ? ViewText(L"(X顶)") : ViewText(L"(Y顶)");
   else if (labels == SteelLabels::EuroArea)
-    s += xDir ? L"X底" : L"Y底";
+    s += xDir ? ViewText(L"X底") : ViewText(L"Y底");
   else
-    s += xDir ? L"(X底)" : L"(Y底)";
+    s += xDir ? ViewText(L"(X底)") : ViewText(L"(Y底)");
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "common/ComFunc.h"
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/ViewText.h"
 #include "fea/CFsbModel.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
@@ -45,7 +46,7 @@ void AddTitleLines(const CZiziRedave& d, const std::vector<CString>& lines) {
   CString text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += L"\\P";
-    text += lines[i];
+    text += ViewText(lines[i]);
   }
   d.AddTitleText(text);
 }
@@ -81,7 +82,7 @@ void BlockTitle(const CZiziRedave& d, const CString& first, std::initializer_lis
   CString text(first);
   for (const wchar_t* l : more) {
     text += L"\\P";
-    text += l;
+    text += ViewText(l);
   }
   d.AddTitleText(text);
 }
@@ -105,50 +106,50 @@ void PunchTitle(CZiziRedave& d, int kind) {
   switch (kind) {
     case 601:
       if (ec)
-        BlockTitle(d, L"柱(墙)冲板验算结果(R/S)", {L"第1行: R1/S1 - 抗冲切承载力/柱冲切力，当R/S<1.0时显红色", L"第2行: R2/S2 - 柱面直剪承载力/柱轴力，当R/S<1.0时显红色"});
+        BlockTitle(d, ViewText(L"柱(墙)冲板验算结果(R/S)"), {ViewText(L"第1行: R1/S1 - 抗冲切承载力/柱冲切力，当R/S<1.0时显红色"), ViewText(L"第2行: R2/S2 - 柱面直剪承载力/柱轴力，当R/S<1.0时显红色")});
       else
-        BlockTitle(d, L"柱(墙)冲板验算结果(R/S)", {L"R/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色"});
+        BlockTitle(d, ViewText(L"柱(墙)冲板验算结果(R/S)"), {ViewText(L"R/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色")});
       break;
-    case 602: BlockTitle(d, L"柱墩冲切验算结果(R/S)", {L"R/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色"}); break;
-    case 603: BlockTitle(d, L"下柱墩反向冲切验算结果(R/S)", {L"R/S - 抗冲切承载力/冲切力，当R/S<1.0时显红色"}); break;
+    case 602: BlockTitle(d, ViewText(L"柱墩冲切验算结果(R/S)"), {ViewText(L"R/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色")}); break;
+    case 603: BlockTitle(d, ViewText(L"下柱墩反向冲切验算结果(R/S)"), {ViewText(L"R/S - 抗冲切承载力/冲切力，当R/S<1.0时显红色")}); break;
     case 604:
       if (ec)
-        BlockTitle(d, L"桩冲板验算结果(R/S)", {L"第1行: R1/S1 - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色", L"第2行: R2/S2 - 直剪承载力/桩轴力，当R/S<1.0时显红色"});
+        BlockTitle(d, ViewText(L"桩冲板验算结果(R/S)"), {ViewText(L"第1行: R1/S1 - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色"), ViewText(L"第2行: R2/S2 - 直剪承载力/桩轴力，当R/S<1.0时显红色")});
       else
-        BlockTitle(d, L"桩冲板验算结果(R/S)", {L"R/S - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色"});
+        BlockTitle(d, ViewText(L"桩冲板验算结果(R/S)"), {ViewText(L"R/S - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色")});
       break;
-    case 605: BlockTitle(d, CString(L"内筒冲切、受剪验算"), {}); break;
+    case 605: BlockTitle(d, CString(ViewText(L"内筒冲切、受剪验算")), {}); break;
     case 606:
-      BlockTitle(d, CString(L"梁板式筏基底板冲切、受剪验算结果"),
-                 {L"Rp/Fl - 临界截面的抗冲切承载力/阴影区地基土平均净反力设计值，<1.0时显红色",
-                  L"Rv/Vs - 临界截面的受剪承载力/阴影区地基土平均净反力设计值，<1.0时显红色"});
+      BlockTitle(d, CString(ViewText(L"梁板式筏基底板冲切、受剪验算结果")),
+                 {ViewText(L"Rp/Fl - 临界截面的抗冲切承载力/阴影区地基土平均净反力设计值，<1.0时显红色"),
+                  ViewText(L"Rv/Vs - 临界截面的受剪承载力/阴影区地基土平均净反力设计值，<1.0时显红色")});
       break;
     case 607:
     case 610:
       if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2)
-        BlockTitle(d, CString(L"筏板局部受压验算"),
-                   {L"需满足：Nl <= φ*Bn (ACI318M-14第22.8.3.2条)", L"R/S - 局部受压承载力/压力",
-                    L"R/S<1.0时显红色(需修改模型)，R/S>=1.0时显白色(满足要求)"});
+        BlockTitle(d, CString(ViewText(L"筏板局部受压验算")),
+                   {ViewText(L"需满足：Nl <= φ*Bn (ACI318M-14第22.8.3.2条)"), ViewText(L"R/S - 局部受压承载力/压力"),
+                    ViewText(L"R/S<1.0时显红色(需修改模型)，R/S>=1.0时显白色(满足要求)")});
       else
-        BlockTitle(d, CString(L"筏板局部受压验算"),
-                   {L"配置间接钢筋时需满足：Fl <= 1.35 * βc * βl * fc * Aln (混凝土结构设计规范GB50010-2010第6.6.1条)",
-                    L"素混凝土需满足：Fl <= ω * βl * fcc * Al (混凝土结构设计规范GB50010-2010附录D) (ω = 1.0，fcc = 0.85 * fc)",
-                    L"R/S - 局部受压承载力/压力，按第6.6.1条计算",
-                    L"R/S<1.0时显红色(需修改模型)，R/S>=1.0且R/S<1.6(≈1.35/0.85)时显黄色(需配间接钢筋)，"
-                    L"R/S>=1.6(≈1.35/0.85)显白色(按素混凝土计算可满足要求)"});
+        BlockTitle(d, CString(ViewText(L"筏板局部受压验算")),
+                   {ViewText(L"配置间接钢筋时需满足：Fl <= 1.35 * βc * βl * fc * Aln (混凝土结构设计规范GB50010-2010第6.6.1条)"),
+                    ViewText(L"素混凝土需满足：Fl <= ω * βl * fcc * Al (混凝土结构设计规范GB50010-2010附录D) (ω = 1.0，fcc = 0.85 * fc)"),
+                    ViewText(L"R/S - 局部受压承载力/压力，按第6.6.1条计算"),
+                    ViewText(L"R/S<1.0时显红色(需修改模型)，R/S>=1.0且R/S<1.6(≈1.35/0.85)时显黄色(需配间接钢筋)，"
+                    L"R/S>=1.6(≈1.35/0.85)显白色(按素混凝土计算可满足要求)")});
       break;
-    case 608: OneLineTitle(d, L"筏板冲切验算(单柱，单墙肢，单桩，组合墙肢，多柱)"); break;
-    case 609: BlockTitle(d, CString(L"筏板受剪验算"), {}); break;
+    case 608: OneLineTitle(d, ViewText(L"筏板冲切验算(单柱，单墙肢，单桩，组合墙肢，多柱)")); break;
+    case 609: BlockTitle(d, CString(ViewText(L"筏板受剪验算")), {}); break;
     case 611:
-      BlockTitle(d, CString(L"桩承台、独立基础、墙下条基的冲切验算结果"), {L"R/S - 抗冲切承载力/冲切力，<1.0时显红色"});
+      BlockTitle(d, CString(ViewText(L"桩承台、独立基础、墙下条基的冲切验算结果")), {ViewText(L"R/S - 抗冲切承载力/冲切力，<1.0时显红色")});
       break;
     case 612:
-      BlockTitle(d, CString(L"桩承台、独立基础、墙下条基、倒T形地基梁的受剪验算结果"),
-                 {L"R/S - 抗剪承载力/设计剪力，<1.0时显红色"});
+      BlockTitle(d, CString(ViewText(L"桩承台、独立基础、墙下条基、倒T形地基梁的受剪验算结果")),
+                 {ViewText(L"R/S - 抗剪承载力/设计剪力，<1.0时显红色")});
       break;
     case 613:
-      BlockTitle(d, CString(L"桩承台、独立基础、墙下条基的局部受压验算结果"),
-                 {L"R/S<1.0时显红色(需修改模型)，R/S>=1.0且R/S<1.6时显黄色(需配间接钢筋)，R/S>=1.6显白色(按素混凝土计算可满足要求)"});
+      BlockTitle(d, CString(ViewText(L"桩承台、独立基础、墙下条基的局部受压验算结果")),
+                 {ViewText(L"R/S<1.0时显红色(需修改模型)，R/S>=1.0且R/S<1.6时显黄色(需配间接钢筋)，R/S>=1.6显白色(按素混凝土计算可满足要求)")});
       break;
     default: break;
   }
@@ -157,7 +158,7 @@ void PunchTitle(CZiziRedave& d, int kind) {
 
 void DrawTopBottomLegend(const CZiziRedave& d, double x, double y) {
   huxMText m;
-  m.SetTextString("板顶值\\P———\\P板底值");
+  m.SetTextString(ViewText(L"板顶值\\P———\\P板底值"));
   m.SetAlignMode(48);
   m.SetPosition(x, y);
   m.SetTextStyle(d.layer->textStyle);
@@ -174,33 +175,33 @@ void DrawKindTitle(CZiziRedave& d) {
   const double lx = d.titlePos.x, ly = d.titlePos.y - 20.0 * d.textSize;
   switch (d.printer->nDrawKind) {
     case 401:
-      BlockTitle(d, LabelledTitle(d, L"弯矩图"), {kMomentUnits1, kMomentUnits2, kMomentUnits3});
+      BlockTitle(d, LabelledTitle(d, ViewText(L"弯矩图")), {kMomentUnits1, kMomentUnits2, kMomentUnits3});
       DrawTopBottomLegend(d, lx, ly);
       break;
     case 402:
-      BlockTitle(d, CString(L"弯矩包络图"), {kMomentUnits1, kMomentUnits2, kMomentUnits3});
+      BlockTitle(d, CString(ViewText(L"弯矩包络图")), {kMomentUnits1, kMomentUnits2, kMomentUnits3});
       DrawTopBottomLegend(d, lx, ly);
       break;
-    case 403: BlockTitle(d, LabelledTitle(d, L"板Mx弯矩图"), {L"单位kN-m/m, 表示沿Y轴单位宽度的弯矩"}); break;
-    case 404: BlockTitle(d, LabelledTitle(d, L"板My弯矩图"), {L"单位kN-m/m, 表示沿X轴单位宽度的弯矩"}); break;
-    case 405: BlockTitle(d, LabelledTitle(d, L"剪力图"), {kShearUnits1, kShearUnits2, kShearUnits3}); break;
-    case 406: BlockTitle(d, CString(L"剪力包络图"), {kShearUnits1, kShearUnits2, kShearUnits3}); break;
-    case 407: BlockTitle(d, LabelledTitle(d, L"板Qx剪力图"), {L"单位kN/m, 向上为正，表示沿Y轴单位宽度的剪力"}); break;
-    case 408: BlockTitle(d, LabelledTitle(d, L"板Qy剪力图"), {L"单位kN/m, 向上为正，表示沿X轴单位宽度的剪力"}); break;
+    case 403: BlockTitle(d, LabelledTitle(d, ViewText(L"板Mx弯矩图")), {ViewText(L"单位kN-m/m, 表示沿Y轴单位宽度的弯矩")}); break;
+    case 404: BlockTitle(d, LabelledTitle(d, ViewText(L"板My弯矩图")), {ViewText(L"单位kN-m/m, 表示沿X轴单位宽度的弯矩")}); break;
+    case 405: BlockTitle(d, LabelledTitle(d, ViewText(L"剪力图")), {kShearUnits1, kShearUnits2, kShearUnits3}); break;
+    case 406: BlockTitle(d, CString(ViewText(L"剪力包络图")), {kShearUnits1, kShearUnits2, kShearUnits3}); break;
+    case 407: BlockTitle(d, LabelledTitle(d, ViewText(L"板Qx剪力图")), {ViewText(L"单位kN/m, 向上为正，表示沿Y轴单位宽度的剪力")}); break;
+    case 408: BlockTitle(d, LabelledTitle(d, ViewText(L"板Qy剪力图")), {ViewText(L"单位kN/m, 向上为正，表示沿X轴单位宽度的剪力")}); break;
     case 501:
-      BlockTitle(d, CString(L"沉降图(单位:mm)"),
-                 {L"   注意：图中若有淡蓝色的数值，则该数值输出的是该单元位移，",
-                  L"         该单元板土可能沉降与位移明显不一致而脱离（原因：在桩附近；或基床系数小于100）。"});
+      BlockTitle(d, CString(ViewText(L"沉降图(单位:mm)")),
+                 {ViewText(L"   注意：图中若有淡蓝色的数值，则该数值输出的是该单元位移，"),
+                  ViewText(L"         该单元板土可能沉降与位移明显不一致而脱离（原因：在桩附近；或基床系数小于100）。")});
       break;
-    case 502: OneLineTitle(d, L"位移图(单位:mm，向下为正)"); break;
+    case 502: OneLineTitle(d, ViewText(L"位移图(单位:mm，向下为正)")); break;
     case 503:
-      BlockTitle(d, CString(L"基础中心点平均沉降及回弹再压缩变形(单位:mm)"),
-                 {L"S-平均沉降，Sc-回弹量 Sc'-回弹再压缩变形量", L"最终沉降 = 沉降量S + 回弹再压缩变形量Sc'"});
+      BlockTitle(d, CString(ViewText(L"基础中心点平均沉降及回弹再压缩变形(单位:mm)")),
+                 {ViewText(L"S-平均沉降，Sc-回弹量 Sc'-回弹再压缩变形量"), ViewText(L"最终沉降 = 沉降量S + 回弹再压缩变形量Sc'")});
       break;
-    case 504: OneLineTitle(d, L"回弹再压缩变形(单位:mm)"); break;
-    case 505: OneLineTitle(d, L"沉降+回弹再压缩变形(单位:mm)"); break;
-    case 506: OneLineTitle(d, L"基底附加压力图(单位:kPa)"); break;
-    case 507: OneLineTitle(d, L"桩顶附加荷载图(单位:kN)"); break;
+    case 504: OneLineTitle(d, ViewText(L"回弹再压缩变形(单位:mm)")); break;
+    case 505: OneLineTitle(d, ViewText(L"沉降+回弹再压缩变形(单位:mm)")); break;
+    case 506: OneLineTitle(d, ViewText(L"基底附加压力图(单位:kPa)")); break;
+    case 507: OneLineTitle(d, ViewText(L"桩顶附加荷载图(单位:kN)")); break;
     case 601:
     case 602:
     case 603:
@@ -239,39 +240,39 @@ void DrawBaseModelTitle(const CZiziRedave& d) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   CString line1, line2;
-  line1.Format(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d", CountRafts(1), CountRafts(2), CountRafts(3),
+  line1.Format(ViewText(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d"), CountRafts(1), CountRafts(2), CountRafts(3),
                CountPilesByKind(1), CountPilesByKind(2));
-  line2.Format(L"承台 %d，地基梁 %d，拉梁 %d，条形基础 %d，独立基础 %d", static_cast<int>(m->m_aDais.GetSize()),
+  line2.Format(ViewText(L"承台 %d，地基梁 %d，拉梁 %d，条形基础 %d，独立基础 %d"), static_cast<int>(m->m_aDais.GetSize()),
                CountMainAnalysisBeams(*m), static_cast<int>(m->m_aLaliang.GetSize()),
                static_cast<int>(m->m_aTiaoji.GetSize()), static_cast<int>(m->m_aDuji.GetSize()));
-  AddTitleLines(d, {CString(L"计算简图"), line1, line2});
+  AddTitleLines(d, {CString(ViewText(L"计算简图")), line1, line2});
 }
 
 void DrawMeshTitle(const CZiziRedave& d) {
   CString counts;
   if (d.printer->nModel == 1) {
     if (g_pFsbModel == nullptr) return;
-    counts.Format(L"板元总数 %d，梁元总数 %d", static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
+    counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
                   static_cast<int>(g_pFsbModel->m_aFeaBeam.GetSize()));
-    AddTitleLines(d, {CString(L"防水板模型网格划分"), counts});
+    AddTitleLines(d, {CString(ViewText(L"防水板模型网格划分")), counts});
     return;
   }
   if (g_pCurModel == nullptr) return;
-  counts.Format(L"板元总数 %d，梁元总数 %d", static_cast<int>(g_pCurModel->m_aFeaPlate.GetSize()),
+  counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(g_pCurModel->m_aFeaPlate.GetSize()),
                 static_cast<int>(g_pCurModel->m_aFeaBeam.GetSize()));
-  AddTitleLines(d, {CString(L"基本模型网格划分"), counts});
+  AddTitleLines(d, {CString(ViewText(L"基本模型网格划分")), counts});
 }
 
 void DrawSolidMeshTitle(const CZiziRedave& d) {
   if (d.printer->nModel == 1) {
-    AddTitleLines(d, {L"防水板模型实体网格划分"});
+    AddTitleLines(d, {ViewText(L"防水板模型实体网格划分")});
     return;
   }
   if (g_pCurModel == nullptr) return;
   CString counts;
-  counts.Format(L"实体元总数 %d，节点总数 %d", static_cast<int>(g_pCurModel->m_aFeaSolid.GetSize()),
+  counts.Format(ViewText(L"实体元总数 %d，节点总数 %d"), static_cast<int>(g_pCurModel->m_aFeaSolid.GetSize()),
                 static_cast<int>(g_pCurModel->m_aFeaPoint3D.GetSize()));
-  AddTitleLines(d, {CString(L"基本模型实体网格划分"), counts});
+  AddTitleLines(d, {CString(ViewText(L"基本模型实体网格划分")), counts});
 }
 }  // namespace
 
@@ -281,14 +282,14 @@ bool DrawModelViewTitle(CZiziRedave& d, int kind) {
     case 102: DrawMeshTitle(d); return true;
     case 112: DrawSolidMeshTitle(d); return true;
     case 103:
-    case 110: AddOneLineTitle(d, CString(L"基本模型 基床系数图(单位:kN/m3)")); return true;
+    case 110: AddOneLineTitle(d, CString(ViewText(L"基本模型 基床系数图(单位:kN/m3)"))); return true;
     case 108:
-    case 111: AddOneLineTitle(d, CString(L"沉降模型 基床系数图(单位:kN/m3) (由程序自动计算)")); return true;
-    case 105: AddTitleLines(d, {L"基本模型 桩刚度图", L"单位:[竖向刚度]kN/m,[弯曲刚度]kN-m/rad"}); return true;
+    case 111: AddOneLineTitle(d, CString(ViewText(L"沉降模型 基床系数图(单位:kN/m3) (由程序自动计算)"))); return true;
+    case 105: AddTitleLines(d, {ViewText(L"基本模型 桩刚度图"), ViewText(L"单位:[竖向刚度]kN/m,[弯曲刚度]kN-m/rad")}); return true;
     case 109:
-      AddTitleLines(d, {L"沉降模型 桩刚度图 (由程序自动计算)", L"单位:[竖向刚度]kN/m,[弯曲刚度]kN-m/rad", L"(-)压刚度 (+)拉刚度"});
+      AddTitleLines(d, {ViewText(L"沉降模型 桩刚度图 (由程序自动计算)"), ViewText(L"单位:[竖向刚度]kN/m,[弯曲刚度]kN-m/rad"), ViewText(L"(-)压刚度 (+)拉刚度")});
       return true;
-    case 107: AddTitleLines(d, {L"筏板分区图"}); return true;
+    case 107: AddTitleLines(d, {ViewText(L"筏板分区图")}); return true;
     default: return false;
   }
 }
@@ -304,8 +305,8 @@ const CLoad* SelectedLoad(const CZiziRedave& d) {
 
 CString LineLoadLegend(const CZiziRedave& d) {
   if (d.bLineLoadAsForce != 0)
-    return L"绿色: 按集中力显示线荷载，从上到下依次是面外剪力Vx(kN),面内剪力Vy(kN),N-轴力(kN),面内弯矩Mx(kN*m),面外弯矩My(kN*m)";
-  return L"绿色: 按均布力显示线荷载，从上到下依次是面外剪力Vx(kN/m),面内剪力Vy(kN/m),N-轴力(kN/m),面内弯矩Mx(kN*m/m),面外弯矩My(kN*m/m)";
+    return ViewText(L"绿色: 按集中力显示线荷载，从上到下依次是面外剪力Vx(kN),面内剪力Vy(kN),N-轴力(kN),面内弯矩Mx(kN*m),面外弯矩My(kN*m)");
+  return ViewText(L"绿色: 按均布力显示线荷载，从上到下依次是面外剪力Vx(kN/m),面内剪力Vy(kN/m),N-轴力(kN/m),面内弯矩Mx(kN*m/m),面外弯矩My(kN*m/m)");
 }
 
 }  // namespace
@@ -324,39 +325,39 @@ void DrawUpsideLoadTitle(const CZiziRedave& d) {
   const CLoad* load = SelectedLoad(d);
   if (load == nullptr) return;
   CString first;
-  first.Format(L"%s - 工况：%s", L"上部荷载图", TrimmedLoadCaption(*load).GetString());
+  first.Format(ViewText(L"%s - 工况：%s"), ViewText(L"上部荷载图"), TrimmedLoadCaption(*load).GetString());
   std::vector<CString> lines{first, kLoadTitlePointLegend, LineLoadLegend(d)};
   if (d.nCurResultKind == 0) {
     CString total, line;
     total.Format(L"%.1f (kN)", SumCaseUpperLoad(d.nCurResult));
-    line.Format(L"%s %s", L"合计:", total.GetString());
+    line.Format(L"%s %s", ViewText(L"合计:"), total.GetString());
     lines.push_back(line);
   }
-  lines.emplace_back(L"柱局部坐标系：按转角确定");
-  lines.emplace_back(L"墙局部坐标系：垂直墙身为x向，平行墙身为y向");
+  lines.emplace_back(ViewText(L"柱局部坐标系：按转角确定"));
+  lines.emplace_back(ViewText(L"墙局部坐标系：垂直墙身为x向，平行墙身为y向"));
   AddTitleLines(d, lines);
 }
 
 void DrawTargetLoadTitle(const CZiziRedave& d, int kind) {
   if (SelectedLoad(d) == nullptr || (d.targetCombKind != 1 && d.targetCombKind != 2)) return;
-  static const wchar_t* const views[] = {L"N_max 图", L"N_min 图", L"Mx_max 图", L"Mx_min 图", L"My_max 图", L"My_min 图"};
-  CString first(d.targetCombKind == 1 ? L"上部荷载的基本组合 " : L"上部荷载的标准组合 ");
+  static const wchar_t* const views[] = {ViewText(L"N_max 图"), ViewText(L"N_min 图"), ViewText(L"Mx_max 图"), ViewText(L"Mx_min 图"), ViewText(L"My_max 图"), ViewText(L"My_min 图")};
+  CString first(d.targetCombKind == 1 ? ViewText(L"上部荷载的基本组合 ") : ViewText(L"上部荷载的标准组合 "));
   first += views[kind - 228];
-  AddTitleLines(d, {first, CString(L" ") + kLoadTitlePointLegend, LineLoadLegend(d), CString(L"括号内数字为目标组合工况号")});
+  AddTitleLines(d, {first, CString(L" ") + ViewText(kLoadTitlePointLegend), LineLoadLegend(d), CString(ViewText(L"括号内数字为目标组合工况号"))});
 }
 
 void DrawAdditionLoadTitle(const CZiziRedave& d) {
   const CLoad* load = SelectedLoad(d);
   if (load == nullptr) return;
-  AddTitleLines(d, {CaptionedTitle(L"附加荷载图", *load),
-                    L"黄色: 附加点荷载, 从上到下依次是Vx,Vy-剪力(kN),N-轴力(kN),Mx,My-弯矩(kN-m)",
-                    L"绿色: 附加线荷载，从上到下依次是面外剪力Vx(kN),面内剪力Vy(kN),Q-轴力(kN/m),面内弯矩Mx(kN*m/m),面外弯矩My(kN*m/m)",
-                    L"拉梁附加荷载(kN/m)"});
+  AddTitleLines(d, {CaptionedTitle(ViewText(L"附加荷载图"), *load),
+                    ViewText(L"黄色: 附加点荷载, 从上到下依次是Vx,Vy-剪力(kN),N-轴力(kN),Mx,My-弯矩(kN-m)"),
+                    ViewText(L"绿色: 附加线荷载，从上到下依次是面外剪力Vx(kN),面内剪力Vy(kN),Q-轴力(kN/m),面内弯矩Mx(kN*m/m),面外弯矩My(kN*m/m)"),
+                    ViewText(L"拉梁附加荷载(kN/m)")});
 }
 
 void DrawSoilPressureTitle(const CZiziRedave& d) {
   const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
-  if (r != nullptr) AddOneLineTitle(d, CaptionedTitle(L"基底压力图(单位:kPa)", *r));
+  if (r != nullptr) AddOneLineTitle(d, CaptionedTitle(ViewText(L"基底压力图(单位:kPa)"), *r));
 }
 }  // namespace
 
@@ -371,30 +372,30 @@ bool DrawLoadViewTitle(CZiziRedave& d, int kind) {
     case 232:
     case 233: DrawTargetLoadTitle(d, kind); return true;
     case 203:
-    case 208: AddTitleLines(d, {L"筏板恒载图(单位:kPa)", kLoadTitleEditNote}); return true;
+    case 208: AddTitleLines(d, {ViewText(L"筏板恒载图(单位:kPa)"), kLoadTitleEditNote}); return true;
     case 204:
-    case 209: AddTitleLines(d, {L"筏板活载图(单位:kPa)", kLoadTitleEditNote}); return true;
+    case 209: AddTitleLines(d, {ViewText(L"筏板活载图(单位:kPa)"), kLoadTitleEditNote}); return true;
     case 205:
-    case 210: AddTitleLines(d, {L"筏板水浮力图 - 历史最低水位(单位:kPa)"}); return true;
+    case 210: AddTitleLines(d, {ViewText(L"筏板水浮力图 - 历史最低水位(单位:kPa)")}); return true;
     case 206:
-    case 211: AddTitleLines(d, {L"筏板水浮力图 - 历史最高水位(单位:kPa)"}); return true;
+    case 211: AddTitleLines(d, {ViewText(L"筏板水浮力图 - 历史最高水位(单位:kPa)")}); return true;
     case 207:
     case 212:
-      AddTitleLines(d, {L"筏板人防荷载图(单位:kPa，向上为正)", L"注1：依据《人民防空地下室设计规范》GB50038-2005条文说明第4.5.7条，",
-                        L"底板承受的等效静荷载还包含: 受到动荷载后向下运动产生的地基反力",
-                        L"注2：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改"});
+      AddTitleLines(d, {ViewText(L"筏板人防荷载图(单位:kPa，向上为正)"), ViewText(L"注1：依据《人民防空地下室设计规范》GB50038-2005条文说明第4.5.7条，"),
+                        ViewText(L"底板承受的等效静荷载还包含: 受到动荷载后向下运动产生的地基反力"),
+                        ViewText(L"注2：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改")});
       return true;
     case 223:
     case 224:
     case 225:
     case 226:
-      AddTitleLines(d, {L"覆土重图(单位:kPa)",
-                        L"注：独立基础、桩承台、条形基础、地基梁按：（<基础底面以上覆土厚度>参数 - 基础高度）*<覆土重度>参数计算；"
-                        L"\\P 筏板按用户直接输入覆土荷载值（单位kPa）"});
+      AddTitleLines(d, {ViewText(L"覆土重图(单位:kPa)"),
+                        ViewText(L"注：独立基础、桩承台、条形基础、地基梁按：（<基础底面以上覆土厚度>参数 - 基础高度）*<覆土重度>参数计算；"
+                        L"\\P 筏板按用户直接输入覆土荷载值（单位kPa）")});
       return true;
-    case 227: AddTitleLines(d, {L"基础自重图", L"单位: [独基、桩承台]kN，[地基梁、拉梁、条基]kN/m，[筏板]kPa"}); return true;
-    case 234: AddTitleLines(d, {L"历史最低水位 水浮力图(单位:kPa，向上为正)"}); return true;
-    case 235: AddTitleLines(d, {L"历史最高水位 水浮力图(单位:kPa，向上为正)"}); return true;
+    case 227: AddTitleLines(d, {ViewText(L"基础自重图"), ViewText(L"单位: [独基、桩承台]kN，[地基梁、拉梁、条基]kN/m，[筏板]kPa")}); return true;
+    case 234: AddTitleLines(d, {ViewText(L"历史最低水位 水浮力图(单位:kPa，向上为正)")}); return true;
+    case 235: AddTitleLines(d, {ViewText(L"历史最高水位 水浮力图(单位:kPa，向上为正)")}); return true;
     case 301: DrawSoilPressureTitle(d); return true;
     default: return false;
   }
@@ -432,7 +433,7 @@ void PileGroup(const CBaseModel& m, int group, BorrowedPiles& out) {
   }
 }
 
-const wchar_t* const kPileGroupNames[3] = {L"筏板、地基梁和多柱墙承台", L"单柱承台", L"全部桩"};
+const wchar_t* const kPileGroupNames[3] = {ViewText(L"筏板、地基梁和多柱墙承台"), ViewText(L"单柱承台"), ViewText(L"全部桩")};
 
 bool IsMainRaftOfTitle(const CRaft& r) { return r.nMainRaftId == -1; }
 bool UnderFiftySquareMetres(const CRaft& r) { return r.dArea * 1e-6 < 50.0; }
@@ -458,11 +459,11 @@ void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& 
 CString ReactionLine(const CString& head, double reaction, double capacity) {
   CString s;
   if (std::fabs(reaction) < 0.001)
-    s.Format(L"%s∑Np= %.0f kN，∑Ra= %.0f kN，∑Ra/∑Np > 99999", head.GetString(), reaction, capacity);
+    s.Format(ViewText(L"%s∑Np= %.0f kN，∑Ra= %.0f kN，∑Ra/∑Np > 99999"), head.GetString(), reaction, capacity);
   else if (reaction > 0.0)
-    s.Format(L"%s∑Np= %.0f kN，∑Ra= %.0f kN，∑Ra/∑Np=%.2f", head.GetString(), reaction, capacity, capacity / reaction);
+    s.Format(ViewText(L"%s∑Np= %.0f kN，∑Ra= %.0f kN，∑Ra/∑Np=%.2f"), head.GetString(), reaction, capacity, capacity / reaction);
   else
-    s.Format(L"%s∑Np= %.0f kN，∑Rt+∑Gp= %.0f kN，|(∑Rt+∑Gp)/∑Np|=%.2f", head.GetString(), reaction, capacity,
+    s.Format(ViewText(L"%s∑Np= %.0f kN，∑Rt+∑Gp= %.0f kN，|(∑Rt+∑Gp)/∑Np|=%.2f"), head.GetString(), reaction, capacity,
              capacity / std::fabs(reaction));
   return s;
 }
@@ -473,11 +474,11 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
   if (r == nullptr) return;
   const CString caption = ResultCaption(*r);
   CString text;
-  text.Format(L"%s - %s", L"桩顶竖向力图(单位:kN)", caption.GetString());
-  text += L"\\P标注桩顶竖向力，向下为正";
+  text.Format(L"%s - %s", ViewText(L"桩顶竖向力图(单位:kN)"), caption.GetString());
+  text += ViewText(L"\\P标注桩顶竖向力，向下为正");
 
   CString block;
-  block.Format(L"\\P\\P\\P%s%s%s", L"按筏板统计（", caption.GetString(), L"）对应的桩反力总值∑Np、桩竖向承载力总值∑Ra(抗拔时为∑Rt+∑Gp)：");
+  block.Format(L"\\P\\P\\P%s%s%s", ViewText(L"按筏板统计（"), caption.GetString(), ViewText(L"）对应的桩反力总值∑Np、桩竖向承载力总值∑Ra(抗拔时为∑Rt+∑Gp)："));
   int counted = 0;
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i) {
     CRaft* raft = m->m_aRaft[i];
@@ -490,7 +491,7 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
     block += L"\\P";
     if (!IsMainRaftOfTitle(*raft)) continue;
     CString head;
-    head.Format(L"筏板 %d，", static_cast<int>(i) + 1);
+    head.Format(ViewText(L"筏板 %d，"), static_cast<int>(i) + 1);
     block += ReactionLine(head, reaction, capacity);
   }
   if (counted > 0) text += block;
@@ -504,7 +505,7 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
       double reaction = 0.0, capacity = 0.0;
       ReactionAndCapacity(d, piles.list, reaction, capacity);
       text += L"\\P";
-      text += ReactionLine(CString(kPileGroupNames[g]) + L"：", reaction, capacity);
+      text += ReactionLine(CString(kPileGroupNames[g]) + ViewText(L"："), reaction, capacity);
     }
   }
   d.AddTitleText(text);
@@ -512,21 +513,21 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
 
 void DrawPileHorizontalTitle(const CZiziRedave& d) {
   const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
-  if (r != nullptr) AddTitleLines(d, {CaptionedTitle(L"桩顶水平力图(单位:kN)", *r), L"标注桩顶X向和Y向的水平力(Fx,Fy)"});
+  if (r != nullptr) AddTitleLines(d, {CaptionedTitle(ViewText(L"桩顶水平力图(单位:kN)"), *r), ViewText(L"标注桩顶X向和Y向的水平力(Fx,Fy)")});
 }
 
 int TitleCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
 void DrawSoilBearingTitle(const CZiziRedave& d, const wchar_t* rule) {
-  std::vector<CString> lines{L"地基承载力验算结果(单位:kPa)", rule};
+  std::vector<CString> lines{ViewText(L"地基承载力验算结果(单位:kPa)"), rule};
   if (g_pCurModel != nullptr && g_pCurModel->m_aDiliang.GetSize() > 0)
-    lines.emplace_back(L"十字形、T形、L形交叉的条形基础，考虑底面积重叠，A'为有效底面积，A为底面积");
+    lines.emplace_back(ViewText(L"十字形、T形、L形交叉的条形基础，考虑底面积重叠，A'为有效底面积，A为底面积"));
   AddTitleLines(d, lines);
 }
 
 void DrawZeroStressTitle(const CZiziRedave& d) {
   huxMText m;
-  m.SetTextString(L"零应力区面积校验结果");
+  m.SetTextString(ViewText(L"零应力区面积校验结果"));
   m.SetAlignMode(49);
   m.SetPosition(d.titlePos.x, d.titlePos.y);
   m.SetTextStyle(d.layer->textStyle);
@@ -534,10 +535,10 @@ void DrawZeroStressTitle(const CZiziRedave& d) {
   m.SetLineSpaceFactor(1.2);
   GraphicFunc::AddMText(m);
   m.SetTextString(
-      L"\\P说明：  1）筏板等按有限元计算情况下的零应力区应该采用非线性分析方法的结果；"
+      ViewText(L"\\P说明：  1）筏板等按有限元计算情况下的零应力区应该采用非线性分析方法的结果；"
       L"\\P      2）筏板零应力区统计是以相联通的多筏板区域为对象进行的；"
       L"\\P      3）零应力区百分比统计是除含高水组合外的所有标准组合中的最不利组合；"
-      L"\\P      4）基床系数为0（不考虑土作用）的单元不参与筏板零应力区面积统计；");
+      L"\\P      4）基床系数为0（不考虑土作用）的单元不参与筏板零应力区面积统计；"));
   m.SetAlignMode(48);
   GraphicFunc::AddMText(m);
 }
@@ -580,10 +581,10 @@ TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& 
 CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift) {
   CString s;
   if (uplift)
-    s.Format(L"%s最不利组合 %d，(∑Rt+∑Gp)/∑Nk= %.2f，∑Nk= %.0f kN，∑Rt+∑Gp= %.0f kN", head.GetString(), w.comb + 1, w.ratio,
+    s.Format(ViewText(L"%s最不利组合 %d，(∑Rt+∑Gp)/∑Nk= %.2f，∑Nk= %.0f kN，∑Rt+∑Gp= %.0f kN"), head.GetString(), w.comb + 1, w.ratio,
              w.reaction, w.capacity);
   else
-    s.Format(L"%s最不利组合 %d，∑Ra/∑Nk= %.2f，∑Nk= %.0f kN，∑Ra= %.0f kN", head.GetString(), w.comb + 1, w.ratio, w.reaction,
+    s.Format(ViewText(L"%s最不利组合 %d，∑Ra/∑Nk= %.2f，∑Nk= %.0f kN，∑Ra= %.0f kN"), head.GetString(), w.comb + 1, w.ratio, w.reaction,
              w.capacity);
   return s;
 }
@@ -592,8 +593,8 @@ CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift)
 void AppendWorstCombSummaries(CString& text, const CArray<int, int>& combs, bool uplift) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
-  CString block(uplift ? L"\\P\\P\\P以下按筏板输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Nk为桩反力标准值之和，∑Gp为桩自重之和"
-                       : L"\\P\\P\\P以下按筏板输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和");
+  CString block(uplift ? ViewText(L"\\P\\P\\P以下按筏板输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Nk为桩反力标准值之和，∑Gp为桩自重之和")
+                       : ViewText(L"\\P\\P\\P以下按筏板输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和"));
   int counted = 0;
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i) {
     CRaft* raft = m->m_aRaft[i];
@@ -605,19 +606,19 @@ void AppendWorstCombSummaries(CString& text, const CArray<int, int>& combs, bool
     block += L"\\P";
     if (!IsMainRaftOfTitle(*raft)) continue;
     CString head;
-    head.Format(L"筏板 %d，", static_cast<int>(i) + 1);
+    head.Format(ViewText(L"筏板 %d，"), static_cast<int>(i) + 1);
     block += WorstCombLine(head, w, uplift);
   }
   if (counted > 0) text += block;
   if (m->m_aPile.GetSize() == 0) return;
-  text += uplift ? L"\\P\\P以下按全部桩输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Gp为桩自重之和，∑Nk为桩反力标准值之和"
-                 : L"\\P\\P以下按全部桩输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和";
+  text += uplift ? ViewText(L"\\P\\P以下按全部桩输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Gp为桩自重之和，∑Nk为桩反力标准值之和")
+                 : ViewText(L"\\P\\P以下按全部桩输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和");
   for (int g = 0; g < 3; ++g) {
     BorrowedPiles piles;
     PileGroup(*m, g, piles);
     if (piles.list.GetSize() == 0) continue;
     text += L"\\P";
-    text += WorstCombLine(CString(kPileGroupNames[g]) + L"，", SearchWorstComb(piles.list, combs, uplift), uplift);
+    text += WorstCombLine(CString(kPileGroupNames[g]) + ViewText(L"，"), SearchWorstComb(piles.list, combs, uplift), uplift);
   }
 }
 
@@ -625,22 +626,22 @@ const wchar_t kPileCapLegendCap[] = L"[承台桩] 标注平均桩反力Nk,avg、
 const wchar_t kPileCapLegendOther[] = L"[非承台桩] 标注最大桩反力Nk,max、竖向承载力特征值Ra (括号中为对应组合号)";
 
 void DrawPileVerticalTitle(const CZiziRedave& d, const wchar_t* rule, const CArray<int, int>& combs) {
-  CString text(L"桩竖向承载力验算结果(单位:kN)");
+  CString text(ViewText(L"桩竖向承载力验算结果(单位:kN)"));
   text += CString(L"\\P") + rule;
-  text += CString(L"\\P") + kPileCapLegendCap;
-  text += CString(L"\\P") + kPileCapLegendOther;
+  text += CString(L"\\P") + ViewText(kPileCapLegendCap);
+  text += CString(L"\\P") + ViewText(kPileCapLegendOther);
   AppendWorstCombSummaries(text, combs, false);
   d.AddTitleText(text);
 }
 
 void DrawPileUpliftTitle(const CZiziRedave& d) {
-  CString text(L"桩抗拔承载力验算结果(单位:kN)\\P标注最大拔出力Tk、抗拔承载力特征值Rt、桩自重Gp (括号中为对应组合号)");
+  CString text(ViewText(L"桩抗拔承载力验算结果(单位:kN)\\P标注最大拔出力Tk、抗拔承载力特征值Rt、桩自重Gp (括号中为对应组合号)"));
   AppendWorstCombSummaries(text, g_CombKindLists.StandCombs, true);
   d.AddTitleText(text);
 }
 
 void DrawRegionalPileTitle(const CZiziRedave& d, const wchar_t* rule) {
-  AddTitleLines(d, {L"广东高规桩竖向承载力验算结果(单位:kN)", rule, kPileCapLegendCap, kPileCapLegendOther});
+  AddTitleLines(d, {ViewText(L"广东高规桩竖向承载力验算结果(单位:kN)"), rule, kPileCapLegendCap, kPileCapLegendOther});
 }
 }  // namespace
 
@@ -650,41 +651,41 @@ bool DrawReactionViewTitle(CZiziRedave& d, int kind) {
     case 302: DrawPileReactionTitle(d); return true;
     case 303: DrawPileHorizontalTitle(d); return true;
     case 304:
-      DrawSoilBearingTitle(d, us ? L"非地震组合 : 当pk,max>fak,显红色" : L"非地震组合 : 当pk,avg>fa 或 pk,max>1.2fa,显红色");
+      DrawSoilBearingTitle(d, us ? ViewText(L"非地震组合 : 当pk,max>fak,显红色") : ViewText(L"非地震组合 : 当pk,avg>fa 或 pk,max>1.2fa,显红色"));
       return true;
     case 305:
-      DrawSoilBearingTitle(d, us ? L"地震组合 : 当pk,max>ξa*fak,显红色" : L"地震组合 : 当pk,avg>faE 或 pk,max>1.2faE,显红色");
+      DrawSoilBearingTitle(d, us ? ViewText(L"地震组合 : 当pk,max>ξa*fak,显红色") : ViewText(L"地震组合 : 当pk,avg>faE 或 pk,max>1.2faE,显红色"));
       return true;
     case 306: DrawZeroStressTitle(d); return true;
     case 307:
-      DrawPileVerticalTitle(d, us ? L"非地震组合 : 当Nk,max>Ra显红色" : L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色",
+      DrawPileVerticalTitle(d, us ? ViewText(L"非地震组合 : 当Nk,max>Ra显红色") : ViewText(L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"),
                             g_CombKindLists.StandNonSeismicCombs);
       return true;
     case 308:
-      DrawPileVerticalTitle(d, us ? L"地震组合 : 当Nk,max>ξa*Ra显红色" : L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色",
+      DrawPileVerticalTitle(d, us ? ViewText(L"地震组合 : 当Nk,max>ξa*Ra显红色") : ViewText(L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"),
                             g_CombKindLists.StandSeismicCombs);
       return true;
     case 309:
-      AddTitleLines(d, {L"桩水平承载力验算结果(单位:kN)", L"标注最大水平力Hk、水平承载力特征值Rh (括号中为对应组合号)", L"Hk为Fx和Fy的合力"});
+      AddTitleLines(d, {ViewText(L"桩水平承载力验算结果(单位:kN)"), ViewText(L"标注最大水平力Hk、水平承载力特征值Rh (括号中为对应组合号)"), ViewText(L"Hk为Fx和Fy的合力")});
       return true;
     case 310: DrawPileUpliftTitle(d); return true;
     case 311:
-      AddTitleLines(d, {L"桩信息图", L"NP:桩定义编号 DP:桩径(mm) PL:桩长(m) R:竖向承载力特征值(kN) K:(-)抗压刚度 (+)抗拔刚度(kN/m)"});
+      AddTitleLines(d, {ViewText(L"桩信息图"), ViewText(L"NP:桩定义编号 DP:桩径(mm) PL:桩长(m) R:竖向承载力特征值(kN) K:(-)抗压刚度 (+)抗拔刚度(kN/m)")});
       return true;
-    case 312: DrawRegionalPileTitle(d, L"仅竖向荷载 : 当Nk,avg>Ra 或 Nk,max>1.1Ra显红色"); return true;
-    case 313: DrawRegionalPileTitle(d, L"竖向荷载与风荷载的组合 : 当Nk,avg>1.2Ra 或 Nk,max>1.3Ra显红色"); return true;
-    case 314: DrawRegionalPileTitle(d, L"竖向荷载与地震作用的组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"); return true;
+    case 312: DrawRegionalPileTitle(d, ViewText(L"仅竖向荷载 : 当Nk,avg>Ra 或 Nk,max>1.1Ra显红色")); return true;
+    case 313: DrawRegionalPileTitle(d, ViewText(L"竖向荷载与风荷载的组合 : 当Nk,avg>1.2Ra 或 Nk,max>1.3Ra显红色")); return true;
+    case 314: DrawRegionalPileTitle(d, ViewText(L"竖向荷载与地震作用的组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色")); return true;
     case 315:
-      DrawTargetReactionTitle(d, L"基本组合最大基底压力", L"标准组合最大基底压力", L"(单位:kPa，压正拉负，括号内为控制组合号)");
+      DrawTargetReactionTitle(d, ViewText(L"基本组合最大基底压力"), ViewText(L"标准组合最大基底压力"), ViewText(L"(单位:kPa，压正拉负，括号内为控制组合号)"));
       return true;
     case 316:
-      DrawTargetReactionTitle(d, L"基本组合最小基底压力", L"标准组合最小基底压力", L"(单位:kPa，压正拉负，括号内为控制组合号)");
+      DrawTargetReactionTitle(d, ViewText(L"基本组合最小基底压力"), ViewText(L"标准组合最小基底压力"), ViewText(L"(单位:kPa，压正拉负，括号内为控制组合号)"));
       return true;
     case 317:
-      DrawTargetReactionTitle(d, L"基本组合最大桩反力", L"标准组合最大桩反力", L"(单位:kN，压正拉负，括号内为控制组合号)");
+      DrawTargetReactionTitle(d, ViewText(L"基本组合最大桩反力"), ViewText(L"标准组合最大桩反力"), ViewText(L"(单位:kN，压正拉负，括号内为控制组合号)"));
       return true;
     case 318:
-      DrawTargetReactionTitle(d, L"基本组合最小桩反力", L"标准组合最小桩反力", L"(单位:kN，压正拉负，括号内为控制组合号)");
+      DrawTargetReactionTitle(d, ViewText(L"基本组合最小桩反力"), ViewText(L"标准组合最小桩反力"), ViewText(L"(单位:kN，压正拉负，括号内为控制组合号)"));
       return true;
     default: return false;
   }
@@ -704,12 +705,12 @@ struct RebarTitleKind {
 
 std::vector<RebarTitleKind> PresentKinds(const CBaseModel& m) {
   const RebarTitleKind all[] = {
-      {L"筏板", CCalPara::kRAFT, static_cast<int>(m.m_aRaft.GetSize()), CCalPara::kPILE, L"板下桩"},
-      {L"承台", CCalPara::kDAIS, static_cast<int>(m.m_aDais.GetSize()), CCalPara::kDAISPILE, L"承台桩"},
-      {L"地基梁", CCalPara::kFBEAM, static_cast<int>(m.m_aDiliang.GetSize()), -1, nullptr},
-      {L"拉梁", CCalPara::kLL, static_cast<int>(m.m_aLaliang.GetSize()), -1, nullptr},
-      {L"条形基础", CCalPara::kTJ, static_cast<int>(m.m_aTiaoji.GetSize()), -1, nullptr},
-      {L"独立基础", CCalPara::kDJ, static_cast<int>(m.m_aDuji.GetSize()), -1, nullptr},
+      {ViewText(L"筏板"), CCalPara::kRAFT, static_cast<int>(m.m_aRaft.GetSize()), CCalPara::kPILE, ViewText(L"板下桩")},
+      {ViewText(L"承台"), CCalPara::kDAIS, static_cast<int>(m.m_aDais.GetSize()), CCalPara::kDAISPILE, ViewText(L"承台桩")},
+      {ViewText(L"地基梁"), CCalPara::kFBEAM, static_cast<int>(m.m_aDiliang.GetSize()), -1, nullptr},
+      {ViewText(L"拉梁"), CCalPara::kLL, static_cast<int>(m.m_aLaliang.GetSize()), -1, nullptr},
+      {ViewText(L"条形基础"), CCalPara::kTJ, static_cast<int>(m.m_aTiaoji.GetSize()), -1, nullptr},
+      {ViewText(L"独立基础"), CCalPara::kDJ, static_cast<int>(m.m_aDuji.GetSize()), -1, nullptr},
   };
   std::vector<RebarTitleKind> present;
   for (const RebarTitleKind& k : all)
@@ -720,7 +721,7 @@ std::vector<RebarTitleKind> PresentKinds(const CBaseModel& m) {
 // "[混凝土强度等级]  筏板:C30(板下桩:C35) ..." or with characteristic strengths under Eurocode 2.
 CString ConcreteLine(const CBaseModel& m, bool characteristic) {
   const CCalPara& para = CurCalPara();
-  CString line(characteristic ? L"[混凝土强度标准值，单位MPa]" : L"[混凝土强度等级]");
+  CString line(characteristic ? ViewText(L"[混凝土强度标准值，单位MPa]") : ViewText(L"[混凝土强度等级]"));
   const bool piles = m.m_aPile.GetSize() > 0;
   for (const RebarTitleKind& k : PresentKinds(m)) {
     const int grade = para.nBetonLevel[k.slot];
@@ -744,7 +745,7 @@ CString ConcreteLine(const CBaseModel& m, bool characteristic) {
 // "[主筋强度]  筏板:fy=360 ..." or the characteristic fyk under Eurocode 2.
 CString BarLine(const CBaseModel& m, bool characteristic) {
   const CCalPara& para = CurCalPara();
-  CString line(characteristic ? L"[主筋强度标准值，单位MPa]" : L"[主筋强度]");
+  CString line(characteristic ? ViewText(L"[主筋强度标准值，单位MPa]") : ViewText(L"[主筋强度]"));
   for (const RebarTitleKind& k : PresentKinds(m)) {
     const int grade = para.nSteelLevel[k.slot];
     CString item;
@@ -768,14 +769,14 @@ void DrawRebarAreaTitle(const CZiziRedave& d) {
   const CCalPara& para = CurCalPara();
   const bool ec = m->m_nCodeType == 1;
   CString spacing;
-  spacing.Format(L"地基梁箍筋面积为箍筋间距ss=%.0fmm对应的Asv", static_cast<double>(para.m_nFBeamSteelSpace));
-  std::vector<CString> lines{L"基础混凝土构件配筋面积图",
-                             L"[地基梁，拉梁，承台梁(两桩)] 单位cm*cm，[筏板，承台，独立基础，钢筋混凝土条形基础] 单位cm*cm/m", spacing};
+  spacing.Format(ViewText(L"地基梁箍筋面积为箍筋间距ss=%.0fmm对应的Asv"), static_cast<double>(para.m_nFBeamSteelSpace));
+  std::vector<CString> lines{ViewText(L"基础混凝土构件配筋面积图"),
+                             ViewText(L"[地基梁，拉梁，承台梁(两桩)] 单位cm*cm，[筏板，承台，独立基础，钢筋混凝土条形基础] 单位cm*cm/m"), spacing};
   if (para.IsTBeamRebarByPart() != 0)
-    lines.emplace_back(L"倒T形地基梁按腹板、翼缘分别配置纵向底筋，FB 为腹板底筋面积，YY 为翼缘底筋面积");
+    lines.emplace_back(ViewText(L"倒T形地基梁按腹板、翼缘分别配置纵向底筋，FB 为腹板底筋面积，YY 为翼缘底筋面积"));
   lines.push_back(ConcreteLine(*m, ec));
   lines.push_back(BarLine(*m, ec));
-  lines.emplace_back(L"超过最大配筋率时显示为红色");
+  lines.emplace_back(ViewText(L"超过最大配筋率时显示为红色"));
   AddTitleLines(d, lines);
   DrawTopBottomLegend(d, d.titlePos.x, d.titlePos.y - 20.0 * d.textSize);
 }
@@ -786,26 +787,26 @@ void DrawRebarRatioTitle(const CZiziRedave& d) {
   const CCalPara& para = CurCalPara();
   const double s = para.m_nFBeamSteelSpace;
   CString spacing;
-  spacing.Format(L"地基梁配箍率按Asv/(b*s)输出，Asv为箍筋间距取%.0fmm时的箍筋面积，b为地基梁宽度，s为箍筋间距%.0fmm", s, s);
-  std::vector<CString> lines{L"基础混凝土构件配筋率图", spacing};
+  spacing.Format(ViewText(L"地基梁配箍率按Asv/(b*s)输出，Asv为箍筋间距取%.0fmm时的箍筋面积，b为地基梁宽度，s为箍筋间距%.0fmm"), s, s);
+  std::vector<CString> lines{ViewText(L"基础混凝土构件配筋率图"), spacing};
   if (para.IsTBeamRebarByPart() != 0)
-    lines.emplace_back(L"倒T形地基梁按腹板、翼缘分别配置纵向底筋，FB 为腹板底部配筋率，YY 为翼缘底部配筋率");
+    lines.emplace_back(ViewText(L"倒T形地基梁按腹板、翼缘分别配置纵向底筋，FB 为腹板底部配筋率，YY 为翼缘底部配筋率"));
   lines.push_back(ConcreteLine(*m, false));
   lines.push_back(BarLine(*m, false));
-  lines.emplace_back(L"超过最大配筋率时显示为红色");
+  lines.emplace_back(ViewText(L"超过最大配筋率时显示为红色"));
   AddTitleLines(d, lines);
   DrawTopBottomLegend(d, d.titlePos.x, d.titlePos.y - 20.0 * d.textSize);
 }
 
 void DrawSlabBarAreaTitle(const CZiziRedave& d, int kind) {
-  static const wchar_t* const raft[] = {L"筏板X向顶筋面积图(cm^2/m)", L"筏板X向底筋面积图(cm^2/m)", L"筏板Y向顶筋面积图(cm^2/m)",
-                                        L"筏板Y向底筋面积图(cm^2/m)", L"筏板双层双向配筋面积图(cm^2/m)"};
-  static const wchar_t* const slab[] = {L"防水板X向顶筋面积图(cm^2/m)", L"防水板X向底筋面积图(cm^2/m)",
-                                        L"防水板Y向顶筋面积图(cm^2/m)", L"防水板Y向底筋面积图(cm^2/m)",
-                                        L"防水板双层双向配筋面积图(cm^2/m)"};
+  static const wchar_t* const raft[] = {ViewText(L"筏板X向顶筋面积图(cm^2/m)"), ViewText(L"筏板X向底筋面积图(cm^2/m)"), ViewText(L"筏板Y向顶筋面积图(cm^2/m)"),
+                                        ViewText(L"筏板Y向底筋面积图(cm^2/m)"), ViewText(L"筏板双层双向配筋面积图(cm^2/m)")};
+  static const wchar_t* const slab[] = {ViewText(L"防水板X向顶筋面积图(cm^2/m)"), ViewText(L"防水板X向底筋面积图(cm^2/m)"),
+                                        ViewText(L"防水板Y向顶筋面积图(cm^2/m)"), ViewText(L"防水板Y向底筋面积图(cm^2/m)"),
+                                        ViewText(L"防水板双层双向配筋面积图(cm^2/m)")};
   const int i = kind >= 855 ? kind - 855 : kind - 807;
   std::vector<CString> lines{d.printer->nModel == 1 ? slab[i] : raft[i]};
-  if (HasRenfangComb()) lines.emplace_back(L"显示为紫色表示配筋由人防组合控制");
+  if (HasRenfangComb()) lines.emplace_back(ViewText(L"显示为紫色表示配筋由人防组合控制"));
   AddTitleLines(d, lines);
   if (i == 4) DrawTopBottomLegend(d, d.titlePos.x, d.titlePos.y - 5.0 * d.textSize);
 }
@@ -822,19 +823,19 @@ bool DrawRebarViewTitle(CZiziRedave& d, int kind) {
     case 114:
     case 115:
     case 116:
-      AddTitleLines(d, {L"人防等级图", L"NRF:非人防  C5:常规5级  C6:常规6级", L"H4:核4级  H4B:核4B级  H5:核5级  H6:核6级  H6B:核6B级",
-                        L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改"});
+      AddTitleLines(d, {ViewText(L"人防等级图"), ViewText(L"NRF:非人防  C5:常规5级  C6:常规6级"), ViewText(L"H4:核4级  H4B:核4B级  H5:核5级  H6:核6级  H6B:核6B级"),
+                        ViewText(L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改")});
       return true;
     case 117:
     case 121:
     case 122:
-      AddTitleLines(d, {L"配筋方向图(单位:度)", L"按正交方式配筋(x、y向)，图中数值表示x向配筋与整体坐标X轴夹角",
-                        L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改"});
+      AddTitleLines(d, {ViewText(L"配筋方向图(单位:度)"), ViewText(L"按正交方式配筋(x、y向)，图中数值表示x向配筋与整体坐标X轴夹角"),
+                        ViewText(L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改")});
       return true;
-    case 701: DrawCentroidTitle(d, L"筏板重心校核图"); return true;
-    case 702: DrawCentroidTitle(d, L"群桩重心校核图"); return true;
-    case 704: DrawCentroidTitle(d, L"群桩重心计算"); return true;
-    case 705: DrawCentroidTitle(d, L"荷载中心计算"); return true;
+    case 701: DrawCentroidTitle(d, ViewText(L"筏板重心校核图")); return true;
+    case 702: DrawCentroidTitle(d, ViewText(L"群桩重心校核图")); return true;
+    case 704: DrawCentroidTitle(d, ViewText(L"群桩重心计算")); return true;
+    case 705: DrawCentroidTitle(d, ViewText(L"荷载中心计算")); return true;
     case 802:
     case 850: DrawRebarAreaTitle(d); return true;
     case 803:
@@ -842,7 +843,7 @@ bool DrawRebarViewTitle(CZiziRedave& d, int kind) {
     case 804:
     case 806:
     case 852:
-    case 854: AddOneLineTitle(d, CString(L"配筋方向图")); return true;
+    case 854: AddOneLineTitle(d, CString(ViewText(L"配筋方向图"))); return true;
     case 807:
     case 808:
     case 809:
@@ -873,16 +874,16 @@ bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<
 void DrawFsbMeshTitle(const CZiziRedave& d) {
   if (g_pFsbModel == nullptr) return;
   CString counts;
-  counts.Format(L"[板元总数]%d，[梁元总数]%d", static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
+  counts.Format(ViewText(L"[板元总数]%d，[梁元总数]%d"), static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
                 static_cast<int>(g_pFsbModel->m_aFeaBeam.GetSize()));
-  AddTitleLines(d, {CString(L"防水板网格划分图"), counts});
+  AddTitleLines(d, {CString(ViewText(L"防水板网格划分图")), counts});
 }
 
 void DrawFsbPunchTitle(const CZiziRedave& d, const wchar_t* title) {
   CString spacing;
-  spacing.Format(L"抗冲切箍筋面积为箍筋间距ss=%.0fmm对应的Asv", static_cast<double>(CurCalPara().m_nFBeamSteelSpace));
-  AddTitleLines(d, {CString(title), L"R/S - 防水板抗冲切承载力/独立基础(桩基承台)冲切力，当R/S < 0.7/1.2时显红色，截面不满足要求",
-                    L"R/S 当0.7/1.2 < R/S < 1.0时显黄色，括号内为抗冲切箍筋面积", spacing});
+  spacing.Format(ViewText(L"抗冲切箍筋面积为箍筋间距ss=%.0fmm对应的Asv"), static_cast<double>(CurCalPara().m_nFBeamSteelSpace));
+  AddTitleLines(d, {CString(title), ViewText(L"R/S - 防水板抗冲切承载力/独立基础(桩基承台)冲切力，当R/S < 0.7/1.2时显红色，截面不满足要求"),
+                    ViewText(L"R/S 当0.7/1.2 < R/S < 1.0时显黄色，括号内为抗冲切箍筋面积"), spacing});
 }
 
 void LegendBelowTitle(const CZiziRedave& d) { DrawTopBottomLegend(d, d.titlePos.x, d.titlePos.y - 20.0 * d.textSize); }
@@ -891,57 +892,57 @@ void LegendBelowTitle(const CZiziRedave& d) { DrawTopBottomLegend(d, d.titlePos.
 bool DrawFsbViewTitle(CZiziRedave& d, int kind) {
   switch (kind) {
     case 213:
-    case 218: AddTitleLines(d, {L"防水板恒载图(单位:kPa)", kFsbTitleEditNote}); return true;
+    case 218: AddTitleLines(d, {ViewText(L"防水板恒载图(单位:kPa)"), kFsbTitleEditNote}); return true;
     case 214:
-    case 219: AddTitleLines(d, {L"防水板活载图(单位:kPa)", kFsbTitleEditNote}); return true;
+    case 219: AddTitleLines(d, {ViewText(L"防水板活载图(单位:kPa)"), kFsbTitleEditNote}); return true;
     case 215:
-    case 220: AddTitleLines(d, {L"防水板水浮力图 - 历史最低水位(单位:kPa)"}); return true;
+    case 220: AddTitleLines(d, {ViewText(L"防水板水浮力图 - 历史最低水位(单位:kPa)")}); return true;
     case 216:
-    case 221: AddTitleLines(d, {L"防水板水浮力图 - 历史最高水位(单位:kPa)"}); return true;
+    case 221: AddTitleLines(d, {ViewText(L"防水板水浮力图 - 历史最高水位(单位:kPa)")}); return true;
     case 217:
     case 222:
-      AddTitleLines(d, {L"防水板人防荷载图(单位:kPa，向上为正)", L"注1：依据《人民防空地下室设计规范》GB50038-2005条文说明第4.8.16条，",
-                        L"防水板承受的等效静荷载来自于: 动荷载产生的土中压缩波从侧面绕射到防水底板上",
-                        L"注2：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改"});
+      AddTitleLines(d, {ViewText(L"防水板人防荷载图(单位:kPa，向上为正)"), ViewText(L"注1：依据《人民防空地下室设计规范》GB50038-2005条文说明第4.8.16条，"),
+                        ViewText(L"防水板承受的等效静荷载来自于: 动荷载产生的土中压缩波从侧面绕射到防水底板上"),
+                        ViewText(L"注2：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改")});
       return true;
-    case 901: AddOneLineTitle(d, CString(L"防水板计算简图")); return true;
+    case 901: AddOneLineTitle(d, CString(ViewText(L"防水板计算简图"))); return true;
     case 902: DrawFsbMeshTitle(d); return true;
     case 903:
-      AddTitleLines(d, {L"防水板恒荷载图(向下为正，单位:kPa)", L"恒载=自重+覆土重+板面恒载，（）内为覆土重，第2行为板面恒载"});
+      AddTitleLines(d, {ViewText(L"防水板恒荷载图(向下为正，单位:kPa)"), ViewText(L"恒载=自重+覆土重+板面恒载，（）内为覆土重，第2行为板面恒载")});
       return true;
-    case 904: AddOneLineTitle(d, CString(L"防水板活荷载图(向下为正，单位:kPa)")); return true;
-    case 905: AddOneLineTitle(d, CString(L"防水板水浮力图(历史最低水位，向上为正，单位:kPa)")); return true;
-    case 906: AddOneLineTitle(d, CString(L"防水板水浮力图(历史最高水位，向上为正，单位:kPa)")); return true;
-    case 907: AddOneLineTitle(d, CString(L"底板人防荷载图(向上为正，单位:kPa)")); return true;
+    case 904: AddOneLineTitle(d, CString(ViewText(L"防水板活荷载图(向下为正，单位:kPa)"))); return true;
+    case 905: AddOneLineTitle(d, CString(ViewText(L"防水板水浮力图(历史最低水位，向上为正，单位:kPa)"))); return true;
+    case 906: AddOneLineTitle(d, CString(ViewText(L"防水板水浮力图(历史最高水位，向上为正，单位:kPa)"))); return true;
+    case 907: AddOneLineTitle(d, CString(ViewText(L"底板人防荷载图(向上为正，单位:kPa)"))); return true;
     case 908:
-      if (DrawFsbResultTitle(d, L"防水板弯矩图", {L"单位:kN-m/m，板底受拉为正"})) LegendBelowTitle(d);
+      if (DrawFsbResultTitle(d, ViewText(L"防水板弯矩图"), {ViewText(L"单位:kN-m/m，板底受拉为正")})) LegendBelowTitle(d);
       return true;
     case 909:
-      AddTitleLines(d, {L"防水板弯矩包络图", L"单位:kN-m/m，板底受拉为正"});
+      AddTitleLines(d, {ViewText(L"防水板弯矩包络图"), ViewText(L"单位:kN-m/m，板底受拉为正")});
       LegendBelowTitle(d);
       return true;
-    case 910: DrawFsbResultTitle(d, L"防水板Mx弯矩图", {L"单位:kN-m/m，表示沿Y轴单位宽度的弯矩，板底受拉为正"}); return true;
-    case 911: DrawFsbResultTitle(d, L"防水板My弯矩图", {L"单位:kN-m/m，表示沿X轴单位宽度的弯矩，板底受拉为正"}); return true;
-    case 912: DrawFsbResultTitle(d, L"防水板剪力图", {L"单位:kN/m，向上为正"}); return true;
-    case 913: AddTitleLines(d, {L"防水板剪力包络图", L"单位:kN/m，向上为正"}); return true;
-    case 914: DrawFsbResultTitle(d, L"防水板Qx剪力图", {L"单位:kN/m，表示沿Y轴单位宽度的剪力，向上为正"}); return true;
-    case 915: DrawFsbResultTitle(d, L"防水板Qy剪力图", {L"单位:kN/m，表示沿X轴单位宽度的剪力，向上为正"}); return true;
-    case 916: DrawFsbResultTitle(d, L"防水板位移图", {L"单位:mm，向上为正"}); return true;
+    case 910: DrawFsbResultTitle(d, ViewText(L"防水板Mx弯矩图"), {ViewText(L"单位:kN-m/m，表示沿Y轴单位宽度的弯矩，板底受拉为正")}); return true;
+    case 911: DrawFsbResultTitle(d, ViewText(L"防水板My弯矩图"), {ViewText(L"单位:kN-m/m，表示沿X轴单位宽度的弯矩，板底受拉为正")}); return true;
+    case 912: DrawFsbResultTitle(d, ViewText(L"防水板剪力图"), {ViewText(L"单位:kN/m，向上为正")}); return true;
+    case 913: AddTitleLines(d, {ViewText(L"防水板剪力包络图"), ViewText(L"单位:kN/m，向上为正")}); return true;
+    case 914: DrawFsbResultTitle(d, ViewText(L"防水板Qx剪力图"), {ViewText(L"单位:kN/m，表示沿Y轴单位宽度的剪力，向上为正")}); return true;
+    case 915: DrawFsbResultTitle(d, ViewText(L"防水板Qy剪力图"), {ViewText(L"单位:kN/m，表示沿X轴单位宽度的剪力，向上为正")}); return true;
+    case 916: DrawFsbResultTitle(d, ViewText(L"防水板位移图"), {ViewText(L"单位:mm，向上为正")}); return true;
     case 917:
-      DrawFsbResultTitle(d, L"防水板支座反力图", {L"轴力N（单位:kN，向上为正）", L"弯矩Mx（单位:kN*M）", L"弯矩My（单位:kN*M）"});
+      DrawFsbResultTitle(d, ViewText(L"防水板支座反力图"), {ViewText(L"轴力N（单位:kN，向上为正）"), ViewText(L"弯矩Mx（单位:kN*M）"), ViewText(L"弯矩My（单位:kN*M）")});
       return true;
-    case 918: DrawFsbResultTitle(d, L"防水板基桩拔力图", {L"单位:kN，受拉为正"}); return true;
-    case 919: AddOneLineTitle(d, CString(L"防水板桩抗拉刚度图(单位:kN/m)")); return true;
+    case 918: DrawFsbResultTitle(d, ViewText(L"防水板基桩拔力图"), {ViewText(L"单位:kN，受拉为正")}); return true;
+    case 919: AddOneLineTitle(d, CString(ViewText(L"防水板桩抗拉刚度图(单位:kN/m)"))); return true;
     case 920:
-      AddTitleLines(d, {L"桩/锚杆抗拔承载力验算结果", L"当Nk>Rt+Gp时显红色，Nt为基桩拔力，Rt为抗拔承载力，Gp为桩/锚杆自重"});
+      AddTitleLines(d, {ViewText(L"桩/锚杆抗拔承载力验算结果"), ViewText(L"当Nk>Rt+Gp时显红色，Nt为基桩拔力，Rt为抗拔承载力，Gp为桩/锚杆自重")});
       return true;
-    case 921: DrawFsbPunchTitle(d, L"防水板冲切验算结果"); return true;
-    case 922: DrawFsbPunchTitle(d, L"防水板冲切验算结果(下柱墩反向冲切)"); return true;
+    case 921: DrawFsbPunchTitle(d, ViewText(L"防水板冲切验算结果")); return true;
+    case 922: DrawFsbPunchTitle(d, ViewText(L"防水板冲切验算结果(下柱墩反向冲切)")); return true;
     case 923:
-      AddTitleLines(d, {L"防水板局部抗浮验算结果",
-                        L"输出数值自上而下分别为：柱（墙）竖向荷载 G，防水板传给柱（墙）的竖向荷载 Nw，G-Nw 最不利值及对应组合号",
-                        L"G 向下为正，Nw 向上为正，遍历防水板设计的所有基本组合得到 G-Nw 的最不利值（最小值），G-Nw < 0 显红色",
-                        L"G-Nw < 0 表明柱（墙）荷载不足以抵抗防水板荷载，此时柱（墙）不可视为支座，建议按筏板建模并在计算时考虑地基非线性"});
+      AddTitleLines(d, {ViewText(L"防水板局部抗浮验算结果"),
+                        ViewText(L"输出数值自上而下分别为：柱（墙）竖向荷载 G，防水板传给柱（墙）的竖向荷载 Nw，G-Nw 最不利值及对应组合号"),
+                        ViewText(L"G 向下为正，Nw 向上为正，遍历防水板设计的所有基本组合得到 G-Nw 的最不利值（最小值），G-Nw < 0 显红色"),
+                        ViewText(L"G-Nw < 0 表明柱（墙）荷载不足以抵抗防水板荷载，此时柱（墙）不可视为支座，建议按筏板建模并在计算时考虑地基非线性")});
       return true;
     default: return false;
   }

@@ -36,7 +36,7 @@ void FormatReportTime(CString& text, int edition, bool english, int year, int mo
   if (edition == 2) suffix = english ? L"(US)" : L"(美国规范版)";
   const wchar_t* v = version != nullptr ? version : L"";
   if (english)
-    text.Format(L"%d-%d-%d     Version：%s%s", year, month, day, v, suffix);
+    text.Format(L"%d-%d-%d     Version: %s%s", year, month, day, v, suffix);
   else
     text.Format(L"%d年%d月%d日    当前版本：%s%s", year, month, day, v, suffix);
 }

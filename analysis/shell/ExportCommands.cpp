@@ -58,7 +58,10 @@ void Cmd_SaveDwv() { CommandFunc::RunCommand(L"_save"); }
 
 void Cmd_SaveDwvMulti() {
   CDlgSaveDwv dlg;
-  if (!CommandFunc::IsScriptRunning() && dlg.DoModal() != IDOK) return;
+  // A script without a dialog answer saves every picture as the dialog starts; with one, the dialog takes
+  // it: the pictures, their DWG copies and the PDF book "drravo.pdf".
+  const bool ask = !CommandFunc::IsScriptRunning() || CommandFunc::HasScriptedDialogAnswer();
+  if (ask && dlg.DoModal() != IDOK) return;
   CString folder;
   GetResultPath(folder);
   if (folder.IsEmpty()) return;

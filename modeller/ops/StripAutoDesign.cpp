@@ -17,6 +17,7 @@
 #include "ops/clsAppLine.h"
 #include "precalc/StripFootingDesign.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ModuleState.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 
@@ -234,6 +235,7 @@ int clsAppTJ::ReadDesignedStripFootings() {
 }
 
 void TJAutoAppCommand() {
+  if (RefuseWithoutModel(L"dravo_tj_auto_app")) return;
   clsAppTJ op;
   op.SetMode(clsAppTJ::kModeAuto);
   op.PickObjectsLoop(L"请选择要布置条基的墙！", nullptr);

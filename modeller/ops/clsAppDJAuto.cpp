@@ -15,6 +15,7 @@
 #include "precalc/AutoSizeFootings.h"
 #include "precalc/PreliminaryDesign.h"
 #include "shell/ModellerGlobals.h"
+#include "shell/ModuleState.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>
@@ -238,6 +239,7 @@ void clsAppDJ::GetWallPolygonXY(float* x, float* y) const {
 }
 
 void FootingAutoCommand() {
+  if (RefuseWithoutModel(L"dravo_dj_auto")) return;
   clsAppDJ op;
   op.SetMode(2);
   op.PickObjectsLoop(L"请选择要自动布置独基的节点！", nullptr);

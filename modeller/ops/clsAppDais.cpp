@@ -489,6 +489,7 @@ void DaisAppCommand() {
 }
 
 void DaisAutoCommand() {
+  if (RefuseWithoutModel(L"dravo_dais_auto")) return;
   if (EnsureDefaultPileDef() == 0) return;
   clsAppDais op;
   op.SetMode(clsAppDais::kModeAuto);

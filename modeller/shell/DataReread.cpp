@@ -200,8 +200,13 @@ int RereadData(int kind, int bWriteCombFactors) {
   wchar_t buffer[1024] = {};
   // Without the superstructure's "<project>.qel" an import would drop every superstructure node.
   if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0 || !FileExists((CString(buffer) + L".qel").GetString())) {
-    MessageBoxW(QGetMainhWnd(), L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！", L"重读数据",
-                MB_ICONEXCLAMATION);
+    const bool en = QGetLanguageCode() == 1;
+    MessageBoxW(QGetMainhWnd(),
+                en ? L"The project folder holds no superstructure file \"<project>.qel\": name a folder that holds one "
+                     L"with veza --project FOLDER (its format: docs/FORMATS.md, \"Superstructure file\")."
+                   : L"工程文件夹中没有上部结构文件“<工程名>.qel”：请用 veza --project 文件夹 指定含该文件的工程"
+                     L"（文件格式见 docs/FORMATS.md“Superstructure file”一节）。",
+                en ? L"Read the model" : L"重读数据", MB_ICONEXCLAMATION);
     return 0;
   }
   // A superstructure file that does not read whole would import as an empty structure over the model:

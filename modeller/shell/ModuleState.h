@@ -19,6 +19,9 @@ int AskSaveProject();
 int IsSuiteModelLabel(const wchar_t* label);
 /// 1 when the drawing holds at least one node.
 int HasNodes();
+/// True, the command failed with a line naming "dravo_read", when the drawing holds no node: an automatic
+/// placement has nothing to work on before the model is read in the session.
+bool RefuseWithoutModel(const wchar_t* command);
 /// Shows and docks the section-list panel of the placement commands, when it exists; 0.
 int ShowDefinitionPanel();
 /// Closes the section-list panel (marked as closed by the program) and the replace-definition

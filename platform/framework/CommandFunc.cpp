@@ -667,6 +667,8 @@ BOOL CommandFunc::IsProgressBarShown() { return S().progressShown ? TRUE : FALSE
 
 BOOL CommandFunc::IsScriptRunning() { return headless::IsScriptRunning() ? TRUE : FALSE; }
 
+bool CommandFunc::HasScriptedDialogAnswer() { return headless::PendingAnswers(headless::Kind::Dialog) > 0; }
+
 int CommandFunc::GetScriptParamString(CString& text) {
   text = S().stack.empty() ? L"" : S().stack.back().params.c_str();
   return 0;

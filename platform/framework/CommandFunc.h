@@ -140,6 +140,8 @@ class CommandFunc {
 
   // ---- script state ----
   static BOOL IsScriptRunning();
+  /// Whether the script has a dialog answer waiting ("dialog ... IDOK" not yet taken).
+  static bool HasScriptedDialogAnswer();
   /// Parameters of the running command's script line (text after the command name).
   static int GetScriptParamString(CString& text);
   /// Splits the first element (blank- or comma-separated, quotes kept together) off text:

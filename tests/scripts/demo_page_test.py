@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The demonstration page of scripts/run-demo.
 
-    demo_page_test.py files BUILD_DIR    the page of two examples: every link and picture exists,
+    demo_page_test.py files BUILD_DIR    the page of three examples: every link and picture exists,
                                          each example shows the pictures its members call for
     demo_page_test.py browser BUILD_DIR  the raft example's page in headless Chromium: its settlement,
                                          plate moment, steel and punching pictures are loaded images,
@@ -73,7 +73,8 @@ def check(ok, what):
 def test_files(build):
     out = tempfile.mkdtemp(prefix="demo-page-")
     try:
-        status, log = run_demo(build, out, "pileraft footings", "gb")
+        # The piles example is refused on purpose (free piles alone): its row links only what its run wrote.
+        status, log = run_demo(build, out, "pileraft footings piles", "gb")
         check(status == 0, "run-demo exits 0")
         index = os.path.join(out, "index.html")
         check(index in log, "run-demo prints the page's path")
@@ -112,6 +113,8 @@ def test_files(build):
         check(any("%E7%AD%8F%E6%9D%BF1.out" in l for l in reports), "the raft report is linked")
         check(any(l.endswith("dravo_1.vdb") for l in page.links if l.startswith("footings-gb/")),
               "the result database is linked")
+        piles = [l for l in page.links if l.startswith("piles-gb/")]
+        check(piles == ["piles-gb/road.log"], "the refused piles run links its road log alone: %s" % piles)
     finally:
         shutil.rmtree(out, ignore_errors=True)
 

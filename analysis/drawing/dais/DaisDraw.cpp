@@ -11,6 +11,7 @@
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/ViewText.h"
 #include "drawing/FootingViewText.h"
 #include "drawing/LocalCoordSystem.h"
 #include "graphics/GraphicFunc.h"
@@ -222,30 +223,30 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
       return;
     }
     if (uxt < 0) {
-      DaisSteelSingle(d, DaisSteelText(L"%s(底)", num(X, mainKind)), c, 49, psi);
+      DaisSteelSingle(d, DaisSteelText(ViewText(L"%s(底)"), num(X, mainKind)), c, 49, psi);
       const CString y = std::fabs(uy) > 99998 ? CString(L"99999") : num(Y, secondKind);
       DaisSteelSingle(d, DaisSteelText(L"%s(箍)", y), c, 17, psi);
       return;
     }
     DaisSteelMulti(d,
-                   DaisSteelText(L"%s(底)", num(X, mainKind)) + L"\\P" +
-                       DaisSteelText(L"%s(竖向分布)", num(Y, secondKind)) + L"\\P" +
-                       DaisSteelText(L"%s(水平分布)", num(XT, secondKind)),
+                   DaisSteelText(ViewText(L"%s(底)"), num(X, mainKind)) + L"\\P" +
+                       DaisSteelText(ViewText(L"%s(竖向分布)"), num(Y, secondKind)) + L"\\P" +
+                       DaisSteelText(ViewText(L"%s(水平分布)"), num(XT, secondKind)),
                    c, 33, psi);
     return;
   }
   if (t >= 7 && t <= 9) {
     CString text;
     if (areas)
-      text.Format(L"%s(三)(共:%s)", num(X, mainKind).GetString(), num(X * set->bx / 1000.0, mainKind).GetString());
+      text.Format(ViewText(L"%s(三)(共:%s)"), num(X, mainKind).GetString(), num(X * set->bx / 1000.0, mainKind).GetString());
     else
-      text = DaisSteelText(L"%s(三)", num(X, mainKind));
+      text = DaisSteelText(ViewText(L"%s(三)"), num(X, mainKind));
     DaisSteelSingle(d, text, c, 49, phi);
     return;
   }
   if (t >= 10 && t <= 12) {
     DaisSteelSingle(d, DaisSteelText(L"%s(腰)", num(X, mainKind)), c, 17, phi);
-    DaisSteelSingle(d, DaisSteelText(L"%s(底)", num(Y, mainKind)), c, 49, phi);
+    DaisSteelSingle(d, DaisSteelText(ViewText(L"%s(底)"), num(Y, mainKind)), c, 49, phi);
     return;
   }
   if (t == 1 || t == 13 || t == 16 || t == 19) {
@@ -262,8 +263,8 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
     useBottom();
     DaisSteelMulti(d, CString(L"\\P") + num(bottom, mainKind) + bottomTag, p, 48, angle);
   };
-  pair(phi, XT, X, L"(X顶)", L"(X底)");
-  pair(DaisReadAngle(phi + kHalfTurn), YT, Y, L"(Y顶)", L"(Y底)");
+  pair(phi, XT, X, ViewText(L"(X顶)"), ViewText(L"(X底)"));
+  pair(DaisReadAngle(phi + kHalfTurn), YT, Y, ViewText(L"(Y顶)"), ViewText(L"(Y底)"));
 }
 
 }  // namespace
@@ -669,7 +670,7 @@ void CDais::DrawPunchRatio(CZiziRedave* drawer) const {
   DaisMinRatio(*this, &CDaisResult::RS_PilePunch, pile, cPile);
   DaisResultLayer(d, col < 0.995 || pile < 0.995);
   CString s;
-  s.Format(L"<柱>%.2f(%d)\\P<桩>%.2f(%d)", col, cCol + 1, pile, cPile + 1);
+  s.Format(ViewText(L"<柱>%.2f(%d)\\P<桩>%.2f(%d)"), col, cCol + 1, pile, cPile + 1);
   AddFootMText(d, s, m_pt, 48, 0.7 * d.textSize, DaisReadAngle(m_dAng));
 }
 
@@ -720,14 +721,14 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
     GraphicFunc::AddCircle2d(p.x, p.y, r, nullptr);
     GraphicFunc::AddLine2d(p.x - r, p.y, p.x + r, p.y);
     GraphicFunc::AddLine2d(p.x, p.y - r, p.x, p.y + r);
-    AddFootText(d, L"荷载中心", gePoint2d(p.x + r, p.y), 48, 0.5 * h, 0.0);
+    AddFootText(d, ViewText(L"荷载中心"), gePoint2d(p.x + r, p.y), 48, 0.5 * h, 0.0);
   }
   gePoint2d c;
   if (CalcuPileCenter(c) == 0) return;
   UseResultLayer(d.layer->otherPileLayer, L"非承台桩");
   GraphicFunc::AddLine2d(c.x - r, c.y - r, c.x + r, c.y + r);
   GraphicFunc::AddLine2d(c.x - r, c.y + r, c.x + r, c.y - r);
-  AddFootText(d, L"桩重心", gePoint2d(c.x - r, c.y), 50, 0.5 * h, 0.0);
+  AddFootText(d, ViewText(L"桩重心"), gePoint2d(c.x - r, c.y), 50, 0.5 * h, 0.0);
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -6,6 +6,7 @@
 
 #include "classlib/CException.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/ViewText.h"
 #include "drawing/FootingViewText.h"
 #include "drawing/LocalCoordSystem.h"
 #include "fea/CFsbModel.h"
@@ -181,11 +182,11 @@ void CPile::Draw(CZiziRedave* drawer) const {
         p.y -= 1.2 * h / 2;
       };
       if (kind == 105) {
-        line(PileInt(L"%.0f(压)", GetKnC()), L"qz_PileKnC");
-        line(PileInt(L"%.0f(拉)", GetKnT()), L"qz_PileKnT");
-        line(PileInt(L"%.0f(弯)", GetKm()), L"qz_PileKm");
+        line(PileInt(ViewText(L"%.0f(压)"), GetKnC()), L"qz_PileKnC");
+        line(PileInt(ViewText(L"%.0f(拉)"), GetKnT()), L"qz_PileKnT");
+        line(PileInt(ViewText(L"%.0f(弯)"), GetKm()), L"qz_PileKm");
       } else {
-        line(PileInt(L"%.0f(压)", m_dCurK), L"qz_PileKnC");
+        line(PileInt(ViewText(L"%.0f(压)"), m_dCurK), L"qz_PileKnC");
         line(PileInt(L"%.0f", GetKm()), L"qz_PileKm");
       }
       return;

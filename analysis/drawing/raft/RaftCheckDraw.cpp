@@ -7,6 +7,7 @@
 
 #include "codes/BearingCapacity.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/ViewText.h"
 #include "drawing/FootingViewText.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
@@ -423,7 +424,7 @@ void RaftLoadCentreMark(const CZiziRedave& d, const gePoint2d& c, int n) {
   GraphicFunc::AddCircle2d(c.x, c.y, 0.5 * h, &id);
   GraphicFunc::AddLine2d(c.x - 0.5 * h, c.y, c.x + 0.5 * h, c.y);
   GraphicFunc::AddLine2d(c.x, c.y - 0.5 * h, c.x, c.y + 0.5 * h);
-  RaftTagNumber(RaftMText(d, L"荷载中心", gePoint2d(c.x + 0.5 * h, c.y), 0x30, h, 1.0), L"qz_RaftCenterCheck", n);
+  RaftTagNumber(RaftMText(d, ViewText(L"荷载中心"), gePoint2d(c.x + 0.5 * h, c.y), 0x30, h, 1.0), L"qz_RaftCenterCheck", n);
 }
 
 void RaftDiagonalCross(const gePoint2d& c, double h) {
@@ -455,30 +456,30 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
   UseResultLayer(d.layer->resultLayer, L"计算结果1");
   CString s;
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
-  s.Format(L"竖向总荷载:%.1f kN", N);
+  s.Format(ViewText(L"竖向总荷载:%.1f kN"), N);
   RaftTagNumber(RaftReportLine(d, a, 1, s), L"qz_RaftCenterCheck", m_nIndex);
-  s.Format(L"荷载中心:XL=%.0f,YL=%.0f mm", L.x, L.y);
+  s.Format(ViewText(L"荷载中心:XL=%.0f,YL=%.0f mm"), L.x, L.y);
   RaftTagNumber(RaftReportLine(d, a, 2, s), L"qz_RaftCenterCheck", m_nIndex);
   RaftLoadCentreMark(d, L, m_nIndex);
   GraphicFunc::ClearOverrideColor();
   gePoint2d c = poly->m_ptCenter;
   poly->GetPlateCentroid(c);
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 0));
-  s.Format(L"筏板形心:Xc=%.0f,Yc=%.0f", c.x, c.y);
+  s.Format(ViewText(L"筏板形心:Xc=%.0f,Yc=%.0f"), c.x, c.y);
   RaftTagNumber(RaftReportLine(d, a, 3, s), L"qz_RaftCenterCheck", m_nIndex);
   RaftDiagonalCross(c, h);
-  RaftTagNumber(RaftMText(d, L"筏板形心", gePoint2d(c.x - 0.5 * h, c.y), 0x32, h, 1.0), L"qz_RaftCenterCheck", m_nIndex);
+  RaftTagNumber(RaftMText(d, ViewText(L"筏板形心"), gePoint2d(c.x - 0.5 * h, c.y), 0x32, h, 1.0), L"qz_RaftCenterCheck", m_nIndex);
   GraphicFunc::ClearOverrideColor();
   const double e = std::hypot(L.x - c.x, L.y - c.y);
   double W = 0, A = 0;
   poly->CalcuSectionModulus(L.x - c.x, L.y - c.y, W, A);
   const double ratio = RaftEccentricityRatio(e, W, A);
   GraphicFunc::SetOverrideColor(RaftEccentricityColour(ratio));
-  s.Format(L"偏心距比值e/(0.1*W/A):%.2f", ratio);
+  s.Format(ViewText(L"偏心距比值e/(0.1*W/A):%.2f"), ratio);
   RaftTagNumber(RaftReportLine(d, a, 4, s), L"qz_RaftCenterCheck", m_nIndex);
   GraphicFunc::ClearOverrideColor();
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
-  s.Format(L"平均基底反力: %.1f kPa", poly->m_dArea > 0 ? N / (poly->m_dArea * 1e-6) : 0.0);
+  s.Format(ViewText(L"平均基底反力: %.1f kPa"), poly->m_dArea > 0 ? N / (poly->m_dArea * 1e-6) : 0.0);
   RaftTagNumber(RaftReportLine(d, a, 5, s), L"qz_RaftCenterCheck", m_nIndex);
   GraphicFunc::ClearOverrideColor();
 }
@@ -498,13 +499,13 @@ void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
   CString s;
   if (poly->CountPiles() > 0) {
     UseResultLayer(d.layer->otherPileLayer, L"非承台桩");
-    s.Format(L"桩重心(群桩竖向承载力合力点):Xp=%.0f,Yp=%.0f", c.x, c.y);
+    s.Format(ViewText(L"桩重心(群桩竖向承载力合力点):Xp=%.0f,Yp=%.0f"), c.x, c.y);
     RaftTagNumber(RaftReportLine(d, a, 1, s), L"qz_PileCenterCheck", m_nIndex);
     RaftDiagonalCross(c, h);
-    RaftTagNumber(RaftMText(d, L"桩重心", gePoint2d(c.x - 0.5 * h, c.y), 0x32, h, 1.0), L"qz_PileCenterCheck", m_nIndex);
+    RaftTagNumber(RaftMText(d, ViewText(L"桩重心"), gePoint2d(c.x - 0.5 * h, c.y), 0x32, h, 1.0), L"qz_PileCenterCheck", m_nIndex);
   }
   UseResultLayer(d.layer->columnLayer, L"柱");
   RaftLoadCentreMark(d, L, m_nIndex);
-  s.Format(L"荷载中心:XL=%.0f,YL=%.0f mm", L.x, L.y);
+  s.Format(ViewText(L"荷载中心:XL=%.0f,YL=%.0f mm"), L.x, L.y);
   RaftTagNumber(RaftReportLine(d, a, 2, s), L"qz_RaftCenterCheck", m_nIndex);
 }

@@ -230,7 +230,7 @@ int WriteNoSoilDataText(FILE* file, const wchar_t* text) {
 
 int WriteNoSoilDataLine(FILE* file) { return WriteNoSoilDataText(file, L"未输入地质资料，不计算沉降!"); }
 
-int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilDataText(file, L"No geological data，No settlement!"); }
+int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilDataText(file, L"No geological data, No settlement!"); }
 
 int CheckSoilDataLoaded() {
   if (HoldsSoilData()) return 0;

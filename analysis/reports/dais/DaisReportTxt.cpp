@@ -289,7 +289,7 @@ void WriteDaisSettleLegend_EN(FILE* f) {
   const bool shanghai = p.istander == 2 || p.istander == 3;
   DaisTxtFrame(f,
                {shanghai ? "  Code: According to Shanghai code DGJ08-11-2010, 7.4.2" : "  Code: According to China code JGJ94-2008, 5.5.7",
-                "  Settlement value at the center of platform，s = ψ * ψe * ∑s", "-", "  Following  output platform settlement",
+                "  Settlement value at the center of platform, s = ψ * ψe * ∑s", "-", "  Following  output platform settlement",
                 "  ψ:   Experience coefficient of settlement",
                 "  ψe:  Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9", "  ΔZ:  Soil thickness(m)",
                 "  P0:   Equivalent additional pressure in pile bottom (kPa)", "  E':   Compressive modulus (MPa)",

@@ -106,12 +106,12 @@ void DaisEuBendLegend(FILE* f, bool en) {
       {"  The following output is positive section reinforcement design information of the pile cap",
        "  Code:The minimum reinforcement ratio(Rs,min) is Determined by Articles 9.2.1.1 of EC2", "-",
        "  The meaning of each symbol is as follows:",
-       "  STEP:   Number of steps included in the positive section，The total number of steps corresponding to the edge",
+       "  STEP:   Number of steps included in the positive section, The total number of steps corresponding to the edge",
        "          section of the column wall", "  Direct: Normal direction of the positive section",
        "  b0:     Width for calculation(mm)", "  d:      Effective height(mm)", "  M:      Design value of bending moment(kN-m)",
        "  Comb:   The combination number corresponding to the bending moment for design",
        "  As':    Reinforcement area(mm*mm),Determined by the bending capacity of the normal section of rectangular section",
-       "  Rs':    Reinforcement ratio，Rs'=As'/(b0*d)", "  As,min: Minimum reinforcement area(mm*mm),As,min=Rs,min*b0*d",
+       "  Rs':    Reinforcement ratio, Rs'=As'/(b0*d)", "  As,min: Minimum reinforcement area(mm*mm),As,min=Rs,min*b0*d",
        "  Rs,min: Minimum reinforcement ratio(%)",
        "          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013) and Rs,min>=input value of the parameter dialog"});
 }
@@ -216,7 +216,7 @@ void DaisEuFeaBendLegend(FILE* f, bool en) {
        "  The meaning of each symbol is as follows   :",
        "  Type:   FEA:Calculated by 1 meter strip (+):Used to calculate the bottom reinforcement",
        "          (-):Used to calculate the top reinforcement", "  Direct: Normal direction of the positive section",
-       "@*  b0:     Width for calculation(mm)，take 1m                                               *",
+       "@*  b0:     Width for calculation(mm), take 1m                                               *",
        "  d:      Effective height(mm)", "  M:      Design value of bending moment per meter(kN-m/m)",
        "  Comb:   The combination number corresponding to the bending moment for design",
        "  As':    Reinforcement area(mm*mm),Determined by the bending capacity of the normal",
@@ -232,11 +232,11 @@ void DaisEuFeaFinalRebarLegend(FILE* f, bool en) {
   for (const char* l :
        {"*--------------------------------------------------------------------------------*",
         "*  The final reinforcement is output as follows                                             *",
-        "*  As:     Reinforcement area per meter(mm*mm/m)，As=max(As'/b, Rs,min*Area/b)            *",
+        "*  As:     Reinforcement area per meter(mm*mm/m), As=max(As'/b, Rs,min*Area/b)            *",
         "*  b:      Width for calculation(m)                                                       *",
         "*  Area:   Sectional area(mm*mm)                                                       *",
         "*  Rs:     Reinforcement ratio,Rs=As*b/Area                                            *",
-        "*  Rs,max: Maximum reinforcement ratio(take 4%)，When Rs>Rs,max, the section is super ribbed, the size is too small, "
+        "*  Rs,max: Maximum reinforcement ratio(take 4%), When Rs>Rs,max, the section is super ribbed, the size is too small, "
         "and it does not meet the requirements.      *",
         "*  Rs,min: Minimum reinforcement ratio(%)                                                            *",
         "*--------------------------------------------------------------------------------*"})
@@ -277,9 +277,9 @@ void DaisEuFeaMomentLegend_EN(FILE* f) {
                 "reinforcement",
                 "  My(+): Positive bending moment design value around X(kN-m/m), Used to calculate the area of the y-side bottom "
                 "reinforcement",
-                "  Mx(-): Negative bending moment design value around Y(kN-m/m)，Used to calculate the area of the x-side top "
+                "  Mx(-): Negative bending moment design value around Y(kN-m/m), Used to calculate the area of the x-side top "
                 "reinforcement",
-                "  My(-): Negative bending moment design value around X(kN-m/m)，Used to calculate the area of the y-side top "
+                "  My(-): Negative bending moment design value around X(kN-m/m), Used to calculate the area of the y-side top "
                 "reinforcement"},
                128);
 }
@@ -369,16 +369,16 @@ void DaisEuColumnPunch(FILE* f, const CDais& cap, bool en) {
        "  β:      Shear stress increase factor considering unbalanced bending moment",
        "           According to one-way bending mode,β = 1 + k*MEd*Pcr/(W1*VEd2)", "           Expanded to two-way bending:",
        "           β=1+kx*MEd,x*Pcr/(W1x*VEd2)+ky*MEd,y*Pcr/(W1y*VEd2)",
-       "  vRd,c2:  Design value of punching shear capacity(MPa)，Calculated as follows",
+       "  vRd,c2:  Design value of punching shear capacity(MPa), Calculated as follows",
        "           vRd,c2 = CRd,c*k*pow(100*ρ1*fck,1/3)*(2d/a)",
        "  vmin:    Minimum value of punching shear capacity,Calculated as follows",
        "           vmin = 0.035*pow(k,1.5)*pow(fck,1/2)*(2d/a)", "  fck:     Standard value of concrete compressive strength(MPa)",
-       "  ρ1:     Reinforcement ratio，Calculated as follows",
-       "           ρ1 = sqrt(ρ1x*ρ1y),ρ1x、ρ1y are the reinforcement ratios in two directions",
+       "  ρ1:     Reinforcement ratio, Calculated as follows",
+       "           ρ1 = sqrt(ρ1x*ρ1y),ρ1x, ρ1y are the reinforcement ratios in two directions",
        "  a:       The distance from the edge of the column to the critical plane of the punch(mm)",
-       "  CRd,c:   Calculation coefficient, CRd,c=0.18/γc, γc=1.5", "  k:       Calculation coefficient，k = min(1+sqrt(200/d),2)",
+       "  CRd,c:   Calculation coefficient, CRd,c=0.18/γc, γc=1.5", "  k:       Calculation coefficient, k = min(1+sqrt(200/d),2)",
        "-", "  The meanings of other symbols are as follows",
-       "  Type:    Column:column (wall) punching cap，Step:The upper step is punched to the lower",
+       "  Type:    Column:column (wall) punching cap, Step:The upper step is punched to the lower",
        "           order, and the number is the upper order number", "  Comb:    Control combination number",
        "  MEd,x:   Unbalanced moment design value around the x-axis(kN*m)",
        "  MEd,y:   Unbalanced moment design value around the y-axis(kN*m)", "  Ap:      Bottom area of critical section(m*m)",
@@ -430,7 +430,7 @@ void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
        "  Note: 1.Punching of a single pile to the cap,regardless of the influence of unbalanced bending moment",
        "  Code: Article 6.2.2 of EC2", "  formula: v <= MAX(vRd,c , vmin)", "  v = β*VEd2/(Pcr*d)",
        "  vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-       "  a is the distance from the edge of the pile to the critical section of the punching,a=MAX(a1x，a1y)",
+       "  a is the distance from the edge of the pile to the critical section of the punching,a=MAX(a1x, a1y)",
        "  VEd2:   Design value of the punching force(kN)",
        "  Pcr:    The perimeter of the critical section(mm),The round pile is calculated according to the smaller",
        "          value of formula (1)(2),and the square pile is calculated according to the smaller value of",
@@ -439,11 +439,11 @@ void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
        "  c1,c2:  Distance from the edge of the pile to the edge of the cap(mm)",
        "  a1x,a1y:Distance from the edge of the pile to the critical section of the punching(mm),a1x<=2d,a1y<=2d",
        "  DP:     Diameter(round pile) or side length(square pile)(mm)", "  d  :    Effective height(mm)",
-       "  β:     Shear stress increase factor considering unbalanced moment，Take 1.0 when pile punching",
+       "  β:     Shear stress increase factor considering unbalanced moment, Take 1.0 when pile punching",
        "          According to one-way bending mode,β = 1 + k*MEd*Pcr/W1",
        "          Expanded to two-way bending:β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-       "  CRd,c:  Calculation coefficient, CRd,c=0.18/γc，γc=1.5", "  k:      Calculation coefficient, k=1+sqrt(200/d)<=2.0",
-       "  ρ1:    Reinforcement ratio of the bottom tensile reinforcement，The two-way plate is calculated by",
+       "  CRd,c:  Calculation coefficient, CRd,c=0.18/γc, γc=1.5", "  k:      Calculation coefficient, k=1+sqrt(200/d)<=2.0",
+       "  ρ1:    Reinforcement ratio of the bottom tensile reinforcement, The two-way plate is calculated by",
        "  ρ1:    ρ1=sqrt(ρ1x*ρ1y)", "  fck:    Standard value of concrete compressive strength(MPa)",
        "  a:      Distance from the edge of the pile to the critical section of the punching(mm)",
        "  R/S:    Punching safety factor,not satisfied when R/S < 1.0", "  Component number: ZH-*:Pile"});
@@ -551,7 +551,7 @@ void DaisEuShear(FILE* f, const CDais& cap, bool en) {
        "  vEd,c1: Design value of shear capacity(MPa),Calculated as follows", "          vEd,c1 = CRd,c*k*pow(100*ρ1*fck,1/3)",
        "  vmin:   Minimum value of shear capacity,Calculated as follows", "          vmin = 0.035*pow(k,1.5)*pow(fck,1/2)",
        "  fck:    Standard value of concrete compressive strength(MPa)",
-       "  ρ1:    Reinforcement ratio perpendicular to the shear plane", "  CRd,c:  Calculation coefficient, CRd,c=0.18/γc，γc=1.5",
+       "  ρ1:    Reinforcement ratio perpendicular to the shear plane", "  CRd,c:  Calculation coefficient, CRd,c=0.18/γc, γc=1.5",
        "  k:      Calculation coefficient, k = min(1+sqrt(200/d),2)", "-", "  The meanings of other symbols are as follows",
        "  STEP:   Number of steps included in the shear plane", "  Direct: Normal direction of the sheared section(X+,X-,Y+,Y-)",
        "  Comb:   Combination number corresponding to maximum shear force",

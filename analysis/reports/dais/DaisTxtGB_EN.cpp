@@ -45,7 +45,7 @@ void CDaisTxt_EN::WriteHeader(FILE* f) {
 
 void CDaisTxt_EN::WriteAllReportHeader(FILE* f) {
   DaisTxtBanner(f, std::string(29, ' ') +
-                         ReportFormat("qel-F Platforms Information (total%d）", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
+                         ReportFormat("qel-F Platforms Information (total%d)", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
                          std::string(24, ' '));
 }
 
@@ -113,7 +113,7 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
   WriteLegendBox(f, {"Load is in local coordinate system(resultant force at the centroid)", "N:   Force in axis(kN)",
                      "Mx:  Bending moment around the x axis(kN-m)", "My:  Bending moment around the y axis(kN-m)",
                      "Qx:  Shear force in X axis (kN)", "Qy:  Shear force in y axis (kN)", "Dead load", "Live load",
-                     "Additional bending moment(ΔMx=-Qy*d，ΔMy=Qx*d，d=Hight)",
+                     "Additional bending moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=Hight)",
                      "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
 }
 
@@ -203,21 +203,21 @@ void DaisEnMomentTable(FILE* f, const CDais& cap, int columns) {
 
 void CDaisTxt_EN::WriteBendLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Code：According to China code--JGJ94-2008,5.9.1 and 5.9.2                     *",
+                  "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.2                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
                   "*   According to China code--GB50010-2010, 11.1.6                                *",
                   "*   According to China code--GB50038-2005, 4.2.3                                 *",
                   "*--------------------------------------------------------------------------------*",
                   "*  Platform reinforcement design information for normal section                  *",
-                  "* Type: Type of section，COL:bottom section of column and wall，STEP:step section*",
+                  "* Type: Type of section, COL:bottom section of column and wall, STEP:step section*",
                   "*  TRI is equal-sided triangular podium by three-way uniform reinforcement       *",
                   "* TRI_1,TRI_2:Reinforcement in direction of waist and bottom                     *",
                   "*  θn:    The normal angle of the cross section to the x axis (degree)          *",
                   "*  b0:     Width(mm)                                                             *",
-                  "*  h0:     Effective height (mm)，[Section Height-Cover Thickness-10mm]          *",
+                  "*  h0:     Effective height (mm), [Section Height-Cover Thickness-10mm]          *",
                   "*  +M:     Bending moment(kN-m)                                                  *",
                   "*  Comb:   Design the corresponding combination number of bending moment         *",
-                  "*  As':    Reinforcement area (mm*mm)，As=M/(0.9*fy*h0)                          *",
+                  "*  As':    Reinforcement area (mm*mm), As=M/(0.9*fy*h0)                          *",
                   "*--------------------------------------------------------------------------------*"});
 }
 void CDaisTxt_EN::WriteDaisSectTable_EN(FILE* f, const CDais& cap) { DaisEnSectTable(f, cap, false); }
@@ -227,10 +227,10 @@ void CDaisTxt_EN::WriteFinalRebarLegend(FILE* f) {
                   "*  Rectangular bearing, reinforcement output according to x and y direction      *",
                   "*  Equilateral triangular cap, according to three-way uniform reinforcement      *",
                   "*  Isosceles triangle cap,three non-uniform rein, two waist and bottom direction *",
-                  "*  As:     Bottom bar area by metre(mm*mm/m)，As = max(As'/b , Rs,min*Area/b)    *",
+                  "*  As:     Bottom bar area by metre(mm*mm/m), As = max(As'/b , Rs,min*Area/b)    *",
                   "*  b:      Section width(m)                                                      *",
                   "*  Area:   Section area(mm*mm)                                                   *",
-                  "*  Rs:     Reinforcement ratio of bottom，As*b/Area                              *",
+                  "*  Rs:     Reinforcement ratio of bottom, As*b/Area                              *",
                   "*  Rs,max: Maximum reinforcement ratio is 4%                                     *",
                   "*  Rs,min: Minimum reinforcement ratio                                           *",
                   "*--------------------------------------------------------------------------------*"});
@@ -246,16 +246,16 @@ void CDaisTxt_EN::WriteMomentLegend(FILE* f) {
 void CDaisTxt_EN::WriteMomentTable(FILE* f, const CDais& cap) { DaisEnMomentTable(f, cap, 2); }
 void CDaisTxt_EN::WriteFeaBendLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Code：According to China code--JGJ94-2008,5.9.1 and 5.9.3                     *",
+                  "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.3                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
                   "*  According to China code--GB50010-2010,11.1.6                                  *",
                   "*  According to China code--GB50038-2005,4.2.3                                   *",
                   "*--------------------------------------------------------------------------------*",
                   "*  Reinforcement of platform top and bottom (Using finite element method)        *",
-                  "*  Type: Type of section，FEA is bar area by meter. (+) is bottom and (-) is top *",
+                  "*  Type: Type of section, FEA is bar area by meter. (+) is bottom and (-) is top *",
                   "*  θn: angle between normal section and the x-axis (degrees,LCS)                 *",
                   "*  b0:     width is 1000mm                                                       *",
-                  "*  h0:     Effective height(mm)，[ Total height-Cover thickness-10mm ]           *",
+                  "*  h0:     Effective height(mm), [ Total height-Cover thickness-10mm ]           *",
                   "*  M:      Design value of bending moment(kN-m/m) (Using finite element method)  *",
                   "*  Comb:   Design the corresponding combination number of bending moment         *",
                   "*  As':    Bar area by meter (mm*mm/m)                                           *",
@@ -265,7 +265,7 @@ void CDaisTxt_EN::WriteFeaBendSectTable(FILE* f, const CDais& cap) { DaisEnSectT
 void CDaisTxt_EN::WriteFeaFinalRebarLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  The final reinforcement is output as follows                                  *",
-                  "*  As:     Bar area by meter(mm*mm/m)，max(As', Rs,min*Area/b)                   *",
+                  "*  As:     Bar area by meter(mm*mm/m), max(As', Rs,min*Area/b)                   *",
                   "*  b:      Width of section (m)                                                  *",
                   "*  Area:   Area of section (mm*mm)                                               *",
                   "*  Rs:     Rinforcement ratio，按As*b/Area计算                                   *",
@@ -312,7 +312,7 @@ void CDaisTxt_EN::WriteColumnPunchLegend(FILE* f) {
                 "Formula of single column-rectangular Platform punching test is",
                 "Fl <= 2 * [β0x * (bc + a0y) + β0y * (hc + a0x)] * βhp * ft * h0",
                 "Fl <= 2 * [β1x * (b1 + a1y) + β1y * (h1 + a1x)] * βhp * ft * h0",
-                "COLM:  Z-*is column No.，W-*is wall No.，STEP is step punching",
+                "COLM:  Z-*is column No., W-*is wall No., STEP is step punching",
                 "Comb:  The most unfavorable punching force corresponds to the combination number",
                 "For other variables, refer to the corresponding specification",
                 "Columns or walls--non-rectangular Platform,according to China code-JGJ94-2008, 5.9.7", "Fl <= βhp*β0*um*ft*h0",
@@ -392,7 +392,7 @@ void CDaisTxt_EN::WriteShearLegend(FILE* f) {
 void CDaisTxt_EN::WriteShearTable(FILE* f, const CDais& cap) {
   std::vector<DaisShearRow> rows;
   if (!DaisShearRows(cap, rows)) {
-    std::fputs("  It does not need checking pile punching in column and wall area！\n\n", f);
+    std::fputs("  It does not need checking pile punching in column and wall area!\n\n", f);
     return;
   }
   WriteReportLine(f, DaisTxtLine({{"Section No.", -12}, {"Type", 6}, {"θn", 8}, {"Comb", 8}, {"V(Vs)", 10}, {"βhs", 8}, {"α", 8},
@@ -412,7 +412,7 @@ void CDaisTxt_EN::WriteLocalCompressionLegend(FILE* f) {
   DaisTxtBox(f, {"Following  output pile-plarform local pressure results", "Code:  According to China code GB50010-2010 6.6.1",
                 "Formula:  Fl <= 1.35 * βc * βl * fc * Aln", "           Please modify model when R/S<1.0.",
                 "           Please add additional bar when 1.0<R/S<1.6.", "           It means save when R/S>1.6",
-                "           βl = sqrt(Ab/Al)", "Member:    Z-* is column，W-* is wall，ZH-* is pile.",
+                "           βl = sqrt(Ab/Al)", "Member:    Z-* is column, W-* is wall, ZH-* is pile.",
                 "Comb:      The maximum pressure reference the combination number", "Fl:        Pressure design value(kN)",
                 "βc:       Concrete strength influence coefficient", "βl:       Strength coefficient of concrete of local compression",
                 "fc:        Design Value of Axial Compressive Strength of Concrete(MPa)", "Aln:       Net area of local  pressure(mm*mm)",
@@ -444,32 +444,32 @@ void CDaisTxt_EN::WriteSoilBearingLegend(FILE* f) {
   const bool fd = s == 2 || s == 3;
   if (s == 0 || s == 5) {
     for (const char* t : {" Code:    According to China code GB50007-2011, 5.2.1.", "          According to China code GB50011-2010, 4.2.3.",
-                          "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa",
-                          "          Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa",
+                          "Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa",
+                          "          Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa",
                           "According to China code GB50007-2011,5.2.4.", "Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)"})
       line(t);
   } else if (s == 1) {
     for (const char* t : {"Code:    According to China code GB50007-2011, 5.2.1.", "         According to China code GB50011-2010, 4.2.3.",
-                          "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa",
-                          "         Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa",
+                          "Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa",
+                          "         Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa",
                           "According to China code GB50007-2011第5.2.5条确定", "Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck"})
       line(t);
   } else if (s == 2) {
     for (const char* t : {" Code:    According to Shanghai code DGJ08-11-2010, 5.2.1.", "           According to China code GB50011-2010, 4.2.3.",
-                          "Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd",
-                          "          Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa",
+                          "Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd",
+                          "          Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2fd*ξa",
                           "According to Shanghai code DGJ08-11-2010, 5.2.2.", "Formula: fd = fk / γR"})
       line(t);
   } else if (s == 3) {
     for (const char* t : {"Code:    According to Shanghai code DGJ08-11-2010, 5.2.1.", "         According to China code GB50011-2010, 4.2.3.",
-                          "Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd",
-                          "         Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa",
+                          "Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd",
+                          "         Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2*fd*ξa",
                           "According to Shanghai code DGJ08-11-2010, 5.2.3", "Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d"})
       line(t);
   } else {
     for (const char* t : {"Code:    According to Beijing code DBJ01-501-2009, 7.3.1.", "         According to China code GB50011-2010, 4.2.3.",
-                          "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa",
-                          "         Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa",
+                          "Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa",
+                          "         Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa",
                           "According to China code DBJ01-501-2009, 7.3.7", "Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)"})
       line(t);
   }
@@ -505,8 +505,8 @@ void CDaisTxt_EN::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBe
 
 void CDaisTxt_EN::WritePileCapacityLegend(FILE* f) {
   DaisTxtBox(f, {"Following  output platform reaction of pile force of average, maximum and minimum (kN)",
-                "Code:  according to China code GB50007-2008 5.2.1", "Formula:  Non-seismic combination，Nk,avg <= R，Nk,max <= 1.2R",
-                "          Seismic combination，Nk,avg <= 1.25R，Nk,max <= 1.5R", "E:         Mark of seismic combination",
+                "Code:  according to China code GB50007-2008 5.2.1", "Formula:  Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R",
+                "          Seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "E:         Mark of seismic combination",
                 "Nk,avg:    Average pile rection", "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
                 "R:         Eigenvalue of vertical bearing capacity of pile", "AVG:       Average pile reaction checking",
                 "MAX:       Maximum pile reaction checking",
@@ -535,9 +535,9 @@ void CDaisTxt_EN::WritePileCapacityTable(FILE* f, const CDais& cap) { DaisEnPile
 
 void CDaisTxt_EN::WriteGdPileCapacityLegend(FILE* f) {
   DaisTxtBox(f, {"Output platform reaction of pile force of average, maximum and minimum(kN)",
-                "Code: according to Guangdong code GBJ15-92-2013, 13.1.8", "Formula:  Vertical load combination，Nk,avg <= R，Nk,max <= 1.1R",
-                "   Vertical load and wind load combination，Nk,avg <= 1.2R，Nk,max <= 1.3R",
-                "   Vertical load and seismic combination，Nk,avg <= 1.25R，Nk,max <= 1.5R", "W:         Mark of wind combination",
+                "Code: according to Guangdong code GBJ15-92-2013, 13.1.8", "Formula:  Vertical load combination, Nk,avg <= R, Nk,max <= 1.1R",
+                "   Vertical load and wind load combination, Nk,avg <= 1.2R, Nk,max <= 1.3R",
+                "   Vertical load and seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "W:         Mark of wind combination",
                 "E:         Mark of seismic combination", "Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
                 "Nk,min:    Minimum pile reaction", "R:         Eigenvalue of vertical bearing capacity of pile",
                 "AVG:       Average pile reaction checking", "MAX:       Maximum pile reaction checking"});

@@ -21,7 +21,7 @@
 namespace {
 
 const DaisTwoPileTexts kDaisTpEnTexts = {"Section No.", 12, 12, 12, "Result", "OK", "NO",
-                                         "It does not need checking pile punching in column and wall area！",
+                                         "It does not need checking pile punching in column and wall area!",
                                          "Using longitudinal reinforcement + link reinforcement method:",
                                          "Using longitudinal reinforcement + distribution reinforcement method:",
                                          "Asv=%.0f mm*mm (s=%.0fmm)", "Ash=%.0f mm*mm (s=%.0fmm)"};
@@ -37,16 +37,16 @@ void DaisTpEnBox(FILE* f, const std::vector<std::string>& lines, int inner, int 
 }  // namespace
 
 void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
-  DaisTpEnBox(f, {"Code：According to China code JGJ94-2008, 5.9.1，5.9.7，5.9.14", "          According to China code GB50010-2010, 6.2.10",
+  DaisTpEnBox(f, {"Code: According to China code JGJ94-2008, 5.9.1, 5.9.7, 5.9.14", "          According to China code GB50010-2010, 6.2.10",
                   "          According to China code GB50010-2010, 6.3.1, 6.3.4", "          According to China code GB50010-2010 appendix G",
-                  "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G，1.5<=λ<=3.0", "According to China code GB50010-2010, 11.1.6",
+                  "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G, 1.5<=λ<=3.0", "According to China code GB50010-2010, 11.1.6",
                   " According to China code GB50010-2010, 11.1.6", " According to China code GB50038-2005, 4.2.3",
                   "*Longitudinal + link reinforcement method. General bending component calcul and limit. *",
                   "*Longitudinal + distribution reinforcement method.Deep bending component calcu and limit. *"},
               80);
   if (DaisTwoPileBeamOf(cap).stirrups)
     DaisTpEnBox(f, {"The following results are calculated for the two pile-platform.", "Using longitudinal reinforcement + link reinforcement method.",
-                    "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm)，1.15*Ln",
+                    "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
                     "cita: Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of platform beam (mm)",
                     "h0:     Effective height of platform beam (mm)", "s:      Link bar space (mm)", "M:      Bending moment design value (kN*m)",
                     "V:      Shear force design value(kN)", "CombM:  Max bending moment design value comb No.",
@@ -55,7 +55,7 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
   else
     DaisTpEnBox(f, {"The following results are calculated for the two pile-platform.",
                     " Using longitudinal reinforcement + distribution reinforcement method.",
-                    "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm)，1.15*Ln",
+                    "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
                     "cita:   The normal angle of the normal section to the x-axis(degrees,LCS)", "b:      Width of platform beam (mm)",
                     "h0:     Effective height of platform beam (mm)", "sh:     Horizontal bar space (mm)", "sv:     Vertical bar space(mm)",
                     "M:      Bending moment design value (kN*m)", "V:      Shear force design value (kN)",
@@ -115,14 +115,14 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
   const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
   if (b.shearForm == 0) {
     DaisTpEnBox(f, {"Bearing capacity of two pile platform according to JGJ94-2008,5.9.14:", "V <= 1.75 / (λ+1) * ft * b * h0 + fy * Asv / s * h0",
-                    "λ:  λ=a/h0，1.5 <= λ <= 3.0", "    λ is 0.0 when Uniform load design. Formula：", "V <= 0.7 * ft * b * h0 + fy * Asv / s * h0",
+                    "λ:  λ=a/h0，1.5 <= λ <= 3.0", "    λ is 0.0 when Uniform load design. Formula: ", "V <= 0.7 * ft * b * h0 + fy * Asv / s * h0",
                     "ft:     Design value of axial tensile strength of concrete(MPa)", "b:      Section width (mm)", "h0:     Effective height (mm)",
                     "fy:     Design value of link bar tensile strength (MPa)", "Asv:    Link bar area (mm*mm)", "s:      Link bar space(mm)"},
                 80);
   } else {
     std::vector<std::string> l = {"Bearing capacity of two pile platform according to GB50010-2010, appendix G:",
                                   "V <= 1.75/(λ+1)*ft*b*h0+(L0/h-2)/3*fyv*Asv/sh*h0+(5-L0/h)/6*fyh*Ash/sv*h0", "λ:  λ=a/h0",
-                                  "     (0.42L0/h-0.58) <= λ <= (0.92L0/h-1.58)", "     λ is 0.0 when Uniform load design. Formula：",
+                                  "     (0.42L0/h-0.58) <= λ <= (0.92L0/h-1.58)", "     λ is 0.0 when Uniform load design. Formula: ",
                                   "V <= 0.7*(8-L0/h)/3*ft*b*h0+(L0/h-2)/3*fyv*Asv/sh*h0+(5-L0/h)/6*fyh*Ash/sv*h0",
                                   "ft:     Design value of axial tensile strength of concrete(MPa)", "b:      Section width (mm)",
                                   "h0:     Effective height (mm)"};
@@ -134,7 +134,7 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
         l.push_back(t);
     else
       for (const char* t : {"fyv:    Design value of link bar tensile strength (MPa)", "Asv:    Link bar area (mm*mm)", "sh:     Link bar space (mm)",
-                            "fyv:    Tensile strength of horizontal bar(MPa)", "Ash:    Horizontal bar area(mm*mm)，", "sv:     Horizontal bar space(mm)"})
+                            "fyv:    Tensile strength of horizontal bar(MPa)", "Ash:    Horizontal bar area(mm*mm), ", "sv:     Horizontal bar space(mm)"})
         l.push_back(t);
     DaisTpEnBox(f, l, b.shearForm == 2 ? 85 : 82);
   }

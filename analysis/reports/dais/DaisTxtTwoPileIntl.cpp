@@ -311,7 +311,7 @@ void TpForces(FILE* f, const CDais& cap, bool en) {
   DaisTxtFrame(f,
                {"  The following output internal force design values of the basic combinations of the two pile caps",
                 "  M:     Positive bending moment design value(kN*m),used to calculate the longitudinal reinforcement area(As)",
-                "  Q:     Shear design value(kN),used to calculate the stirrup area(Asv）"},
+                "  Q:     Shear design value(kN),used to calculate the stirrup area(Asv)"},
                112);
   WriteReportLine(f, "Comb         M         V");
   for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(cap))

@@ -665,7 +665,7 @@ void CDiliangTxt::WriteDiliangBearingTable(FILE* f, CDiliang& beam) { DiliangBea
 
 void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
   const double a = beam.m_dAreaRatio > 1e-6 ? beam.m_dAreaRatio : 1.0;
-  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider the overlap area，A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
+  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider the overlap area, A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
                                             beam.m_dAreaRatio * 100.0)
                                    .c_str()));
   std::fputs("\n", f);
@@ -877,8 +877,8 @@ void CDiliangTxt_EN::WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam) { D
 void CDiliangTxt_EN::WriteDiliangForceLegend_EN(FILE* f) {
   RawBox(f, {"*-------------------------------------------------------------------------------------------*",
              "*  Following  outputs are bending moment and shear force on the 8 sub-face of baase beam    *",
-             "*  M-i(i=I，1，2，...，7，J): 8 sub-face of beam bending moment from left to right          *",
-             "*  V-i(i=I，1，2，...，7，J): 8 sub-face of beam shear force from left to right             *",
+             "*  M-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam bending moment from left to right          *",
+             "*  V-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam shear force from left to right             *",
              "*  Nmax : Maximum axial force from 8 sub-face of beam                                       *",
              "*  Tmax : Maximum torsion from 8 sub-face of beam                                           *",
              "*-------------------------------------------------------------------------------------------*"});
@@ -946,24 +946,24 @@ void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
                                          "*  Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d",
                                          "*  Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)",
                                          "*  Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)"};
-  static const char* const kOverlap[] = {"*      pk,avg / (A'/A) ，pk,max / (A'/A)", "*      pk,avg / (A'/A)， pk,max / (A'/A)",
-                                         "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*     pk,avg / (A'/A) ，pk,max / (A'/A)",
-                                         "*      pk,avg / (A'/A) ，pk,max / (A'/A)", "*      pk,avg / (A'/A) ，pk,max / (A'/A)"};
-  const char* area = m == 0 || m == 5 ? "*      A' consider the overlap area，A doesnot consider the overlap area"
-                     : m == 3         ? "*     A' consider the overlap area，A does not consider the overlap area"
-                                      : "*      A' consider the overlap area，A does not consider the overlap area";
+  static const char* const kOverlap[] = {"*      pk,avg / (A'/A) , pk,max / (A'/A)", "*      pk,avg / (A'/A), pk,max / (A'/A)",
+                                         "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*     pk,avg / (A'/A) , pk,max / (A'/A)",
+                                         "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*      pk,avg / (A'/A) , pk,max / (A'/A)"};
+  const char* area = m == 0 || m == 5 ? "*      A' consider the overlap area, A doesnot consider the overlap area"
+                     : m == 3         ? "*     A' consider the overlap area, A does not consider the overlap area"
+                                      : "*      A' consider the overlap area, A does not consider the overlap area";
   const bool spaced = m == 1;
   std::vector<const char*> lines = {
       nullptr, kCode[m], "*            China code GB50011-2010,4.2.3",
-      fd ? "*  Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd"
-         : "*  Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa",
-      m == 2   ? "*            Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa"
-      : m == 3 ? "*            Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa"
-               : "*            Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa"};
+      fd ? "*  Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd"
+         : "*  Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa",
+      m == 2   ? "*            Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2fd*ξa"
+      : m == 3 ? "*            Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2*fd*ξa"
+               : "*            Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa"};
   if (kBy[m] != nullptr) lines.push_back(kBy[m]);
   for (const char* l :
-       {kFormula[m], "*  Consider the overlap area：", kOverlap[m], area, static_cast<const char*>(nullptr),
-        "*  Following  outputs are base pressure on the 8 sub-face of baase beam(kPa)，",
+       {kFormula[m], "*  Consider the overlap area: ", kOverlap[m], area, static_cast<const char*>(nullptr),
+        "*  Following  outputs are base pressure on the 8 sub-face of baase beam(kPa), ",
         spaced ? "*  pk,avg:   Average value of base pressure (kPa)" : "*  pk,avg:   Average value of base pressure(kPa)",
         spaced ? "*  pk,max:   Maximum value of base pressure (kPa)" : "*  pk,max:   Maximum value of base pressure(kPa)",
         spaced ? "*  pk,min:   Minimum value of base pressure (kPa)" : "*  pk,min:   Minimum value of base pressure(kPa)",
@@ -1082,7 +1082,7 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
 }
 
 void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
-  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider overlapping，A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
+  Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider overlapping, A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
                                             beam.m_dAreaRatio * 100.0)
                                    .c_str()));
   std::fputs("\n", f);
@@ -1334,7 +1334,7 @@ void CDiliangTxtUS_EN::WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDilian
              "*  V:        Shear force(kN/m)                                                   *",
              "*  LoadComb: Control No. of load combination                                     *",
              "*  d:        Effective height(mm)                                                *",
-             "*  A0:       Effective area(mm*mm)，A0 = L * d，in which L is 1m                 *",
+             "*  A0:       Effective area(mm*mm), A0 = L * d, in which L is 1m                 *",
              "*  fc':      Compressive strength of concrete(MPa)                               *",
              "*--------------------------------------------------------------------------------*"});
 }

@@ -100,12 +100,12 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
   const int n = beam->m_nIndex + 1;
   for (int z = 0; z < 3; ++z) {
     const CDiliangSect& s = BookSect(*beam, top[z]);
-    BookEntry(*book, ReportFormat("Beam-N%d-Top（Section-%d,LoadCom-%d）", n, top[z] + 1, s.m_nCombTop + 1));
+    BookEntry(*book, ReportFormat("Beam-N%d-Top(Section-%d,LoadCom-%d)", n, top[z] + 1, s.m_nCombTop + 1));
     BendingEntry(*book, x, s.m_fMTop);
   }
   for (int z = 0; z < 3; ++z) {
     const CDiliangSect& s = BookSect(*beam, bottom[z]);
-    BookEntry(*book, ReportFormat("Beam-N%d-Down（Section-%d,LoadCom-%d）", n, bottom[z] + 1, s.m_nCombBtm + 1));
+    BookEntry(*book, ReportFormat("Beam-N%d-Down(Section-%d,LoadCom-%d)", n, bottom[z] + 1, s.m_nCombBtm + 1));
     BendingEntry(*book, x, s.m_fMBtm);
   }
   GetRebarFyk(p.nGJLevel[kBookMaterial], &second, &fyw);
@@ -113,7 +113,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
   if (p.nBeamGuJinEQK != 5) shear.push_back(midV);
   for (int k : shear) {
     const CDiliangSect& s = BookSect(*beam, k);
-    BookEntry(*book, ReportFormat("Beam-N%d-V（Section-%d,LoadCom-%d）", n, k + 1, s.m_nCombV + 1));
+    BookEntry(*book, ReportFormat("Beam-N%d-V(Section-%d,LoadCom-%d)", n, k + 1, s.m_nCombV + 1));
     ShearEntry(*book, x, s, fyw);
   }
   book->current = book->content;

@@ -265,10 +265,10 @@ void CDujiTxtEU_EN::WriteDujiSectLegendEU_EN(FILE* f) {
               "*  d:      Effective depth(mm)                                                    *",
               "*  M:      Bending moment(kN-m)                                                   *",
               "*  Comb:   Combination No.                                                        *",
-              "*  As':    Calculation reinforcement area(mm*mm)，Determined by the bending       *",
+              "*  As':    Calculation reinforcement area(mm*mm), Determined by the bending       *",
               "*          capacity of the normal section of the rectangular section              *",
-              "*  Rs'：   Calculation reinforcement ratio(%),Rs'=As'/(b0*d)                      *",
-              "*  As,min: The minimum reinforcement area(mm*mm)，As,min=Rs,min*b0*d              *",
+              "*  Rs':   Calculation reinforcement ratio(%),Rs'=As'/(b0*d)                      *",
+              "*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*d              *",
               "*  Rs,min: The minimum reinforcement ratio,calculated by the flowing              *",
               "*          and not less than the input value of the parameter dialog box          *",
               "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                            *", kEuFrame83});
@@ -285,7 +285,7 @@ void CDujiTxtEU_EN::WriteDujiFeaSectLegendEU_EN(FILE* f) {
                         "*  Comb:   Comb                                                                *",
                         "*  As':    Reinforcement area (mm*mm/m)                                          *",
                         "*  Rs':   Calculation reinforcement ratio(%.2f%%),Rs'=As'/(b0*h0)                *",
-                        "*  As,min: The minimum reinforcement area(mm*mm)，As,min=Rs,min*b0*h             *"})
+                        "*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*h             *"})
     WriteReportLine(f, l);
   WriteReportLine(f, ReportFormat("*  Rs,min: The minimum reinforcement ratio((%0.2f%%)) .                              *",
                                   static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));

@@ -99,7 +99,7 @@ void CDujiTxt_EN::WriteDujiLoadLegend_EN(FILE* f) {
               "*  Qy:  Shear force in Y direction(kN)                                           *",
               "*  Dead load N include covering soil weight and self-weight                      *",
               "*  Live load N,M,Q is result of reduction                                        *",
-              "*  M include incremention by horizon load (ΔMx=-Qy*d，ΔMy=Qx*d，d=‘elevation  *",
+              "*  M include incremention by horizon load (ΔMx=-Qy*d, ΔMy=Qx*d, d=‘elevation  *",
               "*  of column bottom’-‘elevation of base’)                                     *",
               "*  Footing + waterproof plate, independent basis of water buoyancy within        *",
               "*  calculation is not repeated                                                   *", kEnFrame});
@@ -171,12 +171,12 @@ void CDujiTxt_EN::WriteDujiSectLegend_EN(FILE* f) {
                         "*  h0:     Effective width(mm)                                                   *",
                         "*  M:      Bending moment(kN-m)                                                  *",
                         "*  Comb:   Bending moment corresponding combination number                       *",
-                        "*  As':    Calculation reinforcement area(mm*mm)，As=M/(0.9*fy*h0)               *",
-                        "*  Rs':     Calculation reinforcement ratio，Rs'=As'/(b0*h0)                     *"})
+                        "*  As':    Calculation reinforcement area(mm*mm), As=M/(0.9*fy*h0)               *",
+                        "*  Rs':     Calculation reinforcement ratio, Rs'=As'/(b0*h0)                     *"})
     WriteReportLine(f, l);
   WriteReportLine(f, ReportFormat("*  Rs,min: The minimum reinforcement ratio((%0.2f%%)) .                              *",
                                   static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));
-  EnLines(f, {"*  As,min: The minimum reinforcement area(mm*mm)，As,min=Rs,min*b0*h             *", kEnFrame});
+  EnLines(f, {"*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*h             *", kEnFrame});
 }
 
 void CDujiTxt_EN::WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
@@ -192,10 +192,10 @@ void CDujiTxt_EN::WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
 
 void CDujiTxt_EN::WriteDujiRebarLegend_EN(FILE* f) {
   EnLines(f, {kEnFrame, "*  The final reinforcement is output as follows                                  *",
-              "*  As:     Bottom bar area (mm*mm/m)，As = max(As'/b , As,min/b)                 *",
+              "*  As:     Bottom bar area (mm*mm/m), As = max(As'/b , As,min/b)                 *",
               "*  b:      First Step Width of section (m)                                       *",
               "*  Area:   First Step Equivalent section area (mm*mm), Area=b*h                  *",
-              "*  Rs:     Reinforcement ratio，As*b/Area                                        *",
+              "*  Rs:     Reinforcement ratio, As*b/Area                                        *",
               "*  Rs,max: The maximum reinforcement ratio is equal to 4%.                       *", kEnFrame});
 }
 
@@ -478,32 +478,32 @@ void CDujiTxt_EN::WriteDujiBearingLegend_EN(FILE* f) {
   static const char* const kCode[5][6] = {
       {"*   Code:    According to China code GB50007-2011, 5.2.1.                        *",
        "*            According to China code GB50011-2010, 4.2.3.                        *",
-       "*  Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa              *",
-       "*            Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa       *",
+       "*  Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa              *",
+       "*            Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa       *",
        "*  According to China code GB50007-2011,5.2.4.                                   *",
        "*  Formula: fa = fak + ηb*γ*(b-3) + ηd*γm*(d-0.5)                            *"},
       {"*  Code:    According to China code GB50007-2011, 5.2.1.                         *",
        "*           According to China code GB50011-2010, 4.2.3.                         *",
-       "*  Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa              *",
-       "*           Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa        *",
+       "*  Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa              *",
+       "*           Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa        *",
        "*  According to China code GB50007-2011第5.2.5条确定                             *",
        "*  Formula: fa = Mb*γ*b + Md*γm*d + Mc*Ck                                      *"},
       {"*   Code:    According to Shanghai code DGJ08-11-2010, 5.2.1.                    *",
        "*             According to China code GB50011-2010, 4.2.3.                       *",
-       "*  Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd              *",
-       "*            Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa        *",
+       "*  Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd              *",
+       "*            Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2fd*ξa        *",
        "*  According to Shanghai code DGJ08-11-2010, 5.2.2.                              *",
        "*  Formula: fd = fk / γR                                                        *"},
       {"*  Code:    According to Shanghai code DGJ08-11-2010, 5.2.1.                     *",
        "*           According to China code GB50011-2010, 4.2.3.                         *",
-       "*  Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd              *",
-       "*           Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa        *",
+       "*  Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd              *",
+       "*           Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2*fd*ξa        *",
        "*  According to Shanghai code DGJ08-11-2010, 5.2.3                               *",
        "*  Formula: fd = 0.5*ψ*Nr*ξγ*γ*b + ψ*Nc*ξc*cd + Nq*ξq*γ0*d               *"},
       {"*  Code:    According to Beijing code DBJ01-501-2009, 7.3.1.                     *",
        "*           According to China code GB50011-2010, 4.2.3.                         *",
-       "*  Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa              *",
-       "*           Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa        *",
+       "*  Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa              *",
+       "*           Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa        *",
        "*  According to China code DBJ01-501-2009, 7.3.7                                 *",
        "*  Formula: fa = fka + ηb*γ*(b-3) + ηd*γ0*(d-1.5)                            *"}};
   static const std::vector<const char*> kPressure[5] = {

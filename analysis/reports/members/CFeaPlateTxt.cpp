@@ -191,12 +191,12 @@ void PlateSettle(FILE* f, const CFeaPlate& p, bool en) {
   // At most one warning: the soil modulus first, then a pile at a node.
   const char* warning = nullptr;
   if (p.m_dCurK <= 99.0)
-    warning = en ? "！！！The cell plate and soil may be separated (iterative bed coefficient of less than 100), the proposed "
-                   "displacement shall prevail。"
+    warning = en ? "!!!The cell plate and soil may be separated (iterative bed coefficient of less than 100), the proposed "
+                   "displacement shall prevail."
                  : "！！！该单元板与土可能脱离（因迭代基床系数小于100），建议以位移为准。";
   else if (IsFeaPlateNearPile(p))
-    warning = en ? "！！！The unit plate and soil may be separated (the unit in the vicinity of the pile), it is recommended "
-                   "to pile settlement results shall prevail。"
+    warning = en ? "!!!The unit plate and soil may be separated (the unit in the vicinity of the pile), it is recommended "
+                   "to pile settlement results shall prevail."
                  : "！！！该单元板与土可能脱离（因该单元在桩附近），建议以桩沉降结果为准。";
   if (warning != nullptr) {
     WriteReportLine(f, PadRight(warning, 20));

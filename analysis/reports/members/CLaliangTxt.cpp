@@ -202,8 +202,8 @@ void LaliangRebarTable(FILE* f, const CLaliang& beam, bool en) {
 void LaliangForceLegend(FILE* f, bool en) {
   if (en)
     WriteLegendBox(f, {"Bending moment and shear force on the 8 sub-face of beam",
-                       "M-i(i=I，1，2，...，7，J): 8 sub-face of beam bending moment left to right",
-                       "V-i(i=I，1，2，...，7，J): 8 sub-face of beam shear force from left to right",
+                       "M-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam bending moment left to right",
+                       "V-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam shear force from left to right",
                        "Nmax : 8 sub-face of beam axial force from left to right",
                        "Design value of tension force is equal to 0.1*Nc. Nc is axial force design value in bottom column. ",
                        "Tmax : 8 sub-face of beam torsion from left to right",

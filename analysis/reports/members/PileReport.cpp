@@ -101,17 +101,17 @@ void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
   const std::string_view nk = en ? "Nk:       Pile reaction" : "Nk:       桩反力";
   const std::string_view raLine =
       en ? "Ra:       Eigenvalue of vertical bearing capacity of pile" : "Ra:       桩竖向承载力特征值";
-  const std::string_view gammaLine = en ? "PS: When consider pile importance coefficient，Nk is calculated as γ0*Nk"
+  const std::string_view gammaLine = en ? "PS: When consider pile importance coefficient, Nk is calculated as γ0*Nk"
                                         : "注: 考虑桩基重要性系数时，按γ0*Nk验算";
-  const std::string_view quake = en ? "          Seismic combination，  Nk <= 1.5Ra" : "          地震组合，  Nk <= 1.5Ra";
+  const std::string_view quake = en ? "          Seismic combination,  Nk <= 1.5Ra" : "          地震组合，  Nk <= 1.5Ra";
   if (form == PileBearingForm::kGuangdong) {
     if (en) {
       // This legend's first line starts one column further left than the others.
       WriteReportLine(f, BoxBorder());
       WriteReportLine(f, "* " + PadRight("Load effect standard combination of single pile vertical reaction force (kN)", 79) + "*");
-      for (const char* line : {"Code:  According to Guangdong code GBJ15-92-2013, 13.1.8", "formula: Vertical load only，Nk <= 1.1Ra",
-                               "         Vertical load and wind load combination，  Nk <= 1.3Ra",
-                               "         Vertical load and seismic effect combination，  Nk <= 1.5Ra", "Nk:      Pile rection",
+      for (const char* line : {"Code:  According to Guangdong code GBJ15-92-2013, 13.1.8", "formula: Vertical load only, Nk <= 1.1Ra",
+                               "         Vertical load and wind load combination,  Nk <= 1.3Ra",
+                               "         Vertical load and seismic effect combination,  Nk <= 1.5Ra", "Nk:      Pile rection",
                                "Ra:      Eigenvalue of vertical bearing capacity of pile"})
         WriteReportLine(f, BoxLine(line));
       WriteReportLine(f, BoxBorder());
@@ -123,14 +123,14 @@ void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
     }
   } else if (form == PileBearingForm::kWind) {
     if (en)
-      WriteLegendBox(f, {line2, "Formula: Non-seismic combination(Excluding wind load)，Nk <= 1.0Ra",
-                         "          Non-seismic combination(including wind load)，  Nk <= 1.2Ra", quake, nk, raLine,
+      WriteLegendBox(f, {line2, "Formula: Non-seismic combination(Excluding wind load), Nk <= 1.0Ra",
+                         "          Non-seismic combination(including wind load),  Nk <= 1.2Ra", quake, nk, raLine,
                          gammaLine});
     else
       WriteLegendBox(f, {line2, "验算公式: 非地震组合(不含风)，Nk <= 1.0Ra", "          非地震组合(含风)，  Nk <= 1.2Ra",
                          quake, nk, raLine, gammaLine});
   } else if (en) {
-    WriteLegendBox(f, {line2, "Formula: Non-seismic combination，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
+    WriteLegendBox(f, {line2, "Formula: Non-seismic combination, Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
   } else {
     WriteLegendBox(f, {line2, "验算公式: 非地震组合，Nk <= 1.2Ra", quake, nk, raLine, gammaLine});
   }
@@ -311,7 +311,7 @@ void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) 
   WriteReportLine(f, values);
   std::fputc('\n', f);
   if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) {
-    WriteReportLine(f, en ? "No geological data，No settlement!" : "未输入地质资料，不计算沉降!");
+    WriteReportLine(f, en ? "No geological data, No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }

@@ -179,13 +179,13 @@ void RaftBearingLegendCn(FILE* f, bool english) {
       RaftPressLine(f, "According to GB50011-2010, 4.2.3.", w);
     }
     if (shanghai) {
-      RaftPressLine(f, "Formula: Non-seismic combination，pk,avg <= fd，pk,max <= 1.2*fd", w);
-      RaftPressLine(f, method == 2 ? "Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2fd*ξa"
-                                   : "Seismic combination，  pk,avg <= fd*ξa，pk,max <= 1.2*fd*ξa",
+      RaftPressLine(f, "Formula: Non-seismic combination, pk,avg <= fd, pk,max <= 1.2*fd", w);
+      RaftPressLine(f, method == 2 ? "Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2fd*ξa"
+                                   : "Seismic combination,  pk,avg <= fd*ξa, pk,max <= 1.2*fd*ξa",
                     w);
     } else {
-      RaftPressLine(f, "Formula: Non-seismic combination，pk,avg <= fa，pk,max <= 1.2*fa", w);
-      RaftPressLine(f, "Seismic combination，  pk,avg <= fa*ξa，pk,max <= 1.2*fa*ξa", w);
+      RaftPressLine(f, "Formula: Non-seismic combination, pk,avg <= fa, pk,max <= 1.2*fa", w);
+      RaftPressLine(f, "Seismic combination,  pk,avg <= fa*ξa, pk,max <= 1.2*fa*ξa", w);
     }
     RaftCapacityClauseLines(f, method, true, w);
     RaftPressBorder(f, w);
@@ -306,7 +306,7 @@ void RaftPileLegendIntl(FILE* f, bool english, bool aci) {
     if (english) {
       for (const char* l : {"Following  output is pile reaction of the average, maximum, minimum (kN)",
                             "Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
-                            "Ra:        Eigenvalue of vertical bearing capacity of pile （kN）",
+                            "Ra:        Eigenvalue of vertical bearing capacity of pile (kN)",
                             "MAX:       Maximum pile reaction checking"})
         RaftPressLine(f, l, w);
     } else {
@@ -465,8 +465,8 @@ void WriteRaftPileLegend_EN(FILE* f) {
   const char* lead = "Formula: ";
   RaftPressBorder(f, w);
   RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
-  RaftPressLine(f, std::string(lead) + "Non-seismic combination，Nk,avg <= R，Nk,max <= 1.2R", w);
-  RaftPressLine(f, RaftPressIndent(lead, "Seismic combination，  Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  RaftPressLine(f, std::string(lead) + "Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R", w);
+  RaftPressLine(f, RaftPressIndent(lead, "Seismic combination,  Nk,avg <= 1.25R, Nk,max <= 1.5R"), w);
   for (const char* l : {"Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
                         "R:         Eigenvalue of vertical bearing capacity of pile",
                         "PS: When consider pile importance coefficient, calculate by γ0*Nk,avg and γ0*Nk,max"})
@@ -498,9 +498,9 @@ void WriteRaftPileLegendGD_EN(FILE* f) {
   RaftPressBorder(f, w);
   RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
   RaftPressLine(f, "Code:  According to Guangdong code GBJ15-92-2013, 13.1.8.", w);
-  RaftPressLine(f, std::string(lead) + "Non-seismic combination，Nk,avg <= R，Nk,max <= 1.1R", w);
-  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and wind load combination，Nk,avg <= 1.2R，Nk,max <= 1.3R"), w);
-  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and seismic load combination，Nk,avg <= 1.25R，Nk,max <= 1.5R"), w);
+  RaftPressLine(f, std::string(lead) + "Non-seismic combination, Nk,avg <= R, Nk,max <= 1.1R", w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and wind load combination, Nk,avg <= 1.2R, Nk,max <= 1.3R"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and seismic load combination, Nk,avg <= 1.25R, Nk,max <= 1.5R"), w);
   for (const char* l : {"W:         Wind load mark", "E:         Seismic load mark", "Nk,avg:    Average pile reaction",
                         "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
                         "R:         Eigenvalue of vertical bearing capacity of pile",

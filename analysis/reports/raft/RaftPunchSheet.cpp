@@ -1735,11 +1735,11 @@ void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile) {
   const char* pcr = "Pcr:    The perimeter of the two-effective height of the punching failure";
   Line(f, pileRaft ? Note(pcr) : NarrowNote(pcr));
   Notes(f, {"        cone (mm)", "d:      Effective height of punching cone (mm)", kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2],
-            kEc2EnBeta[3], "CRd,c:  Calculation coefficient, =0.18/γc，γc is 1.5", "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
+            kEc2EnBeta[3], "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5", "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
             kEc2EnRho[0], kEc2EnRho[1], kEc2EnFck,
             pile ? "a:      Distance from pile boundary to critical section (mm)"
                  : "a:      Distance from column boundary to critical section (mm)",
-            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column，W-* means wall"});
+            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column, W-* means wall"});
   Rule(f);
   std::fputs("\n", f);
 }
@@ -1753,7 +1753,7 @@ void WriteEc2EnShearNotes(FILE* f, bool pile) {
             kEc2EnShearBeta[0], kEc2EnShearBeta[1], kEc2EnShearBeta[2], kEc2EnShearBeta[3], "vRd,max: Capacity of direct shear (MPa)",
             "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
             "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
-            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column，W-* means wall"});
+            pile ? "Element No.: ZH-* means pile" : "Element No.: Z-* means column, W-* means wall"});
   Rule(f);
   std::fputs("\n", f);
 }
@@ -1871,8 +1871,8 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double s
   Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
   std::fputs("\n", f);
   if (rigidEnd) {
-    Line(f, d.state == 1 ? "No punch damage between column and raft for rigid upper pier，R/S=50"
-                         : "No damage between pier and raft for rigid lower pier，R/S=50");
+    Line(f, d.state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
+                         : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
     DrawEc2Ratio(w, "R/S=%.2f(RIGID)", shear);
     return;
@@ -2043,7 +2043,7 @@ void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
               "*  αsx = 1-1/[1+2/3*sqrt(c1/c2)]                                                *",
               "*  αsy = 1-1/[1+2/3*sqrt(c2/c1)]                                                *",
               "*  Punching cut the main section of the spindle                                  *",
-              "*  No.: Z-* means column，W-* means wall                                         *"});
+              "*  No.: Z-* means column, W-* means wall                                         *"});
   } else {
     EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
               "*  Code:  According to China code JGJ94-2008, 5.9.7.                             *",
@@ -2090,8 +2090,8 @@ bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int
   const int k = body.m_nKind;
   const bool lowerBody = k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea;
   if ((state == 1 && k == kPunchColumn) || (state == 2 && lowerBody)) {
-    Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier，R/S=50"
-                       : "No damage between pier and raft for rigid lower pier，R/S=50");
+    Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
+                       : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
     DrawPunchRatio(w, true, true);
     return false;
@@ -2246,7 +2246,7 @@ void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
             "*  (2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (not Defence load control)        *",
             "*  (3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (Defence load control)          *",
             "*  Fl,eq is calculated by GB50010-2010 Appendix F (F.0.1-5),(F.0.1-6)            *",
-            "*      η=min(η1,η2)，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)           * ",
+            "*      η=min(η1,η2), η1 = 0.4 + 1.2/βs, η2 = 0.5 + αs*h0/(4*um)           * ",
             "*      ftd is modified concrete tension design strength(MPa)                     *",
             "*      fyd is modified rebar tension design strength(MPa)                        *",
             "*  One leg of hooping rebar: Asv = Asvu / n                                      *",
@@ -2256,7 +2256,7 @@ void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
             "*  According to GB50038-2005, strength of cocnrete and rebar is modified         *"});
   Rule(f);
   EnBox(f, {"*  Fl,eq: equivalent punching load(kN)                                           *",
-            "*  βs:   ratio of long side to short side，2<=βs<=4                            *",
+            "*  βs:   ratio of long side to short side, 2<=βs<=4                            *",
             "*  αs:   middle column:40, edge column:30, corner column:20                     *",
             "*  fyv:   hooping rebar design strength(MPa)                                     *",
             "*  Asvu:  hooping rebar area for punching(mm*mm)                                 *",
@@ -2335,7 +2335,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*  (2) inner pile, punch ratio λ<1.0                                            *",
             "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
             "*               βi=0.84/(λi+0.2)                                               *",
-            "*               when λi=1.0，condition (2) is condition (1)                     *",
+            "*               when λi=1.0, condition (2) is condition (1)                     *",
             "*  (3) edge pile, conner pile                                                    *",
             "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
             "*               βi=0.56/(λi+0.2)                                               *"});
@@ -2343,7 +2343,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   EnBox(f, {"*  The meanings of the symbols are as follows                                    *",
             "*  Comb: The most unfavorable combination number                                 *",
             "*  Nl:   Pile net reaction force design value(kN)                                *",
-            "*  bp:   Circular piles，bp=0.8*d and d is diameter. Square piles, side length.  *",
+            "*  bp:   Circular piles, bp=0.8*d and d is diameter. Square piles, side length.  *",
             "*  βhp: Influence coefficient of section height of plate subjected to punching  *",
             "*        shear capacity.                                                         *",
             "*  ft:   Design value of axial tensile strength of concrete(MPa)                 *",
@@ -2357,7 +2357,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*  λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to     *",
             "*        column(wall) boundary                                                   *",
             "*  R/S:  Punching safety factor.                                                 *",
-            "*  R/S ：50.0 when the pile center in the column wall punching cone range.       *",
+            "*  R/S : 50.0 when the pile center in the column wall punching cone range.       *",
             "*  According to China code GB50010-2010, 11.1.6.                                 *",
             "*  According to China code GB50038-2005, 4.2.3.                                  *"});
   Rule(f);
@@ -2414,7 +2414,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*  ft:   Design value of axial tensile strength of concrete(MPa)                 *",
             "*  h0:   Effective height                                                        *",
             "*  R/S:  Punching safety factor.                                                 *",
-            "*  R/S ：50.0 when the pile center in the column wall punching cone range.       *",
+            "*  R/S : 50.0 when the pile center in the column wall punching cone range.       *",
             "*  According to China code GB50010-2010, 11.1.6.                                 *",
             "*  According to China code GB50038-2005, 4.2.3.                                  *"});
   Rule(f);

@@ -508,7 +508,7 @@ void CRaftTxt_EN::WritePunchLegend(FILE* f) {
                       "λ:   The ratio of effective length to height",
                       "Asymmetric punching failure cone is calculated in each direction",
                       "β0 = ∑(umi*β0i)/∑umi",
-                      "Element No.: Z-* means column，W-* means wall",
+                      "Element No.: Z-* means column, W-* means wall",
                       "According to GB50010-2010, 11.1.6.",
                       "According to China code GB50038-2005, 4.2.3."});
 }
@@ -563,14 +563,14 @@ void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
                       "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
                       "        This program is extended to two-way bending mode,",
                       "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "CRd,c:  Calculation coefficient, =0.18/γc，γc is 1.5",
+                      "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5",
                       "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
                       "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
                       "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
                       "fck:    Characteristic compressive cylinder strength of concrete (MPa)",
                       "a:      Distance from column boundary to critical section (mm)",
                       "R/S:    Punching safety factor, unsatisfactory if R/S<1.0",
-                      "Element No.: Z-* means column，W-* means wall"});
+                      "Element No.: Z-* means column, W-* means wall"});
 }
 
 void CRaftTxtEU_EN::WritePunchTable(FILE* f, const CRaft& raft) {
@@ -592,7 +592,7 @@ void CRaftTxtEU_EN::WriteShearLegend(FILE* f) {
                       "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
                       "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
                       "R/S:     Direct shear safety factor, unsatisfactory if R/S<1.0",
-                      "Element No.: Z-* means column，W-* means wall"});
+                      "Element No.: Z-* means column, W-* means wall"});
 }
 
 void CRaftTxtEU_EN::WriteShearTable(FILE* f, const CRaft& raft) {
@@ -652,7 +652,7 @@ void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
        "              γvx = 1-γfx,γfx = 1/[1+2/3*sqrt(b1/b2)]",
        "              γvy = 1-γfy,γfy = 1/[1+2/3*sqrt(b2/b1)]",
        "              b1, b2 are the calculated width of the critical section in the direction of action of Msc,x, Msc,y",
-       "              γfx、γfyshould meet the requirements of 8.4.2.3.4 of ACI318M-14",
+       "              γfx, γfyshould meet the requirements of 8.4.2.3.4 of ACI318M-14",
        "cABx,cABy:    The distance from the punching control position to the center of gravity of the critical section(mm)",
        "Jcx,Jcy:      The moment of inertia of the critical section around the x, y axis(m4)",
        "fc':          Compressive strength of concrete(MPa)",
@@ -710,7 +710,7 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "(2) inner pile, punch ratio λ<1.0",
                       "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
                       "             βi=0.84/(λi+0.2)",
-                      "             when λi=1.0，condition (2) is condition (1)",
+                      "             when λi=1.0, condition (2) is condition (1)",
                       "(3) edge pile, conner pile",
                       "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
                       "             βi=0.56/(λi+0.2)",
@@ -718,7 +718,7 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "The meanings of the symbols are as follows",
                       "Comb: The most unfavorable combination number",
                       "Nl:   Pile net reaction force design value(kN)",
-                      "bp:   Circular piles，bp=0.8*d and d is diameter. Square piles, side length.",
+                      "bp:   Circular piles, bp=0.8*d and d is diameter. Square piles, side length.",
                       "βhp: Influence coefficient of section height of plate subjected to punching",
                       "      shear capacity.",
                       "ft:   Design value of axial tensile strength of concrete(MPa)",
@@ -731,7 +731,7 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to",
                       "      column(wall) boundary",
                       "R/S:  Punching safety factor.",
-                      "R/S ：50.0 when the pile center in the column wall punching cone range.",
+                      "R/S : 50.0 when the pile center in the column wall punching cone range.",
                       "According to China code GB50010-2010, 11.1.6.",
                       "According to China code GB50038-2005, 4.2.3."});
 }

@@ -160,11 +160,11 @@ void WriteRaftReinfLegendEU_EN(FILE* f) {
   std::fprintf(f, "  %s\n", rule.c_str());
   for (const char* l : {" *  Code: According to EU code EC2 9.2.1.1(1)", " *  K=Med/(B*d^2*fck)",
                         " *  Z = d*(0.5+sqr(0.25-K/1.134))<=0.95d", " *  As = Med/(0.87*fyk*Z)",
-                        " *  ρmin ： min reinforcement ratio(= max（0.078*fck^(2/3)/fyk,0.0013）)",
-                        " *  MEd   ： moment design value by meter(kN.m/m)", " *  B     ： Width（1 m）",
-                        " *  d     ： Effective height(mm）",
-                        " *  fck   ： Characteristic compressive cylinder strength of concrete(N/mm2)",
-                        " *  fyk   ： stand strength of reinforcement(N/mm2)"})
+                        " *  ρmin : min reinforcement ratio(= max(0.078*fck^(2/3)/fyk,0.0013))",
+                        " *  MEd   : moment design value by meter(kN.m/m)", " *  B     : Width(1 m)",
+                        " *  d     : Effective height(mm)",
+                        " *  fck   : Characteristic compressive cylinder strength of concrete(N/mm2)",
+                        " *  fyk   : stand strength of reinforcement(N/mm2)"})
     std::fprintf(f, " %s\n", l);
   RaftReinfLegendEN(f, kReportBoxWidth);
 }

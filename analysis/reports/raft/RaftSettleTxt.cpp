@@ -334,7 +334,7 @@ void WriteRaftSettleLegendUS(FILE* f) {
 void WriteRaftSettleLegendEU_EN(FILE* f) {
   RaftSettleBox(f,
                 {nullptr, "*  Following  outputs settlement calculation of raft.", "*  Formula: s = ψ * ∑s", nullptr,
-                 "*  The symbolic meanings are as follows：", "*  ψ:   Empirical coefficient of settlement",
+                 "*  The symbolic meanings are as follows: ", "*  ψ:   Empirical coefficient of settlement",
                  "*  ΔZ:  Thickness of the soil(m)", "*  P0:   Base additional pressure(kPa)",
                  "*  E':   Compressive modulus equivalent(MPa)", "*  Zn:   Compression depth(m)",
                  "*  ∑s:  The sum of the layers of compression(mm)", "*  s:    Ultimate deformation of foundation(mm).", nullptr},

@@ -58,22 +58,22 @@ std::string AntiFloatRegionLine(const AntiFloatRegion& r, int number, int piles,
   const bool second = piles >= 0;
   std::string line;
   if (!r.fsb)
-    line = ReportFormat(en ? "Raft area-%d（含" : "筏板区域-%d（含", number);
+    line = ReportFormat(en ? "Raft area-%d (with " : "筏板区域-%d（含", number);
   else if (en)
-    line = ReportFormat(second ? "Waterproof board-%d（含" : "Waterproof board area-%d（含", number);
+    line = ReportFormat(second ? "Waterproof slab-%d (with " : "Waterproof slab area-%d (with ", number);
   else
     line = ReportFormat("防水板区域-%d（含", number);
   std::vector<CRaft*> rafts;
   r.poly->GetRaftsInside(rafts, r.fsb ? 1 : 0);
   for (const CRaft* raft : rafts) {
     if (r.fsb != (raft->nMainRaftId == kWaterproofSlab)) continue;
-    const char* item = r.fsb ? (en ? "Waterproof board-%d," : "防水板-%d,") : (en ? (second ? "Raft -%d," : "Raft-%d,") : "筏板-%d,");
+    const char* item = r.fsb ? (en ? "Waterproof slab-%d, " : "防水板-%d,") : (en ? "Raft-%d, " : "筏板-%d,");
     line += ReportFormat(item, AntiFloatRaftNumber(raft));
   }
-  if (second) line += ReportFormat(en ? "Uplift pile%dNumber，" : "抗拔桩%d个，", piles);
+  if (second) line += ReportFormat(en ? "%d uplift piles, " : "抗拔桩%d个，", piles);
   const double area = r.poly->m_dArea * 1e-6;
   if (en)
-    line += ReportFormat(!second && !r.fsb ? "Total area%.0fsqure meter）" : "Total area%.0fSqure meter）", area);
+    line += ReportFormat("total area %.0f m2)", area);
   else
     line += ReportFormat("总面积%.0f平米）", area);
   return line;
@@ -123,12 +123,12 @@ void AntiFloatUsPileLegend(FILE* f) {
 
 void AntiFloatNotes(FILE* f, bool en) {
   if (en)
-    std::fputs("\nNote："
-               "\n1）Overall anti-floating checking according to China code--Base structure GB50007-2011 5.4.3；"
-               "\n2）The sum of the pull-out resistance of the pile is only taken into account of the pull-out capacity of "
-               "the pile with pull-out stiffness greater than 100；"
-               "\n3）Because the pile can not give full play to its pullout bearing capacity, consider the anti-pull "
-               "bearing capacity of the overall pile anti-floating check results for reference only，"
+    std::fputs("\nNote: "
+               "\n1)Overall anti-floating checking according to China code--Base structure GB50007-2011 5.4.3; "
+               "\n2)The sum of the pull-out resistance of the pile is only taken into account of the pull-out capacity of "
+               "the pile with pull-out stiffness greater than 100; "
+               "\n3)Because the pile can not give full play to its pullout bearing capacity, consider the anti-pull "
+               "bearing capacity of the overall pile anti-floating check results for reference only, "
                "\n   It should be based on [soil / pile bearing capacity checking] [pull-up capacity] of the local "
                "anti-floating checking results shall prevail.",
                f);

@@ -62,7 +62,9 @@ void TableLine(FILE* f, const std::string& name, double load, double reaction) {
                                   Num(reaction - load).c_str(), err));
 }
 
-std::string CaseName(const CLoad& lc) { return ReportText(lc.strName); }
+// The Chinese sections name a case in Chinese whatever the session's language; the English ones keep its name.
+std::string CaseName(const CLoad& lc, int fsb = 0) { return ReportText(lc.GetTypeName(0, fsb)); }
+std::string CaseNameEn(const CLoad& lc) { return ReportText(lc.strName); }
 
 bool Is(int type, std::initializer_list<int> types) {
   for (int t : types)
@@ -212,7 +214,7 @@ void WriteNonlinear(FILE* f, bool english) {
 
 void FsbBlock(FILE* f, int n, const CLoad& lc, const char* loadLabel, double load, const char* overlapLabel,
               double overlap, std::initializer_list<std::pair<const char*, double>> reactions) {
-  Title(f, ReportFormat("%d.%s", n, CaseName(lc).c_str()), true);
+  Title(f, ReportFormat("%d.%s", n, CaseName(lc, 1).c_str()), true);
   Row(f, loadLabel, load);
   Row(f, overlapLabel, overlap);
   Total(f, "合计", load + overlap);
@@ -239,7 +241,7 @@ void WriteBalanceHeader(FILE* f) {
 }
 
 void WriteBalanceHeader_EN(FILE* f) {
-  WriteHeaderBox(f, "*  Balance check(integral foundation finite element analysis，Unit: kN)          *");
+  WriteHeaderBox(f, "*  Balance check(integral foundation finite element analysis, Unit: kN)          *");
   WriteReportTimeCN(f);
 }
 
@@ -333,13 +335,13 @@ void WriteBalanceFsb(FILE* f) {
   const int n = w->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = w->m_aLoad[i])
-      TableLine(f, CaseName(*lc), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
+      TableLine(f, CaseName(*lc, 1), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
                 SumFsbSupportReaction(i) + SumFsbAnchorTension(i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc, 1).c_str()), true);
     const double plate = SumFsbPlateLoad(i), self = SumFsbSelfWeight(i), soil = SumFsbSoilWeight(i);
     if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
     if (lc->nType == 101) {
@@ -362,7 +364,7 @@ void WriteBalanceTable_EN(FILE* f) {
     for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
       if (const CLoad* lc = m->m_aLoad[i]) {
         const double load = IntegralLoads(i, -1).Sum(), reaction = CaseReactions(i).Sum();
-        WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseName(*lc).c_str(), Num(load).c_str(),
+        WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseNameEn(*lc).c_str(), Num(load).c_str(),
                                         Num(reaction).c_str(), Num(reaction - load).c_str()));
       }
   std::fputs("\n", f);
@@ -374,7 +376,7 @@ void WriteBalanceIntegral_EN(FILE* f) {
   for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), false);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseNameEn(*lc).c_str()), false);
     DetailBlock(f, kEnCase, IntegralLoads(i, -1), CaseReactions(i), lc->nType, false);
   }
 }

@@ -56,7 +56,7 @@ void WriteParaHeader(FILE* f, bool english) {
 void WriteParaGeneral(FILE* f, bool english) {
   const CCalPara& p = CurCalPara();
   const Writer w{f, english};
-  WriteSectionHeading(f, w.T("一、总参数", "一、Master Parameter"));
+  WriteSectionHeading(f, w.T("一、总参数", "1. General parameters"));
   const char* l1 = w.T("1. 地基承载力验算采用的规范", "1. Code for checking bearing capacity");
   const auto fak = [&](bool unit) {
     w.Value(english ? ReportFormat("Eigenvalue of bearing capacity of foundation fak=%.2f kPa", p.fk)
@@ -117,7 +117,7 @@ void WriteParaGeneral(FILE* f, bool english) {
   static const char* const kAmplify[] = {"1.2", "1.3", "1.5", "1.7"};
   const int a = p.nColuMxMy_Blp;
   w.Line("7. 抗震规范6.2.3条柱端弯矩放大系数",
-         "7. Magnification factor of column end moment（China code-Seismic structure 6.2.3）",
+         "7. Magnification factor of column end moment(China code-Seismic structure 6.2.3)",
          a == 0 ? w.T("不放大", "No") : a >= 1 && a <= 4 ? kAmplify[a - 1] : "");
   w.YesNo("8. 自动按楼层折减活荷载", "8. Automatic load shedding by floor", p.nLiveLoad_Type == 1, "是", "否");
   w.Line("9. 活荷载折减系数(第8项为“是”时，该项无效)", "9. Live load reduction factor",
@@ -128,7 +128,7 @@ void WriteParaGeneral(FILE* f, bool english) {
 void WriteParaSettle(FILE* f, bool english) {
   const CCalPara& p = CurCalPara();
   const Writer w{f, english};
-  WriteSectionHeading(f, w.T("二、沉降计算参数", "二、Settlememnt parameter"));
+  WriteSectionHeading(f, w.T("二、沉降计算参数", "2. Settlement parameters"));
   w.Line("1. 沉降计算经验系数", "1. Empirical coefficient of settlement", ReportFormat("%.1f", p.fCJXS));
   w.YesNo("2. 是否考虑回弹再压缩", "2. Consider rebound and then compressed", p.IFHUIT != 0, "考虑", "不考虑");
   w.Line("3. 回弹再压缩模量与压缩模量之比", "3.Ratio of rebound modulus to compression modulus",
@@ -146,7 +146,7 @@ void WriteParaSettle(FILE* f, bool english) {
 void WriteParaFea(FILE* f, bool english) {
   const CCalPara& p = CurCalPara();
   const Writer w{f, english};
-  WriteSectionHeading(f, w.T("三、整体式基础有限元计算参数", "3、Integral basis finite element calculation parameters"));
+  WriteSectionHeading(f, w.T("三、整体式基础有限元计算参数", "3. Finite-element parameters of the integral foundations"));
   w.Line("1. 计算方法", "1. Calculation method",
          p.CALMETHOD == 0   ? w.T("倒楼盖法", "Inverted floor method")
          : p.CALMETHOD == 1 ? w.T("弹性地基梁板法", "Elastic foundation beam plate method")
@@ -178,7 +178,7 @@ void WriteParaFea(FILE* f, bool english) {
   w.YesNo("9. 底板抗浮验算", "9. Anti-floating checking of raft", p.IF_WATERK != 0, "验算", "不验算");
   w.Line("10. 底板抗浮验算对应的水头标高", "10. The elevation of anti-floating checking", ReportFormat("%.1f", p.HEADWK));
   w.Line("11. 水浮力的分项系数", "11. coefficient of water buoyancy",
-         ReportFormat(w.T("基本组合%.2f，标准组合%.2f", "Basic combination%.2f，Standard combination%.2f"), p.cwater,
+         ReportFormat(w.T("基本组合%.2f，标准组合%.2f", "Basic combination%.2f, Standard combination%.2f"), p.cwater,
                       p.cwater_bz));
   w.Line("12. 网格划分控制尺寸(m)", "12. Meshing Control the dimensions(m)", ReportFormat("%.1f", p.Grid_Len));
   w.YesNo("13. 基本组合中是否考虑自重和覆土重", "13. Whether the basic combination of weight and casing weight",
@@ -198,7 +198,7 @@ void WriteParaFea(FILE* f, bool english) {
 void WriteParaMaterial(FILE* f, bool english) {
   const CCalPara& p = CurCalPara();
   const Writer w{f, english};
-  WriteSectionHeading(f, w.T("四、材料表", "4 Material List"));
+  WriteSectionHeading(f, w.T("四、材料表", "4. Materials"));
   WriteReportLine(f, w.T("类型        混凝土等级    主筋等级    箍筋等级    保护层厚度(mm)    最小配筋率(%)",
                          "Type              Concrete Grade    Bar Grade    Links Grade    Cover thickness (mm)    "
                          "Mininmun links ratio (%)"));
@@ -210,7 +210,7 @@ void WriteParaMaterial(FILE* f, bool english) {
   for (const Row& r : {Row{"筏板", "raft", 4}, Row{"承台", "Bearing Platform", 1}, Row{"地基梁", "Foundation beam", 3},
                        Row{"拉梁", "Beam", 6}, Row{"独立基础", "Footing", 0}}) {
     const int i = r.set;
-    const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d；Top=%d"), p.nBHC[4], p.nBHC_Top)
+    const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d; Top=%d"), p.nBHC[4], p.nBHC_Top)
                                      : ReportFormat("%d", p.nBHC[i]);
     const double ratio = p.MINGJ[i] > 1e-6 ? p.MINGJ[i] * 100.0 : 0.15;
     const std::string concrete = ReportFormat("C%d", p.nBetonLevel[i]);
@@ -247,7 +247,7 @@ void WriteParaCombinations(FILE* f) {
 
 void WriteParaMemberCounts(FILE* f, bool english) {
   const Writer w{f, english};
-  WriteSectionHeading(f, w.T("六、构件数目", "6 Member Number"));
+  WriteSectionHeading(f, w.T("六、构件数目", "6. Number of members"));
   const auto row = [&](const char* cn, const char* enLabel, const std::string& value) {
     WriteReportLine(f, ReportFormat("%-20s%-50s", w.T(cn, enLabel), value.c_str()));
   };

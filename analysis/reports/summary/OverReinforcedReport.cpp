@@ -103,7 +103,7 @@ void OverReinforcedDiliang(FILE* f, bool en) {
       {"-M,+M", "负、正弯矩设计值(kN-m)", "Negative and positive design moments (kN-m)"},
       {"N", "与负、正弯矩设计值对应的轴力设计值(kN)，有数值时才输出", "Axial force of the design moments (kN)"},
       {"Top_Asu,Btm_Asd", "截面上、下部位的配筋面积(mm*mm)", "Top and bottom reinforcement area (mm*mm)"},
-      {"%_Steel", "配筋率", "配筋率"},
+      {"%_Steel", "配筋率", "Reinforcement ratio"},
       {"Vmax,T", "剪力设计值及其对应扭矩", "Design shear and its torsion"},
       {"Tmax,V", "扭矩设计值及其对应剪力", "Design torsion and its shear"},
       {"Asv", "箍筋面积(包括2倍Ast1)", "Stirrup area including twice Ast1"},

@@ -41,20 +41,18 @@ const UpliftTexts kUpliftCn = {
 };
 
 const UpliftTexts kUpliftEn = {
-    "The project does not exist tension and compression of different springs！！\n",
-    "No.%d load case：%s\n",
-    "There are %d node upward displacement occurs，the maximum value is %.3lf\n",
-    "It is recommended to carry out an iterative nonlinear analysis\n",
-    "\n\n Non-high-water load case and non-air-defense load case combined displacement test：\n\n",
-    "There are %d to specify iteratively for non-linear analysis in non-high-water load case and non-air-defense "
-    "load case. \n",
-    "There is no specify iteratively for non-linear analysis in non-high-water load case and non-air-defense load "
-    "case. \n",
-    "\n\nFunction Note：\n\n"
-    "1）Only for the existence of tension and compression spring stiffness of different basic engineering；\n"
-    "2）Non-high-water load case and non-air-defense load case combined displacement value；\n"
-    "3）If there is a displacement increase of the node is greater than 0.1MM\n"
-    "   It be considered to require nonlinear iterative analysis。\n",
+    "The project has no springs of different tension and compression stiffness!!\n",
+    "Load case %d: %s\n",
+    "%d nodes move upward, the largest displacement is %.3lf\n",
+    "An iterative nonlinear analysis of this case is recommended\n",
+    "\n\nDisplacement check of the combinations without high water and civil defence:\n\n",
+    "%d combinations without high water and civil defence still need to be set for iterative nonlinear analysis\n",
+    "No combination without high water and civil defence needs iterative nonlinear analysis\n",
+    "\n\nNotes:\n\n"
+    "1) Only for projects with springs of different tension and compression stiffness;\n"
+    "2) Displacements of the combinations without high water and civil defence;\n"
+    "3) A combination in which a node moves upward by more than 0.1 mm\n"
+    "   is taken to need an iterative nonlinear analysis.\n",
 };
 
 // A node whose spring record holds two stiffnesses differing by more than 1.

@@ -215,7 +215,7 @@ void BearingLegend(FILE* f, bool en) {
 void BearingTable(FILE* f, const CTiaoji& t, bool en) {
   const double area = t.CalcuBaseArea() * 1e-6, a = t.m_dAreaRatio;
   if (en)
-    ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area，A'/A = %.0f%%", a * 100).c_str());
+    ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area, A'/A = %.0f%%", a * 100).c_str());
   else
     ReportPrintf(f, "  %-30s\n",
                  ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
@@ -247,7 +247,7 @@ void BearingTable(FILE* f, const CTiaoji& t, bool en) {
 
 void SettleSection(FILE* f, const CTiaoji& t, bool en) {
   if (!HoldsSoilData()) {
-    WriteReportLine(f, en ? "No geological data，No settlement!" : "未输入地质资料，不计算沉降!");
+    WriteReportLine(f, en ? "No geological data, No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }

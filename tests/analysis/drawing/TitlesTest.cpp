@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
+#include "drawing/ViewText.h"
 #include "drawing/ViewTitles.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -323,7 +325,7 @@ TEST_F(TitlesTest, BasePressureTitleIsOneLineWithTheCombinationKind) {
   EXPECT_EQ(e[0].kind, huxEntityKind::Text);
   EXPECT_EQ(e[0].text, L"基底压力图(单位:kPa) - 标准组合 1.0恒+1.0活");
   LanguageScope english(1);
-  EXPECT_EQ(Title(301), L"基底压力图(单位:kPa) - StandComb 1.0恒+1.0活");
+  EXPECT_EQ(Title(301), L"Base pressure (unit: kPa) - StandComb 1.0恒+1.0活");
 }
 
 // ---- pile reactions and pile checks ----
@@ -679,11 +681,11 @@ TEST_F(TitlesTest, EnglishHostLanguage) {
   drawer.nCurResult = 0;
   drawer.nCurResultKind = 1;
   LanguageScope english(1);
-  // Titles stay Chinese; only the combination kind follows the host language.
-  EXPECT_EQ(Lines(401)[0], L"弯矩图 - BasicComb 1");
-  EXPECT_EQ(Lines(405)[0], L"剪力图 - BasicComb 1");
-  // Pile punching: the title block writes English, the fixed title without a block stays Chinese.
-  EXPECT_EQ(Lines(604)[0], L"桩冲板验算结果(R/S)");
+  // Titles and the combination kind follow the host language.
+  EXPECT_EQ(Lines(401)[0], L"Moments - BasicComb 1");
+  EXPECT_EQ(Lines(405)[0], L"Shear - BasicComb 1");
+  // Pile punching: the fixed title without a block is English too.
+  EXPECT_EQ(Lines(604)[0], L"Punching of piles (R/S)");
   drawer.punchTitle = CDrawTitle::Create(604);
   drawer.punchTitle->Offer(0.8, {10, 20}, -1);
   const auto& e = Draw(604);
@@ -691,11 +693,11 @@ TEST_F(TitlesTest, EnglishHostLanguage) {
   const auto lines = SplitLines(e[0].text);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], L"Result of pile punch (R/S)");
-  EXPECT_EQ(lines[2], L"The dangerous postion (x,y)=(10,20)，R/S=0.80");
+  EXPECT_EQ(lines[2], L"The governing position (x,y)=(10,20), R/S=0.80");
   EXPECT_EQ(e[0].layer, drawer.layer->failLayer);
   // A block of another kind is not used.
   drawer.printer->nDrawKind = 601;
-  EXPECT_EQ(Lines(601)[0], L"柱(墙)冲板验算结果(R/S)");
+  EXPECT_EQ(Lines(601)[0], L"Punching of columns and walls (R/S)");
   drawer.punchTitle.reset();
 }
 
@@ -745,3 +747,34 @@ TEST_F(PunchBodyLimitTest, ABodyWithMoreThanAHundredIdsIsNotDrawn) {
 }
 
 }  // namespace
+
+// A view text's English twin is formatted with the Chinese text's arguments: the same conversions in the
+// same order, the same line breaks, and nothing of a CJK character left.
+TEST(ViewTextTest, EnglishTwinsKeepTheConversionsAndLineBreaksAndHoldNoChinese) {
+  const std::wregex conversion(L"%[-+ #0]*[0-9]*(\\.[0-9]+)?[a-zA-Z%]");
+  const auto conversions = [&](const std::wstring& s) {
+    std::vector<std::wstring> found;
+    for (std::wsregex_iterator i(s.begin(), s.end(), conversion), end; i != end; ++i) found.push_back(i->str());
+    return found;
+  };
+  const auto breaks = [](const std::wstring& s) {
+    std::size_t n = 0;
+    for (std::size_t p = s.find(L"\\P"); p != std::wstring::npos; p = s.find(L"\\P", p + 2)) ++n;
+    return n;
+  };
+  const auto pairs = ViewTextPairs();
+  ASSERT_GT(pairs.size(), 250u);
+  for (const auto& [zh, en] : pairs) {
+    EXPECT_EQ(conversions(zh), conversions(en)) << std::wstring(zh);
+    EXPECT_EQ(breaks(zh), breaks(en)) << std::wstring(zh);
+    for (const wchar_t* c = en; *c != 0; ++c)
+      EXPECT_FALSE((*c >= 0x3000 && *c <= 0x303f) || (*c >= 0x3400 && *c <= 0x9fff) || (*c >= 0xff00 && *c <= 0xffef))
+          << std::wstring(en);
+  }
+  // The lookup answers in the session's language; a text without a twin passes unchanged.
+  EXPECT_STREQ(ViewText(L"沉降图(单位:mm)"), L"沉降图(单位:mm)");
+  VezaSetLanguageCode(1);
+  EXPECT_STREQ(ViewText(L"沉降图(单位:mm)"), L"Settlement (unit: mm)");
+  EXPECT_STREQ(ViewText(L"Z-1"), L"Z-1");
+  VezaSetLanguageCode(0);
+}

@@ -137,8 +137,8 @@ TEST(AntiFloatReport, RegionsWithoutAndWithPilesByHand) {
 
   const std::string en = m.Text(WriteAntiFloatRegions_EN);
   // English: the second region (100 m², no cap or footing) passes the filter; the labels longer than 30 columns are not padded.
-  EXPECT_NE(en.find("  Raft area-1（含Raft-1,Total area400squre meter）\n"), std::string::npos) << en;
-  EXPECT_NE(en.find("  Raft area-1（含Raft -1,Uplift pile4Number，Total area400Squre meter）\n"), std::string::npos) << en;
+  EXPECT_NE(en.find("  Raft area-1 (with Raft-1, total area 400 m2)\n"), std::string::npos) << en;
+  EXPECT_NE(en.find("  Raft area-1 (with Raft-1, 4 uplift piles, total area 400 m2)\n"), std::string::npos) << en;
   EXPECT_NE(en.find("  Anti - floating stability safety factor" + Sp(6) + "1.05\n"), std::string::npos) << en;
   EXPECT_NE(en.find("  Anti-floating stability safety factor" + Sp(6) + "1.05\n"), std::string::npos) << en;
   EXPECT_EQ(CountOf(en, "Unsafe!"), 2);

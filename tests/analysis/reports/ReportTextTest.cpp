@@ -148,9 +148,9 @@ TEST_F(ReportTimeTest, DateAndVersionTextPerEditionAndLanguage) {
       {0, false, L"2026年1月5日    当前版本：V2.5"},
       {2, false, L"2026年1月5日    当前版本：V2.5(美国规范版)"},
       {1, false, L"2026年1月5日    当前版本：V2.5(欧洲规范版)"},
-      {0, true, L"2026-1-5     Version：V2.5"},
-      {2, true, L"2026-1-5     Version：V2.5(US)"},
-      {1, true, L"2026-1-5     Version：V2.5(EU)"},
+      {0, true, L"2026-1-5     Version: V2.5"},
+      {2, true, L"2026-1-5     Version: V2.5(US)"},
+      {1, true, L"2026-1-5     Version: V2.5(EU)"},
   };
   for (const Case& c : cases) {
     CString text;
@@ -170,9 +170,9 @@ TEST_F(ReportTimeTest, TimeLinesCarryTodaysUtcDateAndFollowTheHostLanguage) {
       {0, WriteReportTimeCN, "  计算时间：%d年%d月%d日    当前版本：V2.5\n\n"},
       {0, WriteReportTimeUS, "  计算时间：%d年%d月%d日    当前版本：V2.5(美国规范版)\n\n"},
       {0, WriteReportTimeEU, "  计算时间：%d年%d月%d日    当前版本：V2.5(欧洲规范版)\n\n"},
-      {1, WriteReportTimeCN, "  Calculated On: %d-%d-%d     Version：V2.5\n\n"},
-      {1, WriteReportTimeUS, "  Calculated On: %d-%d-%d     Version：V2.5(US)\n\n"},
-      {1, WriteReportTimeEU, "  Calculated On: %d-%d-%d     Version：V2.5(EU)\n\n"},
+      {1, WriteReportTimeCN, "  Calculated On: %d-%d-%d     Version: V2.5\n\n"},
+      {1, WriteReportTimeUS, "  Calculated On: %d-%d-%d     Version: V2.5(US)\n\n"},
+      {1, WriteReportTimeEU, "  Calculated On: %d-%d-%d     Version: V2.5(EU)\n\n"},
   };
   for (const Case& c : cases) {
     VezaSetLanguageCode(c.language);

@@ -77,8 +77,8 @@ TEST(UpliftReport, ListsCombinationsWithTwoLiftingNodes) {
     for (int i = 0; i < n->m_aCombResult.GetSize(); ++i) EXPECT_EQ(n->m_aCombResult[i], nullptr);
 
   const std::string en = m.Text(WriteUpliftReport_EN);
-  EXPECT_NE(en.find("There are 3 node upward displacement occurs，the maximum value is -1.000\n"), std::string::npos) << en;
-  EXPECT_NE(en.find("There are 2 to specify iteratively"), std::string::npos) << en;
+  EXPECT_NE(en.find("3 nodes move upward, the largest displacement is -1.000\n"), std::string::npos) << en;
+  EXPECT_NE(en.find("2 combinations without high water and civil defence still need"), std::string::npos) << en;
 }
 
 TEST(UpliftReport, OneListedCombinationAndEqualSprings) {

@@ -103,6 +103,19 @@ TEST_F(ExportCommands, DialogChoosesThePicturesDwgCopiesAndPdfPages) {
   EXPECT_EQ(PdfPages(), 2);
 }
 
+// Under a script the dialog takes the script's answer when there is one: the reinforcement picture
+// alone, as a PDF page too, and no DWG copy.
+TEST_F(ExportCommands, ScriptAnswersTheDialogForAPdfBook) {
+  headless::SetScriptRunning(true);
+  headless::PushAnswer(headless::Kind::Dialog, L"15119=0 15138=1 15246=1 IDOK");
+  Cmd_SaveDwvMulti();
+  EXPECT_EQ(SavedCount(), 1);
+  EXPECT_TRUE(Saved("QEL-F配筋图"));
+  EXPECT_FALSE(fs::exists(Results() / "QEL-F配筋图.dwv.dxf"));
+  EXPECT_EQ(PdfPages(), 1);
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Dialog), 0u);
+}
+
 TEST_F(ExportCommands, PdfWithoutPicturesIsStartedAndEnded) {
   headless::PushAnswer(headless::Kind::Dialog, L"15119=0 15246=1 IDOK");
   Cmd_SaveDwvMulti();

@@ -606,6 +606,20 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取，数据未生成",
        .example = "footings",
        .analysed = false},
+      // An automatic placement before the model is read in the session has nothing to place on.
+      {.name = "footing-auto-without-read",
+       .prepare = Nothing,
+       .script = "label DRAVO_BUILDING\ndravo_dj_auto\n",
+       .message = "dravo_dj_auto：当前没有读入基础模型，请先执行 dravo_read",
+       .example = "footings",
+       .analysed = false},
+      {.name = "cap-auto-without-read-en",
+       .prepare = Nothing,
+       .script = "label DRAVO_BUILDING\ndravo_dais_auto\n",
+       .message = "dravo_dais_auto: the session holds no foundation model: run dravo_read first",
+       .example = "caps",
+       .analysed = false,
+       .options = "--lang en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

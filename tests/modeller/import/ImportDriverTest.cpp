@@ -197,7 +197,11 @@ TEST_F(ImportDriver, ReadWithoutSuperstructureFileIsRefused) {
   EXPECT_EQ(RereadData(1, 0), 0);
   qelcad::Reset();
   kovProjectInfo::SetProjectPath(L"");
-  EXPECT_NE(log.find(L"您还没有选择qel工程，请先切换到建模菜单，或打开qel工程！"), std::wstring::npos) << log;
+  // The box points to the command line and the file's format, not to a menu.
+  EXPECT_NE(log.find(L"工程文件夹中没有上部结构文件“<工程名>.qel”：请用 veza --project 文件夹 指定含该文件的工程"),
+            std::wstring::npos)
+      << log;
+  EXPECT_NE(log.find(L"docs/FORMATS.md"), std::wstring::npos) << log;
   EXPECT_EQ(Bytes(mdb), before);
 }
 

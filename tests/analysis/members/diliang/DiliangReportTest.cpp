@@ -315,12 +315,12 @@ TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
       t.erase(t.find_last_not_of(" \n") + 1);
       titles.push_back(t);
     }
-    std::vector<std::string> expected = {"Beam-N1-Top（Section-1,LoadCom-0）",  "Beam-N1-Top（Section-4,LoadCom-0）",
-                                         "Beam-N1-Top（Section-7,LoadCom-0）",  "Beam-N1-Down（Section-1,LoadCom-0）",
-                                         "Beam-N1-Down（Section-4,LoadCom-0）", "Beam-N1-Down（Section-7,LoadCom-0）",
-                                         "Beam-N1-V（Section-4,LoadCom-0）"};
+    std::vector<std::string> expected = {"Beam-N1-Top(Section-1,LoadCom-0)",  "Beam-N1-Top(Section-4,LoadCom-0)",
+                                         "Beam-N1-Top(Section-7,LoadCom-0)",  "Beam-N1-Down(Section-1,LoadCom-0)",
+                                         "Beam-N1-Down(Section-4,LoadCom-0)", "Beam-N1-Down(Section-7,LoadCom-0)",
+                                         "Beam-N1-V(Section-4,LoadCom-0)"};
     // Merged stirrups (5): equal areas keep the middle section; else the end zone and the middle zone apart.
-    if (eqk != 5) expected.back() = "Beam-N1-V（Section-1,LoadCom-0）", expected.push_back("Beam-N1-V（Section-4,LoadCom-0）");
+    if (eqk != 5) expected.back() = "Beam-N1-V(Section-1,LoadCom-0)", expected.push_back("Beam-N1-V(Section-4,LoadCom-0)");
     EXPECT_EQ(titles, expected) << eqk;
     EXPECT_NE(xml.find("<setting>"), std::string::npos);
     EXPECT_NE(xml.find("<frontpage xml:space=\"preserve\">false</frontpage>"), std::string::npos);
@@ -445,7 +445,7 @@ TEST_F(DiliangAciReport, EnglishReportKeepsTheChineseFileNameAndTables) {
   EXPECT_EQ(LineOf(lines, "11. Type of section "), "  " + ReportFormat("%-50s%-30s", "11. Type of section ", "Rectangle"));
   EXPECT_NE(LineOf(lines, "组合号     M-I"), "");
   EXPECT_NE(LineOf(lines, "LoadComb   -I-"), "");
-  EXPECT_NE(LineOf(lines, "Consider overlapping，A'/A = 100%"), "");
+  EXPECT_NE(LineOf(lines, "Consider overlapping, A'/A = 100%"), "");
   EXPECT_EQ(CapacityAndVerdict(lines, "(  1)").second, "NOT OK");
   EXPECT_EQ(CapacityAndVerdict(lines, "W(  2)").second, "OK");
   EXPECT_NE(LineOf(lines, "Settlement is not calculated without geological data input!"), "");

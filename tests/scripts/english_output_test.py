@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Under --lang en every picture and report a result command writes is English: on copies of the examples,
+each picture command and each report command of `veza --commands` runs after the analysis, and no text of
+a picture (SVG) or of a report with an English file name holds a CJK character. The seven summary reports
+of OutputResult_script stay Chinese and name the load cases in Chinese, not by their English keys.
+
+    english_output_test.py BUILD_DIR
+"""
+import concurrent.futures
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BUILD = sys.argv[1]
+VEZA = os.path.join(BUILD, "bin", "veza")
+EXAMPLES = ["raft", "footings", "caps", "beams", "strips", "pileraft", "tiebeams", "waterproof"]
+CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
+# Result commands that draw a picture or write a report without a pick; panels and picks are left out.
+WRITERS = re.compile(r"^(Draw|DJTJCT_|ColumnPunch|ColumnPierPunch|BotPierReversePunch|PilePunch|SlabPunchShear|"
+                     r"Compress$|CalcuPara|EqualCheck|Txt_|RaftCenterCheck|PileCenterCheck|DaisCenterCheck|"
+                     r"FeaPlateThick|FsbFeaPlateThick|RfGrade|FsbRfGrade|SetGroup|Range|PJRg|Pier|OutputPile|SGTDraw)")
+PANELS = {"DrawDijiCap", "DrawBaseSettle", "DrawMomentMaxMin", "DrawShearMaxMin"}
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def veza(*args):
+    run = subprocess.run([VEZA, *args], capture_output=True, text=True, timeout=900)
+    return run.returncode, run.stdout + run.stderr
+
+
+def writer_commands():
+    _, out = veza("--commands")
+    names = [f[1] for f in (l.split() for l in out.splitlines()) if len(f) > 2 and f[0] == "ZoroZari" and f[2] == "*"]
+    return [n for n in names if WRITERS.match(n) and n not in PANELS]
+
+
+def cjk_texts(path):
+    text = open(path, encoding="utf-8", errors="replace").read()
+    if path.endswith(".svg"):
+        pieces = [html.unescape(t) for t in re.findall(r"<text[^>]*>(.*?)</text>", text, re.S)]
+    else:
+        pieces = text.splitlines()
+    return [p.strip() for p in pieces if CJK.search(p)]
+
+
+def run_example(root, name, commands):
+    project, pictures = os.path.join(root, name), os.path.join(root, name + "-svg")
+    shutil.copytree(os.path.join(BUILD, "examples", name), project)
+    os.makedirs(pictures)
+    status, out = veza("--lang", "en", "--project", project, "BaseGenData", "BaseAnalysis")
+    if status != 0:
+        return [f"{name}: the analysis failed:\n{out[-2000:]}"], 0
+    veza("--lang", "en", "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands)
+    found, files = [], 0
+    written = [os.path.join(pictures, f) for f in os.listdir(pictures) if f.endswith(".svg")]
+    for folder, _, names in os.walk(project):
+        written += [os.path.join(folder, f) for f in names if f.endswith(".out") and not CJK.search(f)]
+    for path in written:
+        files += 1
+        for t in cjk_texts(path)[:3]:
+            found.append(f"{name}: {os.path.basename(path)}: {t[:160]}")
+    return found, files
+
+
+with tempfile.TemporaryDirectory() as root:
+    commands = writer_commands()
+    check(len(commands) > 100 and "DrawCjZud" in commands and "CalcuPara" in commands,
+          f"the picture and report commands are listed: {len(commands)}")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        runs = {e: pool.submit(run_example, root, e, commands) for e in EXAMPLES}
+    for example, run in runs.items():
+        found, files = run.result()
+        check(files > 20, f"{example}: pictures and English reports were written ({files})")
+        for f in found:
+            check(False, "Chinese text under --lang en: " + f)
+
+    # The seven summaries are Chinese: their load cases carry Chinese names, not the English keys.
+    project = os.path.join(root, "raft")
+    status, out = veza("--lang", "en", "--project", project, "BaseReadData", "OutputResult_script")
+    check(status == 0, "OutputResult_script under --lang en exits 0:\n" + out[-2000:])
+    folder = os.path.join(project, "基础计算及结果输出")
+    balance = open(os.path.join(folder, "QEL-F平衡校核.out"), encoding="utf-8").read()
+    for key in ("Floate_dbkf", "DeadEx", "PmDead", "Flotage"):
+        check(key not in balance, f"the balance summary names no case by its key {key}")
+    for name in ("水浮力（最高水位）", "恒载（不计自重和覆土重）", "平面恒载"):
+        check(name in balance, f"the balance summary names the case {name}")
+
+if failures:
+    print(f"{len(failures)} failure(s)")
+    sys.exit(1)
+print("english output: every picture and English report is free of Chinese text")
