@@ -8,6 +8,7 @@
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
+#include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/diliang/DiliangDesign.h"
 #include "members/diliang/RkArgs.h"
@@ -221,6 +222,21 @@ int CDujiLiang::CalcuBeamModel(int beam, DujiLiangCalc& calc) const {
   calc.dX1 = (t1 - 0.5) * L;
   calc.dX2 = (t2 - 0.5) * L;
   calc.dXMid = ((t1 + t2) / 2 - 0.5) * L;
+  // The faces of each column along the axis, from its outline.
+  for (int k = 0; k < 2; ++k) {
+    const CColumn* col = m.m_aColumn.GetAt(k == 0 ? calc.nCol1 : calc.nCol2);
+    double* face = k == 0 ? calc.dFace1 : calc.dFace2;
+    face[0] = face[1] = k == 0 ? calc.dX1 : calc.dX2;
+    // A column without a section is taken at its centre.
+    if (col->m_nDef < 0 || col->m_nDef >= m.m_aColumnDef.GetSize() || m.m_aColumnDef[col->m_nDef] == nullptr) continue;
+    gePolyCurve outline;
+    col->GetPunchOutline(outline, 0, 0);
+    for (int i = 0; i < outline.NumVerts(); ++i) {
+      double dist = 0, tv = 0;
+      axis.GetPerpFoot(outline.PointAt(i), dist, tv);
+      face[0] = std::min(face[0], (tv - 0.5) * L), face[1] = std::max(face[1], (tv - 0.5) * L);
+    }
+  }
   const double g = L / kDujiLiangStations;
   for (int i = 0; i < kDujiLiangStations; ++i) {
     calc.aStation[i][0] = (i + 0.5) * g - L / 2;
@@ -287,6 +303,27 @@ void CalcuDujiLiangForce(int comb, DujiLiangCalc& c) {
     c.dV2 += force(c.aStation[i]);
     c.dM2 += (c.aStation[i][0] - c.dX2) * force(c.aStation[i]) * 0.001;
   }
+  // The shears by the beam's statics: at x the reaction of the stations' strips before it (a strip the
+  // section cuts by its part) less the columns before it. At I and J the larger of the overhang's at the
+  // outer face and the span's at the inner face, in the middle the span's at the midpoint between them.
+  const double strip = kDujiLiangStations > 1 ? c.aStation[1][0] - c.aStation[0][0] : 0.0;
+  // A column without a section has both faces at its centre: after it, its load counts.
+  const auto shearAt = [&](double x, bool after) {
+    double v = 0;
+    for (int i = 0; i < kDujiLiangStations; ++i) {
+      const double part = strip > 0 ? std::clamp((x - c.aStation[i][0]) / strip + 0.5, 0.0, 1.0) : 0.0;
+      v += part * force(c.aStation[i]);
+    }
+    const auto before = [&](double xc) { return after ? xc <= x : xc < x; };
+    return v - (before(c.dX1) ? n1 : 0.0) - (before(c.dX2) ? n2 : 0.0);
+  };
+  const auto governing = [&](double outerAt, bool outerAfter, double innerAt, double& v, double& at) {
+    const double outer = std::fabs(shearAt(outerAt, outerAfter)), inner = std::fabs(shearAt(innerAt, !outerAfter));
+    v = std::max(outer, inner), at = outer >= inner ? outerAt : innerAt;
+  };
+  governing(c.dFace1[0], false, c.dFace1[1], c.dV1, c.dXV1);
+  governing(c.dFace2[1], true, c.dFace2[0], c.dV2, c.dXV2);
+  c.dVMid = std::fabs(shearAt(c.dXMid, false)), c.dXVMid = c.dXMid;
 }
 
 double DujiLiangMinRatioArea_EC2(double as, double rho, double rhoMin) {

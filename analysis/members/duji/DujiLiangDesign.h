@@ -13,7 +13,9 @@ struct DujiLiangCalc {
   int nCol2 = -1;
   double dX1 = 0, dXMid = 0, dX2 = 0;  ///< along the axis from its midpoint towards point 2
   double dM1 = 0, dMMid = 0, dM2 = 0;  ///< positive: bottom in tension
-  double dV1 = 0, dVMid = 0, dV2 = 0;
+  double dV1 = 0, dVMid = 0, dV2 = 0;  ///< shear magnitudes designed at I, the middle and J
+  double dXV1 = 0, dXVMid = 0, dXV2 = 0;  ///< where along the axis they act
+  double dFace1[2] = {}, dFace2[2] = {};  ///< the columns' faces along the axis (lower, upper)
   double aStation[kDujiLiangStations][4] = {};  ///< x, y, area, p
   double dStiff[9] = {};
 };

@@ -159,6 +159,9 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
       }
     }
   }
+  // The trial perimeters of the search take the running sums, the perimeter kept at its end the cells'
+  // own sum, as without them.
+  bool exact = true;
   // One run of the body; the governing ratio, above 50 without a record.
   const auto run = [&]() {
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
@@ -175,7 +178,7 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
         } else {
           it->second.work.Restore(g_PunchWorkspace);
         }
-        if (it->second.checked) b.ApplyLoads(&it->second.inner, &kept->sums);
+        if (it->second.checked) b.ApplyLoads(&it->second.inner, exact ? nullptr : &kept->sums);
         const int r = FindMinPunchRatio(w);
         return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
       }
@@ -195,7 +198,16 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
   };
   run();
   if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
-    if (mode == 0 || mode == 1) GoverningControlDistance(b, w.dDirA[0], run);
+    if (mode == 0 || mode == 1) {
+      const double reach = w.dDirA[0];
+      exact = kept == nullptr;
+      const double a = GoverningControlDistance(b, reach, run);
+      if (!exact && std::floor(reach + 1e-6) >= 2) {
+        exact = true;
+        b.m_dControlA = a;
+        run();
+      }
+    }
   }
   const int k = FindMinPunchRatio(w);
   if (k < 0) return 0;

@@ -60,6 +60,9 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// not under EC2), then the check of combination m_nComb on them; inner, when given, holds the base
   /// cells inside the perimeter, sums the running sums of the combination's pressures (may be null).
   bool PrepareSection();
+  /// Distance from the loaded area to the edge of the top step under it when a step lies below that one
+  /// (mm), else DBL_MAX; the body outline in the workspace.
+  double StepEdgeDistance() const;
   void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums);
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }

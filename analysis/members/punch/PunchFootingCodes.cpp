@@ -450,7 +450,9 @@ bool CPunchMemberEUDuji::PrepareSection() {
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  double a = std::min(2 * d, CalcuControlDistance());
+  // EN 1992-1-1 6.4.2(8)-(11): the perimeters of the full depth lie on the top step under the loaded area;
+  // beyond its edge the step below is checked by its own member, from that edge at its depth.
+  double a = std::min({2 * d, CalcuControlDistance(), StepEdgeDistance()});
   if (m_dControlA > 0) a = std::min(a, m_dControlA);
   w.dDirA[0] = a;
   Poly sect = a > 1e-6 ? Offset(hull, a) : hull;
@@ -463,6 +465,23 @@ bool CPunchMemberEUDuji::PrepareSection() {
   punchfooting::SectionProperties(sect, hull, boundary, true, d);
   AddCheckPoints();
   return true;
+}
+
+double CPunchMemberEUDuji::StepEdgeDistance() const {
+  const PunchWorkspace& w = g_PunchWorkspace;
+  const CDuji& f = punchfooting::Footing(m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr();
+  const int top = std::min(m_nStep, def.StepCount()) - 1;
+  if (top < 1 || punchfooting::IsSlopedDef(def)) return DBL_MAX;
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  for (int i = 1; i <= w.nHullCount; ++i) {
+    double u = 0, v = 0;
+    f.ToLocal(w.pHullX[i], w.pHullY[i], u, v);
+    umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+  }
+  const double ex = def.m_nEcx, ey = def.m_nEcy, hx = def.m_dS[top] / 2, hy = def.m_dB[top] / 2;
+  const double g = std::min({ex + hx - umax, ey + hy - vmax, umin - (ex - hx), vmin - (ey - hy)});
+  return std::max(g, 0.0);
 }
 
 void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {

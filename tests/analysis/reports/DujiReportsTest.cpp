@@ -1368,8 +1368,9 @@ TEST(DujiReports, FootingsFirstFootingBothLanguagesUnderEc2AndAci) {
 // The "beam-footing" example: four columns (dead 500, live 150 kN) on two 600 × 1200 beams of a 6000 × 3000
 // footing, 500 from the beam ends. Each beam is a rigid beam on springs, so the pressure is uniform:
 // p = 2N/6 m, and with N = 1.3 × 500 + 1.5 × 150 = 875 kN the mid-span moment is M = −(p·3·1.5 − N·0.5)
-// = −(1.5 N − 0.5 N) = −875 kN·m; beyond each column eight stations of 0.06 m:
-// V = 8 × 0.06 × p = 140.0 kN and M = 0.06·p·Σ(0.47 − 0.06 i) = 17.5 × 2.08 = 36.4 kN·m. Top steel at
+// = −(1.5 N − 0.5 N) = −875 kN·m; beyond each column eight stations of 0.06 m: M = 0.06·p·Σ(0.47 − 0.06 i)
+// = 17.5 × 2.08 = 36.4 kN·m. Shear by the beam's statics at the 500 mm columns' faces: outside
+// p × 0.25 = 72.9 kN, inside p × 0.75 − N = −656.25 kN, which governs at I and J; 0 midway. Top steel at
 // mid-span (foundation beams C20, HRB400, cover 40 + 10): GB 50010-2010 6.2.10 As = fc·b·h0·ξ/fy with
 // ξ = 1 − √(1 − 2M/(fc·b·h0²)) = 2251; EN 1992-1-1 As = M/(fyd·z), z = d(1 + √(1 − 3K/αcc))/2, K = M/(b·d²·fck),
 // with the project's αcc 1.00 that the book prints = 2286; ACI 318M-14 9.6.1.2 governs over the stress block's 2196: 1.4/fy·b·d = 2415. Books in both
@@ -1470,8 +1471,9 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         EXPECT_NEAR(hog[1], -875.0, 0.05);
         for (int i : {0, 2}) {
           EXPECT_NEAR(sag[i], 36.4, 0.05);
-          EXPECT_NEAR(v[i], 140.0, 0.05);
+          EXPECT_NEAR(v[i], 656.25, 0.06);
         }
+        EXPECT_NEAR(v[1], 0.0, 0.05);
         EXPECT_NEAR(top[1], topAs, 0.5 + 0.005 * topAs);
       }
     }
@@ -1490,7 +1492,8 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     }
     // DJ-2, two columns (1.3 × 400 + 1.5 × 100 = 670 kN) 500 from the ends of one 5 m beam 600 × 1000:
     // p = 2N/5 m, M = N·L/4 − N·2.0 = −0.75 N = −502.5 kN·m at mid-span; beyond each column ten stations of
-    // 0.05 m: V = 0.5 p = 134.0 kN, M = 0.05·p·Σ(0.475 − 0.05 i) = 0.05 × 268 × 2.5 = 33.5 kN·m.
+    // 0.05 m: M = 0.05·p·Σ(0.475 − 0.05 i) = 0.05 × 268 × 2.5 = 33.5 kN·m; the shear at the inner faces of the
+    // 500 mm columns p × 0.75 − N = 201 − 670 = −469 kN governs over the overhang's p × 0.25 = 67 kN.
     const CDuji& one = *g_pCurModel->m_aDuji[1];
     ASSERT_EQ(one.FindDef()->m_nKind, DUJI_ONE_BEAM);
     // Junction shear of DJ-2, p = 134 kPa, beam faces at ±300: GB 134 × 5 × 0.7 = 469.0 kN, R/S = 0.7 × 1.27
@@ -1532,7 +1535,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       EXPECT_NEAR(hog[1], -502.5, 0.05);
       for (int i : {0, 2}) {
         EXPECT_NEAR(sag[i], 33.5, 0.05);
-        EXPECT_NEAR(v[i], 134.0, 0.05);
+        EXPECT_NEAR(v[i], 469.0, 0.05);
       }
       const double as = topSteel(502.5e6, 950);
       EXPECT_NEAR(top[1], as, 0.5 + 0.005 * as);

@@ -127,10 +127,12 @@ TEST(DujiLiangForce, SymmetricLoadsByHand) {
   DujiLiangCalc c;
   ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
   CalcuDujiLiangForce(0, c);
-  // p = 1000 kN / 6 m² everywhere; 8 stations of 10 kN beyond each column.
+  // p = 1000 kN / 6 m² everywhere; 8 stations of 10 kN beyond each column. Shear by statics beside the
+  // columns (no section: at their centres), 166.7 kN/m: outside 0.5 × 166.7 = 83.3, inside 83.3 − 500,
+  // which governs; midway 3 × 166.7 − 500 = 0.
   for (int i : {0, 37, 99}) EXPECT_NEAR(c.aStation[i][3], 1000.0 / 6, 1e-6);
-  EXPECT_NEAR(c.dV1, 80, 1e-6);
-  EXPECT_NEAR(c.dV2, 80, 1e-6);
+  EXPECT_NEAR(c.dV1, 500 - 500.0 / 6, 1e-6);
+  EXPECT_NEAR(c.dV2, 500 - 500.0 / 6, 1e-6);
   EXPECT_NEAR(c.dM1, 20.8, 1e-6);
   EXPECT_NEAR(c.dM2, 20.8, 1e-6);
   EXPECT_NEAR(c.dMMid, -500, 1e-6);
@@ -169,9 +171,9 @@ TEST(DujiLiangDesign, ChineseCodesByHand) {
   // No hogging at I: the minimum 0.15 % of b·h.
   EXPECT_NEAR(b.Sect(0).m_fAsu, 0.0015 * 500 * 1000, 1e-3);
   EXPECT_NEAR(b.Sect(0).m_fRsu, 0.0015, 1e-7);
-  // Shear limit 0.25·βc·fc·b·h0 (hw/b < 4) = 1128 kN; 1.1 × 80 kN at I is far below it.
+  // Shear limit 0.25·βc·fc·b·h0 (hw/b < 4) = 1128 kN; 1.1 × (500 − 83.3) = 458.3 kN at I is below it.
   EXPECT_NEAR(b.Sect(0).m_fVmax, 0.25 * 9.6 * 500 * 940 / 1000, 1.0);
-  EXPECT_NEAR(b.Sect(0).m_fVComb, 88, 1e-3);
+  EXPECT_NEAR(b.Sect(0).m_fVComb, 1.1 * (500 - 500.0 / 6), 1e-3);
   EXPECT_EQ(b.Sect(0).m_fExcV, 0.0f);
 }
 
@@ -321,14 +323,15 @@ TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
   DesignAllDuji();
   const double fy = GetRebarDesignFy(2);
   // Each beam alone on 6 m of springs, p = (2·N)/6 m²: M at the middle = N·1.5 − N·2.5 = −N;
-  // beyond each column 8 stations of 0.06·p: V = 8·0.06·p, M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7.
+  // beyond each column 8 stations of 0.06·p: M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7; the shear beside the
+  // column on the span's side p·0.5 − N governs over the overhang's p·0.5.
   struct Row {
     int beam;
     double n, b, h0;
   } rows[] = {{1, 500, 500, 840}, {2, 300, 400, 740}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.beam);
-    const double p = 2 * r.n / 6, vEnd = 8 * 0.06 * p, mEnd = 0.06 * p * 2.08;
+    const double p = 2 * r.n / 6, vEnd = r.n - 0.5 * p, mEnd = 0.06 * p * 2.08;
     EXPECT_NEAR(t.Sect(r.beam, 1).m_fMu, -r.n, 1e-3);
     EXPECT_NEAR(t.Sect(r.beam, 1).m_fAsuComb, GbArea(r.n, 9.6, fy, r.b, r.h0), 0.01 * GbArea(r.n, 9.6, fy, r.b, r.h0));
     for (int i : {0, 2}) {

@@ -112,6 +112,31 @@ TEST_P(FootingReach, ControlDistanceStopsAtTheStepEdge) {
 INSTANTIATE_TEST_SUITE_P(Sides, FootingReach,
                          ::testing::Values(ReachCase{3000, 1080, 0}, ReachCase{2000, 675, 1}));
 
+// EN 1992-1-1 6.4.2(8): on a footing of two steps (3000 square 500 high, 1200 square 450 high) the
+// column's perimeters of the full depth d = 950 − 60 stay on the top step, 350 from the 500 column, where
+// the cone alone would reach 692 (the top step's edge at g = 350 < 2·450 sets m = 350/450; 950·m = 739 <
+// 1250, less the cover 60·m). The step's own member checks beyond it at d = 500 − 60.
+TEST_F(FootingPunch, Ec2ColumnPerimetersStayOnTheTopStep) {
+  Footing(1, 3000, 2000);
+  CDujiDef* def = s.M().m_aDujiDef[0];
+  def->m_nSteps = 2;
+  def->m_dH[0] = 500;
+  def->m_dS[1] = def->m_dB[1] = 1200, def->m_dH[1] = 450;
+  CPunchMemberEUDuji b;
+  Prepare(b);
+  b.m_nStep = 2;
+  b.CalcuColumnPunch();
+  EXPECT_NEAR(g_PunchWorkspace.dH0, 890, 1e-9);
+  EXPECT_NEAR(b.CalcuControlDistance(), 950 * 350.0 / 450 - 60 * 350.0 / 450, 1e-6);
+  EXPECT_NEAR(g_PunchWorkspace.dDirA[0], 350, 1e-9);
+  CPunchMemberEUDuji step;
+  Prepare(step);
+  step.m_nMode = 1;
+  step.CalcuStepPunch();
+  EXPECT_NEAR(g_PunchWorkspace.dH0, 440, 1e-9);
+  EXPECT_GT(g_PunchWorkspace.dDirA[0], 350);
+}
+
 TEST_F(FootingPunch, Ec2ColumnPunchingAtTwoD) {
   Footing(1, 3000, 2000);
   CPunchMemberEUDuji b;
