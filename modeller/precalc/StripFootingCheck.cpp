@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
@@ -803,6 +806,22 @@ bool RunStripFootingCheck(int mode, int entityCount, int definitionCount, int, b
       s.spare = 0;
       if (s.kind > 0) selected.push_back(i);
     }
+  }
+  // A strip whose definition has no width or height would read as satisfied: no book.
+  for (const int i : selected) {
+    const CalStrip& st = g_CalStrips[static_cast<std::size_t>(i)];
+    if (st.kind < 1 || st.kind > g_nCalStripDefs) continue;
+    const CalStripDef& d = g_CalStripDefs[static_cast<std::size_t>(st.kind - 1)];
+    if (d.b > 0 && d.h > 0) continue;
+    wchar_t text[160];
+    std::swprintf(text, 160,
+                  QGetLanguageCode() == 1 ? L"Strip footing %d (definition %d): width %d mm, height %d mm has no area"
+                                          : L"条形基础%d（定义%d）宽%d mm、高%d mm 没有面积",
+                  i + 1, st.kind, d.b, d.h);
+    CommandFunc::RefPrint(text);
+    data.FreeCalStrips();
+    data.ReleaseCalModel(db);
+    return false;
   }
   bool ok = false;
   {

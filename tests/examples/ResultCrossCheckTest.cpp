@@ -226,6 +226,8 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         std::ofstream vzs(script);
         vzs << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\nAllDujiTxt\n";
         // The pile raft's book and the check sheet of column Z-2, which stands in the thickened area.
+        // The footings' bearing report of the edition.
+        if (example == "footings") vzs << "OutputResult_script\n";
         if (example == "pileraft")
           vzs << "OutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\nOneColumnPunchTxt\npick xdata:STPLAN=11/2\n"
                  "pick cancel\n";
@@ -260,6 +262,48 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           if (column == 1) {
             EXPECT_TRUE(RowPrints(sheet, "  ", row[0])) << label << " sheet " << row[0];
           }
+        }
+      }
+
+      // Round 600 mm piles of the pile raft (600 mm, C30), own circle A1 = π/4·600² = 282743 mm² also where
+      // the raft edge cuts the distribution: every stored ratio is its row in the book's local compression
+      // chapter; ZH-1 at the corner under ACI 318M-14 22.8.3.2 (√(A2/A1) capped at 2):
+      // 0.65·2·0.85·30·282743 = 9372.9 kN, and under EN 1992-1-1 6.7 (b2 = d + h = 1200):
+      // 282743·20·1200/600 = 11309.7 kN, each over its stored Fl (775.0 and 850.4 kN: 12.09, 13.30).
+      if (example == "pileraft") {
+        const std::string book = Chapter(ReadFile(folder / "QEL-F筏板1.out"), "四、局部受压验算", "五、");
+        ASSERT_FALSE(book.empty()) << out;
+        const auto piles = Rows(vdb, "SELECT CompressID, Fl, RS FROM tblRaft_Compress WHERE Type = 2");
+        ASSERT_EQ(piles.size(), 16u);
+        for (const auto& [pile, row] : piles) {
+          const std::string label = "ZH-" + std::to_string(pile + 1);
+          EXPECT_TRUE(RowPrints(book, "  " + label + " ", row[1]) || RowPrints(book, "  " + label + "\t", row[1]))
+              << label << " " << row[1];
+        }
+        const double R = e.type == 2 ? 9372.9 : e.type == 1 ? 11309.7 : 0.0;
+        if (R > 0) {
+          EXPECT_NEAR(piles.at(0)[1], R / piles.at(0)[0], 0.01) << "ZH-1";
+          EXPECT_NEAR(piles.at(0)[1], e.type == 2 ? 12.09 : 13.30, 0.02) << "ZH-1";
+        }
+      }
+      // Seismic bearing of the footings under Eurocode 2 and ACI (fak 180 kPa, no correction): faE = fak,
+      // ACI 1.33·fak = 239.4 kPa, stored and printed on every seismic row of the bearing report.
+      if (example == "footings" && e.type != 0) {
+        const double faE = e.type == 2 ? 239.4 : 180.0;
+        for (const auto& [id, row] : Rows(vdb, "SELECT ID, fa, faE FROM tblDuji_CZL")) {
+          EXPECT_NEAR(row[0], 180.0, 1e-6) << "footing " << id + 1;
+          EXPECT_NEAR(row[1], faE, 1e-6) << "footing " << id + 1;
+        }
+        if (e.type == 2) {
+          const std::string report = ReadFile(folder / "QEL-F地基承载力验算.out");
+          int seismic = 0, judged = 0;
+          for (std::size_t at = report.find("\n  E("); at != std::string::npos; at = report.find("\n  E(", at + 1)) {
+            ++seismic;
+            const std::string line = report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+            if (line.find(" 239.4 ") != std::string::npos) ++judged;
+          }
+          EXPECT_GT(seismic, 0);
+          EXPECT_EQ(judged, seismic);
         }
       }
 

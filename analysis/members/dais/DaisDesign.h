@@ -222,8 +222,8 @@ double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double
 double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double DP, double d, double fc, int* code,
                              double* b0, double* e);
 /// One-way shear resistance over β of EN 1992-1-1 6.2.2 with the shear span a (kN); β = a / 2d with a
-/// taken between 0.5d and 2d (6.2.2(6)), so β lies in [0.25, 1].
-double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta);
+/// taken between 0.5d and 2d (6.2.2(6)), so β lies in [0.25, 1]; never above 0.5·b·d·ν·fcd (6.2.2(6)).
+double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double alphaCC, double* beta);
 /// Shear resistance of a two-pile cap with stirrups Asw at spacing s, EN 1992-1-1 6.2.3 (kN).
 double CalcuDaisTwoPileShear_EC2(double b, double d, double fck, double fyvk, double Asw, double s, double alphaCC);
 /// Shear resistance of a two-pile cap with stirrups Av at spacing s, ACI 318M-14 22.5 (kN).

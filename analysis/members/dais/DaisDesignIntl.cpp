@@ -186,14 +186,16 @@ double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double
   return r;
 }
 
-double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double* beta) {
+double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double alphaCC, double* beta) {
   // EN 1992-1-1 6.2.2(6): β = av/(2d), av taken between 0.5d and 2d.
   const double bt = d > 0 ? ClampRatio(a, 0.5 * d, 2 * d) / (2 * d) : 1.0;
   if (beta != nullptr) *beta = bt;
   if (d <= 0 || b <= 0) return 0.0;
   double v = 0, vmin = 0;
   CalcuVRdc_EC2(d, 2 * d, fck, rho, &v, &vmin);  // av = 2d: no enhancement, β carries the span
-  return std::max(v, vmin) * b * d / 1000 / bt;
+  // 6.2.2(6): VEd (without β) <= 0.5·bw·d·ν·fcd, ν = 0.6(1 − fck/250).
+  const double nu = 0.6 * (1 - fck / 250), limit = 0.5 * b * d * nu * alphaCC * fck / 1.5 / 1000;
+  return std::min(std::max(v, vmin) * b * d / 1000 / bt, limit);
 }
 
 double CalcuDaisTwoPileShear_EC2(double b, double d, double fck, double fyvk, double Asw, double s, double alphaCC) {
@@ -839,7 +841,7 @@ void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const 
     const int dir = GetLineDirCode(s.line.Point1().x, s.line.Point1().y, s.line.Point2().x, s.line.Point2().y, 0.0);
     const double rho = dir == 1 || dir == 3 ? rx : dir == 2 || dir == 4 ? ry : std::min(rx, ry);
     double beta = 1;
-    const double R = CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, &beta);
+    const double R = CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, IntlDaisPara().EuroConcreteCoef, &beta);
     const double rs = IntlDaisRatio(R, V);
     IntlDaisKeepShear(*res, rs, strip ? V * s.line.Length() / 1000 : V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {

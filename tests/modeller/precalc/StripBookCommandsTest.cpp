@@ -2,6 +2,7 @@
 // 2000 × 500 strips under 240 walls, S = 150 + 30 kN/m, fk 150, ηd 1.6, fk_dd 1.5.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,19 @@ TEST(StripBookCommands, AllFootingsBookInTheProjectFolder) {
     if (line.find("        2000         500") != std::string::npos && line.size() > 4 && line.substr(line.size() - 6) == "满足")
       ++rows;
   EXPECT_EQ(rows, 4) << book;
+}
+
+// A stored strip of no width is refused by its number: no book reads it as satisfied.
+TEST(StripBookCommands, StripOfNoAreaIsRefusedByNumber) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/strips";
+  CopyExample("strips", folder);
+  ASSERT_EQ(std::system(("sqlite3 " + folder + "/Dravo_0.MDB \"update DEF_TJ set b=0 where ID=1\"").c_str()), 0);
+  int status = -1;
+  const std::string out = RunScript(folder, "dravo_tj_auto_bookout_all\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("（定义1）宽0 mm、高500 mm 没有面积"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(folder + "/建模—全部条形基础计算书.TXT")) << out;
 }
 
 // The picked strip's book (on the grid line x = 0 from y = 6 m to 12 m), then the prompt again until escape.

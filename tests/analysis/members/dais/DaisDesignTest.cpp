@@ -645,9 +645,16 @@ TEST(DaisIntlFormulas, ShearSpanFactorAndTwoPileLimits) {
   const double v = std::max(0.12 * k * std::cbrt(100 * 0.01 * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
   for (const auto& s : spans) {
     double beta = 0;
-    EXPECT_NEAR(CalcuDaisSectShear_EC2(1000, 500, s.a, fck, 0.01, &beta), v * 1000 * 500 / 1000 / s.beta, 1e-9) << s.a;
+    EXPECT_NEAR(CalcuDaisSectShear_EC2(1000, 500, s.a, fck, 0.01, 1.0, &beta), v * 1000 * 500 / 1000 / s.beta, 1e-9) << s.a;
     EXPECT_NEAR(beta, s.beta, 1e-12);
   }
+  // A deep short span reaches the limit VEd <= 0.5·bw·d·ν·fcd: d 200 (k 2), av 50 (β 0.25), C20, ρ 0.02,
+  // αcc 0.85: VRd,c/β = 0.12·2·∛40·1000·200/0.25 = 656.6 kN above 0.5·1000·200·0.552·11.33 = 625.6 kN.
+  double beta = 0;
+  const double limit = 0.5 * 1000 * 200 * 0.6 * (1 - 20 / 250.0) * 0.85 * 20 / 1.5 / 1000;
+  EXPECT_NEAR(limit, 625.6, 0.05);
+  EXPECT_NEAR(CalcuDaisSectShear_EC2(1000, 200, 50, 20, 0.02, 0.85, &beta), limit, 1e-9);
+  EXPECT_NEAR(0.12 * 2 * std::cbrt(40.0) * 1000 * 200 / 0.25 / 1000, 656.6, 0.05);
   // ACI: ample stirrups are capped at 0.75 × 0.83 √fc b d; none give the concrete term 0.75 × 0.17 √fc b d.
   const double root = std::sqrt(30.0);
   EXPECT_NEAR(CalcuDaisTwoPileShear_ACI(500, 900, 30, 420, 5000, 100), 0.75 * 0.83 * root * 500 * 900 / 1000, 1e-9);
