@@ -156,7 +156,9 @@ int InitAuditBase() {
   g_data->SetCodeEdition(QGetBuildingCodeType());
   g_context->DeleteAuditCopies();
   if (g_data->InitModel() == 0) {
-    AfxMessageBox(L"模型数据初始化失败，请先进行基础计算", MB_OK);
+    // A copy that failed names its file and reason; a missing one means the project is not analysed.
+    const CString why = g_data->m_strCopyFailure;
+    AfxMessageBox(why.IsEmpty() ? CString(L"模型数据初始化失败，请先进行基础计算") : L"模型数据初始化失败：" + why, MB_OK);
     CloseAuditBase();
     g_lastSucceeded = 0;
     return 0;
@@ -187,7 +189,9 @@ void AuditBase_Run() {
   g_lastSucceeded = 0;
   EnsureDrawer();
   if (g_data->ReadDravo_1() == 0) {
-    AfxMessageBox(L"基础计算结果数据读取失败，请先进行基础计算", MB_OK);
+    const CString why = g_data->m_strCopyFailure;
+    AfxMessageBox(why.IsEmpty() ? CString(L"基础计算结果数据读取失败，请先进行基础计算") : L"基础计算结果数据读取失败：" + why,
+                  MB_OK);
     CloseAuditBase();
     return;
   }

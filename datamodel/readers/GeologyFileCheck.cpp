@@ -173,6 +173,45 @@ bool CheckText(Checker& in, bool moduli) {
   return true;
 }
 
+// The layered-surface form: after its first line, "WATER level", "SURFACE kind" and seven values,
+// and the points "x y z" of the surface above them; "#" begins a comment. At least one surface, each
+// with a point: a file of none would be read as no soil at all.
+bool CheckSurfaceText(Checker& in) {
+  CString line;
+  in.Peek(line);  // the "Y" line
+  int surfaces = 0, points = 0, surfaceLine = 0;
+  while (in.Peek(line)) {
+    const int hash = line.Find(L'#');
+    if (hash >= 0) line = line.Left(hash);
+    CString word = line;
+    word.Trim();
+    if (word.IsEmpty()) continue;
+    const int space = word.FindOneOf(L" \t,;");
+    CString key = space >= 0 ? word.Left(space) : word;
+    key.MakeUpper();
+    if (key == L"WATER") {
+      double level = 0.0;
+      if (!LineNumbers(word.Mid(key.GetLength())).Real(level)) return in.Bad(L"水位不是数", L"the water level is not a number");
+    } else if (key == L"SURFACE") {
+      if (surfaces > 0 && points == 0) return in.Fail(surfaceLine, L"层面没有点", L"the surface has no points");
+      LineNumbers n(word.Mid(key.GetLength()));
+      int kind = 0;
+      if (!n.Int(kind) || !n.Reals(7))
+        return in.Bad(L"层面缺少土层类别或七个数", L"the surface lacks its soil type or its seven values");
+      ++surfaces;
+      points = 0;
+      surfaceLine = in.Line();
+    } else {
+      if (surfaces == 0) return in.Bad(L"第一个层面（SURFACE）之前有数据", L"data before the first surface (SURFACE)");
+      if (!LineNumbers(word).Reals(3)) return in.Bad(L"层面点不是三个数（x y z）", L"the surface point is not three numbers (x y z)");
+      ++points;
+    }
+  }
+  if (surfaces == 0) return in.Fail(1, L"层面文件没有层面（SURFACE）", L"the layered-surface file holds no surface (SURFACE)");
+  if (points == 0) return in.Fail(surfaceLine, L"层面没有点", L"the surface has no points");
+  return true;
+}
+
 }  // namespace
 
 CString GeologyFileFault::Message(const CString& path, bool english) const {
@@ -217,10 +256,10 @@ bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault, bo
   const bool any = file.ReadString(first) != FALSE;
   first.TrimLeft();
   file.Close();
-  if (any && !first.IsEmpty() && std::towupper(first[0]) == L'Y') return true;
+  const bool surfaces = any && !first.IsEmpty() && std::towupper(first[0]) == L'Y';
   if (!file.Open(path.GetString(), CFile::modeRead | CFile::typeText)) return unopened();
   Checker in(file, fault);
-  const bool ok = CheckText(in, moduli);
+  const bool ok = surfaces ? CheckSurfaceText(in) : CheckText(in, moduli);
   file.Close();
   return ok;
 }

@@ -18,8 +18,10 @@ struct GeologyFileFault {
 /// lines of seven; then, each tested on the next line, the blocks "Fs,Fp" (S lines of nine numbers),
 /// "e-p" (S lines of two) and "e-log" (S lines of a count m and m pairs). A line that lacks a number,
 /// holds an integer beyond the int range where one is read, or a file that ends before a promised line
-/// fails with the line in fault. A file whose first line begins with "Y" (surfaces of the geometry
-/// library) is not of this kind and is not checked (true).
+/// fails with the line in fault. A file whose first line begins with "Y" holds the surfaces of the
+/// geometry library: "WATER" and "SURFACE" lines (a soil type and seven values) with the points
+/// "x y z" of each surface; it fails when it holds no surface, a surface no point, or a line that
+/// does not read.
 /// With moduli, a layer whose compression modulus Es no soil has (zero or less, above steel's) fails
 /// too, naming its borehole and layer: the settlement is worked from it. The pile books need none.
 bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault = nullptr, bool moduli = false);

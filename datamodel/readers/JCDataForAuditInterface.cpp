@@ -25,10 +25,13 @@ CString AuditFolder() {
 
 // Copies folder\name over the audit folder's copy: 0 when the source is missing or the copy fails
 // (an older copy would be audited as if it were current).
-int CopyToAudit(const CString& folder, const wchar_t* name) {
+int CopyToAudit(const CString& folder, const wchar_t* name, CString& failure) {
+  failure.Empty();
   const CString source = folder + name;
   if (_waccess(source, 0) != 0) return 0;
-  return CopyFileW(source, AuditFolder() + name, FALSE) ? 1 : 0;
+  if (CopyFileW(source, AuditFolder() + name, FALSE)) return 1;
+  failure = L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+  return 0;
 }
 }  // namespace
 
@@ -49,12 +52,12 @@ int JCDataForAuditInterface::InitModel() {
   MakeFolders();
   if (m_pAuditModel == nullptr) return 0;
   const CString calc = CalcFolder();
-  if (!CopyToAudit(calc, L"\\Dravo_0.mdb")) return 0;
-  if (!CopyToAudit(calc, L"\\Dravo_1.mdb")) return 0;
+  if (!CopyToAudit(calc, L"\\Dravo_0.mdb", m_strCopyFailure)) return 0;
+  if (!CopyToAudit(calc, L"\\Dravo_1.mdb", m_strCopyFailure)) return 0;
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;
-  if (!CopyToAudit(calc, L"\\dravo.vdb")) return 0;
+  if (!CopyToAudit(calc, L"\\dravo.vdb", m_strCopyFailure)) return 0;
   DelDetailModel();
   NewDetailModel();
   return ReadDrawingModelDb(GetDetailModel(), eAuditModel) == 0 ? 1 : 0;
@@ -63,7 +66,7 @@ int JCDataForAuditInterface::InitModel() {
 int JCDataForAuditInterface::ReadDravo_1() {
   if (m_bResultRead) return 1;
   MakeFolders();
-  if (m_pAuditModel == nullptr || !CopyToAudit(CalcFolder(), L"\\dravo_1.vdb")) {
+  if (m_pAuditModel == nullptr || !CopyToAudit(CalcFolder(), L"\\dravo_1.vdb", m_strCopyFailure)) {
     m_bResultRead = 0;
     return 0;
   }
@@ -76,7 +79,7 @@ int JCDataForAuditInterface::ReadJCPlan() {
   MakeFolders();
   CString drawing;
   GetDrawingFolder(drawing);
-  if (m_pAuditModel == nullptr || !CopyToAudit(drawing, L"\\JCPlan.vdb")) {
+  if (m_pAuditModel == nullptr || !CopyToAudit(drawing, L"\\JCPlan.vdb", m_strCopyFailure)) {
     m_bPlanRead = 0;
     return 0;
   }

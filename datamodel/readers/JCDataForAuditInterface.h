@@ -40,6 +40,9 @@ class JCDataForAuditInterface {
   unsigned char m_bResultRead = 0;
   unsigned char m_bPlanRead = 0;
   JCAuditModel* m_pAuditModel = nullptr;  ///< owned until CloseModel
+  /// Why the last copy into the audit folder failed (the file and the system's reason); empty when
+  /// nothing failed to copy (a missing source: the project is not analysed).
+  CString m_strCopyFailure;
 
  private:
   CString CalcFolder() const;

@@ -18,6 +18,7 @@
 #include "precalc/PreCalLoadComb.h"
 #include "shell/ModellerGlobals.h"
 #include "winapi/FileApi.h"
+#include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
 #include <string>
@@ -148,7 +149,10 @@ bool WriteModelDatabase(ClassUpperImport& ctx) {
   TemplateAndCopyPaths(1, from, target);
   const std::wstring fresh = TempPathBeside(target.GetString());
   if (!CopyFileW(from, fresh.c_str(), FALSE)) {
-    KeptOldDatabase(target, L"模板 " + std::wstring(from.GetString()) + L": " + LastSystemErrorText());
+    // The template that reads is not the cause: the project folder takes no new file (read only, full).
+    const std::wstring reason = LastSystemErrorText();
+    const bool templateReads = _waccess(from, 4) == 0;
+    KeptOldDatabase(target, (templateReads ? L"文件 " + fresh : L"模板 " + std::wstring(from.GetString())) + L": " + reason);
     RemoveTempFile(fresh.c_str());
     return false;
   }

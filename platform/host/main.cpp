@@ -11,6 +11,7 @@
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 #include "ui/DialogDriver.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
@@ -207,6 +208,10 @@ std::wstring SafeFileName(const std::wstring& id) {
 class Host {
  public:
   explicit Host(const Options& o) : m_opt(o) {}
+  // What the plug-ins registered goes before their libraries do (m_plugins unloads them after this).
+  ~Host() { ui::ReleaseBitmapResources(); }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
   int Run(const std::vector<veza::ScriptAction>& actions) {
     RegisterGeologyCommands();
@@ -222,6 +227,7 @@ class Host {
     const unsigned before = headless::FailureCount();
     vezahost::RunCommandLifeCleaners();  // the last command's life ends with the session
     vezahost::SetProcessEnding(true);
+    ui::ReleaseBitmapResources();
     m_plugins.UnloadAll();
     if (headless::FailureCount() != before) {
       headless::Log(L"Closing the plug-ins failed");
@@ -256,6 +262,7 @@ class Host {
              (e.description.empty() ? std::wstring(L"-") : e.description) + L"\n";
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);
+    ui::ReleaseBitmapResources();
     m_plugins.UnloadAll();
     std::printf("veza: %zu command(s)\n", table.size());
     return m_failures ? 1 : 0;
@@ -286,6 +293,7 @@ class Host {
     }
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);
+    ui::ReleaseBitmapResources();
     m_plugins.UnloadAll();
     std::printf("veza: %zu dialog(s)\n", listed);
     if (!filter.empty() && listed == 0) {

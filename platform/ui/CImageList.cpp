@@ -20,6 +20,8 @@ void ui::RegisterBitmapResource(UINT id, int cx, int cy, std::function<void(CDC&
   Resources()[id] = {cx, cy, std::move(paint)};
 }
 
+void ui::ReleaseBitmapResources() { Resources().clear(); }
+
 BOOL CImageList::Create(UINT nBitmapID, int cx, int, COLORREF crMask) {
   const auto it = Resources().find(nBitmapID);
   if (it == Resources().end() || cx <= 0 || !it->second.paint) return FALSE;

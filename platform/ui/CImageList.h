@@ -10,6 +10,9 @@
 namespace ui {
 /// Registers (or replaces) the picture of a bitmap resource: cx × cy pixels drawn by paint.
 void RegisterBitmapResource(UINT id, int cx, int cy, std::function<void(CDC&)> paint);
+/// Forgets every registered picture. Their paint functions are code of the programs that registered
+/// them: the host calls this before it unloads its plug-ins, not at the end of the process.
+void ReleaseBitmapResources();
 }  // namespace ui
 
 class CImageList {

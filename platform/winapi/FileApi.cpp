@@ -18,6 +18,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -74,24 +76,24 @@ bool CopyBytes(const std::string& from, const std::string& to, const struct stat
     return Fail(FromErrno(e));
   }
   char buf[65536];
-  bool ok = true;
+  int error = 0;  // the system's reason of the first failure (a full disk: ENOSPC)
   for (;;) {
     ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0) { ok = false; break; }
+    if (n < 0) { error = errno; break; }
     if (n == 0) break;
     for (ssize_t done = 0; done < n;) {
       ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-      if (w <= 0) { ok = false; break; }
+      if (w <= 0) { error = w < 0 ? errno : ENOSPC; break; }
       done += w;
     }
-    if (!ok) break;
+    if (error != 0) break;
   }
   ::fchmod(out, st.st_mode & 07777);
   timespec times[2] = {st.st_atim, st.st_mtim};
   ::futimens(out, times);
   ::close(in);
-  if (::close(out) != 0) ok = false;
-  return ok ? true : Fail(ERROR_ACCESS_DENIED);
+  if (::close(out) != 0 && error == 0) error = errno;
+  return error == 0 ? true : Fail(FromErrno(error));
 }
 
 std::wstring Fold(std::wstring s) {
@@ -168,11 +170,14 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
   struct stat ss, ds;
   if (::stat(src.c_str(), &ss) != 0) return Fail(FromErrno(errno));
   // Only a file's bytes are copied: a device or a pipe would be read without end or wait for ever.
-  if (!S_ISREG(ss.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  // The system's reason goes with each refusal (LastSystemErrorText names it).
+  if (!S_ISREG(ss.st_mode)) return Fail(FromErrno(EINVAL));
   if (::lstat(dst.c_str(), &ds) == 0) {
-    if (failIfExists) return Fail(ERROR_FILE_EXISTS);
-    if (S_ISLNK(ds.st_mode) || S_ISDIR(ds.st_mode) || IsReadOnlyMode(ds.st_mode)) return Fail(ERROR_ACCESS_DENIED);
-    if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return Fail(ERROR_ACCESS_DENIED);
+    if (failIfExists) return Fail(FromErrno(EEXIST));
+    if (S_ISLNK(ds.st_mode)) return Fail(FromErrno(ELOOP));
+    if (S_ISDIR(ds.st_mode)) return Fail(FromErrno(EISDIR));
+    if (IsReadOnlyMode(ds.st_mode)) return Fail(FromErrno(EACCES));
+    if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return Fail(FromErrno(EINVAL));
   }
   return CopyBytes(src, dst, ss, failIfExists != FALSE) ? TRUE : FALSE;
 }
@@ -431,6 +436,43 @@ const std::wstring kTempSuffix = L".~new";
 bool IsTempName(const std::wstring& path) {
   return path.size() > kTempSuffix.size() && path.compare(path.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
 }
+
+// The temporaries this process has made and not yet put in place or dropped.
+std::mutex g_liveTempsLock;
+std::set<std::string>& LiveTemps() {
+  static std::set<std::string> temps;
+  return temps;
+}
+
+void Forget(const std::string& temp) {
+  std::lock_guard<std::mutex> hold(g_liveTempsLock);
+  LiveTemps().erase(temp);
+}
+
+// The temporaries of the target that a killed writer left ("<name>.<8 letters>.~new"), once the
+// target is written afresh; those of a writer at work in this process stay.
+void RemoveStaleTemps(const std::string& target) {
+  const std::size_t slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  const std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+  const std::string suffix = ".~new";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.size() != prefix.size() + 8 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    stale.push_back(folder + "/" + name);
+  }
+  ::closedir(dir);
+  std::lock_guard<std::mutex> hold(g_liveTempsLock);
+  for (const std::string& path : stale) {
+    struct stat st;
+    if (LiveTemps().count(path) == 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
 }  // namespace
 
 std::wstring TempPathBeside(const std::wstring& target) {
@@ -452,6 +494,8 @@ std::wstring TempPathBeside(const std::wstring& target) {
       // The target's permissions, with the owner's write kept until the writer is done.
       if (exists && S_ISREG(st.st_mode)) ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
       ::close(fd);
+      std::lock_guard<std::mutex> hold(g_liveTempsLock);
+      LiveTemps().insert(Native(temp.c_str()));
       return temp;
     }
     if (errno != EEXIST) break;
@@ -490,6 +534,8 @@ BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   }
   if (::rename(from.c_str(), to.c_str()) == 0) {
     CloseAside(replaced);
+    Forget(from);
+    RemoveStaleTemps(to);
     return TRUE;
   }
   const int e = errno;
@@ -553,6 +599,7 @@ bool FolderSyncAside::Started() const { return m_state->started; }
 void RemoveTempFile(LPCWSTR temp) {
   if (!temp || !IsTempName(temp)) return;
   const std::string path = Native(temp);
+  Forget(path);
   struct stat st;
   if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
 }

@@ -620,6 +620,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "caps",
        .analysed = false,
        .options = "--lang en"},
+      // Messages that name the real cause.
+      // The audit's copy of the model cannot be written (a folder in its place): the project was
+      // analysed, and the message names the copy and the system's reason.
+      {.name = "audit-copy-unwritable",
+       .prepare = [](const fs::path& p, fs::path&) { fs::create_directories(p / "工程校审" / "Dravo_0.mdb"); },
+       .script = "InitAuditBase\n",
+       .message = "工程校审：Is a directory",  // "模型数据初始化失败：文件…未能复制到工程校审文件夹…工程校审：…"
+       .mayChange = {"工程校审"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

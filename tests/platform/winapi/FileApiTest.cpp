@@ -1,5 +1,6 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
+#include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 #include "TempDir.h"
 
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -258,6 +260,54 @@ TEST(FileApi, TempBesideIsCreatedExclusivelyWithTheTargetsMode) {
   ASSERT_TRUE(ReplaceFileWithTemp(ro.c_str(), target.c_str()));
   ASSERT_EQ(::stat((t.native() + "/dravo.result").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+// A writer killed between its temporary and the rename leaves "<name>.<8 letters>.~new" behind: the
+// next writer of that name removes it once its own file is in place, and nothing else (the temporary
+// of a writer still at work, another name's, a link planted under such a name).
+TEST(FileApi, AWriterRemovesTheTemporariesAKilledOneLeftOfItsTarget) {
+  TempDir t, outside;
+  outside.write("victim.txt", "precious");
+  t.write("dravo.result", "old");
+  t.write("dravo.result.Ab3dE5gH.~new", "half written");
+  t.write("dravo.result.short.~new", "not of this writer's form");
+  t.write("jcfea.pre.Ab3dE5gH.~new", "another name's");
+  std::filesystem::create_symlink(outside.native() + "/victim.txt", t.native() + "/dravo.result.ZZZZZZZZ.~new");
+  const std::wstring target = t.win(L"dravo.result");
+  const std::wstring atWork = TempPathBeside(target), temp = TempPathBeside(target);
+  std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "new";
+  ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+  EXPECT_EQ(t.read("dravo.result"), "new");
+  EXPECT_FALSE(std::filesystem::exists(t.native() + "/dravo.result.Ab3dE5gH.~new"));
+  EXPECT_TRUE(std::filesystem::exists(ToNativePath(atWork)));
+  EXPECT_TRUE(std::filesystem::exists(t.native() + "/dravo.result.short.~new"));
+  EXPECT_TRUE(std::filesystem::exists(t.native() + "/jcfea.pre.Ab3dE5gH.~new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(t.native() + "/dravo.result.ZZZZZZZZ.~new"));
+  EXPECT_EQ(outside.read("victim.txt"), "precious");
+  RemoveTempFile(atWork.c_str());
+  EXPECT_FALSE(std::filesystem::exists(ToNativePath(atWork)));
+}
+
+// A copy is made at its name, never through a link planted there (dangling or not), and only of a
+// regular file: a device would be read without end, a pipe would wait for ever.
+TEST(FileApi, CopiesAreMadeAtTheNameAndOnlyOfRegularFiles) {
+  TempDir t;
+  t.write("geology.txt", "soil");
+  std::filesystem::create_directory(t.native() + "/sub");
+  std::filesystem::create_symlink(t.native() + "/sub/planted.txt", t.native() + "/copy.txt");
+  for (BOOL failIfExists : {TRUE, FALSE}) {
+    EXPECT_FALSE(CopyFileW(t.win(L"geology.txt").c_str(), t.win(L"copy.txt").c_str(), failIfExists)) << failIfExists;
+    EXPECT_FALSE(std::filesystem::exists(t.native() + "/sub/planted.txt")) << failIfExists;
+  }
+  ASSERT_EQ(::mkfifo((t.native() + "/pipe").c_str(), 0644), 0);
+  EXPECT_FALSE(CopyFileW(t.win(L"pipe").c_str(), t.win(L"from-pipe.txt").c_str(), FALSE));
+  EXPECT_FALSE(CopyFileW(ToWindowsPath(std::string("/dev/zero")).c_str(), t.win(L"from-device.txt").c_str(), FALSE));
+  EXPECT_FALSE(std::filesystem::exists(t.native() + "/from-device.txt"));
+  EXPECT_TRUE(CopyFileW(t.win(L"geology.txt").c_str(), t.win(L"fresh.txt").c_str(), TRUE));
+  EXPECT_EQ(t.read("fresh.txt"), "soil");
+  // A full disk is named as such, not by a reason left from before.
+  EXPECT_FALSE(CopyFileW(t.win(L"geology.txt").c_str(), ToWindowsPath(std::string("/dev/full")).c_str(), FALSE));
+  EXPECT_EQ(LastSystemErrorText(), Utf8ToWide(std::strerror(ENOSPC)));
 }
 
 namespace {
