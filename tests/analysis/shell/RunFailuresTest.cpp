@@ -502,14 +502,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "表\"dais_pt\"缺少列\"nstep\"，未重读数据",
        .example = "footings",
        .analysed = false},
-      {.name = "reread-pile-length-and-weight-missing-en",
+      // The pile length of the caps' piles is read by no reader of the re-read, only written back
+      // with the rest of its row: the template's column missing from the file is refused too.
+      {.name = "reread-pile-length-and-capacity-missing-en",
        .prepare =
            [](const fs::path& p, fs::path&) {
-             DropColumns(p, "ALTER TABLE app_Pile DROP COLUMN idaispilelen; ALTER TABLE DEF_PILE DROP COLUMN weight");
+             DropColumns(p, "ALTER TABLE app_Pile DROP COLUMN idaispilelen; ALTER TABLE DEF_PILE DROP COLUMN F0");
            },
        .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
-       .message = "Dravo_0.MDB\" cannot be read (table \"app_Pile\" lacks column \"idaispilelen\"; table \"DEF_PILE\" lacks "
-                  "column \"weight\"): the data were not re-read",
+       .message = "Dravo_0.MDB\" cannot be read (table \"DEF_PILE\" lacks column \"F0\"; table \"app_Pile\" lacks column "
+                  "\"idaispilelen\"): the data were not re-read",
        .example = "footings",
        .analysed = false,
        .options = "--lang en"},
