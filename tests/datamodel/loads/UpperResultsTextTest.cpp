@@ -83,7 +83,8 @@ TEST(UpperResultsText, RecordsOfAGoodFile) {
 TEST(UpperResultsText, EarthquakeCombinationIsMarked) {
   UpperResultsBuilder b;
   std::vector<UpperTextFault> faults;
-  ASSERT_TRUE(ParseUpperResultsText("LOADS 1\nCASE 1 dead\nCASE 5 quakeX\nCOMB basic 1 1.2 5 1.3\n", b, faults));
+  ASSERT_TRUE(ParseUpperResultsText(
+      "LOADS 1\nCASE 1 dead\nCASE 5 quakeX\nCOLUMN 1 0 0\nLOAD 1 10 0 0 0 0\nCOMB basic 1 1.2 5 1.3\n", b, faults));
   ASSERT_EQ(b.basic.size(), 1u);
   EXPECT_EQ(b.basic[0].earthquake, 2);
   EXPECT_EQ(b.cases[1].oldCode, 1);
