@@ -1,8 +1,9 @@
 // The re-read of a project from its superstructure ("dravo_read"): the superstructure file
 // ("<project>.qel") and the loads text ("中间数据/dsnjc.txt") imported over a model database read
 // before. Byte 0 picks the file the rest replaces (bit 0: the loads text, else the superstructure
-// file). Nothing may crash, leak or read out of bounds, and a re-read that fails leaves the model
-// database byte for byte as it was.
+// file). Nothing may crash, leak or read out of bounds, a re-read that fails leaves the model
+// database byte for byte as it was, and one that succeeds succeeds again on what it wrote, every
+// table keeping its rows.
 #include <unistd.h>
 
 #include <cstddef>
@@ -37,6 +38,26 @@ const char kLoads[] =
     "COLUMN 1 0 0\nLOAD 1 1200 0 0 0 0\nLOAD 2 300 0 0 0 0\nLOAD 3 40 25 0 8 0\n"
     "COLUMN 2 6000 0\nLOAD 1 1200 0 0 0 0\nCOLUMN 3 0 6000\nLOAD 1 1000 0 0 0 0\n"
     "COLUMN 4 6000 6000\nLOAD 1 1000 0 0 0 0\nWALL 7 0 0 6000 0\nLOAD 1 100 0 0 0 0\nLOAD 2 20 0 0 0 0\n";
+
+// Rows of every table, by name.
+std::string RowCounts(const fs::path& db) {
+  std::string out;
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* tables = nullptr;
+    sqlite3_prepare_v2(h, "select name from sqlite_master where type = 'table' order by name", -1, &tables, nullptr);
+    while (tables != nullptr && sqlite3_step(tables) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+      sqlite3_stmt* count = nullptr;
+      sqlite3_prepare_v2(h, ("select count(*) from \"" + name + "\"").c_str(), -1, &count, nullptr);
+      if (count != nullptr && sqlite3_step(count) == SQLITE_ROW) out += name + " " + std::to_string(sqlite3_column_int64(count, 0)) + "\n";
+      sqlite3_finalize(count);
+    }
+    sqlite3_finalize(tables);
+  }
+  sqlite3_close(h);
+  return out;
+}
 
 struct Project {
   fs::path folder;
@@ -85,9 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
   fuzz::WriteBytes((data[0] & 1) != 0 ? p.folder / "中间数据" / "dsnjc.txt" : p.folder / "p.qel", input);
   const int read = Reread(p.folder, false);
+  const fs::path model = p.folder / "Dravo_0.MDB";
+  if (read != 1 && fuzz::ReadBytes(model) != p.model) __builtin_trap();
+  if (read == 1) {
+    const std::string rows = RowCounts(model);
+    if (Reread(p.folder, false) != 1 || RowCounts(model) != rows) __builtin_trap();
+  }
   w3nDbAdministrator::GetWorkingDataBase()->Clear();
   g_CurDbName = CString();
   SetCurrentDirectoryW(previous);
-  if (read != 1 && fuzz::ReadBytes(p.folder / "Dravo_0.MDB") != p.model) __builtin_trap();
   return 0;
 }
