@@ -24,6 +24,8 @@ constexpr CaseKind kKinds[] = {
 };
 
 constexpr float kLargest = 1e30f;
+constexpr double kLargestCoordinate = 1e7;  // mm
+constexpr double kLargestLoad = 1e8;        // kN, kN·m, kN/m
 
 bool ValidUtf8(const std::string& s) {
   std::size_t i = 0;
@@ -59,12 +61,12 @@ class LineReader {
     m_failed = true;
     return false;
   }
-  bool Number(const std::string& f, double& v) {
+  bool Number(const std::string& f, double& v, double largest = kLargest) {
     const char* end = f.data() + f.size();
     const auto [p, ec] = std::from_chars(f.data(), end, v);
     if (ec == std::errc::result_out_of_range) return Fail(UpperTextFault::OutOfRange, f);
     if (ec != std::errc() || p != end || !std::isfinite(v)) return Fail(UpperTextFault::NotNumber, f);
-    if (std::fabs(v) > kLargest) return Fail(UpperTextFault::OutOfRange, f);
+    if (std::fabs(v) > largest) return Fail(UpperTextFault::OutOfRange, f);
     return true;
   }
   // A whole number from 1 on.
@@ -118,6 +120,7 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
   UpperMemberLoad* member = nullptr;
   bool memberRefused = false;  // its LOAD lines are checked, not blamed for the member
   bool versionSeen = false;
+  int loads = 0;
   std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   int number = 0;
   while (start <= text.size()) {
@@ -164,7 +167,8 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
       memberRefused = true;
       int id = 0;
       double x = 0, y = 0, angle = 0;
-      if (!in.Fields(f, 4, 5) || !in.Count(f[1], id) || !in.Number(f[2], x) || !in.Number(f[3], y) ||
+      if (!in.Fields(f, 4, 5) || !in.Count(f[1], id) || !in.Number(f[2], x, kLargestCoordinate) ||
+          !in.Number(f[3], y, kLargestCoordinate) ||
           (f.size() == 5 && !in.Number(f[4], angle)))
         continue;
       if (!columns.insert(id).second) {
@@ -187,7 +191,7 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
       double p[4] = {};
       if (!in.Fields(f, 6, 6) || !in.Count(f[1], id)) continue;
       bool ok = true;
-      for (int k = 0; k < 4 && ok; ++k) ok = in.Number(f[2 + static_cast<std::size_t>(k)], p[k]);
+      for (int k = 0; k < 4 && ok; ++k) ok = in.Number(f[2 + static_cast<std::size_t>(k)], p[k], kLargestCoordinate);
       if (!ok) continue;
       if (std::fabs(p[2] - p[0]) + std::fabs(p[3] - p[1]) < 10.0) {
         in.Fail(UpperTextFault::ShortWall);
@@ -208,7 +212,7 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
       double v[6] = {};
       if (!in.Fields(f, 7, 8) || !in.Count(f[1], id)) continue;
       bool ok = true;
-      for (std::size_t k = 2; k < f.size() && ok; ++k) ok = in.Number(f[k], v[k - 2]);
+      for (std::size_t k = 2; k < f.size() && ok; ++k) ok = in.Number(f[k], v[k - 2], kLargestLoad);
       if (!ok) continue;
       const auto c = cases.find(id);
       if (c == cases.end()) {
@@ -237,6 +241,7 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
       e.Qy = static_cast<float>(v[4] * scale);
       e.torque = static_cast<float>(v[5] * scale);
       member->entries.push_back(e);
+      ++loads;
     } else if (record == "COMB") {
       if (f.size() < 4 || f.size() % 2 != 0) {
         in.Fail(UpperTextFault::FieldCount);
@@ -276,6 +281,7 @@ bool ParseUpperResultsText(const std::string& text, UpperResultsBuilder& out, st
   }
   if (!versionSeen && faults.empty()) faults.push_back({1, UpperTextFault::NoVersion, {}});
   if (faults.empty() && cases.empty()) faults.push_back({0, UpperTextFault::NoCases, {}});
+  if (faults.empty() && loads == 0) faults.push_back({0, UpperTextFault::NoLoads, {}});
   return faults.empty();
 }
 
@@ -330,6 +336,9 @@ std::wstring DescribeUpperTextFault(const UpperTextFault& fault, bool english) {
       break;
     case UpperTextFault::NoCases:
       what = english ? L"no CASE record" : L"没有 CASE 记录";
+      break;
+    case UpperTextFault::NoLoads:
+      what = english ? L"no LOAD record" : L"没有 LOAD 记录";
       break;
   }
   if (fault.line <= 0) return what;

@@ -10,6 +10,8 @@
 //   COMB basic|standard|quasi case factor [case factor ...]
 //
 // N presses on the foundation (the binary file holds −N); kN and kN·m, walls kN/m and kN·m/m.
+// Coordinates lie within ±1e7 mm (10 km) and forces and moments within ±1e8; a file without a
+// LOAD record is refused (it would import zeros).
 // Parsed into the records of the binary file's writer, so that the one binary reader reads both.
 #include "loads/UpperResultsBuilder.h"
 
@@ -33,6 +35,7 @@ struct UpperTextFault {
     ShortWall,       // wall ends less than 10 mm apart
     NotUtf8,         // the line is not UTF-8 text
     NoCases,         // the file gives no load case (line 0)
+    NoLoads,         // the file gives no LOAD record (line 0)
   };
   int line = 0;  // from 1; 0 the file as a whole
   Reason reason = UnknownRecord;

@@ -6,6 +6,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "data/clsJcModelDb.h"
 #include "import/ClassUpperImport.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
@@ -337,39 +338,59 @@ const wchar_t* const kHeldTables[] = {L"node", L"iwag", L"Load_Chose", L"LoadsFu
                                       L"dais_pt", L"RaftSlab", L"RaftCornerPoint", L"App_fbeam", L"DEF_fbeam",
                                       L"app_LL", L"DEF_LL", L"HouJiaoDai"};
 
-// Columns the template has that files of older layouts lack: their readers take defaults.
+// Columns the template has that files of older layouts lack and no upgrade adds: their readers
+// take defaults.
 bool OlderLayoutLacks(const std::wstring& table, const std::wstring& column) {
-  static const std::pair<const wchar_t*, const wchar_t*> kLater[] = {
-      {L"RaftSlab", L"lOutB"}, {L"RaftSlab", L"lBotH"}, {L"DEF_ZD", L"kind"}, {L"ZiDingYi_Name", L"nType"}};
+  static const std::pair<const wchar_t*, const wchar_t*> kLater[] = {{L"ZiDingYi_Name", L"nType"}};
   for (const auto& [t, c] : kLater)
     if (table == t && column == c) return true;
   return false;
 }
 
-// The template's columns of each held table the file has rows of and lacks.
-void MissingTemplateColumns(zorDAODatabase& db, const CString& templatePath,
+// The template's columns of each held table the file has rows of and lacks, once the file is brought
+// to the current layout as its opening does (on a copy: the columns the upgrade adds to an older
+// file are no loss).
+void MissingTemplateColumns(const CString& path, const CString& templatePath,
                             std::vector<std::pair<std::wstring, std::wstring>>& missing) {
   if (templatePath.IsEmpty() || GetFileAttributesW(templatePath) == INVALID_FILE_ATTRIBUTES) return;
-  zorDAODatabase tpl;
-  if (!tpl.Open(templatePath, L"", L"")) return;
-  for (const wchar_t* table : kHeldTables) {
-    CString sql;
-    sql.Format(L"select * from %s where 1 = 0", table);
-    zorDAORecordset want(&tpl);
-    if (!want.Open(dbOpenDynaset, sql)) continue;
-    {
-      zorDAORecordset rows(&db);
-      CString any;
-      any.Format(L"select * from %s", table);
-      if (!rows.Open(dbOpenDynaset, any) || rows.IsEOF()) continue;
-    }
-    for (int i = 0; i < want.GetFieldCount(); ++i) {
-      const std::wstring column = static_cast<const wchar_t*>(want.GetFieldName(i));
-      if (db.CheckField(table, column.c_str()) != 2 || OlderLayoutLacks(table, column)) continue;
-      const std::pair<std::wstring, std::wstring> m(table, column);
-      if (std::find(missing.begin(), missing.end(), m) == missing.end()) missing.push_back(m);
+  const std::wstring copy = TempPathBeside(path.GetString());
+  if (copy == path.GetString() || !CopyFileW(path, copy.c_str(), FALSE)) {
+    RemoveTempFile(copy.c_str());
+    return;
+  }
+  const int modified = g_ModelModified;
+  {
+    clsJcModelDb upgraded;
+    if (upgraded.Open(CString(copy.c_str()), 0)) {
+      upgraded.UpgradeSchema();
+      upgraded.Close();
     }
   }
+  g_ModelModified = modified;
+  zorDAODatabase db, tpl;
+  if (db.Open(copy.c_str(), L"", L"") && tpl.Open(templatePath, L"", L"")) {
+    for (const wchar_t* table : kHeldTables) {
+      CString sql;
+      sql.Format(L"select * from %s where 1 = 0", table);
+      zorDAORecordset want(&tpl);
+      if (!want.Open(dbOpenDynaset, sql)) continue;
+      {
+        zorDAORecordset rows(&db);
+        CString any;
+        any.Format(L"select * from %s", table);
+        if (!rows.Open(dbOpenDynaset, any) || rows.IsEOF()) continue;
+      }
+      for (int i = 0; i < want.GetFieldCount(); ++i) {
+        const std::wstring column = static_cast<const wchar_t*>(want.GetFieldName(i));
+        if (db.CheckField(table, column.c_str()) != 2 || OlderLayoutLacks(table, column)) continue;
+        const std::pair<std::wstring, std::wstring> m(table, column);
+        if (std::find(missing.begin(), missing.end(), m) == missing.end()) missing.push_back(m);
+      }
+    }
+  }
+  db.Close();
+  tpl.Close();
+  RemoveTempFile(copy.c_str());
 }
 
 }  // namespace
@@ -394,7 +415,7 @@ PreviousModelFaults CheckPreviousModel(const CString& path, const CString& templ
   g_UserCases = cases;
   std::copy(std::begin(used), std::end(used), g_LoadCaseUsed);
   faults.missing = db.MissingColumns();
-  MissingTemplateColumns(db, templatePath, faults.missing);
+  MissingTemplateColumns(path, templatePath, faults.missing);
   for (const zorDAODatabase::UnreadableCell& c : db.UnreadableCells())
     faults.unreadable.push_back({{c.table, c.column}, c.id});
   return faults;

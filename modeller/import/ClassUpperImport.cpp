@@ -41,6 +41,7 @@ void ClassUpperImport::AllocImportArrays() {
 
 void ClassUpperImport::AllocWallLoadArrays() {
   wallLoads.clear();
+  unplacedLoads.clear();
   arcWallLoads.clear();
   m_wallLoadRoom = gridLines.size() + kExtraWallLoads;
   m_arcWallLoadRoom = gridArcs.size() + kExtraArcWallLoads;

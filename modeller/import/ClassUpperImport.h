@@ -162,6 +162,9 @@ class ClassUpperImport : public ClassJCCom {
   std::vector<UpGridLine> gridLines;
   std::vector<UpGridArc> gridArcs;
   std::vector<UpWallLoad> wallLoads;
+  /// Loads of the results file that land on no member (a column on no node, a wall of no load
+  /// group): each named; the import fails when there are any.
+  std::vector<std::wstring> unplacedLoads;
   std::vector<UpArcWallLoad> arcWallLoads;
   std::vector<UpWall> walls;
   std::vector<UpColumn> columns;

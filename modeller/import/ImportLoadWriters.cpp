@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,8 +40,13 @@ void SetSeries(ImportRowWriter& t, const wchar_t* prefix, const float* values, i
   }
 }
 
-// The millimetre end points of wall loads are written truncated toward zero.
-int Truncated(double mm) { return static_cast<int>(mm); }
+// The millimetre end points of wall loads are written truncated toward zero (the readers keep them
+// within ±1e7 mm; past the integers' range a value is held at its end, not left undefined).
+int Truncated(double mm) {
+  if (!(mm > -2147483648.0)) return mm != mm ? 0 : std::numeric_limits<int>::min();
+  if (mm >= 2147483647.0) return std::numeric_limits<int>::max();
+  return static_cast<int>(mm);
+}
 
 float SlotValue(const float* block, int slot) {
   return slot >= 0 && slot < kUpLoadSlots ? block[slot] : 0.0f;

@@ -218,6 +218,13 @@ bool RunUpperImport(ClassUpperImport& ctx, UpperColumnBraceReader* reader) {
       LinkWallsToGrid(ctx);
       DistributeWallLoads(ctx);
       full = ctx.LastError();
+      // A load of the results file that lands on no member would be dropped with its loads.
+      if (full.empty() && !ctx.unplacedLoads.empty()) {
+        const bool english = QGetLanguageCode() == 1;
+        full = english ? L"loads on no member: " : L"荷载不在任何构件上：";
+        for (std::size_t i = 0; i < ctx.unplacedLoads.size(); ++i)
+          full += (i > 0 ? (english ? L"; " : L"；") : L"") + ctx.unplacedLoads[i];
+      }
     }
   }
   bool written = false;

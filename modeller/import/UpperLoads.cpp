@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -451,11 +453,12 @@ void LineWallLoadOnSegment(const RunGeometry& run, const UpWallLoad& w, int j, P
   out[4] = s * Qyw / l;
 }
 
-void DistributeStraightWallLoad(ClassUpperImport& ctx, const UpWallLoad& w) {
+// False when no wall of the load's groups lies along it.
+bool DistributeStraightWallLoad(ClassUpperImport& ctx, const UpWallLoad& w) {
   const Pt a{w.x1, w.y1}, b{w.x2, w.y2};
-  if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) < 10.0) return;
+  if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) < 10.0) return true;
   const double len = Dist(a, b);
-  if (len < 0.001) return;
+  if (len < 0.001) return true;
   RunGeometry run;
   run.a = a;
   run.ex = (b.x - a.x) / len;
@@ -488,7 +491,7 @@ void DistributeStraightWallLoad(ClassUpperImport& ctx, const UpWallLoad& w) {
       }
     }
   }
-  if (covered.empty()) return;
+  if (covered.empty()) return false;
   Pt runStart = a, runEnd = b;
   if (startNode >= 0 && endNode >= 0 && startNode != endNode) {
     runStart = NodePoint(ctx, startNode);
@@ -497,7 +500,7 @@ void DistributeStraightWallLoad(ClassUpperImport& ctx, const UpWallLoad& w) {
   run.t = run.along(runStart);
   run.c = run.along(runEnd);
   run.l = Dist(runStart, runEnd) / 1000.0;
-  if (run.l <= 0) return;
+  if (run.l <= 0) return true;
 
   struct Row {
     std::size_t line;
@@ -536,6 +539,27 @@ void DistributeStraightWallLoad(ClassUpperImport& ctx, const UpWallLoad& w) {
       L.v[4][j] += static_cast<float>(fQy * row.v[j][4]);
     }
   }
+  return true;
+}
+
+bool AnyLoad(const UpLoads& loads) {
+  for (const auto& component : loads.v)
+    for (float v : component)
+      if (v != 0) return true;
+  return false;
+}
+
+std::wstring WallLoadText(const int* groups, int count, const wchar_t* where) {
+  std::wstring list;
+  for (int i = 0; i < count; ++i) list += (i > 0 ? L"," : L"") + std::to_wstring(groups[i]);
+  return QGetLanguageCode() == 1 ? L"wall of load group " + list + L" " + where + L": no wall of that group along it"
+                                 : L"荷载组" + list + L"的墙" + where + L"：沿线无该组的墙";
+}
+
+std::wstring Mm(double v) {
+  wchar_t text[32];
+  std::swprintf(text, 32, L"%.0f", v);
+  return text;
 }
 
 double Sweep(double start, double end, bool wrapWhenEqual) {
@@ -592,12 +616,21 @@ void ArcWallLoadOnSegment(const UpArcWallLoad& w, int j, const UpGridArc& arc, d
 }  // namespace
 
 void DistributeWallLoads(ClassUpperImport& ctx) {
-  for (const UpWallLoad& w : ctx.wallLoads) DistributeStraightWallLoad(ctx, w);
+  for (const UpWallLoad& w : ctx.wallLoads)
+    if (!DistributeStraightWallLoad(ctx, w) && AnyLoad(w.loads)) {
+      const std::wstring where = (QGetLanguageCode() == 1 ? L"from (" : L"（") + Mm(w.x1) + L", " + Mm(w.y1) +
+                                 (QGetLanguageCode() == 1 ? L") mm to (" : L" mm）至（") + Mm(w.x2) + L", " + Mm(w.y2) +
+                                 (QGetLanguageCode() == 1 ? L") mm" : L" mm）");
+      ctx.unplacedLoads.push_back(WallLoadText(w.wallNumbers, w.wallNumberCount, where.c_str()));
+    }
+  std::vector<char> placed(ctx.arcWallLoads.size(), 0);
   for (UpGridArc& arc : ctx.gridArcs) {
     if (arc.wallLink < 0 || arc.wallLink >= static_cast<int>(ctx.walls.size())) continue;
     const int group = ctx.walls[static_cast<std::size_t>(arc.wallLink)].loadGroup;
-    for (const UpArcWallLoad& w : ctx.arcWallLoads) {
+    for (std::size_t a = 0; a < ctx.arcWallLoads.size(); ++a) {
+      const UpArcWallLoad& w = ctx.arcWallLoads[a];
       if (!HoldsGroup(w.wallNumbers, w.wallNumberCount, group)) continue;
+      placed[a] = 1;
       const double chord =
           2 * w.radius * std::sin(std::min(Sweep(w.startAngle, w.endAngle, true), 2 * kPi) / 2);
       const double k = std::fabs(chord) > 1e-9 ? Sweep(w.startAngle, w.endAngle, true) * w.radius / chord : 1.0;
@@ -608,4 +641,8 @@ void DistributeWallLoads(ClassUpperImport& ctx) {
       }
     }
   }
+  for (std::size_t a = 0; a < ctx.arcWallLoads.size(); ++a)
+    if (!placed[a] && AnyLoad(ctx.arcWallLoads[a].loads))
+      ctx.unplacedLoads.push_back(WallLoadText(ctx.arcWallLoads[a].wallNumbers, ctx.arcWallLoads[a].wallNumberCount,
+                                               QGetLanguageCode() == 1 ? L"(arc)" : L"（弧墙）"));
 }

@@ -1,6 +1,7 @@
 #include "import/UpperMemberLoads.h"
 
 #include "entities/UpperMembers.h"
+#include "hostapi/VezaHost.h"
 #include "import/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperResultsFile.h"
@@ -15,6 +16,8 @@
 #include "superstructure/qelCadNewData.h"
 
 #include <cmath>
+#include <cwchar>
+#include <string>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -23,6 +26,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kNodeReach = 1000.0;  // mm: a member's base point finds its node within this
+constexpr float kLargestLoad = 1e8f;       // kN, kN·m (walls over their length)
+constexpr float kLargestCoordinate = 1e4f;  // m
+
+bool English() { return QGetLanguageCode() == 1; }
 
 // Direction from (x1, y1) to (x2, y2) in [0, 2π).
 double LineAngle(double x1, double y1, double x2, double y2) {
@@ -44,8 +51,20 @@ bool ReadEntry(UpperResultsReader& in, int version, Entry& e) {
   }
   e.xfc = 0;
   if (version > 20131018 && !in.Int(e.xfc)) return false;
-  return in.Float(e.Mx) && in.Float(e.My) && in.Float(e.Qx) && in.Float(e.Qy) && in.Float(e.axial) &&
-         in.Float(e.torque);
+  if (!(in.Float(e.Mx) && in.Float(e.My) && in.Float(e.Qx) && in.Float(e.Qy) && in.Float(e.axial) &&
+        in.Float(e.torque)))
+    return false;
+  // Past physical bounds (or not a number) the file is not read: the table writers take what is read.
+  for (float v : {e.Mx, e.My, e.Qx, e.Qy, e.axial, e.torque})
+    if (!(std::fabs(v) <= kLargestLoad)) return false;
+  return true;
+}
+
+// Coordinates of the file, in m, within ±1e4 m (10 km): their millimetres fit the tables' integers.
+bool InPlan(const float* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!(std::fabs(v[i]) <= kLargestCoordinate)) return false;
+  return true;
 }
 
 int EntryBytes(int version) { return 4 + (version >= 20130410 ? 8 : 0) + (version > 20131018 ? 4 : 0) + 24; }
@@ -99,6 +118,18 @@ int NearestNode(const ClassUpperImport& ctx, double x, double y, double z, bool 
   return best >= 0 && bestDistance <= kNodeReach ? best : -1;
 }
 
+bool AnyLoad(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries)
+    if (e.Mx != 0 || e.My != 0 || e.Qx != 0 || e.Qy != 0 || e.axial != 0 || e.torque != 0) return true;
+  return false;
+}
+
+std::wstring Mm(double v) {
+  wchar_t text[32];
+  std::swprintf(text, 32, L"%.0f", v);
+  return text;
+}
+
 bool ReadEntries(UpperResultsReader& in, int version, std::vector<Entry>& entries) {
   int n = 0;
   if (!in.Count(n, EntryBytes(version))) return false;
@@ -123,7 +154,7 @@ bool ReadWall(ClassUpperImport& ctx, UpperResultsReader& in, int version, EntryP
   if (!in.Int(storey) || !in.Int(reserved) || !in.Int(arc)) return false;
   if (arc == 1 && !in.Floats(centre, 3)) return false;
   if (!in.Floats(skip, 3) || !in.Floats(start, 3) || !in.Floats(skip, 3) || !in.Floats(end, 3) ||
-      !in.Doubles(matrix, 9))
+      !in.Doubles(matrix, 9) || !InPlan(start, 3) || !InPlan(end, 3) || (arc == 1 && !InPlan(centre, 3)))
     return false;
   std::vector<Entry> entries;
   if (!ReadEntries(in, version, entries)) return false;
@@ -180,7 +211,7 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
   float angle = 0, base[3];
   double matrix[9];
   if (!in.Int(reserved) || !in.Int(number) || !in.Int(storey) || !in.Int(reserved) || !in.Float(angle) ||
-      !in.Int(reserved) || !in.Int(reserved) || !in.Floats(base, 3) || !in.Doubles(matrix, 9))
+      !in.Int(reserved) || !in.Int(reserved) || !in.Floats(base, 3) || !in.Doubles(matrix, 9) || !InPlan(base, 3))
     return false;
   std::vector<Entry> entries;
   if (!ReadEntries(in, version, entries)) return false;
@@ -205,7 +236,13 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
       }
     }
     if (node < 0) node = NearestNode(ctx, bx, by, 0, false);
-    if (node < 0) return true;
+    if (node < 0) {
+      if (AnyLoad(entries))
+        ctx.unplacedLoads.push_back(
+            English() ? L"column " + std::to_wstring(number) + L" at (" + Mm(bx) + L", " + Mm(by) + L") mm: no such column, no node within 1000 mm"
+                      : L"柱" + std::to_wstring(number) + L"（" + Mm(bx) + L", " + Mm(by) + L" mm）：无此柱，1000 mm内无节点");
+      return true;
+    }
     UpNode& n = ctx.nodes[static_cast<std::size_t>(node)];
     n.memberAngle = angle;
     const double ca = std::cos(alpha), sa = std::sin(alpha);
@@ -241,7 +278,12 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
   const qelND::CQelDataProject* project = ctx.reader != nullptr ? GetProjPtr() : nullptr;
   const bool inSpace = project != nullptr && storey == project->GetBaseStorey();
   const int node = NearestNode(ctx, bx, by, bz, inSpace);
-  if (node < 0) return true;
+  if (node < 0) {
+    if (AnyLoad(entries))
+      ctx.unplacedLoads.push_back(English() ? L"brace " + std::to_wstring(number) + L" at (" + Mm(bx) + L", " + Mm(by) + L") mm: no node within 1000 mm"
+                                            : L"斜撑" + std::to_wstring(number) + L"（" + Mm(bx) + L", " + Mm(by) + L" mm）：1000 mm内无节点");
+    return true;
+  }
   double t = 0;
   if (inSpace && ctx.reader->members != nullptr) {
     const auto& byNode = ctx.reader->members->columnsByNode;

@@ -246,6 +246,15 @@ int RereadData(int kind, int bWriteCombFactors) {
   int liveType = 0, columnMoments = 0;
   double liveFactor = 1.0;
   bool oldRead = false;
+  // The old database as it was before the drawing is written into it: put back when the import
+  // fails, so that a refused import leaves it byte for byte.
+  std::wstring kept;
+  struct KeptCopy {
+    std::wstring& copy;
+    ~KeptCopy() {
+      if (!copy.empty()) RemoveTempFile(copy.c_str());
+    }
+  } keptCopy{kept};
   if (!fresh) {
     clsJcModelDb old;
     if (old.Open(g_CurDbName, 0)) {
@@ -260,6 +269,10 @@ int RereadData(int kind, int bWriteCombFactors) {
       BeginEditEntityNested();
       RemoveSuperstructureImports();
       EndEditEntityNested();
+      if (HasNodes()) {
+        kept = TempPathBeside(g_CurDbName.GetString());
+        if (kept == g_CurDbName.GetString() || !CopyFileW(g_CurDbName, kept.c_str(), FALSE)) kept.clear();
+      }
       const bool written = !HasNodes() || old.WriteAll();
       old.Close();
       if (!written) return 0;
@@ -276,7 +289,10 @@ int RereadData(int kind, int bWriteCombFactors) {
     ImportSap2000Model();
     ReloadConvertedModel();
   }
-  if (!ImportUpperStructure(kind, &reader, &holder)) return 0;
+  if (!ImportUpperStructure(kind, &reader, &holder)) {
+    if (!kept.empty() && ReplaceFileWithTemp(kept.c_str(), g_CurDbName)) kept.clear();
+    return 0;
+  }
   ClearCalObjectArray();
   clsJcModelDb db;
   if (!db.Open(folder + L"\\Dravo_0.MDB", 1)) return 0;

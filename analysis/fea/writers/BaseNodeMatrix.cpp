@@ -28,14 +28,15 @@ int After(const CString& key, const CString& text, int pos) {
   return at < 0 ? -1 : at + key.GetLength();
 }
 
-// Reads "x, y" after key; false when the key is missing.
+// Reads "x, y" after key; false when the key is missing or the point is not finite (it stands at
+// no node).
 bool ReadPoint(const CString& key, const CString& text, int& pos, double& x, double& y) {
   const int at = After(key, text, pos);
   if (at < 0) return false;
   pos = at;
   x = ReadTxt::ReadDouble(pos, text);
   y = ReadTxt::ReadDouble(pos, text);
-  return true;
+  return std::isfinite(x) && std::isfinite(y);
 }
 
 void ReadWallLine(const CString& text, std::vector<BaseNodeRecord>& out) {
@@ -75,7 +76,7 @@ void ReadColumnLine(const CString& text, std::vector<BaseNodeRecord>& out) {
   r.node = ReadTxt::ReadInt(pos, text);
   r.x = ReadTxt::ReadDouble(pos, text);
   r.y = ReadTxt::ReadDouble(pos, text);
-  out.push_back(r);
+  if (std::isfinite(r.x) && std::isfinite(r.y)) out.push_back(r);
 }
 
 // Writes the map of base node -> node number; entries with -1 on either side are left out.

@@ -594,16 +594,17 @@ TEST_F(ReaderTest, UnknownVersionIsReportedAndRead) {
   EXPECT_EQ(M().m_aLoad.GetSize(), 14);
 }
 
-TEST_F(ReaderTest, WrongColumnTypeReadsAsZeroWithAMessage) {
+// A number column of text: every cell is no number, the column is reported once and the pass fails.
+TEST_F(ReaderTest, WrongColumnTypeFailsThePassWithAMessage) {
   const fs::path p = RaftCopy();
   Exec(p, {L"drop table node",
            L"create table node (ID autoincrement CONSTRAINT ID PRIMARY KEY, X text(255), Y double, Z double)",
            L"insert into node (X, Y, Z) values ('abc', 10, 0)", L"insert into node (X, Y, Z) values ('def', 20, 0)"});
   CBaseReader r;
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(r.ReadPlanModel(), 1);
+  EXPECT_EQ(r.ReadPlanModel(), 0);
   const std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("\"X\""), std::string::npos) << out;
+  EXPECT_NE(out.find("\"X\"不是有效数值，未读取"), std::string::npos) << out;
   EXPECT_EQ(out.find("\"X\""), out.rfind("\"X\"")) << "reported once per column";
   ASSERT_EQ(M().m_aZivNode.GetSize(), 2);
   EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().x, 0.0);
@@ -1439,14 +1440,16 @@ TEST_F(ReaderTest, AColumnMissingFromAModelTableRefusesTheTable) {
 }
 
 // A reference cell that holds no int (too large, a text, empty, infinite) is reported with its
-// table, row ID and column and is a missing reference, never node 0 (nor the int it wraps to).
+// table, row ID and column and is a missing reference, never node 0 (nor the int it wraps to); a
+// cell that holds no number fails the pass.
 TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
   struct Case {
     const wchar_t* sql;
     const char* printed;
+    int rc = 0;
   };
   const Case cases[] = {
-      {L"update iwag set nbg = 2147483647 where ID = 1", "2147483647"},
+      {L"update iwag set nbg = 2147483647 where ID = 1", "2147483647", 1},
       {L"update iwag set nbg = 4294967299 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
       {L"update iwag set nbg = 1e308 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
       {L"update iwag set nbg = 1e999 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
@@ -1461,7 +1464,7 @@ TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
     CBaseReader r;
     int rc = -1;
     const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
-    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(rc, c.rc) << out;
     EXPECT_NE(out.find(c.printed), std::string::npos) << out;
     EXPECT_EQ(M().m_aZivLine.GetSize(), 0) << "the first row is bad: the table is not read further";
     EXPECT_EQ(M().m_aZivNode.GetSize(), 9);
@@ -1469,14 +1472,14 @@ TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
   }
 }
 
-// A number column holding text ("1,5"), nothing, or a value beyond ±1e100 reads as 0 and is reported
-// once per column with the first such row.
-TEST_F(ReaderTest, BadNumberCellsReadAsZeroAndAreReportedOncePerColumn) {
+// A number column holding text ("1,5"), nothing, or a value beyond ±1e100 is reported once per
+// column with the first such row, and the pass fails: read as 0 the node would stand at x = 0.
+TEST_F(ReaderTest, BadNumberCellsFailThePassAndAreReportedOncePerColumn) {
   const fs::path p = RaftCopy();
   Exec(p, {L"update node set X = '1,5' where ID = 2", L"update node set X = null where ID = 3",
            L"update node set Y = 1e200 where ID = 4"});
   CBaseReader r;
-  const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 1); });
+  const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 0); });
   const std::string x = "\"node\"ID为2的行的列\"X\"";
   EXPECT_NE(out.find(x), std::string::npos) << out;
   EXPECT_EQ(out.find("列\"X\""), out.rfind("列\"X\"")) << "once per column: " << out;
@@ -1493,10 +1496,11 @@ TEST_F(ReaderTest, LoadRowsThatAreLeftOutAreReported) {
     const wchar_t* sql;
     const char* printed;
     int loadPoints;
+    int rc = 1;  // 0: a cell that holds no number fails the pass
   };
   const Case cases[] = {
       {L"update Points_Load set lIndex = 99 where ID = 1", "\"Points_Load\"引用的节点99不存在", 8},
-      {L"update Points_Load set lIndex = 'a' where ID = 1", "\"Points_Load\"ID为1的行的列\"lIndex\"", 8},
+      {L"update Points_Load set lIndex = 'a' where ID = 1", "\"Points_Load\"ID为1的行的列\"lIndex\"", 8, 0},
       {L"update Loads set lFlag = 7 where ID = 1", "\"Loads\"ID为1的行的列\"lFlag\"", 9},
       {L"update Loads set strTN = 'Points_X' where ID = 3", "\"Loads\"ID为3的行的列\"strTN\"", 9},
   };
@@ -1505,7 +1509,7 @@ TEST_F(ReaderTest, LoadRowsThatAreLeftOutAreReported) {
     const fs::path p = RaftCopy();
     Exec(p, {c.sql});
     CBaseReader r;
-    const std::string out = Printed([&] { EXPECT_EQ(r.ReadLoadModel(), 1); });
+    const std::string out = Printed([&] { EXPECT_EQ(r.ReadLoadModel(), c.rc); });
     EXPECT_NE(out.find(c.printed), std::string::npos) << out;
     EXPECT_EQ(M().m_aLoadPoint.GetSize(), c.loadPoints);
     fs::remove_all(p);

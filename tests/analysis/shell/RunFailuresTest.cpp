@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -512,14 +514,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "表\"dais_pt\"缺少列\"nstep\"，未重读数据",
        .example = "footings",
        .analysed = false},
-      {.name = "reread-pile-length-and-weight-missing-en",
+      // The pile length of the caps' piles is read by no reader of the re-read, only written back
+      // with the rest of its row: the template's column missing from the file is refused too.
+      {.name = "reread-pile-length-and-capacity-missing-en",
        .prepare =
            [](const fs::path& p, fs::path&) {
-             DropColumns(p, "ALTER TABLE app_Pile DROP COLUMN idaispilelen; ALTER TABLE DEF_PILE DROP COLUMN weight");
+             DropColumns(p, "ALTER TABLE app_Pile DROP COLUMN idaispilelen; ALTER TABLE DEF_PILE DROP COLUMN F0");
            },
        .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
-       .message = "Dravo_0.MDB\" cannot be read (table \"app_Pile\" lacks column \"idaispilelen\"; table \"DEF_PILE\" lacks "
-                  "column \"weight\"): the data were not re-read",
+       .message = "Dravo_0.MDB\" cannot be read (table \"DEF_PILE\" lacks column \"F0\"; table \"app_Pile\" lacks column "
+                  "\"idaispilelen\"): the data were not re-read",
        .example = "footings",
        .analysed = false,
        .options = "--lang en"},
@@ -773,6 +777,21 @@ int WaitExit(pid_t pid) {
   int st = 0;
   ::waitpid(pid, &st, 0);
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+std::string Output(const std::string& cmd) {
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; p != nullptr && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  if (p != nullptr) ::pclose(p);
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
 }
 
 }  // namespace
@@ -839,4 +858,70 @@ TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("qelOfficeReport exited with code 0"), std::string::npos) << out;
   EXPECT_TRUE(fs::is_regular_file(project / kResult / "ExpCalcBook_Base.docx")) << out;
+// Every column of every table with rows in "footings", dropped in turn: the re-read and save either
+// refuse (exit 1, the model database byte for byte) or write the same model database as from the
+// whole file. The one column that may go is one the schema upgrade adds to older files (with the
+// value 0 their layout implies): DEF_PILE.weight.
+TEST(RunFailuresColumnSweep, AColumnDroppedIsRefusedOrChangesNothing) {
+  const fs::path root = fs::path(VezaBinDir()).parent_path() / "test-output" / "run-failures" / "column-sweep";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  const fs::path example = ExampleProject("footings");
+  const std::string script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
+  auto run = [&](const fs::path& project, int& status) {
+    std::ofstream(project.parent_path() / "run.vzs") << script;
+    status = -1;
+    const std::string cmd = VezaBinDir() + "/veza --project '" + project.string() + "' --script '" +
+                            (project.parent_path() / "run.vzs").string() + "' > /dev/null 2>&1";
+    const int st = std::system(cmd.c_str());
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  };
+  auto dump = [](const fs::path& db) { return Output("sqlite3 '" + db.string() + "' .dump"); };
+  const fs::path base = root / "whole" / "footings";
+  fs::create_directories(base.parent_path());
+  fs::copy(example, base, fs::copy_options::recursive);
+  int status = -1;
+  run(base, status);
+  ASSERT_EQ(status, 0);
+  const std::string whole = dump(base / "Dravo_0.MDB");
+  ASSERT_FALSE(whole.empty());
+
+  std::vector<std::pair<std::string, std::string>> columns;
+  const std::string db = "'" + (example / "Dravo_0.MDB").string() + "'";
+  for (const std::string& t : Lines(Output("sqlite3 " + db + " \"select name from sqlite_master where type = 'table' and "
+                                           "name <> 'sqlite_sequence'\""))) {
+    if (Output("sqlite3 " + db + " \"select count(*) from [" + t + "]\"") == "0\n") continue;
+    for (const std::string& c : Lines(Output("sqlite3 " + db + " \"select name from pragma_table_info('" + t + "')\"")))
+      columns.emplace_back(t, c);
+  }
+  ASSERT_GT(columns.size(), 100u);
+  std::vector<std::string> faults(columns.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < columns.size();) {
+      const auto& [t, c] = columns[i];
+      const fs::path p = root / std::to_string(i) / "footings";
+      fs::create_directories(p.parent_path());
+      fs::copy(example, p, fs::copy_options::recursive);
+      const std::string drop = "sqlite3 '" + (p / "Dravo_0.MDB").string() + "' \"alter table [" + t + "] drop column [" +
+                               c + "]\" > /dev/null 2>&1";
+      if (std::system(drop.c_str()) != 0) {  // a key column
+        fs::remove_all(p.parent_path());
+        continue;
+      }
+      const std::string before = ReadBytes(p / "Dravo_0.MDB");
+      int st = -1;
+      run(p, st);
+      const std::string name = t + "." + c;
+      if (st == 1 && ReadBytes(p / "Dravo_0.MDB") != before) faults[i] = name + ": refused, but the model database changed";
+      else if (st == 0 && name != "DEF_PILE.weight" && dump(p / "Dravo_0.MDB") != whole)
+        faults[i] = name + ": read and saved without a word, the model database differs";
+      else if (st != 0 && st != 1) faults[i] = name + ": exit " + std::to_string(st);
+      fs::remove_all(p.parent_path());
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 4; ++k) threads.emplace_back(work);
+  for (std::thread& th : threads) th.join();
+  for (const std::string& f : faults) EXPECT_TRUE(f.empty()) << f;
 }

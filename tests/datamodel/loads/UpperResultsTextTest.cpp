@@ -83,7 +83,8 @@ TEST(UpperResultsText, RecordsOfAGoodFile) {
 TEST(UpperResultsText, EarthquakeCombinationIsMarked) {
   UpperResultsBuilder b;
   std::vector<UpperTextFault> faults;
-  ASSERT_TRUE(ParseUpperResultsText("LOADS 1\nCASE 1 dead\nCASE 5 quakeX\nCOMB basic 1 1.2 5 1.3\n", b, faults));
+  ASSERT_TRUE(ParseUpperResultsText(
+      "LOADS 1\nCASE 1 dead\nCASE 5 quakeX\nCOLUMN 1 0 0\nLOAD 1 10 0 0 0 0\nCOMB basic 1 1.2 5 1.3\n", b, faults));
   ASSERT_EQ(b.basic.size(), 1u);
   EXPECT_EQ(b.basic[0].earthquake, 2);
   EXPECT_EQ(b.cases[1].oldCode, 1);
@@ -116,6 +117,11 @@ TEST(UpperResultsText, EachBadLineRefusedWithItsNumber) {
       {"LOAD 1 12OO 0 0 0 0", UpperTextFault::NotNumber, "12OO"},
       {"LOAD 1 nan 0 0 0 0", UpperTextFault::NotNumber, "nan"},
       {"LOAD 1 1e40 0 0 0 0", UpperTextFault::OutOfRange, "1e40"},
+      // Past physical bounds: 1e8 kN or kN·m, 1e7 mm (an int of mm holds 2.1e9).
+      {"LOAD 1 1e30 0 0 0 0", UpperTextFault::OutOfRange, "1e30"},
+      {"LOAD 1 10 0 0 0 0 -1.5e8", UpperTextFault::OutOfRange, "-1.5e8"},
+      {"WALL 3 0 0 3e9 0", UpperTextFault::OutOfRange, "3e9"},
+      {"COLUMN 2 0 -2e7", UpperTextFault::OutOfRange, "-2e7"},
       {"COMB basic 1", UpperTextFault::FieldCount, ""},
       {"COMB worst 1 1.3", UpperTextFault::UnknownKind, "worst"},
       {"COMB basic 9 1.3", UpperTextFault::UndefinedCase, "9"},
@@ -143,6 +149,9 @@ TEST(UpperResultsText, FileWideFaultsAndEveryBadLineListed) {
       {"# nothing\n\nCASE 1 dead\n", {{3, UpperTextFault::NoVersion}}},
       {"LOADS 2\nCASE 1 dead\n", {{1, UpperTextFault::NoVersion}}},
       {"LOADS 1\n# no cases\n", {{0, UpperTextFault::NoCases}}},
+      // Cases and members without a load would import zeros.
+      {"LOADS 1\nCASE 1 dead\n", {{0, UpperTextFault::NoLoads}}},
+      {"LOADS 1\nCASE 1 dead\nCOLUMN 1 0 0\nWALL 2 0 0 6000 0\n", {{0, UpperTextFault::NoLoads}}},
       {"LOADS 1\nLOAD 1 1 0 0 0 0\nCASE 1 dead\n", {{2, UpperTextFault::UndefinedCase}}},
       {"LOADS 1\nCASE 1 dead\nLOAD 1 1 0 0 0 0\n", {{3, UpperTextFault::NoMember}}},
       {"LOADS 1\nCASE 1 dead\nCOLUMN 1 0 0\nLOAD 1 1 0 0 0 0\nLOAD 1 2 0 0 0 0\n", {{5, UpperTextFault::LoadTwice}}},
@@ -168,6 +177,7 @@ TEST(UpperResultsText, FaultTextsNameTheLine) {
   EXPECT_EQ(DescribeUpperTextFault(f, false), L"第 8 行：“3OO”不是数");
   EXPECT_EQ(DescribeUpperTextFault(f, true), L"line 8: \"3OO\" is not a number");
   EXPECT_EQ(DescribeUpperTextFault({0, UpperTextFault::NoCases, ""}, true), L"no CASE record");
+  EXPECT_EQ(DescribeUpperTextFault({0, UpperTextFault::NoLoads, ""}, false), L"没有 LOAD 记录");
 }
 
 }  // namespace

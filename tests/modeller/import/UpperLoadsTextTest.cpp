@@ -27,6 +27,7 @@
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 namespace upper_loads_text_test {
 
@@ -249,6 +250,40 @@ TEST_F(UpperLoadsText, ColumnAxialForceUnderACombination) {
   data.ReleaseCalModel(db);
   g_WorkPath = savedWork;
   SetWorkPathBuffer();
+}
+
+}  // namespace upper_loads_text_test
+
+namespace upper_loads_text_test {
+
+// A load of the text that lands on no member, is past physical bounds or a file of cases without
+// loads refuses the re-read naming it; the model database read before stays byte for byte. Column 9
+// names no column and stands 20 m from every node; the bay's only wall is of load group 7.
+TEST_F(UpperLoadsText, ALoadOnNoMemberRefusesTheReadAndKeepsTheModel) {
+  const fs::path p = Project("p");
+  WriteText(p, kLoads);
+  ASSERT_EQ(Read(p, "p"), 1) << log;
+  const std::string before = Bytes(p / "Dravo_0.MDB");
+  const struct {
+    std::string text;
+    const wchar_t* said;
+  } cases[] = {
+      {std::string(kLoads) + "COLUMN 9 20000 20000\nLOAD 1 900 0 0 0 0\n", L"柱9（20000, 20000 mm）：无此柱，1000 mm内无节点"},
+      {std::string(kLoads) + "WALL 8 0 6000 6000 6000\nLOAD 1 150 0 0 0 0\n",
+       L"荷载组8的墙（0, 6000 mm）至（6000, 6000 mm）：沿线无该组的墙"},
+      {"LOADS 1\nCASE 1 dead\n", L"没有 LOAD 记录"},
+      {std::string(kLoads) + "WALL 7 0 0 3e9 0\nLOAD 1 1 0 0 0 0\n", L"第 19 行：“3e9”超出范围"},
+      {std::string(kLoads) + "WALL 8 0 6000 6000 6000\nLOAD 1 1e30 0 0 0 0\n", L"第 20 行：“1e30”超出范围"},
+  };
+  g_CurDbName = ToWindowsPath((p / "Dravo_0.MDB").string()).c_str();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteText(p, c.text);
+    log.clear();
+    EXPECT_EQ(RereadData(1, 0), 0);
+    EXPECT_NE(log.find(c.said), std::wstring::npos) << WideToUtf8(log);
+    EXPECT_TRUE(Bytes(p / "Dravo_0.MDB") == before) << "the model database was changed";
+  }
 }
 
 }  // namespace upper_loads_text_test
