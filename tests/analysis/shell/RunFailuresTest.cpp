@@ -777,6 +777,8 @@ int WaitExit(pid_t pid) {
   int st = 0;
   ::waitpid(pid, &st, 0);
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
 std::string Output(const std::string& cmd) {
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
@@ -858,6 +860,8 @@ TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("qelOfficeReport exited with code 0"), std::string::npos) << out;
   EXPECT_TRUE(fs::is_regular_file(project / kResult / "ExpCalcBook_Base.docx")) << out;
+}
+
 // Every column of every table with rows in "footings", dropped in turn: the re-read and save either
 // refuse (exit 1, the model database byte for byte) or write the same model database as from the
 // whole file. The one column that may go is one the schema upgrade adds to older files (with the
