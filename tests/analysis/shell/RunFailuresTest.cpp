@@ -303,8 +303,8 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
              ModelChanged(p);
            },
        .script = "BaseGenData\n",
-       .message = "读入基础建模数据\n模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
-       .mayChange = kModelMeshesAndStatus},
+       .message = "模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据未能读入，数据未生成",
+       .mayChange = kModelAndMeshes},
       {.name = "read-mesh-column-missing",
        .prepare =
            [](const fs::path& p, fs::path& program) {
@@ -549,10 +549,12 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       {.name = "failed-generation-marks-results-stale",
        .prepare =
            [](const fs::path& p, fs::path&) {
-             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+             // The new mesh cannot be read back: the generation fails after it began to replace files.
+             const fs::path program = p.parent_path() / "bin";
+             ProgramFolderWithMeshTemplateColumnDropped(program, "ALTER TABLE Elem_Point DROP COLUMN pt0_z");
              ModelChanged(p);
              int status = -1;
-             const std::string out = Veza(VezaBinDir(), p, "BaseGenData\n", status);
+             const std::string out = Veza(program, p, "BaseGenData\n", status);
              ASSERT_EQ(status, 1) << out;
              ASSERT_NE(ReadBytes(p / kResult / "dravo.ini").find("CalculateOK=0"), std::string::npos);
            },
