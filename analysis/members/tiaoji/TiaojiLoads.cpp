@@ -10,8 +10,6 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
-#include "members/dais/CDais.h"
-#include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
@@ -87,22 +85,15 @@ void AddStripLineLoad(const CTiaoji& t, const CLineLoad& l, double k, double q, 
 
 bool IsReversed(const CTiaoji& t, const CLineLoad& l) { return l.nStartNode == t.m_nEd && l.nEndNode == t.m_nBg; }
 
-// A column on an isolated footing or a pile cap is that member's: a strip ending at its node takes none of it.
-bool NodeOnFootingOrCap(const CBaseModel& m, int node) {
-  const gePoint3d at = m.m_aZivNode.GetAt(node)->GetPos();
-  for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && d->IsPointInOutline(at.x, at.y, xTol::kTolDefault) != 0) return true;
-  for (const CDais* d : m.m_aDais)
-    if (d != nullptr && d->IsPointInOutline(at.x, at.y, xTol::kTolDefault) != 0) return true;
-  return false;
-}
+StripEndCarriedFn g_stripEndCarried = nullptr;
 
 void AddUpperLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
   const CBaseModel& m = *g_pCurModel;
   if (StripPara().nColumnLoad == 1) {
     for (int node : {t.m_nBg, t.m_nEd}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
-      if (NodeOnFootingOrCap(m, node)) continue;
+      // A column on an isolated footing or a pile cap is that member's: the strip takes none of it.
+      if (g_stripEndCarried != nullptr && g_stripEndCarried(node)) continue;
       const double cnt = StripsAtNode(node);
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;
@@ -331,3 +322,5 @@ int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
   Out(s, qx, n, my);
   return 1;
 }
+
+void SetStripEndCarried(StripEndCarriedFn fn) { g_stripEndCarried = fn; }
