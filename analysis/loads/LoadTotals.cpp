@@ -16,6 +16,7 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
@@ -506,3 +507,18 @@ CString UncarriedLoadText(const UncarriedLoad& u, bool english) {
 bool StripHasDef(const CBaseModel& m, const CTiaoji& t) {
   return t.m_nDef >= 0 && t.m_nDef < m.m_aTiaojiDef.GetSize() && m.m_aTiaojiDef[t.m_nDef] != nullptr;
 }
+
+namespace {
+
+// A column at the node stands on an isolated footing or a pile cap whose outline holds it.
+bool NodeOnFootingOrCap(int node) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || node < 0 || node >= m->m_aZivNode.GetSize() || m->m_aZivNode[node] == nullptr) return false;
+  const gePoint3d at = m->m_aZivNode[node]->GetPos();
+  const gePoint2d p(at.x, at.y);
+  return InAnyOutline(m->m_aDuji, p) || InAnyOutline(m->m_aDais, p);
+}
+
+const bool kStripEndsRegistered = (SetStripEndCarried(&NodeOnFootingOrCap), true);
+
+}  // namespace

@@ -156,6 +156,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
     case 53: return SaveBalanceFLSJC();
     case 54: return SaveBalanceFSB();
     case 55: return SaveKangfu();
+    case 56: return SaveBalanceCheck();
     default:
       // Every table has its writer; other steps write nothing.
       return table < 0 ? 0 : jcdb::WriteTable(*this, table, [](jcdb::RowWriter&) {});

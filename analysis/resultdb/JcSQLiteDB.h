@@ -6,7 +6,7 @@
 #include "sql/vSqlDB.h"
 
 /// Number of tables of the design-result database.
-constexpr int kJcTableCount = 56;
+constexpr int kJcTableCount = 57;
 /// Version stamp of row 1 of "tblAllCalPara"; files stamped lower are discarded.
 constexpr int kJcSqlVersion = 20190129;
 /// File name of the database in the result folder.
@@ -109,6 +109,7 @@ class JcSQLiteDB : public vSqlDB {
   int SaveBalanceFLSJC();
   int SaveBalanceFSB();
   int SaveKangfu();
+  int SaveBalanceCheck();
 
   /// Writer of the table at a step (0-55): clears the table and writes its rows.
   int SaveTableOfStep(int step);

@@ -18,6 +18,8 @@
 #include "loads/RegionLoads.h"
 #include "loads/SeparateLoadTotals.h"
 #include "resultdb/JcSQLiteDB.h"
+#include "loads/BalanceCheck.h"
+#include "loads/LoadTotals.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
 #include "winapi/Threads.h"
@@ -31,7 +33,8 @@ enum {
   kTblBalanceIntegral = 52,
   kTblBalanceSeparate = 53,
   kTblBalanceFsb = 54,
-  kTblKangfu = 55
+  kTblKangfu = 55,
+  kTblBalanceCheck = 56
 };
 
 constexpr double kKangfuFactor = 1.05;
@@ -266,6 +269,25 @@ int JcSQLiteDB::SaveKangfu() {
       const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, r.pfk, true);
       w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles()).Real(r.poly->m_dArea * 1e-6);
       w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(kKangfuFactor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
+    }
+  });
+}
+
+// Kind "ZTSJC" / "FLSJC": a case of the integral / separate foundations out of balance (F, R in kN,
+// Ratio in %); "NoMember": a load on no member (F its N, kN or kN/m); Message the run's warning.
+int JcSQLiteDB::SaveBalanceCheck() {
+  return jcdb::WriteTable(*this, kTblBalanceCheck, [](jcdb::RowWriter& w) {
+    int id = 0;
+    const CBaseModel& m = *g_pCurModel;
+    for (const BalanceMismatch& b : FindBalanceMismatches()) {
+      const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
+      w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->strName.GetString() : L"");
+      w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, false).GetString()).Exec();
+    }
+    for (const UncarriedLoad& u : FindUncarriedLoads()) {
+      const CLoad* lc = m.m_aLoad.GetAt(u.caseIndex);
+      w.Int(id++).Text(L"NoMember").Text(lc != nullptr ? lc->strName.GetString() : L"");
+      w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(u, false).GetString()).Exec();
     }
   });
 }

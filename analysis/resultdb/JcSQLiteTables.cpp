@@ -96,6 +96,8 @@ const TableSpec kTables[kJcTableCount] = {
     {L"tblBalance_FSB", BALANCE},
     {L"tblKangfu",
      L"ID:i RID:t Type:i kbPile:i Area:r Gk:r PFK:r Nwk:r Ratio:r Coefficient:r Result:t"},
+    // The balance as a check: the cases out of balance and the loads on no member.
+    {L"tblBalance_Check", L"ID:i Kind:t LoadName:t F:r R:r Ratio:r Message:t"},
 };
 
 constexpr int kKangfuIndex = 55;
@@ -104,7 +106,7 @@ constexpr int kKangfuIndex = 55;
 constexpr int kStepTable[kJcTableCount] = {0,  1,  2,  3,  5,  6,  4,  7,  8,  9,  10, 11, 12, 13,
                                            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                                            28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
-                                           42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55};
+                                           42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
 
 int JcColumnTypeCode(wchar_t c) {
   switch (c) {

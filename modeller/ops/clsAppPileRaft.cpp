@@ -17,6 +17,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/PickServices.h"
 #include "entities/V_qelAppPile.h"
+#include "entities/v_AppEntityBase.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"
@@ -44,6 +45,25 @@ PileCalculationSeams& Seams() {
 }
 
 void Exclaim(const wchar_t* text, const wchar_t* title) { MessageBoxW(QGetMainhWnd(), text, title, MB_ICONEXCLAMATION); }
+
+// The single piles whose position lies in the raft's outline, erased; their number.
+int ErasePilesUnder(const V_qelAppRaft& raft) {
+  const w3nDbGroup* group = GetMemberGroup(kKindPile);
+  if (group == nullptr) return 0;
+  std::vector<w3nUniqueID> under;
+  for (const w3nUniqueID& id : group->Members())
+    if (const auto* pile = BlockAs<V_qelAppPile>(id);
+        pile != nullptr && raft.IsPointInside(zorPoint2D(pile->rec.x, pile->rec.y), 1.0) != 0)
+      under.push_back(id);
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : under) {
+    w3nDbBlock* block = db->GetBlock(id);
+    if (block == nullptr) continue;
+    if (v_AppEntityBase* entity = v_AppEntityBase::AsAppEntityBase(block)) entity->Erase();
+    if (db->GetBlock(id) != nullptr) db->EraseBlock(id);
+  }
+  return static_cast<int>(under.size());
+}
 
 double RaftBottomMm(V_qelAppRaft* raft) {
   raft->CalcuZRange();
@@ -129,6 +149,16 @@ int clsAppPile_Raft::PlacePilesUnderRaft() {
   BeginEditEntityNested();
   SetCurrentLayerByKind(kKindPile);
   const double z = RaftBottomMm(raft);
+  // The layout shares the raft's load among its own piles: the piles it lays replace those standing
+  // under the raft, which would otherwise overlap them and carry load the layout never gave them.
+  if (!GetPlacedPileList().empty()) {
+    const int replaced = ErasePilesUnder(*raft);
+    if (replaced > 0) {
+      CString text;
+      text.Format(L"筏板下原有的%d根桩由布置的桩替换", replaced);
+      w3nInterfaceMgr::SetCmdLinePrompt(text.GetString());
+    }
+  }
   int placed = 0;
   for (const PlacedPile& p : GetPlacedPileList()) {
     AddRaftPile(g_nCurPileDefId, p.x, p.y, z, p.angle, p.length);

@@ -389,6 +389,37 @@ void BuildLayoutCapDefinition(const PileLayoutTrial& t, const CapLayoutSettings&
   }
 }
 
+namespace {
+
+// A cap under several members stands under all of them: its bottom step a rectangle round its piles'
+// outline and the members' plan size about the cap centre.
+void CoverMembers(CalCapDef& def, const LayoutTarget& members) {
+  const int n = def.ns == 2 ? 4 : def.OutlinePoints();
+  if (n <= 0) return;
+  double x0 = def.x[0][0], x1 = x0, y0 = def.y[0][0], y1 = y0;
+  for (int k = 1; k < n && k < kCalCapVertices; ++k) {
+    x0 = std::min<double>(x0, def.x[0][k]);
+    x1 = std::max<double>(x1, def.x[0][k]);
+    y0 = std::min<double>(y0, def.y[0][k]);
+    y1 = std::max<double>(y1, def.y[0][k]);
+  }
+  const double hx = members.sizeX / 2.0, hy = members.sizeY / 2.0;
+  if (def.ns == 2 && x0 <= -hx && x1 >= hx && y0 <= -hy && y1 >= hy) return;
+  x0 = std::min(x0, -hx);
+  x1 = std::max(x1, hx);
+  y0 = std::min(y0, -hy);
+  y1 = std::max(y1, hy);
+  def.ns = 2;
+  for (int k = 0; k < kCalCapVertices; ++k) def.x[0][k] = def.y[0][k] = 0.0f;
+  const double bx[4] = {x0, x1, x1, x0}, by[4] = {y0, y0, y1, y1};
+  for (int k = 0; k < 4; ++k) {
+    def.x[0][k] = static_cast<float>(bx[k]);
+    def.y[0][k] = static_cast<float>(by[k]);
+  }
+}
+
+}  // namespace
+
 void ApplyMinimumCapHeight(CalCapDef& def, const CapLayoutSettings& s) {
   if (def.nstep <= 1) {
     def.H[0] = std::max<int>(def.H[0], static_cast<int>(std::max<double>(s.stepHeight, s.minHeight) + 0.0005));
@@ -518,6 +549,8 @@ class CapLayoutRun {
         }
       }
     }
+    if (!target.members.singleColumn && (!target.columns.empty() || !target.walls.empty()))
+      CoverMembers(def, target.members);
     const float ex = static_cast<float>(target.xc - g_CalNodeXY[static_cast<std::size_t>(target.node)].x);
     const float ey = static_cast<float>(target.yc - g_CalNodeXY[static_cast<std::size_t>(target.node)].y);
     if (target.design) Design(def, target.node, ex, ey);

@@ -85,11 +85,15 @@ void AddStripLineLoad(const CTiaoji& t, const CLineLoad& l, double k, double q, 
 
 bool IsReversed(const CTiaoji& t, const CLineLoad& l) { return l.nStartNode == t.m_nEd && l.nEndNode == t.m_nBg; }
 
+StripEndCarriedFn g_stripEndCarried = nullptr;
+
 void AddUpperLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
   const CBaseModel& m = *g_pCurModel;
   if (StripPara().nColumnLoad == 1) {
     for (int node : {t.m_nBg, t.m_nEd}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
+      // A column on an isolated footing or a pile cap is that member's: the strip takes none of it.
+      if (g_stripEndCarried != nullptr && g_stripEndCarried(node)) continue;
       const double cnt = StripsAtNode(node);
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;
@@ -318,3 +322,5 @@ int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
   Out(s, qx, n, my);
   return 1;
 }
+
+void SetStripEndCarried(StripEndCarriedFn fn) { g_stripEndCarried = fn; }

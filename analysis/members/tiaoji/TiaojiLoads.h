@@ -29,3 +29,8 @@ double GetTiaojiSoilLoad(int strip);
 double GetTiaojiBuoyancyLow(int strip);
 double GetTiaojiBuoyancyHigh(int strip);
 double GetTiaojiRenfangLoad(int strip);
+
+/// Whether the column load at a node belongs to a member standing under it other than the strips
+/// (an isolated footing or a pile cap); set by the load totals, which know those members.
+using StripEndCarriedFn = bool (*)(int node);
+void SetStripEndCarried(StripEndCarriedFn fn);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,21 @@ std::vector<Balance> BalanceRows(const fs::path& results, const char* table) {
   sqlite3_finalize(st);
   sqlite3_close(db);
   return rows;
+}
+
+// Rows of tblBalance_Check; -1 without the table.
+int CheckRows(const fs::path& results) {
+  sqlite3* db = nullptr;
+  int n = -1;
+  if (sqlite3_open_v2((results / "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "select count(*) from tblBalance_Check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
 }
 
 std::string ReadFile(const fs::path& f) {
@@ -87,6 +103,7 @@ TEST(BalanceWarnings, EveryExampleBalancesUnderEachEdition) {
       const fs::path project = fs::path(dir.native()) / (name + "-" + code);
       const std::string out = Design(name, code, project);
       EXPECT_EQ(out.find("警告"), std::string::npos) << out;
+      EXPECT_EQ(CheckRows(Results(project, code)), 0);
       for (const char* table : {"tblBalance_ZTSJC", "tblBalance_FLSJC"})
         for (const Balance& b : BalanceRows(Results(project, code), table))
           if (std::fabs(b.f) > 100.0) {
@@ -122,6 +139,29 @@ TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
                 -1200.0 / rows[0].f * 100.0);
   EXPECT_NE(out.find(dead), std::string::npos) << dead << "\n" << out;
   EXPECT_NE(out.find("警告：活载，分离式基础"), std::string::npos) << out;
+  // The result database records both: the dead and live cases of the separate foundations, the load.
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((results / "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select Kind, LoadName, F - R, Message from tblBalance_Check order by ID", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    std::vector<std::string> kinds;
+    std::string messages;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      kinds.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
+                      reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+      messages += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+      if (kinds.back() == "FLSJC 恒载") EXPECT_NEAR(sqlite3_column_double(st, 2), 1200.0, 0.05);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "FLSJC 恒载"), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "FLSJC 活载"), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "NoMember 恒载"), kinds.end());
+    EXPECT_NE(messages.find(dead), std::string::npos);
+  }
   const std::string report = ReadFile(results / "QEL-F平衡校核.out");
   EXPECT_NE(report.find("四、平衡校核警告"), std::string::npos);
   EXPECT_NE(report.find(dead), std::string::npos);

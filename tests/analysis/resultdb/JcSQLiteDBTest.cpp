@@ -191,7 +191,7 @@ TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRow
   Db db(File());
 
   auto names = db.Rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
-  ASSERT_EQ(names.size(), 56u);
+  ASSERT_EQ(names.size(), 57u);
   std::vector<std::string> expected;
   for (int i = 0; i < kJcTableCount; ++i) expected.push_back(WideToUtf8(JcSQLiteDB::GetTableName(i)));
   std::sort(expected.begin(), expected.end());
@@ -244,7 +244,7 @@ TEST_F(ResultDbTest, SchemaColumnsKeysAndTypes) {
   // The first column is the key in every table but tblKangfu; its name differs in the strip tables.
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type='table' "
                    "AND c.cid = 0 AND c.pk = 1 AND c.type = 'INTEGER'"),
-            "55");
+            "56");
   EXPECT_EQ(db.One("SELECT pk FROM pragma_table_info('tblKangfu') WHERE cid = 0"), "0");
   EXPECT_EQ(db.One("SELECT group_concat(name) FROM (SELECT c.name FROM sqlite_master m, "
                    "pragma_table_info(m.name) c WHERE m.type='table' AND c.cid = 0 AND c.name <> 'ID' ORDER BY 1)"),
@@ -252,7 +252,7 @@ TEST_F(ResultDbTest, SchemaColumnsKeysAndTypes) {
   EXPECT_EQ(db.One("SELECT type FROM pragma_table_info('tblAllCalPara') WHERE name = 'PareValue'"), "");
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) c WHERE c.type = 'BLOB'"),
             "2");
-  EXPECT_EQ(JcSQLiteDB::GetTableName(56), L"");
+  EXPECT_EQ(JcSQLiteDB::GetTableName(57), L"");
   EXPECT_EQ(JcSQLiteDB::MakeTableDef(-1), nullptr);
 }
 
@@ -292,7 +292,7 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
     EXPECT_FALSE(fs::exists(File()));
     ASSERT_EQ(SaveJcSQLiteDB(), 0);
     Db db(File());
-    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "57");
     EXPECT_EQ(db.One("SELECT PareValue FROM tblAllCalPara WHERE ID = 1"), "20190129");
   }
 }
@@ -342,7 +342,7 @@ TEST_F(ResultDbTest, FileWithADroppedTableIsRebuiltAndTheOldOneKept) {
   EXPECT_FALSE(Logged(kOldMessage));
   EXPECT_EQ(ReadBytes(File().string() + ".bak"), damaged);
   Db db(File());
-  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+  EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "57");
   m_log.clear();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);  // and the next save finds it sound
   EXPECT_FALSE(Logged(L"已损坏"));

@@ -96,7 +96,7 @@ TEST(ResultDbExamples, TieBeamsExampleHasAllTablesAndOneRowPerFootingAndTieBeam)
   ASSERT_EQ(status, 0) << out;
   const fs::path file = copy / kResult / "dravo_1.vdb";
   ASSERT_TRUE(fs::is_regular_file(file)) << out;
-  EXPECT_EQ(One(file, "SELECT count(*) FROM sqlite_master WHERE type='table'"), "56");
+  EXPECT_EQ(One(file, "SELECT count(*) FROM sqlite_master WHERE type='table'"), "57");
   EXPECT_EQ(One(file, "SELECT PareValue || ':' || typeof(PareValue) FROM tblAllCalPara WHERE ID = 1"),
             "20190129:integer");
   EXPECT_EQ(One(file, "SELECT count(*) FROM tblDuji_Load"), "4");

@@ -259,6 +259,25 @@ TEST_F(PileRaft, LaidOutPilesStandAtTheRaftBottomAlsoUnderAThickenedZone) {
   EXPECT_EQ(g_calls.raftIndexes.size(), 1u);
 }
 
+// "pileraft": sixteen 600 mm piles under the raft. A layout of two piles replaces them (else the new
+// piles would stand beside the old, 283 mm from some, and the layout's reactions count only its own):
+// 16 + 2 leave 2, and the command says how many it replaced.
+TEST_F(PileRaft, LaidOutPilesReplaceThePilesUnderTheRaft) {
+  ReadExample("pileraft");
+  ASSERT_EQ(Piles().size(), 16u);
+  g_nCurPileDefId = AddPileDef(7);
+  g_calls.layout = {{2000, 3000, 0.0, 12}, {6000, 6000, 0.0, 15}};
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDOK"}});
+  const auto piles = Piles();
+  ASSERT_EQ(piles.size(), 2u);
+  EXPECT_DOUBLE_EQ(piles[0]->rec.x, 2000);
+  EXPECT_DOUBLE_EQ(piles[1]->rec.x, 6000);
+  EXPECT_TRUE(Logged(L"筏板下原有的16根桩由布置的桩替换")) << std::string(log.begin(), log.end());
+  // Accepted without a new layout: nothing placed, nothing replaced.
+  Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"IDOK"}});
+  EXPECT_EQ(Piles().size(), 2u);
+}
+
 TEST_F(PileRaft, LayoutDialogTakesOnlyACurrentComputedLayout) {
   ReadExample("raft");
   g_nCurPileDefId = AddPileDef(1);
@@ -276,17 +295,18 @@ TEST_F(PileRaft, LayoutDialogTakesOnlyACurrentComputedLayout) {
   EXPECT_EQ(g_calls.raftIndexes.size(), 2u);
   ASSERT_EQ(Piles().size(), 1u);
   EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_nRowAng", L""), L"30");
-  // Computed, the pile length changed, OK: placed with the computed length, the new one stored.
+  // Computed, the pile length changed, OK: placed with the computed length, the new one stored; the
+  // pile of the layout before, at the same place under the raft, replaced.
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 3078=20 IDOK"}});
-  ASSERT_EQ(Piles().size(), 2u);
-  EXPECT_DOUBLE_EQ(Piles()[1]->rec.dLength, 12);
+  ASSERT_EQ(Piles().size(), 1u);
+  EXPECT_DOUBLE_EQ(Piles()[0]->rec.dLength, 12);
   EXPECT_EQ(ReadSetting(L"AppPileRaftDlgPara", L"m_dPileL", L""), L"20.000000");
   // No suitable layout: count 0, and OK names the missing layout.
   g_calls.layout.clear();
   log.clear();
   Run(L"dravo_pile_raftdown", {{K::Pick, L"at -900,4000"}, {K::Dialog, L"3046 IDOK IDCANCEL"}});
   EXPECT_TRUE(Logged(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！"));
-  EXPECT_EQ(Piles().size(), 2u);
+  EXPECT_EQ(Piles().size(), 1u);
 }
 
 TEST_F(PileRaft, LayoutDialogSpacingRangesByUnit) {

@@ -365,8 +365,9 @@ class AutoLayoutPileCapsRegion : public AutoLayoutPileCapsExample {
 };
 
 // One cap for both: 3200 kN, not one column alone: int(3212.5/800) + 1 = 5 piles on (4, 4), staggered
-// F = 0.707·1500 → 1100 and e 750 → 800 by the module 100, gaps 800, 1100, 1100, 800: G = 3.8²·12.5 =
-// 180.5 kN, mean (3200 + 180.5)/5 = 676.1 ≤ 800. At the first column's node, centred on the pair.
+// F = 0.707·1500 → 1100 and e 750 → 800 by the module 100, gaps 800, 1100, 1100, 800: the piles' box
+// 3800 × 3800. At the first column's node, centred on the pair; along x the cap reaches past both
+// columns, 6000 + 600 = 6600 mm (the piles' 3800 would leave them outside).
 TEST_F(AutoLayoutPileCapsRegion, OneCapForTheMembersOfThePolygon) {
   Polygon();
   ASSERT_EQ(AutoLayoutPileCaps(2, 0, 0), 1);
@@ -383,8 +384,8 @@ TEST_F(AutoLayoutPileCapsRegion, OneCapForTheMembersOfThePolygon) {
   sql.Format(L"select * from dais_pt where DaisFlag = %d and nstep = 0 order by ID", static_cast<int>(defs[0][2]));
   const auto corners = Rows(sql, {L"x", L"y"});
   ASSERT_EQ(corners.size(), 4u);
-  EXPECT_NEAR(corners[2][0] - corners[0][0], 3800.0, 1e-6);  // the piles at ±1100 plus e 800
-  EXPECT_NEAR(corners[2][1] - corners[0][1], 3800.0, 1e-6);
+  EXPECT_NEAR(corners[2][0] - corners[0][0], 6600.0, 1e-6);  // the two columns' plan
+  EXPECT_NEAR(corners[2][1] - corners[0][1], 3800.0, 1e-6);  // the piles at ±1100 plus e 800
 }
 
 // One cap per group: the two columns stand 6 m apart, two groups of one column each, three piles

@@ -232,7 +232,7 @@ TEST_F(RaftLayout, ASpacingOfThreeDiametersLaysPilesThreeDiametersApart) {
   // of the 600 mm pile: int(10 800/1800 + 1) = 7 rows and columns at 1800 mm, 49 piles carrying
   // 17 640/49 = 360 kN. Under Ra = 400 kN every wider trial (36 piles, 490 kN) fails, so the
   // layout stays at 1800 mm; the millimetre values stored from an earlier use (2500 mm: 25 piles,
-  // 705.6 kN) would lay out nothing.
+  // 705.6 kN) would lay out nothing. The example's sixteen piles under the raft are replaced: 49 stay.
   Exec(L"update CalPara set strValue = '1600.000000' where strSecName = 'DAISAutoPara' and strName = 'pilebj'");
   {
     clsJcModelDb db;
@@ -250,15 +250,15 @@ TEST_F(RaftLayout, ASpacingOfThreeDiametersLaysPilesThreeDiametersApart) {
   g_nCurPileDefId = defs->Members().front();
   WriteSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"2500");
   WriteSetting(L"AppPileRaftDlgPara", L"m_nMaxDistmm_1", L"5000");
-  const std::size_t before = GetMemberGroup(kKindPile)->Members().size();
+  ASSERT_EQ(GetMemberGroup(kKindPile)->Members().size(), 16u);
   headless::PushAnswer(headless::Kind::Pick, L"at -900,4000");
   headless::PushAnswer(headless::Kind::Dialog, L"1140=倍桩径 3001=3 1139=倍桩径 3002=6 3046 IDOK");
   CommandFunc::RunCommand(L"dravo_pile_raftdown");
   g_nCurPileDefId = w3nUniqueID::ERR;
   const auto& members = GetMemberGroup(kKindPile)->Members();
-  ASSERT_EQ(members.size(), before + 49) << log;
+  ASSERT_EQ(members.size(), 49u) << log;
   std::vector<double> xs, ys;
-  for (std::size_t i = before; i < members.size(); ++i) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
     const auto* pile = BlockAs<V_qelAppPile>(members[i]);
     xs.push_back(pile->rec.x);
     ys.push_back(pile->rec.y);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "StripModel.h"
+#include "members/dais/CDais.h"
 #include "members/diliang/CDijiCap.h"
+#include "members/duji/CDuji.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "members/tiaoji/TiaojiOverlap.h"
@@ -293,6 +295,50 @@ TEST_F(StripTest, ColumnLoadSharedByThreeFootings) {
   EXPECT_EQ(GetTiaojiCaseLoad(0, 5, &v, &v, &v, 0), 0);
   EXPECT_THROW(GetTiaojiCaseLoad(3, 0, &v, &v, &v, 0), CInvalidArgException*);
   EXPECT_THROW(GetTiaojiCaseLoad(0, -1, &v, &v, &v, 0), CInvalidArgException*);
+}
+
+// A strip of 6 m between two columns of 1300 kN under a 168 kN/m wall, the column loads taken by the
+// strips: a column standing on an isolated footing or a pile cap (its outline round the node) is that
+// member's, the strip takes only the others. N per metre: no member at either end 168 + 2·1300/6 =
+// 601.33; a footing at one end 168 + 1300/6 = 384.67; a footing and a cap 168 (the wall alone).
+TEST_F(StripTest, ColumnOnAFootingOrCapIsNotTheStrips) {
+  auto square = [](double x, double y, double h) {
+    gePolygon2d p;
+    p.Add(gePoint2d(x - h, y - h));
+    p.Add(gePoint2d(x + h, y - h));
+    p.Add(gePoint2d(x + h, y + h));
+    p.Add(gePoint2d(x - h, y + h));
+    return p;
+  };
+  const struct {
+    bool footing, cap;
+    double n;
+  } cases[] = {{false, false, 168.0 + 2 * 1300.0 / 6}, {true, false, 168.0 + 1300.0 / 6}, {true, true, 168.0}};
+  for (const auto& c : cases) {
+    Reset();
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    const int line = b.Line(0, 1);
+    b.Strip(line, b.Def(2000, 500));
+    b.Cases({101});
+    b.LineLoad(0, line, 0, 1, 168.0);
+    b.NodeLoad(0, 0, 1300.0);
+    b.NodeLoad(0, 1, 1300.0);
+    m.m_pCalPara->nColumnLoad = 1;
+    if (c.footing) {
+      auto* d = new CDuji();
+      d->m_poly = square(6000, 0, 1200);
+      m.m_aDuji.Add(d);
+    }
+    if (c.cap) {
+      auto* d = new CDais();
+      d->m_poly = square(0, 0, 1200);
+      m.m_aDais.Add(d);
+    }
+    double qx = 0, n = 0, my = 0;
+    ASSERT_EQ(GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 0), 1);
+    EXPECT_NEAR(n, c.n, 1e-9) << c.footing << c.cap;
+  }
 }
 
 // A grid-line load drawn from the end to the start turns Qx and the shear's moment (arm 1.5 m from the
