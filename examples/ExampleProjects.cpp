@@ -311,7 +311,7 @@ bool BuildCapsExample(const std::wstring& project, const std::wstring& qeljc) {
   std::vector<Cap> caps = {
       {0, rect(1400, 500), {{-900, 0}, {900, 0}}, b.AddCapDef(10, {{rect(1400, 500), 1000}}, {{-900, 0}, {900, 0}}, pileDef, pileLength)},
       {2, triOutline, triPiles, b.AddCapDef(10, {{triOutline, 1000}}, triPiles, pileDef, pileLength)},
-      {4, rect(1200, 1200), four, b.AddCapDef(11, {{rect(1200, 1200), 600}, {rect(600, 600), 400}}, four, pileDef, pileLength)},
+      {4, rect(1200, 1200), four, b.AddCapDef(10, {{rect(1200, 1200), 600}, {rect(600, 600), 400}}, four, pileDef, pileLength)},
       {6, circle, {{-700, -700}, {700, -700}, {700, 700}, {-700, 700}},
        b.AddCapDef(10, {{{}, 1000, 3000.0}}, {{-700, -700}, {700, -700}, {700, 700}, {-700, 700}}, pileDef, pileLength)},
       {8, rect(1200, 1200), four, b.AddCapDef(10, {{rect(1200, 1200), 1000}}, four, pileDef, pileLength)},

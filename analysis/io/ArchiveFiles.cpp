@@ -312,7 +312,7 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
   int result = 1;
   try {
-    CArchive ar(&file, CArchive::load, 4096);
+    CArchive ar(&file, CArchive::load, 1 << 20);
     ar.m_strFileName = path;
     body(ar);
     ar.Close();

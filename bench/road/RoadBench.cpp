@@ -4,12 +4,14 @@
 // seconds of each command and of each stage of the analysis (from the time its process-window line
 // came; a stage is the time from its line to the next), the host's peak memory (resident), and between two
 // sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
-// Usage: road_bench [--host FOLDER]... [--rounds R] [--check N] [bays-x bays-y mesh-m]...
+// Usage: road_bench [--host FOLDER]... [--rounds R] [--check N] [--rerun] [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
 // --rounds R: each raft R times through each host (in turn), every time the least of its runs (a shared
 // machine's noise only adds time), the peak memory the largest.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
+// --rerun: after each run the same commands again on the project and its results (a re-run, which
+// first reads the last results), its figures beside those of the fresh run.
 // With several host folders (e.g. a build before and after a change) each raft runs through each in
 // turn and the ratios of their times follow. The host runs with the threads of VEZA_THREADS when set,
 // else on every processor of the process.
@@ -209,8 +211,9 @@ struct Result {
 };
 
 // Runs one raft through one host program; prints and returns its figures.
-bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, const Case& c, Result& r) {
-  if (!BuildProject(dir, qeljc, c)) {
+bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, const Case& c, Result& r,
+             bool again = false) {
+  if (!again && !BuildProject(dir, qeljc, c)) {
     std::printf("could not build the project in %s\n", dir.c_str());
     return false;
   }
@@ -218,8 +221,8 @@ bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, c
   std::vector<std::pair<std::string, double>> lines;
   const bool ok = RunCommands(host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, r.peakMiB, lines);
   r.plates = CountPlates(dir);
-  std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
-              c.by * 6.0 + 2.0, c.mesh, r.plates, host.c_str());
+  std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s%s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
+              c.by * 6.0 + 2.0, c.mesh, r.plates, host.c_str(), again ? ", re-run on its results" : "");
   std::printf("  whole road %8.2f s%s, peak memory %.0f MiB\n", total, ok ? "" : "  (failed)", r.peakMiB);
   r.times["whole road"] = total;
   r.order.push_back("whole road");
@@ -247,11 +250,14 @@ int main(int argc, char** argv) {
   std::vector<Case> cases;
   std::vector<std::string> args(argv + 1, argv + argc);
   int rounds = 1;
+  bool rerun = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--host" && i + 1 < args.size()) {
       hosts.push_back(fs::absolute(args[++i]));
     } else if (args[i] == "--rounds" && i + 1 < args.size()) {
       rounds = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--rerun") {
+      rerun = true;
     } else if (args[i] == "--check" && i + 1 < args.size()) {
       ::setenv("VEZA_SETTLE_CHECK", args[++i].c_str(), 1);
     } else if (i + 2 < args.size()) {
@@ -262,41 +268,49 @@ int main(int argc, char** argv) {
   if (hosts.empty()) hosts.push_back(bin);
   if (cases.empty()) cases = {{10, 10, 1.0}, {10, 10, 0.5}, {10, 10, 0.3}, {16, 10, 0.5}};
   const fs::path root = fs::temp_directory_path() / "road-bench";
-  // results[case][host]; the hosts take turns, starting one further each case.
-  std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(hosts.size()));
+  // results[case][host] (with --rerun the re-runs after the hosts' fresh runs, as hosts of their own);
+  // the hosts take turns, starting one further each case.
+  const std::size_t slots = hosts.size() * (rerun ? 2 : 1);
+  std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(slots));
+  const auto slotName = [&](std::size_t h) {
+    return hosts[h % hosts.size()].string() + (h >= hosts.size() ? " (re-run)" : "");
+  };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
     const fs::path dir = root / (std::to_string(c.bx) + "x" + std::to_string(c.by) + "-" + std::to_string(c.mesh));
     for (int round = 0; round < rounds; ++round)
       for (std::size_t t = 0; t < hosts.size(); ++t) {
         const std::size_t h = (k + t) % hosts.size();
-        Result r;
-        RunCase(hosts[h], bin / "qeljc", dir, c, r);
-        Result& best = results[k][h];
-        if (round == 0) {
-          best = r;
-          continue;
-        }
-        best.peakMiB = std::max(best.peakMiB, r.peakMiB);
-        for (const auto& [key, s] : r.times) {
-          const auto at = best.times.find(key);
-          if (at == best.times.end()) {
-            best.times[key] = s;
-            best.order.push_back(key);
-          } else {
-            at->second = std::min(at->second, s);
+        for (const bool again : {false, true}) {
+          if (again && !rerun) break;
+          Result r;
+          RunCase(hosts[h], bin / "qeljc", dir, c, r, again);
+          Result& best = results[k][h + (again ? hosts.size() : 0)];
+          if (round == 0) {
+            best = r;
+            continue;
+          }
+          best.peakMiB = std::max(best.peakMiB, r.peakMiB);
+          for (const auto& [key, s] : r.times) {
+            const auto at = best.times.find(key);
+            if (at == best.times.end()) {
+              best.times[key] = s;
+              best.order.push_back(key);
+            } else {
+              at->second = std::min(at->second, s);
+            }
           }
         }
       }
     if (rounds > 1)
-      for (std::size_t h = 0; h < hosts.size(); ++h) {
-        std::printf("\n  least of %d runs, host %s (peak memory, the largest: %.0f MiB):\n", rounds, hosts[h].c_str(),
+      for (std::size_t h = 0; h < slots; ++h) {
+        std::printf("\n  least of %d runs, host %s (peak memory, the largest: %.0f MiB):\n", rounds, slotName(h).c_str(),
                     results[k][h].peakMiB);
         for (const std::string& key : results[k][h].order)
           std::printf("    %8.2f s  %s\n", results[k][h].times[key], key.c_str());
       }
-    for (std::size_t h = 1; h < hosts.size(); ++h) {
-      std::printf("\n  ratio of host 1 to host %zu:\n", h + 1);
+    for (std::size_t h = 1; h < slots; ++h) {
+      std::printf("\n  ratio of host 1 to host %zu%s:\n", h % hosts.size() + 1, h >= hosts.size() ? " (re-run)" : "");
       for (const std::string& key : results[k][0].order) {
         const auto at = results[k][h].times.find(key);
         if (at != results[k][h].times.end() && at->second > 0.0)

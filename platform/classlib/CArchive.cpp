@@ -28,6 +28,13 @@ struct CArchive::Maps {
   };
   std::vector<Loaded> loaded{{nullptr, false, 0}};
   DWORD count = 1;
+  // Loading: bytes of the file after its position, taken from the file once and then counted down
+  // by what the archive reads (a length and a position query per count check cost two system calls).
+  ULONGLONG fileLeft = 0;
+  bool fileLeftKnown = false;
+  void CountRead(UINT got) {
+    if (fileLeftKnown) fileLeft -= std::min<ULONGLONG>(got, fileLeft);
+  }
 };
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
@@ -85,6 +92,7 @@ void CArchive::fillBuffer(UINT nNeeded) {
     UINT got = m_pFile->Read(m_buf.data() + m_max, static_cast<UINT>(m_buf.size() - m_max));
     if (got == 0) break;
     m_max += got;
+    m_maps->CountRead(got);
   }
 }
 
@@ -99,6 +107,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax) {
         // Large request: straight from the file.
         UINT got = m_pFile->Read(p + done, nMax - done);
         if (got == 0) break;
+        m_maps->CountRead(got);
         done += got;
         continue;
       }
@@ -128,6 +137,7 @@ void CArchive::Flush() {
     // Give the unread bytes back to the file.
     m_pFile->Seek(-static_cast<LONGLONG>(m_max - m_cur), CFile::current);
     m_cur = m_max = 0;
+    m_maps->fileLeftKnown = false;
   }
 }
 
@@ -189,8 +199,12 @@ DWORD_PTR CArchive::ReadCount() {
 ULONGLONG CArchive::GetBytesLeft() const {
   ULONGLONG left = m_max - m_cur;
   if (m_pFile != nullptr) {
-    const ULONGLONG length = m_pFile->GetLength(), pos = m_pFile->GetPosition();
-    if (length > pos) left += length - pos;
+    if (!m_maps->fileLeftKnown || IsStoring()) {
+      const ULONGLONG length = m_pFile->GetLength(), pos = m_pFile->GetPosition();
+      m_maps->fileLeft = length > pos ? length - pos : 0;
+      m_maps->fileLeftKnown = IsLoading();
+    }
+    left += m_maps->fileLeft;
   }
   return left;
 }

@@ -437,30 +437,44 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
   }
 }
 
-// EN 1992-1-1 6.4.4(2) with a taken at least 0.5d (6.2.2(6)): "caps" CT-3 (rigid) and CT-5 (by plates) are
-// the same 2400 × 2400 × 1000 cap, C30, d 950, on four piles nearer the column than 0.5d. Both paths raise
-// vmin by 2d/a = 4 at most and print a = 0.5d = 475. vmin = 0.035·k^1.5·√30 with k = 1 + √(200/950)
-// (ρ1 the minimum, so vRd,c is the smaller term); R/S = 4·vmin / (β·VEd2·1000 / (Pcr·d)) from the row's own
-// VEd2, Pcr and β; the result database stores the same ratio.
+// EN 1992-1-1 6.4.4(2) with a taken at least 0.5d (6.2.2(6)): "caps" CT-3 (rigid: two steps, 2400² × 600
+// under 1200² × 400) and CT-5 (by plates: 2400² × 1000) are 1000 deep, C30, d 950 at the column, on four
+// piles nearer the column than 0.5d. Both paths raise vmin by 2d/a = 4 at most and print a = 0.5d = 475.
+// vmin = 0.035·k^1.5·√30 with k = 1 + √(200/d) (ρ1 the minimum, so vRd,c is the smaller term);
+// R/S = 4·vmin / (β·VEd2·1000 / (Pcr·d)) from the row's own VEd2, Pcr and β. CT-3's upper step punches its
+// lower one on d = 600 − 50 = 550, a = 275, by the same formula; the result database stores the least ratio
+// of the cap. CT-3 weighs 25 × (2.4² × 0.6 + 1.2² × 0.4) = 100.8 kN.
 TEST(CapReportExamples, Ec2CapColumnPunchingRaiseIsTheSameThroughPlatesAndRigidCap) {
   CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=2\nOutputMemberInfoTxt\npick xdata:qz_Dais=4\ndravo1\n",
              "ec-raise", "--code ec");
   ASSERT_TRUE(run.ok) << run.out;
-  const double d = 950, k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+  const auto raised = [](double d) { return 4 * 0.035 * std::pow(1 + std::sqrt(200 / d), 1.5) * std::sqrt(30.0); };
   const fs::path folder = run.dir / "基础计算及结果输出EU";
   for (const auto& [name, prefix, id] : {std::tuple{"QEL-F承台3.out", "Column", 2}, std::tuple{"QEL-F承台5.out", "Z-5", 4}}) {
     std::ifstream in(folder / name, std::ios::binary);
     const std::vector<std::string> book = SplitCrLf(std::string(std::istreambuf_iterator<char>(in), {}));
-    const std::vector<std::string> row = CapWords(LineAfter(book, "四、冲切验算，直剪验算", prefix));
-    ASSERT_GE(row.size(), 15u) << name;
-    // prefix ( n) VEd2 MEd,x MEd,y Pcr d β k ρ1 fck a R/S result
-    EXPECT_EQ(row[12], "475") << name;
-    const double V = std::stod(row[3]), P = std::stod(row[6]), beta = std::stod(row[8]);
-    const double rs = 4 * vmin / (beta * V * 1000 / (P * d));
-    EXPECT_NEAR(std::stod(row[13]), rs, 0.01 + rs * 0.005 / beta) << name;
+    struct Row {
+      std::string prefix, a;
+      double d;
+    };
+    std::vector<Row> rows = {{prefix, "475", 950}};
+    if (id == 2) rows.push_back({"Step-2", "275", 550});
+    double least = 1e9;
+    for (const Row& r : rows) {
+      const std::vector<std::string> row = CapWords(LineAfter(book, "四、冲切验算，直剪验算", r.prefix));
+      ASSERT_GE(row.size(), 15u) << name << " " << r.prefix;
+      // prefix ( n) VEd2 MEd,x MEd,y Pcr d β k ρ1 fck a R/S result
+      EXPECT_EQ(row[7], ReportFormat("%.0f", r.d)) << name << " " << r.prefix;
+      EXPECT_EQ(row[12], r.a) << name << " " << r.prefix;
+      const double V = std::stod(row[3]), P = std::stod(row[6]), beta = std::stod(row[8]);
+      const double rs = raised(r.d) / (beta * V * 1000 / (P * r.d));
+      EXPECT_NEAR(std::stod(row[13]), rs, 0.01 + rs * 0.005 / beta) << name << " " << r.prefix;
+      least = std::min(least, std::stod(row[13]));
+    }
     const double db = DbValue(folder / "dravo_1.vdb", ("SELECT Column_RS FROM tblDais_Punch WHERE ID = " + std::to_string(id)).c_str());
-    EXPECT_NEAR(db, std::stod(row[13]), 0.005) << name;
+    EXPECT_NEAR(db, least, 0.005) << name;
     EXPECT_LT(db, 2.7) << name;  // 3.67 with the raise 5.59 of a = 340 unfloored
+    if (id == 2) EXPECT_NEAR(ItemValue(book, "8. 自重(kN)"), 100.8, 0.05);
   }
 }
 

@@ -167,24 +167,32 @@ TEST(ResultDbExamples, StripsExampleWithoutTheOverlapOptionWritesTheWholeArea) {
 
 }  // namespace
 
+// A fresh copy of the example with its combinations regenerated under the edition ("ec", "aci") as an engineer
+// does, analysed, its books and result database written; the result folder, empty when a run failed.
+fs::path AnalyseUnderEdition(const std::string& example, const std::string& code) {
+  const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
+  const fs::path copy = root / (example + "-" + code);
+  CopyExample(example, copy);
+  const fs::path regen = root / (example + "-" + code + "-combinations.vzs"), run = root / (example + "-" + code + ".vzs");
+  std::ofstream(regen) << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+  std::ofstream(run) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
+  for (const fs::path& script : {regen, run}) {
+    int status = -1;
+    const std::string out = RunVeza("--project " + copy.string() + " --code " + code + " --script " + script.string(), status);
+    EXPECT_EQ(status, 0) << out;
+    if (status != 0) return {};
+  }
+  return copy / (code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+}
+
 // "tiebeams" with its combinations regenerated under ACI 318M-14: LL-1 at I carries Mu 76 kN·m with the
 // tension Nu 208 kN (300 × 600, fc' 30, fy 400, d 550, a' 50). By 22.4 the block takes
 // 76 − 208·(0.30 − 0.05) = 24 kN·m about the tension steel: 0.85·30·300·a·(550 − a/2) = 24/0.9 gives a = 6.37,
 // As = (7650·a + 208000/0.9)/400 = 699.5 mm², above 9.6.1.2's 1.4/400·300·550 = 577.5. The result database
 // and the reinforcement book hold the same area.
 TEST(ResultDbExamples, AciTieBeamTakesItsTensionWithTheMoment) {
-  const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
-  const fs::path copy = root / "tiebeams-aci";
-  CopyExample("tiebeams", copy);
-  const fs::path regen = root / "tiebeams-aci-combinations.vzs", run = root / "tiebeams-aci.vzs";
-  std::ofstream(regen) << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
-  std::ofstream(run) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
-  int status = -1;
-  std::string out = RunVeza("--project " + copy.string() + " --code aci --script " + regen.string(), status);
-  ASSERT_EQ(status, 0) << out;
-  out = RunVeza("--project " + copy.string() + " --code aci --script " + run.string(), status);
-  ASSERT_EQ(status, 0) << out;
-  const fs::path folder = copy / "基础计算及结果输出US";
+  const fs::path folder = AnalyseUnderEdition("tiebeams", "aci");
+  ASSERT_FALSE(folder.empty());
   const double top = std::stod(One(folder / "dravo_1.vdb", "SELECT Top_Asu FROM tblLaliang_Moment WHERE ID = 0"));
   EXPECT_NEAR(top, 699.5, 0.005 * 699.5);
   std::ifstream in(folder / "QEL-F混凝土构件正截面配筋设计.out", std::ios::binary);
@@ -197,4 +205,15 @@ TEST(ResultDbExamples, AciTieBeamTakesItsTensionWithTheMoment) {
   long first = -1;  // the section I
   cells >> first;
   EXPECT_EQ(first, std::lround(top)) << book.substr(row, 120);
+}
+
+// "waterproof" with its combinations regenerated under EC2: the 250 mm slab of C30 and fyk 335 with the bars
+// at 50 (d 200) takes EN 1992-1-1 9.3.1.1 → 9.2.1.1 0.26·0.30·30^(2/3)/335·1000·200 = 449.6 mm²/m in every
+// room and strip, above the user's 0.15 %·250·1000 = 375.
+TEST(ResultDbExamples, Ec2WaterproofSlabTakesItsClauseMinimum) {
+  const fs::path folder = AnalyseUnderEdition("waterproof", "ec");
+  ASSERT_FALSE(folder.empty());
+  for (const char* sql : {"SELECT min(min(Asux, Asdx, Asuy, Asdy)) FROM tblRaft_Moment_Room",
+                          "SELECT min(min(Asux, Asdx, Asuy, Asdy)) FROM tblRaft_Moment_Grid"})
+    EXPECT_NEAR(std::stod(One(folder / "dravo_1.vdb", sql)), 449.6, 0.5) << sql;
 }

@@ -230,6 +230,47 @@ TEST_F(ArchiveTest, CountsBeyondTheFileAreRefused) {
   EXPECT_EQ(a[0], 1.25);
 }
 
+// What is left to load is counted down through every way a load reads: a filled buffer, a read
+// straight from the file, unread bytes given back by Flush, and a short read at the end. File of
+// 10000 bytes, buffer 4096: an int takes 4 (left 9996); Flush gives the other 4092 back; 4096 bytes
+// come straight (5900); a byte fills the buffer again (5899); 8000 asked get the 5899 there are (0).
+TEST_F(ArchiveTest, BytesLeftFollowEveryRead) {
+  Bytes bytes(10000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>(i * 7);
+  std::vector<ULONGLONG> left;
+  UINT last = 0;
+  BYTE tail = 0;
+  tmp.Load(bytes, [&](CArchive& ar) {
+    left.push_back(ar.GetBytesLeft());
+    int v = 0;
+    ar >> v;
+    left.push_back(ar.GetBytesLeft());
+    ar.Flush();
+    left.push_back(ar.GetBytesLeft());
+    Bytes block(8000);
+    ar.Read(block.data(), 4096);
+    left.push_back(ar.GetBytesLeft());
+    BYTE b = 0;
+    ar >> b;
+    left.push_back(ar.GetBytesLeft());
+    last = ar.Read(block.data(), 8000);
+    tail = block[last - 1];
+    left.push_back(ar.GetBytesLeft());
+    ar.CheckCount(0, 1);
+    int cause = -1;
+    try {
+      ar.CheckCount(1, 1);
+    } catch (CArchiveException* e) {
+      cause = e->m_cause;
+      e->Delete();
+    }
+    EXPECT_EQ(cause, CArchiveException::endOfFile);
+  });
+  EXPECT_EQ(left, (std::vector<ULONGLONG>{10000, 9996, 9996, 5900, 5899, 0}));
+  EXPECT_EQ(last, 5899u);
+  EXPECT_EQ(tail, static_cast<BYTE>(9999 * 7));
+}
+
 // An object whose own Serialize fails is freed before the exception leaves ReadObject.
 TEST_F(ArchiveTest, ObjectThatFailsToLoadIsFreed) {
   Bytes bytes = {0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00};

@@ -110,9 +110,9 @@ class CapsExample : public FootingsCaps {
 };
 
 // Standard combination D + L (combination 3): (1600 kN + self weight) shared by the piles; weights at
-// 25 kN/m³: two-pile 2.8 × 1.0 × 1.0, triangle by its outline, sloped 2.4² × 0.6 + frustum
-// (5.76 + 1.44 + √(5.76 × 1.44)) × 0.4 / 3, circle π × 1.5² × 1.0 (the twelve-point outline is
-// 3 × 1.5² = 6.75 m²), square 2.4² × 1.0.
+// 25 kN/m³: two-pile 2.8 × 1.0 × 1.0, triangle by its outline, two-step 2.4² × 0.6 + 1.2² × 0.4
+// = 4.032 m³ (100.8 kN; a frustum upper step would give 4.8 m³), circle π × 1.5² × 1.0 (the
+// twelve-point outline is 3 × 1.5² = 6.75 m²), square 2.4² × 1.0.
 TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   CBaseReader r;
   ASSERT_EQ(r.ReadAll(), 1);
@@ -124,11 +124,11 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   DesignAllDais();
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const double pi = 3.14159265358979323846;
-  const double sloped = 5.76 * 0.6 + (5.76 + 1.44 + std::sqrt(5.76 * 1.44)) * 0.4 / 3;
+  const double twoStep = 2.4 * 2.4 * 0.6 + 1.2 * 1.2 * 0.4;
   const struct {
     int piles, type;
     double volume;
-  } rows[] = {{2, 3, 2.8}, {3, 7, m.m_aDais[1]->m_pDef->GetArea() * 1e-6}, {4, 16, sloped}, {4, 19, pi * 1.5 * 1.5},
+  } rows[] = {{2, 3, 2.8}, {3, 7, m.m_aDais[1]->m_pDef->GetArea() * 1e-6}, {4, 16, twoStep}, {4, 19, pi * 1.5 * 1.5},
               {4, 16, 5.76}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -140,6 +140,7 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(k->Navg, (1600 + rows[i].volume * 25) / rows[i].piles, 0.05);
   }
+  EXPECT_NEAR(m.m_aDais[2]->m_dSelfWeight, 100.8, 1e-6);
 }
 
 }  // namespace
