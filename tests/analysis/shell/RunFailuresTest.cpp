@@ -441,6 +441,13 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "caps",
        .analysed = false,
        .options = "--lang en"},
+      // A report pick by a tag the view does not show (the punching view tags no footing) writes nothing.
+      {.name = "report-pick-fits-nothing",
+       .prepare = Nothing,
+       .script = "BaseReadData\nColumnPunch\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n",
+       .message = "xdata:qz_Duji=0 fits no pickable entity of the view: nothing picked",
+       .mayChange = {std::string(kResult) + "/QEL-F柱墙冲切图.dwv"},  // the punching view's cached picture
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
