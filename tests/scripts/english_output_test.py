@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Under --lang en every picture and report a result command writes is English: on copies of the examples,
-each picture command and each report command of `veza --commands` runs after the analysis, and no text of
-a picture (SVG) or of a report with an English file name holds a CJK character. The seven summary reports
+each picture command and each report command of `veza --commands` runs after the analysis, then the report
+of one picked member of each kind, and no text of a picture (SVG) or of a report with an English file name
+holds a CJK character. The seven summary reports
 of OutputResult_script stay Chinese and name the load cases in Chinese, not by their English keys.
 
     english_output_test.py BUILD_DIR
@@ -24,6 +25,7 @@ WRITERS = re.compile(r"^(Draw|DJTJCT_|ColumnPunch|ColumnPierPunch|BotPierReverse
                      r"Compress$|CalcuPara|EqualCheck|Txt_|RaftCenterCheck|PileCenterCheck|DaisCenterCheck|"
                      r"FeaPlateThick|FsbFeaPlateThick|RfGrade|FsbRfGrade|SetGroup|Range|PJRg|Pier|OutputPile|SGTDraw)")
 PANELS = {"DrawDijiCap", "DrawBaseSettle", "DrawMomentMaxMin", "DrawShearMaxMin"}
+MEMBER_TAGS = ["qz_Raft", "qz_Dais", "qz_Duji", "qz_Diliang", "qz_Laliang", "qz_Tiaoji", "qz_Pile"]
 failures = []
 
 
@@ -61,6 +63,14 @@ def run_example(root, name, commands):
     if status != 0:
         return [f"{name}: the analysis failed:\n{out[-2000:]}"], 0
     veza("--lang", "en", "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands)
+    # The report of one picked member of each kind the example has (a tag the plan does not show fails
+    # its line alone under --keep-going).
+    script = os.path.join(root, name + "-members.vzs")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("BaseReadData\n")
+        for tag in MEMBER_TAGS:
+            f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
+    veza("--lang", "en", "--project", project, "--keep-going", "--script", script)
     found, files = [], 0
     written = [os.path.join(pictures, f) for f in os.listdir(pictures) if f.endswith(".svg")]
     for folder, _, names in os.walk(project):

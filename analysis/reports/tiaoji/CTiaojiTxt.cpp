@@ -115,15 +115,15 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
                              PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 10) + PadLeft(ReportFormat("%.1f", e.m_fAs), 10));
     }
   } else {
-    ReportPrintf(f, "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
+    ReportPrintf(f, en ? "  %s, %s\n" : "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
                  en ? "Don't calculate the reinforcement" : "不计算配筋");
   }
   std::fputc('\n', f);
 }
 
-void RfTable(FILE* f, const CTiaoji& t) {
+void RfTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  WriteReportLine(f, PadRight("配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) + PadLeft("Rs", 10) +
+  WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) + PadLeft("Rs", 10) +
                          PadLeft("Rs>Rs,max", 15));
   WriteReportLine(f, PadRight("x", 10) + PadLeft(ReportFormat("%.1f", s.m_fAsAdopt), 10) +
                          PadLeft(ReportFormat("%.0f", s.m_fArea), 10) + PadLeft(ReportFormat("%.2f", s.m_fRs * 100.0), 10) +
@@ -309,7 +309,7 @@ void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
 void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) { WriteStripBox(f, kStripSectLegend); }
 void CTiaojiTxt::WriteTiaojiSectTable(FILE* f, const CTiaoji& t) { SectTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) { WriteStripBox(f, kStripRfLegend); }
-void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t); }
+void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiMomentLegend(FILE* f) { WriteStripBox(f, kStripMomentLegend); }
 void CTiaojiTxt::WriteTiaojiMomentTable(FILE* f, const CTiaoji& t) { MomentTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) { WriteStripBox(f, kStripShearLegend); }
@@ -402,7 +402,7 @@ void CTiaojiTxt_EN::WriteTiaojiReport_EN(const CTiaoji& t) {
   WriteTiaojiSectLegend_EN(file);
   WriteTiaojiSectTable_EN(file, t);
   WriteTiaojiRfLegend_EN(file);
-  CTiaojiTxt().WriteTiaojiRfTable(file, t);
+  RfTable(file, t, true);
   WriteTiaojiMomentLegend_EN(file);
   WriteTiaojiMomentTable_EN(file, t);
   WriteSectionHeading(file, "4 Shear Force Checking ");
