@@ -606,6 +606,8 @@ const Pair kTexts[] = {
      L"%s∑Np= %.0f kN, ∑Ra= %.0f kN, ∑Ra/∑Np=%.2f"},
     {L"%s∑Np= %.0f kN，∑Rt+∑Gp= %.0f kN，|(∑Rt+∑Gp)/∑Np|=%.2f",
      L"%s∑Np= %.0f kN, ∑Rt+∑Gp= %.0f kN, |(∑Rt+∑Gp)/∑Np|=%.2f"},
+    {L"%s(箍)",
+     L"%s(stirrups)"},
 };
 
 const std::unordered_map<std::wstring_view, const wchar_t*>& Table() {

@@ -41,6 +41,8 @@
 #include "shell/ExportedFunctions.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ProjectSave.h"
+#include "shell/ReadSummary.h"
+#include "superstructure/QELCad.h"
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
@@ -60,7 +62,12 @@ void SaveEntry() {
 
 // "dravo_read": the re-read of kind 1 with the combination factors written.
 void ReadEntry() {
-  if (!RereadData(1, 1)) CommandFunc::FailCommand(L"");
+  if (!RereadData(1, 1)) {
+    CommandFunc::FailCommand(L"");
+    return;
+  }
+  wchar_t project[1024] = {};
+  if (qelGetPrjName(project, 1024) && project[0] != 0) PrintModelReadSummary(g_CurDbName, CString(project));
 }
 
 // The parameter commands: the parameter dialog from its page.

@@ -293,8 +293,14 @@ int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::
       if (PickAt(x, y, filter, id)) ids.push_back(id);
       continue;
     }
-    if (PickByXData(t, filter, id)) {
-      ids.push_back(id);
+    if (t.rfind(L"xdata:", 0) == 0) {
+      // A member named by its tag that the view does not show fits nothing: the line fails.
+      if (PickByXData(t, filter, id)) {
+        ids.push_back(id);
+      } else {
+        headless::Log(L"[pick] " + t + L" fits no pickable entity of the view: nothing picked");
+        headless::ReportFailure();
+      }
       continue;
     }
     if (!ParseId(t, id)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Under --lang en every picture and report a result command writes is English: on copies of the examples,
-each picture command and each report command of `veza --commands` runs after the analysis, and no text of
-a picture (SVG) or of a report with an English file name holds a CJK character. The seven summary reports
+each picture command and each report command of `veza --commands` runs after the analysis, then the report
+of one picked member of each kind, under the Chinese codes and for four examples under Eurocode 2 and ACI, and no text of a picture (SVG) or of a report with an English file name
+holds a CJK character. The seven summary reports
 of OutputResult_script stay Chinese and name the load cases in Chinese, not by their English keys.
 
     english_output_test.py BUILD_DIR
@@ -24,6 +25,7 @@ WRITERS = re.compile(r"^(Draw|DJTJCT_|ColumnPunch|ColumnPierPunch|BotPierReverse
                      r"Compress$|CalcuPara|EqualCheck|Txt_|RaftCenterCheck|PileCenterCheck|DaisCenterCheck|"
                      r"FeaPlateThick|FsbFeaPlateThick|RfGrade|FsbRfGrade|SetGroup|Range|PJRg|Pier|OutputPile|SGTDraw)")
 PANELS = {"DrawDijiCap", "DrawBaseSettle", "DrawMomentMaxMin", "DrawShearMaxMin"}
+MEMBER_TAGS = ["qz_Raft", "qz_Dais", "qz_Duji", "qz_Diliang", "qz_Laliang", "qz_Tiaoji", "qz_Pile"]
 failures = []
 
 
@@ -53,14 +55,26 @@ def cjk_texts(path):
     return [p.strip() for p in pieces if CJK.search(p)]
 
 
-def run_example(root, name, commands):
-    project, pictures = os.path.join(root, name), os.path.join(root, name + "-svg")
+def run_example(root, name, commands, code="gb"):
+    run = name + "-" + code
+    project, pictures = os.path.join(root, run), os.path.join(root, run + "-svg")
     shutil.copytree(os.path.join(BUILD, "examples", name), project)
     os.makedirs(pictures)
-    status, out = veza("--lang", "en", "--project", project, "BaseGenData", "BaseAnalysis")
+    lang = ["--lang", "en", "--code", code]
+    if code != "gb":  # the examples' combinations are made for the Chinese codes
+        veza(*lang, "--project", project, "label", "DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe")
+    status, out = veza(*lang, "--project", project, "BaseGenData", "BaseAnalysis")
     if status != 0:
-        return [f"{name}: the analysis failed:\n{out[-2000:]}"], 0
-    veza("--lang", "en", "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands)
+        return [f"{run}: the analysis failed:\n{out[-2000:]}"], 0
+    veza(*lang, "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands)
+    # The report of one picked member of each kind the example has (a tag the plan does not show fails
+    # its line alone under --keep-going).
+    script = os.path.join(root, run + "-members.vzs")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("BaseReadData\n")
+        for tag in MEMBER_TAGS:
+            f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
+    veza(*lang, "--project", project, "--keep-going", "--script", script)
     found, files = [], 0
     written = [os.path.join(pictures, f) for f in os.listdir(pictures) if f.endswith(".svg")]
     for folder, _, names in os.walk(project):
@@ -68,7 +82,7 @@ def run_example(root, name, commands):
     for path in written:
         files += 1
         for t in cjk_texts(path)[:3]:
-            found.append(f"{name}: {os.path.basename(path)}: {t[:160]}")
+            found.append(f"{run}: {os.path.basename(path)}: {t[:160]}")
     return found, files
 
 
@@ -77,7 +91,10 @@ with tempfile.TemporaryDirectory() as root:
     check(len(commands) > 100 and "DrawCjZud" in commands and "CalcuPara" in commands,
           f"the picture and report commands are listed: {len(commands)}")
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        runs = {e: pool.submit(run_example, root, e, commands) for e in EXAMPLES}
+        runs = {e + "-gb": pool.submit(run_example, root, e, commands) for e in EXAMPLES}
+        # Eurocode 2 and ACI write reports and pictures of their own.
+        runs.update({"%s-%s" % (e, c): pool.submit(run_example, root, e, commands, c)
+                     for e in ("raft", "footings", "caps", "beams") for c in ("ec", "aci")})
     for example, run in runs.items():
         found, files = run.result()
         check(files > 20, f"{example}: pictures and English reports were written ({files})")
@@ -85,7 +102,7 @@ with tempfile.TemporaryDirectory() as root:
             check(False, "Chinese text under --lang en: " + f)
 
     # The seven summaries are Chinese: their load cases carry Chinese names, not the English keys.
-    project = os.path.join(root, "raft")
+    project = os.path.join(root, "raft-gb")
     status, out = veza("--lang", "en", "--project", project, "BaseReadData", "OutputResult_script")
     check(status == 0, "OutputResult_script under --lang en exits 0:\n" + out[-2000:])
     folder = os.path.join(project, "基础计算及结果输出")

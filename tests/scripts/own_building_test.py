@@ -51,6 +51,10 @@ with tempfile.TemporaryDirectory() as root:
     check(run.returncode == 0, "the walkthrough exits 0:\n" + out[-4000:])
     check("钻孔4个，每孔土层2层" in out, "the geology is attached with its boreholes")
     check("未输入地质资料" not in out, "the analysis finds the geology")
+    # dravo_read says what it took over: one storey, the twelve columns, dead and live load on every node.
+    check("building.qel：楼层 1 个；基础上的柱 12 根、墙 0 片" in out, "dravo_read names the storeys, columns, walls")
+    check(re.search(r"荷载取自 .*dsnjc\.txt：荷载工况 2 个：恒载 节点 12 个、网格线 0 条；活载 节点 12 个、网格线 0 条", out)
+          is not None, "dravo_read names the loads file and the loads per case")
 
     for suffix in ("", "EU", "US"):
         results = os.path.join(project, "基础计算及结果输出" + suffix)

@@ -225,7 +225,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
     if (uxt < 0) {
       DaisSteelSingle(d, DaisSteelText(ViewText(L"%s(底)"), num(X, mainKind)), c, 49, psi);
       const CString y = std::fabs(uy) > 99998 ? CString(L"99999") : num(Y, secondKind);
-      DaisSteelSingle(d, DaisSteelText(L"%s(箍)", y), c, 17, psi);
+      DaisSteelSingle(d, DaisSteelText(ViewText(L"%s(箍)"), y), c, 17, psi);
       return;
     }
     DaisSteelMulti(d,

@@ -455,7 +455,7 @@ void UsShear(FILE* f, const CDais& cap, bool en) {
          "          Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
          "          where φ is the concrete strength reduction factor, which is 0.75 when subjected to shear calculation.",
          "  case2:  The center of all the piles on the edge of the column (wall or step) is within the distance d from the",
-         "          edge of the column", "          Code: 《CRSI Design Handbook 2008》 13.Eq13-2",
+         "          edge of the column", "          Code: CRSI Design Handbook 2008, 13, Eq. 13-2",
          "          Formula: VEd1/(B*d) <=  φ*(d/w)*[3.5-2.5*(M/(V*d))]*[0.158+0.008*((V*d)/M)]*sqrt(fc')",
          "          where(d/w)*[3.5-2.5*(M/(V*d))]*[0.158+0.008*((V*d)/M)] <= 0.83",
          "  case3:  The center of the pile on the side of the column (wall or step) is outside the edge d of the column,",

@@ -514,12 +514,12 @@ void FlangeShearRows(FILE* f, const CDiliang& beam, const char* vFormat) {
 
 }  // namespace
 
-void CDiliangTxt::WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam) {
+void CDiliangTxt::WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam, bool en) {
   if (!HasFlangeSections(beam)) return;
   const CCalPara& p = BeamTxtPara();
   const CDiliangDef& def = *BeamTxtDef(beam);
   const double h0 = def.m_nHf1 - static_cast<float>(p.nBHC[kBeamMaterial] + 10);
-  Row(f, ReportFormat("h0=%.0f (mm)，A0=%.0f (mm*mm)，ft=%.2f (MPa)", h0, h0 * 1000.0,
+  Row(f, ReportFormat(en ? "h0=%.0f (mm), A0=%.0f (mm*mm), ft=%.2f (MPa)" : "h0=%.0f (mm)，A0=%.0f (mm*mm)，ft=%.2f (MPa)", h0, h0 * 1000.0,
                       static_cast<double>(GetConcreteFt(p.nBetonLevel[kBeamMaterial]))));
   std::fputs("\n", f);
   FlangeShearRows(f, beam, "%.1f");
@@ -799,7 +799,7 @@ void CDiliangTxt_EN::WriteDiliangReport_EN(CDiliang& beam) {
   WriteDiliangFlangeLegend_EN(f, beam);
   cn.WriteDiliangFlangeTable(f, beam);
   WriteDiliangFlangeShearLegend_EN(f, beam);
-  cn.WriteDiliangFlangeShearTable(f, beam);
+  cn.WriteDiliangFlangeShearTable(f, beam, true);
   Heading(f, "3 Local Compression Checking");
   WriteDiliangCompressLegend_EN(f);
   WriteDiliangCompressTable_EN(f, beam);
@@ -1206,7 +1206,7 @@ void CDiliangTxtUS::WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& bea
           "*  ft:       混凝土抗拉强度设计值(MPa)", nullptr});
 }
 
-void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam) {
+void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam, bool en) {
   if (!HasFlangeSections(beam)) return;
   const CCalPara& p = BeamTxtPara();
   const CDiliangDef& def = *BeamTxtDef(beam);
@@ -1214,7 +1214,7 @@ void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam
   if (def.m_nEc == 0) {
     // ACI 318M-14 22.5.5.1: the flange is checked at d from the web face.
     const double d = std::max(0.0, def.GetFlangeThick(std::fabs(def.m_nHf1 - c)) - c);
-    Row(f, ReportFormat("d=%.0f (mm)，A0=%.0f (mm*mm)，fc'=%.1f (MPa)", d, d * 1000.0, fc));
+    Row(f, ReportFormat(en ? "d=%.0f (mm), A0=%.0f (mm*mm), fc'=%.1f (MPa)" : "d=%.0f (mm)，A0=%.0f (mm*mm)，fc'=%.1f (MPa)", d, d * 1000.0, fc));
   } else {
     Row(f, ReportFormat("fc'=%.1f (MPa)", fc));
   }
@@ -1284,7 +1284,7 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
   WriteDiliangFlangeLegendUS_EN(f, beam);
   cn.WriteDiliangFlangeTable(f, beam);
   WriteDiliangFlangeShearLegendUS_EN(f, beam);
-  us.WriteDiliangFlangeShearTableUS(f, beam);
+  us.WriteDiliangFlangeShearTableUS(f, beam, true);
   Heading(f, "3 Local Compression Checking");
   WriteCompressLegendUS_EN(f);
   WriteDiliangCompressTableUS_EN(f, beam);

@@ -27,7 +27,7 @@ class CDiliangTxt {
   void WriteDiliangFlangeLegend(FILE* f, const CDiliang& beam);
   void WriteDiliangFlangeTable(FILE* f, const CDiliang& beam);
   void WriteDiliangFlangeShearLegend(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam, bool en = false);
 
   void WriteDiliangCompressLegend(FILE* f);
   void WriteDiliangCompressTable(FILE* f, const CDiliang& beam);
@@ -90,7 +90,7 @@ class CDiliangTxtUS {
   void WriteDiliangBaseInfoUS(FILE* f, const CDiliang& beam);
   void WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& beam);
   /// Flange shear at d from the web face; also printed by the English report.
-  void WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam, bool en = false);
   void WriteDiliangCompressLegendUS(FILE* f);
   void WriteDiliangCompressTableUS(FILE* f, const CDiliang& beam);
   void WriteDiliangBearingLegendUS(FILE* f);

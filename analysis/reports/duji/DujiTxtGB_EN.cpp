@@ -201,7 +201,7 @@ void CDujiTxt_EN::WriteDujiRebarLegend_EN(FILE* f) {
 
 void CDujiTxt_EN::WriteDujiRebarTable_EN(FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s%10s%15s", "Bar direction", "Section", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
-  const char* const names[2] = {"x向", "y向"};
+  const char* const names[2] = {"x", "y"};
   const std::vector<DujiRebarRow> rows = DujiRebarRows(footing, false);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
@@ -432,7 +432,7 @@ void CDujiTxt_EN::WriteDujiShearTable_EN(FILE* f, const CDuji& footing) {
 
 void CDujiTxt_EN::WriteDujiCompressLegend_EN(FILE* f) {
   EnLines(f, {kEnFrame, "*  Following  output local compression of footing calculation results            *",
-              "*  Code:  According to China code GB500010-2010第6.6.1条                         *",
+              "*  Code:  According to China code GB50010-2010, 6.6.1                            *",
               "*  Formula:  Fl <= 1.35 * βc * βl * fc * Aln                                   *",
               "*             Modify the model when R/S<1.0.                                     *",
               "*             Adding indirect reinforcement when 1.0<R/S<1.6                     *",

@@ -123,7 +123,7 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
                              PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 10) + PadLeft(ReportFormat("%.1f", e.m_fAs), 10));
     }
   } else {
-    ReportPrintf(f, "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
+    ReportPrintf(f, en ? "  %s, %s\n" : "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
                  en ? "Don't calculate the reinforcement" : "不计算配筋");
   }
   std::fputc('\n', f);
@@ -132,7 +132,7 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
 void RfTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
   const int edition = TiaojiEdition();
-  WriteReportLine(f, PadRight("配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) +
+  WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) +
                          PadLeft("Rs", 10) + PadLeft("Rs>Rs,max", 15) + (edition != 0 ? PadLeft("As,min", 10) : ""));
   std::string least;
   if (edition != 0) {

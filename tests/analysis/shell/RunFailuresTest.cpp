@@ -634,6 +634,13 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "InitAuditBase\n",
        .message = "工程校审：Is a directory",  // "模型数据初始化失败：文件…未能复制到工程校审文件夹…工程校审：…"
        .mayChange = {"工程校审"}},
+      // A report pick by a tag the view does not show (the punching view tags no footing) writes nothing.
+      {.name = "report-pick-fits-nothing",
+       .prepare = Nothing,
+       .script = "BaseReadData\nColumnPunch\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n",
+       .message = "xdata:qz_Duji=0 fits no pickable entity of the view: nothing picked",
+       .mayChange = {std::string(kResult) + "/QEL-F柱墙冲切图.dwv"},  // the punching view's cached picture
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -86,7 +86,7 @@ TEST_F(StripReportTables, SectionTableOfUndesignedKinds) {
   CTiaoji* t = b.Strip(line, b.Def(2000, 500, 0));
   EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), "  灰土基础，不计算配筋\n"));
   EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(f, *t); }),
-                  "  Lime clay foundation，Don't calculate the reinforcement\n"));
+                  "  Lime clay foundation, Don't calculate the reinforcement\n"));
   // The adopted reinforcement row is printed for every kind.
   EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); }), "  x   "));
 }

@@ -86,7 +86,8 @@ TEST(StripReports, ExampleReportsInBothLanguages) {
   const std::string en = ReadStripReport(results / "QEL-F Strip Foundation 1.out");
   EXPECT_NE(en.find("qel-F Strip Foundation Information"), std::string::npos);
   EXPECT_NE(en.find("A'/A = 98%"), std::string::npos);
-  EXPECT_NE(en.find("配筋方向"), std::string::npos);
+  EXPECT_NE(en.find("Direction"), std::string::npos);
+  EXPECT_EQ(en.find("配筋方向"), std::string::npos);
   EXPECT_NE(en.find("Appendix: List of Load Combination"), std::string::npos);
 }
 

@@ -1,0 +1,92 @@
+// What a re-read took over, on the command line: the superstructure's storeys, columns and walls in the
+// model database, and per load case how many nodes and grid lines carry loads, with the loads file.
+#include "shell/ReadSummary.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
+#include "shell/ProjectPaths.h"
+#include "superstructure/qelCadNewData.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+// The ten load cases of the columns data0-data9 of "Loads" and "LoadsLine" (docs/FORMATS.md).
+constexpr std::array<const wchar_t*, 10> kCasesZh = {L"恒载", L"活载", L"X风", L"Y风", L"X地震",
+                                                     L"Y地震", L"竖向地震", L"人防", L"层恒载", L"层活载"};
+constexpr std::array<const wchar_t*, 10> kCasesEn = {L"dead", L"live", L"wind X", L"wind Y", L"earthquake X",
+                                                     L"earthquake Y", L"vertical earthquake", L"civil defence",
+                                                     L"storey dead", L"storey live"};
+
+int Count(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  int n = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    n = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  return n;
+}
+
+// Nodes (grid lines) with a load of case k in any component.
+int Loaded(sqlite3* db, const char* table, const char* key, int k) {
+  const std::string sql = "select count(distinct " + std::string(key) + ") from " + table + " where data" +
+                          std::to_string(k) + " <> 0";
+  return Count(db, sql.c_str());
+}
+
+}  // namespace
+
+void PrintModelReadSummary(const CString& database, const CString& project) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(ToNativePath(database.GetString()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  const bool en = QGetLanguageCode() == 1;
+  const qelND::CQelDataProject* p = GetProjPtr();
+  const int storeys = p != nullptr ? static_cast<int>(p->m_storeys.size()) : 0;
+  const int columns = Count(db, "select count(*) from app_column"), walls = Count(db, "select count(*) from app_wall");
+  CString line;
+  if (en)
+    line.Format(L"Read %ls.qel: %d storeys; %d columns and %d walls on the foundation", project.GetString(), storeys,
+                columns < 0 ? 0 : columns, walls < 0 ? 0 : walls);
+  else
+    line.Format(L"读入 %ls.qel：楼层 %d 个；基础上的柱 %d 根、墙 %d 片", project.GetString(), storeys,
+                columns < 0 ? 0 : columns, walls < 0 ? 0 : walls);
+  CommandFunc::RefPrint(line.GetString(), 1);
+  // The loads file: the binary results, else their text form (UpperResultsFile.h).
+  const CString folder = FolderOf(project) + L"\\中间数据\\";
+  const CString binary = folder + L"dsnjc.data", text = folder + L"dsnjc.txt";
+  std::error_code ec;
+  const CString file = std::filesystem::exists(ToNativePath(binary.GetString()), ec) ? binary
+                       : std::filesystem::exists(ToNativePath(text.GetString()), ec) ? text
+                                                                                      : CString();
+  CString cases;
+  int count = 0;
+  for (int k = 0; k < 10; ++k) {
+    const int nodes = Loaded(db, "Loads", "lIndex", k), lines = Loaded(db, "LoadsLine", "lID", k);
+    if (nodes <= 0 && lines <= 0) continue;
+    CString one;
+    if (en)
+      one.Format(L"%ls%ls %d nodes, %d grid lines", count > 0 ? L"; " : L"", kCasesEn[k], nodes < 0 ? 0 : nodes,
+                 lines < 0 ? 0 : lines);
+    else
+      one.Format(L"%ls%ls 节点 %d 个、网格线 %d 条", count > 0 ? L"；" : L"", kCasesZh[k], nodes < 0 ? 0 : nodes,
+                 lines < 0 ? 0 : lines);
+    cases += one;
+    ++count;
+  }
+  if (en)
+    line.Format(L"Loads from %ls: %d load cases%ls%ls", file.IsEmpty() ? L"(no loads file)" : file.GetString(), count,
+                count > 0 ? L": " : L"", cases.GetString());
+  else
+    line.Format(L"荷载取自 %ls：荷载工况 %d 个%ls%ls", file.IsEmpty() ? L"（无荷载文件）" : file.GetString(), count,
+                count > 0 ? L"：" : L"", cases.GetString());
+  CommandFunc::RefPrint(line.GetString(), 1);
+  sqlite3_close(db);
+}
