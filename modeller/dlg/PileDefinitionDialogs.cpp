@@ -1,4 +1,6 @@
 #include "dlg/PileDefinitionDialogs.h"
+
+#include "dlg/CheckInputRange.h"
 #include "dlg/V_Dlg_DefinePile.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
 
@@ -362,6 +364,17 @@ bool V_Dlg_DefinePile::ReadPileGrid() {
   if (kind < 0) {
     MessageBoxW(m_hWnd, L"没有这种类型!", L"桩定义", MB_OK | MB_ICONEXCLAMATION);
     return false;
+  }
+  // Physical bounds of every row: capacities 0 to 1e6 kN, the pile's size (its first size row) above
+  // 0, the other sizes not below 0, up to 10 m; the unit weight above 0 up to 100 kN/m³.
+  const int last = m_grid.GetRowCount() - 1;
+  for (int row = 2; row <= last; ++row) {
+    const CString caption = m_grid.GetItemText(row, 0);
+    const bool capacity = caption.Find(L"(kN)") >= 0;
+    const bool weight = row == last;
+    const double lo = capacity ? 0.0 : weight ? 1e-3 : row == (kind == 8 ? 4 : 5) ? 1.0 : 0.0;
+    const double hi = capacity ? 1e6 : weight ? 100.0 : 10000.0;
+    if (!CheckFieldText(this, caption.GetString(), m_grid.GetItemText(row, 1).GetString(), lo, hi)) return false;
   }
   V_ClsData_Def_Pile& d = m_work;
   auto real = [&](int row) { return ToReal(m_grid.GetItemText(row, 1)); };

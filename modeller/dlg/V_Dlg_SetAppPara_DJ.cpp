@@ -68,6 +68,7 @@ void V_Dlg_SetAppPara_DJ::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kOffEcc, m.offEcc);
   DDX_Text(pDX, kAngle, m.angle);
   DDX_Text(pDX, kBotElev, m.botElev);
+  DDV_MinMaxDouble(pDX, m.botElev, -100, 100);
   DDX_Radio(pDX, kToColumnBottom, m.isBGAbs);
   DDX_Radio(pDX, kCursor, m.pickMode);
 }

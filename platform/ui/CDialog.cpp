@@ -268,12 +268,18 @@ namespace {
 WndState& EditState(CDataExchange* pDX, int nIDC) { return *ui::Lookup(pDX->PrepareEditCtrl(nIDC)); }
 
 // The message names the field by its label when it has one ("LABEL：message").
+// A refused value also fails the running command: the log names the field (its label, else its id)
+// and the value.
 void FailWith(CDataExchange* pDX, const wchar_t* message) {
   std::wstring text = message;
+  std::wstring field, value;
   if (CWnd* ctl = pDX->m_idLastControl != 0 ? pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl) : nullptr) {
     const std::wstring label = ui::ControlLabel(ctl->m_hWnd);
     if (!label.empty()) text = label + (ui::DriverEnglish() ? L": " : L"：") + text;
+    field = L"control " + std::to_wstring(pDX->m_idLastControl) + (label.empty() ? L"" : L" \"" + label + L"\"");
+    if (WndState* s = ui::Lookup(ctl->m_hWnd)) value = s->text;
   }
+  if (pDX->m_bSaveAndValidate) ui::RefuseAnswer(field, std::wstring(), value);
   AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
   pDX->Fail();
 }
@@ -327,6 +333,10 @@ void TextReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
   wchar_t* end = nullptr;
   double v = std::wcstod(t.c_str(), &end);
   if (t.empty() || *end != 0 || !std::isfinite(v)) FailWith(pDX, Say(L"Please enter a number.", L"请输入一个数。"));
+  if (std::fabs(v) > ui::kMaxFieldMagnitude)
+    FailWith(pDX, Fmt(Say(L"Enter a number between %g and %g.", L"请输入一个在 %g 和 %g 之间的数。"), -ui::kMaxFieldMagnitude,
+                      ui::kMaxFieldMagnitude)
+                      .GetString());
   value = static_cast<T>(v);
 }
 
