@@ -370,6 +370,18 @@ TEST(DialogAnswerSyntax, GridCellsByTheGridsLabel) {
   EXPECT_EQ(steps[0].row1, 2);
   EXPECT_EQ(steps[0].col1, 1);
   EXPECT_EQ(steps[0].value, L"-800");
+  // A label with blanks, quoted, takes its cells too; the next step stays a step of its own.
+  ASSERT_TRUE(ui::ParseDialogAnswer(L"\"Cap Size\"[1,2]=3000 IDOK", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].label, L"Cap Size");
+  EXPECT_FALSE(steps[0].press);
+  EXPECT_EQ(steps[0].row1, 1);
+  EXPECT_EQ(steps[0].col1, 2);
+  EXPECT_EQ(steps[0].value, L"3000");
+  EXPECT_TRUE(steps[1].press);
+  EXPECT_EQ(steps[1].id, IDOK);
+  for (const wchar_t* bad : {L"\"Cap Size\"[1,x]=1", L"\"Cap Size\"[1,1]", L"\"Cap Size\"[1,1"})
+    EXPECT_FALSE(ui::ParseDialogAnswer(bad, steps, error)) << bad;
 }
 
 }  // namespace
