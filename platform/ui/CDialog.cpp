@@ -92,9 +92,20 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 }
 
 
+namespace {
+// The makers of the held catalogues' dialogs (code of the plug-ins: dropped with any catalogue).
+std::map<UINT, DialogCatalogue::Maker>& Makers() {
+  static std::map<UINT, DialogCatalogue::Maker> makers;
+  return makers;
+}
+}  // namespace
+
 DialogCatalogue::DialogCatalogue(Fill fill) : m_fill(fill) { Catalogues().push_back(fill); }
 
-DialogCatalogue::~DialogCatalogue() { std::erase(Catalogues(), m_fill); }
+DialogCatalogue::~DialogCatalogue() {
+  std::erase(Catalogues(), m_fill);
+  Makers().clear();
+}
 
 std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size(); }
 
@@ -102,6 +113,41 @@ std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size()
 // registration of a family of panels) names none.
 void DialogCatalogue::NameNewTemplates(std::size_t before, const wchar_t* className) {
   if (RegistrationOrder().size() == before + 1) TemplateClasses().try_emplace(RegistrationOrder()[before], className);
+}
+
+UINT DialogCatalogue::TemplateIdOf(const CDialog& dialog) { return dialog.m_nIDTemplate; }
+
+void DialogCatalogue::AddMaker(UINT id, Maker maker) { Makers().try_emplace(id, maker); }
+
+void DialogCatalogue::MakeBy(const wchar_t* className, Maker make) {
+  const std::size_t before = TemplateCount();
+  UINT id = 0;
+  {
+    std::unique_ptr<CDialog> dialog(make());
+    if (dialog) id = dialog->m_nIDTemplate;
+  }
+  NameNewTemplates(before, className);
+  if (id != 0) AddMaker(id, make);
+}
+
+std::wstring DescribeOpenedDialog(UINT id) {
+  auto it = Makers().find(id);
+  if (it == Makers().end()) return std::wstring();
+  // What the dialog says as it opens stays out of the listing; one that needs the project to open
+  // (it says so in a message box) is listed by its template alone.
+  const auto sink = headless::LogSink();
+  bool boxed = false;
+  headless::SetLogSink([&boxed](const std::wstring& line) { boxed = boxed || line.rfind(L"[msgbox]", 0) == 0; });
+  std::wstring text;
+  {
+    std::unique_ptr<CDialog> dialog(it->second());
+    // The object goes with its window, not the window first: a modeless panel may delete itself when
+    // its window is destroyed, and a listing stores nothing a closing dialog would.
+    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd);
+  }
+  headless::SetLogSink(sink);
+  if (boxed) return L"    (filled in from the project as it opens)\n";
+  return text;
 }
 
 std::vector<ListedTemplate> ListDialogTemplates() {

@@ -711,7 +711,7 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
   }
   CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
   if (!prop) {
-    Log(what + L": no such property" + AnswerLine());
+    Log(what + L": no such property" + AnswerLine() + L"; the grid holds:\n" + ListProperties(*grid));
     headless::ReportFailure();
     return false;
   }
@@ -1041,6 +1041,98 @@ void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const s
 
 void MarkNumberField(CWnd* pWnd, int id, bool integer) {
   if (WndState* s = pWnd ? FindChild(pWnd->m_hWnd, id) : nullptr) s->numeric = integer ? 1 : 2;
+}
+
+namespace {
+std::wstring Quoted(const std::wstring& t) { return L"\"" + t + L"\""; }
+
+void ListProperty(CMFCPropertyGridProperty* p, const std::wstring& path, std::wstring& out) {
+  const std::wstring name = p->GetName();
+  const std::wstring full = path.empty() ? name : path + L"." + name;
+  std::wstring line = L"        " + (full.find_first_of(L" =:") != std::wstring::npos ? Quoted(full) : full);
+  if (!p->IsGroup() || p->IsValueList()) line += L" = " + Quoted(p->FormatProperty().GetString());
+  const std::size_t open = name.find_last_of(L"(\uFF08");
+  if (open != std::wstring::npos && (name.back() == L')' || name.back() == L'\uFF09'))
+    line += L"  unit " + name.substr(open + 1, name.size() - open - 2);
+  const CString range = p->GetRangeText();
+  if (!range.IsEmpty()) line += L"  range " + std::wstring(range.GetString());
+  if (p->GetOptionCount() > 0) {
+    line += L"  options";
+    for (int i = 0; i < p->GetOptionCount(); ++i) line += (i ? L" | " : L" ") + std::wstring(p->GetOption(i));
+  }
+  if (!p->IsVisible()) line += L"  (hidden)";
+  else if (!p->IsEnabled()) line += L"  (disabled)";
+  out += line + L"\n";
+  for (int i = 0; i < p->GetSubItemsCount(); ++i) ListProperty(p->GetSubItem(i), full, out);
+}
+
+void ListWindowControls(HWND parent, std::wstring& out) {
+  WndState* p = Lookup(parent);
+  if (!p) return;
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s) continue;
+    const std::wstring id = std::to_wstring(s->id);
+    if (auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(s->permanent)) {
+      out += L"    " + id + L"  property grid: ID.NAME=VALUE\n" + ListProperties(*grid);
+      continue;
+    }
+    if (auto* grid = dynamic_cast<CGridCtrl*>(s->permanent)) {
+      out += L"    " + id + L"  grid " + Quoted(ControlLabel(c)) + L": " + std::to_wstring(grid->GetRowCount()) +
+             L" rows, " + std::to_wstring(grid->GetColumnCount()) + L" columns; ID[R,C]=VALUE, R and C from 0\n";
+      if (grid->GetFixedRowCount() > 0) {
+        out += L"        columns:";
+        for (int col = 0; col < grid->GetColumnCount(); ++col)
+          out += L" [" + std::to_wstring(col) + L"] " + Quoted(grid->GetItemText(0, col).GetString());
+        out += L"\n";
+      }
+      if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
+        std::wstring rows;
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+          rows += L" [" + std::to_wstring(row) + L"] " + Quoted(grid->GetItemText(row, 0).GetString());
+        if (!rows.empty()) out += L"        rows:" + rows + L"\n";
+      }
+      continue;
+    }
+    if (s->kind == CtlKind::TreeCtrl) {
+      out += L"    " + id + L"  tree: ID=TEXT or ID=#N\n";
+      const std::vector<HTREEITEM> order = TreeOrder(*s, false);
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        int depth = 0;
+        for (HTREEITEM h = order[i]; h && TreeNodeOf(*s, h) && TreeNodeOf(*s, h)->parent; h = TreeNodeOf(*s, h)->parent) ++depth;
+        out += L"        #" + std::to_wstring(i) + L" " + std::wstring(2 * depth, L' ') + Quoted(TreeNodeOf(*s, order[i])->text) +
+               L"\n";
+      }
+      continue;
+    }
+    if ((s->kind == CtlKind::ComboBox || s->kind == CtlKind::ListBox || s->kind == CtlKind::TabCtrl) && !s->items.empty()) {
+      out += L"    " + id + L"  " + KindName(*s) + L" " + Quoted(ControlLabel(c)) + L":";
+      for (std::size_t i = 0; i < s->items.size(); ++i) out += L" #" + std::to_wstring(i) + L" " + Quoted(s->items[i]);
+      out += L"\n";
+      continue;
+    }
+    if (s->kind == CtlKind::ListCtrl && !s->columns.empty()) {
+      out += L"    " + id + L"  list-control: columns";
+      for (const auto& col : s->columns) out += L" " + Quoted(col.text);
+      out += L"\n";
+      continue;
+    }
+    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible)
+      ListWindowControls(c, out);
+  }
+}
+}  // namespace
+
+std::wstring ListProperties(CMFCPropertyGridCtrl& grid) {
+  std::wstring out;
+  for (int i = 0; i < grid.GetPropertyCount(); ++i) ListProperty(grid.GetProperty(i), std::wstring(), out);
+  return out;
+}
+
+std::wstring ListLiveControls(HWND window) {
+  std::wstring out;
+  ListWindowControls(window, out);
+  return out;
 }
 
 void SetDriverEnglish(bool english) { g_english = english; }

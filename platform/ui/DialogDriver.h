@@ -69,6 +69,8 @@
 // answer that is not a whole number as typed, but the answer fails the command.
 #include "ui/CDialog.h"
 
+class CMFCPropertyGridCtrl;
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,15 @@ unsigned RefusedAnswers();
 /// Marks control id of the window as a number field (the data exchange of a number marks its
 /// edit itself): a scripted answer that is not a whole number fails the command.
 void MarkNumberField(CWnd* pWnd, int id, bool integer);
+/// What an opened window fills in, one line per item, for a listing: each property grid with every
+/// property by its answer path (GROUP.SUB), its current value, the unit its name holds, its range
+/// and options, "(hidden)" or "(disabled)"; each grid with its column headers and row captions; each
+/// tree with its items (the pages of a parameter tree); each list box, combo box and list control
+/// with its items or columns. Controls of shown pages included.
+std::wstring ListLiveControls(HWND window);
+/// The properties of a property grid as ListLiveControls lists them (one per line, indented).
+std::wstring ListProperties(CMFCPropertyGridCtrl& grid);
+
 /// The language of the driver's and the data exchange's messages (the host sets it with --lang).
 void SetDriverEnglish(bool english);
 bool DriverEnglish();

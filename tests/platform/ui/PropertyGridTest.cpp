@@ -175,6 +175,11 @@ TEST_F(PropertyGridTest, UnknownGridOrPropertyFailsTheScriptLine) {
     Run(dlg, answer);
     EXPECT_EQ(headless::FailureCount() - before, 1u) << answer;
   }
+  // "no such property" lists the grid's properties with their values.
+  bool listed = false;
+  for (const std::wstring& l : lines)
+    listed = listed || (l.find(L"宽(mm): no such property") != std::wstring::npos && l.find(L"高(mm) = \"300\"") != std::wstring::npos);
+  EXPECT_TRUE(listed);
   std::vector<ui::AnswerStep> steps;
   std::wstring error;
   EXPECT_FALSE(ui::ParseDialogAnswer(L"100210.=5", steps, error));
