@@ -109,21 +109,22 @@ void SetReadOnly(CGridCtrl& grid, int row, int col) {
 V_Dlg_DefinePile::V_Dlg_DefinePile() : CDialog(kDefineIdd) {
   ui::DialogTemplate t;
   t.id = kDefineIdd;
-  t.caption = QGetLanguageCode() == 1 ? L"Pile Define" : L"桩定义";
+  const bool en = QGetLanguageCode() == 1;
+  t.caption = en ? L"Pile Define" : L"桩定义";
   t.cx = 400, t.cy = 300;
   t.items = {{kPileGrid, ui::CtlKind::Grid, L"", 0},
              {kPileCanvas, ui::CtlKind::Static, L"", 0},
              {kRowReference, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true},
-             {kGroutLabel, ui::CtlKind::Static, L"是否采用后注浆技术", 0},
+             {kGroutLabel, ui::CtlKind::Static, en ? L"Post grouting" : L"是否采用后注浆技术", 0},
              {kGroutList, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST},
              {kTopLevelEdit, ui::CtlKind::Edit, L"", 0},
              {kPointXEdit, ui::CtlKind::Edit, L"", 0},
              {kPointYEdit, ui::CtlKind::Edit, L"", 0},
-             {kPickButton, ui::CtlKind::Button, L"选取参考点>>", 0},
-             {kTrialButton, ui::CtlKind::Button, L"试算", 0},
+             {kPickButton, ui::CtlKind::Button, en ? L"Pick reference point>>" : L"选取参考点>>", 0},
+             {kTrialButton, ui::CtlKind::Button, en ? L"Trial" : L"试算", 0},
              {kTrialList, ui::CtlKind::ListCtrl, L"", LVS_REPORT},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
 }
 

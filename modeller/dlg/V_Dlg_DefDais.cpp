@@ -121,7 +121,7 @@ V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
              {IDC_STATIC, ui::CtlKind::Static, say(L"桩坐标：", L"Position:"), 0, false, 273, 236, 0, 0},
              {kPileGrid, ui::CtlKind::Grid, L"", 0, false, 267, 248, 158, 85},
              {kGridsBar, ui::CtlKind::Static, L"", 0, false, 264, 248, 4, 81},
-             {kRowReference, ui::CtlKind::Button, L"Button3", 0, true, 219, 341, 48, 12},
+             {kRowReference, ui::CtlKind::Button, L"", 0, true, 219, 341, 48, 12},
              {IDOK, ui::CtlKind::Button, say(L"确定", L"OK"), BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
              {IDCANCEL, ui::CtlKind::Button, say(L"取消", L"Cancel"), 0, false, 375, 339, 50, 14}};
   ui::RegisterDialogTemplate(t);

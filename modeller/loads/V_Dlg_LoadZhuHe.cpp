@@ -33,10 +33,10 @@ void RegisterLoadZhuHeTemplates() {
   t.items.push_back({D::kOwn, ui::CtlKind::Button, en ? L"QEL-A Result" : L"QEL-A计算荷载", BS_AUTORADIOBUTTON});
   t.items.push_back({D::kTarvo, ui::CtlKind::Button, en ? L"TARVO result" : L"TARVO计算荷载", BS_AUTORADIOBUTTON});
   const wchar_t* kinds[5] = {en ? L"dead and live" : L"计算恒活标准值", en ? L"wind" : L"风荷载标准值",
-                             en ? L"earthquake" : L"地震荷载标准值", en ? L"air force" : L"人防荷载标准值",
+                             en ? L"earthquake" : L"地震荷载标准值", en ? L"civil defence" : L"人防荷载标准值",
                              en ? L"crane load" : L"吊车荷载标准值"};
   for (int k = 0; k < 5; ++k) t.items.push_back(box(D::kKindBoxes[k], kinds[k]));
-  t.items.push_back(box(D::kTopRF, en ? L"no top air force" : L"不考虑顶板人防"));
+  t.items.push_back(box(D::kTopRF, en ? L"no top-slab civil defence" : L"不考虑顶板人防"));
   t.items.push_back(box(D::kCustomBox, en ? L"Custom load" : L"自定义荷载"));
   t.items.push_back({D::kMoment, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
   t.items.push_back(box(D::kStorey, en ? L"reduce live load by floors" : L"自动按楼层折减活荷载"));

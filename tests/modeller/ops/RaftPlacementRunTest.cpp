@@ -227,6 +227,38 @@ TEST(RaftPlacementRun, DialogsByNameListPropertyGridsGridsAndTrees) {
   EXPECT_EQ(all.find("[msgbox]"), std::string::npos) << all.substr(0, 2000);
 }
 
+// Under --lang en the placement and definition dialogs, the cap-type and pile dialogs and the
+// analysis phases hold no Chinese text, and no label carries a typo a script would have to copy.
+TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
+  int status = -1;
+  const std::string out = RunVeza("--dialogs --lang en", status);
+  ASSERT_EQ(status, 0) << out;
+  auto block = [&](const std::string& id) {
+    const std::size_t at = out.find("\n" + id + "  ");
+    if (at == std::string::npos) return std::string();
+    const std::size_t end = out.find_first_of("0123456789", out.find('\n', at + 1) + 1);
+    std::size_t next = out.find("\n", at + 1);
+    while (next != std::string::npos && next + 1 < out.size() && out[next + 1] == ' ') next = out.find('\n', next + 1);
+    (void)end;
+    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+  };
+  // CJK ideographs and full-width forms start with the UTF-8 lead bytes E3-E9 and EF BC-BF.
+  auto chinese = [](const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]), d = static_cast<unsigned char>(text[i + 1]);
+      if ((c >= 0xE3 && c <= 0xE9) || (c == 0xEF && d >= 0xBC)) return true;
+    }
+    return false;
+  };
+  for (const char* id : {"3007", "3033", "3039", "3040", "3042", "3043", "3085", "16032"}) {
+    const std::string b = block(id);
+    ASSERT_FALSE(b.empty()) << id;
+    EXPECT_FALSE(chinese(b)) << b;
+  }
+  for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused", "air force"})
+    EXPECT_EQ(out.find(typo), std::string::npos) << typo;
+}
+
 // A modeller command enters the modeller's label when none holds the project, on the line as in a
 // script; one run under another label before the modeller was entered says which label it needs.
 TEST(RaftPlacementRun, ModellerCommandsEnterTheirLabel) {
