@@ -185,7 +185,7 @@ void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot) { ClosePlacementWindow(slot, fal
 // ---- merged-cap window ----
 
 V_Dlg_SetPara_Dais_MultiColWall::V_Dlg_SetPara_Dais_MultiColWall() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"多柱墙承台参数", [](ui::DialogTemplate& t) {
+  Register(IDD, QGetLanguageCode() == 1 ? L"Multi-column cap" : L"多柱墙承台参数", [](ui::DialogTemplate& t) {
     const bool en = QGetLanguageCode() == 1;
     t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Bottom elevation" : L"基底标高", 0});
     AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
@@ -254,7 +254,7 @@ void CloseMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot) {
 // ---- polygon-cap window ----
 
 V_Dlg_SetAppPara_RoundDais::V_Dlg_SetAppPara_RoundDais() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"承台参数", [](ui::DialogTemplate& t) {
+  Register(IDD, QGetLanguageCode() == 1 ? L"Cap parameters" : L"承台参数", [](ui::DialogTemplate& t) {
     const bool en = QGetLanguageCode() == 1;
     AddLabelledEdit(t, en ? L"Cap Height(mm):" : L"承台高(mm)：", kHeight);
     AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
