@@ -255,6 +255,9 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
     ASSERT_FALSE(b.empty()) << id;
     EXPECT_FALSE(chinese(b)) << b;
   }
+  // The combination factors of 3032 are labelled, so that a script answers them by their labels.
+  EXPECT_NE(out.find("    1262  edit  \"permanent load factor, permanent load effects govern\"\n"), std::string::npos);
+  EXPECT_NE(out.find("    3502  edit  \"Gravity load factor\"\n"), std::string::npos);
   for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused", "air force"})
     EXPECT_EQ(out.find(typo), std::string::npos) << typo;
 }
