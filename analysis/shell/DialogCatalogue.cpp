@@ -35,7 +35,7 @@ void MakeAll() {
   ui::DialogCatalogue::Make<CDlgAnalysisOption>(L"CDlgAnalysisOption");
   ui::DialogCatalogue::Make<CDlgBaseModelOption>(L"CDlgBaseModelOption");
   ui::DialogCatalogue::Make<CDlgCenterCheck>(L"CDlgCenterCheck");
-  ui::DialogCatalogue::Make<CDlgCustomDrawZUD>(L"CDlgCustomDrawZUD");
+  ui::DialogCatalogue::MakeBy(L"CDlgCustomDrawZUD", []() -> CDialog* { return new CDlgCustomDrawZUD(1.0, 0.0); });
   ui::DialogCatalogue::Make<CDlgDijiCap>(L"CDlgDijiCap");
   ui::DialogCatalogue::Make<CDlgDijiCapBase>(L"CDlgDijiCapBase");
   ui::DialogCatalogue::Make<CDlgDijiCapEU>(L"CDlgDijiCapEU");
@@ -66,7 +66,7 @@ void MakeAll() {
   ui::DialogCatalogue::Make<CDlgSettle>(L"CDlgSettle");
   ui::DialogCatalogue::Make<CDlgSlabGroup>(L"CDlgSlabGroup");
   ui::DialogCatalogue::Make<CDlgSlabGroupCalcuPara>(L"CDlgSlabGroupCalcuPara");
-  ui::DialogCatalogue::Make<CDlgSlabGroupPara>(L"CDlgSlabGroupPara");
+  ui::DialogCatalogue::MakeBy(L"CDlgSlabGroupPara", []() -> CDialog* { return new CDlgSlabGroupPara(0); });
   ui::DialogCatalogue::Make<CDlgSlabNL>(L"CDlgSlabNL");
   ui::DialogCatalogue::Make<CDlgSoilG>(L"CDlgSoilG");
   ui::DialogCatalogue::Make<CDlgSoilK>(L"CDlgSoilK");

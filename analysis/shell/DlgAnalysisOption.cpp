@@ -17,23 +17,25 @@ constexpr int kPhaseChecks[kStageSwitchCount] = {15218, 15216, 15215, 15217, 152
 void RegisterPhasesTemplate() {
   static const bool registered = [] {
     using ui::CtlKind;
+    const bool en = QGetLanguageCode() == 1;
+    auto say = [en](const wchar_t* zh, const wchar_t* english) { return std::wstring(en ? english : zh); };
     ui::DialogTemplate tpl;
     tpl.id = kPhasesTemplate;
-    tpl.caption = L"分项计算";
-    tpl.items = {{IDC_STATIC, CtlKind::Button, L"分项计算", BS_GROUPBOX},
-                 {15218, CtlKind::Button, L"防水板有限元计算", BS_AUTOCHECKBOX},
-                 {15216, CtlKind::Button, L"整体式基础计算【筏板桩筏弹性地基梁】", BS_AUTOCHECKBOX},
-                 {15285, CtlKind::Button, L"生成上部分析考虑基础变形计算时的基础模型", BS_AUTOCHECKBOX},
-                 {IDC_STATIC, CtlKind::Static, L"【做基础设计时不能勾选！！！】", 0},
-                 {15215, CtlKind::Button, L"分离式基础计算【独基、承台、条基】", BS_AUTOCHECKBOX},
-                 {15217, CtlKind::Button, L"桩基水平力计算", BS_AUTOCHECKBOX},
-                 {15219, CtlKind::Button, L"配筋计算", BS_AUTOCHECKBOX},
-                 {15220, CtlKind::Button, L"沉降计算", BS_AUTOCHECKBOX},
-                 {15221, CtlKind::Button, L"地基承载力计算", BS_AUTOCHECKBOX},
-                 {15279, CtlKind::Button, L"高级参数", 0},
-                 {15099, CtlKind::Button, L"开始计算", 0},
-                 {15104, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-                 {IDCANCEL, CtlKind::Button, L"取消", 0}};
+    tpl.caption = say(L"分项计算", L"Calculate Phases");
+    tpl.items = {{IDC_STATIC, CtlKind::Button, say(L"分项计算", L"Calculate Phases"), BS_GROUPBOX},
+                 {15218, CtlKind::Button, say(L"防水板有限元计算", L"Waterproof Slab FEA Analysis"), BS_AUTOCHECKBOX},
+                 {15216, CtlKind::Button, say(L"整体式基础计算【筏板桩筏弹性地基梁】", L"FEA Analysis"), BS_AUTOCHECKBOX},
+                 {15285, CtlKind::Button, say(L"生成上部分析考虑基础变形计算时的基础模型", L"Output Base Model for Superstructure"), BS_AUTOCHECKBOX},
+                 {IDC_STATIC, CtlKind::Static, say(L"【做基础设计时不能勾选！！！】", L"[Not for foundation design!]"), 0},
+                 {15215, CtlKind::Button, say(L"分离式基础计算【独基、承台、条基】", L"Single Footing, Pile Cap, Strip Footing"), BS_AUTOCHECKBOX},
+                 {15217, CtlKind::Button, say(L"桩基水平力计算", L"Pile Horizontal Capacity Check"), BS_AUTOCHECKBOX},
+                 {15219, CtlKind::Button, say(L"配筋计算", L"Calculation of Reinforcements"), BS_AUTOCHECKBOX},
+                 {15220, CtlKind::Button, say(L"沉降计算", L"Settlement calculation"), BS_AUTOCHECKBOX},
+                 {15221, CtlKind::Button, say(L"地基承载力计算", L"Calculation of foundation bearing capacity"), BS_AUTOCHECKBOX},
+                 {15279, CtlKind::Button, say(L"高级参数", L"Advanced options"), 0},
+                 {15099, CtlKind::Button, say(L"开始计算", L"Run"), 0},
+                 {15104, CtlKind::Button, say(L"确定", L"OK"), BS_DEFPUSHBUTTON},
+                 {IDCANCEL, CtlKind::Button, say(L"取消", L"Cancel"), 0}};
     ui::RegisterDialogTemplate(tpl);
     return true;
   }();

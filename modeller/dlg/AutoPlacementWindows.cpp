@@ -32,7 +32,7 @@ void RegisterFootingTemplate(UINT id) {
   AddRadioGroup(t, W::kCentroid, {en ? L"Geometric centroid" : L"几何形心",
                                   en ? L"Standard combination: dead + live resultant" : L"按标准组合：恒+活合力作用点"});
   t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Base elevation" : L"基底标高", BS_GROUPBOX});
-  AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", W::kBottom);
+  AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", W::kBottom);
   AddReferenceRadios(t, en);
   t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Footing type:" : L"基础类型：", 0});
   t.items.push_back({W::kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP});

@@ -105,3 +105,15 @@ BOOL CCheckBoxProp::PushChar(UINT nChar) {
   if (nChar == L' ' && IsEnabled()) Flip();
   return TRUE;
 }
+
+CString CMFCPropertyGridProperty_Vmr::GetRangeText() const {
+  CString text;
+  const VARTYPE vt = GetValue().vt;
+  if (vt == VT_R4 || vt == VT_R8) {
+    if (m_dMin > -DBL_MAX || m_dMax < DBL_MAX) text.Format(L"%g .. %g", m_dMin, m_dMax);
+  } else if (vt == VT_I2 || vt == VT_I4 || vt == VT_INT || vt == VT_I8 || vt == VT_UI1 || vt == VT_UI2 || vt == VT_UI4 ||
+             vt == VT_UINT) {
+    text.Format(L"%ld .. %ld", m_nMin, m_nMax);
+  }
+  return text;
+}

@@ -32,6 +32,8 @@ class CMFCPropertyGridProperty_Vmr : public CMFCPropertyGridProperty {
   /// FALSE, the edit kept open. While a box of that kind is up a further refusal stores nothing
   /// and returns TRUE. Values of other types are not checked.
   BOOL OnUpdateValue() override;
+  /// "MIN .. MAX" of the real range for a real value, of the integer range for an integer.
+  CString GetRangeText() const override;
   /// WM_PROPERTY_NAME_CLICKED to the grid's owner.
   void OnClickName(CPoint point) override;
 

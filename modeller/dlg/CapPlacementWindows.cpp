@@ -74,7 +74,7 @@ V_Dlg_SetAppPara_Dais::V_Dlg_SetAppPara_Dais() : V_Dlg_Base(IDD, nullptr) {
     AddLabelledEdit(t, en ? L"Vertical eccentricity(mm):" : L"垂直偏心(mm)：", kEy);
     AddLabelledEdit(t, en ? L"Axis angle(°):" : L"轴转角(°)：", kAngle);
     AddLabelledEdit(t, en ? L" length of cap pile(m):" : L"承台桩长(m)：", kPileLength);
-    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     AddPickRadios(t, en);
     ui::RegisterDialogTemplate(t);
@@ -148,7 +148,7 @@ V_Dlg_SetAutoPara::V_Dlg_SetAutoPara(double bottomElevation, int reference)
     ui::DialogTemplate t;
     t.id = IDD;
     t.caption = en ? L"Automatic placement" : L"自动布置参数";
-    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     ui::RegisterDialogTemplate(t);
   }
@@ -185,10 +185,10 @@ void CloseAutoParaDlg(V_Dlg_SetAutoPara*& slot) { ClosePlacementWindow(slot, fal
 // ---- merged-cap window ----
 
 V_Dlg_SetPara_Dais_MultiColWall::V_Dlg_SetPara_Dais_MultiColWall() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"多柱墙承台参数", [](ui::DialogTemplate& t) {
+  Register(IDD, QGetLanguageCode() == 1 ? L"Multi-column cap" : L"多柱墙承台参数", [](ui::DialogTemplate& t) {
     const bool en = QGetLanguageCode() == 1;
-    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"bot elavation" : L"基底标高", 0});
-    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Bottom elevation" : L"基底标高", 0});
+    AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Center position of foundation" : L"基础底面形心位置", 0});
     AddRadioGroup(t, kCentreGeometric,
@@ -254,10 +254,10 @@ void CloseMultiColWallParaDlg(V_Dlg_SetPara_Dais_MultiColWall*& slot) {
 // ---- polygon-cap window ----
 
 V_Dlg_SetAppPara_RoundDais::V_Dlg_SetAppPara_RoundDais() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"承台参数", [](ui::DialogTemplate& t) {
+  Register(IDD, QGetLanguageCode() == 1 ? L"Cap parameters" : L"承台参数", [](ui::DialogTemplate& t) {
     const bool en = QGetLanguageCode() == 1;
     AddLabelledEdit(t, en ? L"Cap Height(mm):" : L"承台高(mm)：", kHeight);
-    AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", kBottom);
+    AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     t.items.push_back({kHint, ui::CtlKind::Static,
                        en ? L"(Take points of pile centers to form polygon)" : L"(逐个点取桩心形成一个多边形)", 0});

@@ -20,6 +20,12 @@ int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum,
 /// number greater than 0 (not V).") titled "数据检查" with the stop icon, over the window, and 0.
 int CheckPositiveSize(CWnd* pWnd, const wchar_t* field, double value);
 
+/// 1 when text is one number as a whole between minimum and maximum; otherwise "FIELD：请输入一个在 LO
+/// 和 HI 之间的数（现为 "TEXT"）。" (English "FIELD: enter a number between LO and HI (not "TEXT").")
+/// titled "数据检查" with the stop icon, over the window, and 0. For the physical bounds of a value that
+/// its window shows no range of.
+int CheckFieldText(CWnd* pWnd, const wchar_t* field, const wchar_t* text, double minimum, double maximum);
+
 /// A data exchange that saves: the value checked as CheckInputRange does, the exchange failed
 /// when it is out of range. Loading checks nothing.
 void CheckRange(CDataExchange* pDX, CWnd* pWnd, double value, double minimum, double maximum, int kind,

@@ -21,7 +21,7 @@ void RegisterBeamTemplate(UINT id, int beams) {
                                   en ? L"Standard combination: dead + live resultant" : L"按标准组合：恒+活合力作用点"});
   t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Base elevation" : L"基底标高", BS_GROUPBOX});
   AddReferenceRadios(t, en);
-  AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", W::kBottom);
+  AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", W::kBottom);
   t.items.push_back({IDC_STATIC, ui::CtlKind::Button, en ? L"Section" : L"截面信息", BS_GROUPBOX});
   AddLabelledEdit(t, en ? L"Thickness(mm):" : L"基础厚度(mm)：", W::kThickness);
   AddLabelledEdit(t, beams == 2 ? (en ? L"First beam height(mm):" : L"第一梁高(mm)：") : (en ? L"Beam height(mm):" : L"梁高(mm)："),

@@ -22,16 +22,17 @@ void Register(UINT id, const wchar_t* caption, int kind) {
   if (ui::FindDialogTemplate(id) != nullptr) return;
   ui::DialogTemplate t;
   t.id = id;
-  t.caption = caption;
-  // The English templates keep the Chinese base-elevation label.
   const bool en = QGetLanguageCode() == 1;
+  static const wchar_t* const kEnglishCaptions[] = {L"Foundation beam placement", L"Strip footing placement",
+                                                     L"Tie beam placement"};
+  t.caption = en ? kEnglishCaptions[kind == kFBeam ? 0 : kind == kStrip ? 1 : 2] : caption;
   if (kind == kTie) {
     AddLabelledEdit(t, en ? L"Add Dead(kN/m):" : L"附加恒载(kN/m)：", kLineDeadEdit);
     AddLabelledEdit(t, en ? L"Add Live(kN/m):" : L"附加活载(kN/m)：", kLineLiveEdit);
   }
   const wchar_t* ec = !en ? L"偏轴距(mm)：" : kind == kTie ? L"axis ecc(mm):" : L"axis eccentricity(mm):";
   AddLabelledEdit(t, ec, kLineEcEdit, kind == kFBeam ? kLineEcLabel : IDC_STATIC);
-  AddLabelledEdit(t, L"基底标高(m)：", kLineBottomEdit);
+  AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kLineBottomEdit);
   AddReferenceRadios(t, en);
   AddPickRadios(t, en);
   if (kind == kFBeam) AddRadioGroup(t, kLineRangeAny, {en ? L"arbitrary" : L"任意", en ? L"wall downside" : L"墙下"});

@@ -1,4 +1,6 @@
 #include "dlg/PileDefinitionDialogs.h"
+
+#include "dlg/CheckInputRange.h"
 #include "dlg/V_Dlg_DefinePile.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
 
@@ -107,21 +109,22 @@ void SetReadOnly(CGridCtrl& grid, int row, int col) {
 V_Dlg_DefinePile::V_Dlg_DefinePile() : CDialog(kDefineIdd) {
   ui::DialogTemplate t;
   t.id = kDefineIdd;
-  t.caption = QGetLanguageCode() == 1 ? L"Pile Define" : L"桩定义";
+  const bool en = QGetLanguageCode() == 1;
+  t.caption = en ? L"Pile Define" : L"桩定义";
   t.cx = 400, t.cy = 300;
   t.items = {{kPileGrid, ui::CtlKind::Grid, L"", 0},
              {kPileCanvas, ui::CtlKind::Static, L"", 0},
              {kRowReference, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true},
-             {kGroutLabel, ui::CtlKind::Static, L"是否采用后注浆技术", 0},
+             {kGroutLabel, ui::CtlKind::Static, en ? L"Post grouting" : L"是否采用后注浆技术", 0},
              {kGroutList, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST},
              {kTopLevelEdit, ui::CtlKind::Edit, L"", 0},
              {kPointXEdit, ui::CtlKind::Edit, L"", 0},
              {kPointYEdit, ui::CtlKind::Edit, L"", 0},
-             {kPickButton, ui::CtlKind::Button, L"选取参考点>>", 0},
-             {kTrialButton, ui::CtlKind::Button, L"试算", 0},
+             {kPickButton, ui::CtlKind::Button, en ? L"Pick reference point>>" : L"选取参考点>>", 0},
+             {kTrialButton, ui::CtlKind::Button, en ? L"Trial" : L"试算", 0},
              {kTrialList, ui::CtlKind::ListCtrl, L"", LVS_REPORT},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
 }
 
@@ -362,6 +365,17 @@ bool V_Dlg_DefinePile::ReadPileGrid() {
   if (kind < 0) {
     MessageBoxW(m_hWnd, L"没有这种类型!", L"桩定义", MB_OK | MB_ICONEXCLAMATION);
     return false;
+  }
+  // Physical bounds of every row: capacities 0 to 1e6 kN, the pile's size (its first size row) above
+  // 0, the other sizes not below 0, up to 10 m; the unit weight above 0 up to 100 kN/m³.
+  const int last = m_grid.GetRowCount() - 1;
+  for (int row = 2; row <= last; ++row) {
+    const CString caption = m_grid.GetItemText(row, 0);
+    const bool capacity = caption.Find(L"(kN)") >= 0;
+    const bool weight = row == last;
+    const double lo = capacity ? 0.0 : weight ? 1e-3 : row == (kind == 8 ? 4 : 5) ? 1.0 : 0.0;
+    const double hi = capacity ? 1e6 : weight ? 100.0 : 10000.0;
+    if (!CheckFieldText(this, caption.GetString(), m_grid.GetItemText(row, 1).GetString(), lo, hi)) return false;
   }
   V_ClsData_Def_Pile& d = m_work;
   auto real = [&](int row) { return ToReal(m_grid.GetItemText(row, 1)); };

@@ -74,11 +74,11 @@ void RegisterTemplate() {
       {D::kModify, CtlKind::Button, en ? L"Edit" : L"修改", BS_PUSHBUTTON, false, 49, 0, 50, 14},
       {D::kDelete, CtlKind::Button, en ? L"Delete" : L"删除", BS_PUSHBUTTON, false, 99, 0, 50, 14},
       {D::kShow, CtlKind::Button, en ? L"Show" : L"显示", BS_PUSHBUTTON, false, 148, 0, en ? 42 : 50, 14},
-      {D::kClean, CtlKind::Button, en ? L"Del  unused" : L"清理", BS_PUSHBUTTON, false, 202, 0, 50, 14},
+      {D::kClean, CtlKind::Button, en ? L"Delete unused" : L"清理", BS_PUSHBUTTON, false, 202, 0, 50, 14},
       {D::kList, CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SHOWSELALWAYS, false, 2, 14, 243, 285},
       {D::kSplitter, CtlKind::Static, L"", 0, false, 0, 299, 251, 5},
       {D::kCanvas, CtlKind::Static, L"", 0, false, 0, 360, 251, 107},
-      {D::kHiddenDefault, CtlKind::Button, L"Button1", BS_DEFPUSHBUTTON, true, 195, 232, 50, 14},
+      {D::kHiddenDefault, CtlKind::Button, L"", BS_DEFPUSHBUTTON, true, 195, 232, 50, 14},
   };
   ui::RegisterDialogTemplate(t);
 }

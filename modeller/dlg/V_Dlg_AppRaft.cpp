@@ -195,7 +195,10 @@ void V_Dlg_AppRaft::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Radio(pDX, kEnclosed, m_nAppStyle);
   DDX_Radio(pDX, kElevColumn, m_isBGAbs);
+  // Physical bounds where the window shows none: a slab 1 mm to 10 m thick, its bottom within 100 m
+  // of the reference level, as the caps' and footings' bottoms.
   DDX_Text(pDX, kThick, m_thick);
+  DDV_MinMaxLong(pDX, m_thick, 1, 10000);
   DDX_Text(pDX, kPadd, m_padd);
   DDX_Text(pDX, kFLD, m_FLD);
   DDX_Text(pDX, kFLL, m_FLL);
@@ -203,6 +206,7 @@ void V_Dlg_AppRaft::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kRfLoad, m_RfLoad);
   DDX_Text(pDX, kRebarAngle, m_RebarAngle);
   DDX_Text(pDX, kBotElevat, m_BotElevat);
+  DDV_MinMaxDouble(pDX, m_BotElevat, -100, 100);
   DDX_Text(pDX, kOutLen, m_lOutLen);
   DDV_MinMaxLong(pDX, m_lOutLen, 0, 999999);
   DDX_Radio(pDX, kRaft, m_nAppKind);

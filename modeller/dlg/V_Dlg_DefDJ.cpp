@@ -78,7 +78,7 @@ V_Dlg_DefDJ::V_Dlg_DefDJ() : CDialog(kFootingIdd) {
              {kFootingSplitter, ui::CtlKind::Static, L"", 0, false, 242, 7, 4, 282},
              {kFootingPlaceholder, ui::CtlKind::Static, L"", 0, true, 249, 7, 265, 281},
              {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 395, 296, 50, 14},
-             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancle" : L"取消", 0, false, 463, 296, 50, 14}};
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 463, 296, 50, 14}};
   ui::RegisterDialogTemplate(t);
 }
 

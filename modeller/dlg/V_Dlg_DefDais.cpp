@@ -1,5 +1,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 
+#include "dlg/CheckInputRange.h"
+
 #include "hostapi/VezaHost.h"
 
 #include "data/MemberGroups.h"
@@ -119,7 +121,7 @@ V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
              {IDC_STATIC, ui::CtlKind::Static, say(L"桩坐标：", L"Position:"), 0, false, 273, 236, 0, 0},
              {kPileGrid, ui::CtlKind::Grid, L"", 0, false, 267, 248, 158, 85},
              {kGridsBar, ui::CtlKind::Static, L"", 0, false, 264, 248, 4, 81},
-             {kRowReference, ui::CtlKind::Button, L"Button3", 0, true, 219, 341, 48, 12},
+             {kRowReference, ui::CtlKind::Button, L"", 0, true, 219, 341, 48, 12},
              {IDOK, ui::CtlKind::Button, say(L"确定", L"OK"), BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
              {IDCANCEL, ui::CtlKind::Button, say(L"取消", L"Cancel"), 0, false, 375, 339, 50, 14}};
   ui::RegisterDialogTemplate(t);
@@ -412,6 +414,19 @@ BOOL V_Dlg_DefDais::CheckSizes() {
     return FALSE;
   };
   auto whole = [&](int r, int c) { return ToInt(g.GetItemText(r, c)); };
+  // Every size and pile position within 100 m of the cap's centre: the physical bound of a cap.
+  const bool en = QGetLanguageCode() == 1;
+  const std::pair<const CGridCtrl*, const wchar_t*> grids[] = {{&g, en ? L"Cap Size" : L"承台尺寸"},
+                                                               {&m_pileGrid, en ? L"Position" : L"桩坐标"}};
+  for (const auto& [grid, name] : grids)
+    for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r)
+      for (int c = 1; c < grid->GetColumnCount(); ++c) {
+        const CString text = grid->GetItemText(r, c);
+        // A caption cell ("第1阶") is no value; a text typed over a number the driver refuses.
+        if (text.IsEmpty() || !grid->IsCellEditable(r, c) || std::wcschr(L"0123456789+-.", text[0]) == nullptr) continue;
+        const CString field = Fmt(L"%ls[%d,%d]", name, r, c);
+        if (!CheckFieldText(this, field.GetString(), text.GetString(), -1e5, 1e5)) return FALSE;
+      }
   if (d.ns < 0) {
     for (int t = 0; t < d.nstep && t < 3; ++t)
       if (d.outline[static_cast<std::size_t>(t)].empty()) return refuse(L"承台第%d阶顶点从标不正确!", t + 1);

@@ -1,6 +1,7 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 
 #include "data/V_ClsData_Def_Dais.h"
+#include "hostapi/VezaHost.h"
 #include "loads/PileCapLayoutTemplates.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
@@ -65,14 +66,15 @@ constexpr int kStyles[V_Dlg_SelDaisStyle::kStyleCount][2] = {{1, 1}, {2, 1}, {3,
 V_Dlg_SelDaisStyle::V_Dlg_SelDaisStyle() : CDialog(kStyleIdd) {
   ui::DialogTemplate t;
   t.id = kStyleIdd;
-  t.caption = L"选择承台类型";
+  const bool en = QGetLanguageCode() == 1;
+  t.caption = en ? L"Select cap type" : L"选择承台类型";
   t.items = {{kStyleList, ui::CtlKind::ListCtrl, L"", 0},
-             {kSpacingEdit + 100, ui::CtlKind::Static, L"桩心间距(mm)：", 0},
+             {kSpacingEdit + 100, ui::CtlKind::Static, en ? L"Pile spacing(mm):" : L"桩心间距(mm)：", 0},
              {kSpacingEdit, ui::CtlKind::Edit, L"", 0},
-             {kEdgeEdit + 100, ui::CtlKind::Static, L"桩边距(mm)：", 0},
+             {kEdgeEdit + 100, ui::CtlKind::Static, en ? L"Edge distance(mm):" : L"桩边距(mm)：", 0},
              {kEdgeEdit, ui::CtlKind::Edit, L"", 0},
-             {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-             {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+             {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
+             {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
   ui::RegisterBitmapResource(kStripBitmap, kStyleCount * kImage, kImage, &PaintStrip);
 }

@@ -24,10 +24,10 @@ void RegisterFootingParaTemplate() {
   AddLabelledEdit(t, en ? L"Horizontal eccentricity(mm):" : L"沿轴偏心(mm)：", W::kAlongEcc);
   AddLabelledEdit(t, en ? L"Vertical eccentricity(mm):" : L"偏轴偏心(mm)：", W::kOffEcc);
   AddLabelledEdit(t, en ? L"Axis angle(°):" : L"轴转角(°)：", W::kAngle);
-  AddLabelledEdit(t, en ? L"bot elav(m):" : L"基底标高(m)：", W::kBotElev);
+  AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", W::kBotElev);
   AddReferenceRadios(t, en);
   AddPickRadios(t, en);
-  t.items.push_back({W::kUnderWalls, ui::CtlKind::Button, en ? L"Radio3" : L"墙下布置", BS_AUTORADIOBUTTON, true});
+  t.items.push_back({W::kUnderWalls, ui::CtlKind::Button, en ? L"Under walls" : L"墙下布置", BS_AUTORADIOBUTTON, true});
   ui::RegisterDialogTemplate(t);
 }
 
@@ -68,6 +68,7 @@ void V_Dlg_SetAppPara_DJ::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kOffEcc, m.offEcc);
   DDX_Text(pDX, kAngle, m.angle);
   DDX_Text(pDX, kBotElev, m.botElev);
+  DDV_MinMaxDouble(pDX, m.botElev, -100, 100);
   DDX_Radio(pDX, kToColumnBottom, m.isBGAbs);
   DDX_Radio(pDX, kCursor, m.pickMode);
 }

@@ -37,7 +37,6 @@ END_MESSAGE_MAP()
 
 V_Dlg_SelOneZhuHe::V_Dlg_SelOneZhuHe() : CDialog(IDD, nullptr) {
   RegisterChooserTemplate();
-  m_db = std::make_unique<UpperLoadDb>();  // OpenLoadDB now, CloseLoadDB at the end
 }
 
 V_Dlg_SelOneZhuHe::~V_Dlg_SelOneZhuHe() = default;
@@ -49,6 +48,8 @@ void V_Dlg_SelOneZhuHe::DoDataExchange(CDataExchange* pDX) {
 
 BOOL V_Dlg_SelOneZhuHe::OnInitDialog() {
   CDialog::OnInitDialog();
+  // OpenLoadDB as the dialog opens (not when it is only made, as a listing does), CloseLoadDB at the end.
+  if (!m_db) m_db = std::make_unique<UpperLoadDb>();
   m_db->FillLoadNames(m_names);
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
   list->SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);

@@ -11,6 +11,7 @@
 #include "winapi/WinUser.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -27,16 +28,34 @@ void RegisterLoadZhuHeTemplates() {
   t.caption = en ? L"enter load combination parameters" : L"请输入荷载组合参数";
   t.items = {box(D::kGB50068, en ? L"Apply to«Unified Standard for Reliability Design of Building Structures»(GB50068)"
                                  : L"执行《建筑结构可靠性设计统一标准》(GB50068)")};
-  for (int id : D::kFactorEdits) t.items.push_back(edit(id));
+  // The factors, each after its label (kFactorEdits order).
+  const wchar_t* const factorLabels[13][2] = {
+      {L"由永久荷载效应控制永久荷载分项系数：", L"permanent load factor, permanent load effects govern:"},
+      {L"由可变荷载效应控制永久荷载分项系数：", L"permanent load factor, variable load effects govern:"},
+      {L"可变荷载分项系数：", L"variable load factor:"},
+      {L"活荷载组合值系数：", L"combination factor of live load:"},
+      {L"活荷载准永久值系数：", L"quasi-permanent factor of live load:"},
+      {L"风荷载组合值系数：", L"combination factor of wind load:"},
+      {L"地震作用组合风荷载组合系数：", L"wind factor combined with earthquake:"},
+      {L"活荷载重力代表值组合系数：", L"factor of live load gravity:"},
+      {L"水平地震作用分项系数：", L"factor of horizontal earthquake:"},
+      {L"竖向地震作用分项系数：", L"factor of vertical earthquake:"},
+      {L"吊车荷载组合值系数：", L"factor of crane load:"},
+      {L"吊车荷载准永久值系数：", L"quasi-permanent factor of crane load:"},
+      {L"重力荷载分项系数：", L"Gravity load factor:"}};
+  for (std::size_t k = 0; k < std::size(D::kFactorEdits); ++k) {
+    t.items.push_back(label(IDC_STATIC, factorLabels[k][en ? 1 : 0]));
+    t.items.push_back(edit(D::kFactorEdits[k]));
+  }
   t.items.push_back({D::kPlan, ui::CtlKind::Button, en ? L"Standard value of plane" : L"平面恒活标准值",
                      static_cast<DWORD>(BS_AUTORADIOBUTTON | WS_GROUP)});
   t.items.push_back({D::kOwn, ui::CtlKind::Button, en ? L"QEL-A Result" : L"QEL-A计算荷载", BS_AUTORADIOBUTTON});
   t.items.push_back({D::kTarvo, ui::CtlKind::Button, en ? L"TARVO result" : L"TARVO计算荷载", BS_AUTORADIOBUTTON});
   const wchar_t* kinds[5] = {en ? L"dead and live" : L"计算恒活标准值", en ? L"wind" : L"风荷载标准值",
-                             en ? L"earthquake" : L"地震荷载标准值", en ? L"air force" : L"人防荷载标准值",
+                             en ? L"earthquake" : L"地震荷载标准值", en ? L"civil defence" : L"人防荷载标准值",
                              en ? L"crane load" : L"吊车荷载标准值"};
   for (int k = 0; k < 5; ++k) t.items.push_back(box(D::kKindBoxes[k], kinds[k]));
-  t.items.push_back(box(D::kTopRF, en ? L"no top air force" : L"不考虑顶板人防"));
+  t.items.push_back(box(D::kTopRF, en ? L"no top-slab civil defence" : L"不考虑顶板人防"));
   t.items.push_back(box(D::kCustomBox, en ? L"Custom load" : L"自定义荷载"));
   t.items.push_back({D::kMoment, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
   t.items.push_back(box(D::kStorey, en ? L"reduce live load by floors" : L"自动按楼层折减活荷载"));

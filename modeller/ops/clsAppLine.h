@@ -22,7 +22,7 @@ struct LineMemberValues {
   int ec = 0;                  // axis offset from the grid line, mm
   double bottomElevation = -1.5;  // m
   int reference = 1;           // 0 to the column bottom, 1 to structure 0.0
-  int pickStyle = 0;           // 0 "cursor", 1 "asix"
+  int pickStyle = 0;           // 0 "cursor", 1 "axis"
   int range = 0;               // foundation beams: 0 any line, 1 only lines under a wall
   double addedDead = 0.0, addedLive = 0.0;  // tie beams, kN/m
 };

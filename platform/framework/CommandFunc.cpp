@@ -200,8 +200,21 @@ bool ParseDouble(const std::wstring& w, double& v) {
   std::string a = WideToUtf8(TrimW(w));
   if (!a.empty() && a[0] == '+') a.erase(0, 1);
   auto r = std::from_chars(a.data(), a.data() + a.size(), v);
-  return r.ec == std::errc() && r.ptr == a.data() + a.size();
+  // No infinity, NaN or a magnitude beyond every length, load or stiffness the commands take.
+  return r.ec == std::errc() && r.ptr == a.data() + a.size() && std::isfinite(v) && std::fabs(v) <= 1e15;
 }
+
+// Whether the text reads as a number at all (infinity and NaN included): not a key word.
+bool ReadsAsNumber(const std::wstring& w) {
+  std::string a = WideToUtf8(TrimW(w));
+  if (!a.empty() && (a[0] == '+' || a[0] == '-')) a.erase(0, 1);
+  double v = 0;
+  auto r = std::from_chars(a.data(), a.data() + a.size(), v);
+  return !a.empty() && r.ptr == a.data() + a.size();
+}
+
+// A point of the plan (mm): both coordinates within 1e9 mm (1000 km) of the origin.
+bool ParsePlanCoordinate(const std::wstring& w, double& v) { return ParseDouble(w, v) && std::fabs(v) <= 1e9; }
 
 bool ParseId(const std::wstring& w, std::uint64_t& v) {
   std::string a = WideToUtf8(TrimW(w));
@@ -252,6 +265,27 @@ bool PickByXData(const std::wstring& token, const huxCondition* filter, std::uin
   return true;
 }
 
+// The number of tokens from token `first` on that are joined by commas (blanks around them allowed),
+// as Tokens splits the text.
+std::size_t CoordinateCount(const std::wstring& s, std::size_t first) {
+  std::size_t token = 0, count = 0;
+  bool inToken = false, comma = false;
+  for (wchar_t c : s) {
+    const bool sep = std::iswspace(static_cast<wint_t>(c)) || c == L',';
+    if (!sep && !inToken) {
+      if (token >= first) {
+        if (count > 0 && !comma) break;
+        ++count;
+      }
+      ++token;
+      comma = false;
+    }
+    if (sep && c == L',') comma = true;
+    inToken = !sep;
+  }
+  return count;
+}
+
 // Word of the last pick or prompt answer that named a key instead of entities or a point.
 std::wstring& LastInputWord() {
   static std::wstring word;
@@ -287,7 +321,14 @@ int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::
     const std::wstring& t = tokens[i];
     std::uint64_t id = 0;
     double x = 0, y = 0;
-    if (Upper(t) == L"AT" && i + 2 < tokens.size() && ParseDouble(tokens[i + 1], x) && ParseDouble(tokens[i + 2], y)) {
+    if (Upper(t) == L"AT") {
+      // "at X,Y" takes two coordinates: a third joined by a comma ("at 1,5,6000") is no point.
+      const bool third = i + 3 < tokens.size() && CoordinateCount(answer, i + 1) > 2;
+      if (third || i + 2 >= tokens.size() || !ParsePlanCoordinate(tokens[i + 1], x) ||
+          !ParsePlanCoordinate(tokens[i + 2], y)) {
+        BadAnswer(answer, L"is not a point (at X,Y)");
+        return CMD_INPUT_CANCEL;
+      }
       i += 2;
       LastPickPoint() = {true, x, y};
       if (PickAt(x, y, filter, id)) ids.push_back(id);
@@ -506,12 +547,12 @@ int kovpick::GetPointOrWord(double& x, double& y, CString& word, const wchar_t* 
   if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
   auto t = Tokens(a);
   double px = 0, py = 0;
-  if (t.size() == 2 && ParseDouble(t[0], px) && ParseDouble(t[1], py)) {
+  if (t.size() == 2 && ParsePlanCoordinate(t[0], px) && ParsePlanCoordinate(t[1], py)) {
     x = px;
     y = py;
     return 0;
   }
-  if (t.size() == 1 && !ParseDouble(t[0], px)) {
+  if (t.size() == 1 && !ReadsAsNumber(t[0])) {
     std::wstring w = t[0];
     for (auto& c : w) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     word = w.c_str();
@@ -527,7 +568,7 @@ int CommandFunc::GetPoint(double& x, double& y, const wchar_t* prompt) {
   if (!Ask(headless::Kind::Prompt, prompt, L"prompt", a)) return CMD_INPUT_CANCEL;
   auto t = Tokens(a);
   double px = 0, py = 0;
-  if (t.size() != 2 || !ParseDouble(t[0], px) || !ParseDouble(t[1], py)) {
+  if (t.size() != 2 || !ParsePlanCoordinate(t[0], px) || !ParsePlanCoordinate(t[1], py)) {
     BadAnswer(a, L"is not a point");
     return CMD_INPUT_CANCEL;
   }

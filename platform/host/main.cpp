@@ -290,6 +290,8 @@ class Host {
           out += L"  = \"" + item.text + L"\"";
         out += L"\n";
       }
+      // A dialog asked for by name is opened as its command opens it, to show what it fills in.
+      if (!filter.empty()) out += ui::DescribeOpenedDialog(tpl.id);
     }
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);

@@ -92,9 +92,20 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 }
 
 
+namespace {
+// The makers of the held catalogues' dialogs (code of the plug-ins: dropped with any catalogue).
+std::map<UINT, DialogCatalogue::Maker>& Makers() {
+  static std::map<UINT, DialogCatalogue::Maker> makers;
+  return makers;
+}
+}  // namespace
+
 DialogCatalogue::DialogCatalogue(Fill fill) : m_fill(fill) { Catalogues().push_back(fill); }
 
-DialogCatalogue::~DialogCatalogue() { std::erase(Catalogues(), m_fill); }
+DialogCatalogue::~DialogCatalogue() {
+  std::erase(Catalogues(), m_fill);
+  Makers().clear();
+}
 
 std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size(); }
 
@@ -102,6 +113,41 @@ std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size()
 // registration of a family of panels) names none.
 void DialogCatalogue::NameNewTemplates(std::size_t before, const wchar_t* className) {
   if (RegistrationOrder().size() == before + 1) TemplateClasses().try_emplace(RegistrationOrder()[before], className);
+}
+
+UINT DialogCatalogue::TemplateIdOf(const CDialog& dialog) { return dialog.m_nIDTemplate; }
+
+void DialogCatalogue::AddMaker(UINT id, Maker maker) { Makers().try_emplace(id, maker); }
+
+void DialogCatalogue::MakeBy(const wchar_t* className, Maker make) {
+  const std::size_t before = TemplateCount();
+  UINT id = 0;
+  {
+    std::unique_ptr<CDialog> dialog(make());
+    if (dialog) id = dialog->m_nIDTemplate;
+  }
+  NameNewTemplates(before, className);
+  if (id != 0) AddMaker(id, make);
+}
+
+std::wstring DescribeOpenedDialog(UINT id) {
+  auto it = Makers().find(id);
+  if (it == Makers().end()) return std::wstring();
+  // What the dialog says as it opens stays out of the listing; one that needs the project to open
+  // (it says so in a message box) is listed by its template alone.
+  const auto sink = headless::LogSink();
+  bool boxed = false;
+  headless::SetLogSink([&boxed](const std::wstring& line) { boxed = boxed || line.rfind(L"[msgbox]", 0) == 0; });
+  std::wstring text;
+  {
+    std::unique_ptr<CDialog> dialog(it->second());
+    // The object goes with its window, not the window first: a modeless panel may delete itself when
+    // its window is destroyed, and a listing stores nothing a closing dialog would.
+    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd);
+  }
+  headless::SetLogSink(sink);
+  if (boxed) return L"    (filled in from the project as it opens)\n";
+  return text;
 }
 
 std::vector<ListedTemplate> ListDialogTemplates() {
@@ -268,12 +314,18 @@ namespace {
 WndState& EditState(CDataExchange* pDX, int nIDC) { return *ui::Lookup(pDX->PrepareEditCtrl(nIDC)); }
 
 // The message names the field by its label when it has one ("LABEL：message").
+// A refused value also fails the running command: the log names the field (its label, else its id)
+// and the value.
 void FailWith(CDataExchange* pDX, const wchar_t* message) {
   std::wstring text = message;
+  std::wstring field, value;
   if (CWnd* ctl = pDX->m_idLastControl != 0 ? pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl) : nullptr) {
     const std::wstring label = ui::ControlLabel(ctl->m_hWnd);
     if (!label.empty()) text = label + (ui::DriverEnglish() ? L": " : L"：") + text;
+    field = L"control " + std::to_wstring(pDX->m_idLastControl) + (label.empty() ? L"" : L" \"" + label + L"\"");
+    if (WndState* s = ui::Lookup(ctl->m_hWnd)) value = s->text;
   }
+  if (pDX->m_bSaveAndValidate) ui::RefuseAnswer(field, std::wstring(), value);
   AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
   pDX->Fail();
 }
@@ -327,6 +379,10 @@ void TextReal(CDataExchange* pDX, int nIDC, T& value, int digits) {
   wchar_t* end = nullptr;
   double v = std::wcstod(t.c_str(), &end);
   if (t.empty() || *end != 0 || !std::isfinite(v)) FailWith(pDX, Say(L"Please enter a number.", L"请输入一个数。"));
+  if (std::fabs(v) > ui::kMaxFieldMagnitude)
+    FailWith(pDX, Fmt(Say(L"Enter a number between %g and %g.", L"请输入一个在 %g 和 %g 之间的数。"), -ui::kMaxFieldMagnitude,
+                      ui::kMaxFieldMagnitude)
+                      .GetString());
   value = static_cast<T>(v);
 }
 

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+class CDialog;
+
 namespace ui {
 
 /// One control of a dialog template, in tab order. A radio group starts at a radio with WS_GROUP
@@ -42,21 +44,34 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 class DialogCatalogue {
  public:
   using Fill = void (*)();
+  using Maker = CDialog* (*)();
   explicit DialogCatalogue(Fill fill);
   ~DialogCatalogue();
   DialogCatalogue(const DialogCatalogue&) = delete;
   DialogCatalogue& operator=(const DialogCatalogue&) = delete;
   /// Constructs T (when it can be made without arguments) and names the templates it registered.
+  /// A dialog class that registers its template also leaves a maker of a new object of it, by
+  /// which a listing opens the dialog to show what it fills in (ListLiveControls).
   template <class T>
   static void Make(const wchar_t* className) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       const std::size_t before = TemplateCount();
-      { T dialog; }
+      UINT id = 0;
+      {
+        T dialog;
+        if constexpr (std::is_base_of_v<CDialog, T>) id = TemplateIdOf(dialog);
+      }
       NameNewTemplates(before, className);
+      if constexpr (std::is_base_of_v<CDialog, T>)
+        if (id != 0) AddMaker(id, []() -> CDialog* { return new T; });
     }
   }
+  /// The same for a dialog made with arguments: make returns a new object of it.
+  static void MakeBy(const wchar_t* className, Maker make);
 
  private:
+  static UINT TemplateIdOf(const CDialog& dialog);
+  static void AddMaker(UINT id, CDialog* (*maker)());
   static std::size_t TemplateCount();
   static void NameNewTemplates(std::size_t before, const wchar_t* className);
   Fill m_fill;
@@ -70,6 +85,10 @@ struct ListedTemplate {
 };
 /// Runs every held catalogue, then lists the registered templates by id.
 std::vector<ListedTemplate> ListDialogTemplates();
+/// What the dialog of that template fills in when it opens, its controls as ListLiveControls
+/// (ui/DialogDriver.h) shows them: the dialog made by its catalogue, created modeless without a
+/// parent and deleted. "" when no catalogue makes it.
+std::wstring DescribeOpenedDialog(UINT id);
 
 }  // namespace ui
 

@@ -1,9 +1,13 @@
 #include "ui/CMFCPropertyGridCtrl.h"
 
 #include "ui/CDC.h"
+#include "ui/DialogDriver.h"
 #include "ui/WndState.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -22,8 +26,9 @@ bool ParseWholeInteger(const std::wstring& text, long long& v) {
   const std::wstring t = TrimmedPropertyText(text);
   if (t.empty()) return false;
   wchar_t* end = nullptr;
+  errno = 0;
   v = std::wcstoll(t.c_str(), &end, 10);
-  return *end == 0;
+  return *end == 0 && errno != ERANGE;
 }
 
 bool ParseWholeReal(const std::wstring& text, double& v) {
@@ -31,7 +36,20 @@ bool ParseWholeReal(const std::wstring& text, double& v) {
   if (t.empty()) return false;
   wchar_t* end = nullptr;
   v = std::wcstod(t.c_str(), &end);
-  return *end == 0;
+  return *end == 0 && std::isfinite(v) && std::fabs(v) <= ui::kMaxFieldMagnitude;
+}
+
+// Whether an integer fits the variant type that is to hold it.
+bool FitsIntegerType(VARTYPE vt, long long n) {
+  switch (vt) {
+    case VT_I2: return n >= SHRT_MIN && n <= SHRT_MAX;
+    case VT_UI1: return n >= 0 && n <= 255;
+    case VT_UI2: return n >= 0 && n <= USHRT_MAX;
+    case VT_UI4:
+    case VT_UINT: return n >= 0 && n <= static_cast<long long>(UINT_MAX);
+    case VT_I8: return true;
+    default: return n >= INT_MIN && n <= INT_MAX;
+  }
 }
 
 CMFCPropertyGridProperty* FindPropertyByName(const std::vector<CMFCPropertyGridProperty*>& props, const CString& name) {
@@ -137,7 +155,7 @@ BOOL CMFCPropertyGridProperty::TextToVar(const CString& strText) {
     case VT_UI4:
     case VT_UINT: {
       long long n = 0;
-      if (!ParseWholeInteger(text, n)) return FALSE;
+      if (!ParseWholeInteger(text, n) || !FitsIntegerType(m_varValue.vt, n)) return FALSE;
       if (m_varValue.vt == VT_I2) v = static_cast<short>(n);
       else if (m_varValue.vt == VT_I8) v = n;
       else if (m_varValue.vt == VT_UI1) v = static_cast<BYTE>(n);

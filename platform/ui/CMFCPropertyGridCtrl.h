@@ -64,6 +64,8 @@ class CMFCPropertyGridProperty : public CObject {
 
   /// The value as the grid shows it (a value-list group: its sub-items' values joined by ", ").
   virtual CString FormatProperty();
+  /// The range a typed value must lie in, as a listing shows it ("100 .. 10000"); "" when none.
+  virtual CString GetRangeText() const { return CString(); }
   /// Converts the text into the value's type; FALSE when it is no value of that type.
   virtual BOOL TextToVar(const CString& strText);
   /// Takes the in-place editor's text (GetInPlaceText) into the value; FALSE keeps the edit open

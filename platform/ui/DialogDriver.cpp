@@ -9,6 +9,7 @@
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cwctype>
@@ -38,6 +39,7 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 void Log(const std::wstring& line) { headless::Log(line); }
 
 bool g_english = false;
+unsigned g_refusals = 0;  // answers refused (RefuseAnswer)
 
 const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }
 
@@ -363,6 +365,19 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
         error = L"unterminated or empty quoted label: " + answer.substr(start);
         return false;
       }
+      // "LABEL"[R,C]=VALUE: a cell of the grid of that label.
+      if (i < n && answer[i] == L'[') {
+        const std::size_t close = answer.find(L']', i);
+        if (close == std::wstring::npos || !ParseCellRange(answer.substr(i, close - i + 1), step)) {
+          error = L"cell expected as [R,C] or [R1,C1:R2,C2] after \"" + step.label + L"\"";
+          return false;
+        }
+        i = close + 1;
+        if (i >= n || answer[i] != L'=') {
+          error = L"'=' expected after the cell of \"" + step.label + L"\"";
+          return false;
+        }
+      }
       if (i < n && answer[i] == L'=') {
         std::size_t vs = ++i;
         if (i < n && answer[i] == L'"') {
@@ -642,6 +657,22 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
     headless::ReportFailure();
     return false;
   }
+  // A cell that holds a number takes a number: a text, a blank or a number beyond every bound would
+  // be read as 0 or stored overflowed.
+  const CString old = grid->GetItemText(step.row1, step.col1);
+  if (IsWholeNumber(old.GetString(), false) && !IsWholeNumber(step.value, false)) {
+    // The field as the grid names it: its column's header and its row's caption.
+    std::wstring header;
+    if (grid->GetFixedRowCount() > 0) header = grid->GetItemText(0, step.col1).GetString();
+    if (grid->GetFixedColumnCount() > 0 || step.col1 > 0) {
+      const std::wstring row = grid->GetItemText(step.row1, 0).GetString();
+      if (!row.empty() && !IsWholeNumber(row, false)) header += (header.empty() ? L"" : L" ") + row;
+    }
+    RefuseAnswer(L"grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(step.row1) + L"," +
+                     std::to_wstring(step.col1) + L"]" + (header.empty() ? L"" : L" \"" + header + L"\""),
+                 L"the cell takes a number", step.value);
+    return false;
+  }
   if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
     Log(what + L" has no value " + step.value + AnswerLine());
     headless::ReportFailure();
@@ -680,7 +711,7 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
   }
   CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
   if (!prop) {
-    Log(what + L": no such property" + AnswerLine());
+    Log(what + L": no such property" + AnswerLine() + L"; the grid holds:\n" + ListProperties(*grid));
     headless::ReportFailure();
     return false;
   }
@@ -694,7 +725,7 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
       return false;
     }
   if (!grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
-    Log(what + L" refused the value " + step.value);
+    RefuseAnswer(L"property " + std::to_wstring(step.id) + L"." + step.property, std::wstring(), step.value);
     return false;
   }
   return true;
@@ -827,9 +858,15 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
     return false;
   }
   HWND h = pWnd->m_hWnd;
+  const unsigned refusals = RefusedAnswers();
   for (AnswerStep step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
+    // After a refused value the rest of the answer (its OK too) is not applied.
+    if (RefusedAnswers() != refusals) {
+      Log(L"[dialog] the rest of the answer is not applied" + AnswerLine());
+      break;
+    }
     CWnd* page = nullptr;
     if (!step.page.empty()) {
       page = SelectPageForAnswer(pWnd, step.page);
@@ -901,10 +938,22 @@ void RunDialogDriver(CDialog* pDlg) {
   std::wstring header = Describe(*Lookup(h));
   std::wstring answers;
   std::wstring answer;
+  bool refused = false;
   while (open() && headless::PopAnswer(headless::Kind::Dialog, answer)) {
     if (!answers.empty()) answers += L" ; ";
     answers += answer;
+    const unsigned refusals = RefusedAnswers();
     ApplyDialogAnswer(pDlg, answer);
+    // A refused value ends the dialog as cancelled: the answers meant for the next dialogs stay theirs.
+    if (RefusedAnswers() != refusals) {
+      refused = true;
+      break;
+    }
+  }
+  if (refused && open()) {
+    answers += L" ; refused";
+    PressButton(pDlg, IDCANCEL);
+    if (open()) pDlg->EndDialog(IDCANCEL);
   }
   if (answers.empty() && open()) LogControls(h);
   if (open()) {
@@ -970,17 +1019,120 @@ bool IsWholeNumber(const std::wstring& text, bool integer) {
   if (a == b) return false;
   const std::wstring t = text.substr(a, b - a);
   wchar_t* end = nullptr;
+  errno = 0;
   if (integer) {
-    (void)std::wcstoll(t.c_str(), &end, 10);
+    const long long v = std::wcstoll(t.c_str(), &end, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
   } else {
     const double v = std::wcstod(t.c_str(), &end);
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(v) || std::fabs(v) > kMaxFieldMagnitude) return false;
   }
   return *end == 0;
 }
 
+unsigned RefusedAnswers() { return g_refusals; }
+
+void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const std::wstring& text) {
+  ++g_refusals;
+  Log(L"[dialog] " + (field.empty() ? std::wstring(L"the value") : field) + L" refused \"" + text + L"\"" +
+      (reason.empty() ? std::wstring() : L": " + reason) + AnswerLine());
+  headless::ReportFailure();
+}
+
 void MarkNumberField(CWnd* pWnd, int id, bool integer) {
   if (WndState* s = pWnd ? FindChild(pWnd->m_hWnd, id) : nullptr) s->numeric = integer ? 1 : 2;
+}
+
+namespace {
+std::wstring Quoted(const std::wstring& t) { return L"\"" + t + L"\""; }
+
+void ListProperty(CMFCPropertyGridProperty* p, const std::wstring& path, std::wstring& out) {
+  const std::wstring name = p->GetName();
+  const std::wstring full = path.empty() ? name : path + L"." + name;
+  std::wstring line = L"        " + (full.find_first_of(L" =:") != std::wstring::npos ? Quoted(full) : full);
+  if (!p->IsGroup() || p->IsValueList()) line += L" = " + Quoted(p->FormatProperty().GetString());
+  const std::size_t open = name.find_last_of(L"(\uFF08");
+  if (open != std::wstring::npos && (name.back() == L')' || name.back() == L'\uFF09'))
+    line += L"  unit " + name.substr(open + 1, name.size() - open - 2);
+  const CString range = p->GetRangeText();
+  if (!range.IsEmpty()) line += L"  range " + std::wstring(range.GetString());
+  if (p->GetOptionCount() > 0) {
+    line += L"  options";
+    for (int i = 0; i < p->GetOptionCount(); ++i) line += (i ? L" | " : L" ") + std::wstring(p->GetOption(i));
+  }
+  if (!p->IsVisible()) line += L"  (hidden)";
+  else if (!p->IsEnabled()) line += L"  (disabled)";
+  out += line + L"\n";
+  for (int i = 0; i < p->GetSubItemsCount(); ++i) ListProperty(p->GetSubItem(i), full, out);
+}
+
+void ListWindowControls(HWND parent, std::wstring& out) {
+  WndState* p = Lookup(parent);
+  if (!p) return;
+  for (HWND c : p->children) {
+    WndState* s = Lookup(c);
+    if (!s) continue;
+    const std::wstring id = std::to_wstring(s->id);
+    if (auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(s->permanent)) {
+      out += L"    " + id + L"  property grid: ID.NAME=VALUE\n" + ListProperties(*grid);
+      continue;
+    }
+    if (auto* grid = dynamic_cast<CGridCtrl*>(s->permanent)) {
+      out += L"    " + id + L"  grid " + Quoted(ControlLabel(c)) + L": " + std::to_wstring(grid->GetRowCount()) +
+             L" rows, " + std::to_wstring(grid->GetColumnCount()) + L" columns; ID[R,C]=VALUE, R and C from 0\n";
+      if (grid->GetFixedRowCount() > 0) {
+        out += L"        columns:";
+        for (int col = 0; col < grid->GetColumnCount(); ++col)
+          out += L" [" + std::to_wstring(col) + L"] " + Quoted(grid->GetItemText(0, col).GetString());
+        out += L"\n";
+      }
+      if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
+        std::wstring rows;
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+          rows += L" [" + std::to_wstring(row) + L"] " + Quoted(grid->GetItemText(row, 0).GetString());
+        if (!rows.empty()) out += L"        rows:" + rows + L"\n";
+      }
+      continue;
+    }
+    if (s->kind == CtlKind::TreeCtrl) {
+      out += L"    " + id + L"  tree: ID=TEXT or ID=#N\n";
+      const std::vector<HTREEITEM> order = TreeOrder(*s, false);
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        int depth = 0;
+        for (HTREEITEM h = order[i]; h && TreeNodeOf(*s, h) && TreeNodeOf(*s, h)->parent; h = TreeNodeOf(*s, h)->parent) ++depth;
+        out += L"        #" + std::to_wstring(i) + L" " + std::wstring(2 * depth, L' ') + Quoted(TreeNodeOf(*s, order[i])->text) +
+               L"\n";
+      }
+      continue;
+    }
+    if ((s->kind == CtlKind::ComboBox || s->kind == CtlKind::ListBox || s->kind == CtlKind::TabCtrl) && !s->items.empty()) {
+      out += L"    " + id + L"  " + KindName(*s) + L" " + Quoted(ControlLabel(c)) + L":";
+      for (std::size_t i = 0; i < s->items.size(); ++i) out += L" #" + std::to_wstring(i) + L" " + Quoted(s->items[i]);
+      out += L"\n";
+      continue;
+    }
+    if (s->kind == CtlKind::ListCtrl && !s->columns.empty()) {
+      out += L"    " + id + L"  list-control: columns";
+      for (const auto& col : s->columns) out += L" " + Quoted(col.text);
+      out += L"\n";
+      continue;
+    }
+    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible)
+      ListWindowControls(c, out);
+  }
+}
+}  // namespace
+
+std::wstring ListProperties(CMFCPropertyGridCtrl& grid) {
+  std::wstring out;
+  for (int i = 0; i < grid.GetPropertyCount(); ++i) ListProperty(grid.GetProperty(i), std::wstring(), out);
+  return out;
+}
+
+std::wstring ListLiveControls(HWND window) {
+  std::wstring out;
+  ListWindowControls(window, out);
+  return out;
 }
 
 void SetDriverEnglish(bool english) { g_english = english; }

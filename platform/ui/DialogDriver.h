@@ -69,6 +69,8 @@
 // answer that is not a whole number as typed, but the answer fails the command.
 #include "ui/CDialog.h"
 
+class CMFCPropertyGridCtrl;
+
 #include <string>
 #include <vector>
 
@@ -123,11 +125,30 @@ std::wstring ControlLabel(HWND control);
 const wchar_t* ControlKindName(CtlKind kind, DWORD style);
 /// The label of item index of a template, by the same rule (a static text: its own text).
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index);
-/// Whether the text, blanks around it allowed, is one number as a whole (an integer when asked).
+/// The largest magnitude a number field takes where its window declares no range of its own: beyond
+/// any length, load or stiffness of a foundation, and far below the overflow of a product of two.
+constexpr double kMaxFieldMagnitude = 1e15;
+/// Whether the text, blanks around it allowed, is one number as a whole (an integer when asked):
+/// finite, within kMaxFieldMagnitude, an integer within the range of an int.
 bool IsWholeNumber(const std::wstring& text, bool integer);
+/// A refused answer: logged as "[dialog] FIELD refused "TEXT": REASON (script line N)" (no reason when
+/// a message box gives it) and counted as a failure of the running command.
+void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const std::wstring& text);
+/// Number of refused answers since the process started. A dialog answer during which it grows is
+/// not applied further, and its modal dialog ends cancelled.
+unsigned RefusedAnswers();
 /// Marks control id of the window as a number field (the data exchange of a number marks its
 /// edit itself): a scripted answer that is not a whole number fails the command.
 void MarkNumberField(CWnd* pWnd, int id, bool integer);
+/// What an opened window fills in, one line per item, for a listing: each property grid with every
+/// property by its answer path (GROUP.SUB), its current value, the unit its name holds, its range
+/// and options, "(hidden)" or "(disabled)"; each grid with its column headers and row captions; each
+/// tree with its items (the pages of a parameter tree); each list box, combo box and list control
+/// with its items or columns. Controls of shown pages included.
+std::wstring ListLiveControls(HWND window);
+/// The properties of a property grid as ListLiveControls lists them (one per line, indented).
+std::wstring ListProperties(CMFCPropertyGridCtrl& grid);
+
 /// The language of the driver's and the data exchange's messages (the host sets it with --lang).
 void SetDriverEnglish(bool english);
 bool DriverEnglish();

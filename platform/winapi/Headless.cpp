@@ -103,6 +103,11 @@ void Log(const std::wstring& line) {
   std::fflush(stdout);
 }
 
+std::function<void(const std::wstring&)> LogSink() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  return S().sink;
+}
+
 void SetLogSink(std::function<void(const std::wstring&)> sink) {
   std::lock_guard<std::mutex> lk(S().mu);
   S().sink = std::move(sink);

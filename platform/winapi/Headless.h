@@ -30,6 +30,8 @@ void ClearAnswers();
 void Log(const std::wstring& line);
 /// Redirects the log lines (tests); an empty function restores standard output.
 void SetLogSink(std::function<void(const std::wstring&)> sink);
+/// The sink set last (empty: standard output).
+std::function<void(const std::wstring&)> LogSink();
 
 /// Counts a failure of the running command or label event (its reason is printed by the caller):
 /// a message box with the error (stop) icon, a scripted answer that fits no button, prompt or

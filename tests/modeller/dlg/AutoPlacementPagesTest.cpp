@@ -6,7 +6,9 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "ExampleDirs.h"
 #include "classlib/COleVariant.h"
@@ -306,20 +308,38 @@ TEST_F(AutoPlacementPages, TheDialogOpensOnEachPlacementPage) {
   g_WorkPath = savedPath;
 }
 
-// A script answers the pages by their controls: a refused value is said once and the next answer
-// is taken; what OK confirms reaches the model database.
+// A script answers the pages by their controls: a refused value is said once and fails the script
+// line, the model database as it was; what OK confirms reaches the model database.
 TEST(AutoPlacementScript, AnswersReachThePagesThroughTheHost) {
   TempDir copy;
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
-  std::ofstream(folder + "/pages.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
-                                          "dialog 3041=材料表 3097[2,1]=C35 3097[2,4]=45x IDOK 3097[2,4]=45 IDOK\n"
-                                          "dravo_dais_auto_dlg\ndialog 1140=倍桩径 1370=1.9 IDOK 1370=3 IDOK\n";
+  const std::pair<const char*, const char*> refusals[] = {
+      {"dravo_setpara\ndialog 3041=材料表 3097[2,1]=C35 3097[2,4]=45x IDOK\n", "refused \"45x\": the cell takes a number"},
+      {"dravo_setpara\ndialog 3041=材料表 3097[2,1]=C35 3097[2,4]=1001 IDOK\n", "数据检查 | 请输入一个在 0 和 1000 之间的数字。"},
+      {"dravo_dais_auto_dlg\ndialog 1140=倍桩径 1370=1.9 IDOK\n", "数据检查 | 请输入一个在 2.00 和 200.00 之间的数字。"}};
   int status = -1;
+  // The first read numbers the parameter rows anew; from the second on a read writes the same file.
+  for (int i = 0; i < 2; ++i) {
+    RunVeza("--project " + folder + " label DRAVO_BUILDING dravo_read", status);
+    ASSERT_EQ(status, 0);
+  }
+  for (const auto& [script, message] : refusals) {
+    std::ifstream in(folder + "/Dravo_0.MDB", std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(folder + "/refused.vzs") << "label DRAVO_BUILDING\ndravo_read\n" << script;
+    const std::string out = RunVeza("--project " + folder + " --script " + folder + "/refused.vzs", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(message), std::string::npos) << out;
+    std::ifstream again(folder + "/Dravo_0.MDB", std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()) == before)
+        << script;
+  }
+  std::ofstream(folder + "/pages.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+                                          "dialog 3041=材料表 3097[2,1]=C35 3097[2,4]=45 IDOK\n"
+                                          "dravo_dais_auto_dlg\ndialog 1140=倍桩径 1370=3 IDOK\n";
   const std::string out = RunVeza("--project " + folder + " --script " + folder + "/pages.vzs", status);
   EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("数据检查 | 请输入一个在 0 和 1000 之间的数字。"), std::string::npos) << out;
-  EXPECT_NE(out.find("数据检查 | 请输入一个在 2.00 和 200.00 之间的数字。"), std::string::npos) << out;
   auto stored = [&](const wchar_t* key) {
     std::wstring value;
     zorDAODatabase d;

@@ -149,9 +149,13 @@ TEST_F(CapDefinitionDialog, OkRefusesEmptySizesAndTheBoundsRefuseTypedValues) {
     Run(def, {c.answer, L"cancel"});
     EXPECT_TRUE(Logged(c.message)) << c.answer;
   }
-  // A value refused by its bound is not taken.
+  // A value refused by its bound fails the answer: the rest of it is not applied, the dialog ends
+  // cancelled and the definition keeps its values.
   V_ClsData_Def_Dais def;
-  ASSERT_EQ(Run(def, {L"100210.下阶高(mm)=99 100210.偏心Y(mm)=-250 IDOK"}), TRUE);
+  def.ecy = 100;
+  ASSERT_EQ(Run(def, {L"100210.下阶高(mm)=99 100210.偏心Y(mm)=-250 IDOK"}), FALSE);
+  EXPECT_EQ(def.ecy, 100);
+  ASSERT_EQ(Run(def, {L"100210.下阶高(mm)=300 100210.偏心Y(mm)=-250 IDOK"}), TRUE);
   EXPECT_EQ(def.H[0], 300);
   EXPECT_EQ(def.ecy, -250);
 }
@@ -194,8 +198,12 @@ TEST_F(CapDefinitionDialog, PlanShapesRebuildTheOutlineFromTheSizeGrid) {
 
 TEST_F(CapDefinitionDialog, SecondStepStartsAt300AndNeedsItsSizes) {
   V_ClsData_Def_Dais def;
-  ASSERT_EQ(Run(def, {L"100210.承台阶数=2 IDOK", L"1672[2,1]=1200 1672[2,2]=1000 IDOK"}), TRUE);
-  EXPECT_TRUE(Logged(L"承台第2阶长度不能为0!"));
+  {
+    V_ClsData_Def_Dais refused;
+    EXPECT_EQ(Run(refused, {L"100210.承台阶数=2 IDOK"}), FALSE);
+    EXPECT_TRUE(Logged(L"承台第2阶长度不能为0!"));
+  }
+  ASSERT_EQ(Run(def, {L"100210.承台阶数=2 1672[2,1]=1200 1672[2,2]=1000 IDOK"}), TRUE);
   EXPECT_EQ(def.nstep, 2);
   EXPECT_EQ(def.H[1], 300);
   ASSERT_EQ(def.outline[1].size(), 4u);
@@ -243,7 +251,11 @@ TEST_F(CapDefinitionDialog, ChosenPileDefinitionGoesToEveryPile) {
   square->kind = 1, square->B = 400, square->F1 = 900;
   const w3nUniqueID second = GetDefinitionGroup(kKindPile)->Append(db->AddBlock(square));
   V_ClsData_Def_Dais def;
-  ASSERT_EQ(Run(def, {L"3046 IDOK", L"1689[2,0]=#select IDOK"}), TRUE);
+  ASSERT_EQ(Run(def, {L"3046 IDOK", L"1689[2,0]=#select IDOK"}), TRUE) << [&] {
+    std::string all;
+    for (const std::wstring& l : log) all += CStringA(l.c_str()).GetString() + std::string("\n");
+    return all;
+  }();
   EXPECT_EQ(g_nCurPileDefId, second);
   ASSERT_EQ(def.GetPileCount(), 4);
   for (auto it = def.GetFirstPile(); it != def.GetPileListEnd(); ++it) EXPECT_EQ(it->idDef, second);
@@ -262,9 +274,22 @@ TEST_F(CapDefinitionDialog, ChosenPileDefinitionGoesToEveryPile) {
 
 TEST_F(CapDefinitionDialog, StandardLayoutsReplaceThePilesAndTheOutline) {
   V_ClsData_Def_Dais def;
-  // Nothing chosen, then a spacing below 100: both refused; then layout 4, the triangle in a cap
-  // with cut corners.
-  ASSERT_EQ(Run(def, {L"3076 IDOK", L"IDOK", L"3069=#4 3001=99 IDOK", L"3001=1500 IDOK"}), TRUE);
+  // A spacing below 100 is refused: the answer fails, the layout dialog ends cancelled and the
+  // cap keeps no piles; the answer meant for the cap dialog stays the cap dialog's.
+  {
+    V_ClsData_Def_Dais refused;
+    const unsigned before = headless::FailureCount();
+    EXPECT_EQ(Run(refused, {L"3076 IDOK", L"3069=#4 3001=99 IDOK"}), FALSE);
+    EXPECT_EQ(headless::FailureCount() - before, 1u);
+    EXPECT_EQ(refused.GetPileCount(), 0);
+    EXPECT_EQ(headless::PendingAnswers(), 0u);
+  }
+  // Nothing chosen: refused; then layout 4, the triangle in a cap with cut corners.
+  ASSERT_EQ(Run(def, {L"3076 IDOK", L"IDOK", L"3069=#4 3001=1500 IDOK"}), TRUE) << [&] {
+    std::string all;
+    for (const std::wstring& l : log) all += CStringA(l.c_str()).GetString() + std::string("\n");
+    return all;
+  }();
   EXPECT_TRUE(Logged(L"请你选择承台类型！"));
   EXPECT_EQ(def.ns, -6);
   EXPECT_EQ(def.GetPileCount(), 3);

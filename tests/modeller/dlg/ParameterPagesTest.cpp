@@ -95,21 +95,29 @@ TEST_F(ParameterPages, OkShowsThePageThatRefusedItsValues) {
   VezaSetBuildingCodeType(2);
   dlg.m_option.UsSoilCapModify = 1.33;
   dlg.m_nFirstPage = 3134;
-  // 0.2 lies outside 0.5-2: the load page refuses OK and is shown again, so that the second
-  // answer reaches its edit 3078 although the option page was shown when OK was pressed.
+  // 0.2 lies outside 0.5-2: the load page refuses OK although the option page was shown when OK
+  // was pressed; the answer fails, the dialog ends cancelled and neither page's value is taken.
+  const double water = dlg.m_raft.cwater_bz;
+  const unsigned failures = headless::FailureCount();
   headless::PushAnswer(headless::Kind::Dialog, L"3078=0.2 3041=国外规范 3333=1.4 IDOK");
-  headless::PushAnswer(headless::Kind::Dialog, L"3078=1.05 IDOK");
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_DOUBLE_EQ(dlg.m_raft.cwater_bz, 1.05);
-  EXPECT_DOUBLE_EQ(dlg.m_option.UsSoilCapModify, 1.4);
-  // The option page refusing: it is shown again, its field mended by the next answer.
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_GT(headless::FailureCount(), failures);
+  EXPECT_DOUBLE_EQ(dlg.m_raft.cwater_bz, water);
+  EXPECT_DOUBLE_EQ(dlg.m_option.UsSoilCapModify, 1.33);
+  V_Dlg_ParaGroup mended;
+  InitRaftCalPara(mended.m_raft);
+  mended.m_nFirstPage = 3134;
+  headless::PushAnswer(headless::Kind::Dialog, L"3078=1.05 3041=国外规范 3333=1.4 IDOK");
+  EXPECT_EQ(mended.DoModal(), IDOK);
+  EXPECT_DOUBLE_EQ(mended.m_raft.cwater_bz, 1.05);
+  EXPECT_DOUBLE_EQ(mended.m_option.UsSoilCapModify, 1.4);
+  // The option page refusing: the same.
   V_Dlg_ParaGroup again;
   InitRaftCalPara(again.m_raft);
   again.m_nFirstPage = 3134;
   headless::PushAnswer(headless::Kind::Dialog, L"3041=国外规范 3333=abc 3041=#0 IDOK");
-  headless::PushAnswer(headless::Kind::Dialog, L"3333=1.25 IDOK");
-  EXPECT_EQ(again.DoModal(), IDOK);
-  EXPECT_DOUBLE_EQ(again.m_option.UsSoilCapModify, 1.25);
+  EXPECT_EQ(again.DoModal(), IDCANCEL);
+  EXPECT_EQ(headless::PendingAnswers(), 0u);
 }
 
 TEST_F(ParameterPages, HelpOnTheLoadPageOpensItsTopic) {

@@ -229,7 +229,8 @@ TEST_F(PierHaunchDialogs, FourthSizeOutOfRangeIsRefusedAndTheOldValueStays) {
                         Case{L"3004=0 IDOK", nullptr, 0, 0}}) {
     log.clear();
     PierProbe dlg;
-    ASSERT_EQ(RunPier(dlg, V_ClsData_Def_ZD(), 0, c.answer), IDOK) << c.answer;
+    // A refused size fails the answer and ends the dialog cancelled.
+    ASSERT_EQ(RunPier(dlg, V_ClsData_Def_ZD(), 0, c.answer), c.message != nullptr ? IDCANCEL : IDOK) << c.answer;
     EXPECT_EQ(c.message != nullptr && Logged(c.message), c.message != nullptr) << c.answer;
     if (c.message) EXPECT_TRUE(Logged(L"数据检查")) << c.answer;
     EXPECT_EQ(dlg.m_work.kind, c.kind) << c.answer;

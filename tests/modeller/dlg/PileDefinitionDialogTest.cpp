@@ -261,7 +261,10 @@ TEST_F(PileDefinitionDialog, NewDefinitionStartsFromTheValuesLastAccepted) {
   EXPECT_EQ(ShowDefinePileDlg(&next, 1), 0);
   EXPECT_EQ(Setting(L"dPileData"), L"600,0,200.000000,800.000000,300.000000,6,12,0,0,0,0,0,");
   EXPECT_EQ(Setting(L"XY"), L"3.25,0.00");
+  // A top level that is no number is refused: the dialog ends cancelled, nothing written.
   headless::PushAnswer(headless::Kind::Dialog, L"3107=abc IDOK");
+  EXPECT_EQ(ShowDefinePileDlg(&next, 1), 0);
+  EXPECT_EQ(Setting(L"dPileToBG"), L"-2.500000");
   headless::PushAnswer(headless::Kind::Dialog, L"3107=-3 IDOK");
   EXPECT_EQ(ShowDefinePileDlg(&next, 1), 1);
   EXPECT_EQ(Setting(L"dPileToBG"), L"-3.000000");

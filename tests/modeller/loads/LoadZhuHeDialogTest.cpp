@@ -37,8 +37,7 @@ TEST_F(LoadZhuHeDialog, StoreyFactorBelowTheRangeIsRefusedOnlyWhileTheReductionI
   {
     V_Dlg_LoadZhuHe d;
     OwnResults(d);
-    Answer(L"1031=1 3192=0.005 IDOK");
-    Answer(L"IDCANCEL");
+    Answer(L"1031=1 3192=0.005 IDOK");  // refused: the dialog ends cancelled
     EXPECT_EQ(d.DoModal(), IDCANCEL);
     EXPECT_EQ(Boxes(L"请输入一个在 0.01 和 1.00 之间的数字。"), 1);
     EXPECT_DOUBLE_EQ(d.m_dStorey[0], 0.9);

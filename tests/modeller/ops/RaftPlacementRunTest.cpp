@@ -193,6 +193,75 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
     EXPECT_NE(english.find(line), std::string::npos) << line;
 }
 
+// "veza --dialogs NAME" opens the dialog as its command does and lists what it fills in: the
+// footing definition's property grid with its current values and options, the cap's grids with
+// their columns and its bounded properties with their ranges, the parameter tree's pages; the raft
+// pile layout, made with arguments, is listed too. No message box, no project needed.
+TEST(RaftPlacementRun, DialogsByNameListPropertyGridsGridsAndTrees) {
+  const struct {
+    const char* name;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"3033",
+       {"    -1  property grid: ID.NAME=VALUE\n", "        剖面形状 = \"锥形现浇\"  options 锥形现浇 | 锥形杯口",
+        "        阶数 = \"2\"  options 1 | 2 | 3\n", "        第一阶.长S(mm) = \"3300\"  unit mm\n",
+        "        第三阶 = \"0, 0, 0\"  (hidden)\n"}},
+      {"3040",
+       {"    1672  grid \"承台尺寸\": 2 rows, 3 columns;", "        columns: [0] \"阶数\" [1] \"长(mm)\" [2] \"宽(mm)\"\n",
+        "        columns: [0] \"序号\" [1] \"X(mm)\" [2] \"Y(mm)\"\n",
+        "        下阶高(mm) = \"300\"  unit mm  range 100 .. 10000\n"}},
+      {"3021", {"    3041  tree: ID=TEXT or ID=#N\n", "        #8 \"材料表\"\n"}},
+      {"3056", {"3056  V_Dlg_PileRaft  \"根据承载力自动布置桩\"\n", "    1140  combo \"\": #0 \"mm\" #1 \"倍桩径\"\n"}},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    const std::string out = RunVeza(std::string("--dialogs ") + c.name, status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("[msgbox]"), std::string::npos) << out;
+    for (const char* line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << c.name << ": " << line << "\n" << out;
+  }
+  // The whole listing shows no message box either (no project to open).
+  int status = -1;
+  const std::string all = RunVeza("--dialogs", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(all.find("[msgbox]"), std::string::npos) << all.substr(0, 2000);
+}
+
+// Under --lang en the placement and definition dialogs, the cap-type and pile dialogs and the
+// analysis phases hold no Chinese text, and no label carries a typo a script would have to copy.
+TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
+  int status = -1;
+  const std::string out = RunVeza("--dialogs --lang en", status);
+  ASSERT_EQ(status, 0) << out;
+  auto block = [&](const std::string& id) {
+    const std::size_t at = out.find("\n" + id + "  ");
+    if (at == std::string::npos) return std::string();
+    const std::size_t end = out.find_first_of("0123456789", out.find('\n', at + 1) + 1);
+    std::size_t next = out.find("\n", at + 1);
+    while (next != std::string::npos && next + 1 < out.size() && out[next + 1] == ' ') next = out.find('\n', next + 1);
+    (void)end;
+    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+  };
+  // CJK ideographs and full-width forms start with the UTF-8 lead bytes E3-E9 and EF BC-BF.
+  auto chinese = [](const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]), d = static_cast<unsigned char>(text[i + 1]);
+      if ((c >= 0xE3 && c <= 0xE9) || (c == 0xEF && d >= 0xBC)) return true;
+    }
+    return false;
+  };
+  for (const char* id : {"3007", "3033", "3039", "3040", "3042", "3043", "3085", "16032"}) {
+    const std::string b = block(id);
+    ASSERT_FALSE(b.empty()) << id;
+    EXPECT_FALSE(chinese(b)) << b;
+  }
+  // The combination factors of 3032 are labelled, so that a script answers them by their labels.
+  EXPECT_NE(out.find("    1262  edit  \"permanent load factor, permanent load effects govern\"\n"), std::string::npos);
+  EXPECT_NE(out.find("    3502  edit  \"Gravity load factor\"\n"), std::string::npos);
+  for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused", "air force"})
+    EXPECT_EQ(out.find(typo), std::string::npos) << typo;
+}
+
 // A modeller command enters the modeller's label when none holds the project, on the line as in a
 // script; one run under another label before the modeller was entered says which label it needs.
 TEST(RaftPlacementRun, ModellerCommandsEnterTheirLabel) {

@@ -112,24 +112,30 @@ TEST_F(DialogTest, TemplateDefaultButtonAndCaption) {
   EXPECT_EQ(lines.back(), L"[dialog] 删除确认 #7002 | (default) -> IDCANCEL");
 }
 
-TEST_F(DialogTest, BadNumberKeepsDialogOpenUntilCancelled) {
-  // OK fails on "x1" (message box), the default OK fails again, then Cancel ends it.
+TEST_F(DialogTest, BadNumberFailsTheCommandAndCancelsTheDialog) {
+  // OK fails on "x1" (message box): the answer is refused, the dialog ends cancelled, its value kept.
   Answer(L"1003=x1 IDOK");
+  const unsigned failures = headless::FailureCount();
   CTestDlg dlg;
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.m_count, 5);
+  EXPECT_GT(headless::FailureCount(), failures);
   int boxes = 0;
   for (const std::wstring& l : lines) boxes += l.find(L"[msgbox]") == 0 && l.find(L"请输入一个整数。") != std::wstring::npos;
-  EXPECT_EQ(boxes, 2);
-  EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1003=x1 IDOK ; default ; cancel -> IDCANCEL");
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1003=x1 IDOK ; refused -> IDCANCEL");
 }
 
-TEST_F(DialogTest, SecondAnswerCorrectsARefusedFirst) {
+TEST_F(DialogTest, ARefusedAnswerLeavesTheNextAnswerToTheNextDialog) {
   Answer(L"1003=1e IDOK");
   Answer(L"1003=12 IDOK");
-  CTestDlg dlg;
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(dlg.m_count, 12);
+  CTestDlg refused;
+  EXPECT_EQ(refused.DoModal(), IDCANCEL);
+  EXPECT_EQ(refused.m_count, 5);
+  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Dialog), 1u);
+  CTestDlg next;
+  EXPECT_EQ(next.DoModal(), IDOK);
+  EXPECT_EQ(next.m_count, 12);
 }
 
 TEST_F(DialogTest, ButtonPressRunsItsHandlerAndCancelDiscardsValues) {
@@ -364,6 +370,18 @@ TEST(DialogAnswerSyntax, GridCellsByTheGridsLabel) {
   EXPECT_EQ(steps[0].row1, 2);
   EXPECT_EQ(steps[0].col1, 1);
   EXPECT_EQ(steps[0].value, L"-800");
+  // A label with blanks, quoted, takes its cells too; the next step stays a step of its own.
+  ASSERT_TRUE(ui::ParseDialogAnswer(L"\"Cap Size\"[1,2]=3000 IDOK", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].label, L"Cap Size");
+  EXPECT_FALSE(steps[0].press);
+  EXPECT_EQ(steps[0].row1, 1);
+  EXPECT_EQ(steps[0].col1, 2);
+  EXPECT_EQ(steps[0].value, L"3000");
+  EXPECT_TRUE(steps[1].press);
+  EXPECT_EQ(steps[1].id, IDOK);
+  for (const wchar_t* bad : {L"\"Cap Size\"[1,x]=1", L"\"Cap Size\"[1,1]", L"\"Cap Size\"[1,1"})
+    EXPECT_FALSE(ui::ParseDialogAnswer(bad, steps, error)) << bad;
 }
 
 }  // namespace

@@ -129,24 +129,30 @@ TEST_F(PropertyGridTest, ValueListGroupTakesCommaSeparatedSubItems) {
 }
 
 TEST_F(PropertyGridTest, RefusedValuesLeaveThePropertyAsItWas) {
-  // Each answer is refused for its own reason; none is a script fault.
+  // Each answer is refused for its own reason; a value the property refuses fails the command, a
+  // hidden or disabled property only logs its refusal (as a disabled control does).
   struct Case {
     const wchar_t* answer;
     const wchar_t* name;
     const wchar_t* shown;
+    unsigned failures;
   };
-  for (const Case& c : {Case{L"100210.高(mm)=99", L"高(mm)", L"300"},            // below the bound
-                        Case{L"100210.高(mm)=10001", L"高(mm)", L"300"},         // above the bound
-                        Case{L"100210.系数=abc", L"系数", L"1.5"},              // no number
-                        Case{L"100210.形状=五边形", L"形状", L"矩形"},          // no option of the list
-                        Case{L"100210.第二阶.长S(mm)=700", L"第二阶.长S(mm)", L"600"},  // hidden group
-                        Case{L"100210.边数=6", L"边数", L"4"},                  // disabled
-                        Case{L"100210.第一阶=1,2", L"第一阶", L"3300, 3300, 3300"}}) {  // too few values
+  for (const Case& c : {Case{L"100210.高(mm)=99", L"高(mm)", L"300", 1},            // below the bound
+                        Case{L"100210.高(mm)=10001", L"高(mm)", L"300", 1},         // above the bound
+                        Case{L"100210.系数=abc", L"系数", L"1.5", 1},              // no number
+                        Case{L"100210.系数=inf", L"系数", L"1.5", 1},              // no finite number
+                        Case{L"100210.系数=1e308", L"系数", L"1.5", 1},            // beyond every bound
+                        Case{L"100210.高(mm)=2147483648", L"高(mm)", L"300", 1},    // no int
+                        Case{L"100210.形状=五边形", L"形状", L"矩形", 1},          // no option of the list
+                        Case{L"100210.第二阶.长S(mm)=700", L"第二阶.长S(mm)", L"600", 0},  // hidden group
+                        Case{L"100210.边数=6", L"边数", L"4", 0},                  // disabled
+                        Case{L"100210.第一阶=1,2", L"第一阶", L"3300, 3300, 3300", 1}}) {  // too few values
     CPropsDlg dlg;
+    const unsigned before = Failures();
     Run(dlg, (std::wstring(c.answer) + L" IDOK").c_str());
     EXPECT_TRUE(dlg.changes.empty()) << c.answer;
     EXPECT_STREQ(dlg.m_grid.FindItemByName(c.name)->FormatProperty().GetString(), c.shown) << c.answer;
-    EXPECT_EQ(Failures(), 0u) << c.answer;
+    EXPECT_EQ(Failures() - before, c.failures) << c.answer;
   }
   // Shown again, the hidden group takes its value.
   CPropsDlg dlg;
@@ -169,6 +175,11 @@ TEST_F(PropertyGridTest, UnknownGridOrPropertyFailsTheScriptLine) {
     Run(dlg, answer);
     EXPECT_EQ(headless::FailureCount() - before, 1u) << answer;
   }
+  // "no such property" lists the grid's properties with their values.
+  bool listed = false;
+  for (const std::wstring& l : lines)
+    listed = listed || (l.find(L"宽(mm): no such property") != std::wstring::npos && l.find(L"高(mm) = \"300\"") != std::wstring::npos);
+  EXPECT_TRUE(listed);
   std::vector<ui::AnswerStep> steps;
   std::wstring error;
   EXPECT_FALSE(ui::ParseDialogAnswer(L"100210.=5", steps, error));
