@@ -215,7 +215,7 @@ int main(int argc, char** argv)
         }
         const double t = Now() - t0;
         const double rate = chol.FactorFlops() / t * 1e-9;
-        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s (%.0f %% of dgemm), L %.0f MiB\n", r + 1, t,
+        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s (%.0f %% of one thread's dgemm 1000), L %.0f MiB\n", r + 1, t,
                     chol.FactorFlops(), rate, 100.0 * rate / dgemm, chol.FactorNonZeros() * 8.0 / 1048576.0);
     }
     const int64_t n = sys.EquationCount();
