@@ -6,7 +6,7 @@
 // With --threads N the numeric phase runs on one thread and on N in turn, repeats times each,
 // and the times, their ratio, the largest difference of the two solutions and the analysis's share
 // of the numeric phase on each follow (the one analysis timed above, and the least of the fresh
-// analyses on N threads).
+// analyses on N threads), and the BLAS's dgemm rate on N threads beside the numeric phase's.
 // Usage: factor_bench INPUT [repeats] [--library | --threads N]   (--library: the library's numeric phase)
 
 #include "fea/FeaLog.h"
@@ -47,12 +47,12 @@ double PeakMiB()
 }
 
 /// Best dgemm rate (GFlop/s) of a few square products of order n.
-double DgemmRate(int n)
+double DgemmRate(int n, int rounds = 5)
 {
     std::vector<double> a(static_cast<size_t>(n) * n, 0.5), b(a.size(), 0.25), c(a.size(), 0.0);
     const double one = 1.0, zero = 0.0;
     double best = 1e300;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         double t0 = Now();
         dgemm_("N", "T", &n, &n, &n, &one, a.data(), &n, b.data(), &n, &zero, c.data(), &n);
         best = std::min(best, Now() - t0);
@@ -183,6 +183,15 @@ int main(int argc, char** argv)
                 x[k].resize(b.size());
                 chol.Solve(b.data(), x[k].data(), 1, &err);
             }
+        // The BLAS's own dgemm on as many threads: of the order of the top supernode's block (some
+        // 3 × 300 equations of a separator at 300²) and a large one; then one thread again.
+        openblas_set_num_threads(many);
+        const double near = DgemmRate(1000, repeats + 2), large = DgemmRate(4000, repeats);
+        openblas_set_num_threads(1);
+        const double rate = chol.FactorFlops() / best[1] * 1e-9;
+        std::printf("dgemm on %d threads: 1000 %.1f GFlop/s, 4000 %.1f GFlop/s; numeric on %d threads %.1f GFlop/s, "
+                    "%.0f %% of dgemm 1000, %.0f %% of dgemm 4000\n",
+                    many, near, large, many, rate, 100.0 * rate / near, 100.0 * rate / large);
         double diff = 0.0, scale = 0.0;
         for (size_t e = 0; e < b.size(); ++e) {
             diff = std::max(diff, std::fabs(x[0][e] - x[1][e]));
@@ -206,7 +215,7 @@ int main(int argc, char** argv)
         }
         const double t = Now() - t0;
         const double rate = chol.FactorFlops() / t * 1e-9;
-        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s (%.0f %% of dgemm), L %.0f MiB\n", r + 1, t,
+        std::printf("numeric %d: %.3f s, %.3g flops, %.1f GFlop/s (%.0f %% of one thread's dgemm 1000), L %.0f MiB\n", r + 1, t,
                     chol.FactorFlops(), rate, 100.0 * rate / dgemm, chol.FactorNonZeros() * 8.0 / 1048576.0);
     }
     const int64_t n = sys.EquationCount();

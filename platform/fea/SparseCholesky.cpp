@@ -1336,31 +1336,129 @@ constexpr int64_t kSmallWork = int64_t{1} << 15;
 /// with every change elsewhere in the library.
 #define VEZA_ALIGNED_LOOPS __attribute__((optimize("align-loops=32")))
 
-/// C (ld ldc) = lower part of A·Bᵀ over k columns, A m × k and B the first n rows of A (ld lda).
-VEZA_ALIGNED_LOOPS void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int ldc)
+/// The small kernels are built twice, for AVX2 and for the plain processor, the right one chosen
+/// as the program loads. Each entry's operations run in the same order as one at a time (rows in
+/// vector registers, products and sums apart: no fused multiply-add), so both give the same bits.
+#define VEZA_SMALL_KERNEL __attribute__((target_clones("avx2", "default"), optimize("align-loops=32")))
+
+// Four doubles of a column: inlined everywhere, so never passed by the plain processor's ABI.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/// Four doubles of a column (any alignment).
+typedef double Lanes4 __attribute__((vector_size(32), aligned(8)));
+
+__attribute__((always_inline)) inline Lanes4 LoadLanes(const double* p)
 {
-    for (int j = 0; j < n; ++j) {
-        double* c = C + static_cast<int64_t>(j) * ldc;
-        std::fill(c + j, c + m, 0.0);
+    Lanes4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+__attribute__((always_inline)) inline void StoreLanes(double* p, Lanes4 v) { std::memcpy(p, &v, sizeof v); }
+
+/// C (ld ldc) = lower part of A·Bᵀ over k columns, A m × k and B the first n rows of A (ld lda).
+/// Every entry summed from zero over q in turn; rows by eight and four in registers, two
+/// columns at a time (each row of A read once for both).
+VEZA_SMALL_KERNEL void SmallUpdate(int m, int n, int k, const double* A, int lda, double* C, int ldc)
+{
+    auto one = [&](int i, int j) {   // a single entry
+        double c = 0.0;
         for (int q = 0; q < k; ++q) {
             const double* a = A + static_cast<int64_t>(q) * lda;
-            const double b = a[j];
-            for (int i = j; i < m; ++i) c[i] += a[i] * b;
+            c += a[i] * a[j];
         }
+        C[i + static_cast<int64_t>(j) * ldc] = c;
+    };
+    int j = 0;
+    for (; j + 1 < n; j += 2) {
+        double* c0 = C + static_cast<int64_t>(j) * ldc;
+        double* c1 = c0 + ldc;
+        one(j, j);
+        one(j + 1, j);
+        one(j + 1, j + 1);
+        int i = j + 2;
+        for (; i + 8 <= m; i += 8) {
+            Lanes4 x0 = {0, 0, 0, 0}, x1 = x0, y0 = x0, y1 = x0;
+            for (int q = 0; q < k; ++q) {
+                const double* a = A + static_cast<int64_t>(q) * lda;
+                const Lanes4 u = LoadLanes(a + i), v = LoadLanes(a + i + 4);
+                const double b0 = a[j], b1 = a[j + 1];
+                x0 += u * b0;
+                x1 += v * b0;
+                y0 += u * b1;
+                y1 += v * b1;
+            }
+            StoreLanes(c0 + i, x0);
+            StoreLanes(c0 + i + 4, x1);
+            StoreLanes(c1 + i, y0);
+            StoreLanes(c1 + i + 4, y1);
+        }
+        for (; i + 4 <= m; i += 4) {
+            Lanes4 x0 = {0, 0, 0, 0}, y0 = x0;
+            for (int q = 0; q < k; ++q) {
+                const double* a = A + static_cast<int64_t>(q) * lda;
+                const Lanes4 u = LoadLanes(a + i);
+                x0 += u * a[j];
+                y0 += u * a[j + 1];
+            }
+            StoreLanes(c0 + i, x0);
+            StoreLanes(c1 + i, y0);
+        }
+        for (; i < m; ++i) {
+            one(i, j);
+            one(i, j + 1);
+        }
+    }
+    if (j < n) {
+        double* c0 = C + static_cast<int64_t>(j) * ldc;
+        int i = j;
+        for (; i + 8 <= m; i += 8) {
+            Lanes4 x0 = {0, 0, 0, 0}, x1 = x0;
+            for (int q = 0; q < k; ++q) {
+                const double* a = A + static_cast<int64_t>(q) * lda;
+                const double b = a[j];
+                x0 += LoadLanes(a + i) * b;
+                x1 += LoadLanes(a + i + 4) * b;
+            }
+            StoreLanes(c0 + i, x0);
+            StoreLanes(c0 + i + 4, x1);
+        }
+        for (; i < m; ++i) one(i, j);
+    }
+}
+
+/// x[i] -= Σq (y_q[i] · l_q) for q in turn, rows [i0, i1): the columns y_q at y + q·ldy, the
+/// factors at l + q·ldl.
+__attribute__((always_inline)) inline void SubtractColumns(int i0, int i1, int count, const double* y, int64_t ldy, const double* l, int64_t ldl,
+                            double* x)
+{
+    int i = i0;
+    for (; i + 8 <= i1; i += 8) {
+        Lanes4 x0 = LoadLanes(x + i), x1 = LoadLanes(x + i + 4);
+        for (int q = 0; q < count; ++q) {
+            const double* yq = y + q * ldy;
+            const double f = l[q * ldl];
+            x0 -= LoadLanes(yq + i) * f;
+            x1 -= LoadLanes(yq + i + 4) * f;
+        }
+        StoreLanes(x + i, x0);
+        StoreLanes(x + i + 4, x1);
+    }
+    for (; i < i1; ++i) {
+        double v = x[i];
+        for (int q = 0; q < count; ++q) v -= y[q * ldy + i] * l[q * ldl];
+        x[i] = v;
     }
 }
 
 /// Cholesky factor of the n × n block in place (lower); as dpotrf, info = j + 1 at the first
 /// column j whose pivot is not positive.
-VEZA_ALIGNED_LOOPS int SmallPotrf(int n, double* A, int lda)
+VEZA_SMALL_KERNEL int SmallPotrf(int n, double* A, int lda)
 {
     for (int j = 0; j < n; ++j) {
         double* cj = A + static_cast<int64_t>(j) * lda;
-        for (int q = 0; q < j; ++q) {
-            const double* cq = A + static_cast<int64_t>(q) * lda;
-            const double b = cq[j];
-            for (int i = j; i < n; ++i) cj[i] -= cq[i] * b;
-        }
+        SubtractColumns(j, n, j, A, lda, A + j, lda, cj);
         if (!(cj[j] > 0.0)) return j + 1;
         const double d = std::sqrt(cj[j]);
         cj[j] = d;
@@ -1370,19 +1468,26 @@ VEZA_ALIGNED_LOOPS int SmallPotrf(int n, double* A, int lda)
 }
 
 /// B := B·L⁻ᵀ, B m × n (ld ldb), L the lower n × n factor (ld ldl).
-VEZA_ALIGNED_LOOPS void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
+VEZA_SMALL_KERNEL void SmallTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
 {
     for (int j = 0; j < n; ++j) {
         double* bj = B + static_cast<int64_t>(j) * ldb;
-        for (int q = 0; q < j; ++q) {
-            const double l = L[j + static_cast<int64_t>(q) * ldl];
-            const double* bq = B + static_cast<int64_t>(q) * ldb;
-            for (int i = 0; i < m; ++i) bj[i] -= bq[i] * l;
-        }
+        SubtractColumns(0, m, j, B, ldb, L + j, ldl, bj);
         const double d = L[j + static_cast<int64_t>(j) * ldl];
-        for (int i = 0; i < m; ++i) bj[i] /= d;
+        int i = 0;
+        for (; i + 4 <= m; i += 4) StoreLanes(bj + i, LoadLanes(bj + i) / d);
+        for (; i < m; ++i) bj[i] /= d;
     }
 }
+
+/// col[i] -= c[i] for rows [from, m) (a run of consecutive rows of the target).
+VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col)
+{
+    int i = from;
+    for (; i + 4 <= m; i += 4) StoreLanes(col + i, LoadLanes(col + i) - LoadLanes(c + i));
+    for (; i < m; ++i) col[i] -= c[i];
+}
+#pragma GCC diagnostic pop
 
 /// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode clears its
 /// block and takes A's values, gathers the updates of the supernodes below it (dense products,
@@ -1602,8 +1707,7 @@ private:
                 double* col = dst + static_cast<int64_t>(r[j]) * nsrow;
                 const double* c = C + static_cast<size_t>(j) * m2;
                 if (dense) {
-                    double* t = col + r[0];
-                    for (int i = j; i < m2; ++i) t[i] -= c[i];
+                    SubtractRun(j, m2, c, col + r[0]);
                 } else {
                     for (int i = j; i < m2; ++i) col[r[i]] -= c[i];
                 }
