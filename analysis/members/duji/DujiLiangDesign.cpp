@@ -317,13 +317,28 @@ void CalcuDujiLiangForce(int comb, DujiLiangCalc& c) {
     const auto before = [&](double xc) { return after ? xc <= x : xc < x; };
     return v - (before(c.dX1) ? n1 : 0.0) - (before(c.dX2) ? n2 : 0.0);
   };
-  const auto governing = [&](double outerAt, bool outerAfter, double innerAt, double& v, double& at) {
+  const auto governing = [&](double outerAt, bool outerAfter, double innerAt, double& v, double& at, int& face) {
     const double outer = std::fabs(shearAt(outerAt, outerAfter)), inner = std::fabs(shearAt(innerAt, !outerAfter));
     v = std::max(outer, inner), at = outer >= inner ? outerAt : innerAt;
+    face = outer >= inner ? kDujiLiangOuterFace : kDujiLiangInnerFace;
   };
-  governing(c.dFace1[0], false, c.dFace1[1], c.dV1, c.dXV1);
-  governing(c.dFace2[1], true, c.dFace2[0], c.dV2, c.dXV2);
+  governing(c.dFace1[0], false, c.dFace1[1], c.dV1, c.dXV1, c.nVFace1);
+  governing(c.dFace2[1], true, c.dFace2[0], c.dV2, c.dXV2, c.nVFace2);
   c.dVMid = std::fabs(shearAt(c.dXMid, false)), c.dXVMid = c.dXMid;
+}
+
+DujiLiangShearAt DujiLiangShearSection(const CDujiLiang& beams, int beam, int i, int comb) {
+  DujiLiangShearAt r;
+  if (g_pCurModel == nullptr) return r;
+  const CBaseModel& m = *g_pCurModel;
+  if (comb < 0 || comb >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[comb] == nullptr || i < 0 || i > 2) return r;
+  DujiLiangCalc c;
+  if ((beam == 1 ? beams.CalcuBeam1Model(c) : beam == 2 ? beams.CalcuBeam2Model(c) : 0) != 1) return r;
+  CalcuDujiLiangForce(comb, c);
+  const double half = (beam == 1 ? beams.m_lnBeam1 : beams.m_lnBeam2).Length() / 2;
+  r.section = i == 0 ? c.nVFace1 : i == 2 ? c.nVFace2 : kDujiLiangMidway;
+  r.at = (i == 0 ? c.dXV1 : i == 2 ? c.dXV2 : c.dXVMid) + half;
+  return r;
 }
 
 double DujiLiangMinRatioArea_EC2(double as, double rho, double rhoMin) {

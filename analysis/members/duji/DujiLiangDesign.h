@@ -2,6 +2,7 @@
 // Footing beams (kinds 8 and 9): a rigid beam on springs under its two columns, and the member-design
 // library calls of its three sections I, M, J.
 
+class CDujiLiang;
 class CDujiLiangSect;
 
 constexpr int kDujiLiangStations = 100;
@@ -15,6 +16,7 @@ struct DujiLiangCalc {
   double dM1 = 0, dMMid = 0, dM2 = 0;  ///< positive: bottom in tension
   double dV1 = 0, dVMid = 0, dV2 = 0;  ///< shear magnitudes designed at I, the middle and J
   double dXV1 = 0, dXVMid = 0, dXV2 = 0;  ///< where along the axis they act
+  int nVFace1 = 0, nVFace2 = 0;  ///< the face the shear at I and J acts at: kDujiLiangOuterFace or kDujiLiangInnerFace
   double dFace1[2] = {}, dFace2[2] = {};  ///< the columns' faces along the axis (lower, upper)
   double aStation[kDujiLiangStations][4] = {};  ///< x, y, area, p
   double dStiff[9] = {};
@@ -26,6 +28,15 @@ void CalcuBeamStiffMatrix(const double (*stations)[4], double stiff[9]);
 void GetDujiLiangColumnLoad(int comb, const DujiLiangCalc& calc, double& n1, double& n2);
 /// Station pressures and the six section forces of a combination; needs a built model.
 void CalcuDujiLiangForce(int comb, DujiLiangCalc& calc);
+/// The sections a beam's shear acts at: beside a column on the overhang's side, on the span's side, midway.
+constexpr int kDujiLiangOuterFace = 1, kDujiLiangInnerFace = 2, kDujiLiangMidway = 3;
+struct DujiLiangShearAt {
+  int section = 0;  ///< 0: no model (the beam lacks its two columns or the combination is unknown)
+  double at = 0;    ///< from point 1 of the beam's axis (mm)
+};
+/// Where the shear of section i (0 I, 1 middle, 2 J) of beam 1 or 2 acts under a combination, by the same
+/// statics as the design.
+DujiLiangShearAt DujiLiangShearSection(const CDujiLiang& beams, int beam, int i, int comb);
 /// Resets the beam records and designs the beams of every beam-type footing for every basic combination.
 void DesignAllDujiLiang();
 

@@ -16,6 +16,7 @@ struct DujiLiangBeamStyle {
   int labelWidth = 10;
   bool gb = true;
   int separatedBlocks = 4;  ///< blocks followed by a separator line (the header always is)
+  bool english = false;  ///< the English words of the shear's section rows
   const char* separator = "*--------------------------------------*";
 };
 /// The table of beam n (1 or 2); nothing when the footing has fewer beams.

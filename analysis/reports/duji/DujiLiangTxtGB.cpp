@@ -11,6 +11,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiLiang.h"
+#include "members/duji/DujiLiangDesign.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiLiangTables.h"
 #include "reports/duji/DujiReportRows.h"
@@ -74,7 +75,27 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   row("%_Steel", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsd() * 100.0f); });
   row("Rs>Rs,max", [&](const CDujiLiangSect& x) { return over(x.GetRsd()); });
   separator(false);
+  // Under each shear the section it acts at and its distance from the beam's start, by the design's statics.
+  const auto at = [&](int CDujiLiangSect::*combOf) {
+    DujiLiangShearAt a[3];
+    for (int k = 0; k < 3; ++k) a[k] = DujiLiangShearSection(*beams, n, k, s[k]->*combOf);
+    // A beam without its model (not two columns on it, never designed) has no sections to tell.
+    if (a[0].section == 0 && a[1].section == 0 && a[2].section == 0) return;
+    const auto cells = [&](const char* label, const std::function<std::string(const DujiLiangShearAt&)>& cell) {
+      std::string line = PadLeft(label, w);
+      for (const DujiLiangShearAt& x : a) line += PadLeft(x.section == 0 ? std::string("-") : cell(x), 10);
+      WriteReportLine(f, line);
+    };
+    const bool en = style.english;
+    cells(en ? "V section" : "剪力截面", [en](const DujiLiangShearAt& x) {
+      return std::string(x.section == kDujiLiangOuterFace ? (en ? "outer" : "外侧柱边")
+                         : x.section == kDujiLiangInnerFace ? (en ? "inner" : "内侧柱边")
+                                                            : (en ? "midway" : "跨中"));
+    });
+    cells(en ? "V at(mm)" : "距梁端(mm)", [](const DujiLiangShearAt& x) { return ReportFormat("%.0f", x.at); });
+  };
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fV); });
+  at(&CDujiLiangSect::m_nCombV);
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombV); });
   row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
   const auto excess = [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); };
@@ -90,6 +111,7 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   separator(false);
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
+  at(&CDujiLiangSect::m_nCombVmax);
   row("Vmax(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVmax); });
   row("V>Vmax", excess);
   separator(false);
@@ -99,9 +121,11 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
 namespace {
 
 // The beam table of the GB layout (four separated blocks) or of the EC2/ACI one.
-void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, int separatedBlocks = 4) {
+void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, int separatedBlocks = 4,
+                    bool english = false) {
   DujiLiangBeamStyle style;
   style.header = header;
+  style.english = english;
   style.gb = gb;
   style.separatedBlocks = separatedBlocks;
   WriteDujiLiangBeamTable(f, footing, n, style);
@@ -428,8 +452,8 @@ void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
                  "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
 }
 
-void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section"); }
-void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section"); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section", true, 4, true); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section", true, 4, true); }
 
 // ---- EC2 (Chinese) ----
 

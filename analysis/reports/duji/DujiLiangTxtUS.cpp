@@ -287,6 +287,7 @@ void UsLiangBeamTableEn(FILE* f, const CDuji& footing, int n) {
   style.header = n == 1 ? "No.1 beam section" : "No.2 beam section";
   style.labelWidth = 17;
   style.gb = false;
+  style.english = true;
   style.separatedBlocks = 3;
   style.separator = "*----------------------------------------------*";
   WriteDujiLiangBeamTable(f, footing, n, style);

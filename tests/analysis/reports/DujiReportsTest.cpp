@@ -1322,6 +1322,21 @@ std::vector<double> LiangCells(const std::string& book, const std::string& heade
   return v;
 }
 
+// The cells of every line of a beam table with the label, as words.
+std::vector<std::vector<std::string>> LiangWordRows(const std::string& book, const std::string& header, const std::string& label) {
+  std::vector<std::vector<std::string>> rows;
+  const std::size_t at = book.find(header);
+  if (at == std::string::npos) return rows;
+  const std::size_t end = book.find("\r\n\r\n", at);
+  const std::string table = book.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  for (std::size_t line = table.find(" " + label + " "); line != std::string::npos; line = table.find(" " + label + " ", line + 1)) {
+    std::istringstream cells(table.substr(line + label.size() + 1, table.find('\n', line) - line - label.size() - 1));
+    rows.emplace_back();
+    for (std::string w; cells >> w;) rows.back().push_back(w);
+  }
+  return rows;
+}
+
 // DJ-1 of "footings" under EC2 and ACI as a user writes it, Chinese and English: every table the two books
 // share holds the same numbers and verdicts.
 TEST(DujiReports, FootingsFirstFootingBothLanguagesUnderEc2AndAci) {
@@ -1362,6 +1377,21 @@ TEST(DujiReports, FootingsFirstFootingBothLanguagesUnderEc2AndAci) {
     for (const Table& t : code == std::string("ec") ? std::vector<Table>(std::begin(ec), std::end(ec))
                                                     : std::vector<Table>(std::begin(aci), std::end(aci)))
       ExpectSameTable(books[0], t.cn, books[1], t.en, t.rows);
+  }
+}
+
+// The section rows under the shears of a beam table, both the I and J shears at the columns' inner faces.
+void ExpectShearSections(const std::string& book, const std::string& head, bool english, const std::vector<double>& at,
+                         std::size_t shears) {
+  const std::string inner = english ? "inner" : "内侧柱边", mid = english ? "midway" : "跨中";
+  const auto sections = LiangWordRows(book, head, english ? "V section" : "剪力截面");
+  const auto where = LiangWordRows(book, head, english ? "V at(mm)" : "距梁端(mm)");
+  ASSERT_EQ(sections.size(), shears) << book;
+  ASSERT_EQ(where.size(), shears);
+  for (std::size_t k = 0; k < shears; ++k) {
+    EXPECT_EQ(sections[k], (std::vector<std::string>{inner, mid, inner}));
+    ASSERT_EQ(where[k].size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::stod(where[k][i]), at[i], 0.5);
   }
 }
 
@@ -1475,6 +1505,9 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         }
         EXPECT_NEAR(v[1], 0.0, 0.05);
         EXPECT_NEAR(top[1], topAs, 0.5 + 0.005 * topAs);
+        // Beside each shear its section: the inner faces of the columns at 500 ± 250 from the ends,
+        // 750 and 6000 − 750 = 5250, and midway 3000.
+        ExpectShearSections(*book, head, book == &en && e.edition != 1, {750, 3000, 5250}, e.edition == 0 ? 2 : 1);
       }
     }
     if (e.edition == 2) {
@@ -1539,6 +1572,8 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       }
       const double as = topSteel(502.5e6, 950);
       EXPECT_NEAR(top[1], as, 0.5 + 0.005 * as);
+      // The inner faces at 500 + 250 = 750 and 5000 − 750 = 4250, midway 2500.
+      ExpectShearSections(*book, head, book == &oneEn && e.edition != 1, {750, 2500, 4250}, e.edition == 0 ? 2 : 1);
       EXPECT_EQ(book->find(head == enOne && e.edition != 1 ? (e.edition == 2 ? "No.2 beam section" : "No.2 Beam Section") : "2号梁截面"),
                 std::string::npos);
     }

@@ -139,6 +139,38 @@ TEST(DujiLiangForce, SymmetricLoadsByHand) {
   EXPECT_NEAR(c.dVMid, 0, 1e-6);
 }
 
+// Where the shears act, by statics on p = 1000 kN / 6 m = 166.7 kN/m (columns without a section: both faces
+// at the centre). Columns at ±2500: overhang 0.5 × 166.7 = 83.3 < span 500 − 83.3 = 416.7, the inner face,
+// 500 and 5500 from the beam's start. Columns moved to ±1000: overhang 2 × 166.7 = 333.3 > span
+// 500 − 333.3 = 166.7, the outer face, at 2000 and 4000. Midway always at 3000.
+TEST(DujiLiangForce, ShearSectionsByHand) {
+  struct Case {
+    double x, v;
+    int face;
+  } cases[] = {{2500, 500 - 500.0 / 6, kDujiLiangInnerFace}, {1000, 1000.0 / 3, kDujiLiangOuterFace}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x);
+    BeamFooting b(500, 500);
+    b.s.M().m_aColumn[0]->m_pt = gePoint2d(-k.x, 0);
+    b.s.M().m_aColumn[1]->m_pt = gePoint2d(k.x, 0);
+    b.Combine(1);
+    DujiLiangCalc c;
+    ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
+    CalcuDujiLiangForce(0, c);
+    EXPECT_NEAR(c.dV1, k.v, 1e-6);
+    EXPECT_NEAR(c.dV2, k.v, 1e-6);
+    const double at[3] = {3000 - k.x, 3000, 3000 + k.x};
+    for (int i = 0; i < 3; ++i) {
+      const DujiLiangShearAt a = DujiLiangShearSection(*b.f->m_pDujiLiang, 1, i, 0);
+      EXPECT_EQ(a.section, i == 1 ? kDujiLiangMidway : k.face);
+      EXPECT_NEAR(a.at, at[i], 1e-6);
+    }
+    // No such combination, no second beam: no section.
+    EXPECT_EQ(DujiLiangShearSection(*b.f->m_pDujiLiang, 1, 0, 5).section, 0);
+    EXPECT_EQ(DujiLiangShearSection(*b.f->m_pDujiLiang, 2, 0, 0).section, 0);
+  }
+}
+
 TEST(DujiLiangForce, UnequalLoadsTiltTheBeam) {
   BeamFooting b(300, 700);
   b.Combine(1);
