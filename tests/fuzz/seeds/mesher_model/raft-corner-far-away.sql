@@ -1,0 +1,1 @@
+update RaftCornerPoint set X = 1e308 where ID = (select min(ID) from RaftCornerPoint);
