@@ -1,1 +1,1 @@
-update RaftCornerPoint set X = 1e308 where ID = (select min(ID) from RaftCornerPoint);
+update RaftCornerPoint set ptx = 1e308 where ID = (select min(ID) from RaftCornerPoint);
