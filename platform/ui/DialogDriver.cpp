@@ -309,7 +309,7 @@ bool ParseCellRange(const std::wstring& text, AnswerStep& step) {
     wchar_t* end = nullptr;
     const long x = std::wcstol(text.c_str() + i, &end, 10);
     const std::size_t used = static_cast<std::size_t>(end - (text.c_str() + i));
-    if (used == 0 || x < 0 || !std::iswdigit(text[i])) return false;
+    if (used == 0 || x < 0 || x > INT_MAX || !std::iswdigit(text[i])) return false;
     v[k] = static_cast<int>(x);
     i += used;
     const wchar_t sep = text[i++];
@@ -465,6 +465,9 @@ bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& step
           return false;
         }
         step.label = head;  // a control (or a grid's cells) by its label, resolved in the window
+      } else if (id < INT_MIN || id > INT_MAX) {
+        error = L"control id beyond the range of ids: " + head;
+        return false;
       } else {
         step.id = static_cast<int>(id);
       }

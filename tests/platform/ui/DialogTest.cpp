@@ -349,9 +349,11 @@ TEST(DialogAnswerSyntax, ParsesTokens) {
 
 TEST(DialogAnswerSyntax, RejectsMalformedAnswers) {
   // A word before "=" or alone is a label (resolved in the window); a malformed cell, a cell without
-  // "=", or an open quote, is not; nor is a button number beyond an int.
+  // "=", or an open quote, is not; nor is a button number, a control id or a cell beyond an int (cut to
+  // an int, "4294968297" would name control 1001 and "[4294967296,0]" row 0).
   for (const wchar_t* text : {L"abc[1,x]=1", L"abc[1,2]", L"1001=\"open", L"1001=\"a\"b", L"\"open=1", L"-5",
-                              L"2147483648", L"99999999999999999999"}) {
+                              L"2147483648", L"99999999999999999999", L"4294968297=abc", L"1001[4294967296,0]=x",
+                              L"1001[0,2147483648]=x", L"1001[0,0:88988898893,0]=x"}) {
     std::vector<ui::AnswerStep> steps;
     std::wstring error;
     EXPECT_FALSE(ui::ParseDialogAnswer(text, steps, error)) << text;

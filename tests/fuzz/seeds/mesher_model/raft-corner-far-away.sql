@@ -1,0 +1,1 @@
+update RaftCornerPoint set ptx = 1e308 where ID = (select min(ID) from RaftCornerPoint);

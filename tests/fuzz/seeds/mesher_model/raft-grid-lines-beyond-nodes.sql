@@ -1,0 +1,1 @@
+update iwag set nbg = 99999, ned = -5;

@@ -1,0 +1,1 @@
+delete from RaftCornerPoint where ID > (select min(ID) + 1 from RaftCornerPoint);

@@ -1,0 +1,1 @@
+alter table RaftSlab drop column nCeng;
