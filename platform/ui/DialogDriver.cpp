@@ -1,5 +1,6 @@
 #include "ui/DialogDriver.h"
 
+#include "ui/CDialog.h"
 #include "ui/CGridCtrl.h"
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/Controls.h"
@@ -1117,8 +1118,13 @@ void ListWindowControls(HWND parent, std::wstring& out) {
       out += L"\n";
       continue;
     }
-    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible)
+    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible) {
+      // A page shown inside the dialog: its template lists its plain controls, which answer this dialog.
+      if (auto* page = dynamic_cast<CDialog*>(s->permanent); page && page->m_nIDTemplate != 0)
+        out += L"    page " + std::to_wstring(page->m_nIDTemplate) +
+               L" shown: its controls (veza --dialogs " + std::to_wstring(page->m_nIDTemplate) + L") answer this dialog\n";
       ListWindowControls(c, out);
+    }
   }
 }
 }  // namespace
