@@ -100,6 +100,12 @@ std::wstring ControlList(HWND window) {
   CollectControls(window, controls);
   std::wstring list;
   for (WndState* s : controls) {
+    // A property grid is answered by its number even when that is -1 (ID.NAME=VALUE).
+    const bool properties = s->id != 0 && dynamic_cast<CMFCPropertyGridCtrl*>(s->permanent) != nullptr;
+    if (properties) {
+      list += (list.empty() ? L"" : L", ") + std::to_wstring(s->id) + L" property grid";
+      continue;
+    }
     if (!Labelled(*s) || s->id == 0 || s->id == IDC_STATIC) continue;
     if (!list.empty()) list += L", ";
     list += std::to_wstring(s->id) + L" " + KindName(*s);

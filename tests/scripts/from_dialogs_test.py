@@ -158,6 +158,14 @@ with tempfile.TemporaryDirectory(prefix="from-dialogs-") as project:
     run = veza("--project", project, "--script", script, "dravo_read")
     check(run.returncode == 0 and "failed" not in run.stdout.replace("0 failed", ""),
           "the placement script runs: " + run.stdout[-800:])
+    # A property answered without its grid's number fits no control; the failure lists the grid by
+    # the number to answer it by (-1 here, as --dialogs 3033 shows it).
+    wrong = os.path.join(project, "wrong.vzs")
+    with open(wrong, "w", encoding="utf-8") as f:
+        f.write("dravo_dj_app\ndialog 添加\ndialog 剖面形状=阶形现浇 IDOK\n")
+    run = veza("--project", project, "--script", wrong, "dravo_read")
+    check(run.returncode == 1 and re.search(r"\[controls\] 定义独基 #3033: .*-1 property grid", run.stdout),
+          "a property without its grid's number fails, listing '-1 property grid': " + run.stdout[-600:])
     run = veza("--project", project, "BaseGenData", "BaseAnalysis", "OutputResult_script")
     check(run.returncode == 0, "BaseGenData BaseAnalysis OutputResult_script: " + run.stdout[-800:])
     check("警告" not in run.stdout, "no warning: every load on a member, every case in balance")
