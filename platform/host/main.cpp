@@ -65,7 +65,11 @@ options:
                   which need results (no project needed)
   --dialogs [NAME]  list the dialogs of the loaded plug-ins (those of template number or class
                   NAME, or whose caption holds NAME): template number, class and caption, then
-                  each control's number, kind, label and template text (no project needed)
+                  each control's number, kind, label and template text (no project needed);
+                  by NAME the dialog is opened as its command opens it, and its grids (columns,
+                  rows), property grids (values, units, ranges, options), trees, lists and the
+                  page it shows follow; a command's dialogs show in the order they come when it
+                  runs without answers ("[dialog] ... #NUMBER", "[controls] ...")
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 

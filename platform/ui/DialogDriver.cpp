@@ -1,5 +1,6 @@
 #include "ui/DialogDriver.h"
 
+#include "ui/CDialog.h"
 #include "ui/CGridCtrl.h"
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/Controls.h"
@@ -99,6 +100,12 @@ std::wstring ControlList(HWND window) {
   CollectControls(window, controls);
   std::wstring list;
   for (WndState* s : controls) {
+    // A property grid is answered by its number even when that is -1 (ID.NAME=VALUE).
+    const bool properties = s->id != 0 && dynamic_cast<CMFCPropertyGridCtrl*>(s->permanent) != nullptr;
+    if (properties) {
+      list += (list.empty() ? L"" : L", ") + std::to_wstring(s->id) + L" property grid";
+      continue;
+    }
     if (!Labelled(*s) || s->id == 0 || s->id == IDC_STATIC) continue;
     if (!list.empty()) list += L", ";
     list += std::to_wstring(s->id) + L" " + KindName(*s);
@@ -1120,8 +1127,13 @@ void ListWindowControls(HWND parent, std::wstring& out) {
       out += L"\n";
       continue;
     }
-    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible)
+    if ((s->kind == CtlKind::Dialog || s->kind == CtlKind::Window) && !s->children.empty() && s->visible) {
+      // A page shown inside the dialog: its template lists its plain controls, which answer this dialog.
+      if (auto* page = dynamic_cast<CDialog*>(s->permanent); page && page->m_nIDTemplate != 0)
+        out += L"    page " + std::to_wstring(page->m_nIDTemplate) +
+               L" shown: its controls (veza --dialogs " + std::to_wstring(page->m_nIDTemplate) + L") answer this dialog\n";
       ListWindowControls(c, out);
+    }
   }
 }
 }  // namespace

@@ -195,8 +195,9 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
 
 // "veza --dialogs NAME" opens the dialog as its command does and lists what it fills in: the
 // footing definition's property grid with its current values and options, the cap's grids with
-// their columns and its bounded properties with their ranges, the parameter tree's pages; the raft
-// pile layout, made with arguments, is listed too. No message box, no project needed.
+// their columns and its bounded properties with their ranges, the parameter tree's pages and the
+// template of the page it shows; the raft pile layout, made with arguments, is listed too. No message
+// box, no project needed.
 TEST(RaftPlacementRun, DialogsByNameListPropertyGridsGridsAndTrees) {
   const struct {
     const char* name;
@@ -210,7 +211,9 @@ TEST(RaftPlacementRun, DialogsByNameListPropertyGridsGridsAndTrees) {
        {"    1672  grid \"承台尺寸\": 2 rows, 3 columns;", "        columns: [0] \"阶数\" [1] \"长(mm)\" [2] \"宽(mm)\"\n",
         "        columns: [0] \"序号\" [1] \"X(mm)\" [2] \"Y(mm)\"\n",
         "        下阶高(mm) = \"300\"  unit mm  range 100 .. 10000\n"}},
-      {"3021", {"    3041  tree: ID=TEXT or ID=#N\n", "        #8 \"材料表\"\n"}},
+      {"3021",
+       {"    3041  tree: ID=TEXT or ID=#N\n", "        #8 \"材料表\"\n",
+        "    page 3083 shown: its controls (veza --dialogs 3083) answer this dialog\n"}},
       {"3056", {"3056  V_Dlg_PileRaft  \"根据承载力自动布置桩\"\n", "    1140  combo \"\": #0 \"mm\" #1 \"倍桩径\"\n"}},
   };
   for (const auto& c : cases) {
