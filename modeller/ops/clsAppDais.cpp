@@ -24,6 +24,7 @@
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppPile.h"
 #include "hostapi/VezaHost.h"
+#include "precalc/AutoLayoutPileCaps.h"
 #include "precalc/PreliminaryDesign.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
@@ -51,6 +52,9 @@ constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
 constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部荷载，无法自动布置！";
 constexpr const wchar_t* kUniteFailed = L"没有上部荷载或桩承载力太小，不能自动布置！";
+constexpr const wchar_t* kUniteNoMembers = L"围区内没有柱或墙，不能自动布置！";
+constexpr const wchar_t* kUniteNoLoad = L"围区内的柱墙没有上部荷载，不能自动布置！";
+constexpr const wchar_t* kUniteNoLayout = L"桩承载力太小，承台内布不下承受荷载的桩，不能自动布置！";
 constexpr const wchar_t* kPolygonTitle = L"(所画多边形顶点即时承台顶点)";
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
@@ -332,7 +336,18 @@ void clsAppDais::UniteCaps() {
       created = UniteCapsInPolygon(polygon, centre, several, bottom, reference);
   }
   CloseMultiColWallParaDlg(m_pMultiWnd);
-  if (!created) w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
+  if (created) return;
+  if (polygon.size() <= 3) {
+    w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
+    return;
+  }
+  const CapLayoutFailure why = LastCapLayoutFailure();
+  const wchar_t* text = why == CapLayoutFailure::NoMembers ? kUniteNoMembers
+                        : why == CapLayoutFailure::NoLoad  ? kUniteNoLoad
+                        : why == CapLayoutFailure::NoLayout ? kUniteNoLayout
+                                                            : kUniteFailed;
+  w3nInterfaceMgr::SetCmdLinePrompt(text);
+  MessageBoxW(QGetMainhWnd(), text, L"自动布置失败", MB_OK | MB_ICONERROR);
 }
 
 bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int centreOption, int severalCaps,
