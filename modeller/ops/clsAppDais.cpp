@@ -24,6 +24,7 @@
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppPile.h"
 #include "hostapi/VezaHost.h"
+#include "precalc/AutoLayoutPileCaps.h"
 #include "precalc/PreliminaryDesign.h"
 #include "shell/ModellerGlobals.h"
 #include "shell/ModuleState.h"
@@ -51,6 +52,11 @@ constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
 constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部荷载，无法自动布置！";
 constexpr const wchar_t* kUniteFailed = L"没有上部荷载或桩承载力太小，不能自动布置！";
+constexpr const wchar_t* kUniteNoMembers = L"围区内没有柱或墙，不能自动布置！";
+constexpr const wchar_t* kUniteNoLoad = L"围区内的柱墙没有上部荷载，不能自动布置！";
+constexpr const wchar_t* kUniteNoCombinations = L"没有荷载组合数据，不能自动布置！";
+constexpr const wchar_t* kUniteNoDb = L"模型数据库不能读写，不能自动布置！";
+constexpr const wchar_t* kUniteNoLayout = L"桩承载力太小，承台内布不下承受荷载的桩，不能自动布置！";
 constexpr const wchar_t* kPolygonTitle = L"(所画多边形顶点即时承台顶点)";
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
@@ -325,22 +331,31 @@ void clsAppDais::UniteCaps() {
     }
   }
   bool created = false;
+  const wchar_t* why = nullptr;
   if (polygon.size() > 3) {
     double bottom = -1.5;
     int reference = 0, centre = 0, several = 0;
     if (GetMultiColWallParaValues(m_pMultiWnd, bottom, reference, centre, several))
-      created = UniteCapsInPolygon(polygon, centre, several, bottom, reference);
+      created = UniteCapsInPolygon(polygon, centre, several, bottom, reference, why);
   }
   CloseMultiColWallParaDlg(m_pMultiWnd);
-  if (!created) w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
+  if (created) return;
+  if (why == nullptr) {  // no polygon, or the window left
+    w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
+    return;
+  }
+  w3nInterfaceMgr::SetCmdLinePrompt(why);
+  MessageBoxW(QGetMainhWnd(), why, L"自动布置失败", MB_OK | MB_ICONERROR);
 }
 
 bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int centreOption, int severalCaps,
-                                    double bottomElevation, int reference) {
+                                    double bottomElevation, int reference, const wchar_t*& why) {
+  why = kUniteNoDb;
   clsJcModelDb db;
   if (!db.Open(g_CurDbName, 1)) return false;
   if (!db.CheckLoadCombinations()) {
     db.Close();
+    why = kUniteNoCombinations;
     return false;
   }
   db.WriteCalParaValue(L"DAISAutoPara", L"bgdais", L"isBGAbs", bottomElevation, reference);
@@ -354,6 +369,11 @@ bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int 
   db.Close();
   if (!written) return false;
   ClsCal_CT_JXW_Guifan().AutoLayout(2, centreOption, severalCaps);
+  const CapLayoutFailure failure = LastCapLayoutFailure();
+  why = failure == CapLayoutFailure::NoMembers ? kUniteNoMembers
+        : failure == CapLayoutFailure::NoLoad  ? kUniteNoLoad
+        : failure == CapLayoutFailure::NoLayout ? kUniteNoLayout
+                                                : kUniteFailed;
   bool found = false;
   if (db.Open(g_CurDbName, 1)) {
     LoadNewCaps(db, found, centreOption);

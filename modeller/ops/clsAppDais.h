@@ -59,9 +59,10 @@ class clsAppDais : public clsAppBase {
   void AutoCapsAtNodes(const std::vector<w3nDbBlock*>& objects);
   /// Mode 22 ("dravo_dais_unite"): a polygon, the merged-cap window, the layout of mode 2.
   void UniteCaps();
-  /// Steps of UniteCaps after the polygon was drawn (plan vertices): false when nothing was created.
+  /// Steps of UniteCaps after the polygon was drawn (plan vertices): false when nothing was created,
+  /// why then telling the reason.
   bool UniteCapsInPolygon(const std::vector<zorZiv::zorPoint2D>& polygon, int centreOption, int severalCaps,
-                          double bottomElevation, int reference);
+                          double bottomElevation, int reference, const wchar_t*& why);
   /// The definitions and caps of the model database flagged new become drawing blocks (centre
   /// flag 1: each cap gets its centre mark); found tells whether app_dais held a new cap. The
   /// flags are reset to 0.

@@ -466,6 +466,8 @@ int FindOrAddCapDefinition(const CalCapDef& def, int& lid) {
 
 namespace {
 
+CapLayoutFailure g_lastFailure = CapLayoutFailure::None;
+
 // One run of the layout on the loaded model.
 class CapLayoutRun {
  public:
@@ -522,7 +524,10 @@ class CapLayoutRun {
       else SearchPileLayout(trial, loads, s_, target.members);
     }
     // No standard combination, no load at all, or no layout under the last combination.
-    if (!any || !loaded || trial.count < 0) return false;
+    if (!any || !loaded || trial.count < 0) {
+      g_lastFailure = !any || !loaded ? CapLayoutFailure::NoLoad : CapLayoutFailure::NoLayout;
+      return false;
+    }
 
     CalCapDef def;
     BuildLayoutCapDefinition(trial, s_, target.members, def);
@@ -749,7 +754,10 @@ int SaveLayoutCaps(ClassCalData& data, zorDAODatabase& db, int defsBefore, int c
 
 }  // namespace
 
+CapLayoutFailure LastCapLayoutFailure() { return g_lastFailure; }
+
 int AutoLayoutPileCaps(int mode, int option, int byGroups) {
+  g_lastFailure = CapLayoutFailure::None;
   if (mode != 1 && mode != 2) return 0;
   static const int kSizes[6] = {5000, 500, 19500, 2500, 19500, 2500};
   ClassCalData data;
@@ -788,7 +796,9 @@ int AutoLayoutPileCaps(int mode, int option, int byGroups) {
                                     nw, walls.data());
         columns.resize(static_cast<std::size_t>(nc));
         walls.resize(static_cast<std::size_t>(nw));
-        if (found == 1 && first >= 0 && first < nodes) {
+        if (found != 1 || first < 0 || first >= nodes || (columns.empty() && (byGroups == 1 || walls.empty())))
+          g_lastFailure = CapLayoutFailure::NoMembers;
+        else {
           if (byGroups == 1) {
             for (const std::vector<int>& group : GroupColumnsForCaps(com, columns, settings.spacing)) {
               CapLayoutRun::Target t;
@@ -812,6 +822,7 @@ int AutoLayoutPileCaps(int mode, int option, int byGroups) {
     added = SaveLayoutCaps(data, db, defsBefore, capsBefore);
   }
   ReleaseCapCheckModel(data, db);
+  if (added > 0) g_lastFailure = CapLayoutFailure::None;
   return added;
 }
 

@@ -89,3 +89,8 @@ int FindOrAddCapDefinition(const CalCapDef& def, int& lid);
 /// definitions and caps are appended to DEF_dais and app_dais flagged new; returns the number of
 /// caps added (0: nothing could be laid out).
 int AutoLayoutPileCaps(int mode, int option, int byGroups);
+
+/// Why the last AutoLayoutPileCaps laid out no cap: no column or wall inside its polygon, no load on
+/// its members, or no pile layout within the largest cap that carries their load.
+enum class CapLayoutFailure { None, NoMembers, NoLoad, NoLayout };
+CapLayoutFailure LastCapLayoutFailure();
