@@ -23,6 +23,14 @@ constexpr const wchar_t* kMethodNames[kBearingMethods] = {
     L"《北京地区建筑地基基础勘察设计规范》(DBJ11-501-2009)",
     L"《重庆市建筑地基基础设计规范》(DBJ50-047-2016) ",
 };
+constexpr const wchar_t* kMethodNamesEn[kBearingMethods] = {
+    L"GB 50007-2011 combined method",
+    L"GB 50007-2011 shear strength method",
+    L"Shanghai DGJ08-11-2010 load test method",
+    L"Shanghai DGJ08-11-2010 shear strength method",
+    L"Beijing DBJ11-501-2009",
+    L"Chongqing DBJ50-047-2016",
+};
 
 constexpr wchar_t kSandName[] = L"砂土";
 constexpr wchar_t kAutoCoverName[] = L"自动计算覆土重";
@@ -115,20 +123,22 @@ void RegisterBearingPageTemplate() {
   t.id = V_Dlg_DJCZL::kTemplate;
   using K = ui::CtlKind;
   t.items = {
-      {P::kAlwaysTable, K::Button, L"始终按下列表格计算地基承载力（不勾选时以单独定义值优先）", BS_AUTOCHECKBOX},
+      {P::kAlwaysTable, K::Button, Say(L"始终按下列表格计算地基承载力（不勾选时以单独定义值优先）", L"Always take bearing capacity from this table (unchecked: values defined per member first)"), BS_AUTOCHECKBOX},
       {P::kMethod, K::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP},
-      {P::kGridFrame, K::Static, L"werrq", 0, true, 7, 40, 330, 180},
-      {IDC_STATIC, K::Static, L"抗震承载力调整系数(0为自动计算)："},
+      {P::kGridFrame, K::Static, Say(L"werrq", L""), 0, true, 7, 40, 330, 180},
+      {IDC_STATIC, K::Static, Say(L"抗震承载力调整系数(0为自动计算)：", L"Seismic bearing adjustment factor(0 = automatic):")},
       {P::kSeismicCoef, K::Edit, L""},
-      {IDC_STATIC, K::Static, L"桩承载力验算采用的高层建筑混凝土结构技术规程"},
-      {P::kCodeNational, K::Button, L"国家", BS_AUTORADIOBUTTON | WS_GROUP},
-      {P::kCodeGuangdong, K::Button, L"广东", BS_AUTORADIOBUTTON},
-      {P::kDepthHelp, K::Button, L"基础埋置深度说明", WS_GROUP},
+      {IDC_STATIC, K::Static, Say(L"桩承载力验算采用的高层建筑混凝土结构技术规程", L"Tall building concrete code for pile capacity checks")},
+      {P::kCodeNational, K::Button, Say(L"国家", L"National"), BS_AUTORADIOBUTTON | WS_GROUP},
+      {P::kCodeGuangdong, K::Button, Say(L"广东", L"Guangdong"), BS_AUTORADIOBUTTON},
+      {P::kDepthHelp, K::Button, Say(L"基础埋置深度说明", L"Embedment depth notes"), WS_GROUP},
       {P::kWarning, K::Static,
-       L"＊注：地基承载力特征值（土的粘聚力标准值ck）参数更改不会影响已经布置好的基础。若要统一修改，请用［辅助选项］菜单下的［统一修改地基承载力］命令!\n"
-       L"    其它参数项的修改会改变没有经手工修改对应属性的基础属性",
+       Say(L"＊注：地基承载力特征值（土的粘聚力标准值ck）参数更改不会影响已经布置好的基础。若要统一修改，请用［辅助选项］菜单下的［统一修改地基承载力］命令!\n"
+           L"    其它参数项的修改会改变没有经手工修改对应属性的基础属性",
+           L"*Note: a change of the characteristic bearing capacity (soil cohesion ck) leaves placed members as they are; to change them all use [Modify bearing capacity] under [Auxiliary].\n"
+           L"    A change of the other values changes the members whose values were not edited by hand"),
        0, true},
-      {P::kKeepPlaced, K::Button, L"布置基础后参数不会再随总参数变动", BS_AUTOCHECKBOX, true},
+      {P::kKeepPlaced, K::Button, Say(L"布置基础后参数不会再随总参数变动", L"Placed members keep their values when these parameters change"), BS_AUTOCHECKBOX, true},
   };
   ui::RegisterDialogTemplate(t);
 }
@@ -157,7 +167,7 @@ void V_Dlg_DJCZL::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_DJCZL::OnInitDialog() {
   V_ChildDlg_Base::OnInitDialog();
   if (m_method.GetCount() == 0)
-    for (const wchar_t* name : kMethodNames) m_method.AddString(name);
+    for (const wchar_t* name : QGetLanguageCode() == 1 ? kMethodNamesEn : kMethodNames) m_method.AddString(name);
   m_warning.SetColors(GetSysColor(COLOR_BTNFACE), RGB(255, 0, 0));
   BuildGrid();
   ShowRecord();
