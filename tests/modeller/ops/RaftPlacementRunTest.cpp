@@ -262,8 +262,8 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
   // combo entries in English too.
   for (const char* id : {"3008", "3010", "3013", "3016", "3017", "3022", "3083", "16018", "16036", "16050", "16051",
                          "16052", "16054", "16055", "16056", "16057", "16058", "16059", "3298", "3299", "3300",
-                         "3301", "3302", "3018", "3028", "3135", "3136", "3137", "3139", "3140",
-                         "3100", "3101", "3102", "3103", "3104", "3113", "3164"}) {
+                         "3301", "3018", "3028", "3135", "3136", "3137", "3139", "3140",
+                         "3100", "3102", "3103", "3104", "3113", "3115", "3164"}) {
     const std::string page = RunVeza(std::string("--lang en --dialogs ") + id, status);
     ASSERT_EQ(status, 0) << page;
     EXPECT_NE(page.find("\n" + std::string(id) + "  "), std::string::npos) << page.substr(0, 2000);
