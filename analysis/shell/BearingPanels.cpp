@@ -51,8 +51,8 @@ void BpRegister(UINT id, const CDlgDijiCapBase::Check* checks, int count, bool e
   check(15018, L"Side", L"单元边线");
   check(15267, L"Cloud", L"云图");
   check(15202, L"Value", L"数值");
-  check(15203, L"isoline Value", L"等值线数值");
-  check(15201, L"isoline", L"等值线");
+  check(15203, L"Isoline values", L"等值线数值");
+  check(15201, L"Isolines", L"等值线");
   items.push_back({15256, CtlKind::Button, text(L"Set limit", L"指定界限绘制"), 0});
   items.push_back({IDC_STATIC, CtlKind::Static, text(L"Decimal retention", L"小数点保留位数"), 0});
   items.push_back({15184, CtlKind::Edit, L"", 0});
@@ -88,12 +88,12 @@ bool BpHasWindCase(const CBaseModel& m) {
 }  // namespace
 
 const CDlgDijiCapBase::Check CDlgDijiCap::kCheckTable[CDlgDijiCap::kChecks] = {
-    {15141, L"Non seismic com\npk<=fa,pkmax<=1.2fa", L"非地震组合\npk<=fa,pkmax<=1.2fa", L"ZoroZari_DrawSoilCap"},
+    {15141, L"Non-seismic com\npk<=fa,pkmax<=1.2fa", L"非地震组合\npk<=fa,pkmax<=1.2fa", L"ZoroZari_DrawSoilCap"},
     {15142, L"Seismic com\npk<=faE,pkmax<=1.2faE", L"地震组合\npk<=faE,pkmax<=1.2faE", L"ZoroZari_DrawSoilCapE"},
     {15143, L"Pull Area Check p>0", L"零压力区校验 p>0", L"ZoroZari_DrawSoilCapMin"},
-    {15115, L"Vertical[None-Seimic]\nNk<=R,Nkmax<=1.2R", L"竖向承载力[非地震组合]\nNk<=R,Nkmax<=1.2R",
+    {15115, L"Vertical[Non-seismic]\nNk<=R,Nkmax<=1.2R", L"竖向承载力[非地震组合]\nNk<=R,Nkmax<=1.2R",
      L"ZoroZari_DrawPileCapV"},
-    {15116, L"Vertical[Seimic]\nNk<=1.25R,Nkmax<=1.5R", L"竖向承载力[地震组合]\nNk<=1.25R,Nkmax<=1.5R",
+    {15116, L"Vertical[Seismic]\nNk<=1.25R,Nkmax<=1.5R", L"竖向承载力[地震组合]\nNk<=1.25R,Nkmax<=1.5R",
      L"ZoroZari_DrawPileCapVE"},
     {15117, L"Horizontal\nHk<=Rh", L"水平承载力\nHk<=Rh", L"ZoroZari_DrawPileCapH"},
     {15118, L"Pull\nN<=R", L"抗拔承载力\nN<=R", L"ZoroZari_DrawPileCapT"},
@@ -105,13 +105,13 @@ const CDlgDijiCapBase::Check CDlgDijiCap::kCheckTable[CDlgDijiCap::kChecks] = {
 };
 
 const CDlgDijiCapBase::Check CDlgDijiCapEU::kCheckTable[CDlgDijiCapEU::kChecks] = {
-    {15141, L"", L"非地震组合\npk,max<=fak", L"ZoroZari_DrawSoilCap"},
-    {15142, L"", L"地震组合\npk,max<=ξa*fak", L"ZoroZari_DrawSoilCapE"},
-    {15143, L"", L"零压力区校验 pk,min>0", L"ZoroZari_DrawSoilCapMin"},
-    {15115, L"", L"竖向承载力[非地震组合]\nNk,max<=R", L"ZoroZari_DrawPileCapV"},
-    {15116, L"", L"竖向承载力[地震组合]\nNk,max<=ξa*R", L"ZoroZari_DrawPileCapVE"},
-    {15117, L"", L"水平承载力\nHk,max<=Rh", L"ZoroZari_DrawPileCapH"},
-    {15118, L"", L"抗拔承载力\nNt,max<=Rt", L"ZoroZari_DrawPileCapT"},
+    {15141, L"Non-seismic combination\npk,max<=fak", L"非地震组合\npk,max<=fak", L"ZoroZari_DrawSoilCap"},
+    {15142, L"Seismic combination\npk,max<=ξa*fak", L"地震组合\npk,max<=ξa*fak", L"ZoroZari_DrawSoilCapE"},
+    {15143, L"No-pressure zone check pk,min>0", L"零压力区校验 pk,min>0", L"ZoroZari_DrawSoilCapMin"},
+    {15115, L"Vertical capacity[non-seismic]\nNk,max<=R", L"竖向承载力[非地震组合]\nNk,max<=R", L"ZoroZari_DrawPileCapV"},
+    {15116, L"Vertical capacity[seismic]\nNk,max<=ξa*R", L"竖向承载力[地震组合]\nNk,max<=ξa*R", L"ZoroZari_DrawPileCapVE"},
+    {15117, L"Horizontal capacity\nHk,max<=Rh", L"水平承载力\nHk,max<=Rh", L"ZoroZari_DrawPileCapH"},
+    {15118, L"Uplift capacity\nNt,max<=Rt", L"抗拔承载力\nNt,max<=Rt", L"ZoroZari_DrawPileCapT"},
 };
 
 // ---- shared layout -----------------------------------------------------------------------------
@@ -189,9 +189,9 @@ void CDlgDijiCap::UpdateCapEnabling() {
   const bool english = QGetLanguageCode() == 1;
   const wchar_t* caption = nullptr;
   if (std::fabs(gamma0 - 1.0) > 1e-6)
-    caption = english ? L"Vertical[None-Seimic]\nr0*Nk<=R,r0*Nkmax<=1.2R" : L"竖向承载力[非地震组合]\nr0*Nk<=R,r0*Nkmax<=1.2R";
+    caption = english ? L"Vertical[Non-seismic]\nr0*Nk<=R,r0*Nkmax<=1.2R" : L"竖向承载力[非地震组合]\nr0*Nk<=R,r0*Nkmax<=1.2R";
   else
-    caption = english ? L"Vertical[None-Seimic]\nNk<=R,Nkmax<=1.2R" : L"竖向承载力[非地震组合]\nNk<=R,Nkmax<=1.2R";
+    caption = english ? L"Vertical[Non-seismic]\nNk<=R,Nkmax<=1.2R" : L"竖向承载力[非地震组合]\nNk<=R,Nkmax<=1.2R";
   SetDlgItemText(15115, caption);
 }
 
@@ -208,8 +208,8 @@ CDlgDijiCapEU::CDlgDijiCapEU() : CDlgDijiCapEU(kTemplate) {
 }
 
 CDlgDijiCapEU::CDlgDijiCapEU(UINT nIDTemplate) : CDlgDijiCapBase(nIDTemplate, kCheckTable, kChecks) {
-  static const bool registered = (BpRegister(CDlgDijiCapEU::kTemplate, kCheckTable, kChecks, false),
-                                  BpRegister(CDlgDijiCapUS::kTemplate, kCheckTable, kChecks, false), true);
+  static const bool registered = (BpRegister(CDlgDijiCapEU::kTemplate, kCheckTable, kChecks, true),
+                                  BpRegister(CDlgDijiCapUS::kTemplate, kCheckTable, kChecks, true), true);
   (void)registered;
 }
 

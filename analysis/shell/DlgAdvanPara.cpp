@@ -16,6 +16,8 @@
 
 namespace {
 
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
 // ---- bindings -----------------------------------------------------------------------------
 
 AdvParaBinding BitOf(int id, unsigned bit) { return {id, AdvParaKind::OptionBit, bit, nullptr, nullptr}; }
@@ -142,101 +144,101 @@ void RegisterAdvParaTemplate(UINT id, const wchar_t* caption, std::vector<Dialog
 
 std::vector<DialogItem> RaftItems(bool peijin) {
   std::vector<DialogItem> items = {
-      AdvGroup(L"筏板设计"),
-      AdvGroup(L"柱墙荷载施加方法"),
-      {15192, CtlKind::Button, L"考虑板厚和柱、墙实际尺寸", BS_AUTORADIOBUTTON | WS_GROUP | WS_DISABLED},
-      {15191, CtlKind::Button, L"按结点集中力施加", BS_AUTORADIOBUTTON | WS_DISABLED},
-      AdvLabel(L"（移到-计算参数-桩筏筏板弹性地基梁计算参数）"),
-      AdvGroup(L"钢筋支座长度取法"),
-      AdvRadio(15210, L"指定长度（米）", true),
-      AdvRadio(15211, L"按等效跨度比例", false),
+      AdvGroup(Say(L"筏板设计", L"Raft design")),
+      AdvGroup(Say(L"柱墙荷载施加方法", L"Column and wall loads applied")),
+      {15192, CtlKind::Button, Say(L"考虑板厚和柱、墙实际尺寸", L"Over the slab thickness and the column and wall sizes"), BS_AUTORADIOBUTTON | WS_GROUP | WS_DISABLED},
+      {15191, CtlKind::Button, Say(L"按结点集中力施加", L"As nodal point loads"), BS_AUTORADIOBUTTON | WS_DISABLED},
+      AdvLabel(Say(L"（移到-计算参数-桩筏筏板弹性地基梁计算参数）", L"(moved to the raft and elastic foundation beam parameters)")),
+      AdvGroup(Say(L"钢筋支座长度取法", L"Support length of the bars")),
+      AdvRadio(15210, Say(L"指定长度（米）", L"Given length (m)"), true),
+      AdvRadio(15211, Say(L"按等效跨度比例", L"Ratio of the equivalent span"), false),
       AdvEdit(15203),
       AdvEdit(15184),
-      AdvLabel(L"(与指定长度取大)")};
+      AdvLabel(Say(L"(与指定长度取大)", L"(not less than the given length)"))};
   if (!peijin) {
-    items.push_back(AdvGroup(L"底板人防荷载类型"));
-    items.push_back(AdvRadio(15334, L"土反力", true));
-    items.push_back(AdvRadio(15335, L"绕射波作用力", false));
+    items.push_back(AdvGroup(Say(L"底板人防荷载类型", L"Civil defence load on the base slab")));
+    items.push_back(AdvRadio(15334, Say(L"土反力", L"Soil reaction"), true));
+    items.push_back(AdvRadio(15335, Say(L"绕射波作用力", L"Diffracted wave force"), false));
   }
-  items.push_back(AdvGroup(L"防水板设计"));
-  if (!peijin) items.push_back(AdvCheck(15310, L"模拟防水板的筏板按自承重设计"));
-  items.push_back(AdvCheck(15120, L"水浮力（高）和人防同时考虑"));
-  items.push_back(AdvCheck(15127, L"不考虑恒载活载组合"));
-  items.push_back(AdvCheck(15125, L"内力积分法计算对独基影响（新）"));
+  items.push_back(AdvGroup(Say(L"防水板设计", L"Waterproof slab design")));
+  if (!peijin) items.push_back(AdvCheck(15310, Say(L"模拟防水板的筏板按自承重设计", L"Rafts modelling waterproof slabs designed as self-supporting")));
+  items.push_back(AdvCheck(15120, Say(L"水浮力（高）和人防同时考虑", L"Buoyancy (high water) together with civil defence")));
+  items.push_back(AdvCheck(15127, Say(L"不考虑恒载活载组合", L"Ignore dead and live load combinations")));
+  items.push_back(AdvCheck(15125, Say(L"内力积分法计算对独基影响（新）", L"Effect on footings by force integration (new)")));
   if (!peijin) {
-    items.push_back(AdvCheck(15323, L"不考虑防水板刚度对承台弯矩、剪力影响"));
-    items.push_back(AdvCheck(15297, L"地下室外墙按固定约束考虑（仅适用高水工况）"));
+    items.push_back(AdvCheck(15323, Say(L"不考虑防水板刚度对承台弯矩、剪力影响", L"Ignore the slab stiffness in cap moments and shears")));
+    items.push_back(AdvCheck(15297, Say(L"地下室外墙按固定约束考虑（仅适用高水工况）", L"Basement outer walls as fixed supports (high water only)")));
   }
   return items;
 }
 
 void RegisterAdvParaTemplates() {
   static const bool registered = [] {
-    RegisterAdvParaTemplate(16050, L"高级参数",
+    RegisterAdvParaTemplate(16050, Say(L"高级参数", L"Advanced options"),
                             {{15313, CtlKind::TreeCtrl, L"", 0},
                              {15312, CtlKind::Button, L"", BS_GROUPBOX},
                              {15311, CtlKind::Static, L"", 0},
-                             {IDOK, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-                             {IDCANCEL, CtlKind::Button, L"取消", 0}});
+                             {IDOK, CtlKind::Button, Say(L"确定", L"OK"), BS_DEFPUSHBUTTON},
+                             {IDCANCEL, CtlKind::Button, Say(L"取消", L"Cancel"), 0}});
     RegisterAdvParaTemplate(16051, L"", RaftItems(false));
     RegisterAdvParaTemplate(16052, L"",
-                            {AdvGroup(L"地基梁、砌体条基设计"), AdvCheck(15124, L"地基梁、砌体条基承载力考虑重叠面积修正"),
-                             AdvCheck(15123, L"梁元法计算梁筏的地基梁内力配筋"),
-                             AdvCheck(15128, L"倒T形地基梁底筋面积按腹板、翼缘分别输出"),
-                             AdvLabel(L"倒T形地基梁翼缘底部纵筋"), AdvLabel(L"最小配筋率(默认值0.2%)"), AdvEdit(15319),
-                             AdvGroup(L"拉梁设计"), AdvLabel(L"扭矩折减系数"), AdvEdit(15214)});
+                            {AdvGroup(Say(L"地基梁、砌体条基设计", L"Foundation beam and masonry strip design")), AdvCheck(15124, Say(L"地基梁、砌体条基承载力考虑重叠面积修正", L"Bearing of foundation beams and masonry strips corrected for overlaps")),
+                             AdvCheck(15123, Say(L"梁元法计算梁筏的地基梁内力配筋", L"Beam-raft foundation beams designed by beam elements")),
+                             AdvCheck(15128, Say(L"倒T形地基梁底筋面积按腹板、翼缘分别输出", L"Inverted-T beam bottom steel for web and flange apart")),
+                             AdvLabel(Say(L"倒T形地基梁翼缘底部纵筋", L"Inverted-T beam flange bottom bars")), AdvLabel(Say(L"最小配筋率(默认值0.2%)", L"Minimum steel ratio (default 0.2%)")), AdvEdit(15319),
+                             AdvGroup(Say(L"拉梁设计", L"Tie beam design")), AdvLabel(Say(L"扭矩折减系数", L"Torsion reduction factor")), AdvEdit(15214)});
     RegisterAdvParaTemplate(16055, L"",
-                            {AdvGroup(L"两桩承台设计"), AdvLabel(L"跨高比小于5的承台梁："),
-                             AdvRadio(15187, L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", true),
-                             AdvRadio(15188, L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", false),
-                             AdvRadio(15189, L"按普通梁设计", false), AdvLabel(L"按梁/板配筋的长宽比界限值"),
-                             AdvEdit(15328), AdvGroup(L"三桩承台设计"), AdvLabel(L"等边、等腰控制尺寸"), AdvEdit(15298),
-                             AdvCheck(15126, L"柱墙均在构件轮廓内的多柱墙承台、独基按规范算法")});
+                            {AdvGroup(Say(L"两桩承台设计", L"Two-pile cap design")), AdvLabel(Say(L"跨高比小于5的承台梁：", L"Cap beams with span/depth below 5:")),
+                             AdvRadio(15187, Say(L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", L"Deep flexural member, longitudinal bars and stirrups"), true),
+                             AdvRadio(15188, Say(L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", L"Deep flexural member, longitudinal and distribution bars"), false),
+                             AdvRadio(15189, Say(L"按普通梁设计", L"Ordinary beam"), false), AdvLabel(Say(L"按梁/板配筋的长宽比界限值", L"Length/width limit between beam and slab design")),
+                             AdvEdit(15328), AdvGroup(Say(L"三桩承台设计", L"Three-pile cap design")), AdvLabel(Say(L"等边、等腰控制尺寸", L"Equilateral and isosceles tolerance")), AdvEdit(15298),
+                             AdvCheck(15126, Say(L"柱墙均在构件轮廓内的多柱墙承台、独基按规范算法", L"Caps and footings with all columns and walls inside by the code method"))});
     RegisterAdvParaTemplate(16057, L"",
-                            {AdvGroup(L"冲切验算"), AdvCheck(15314, L"考虑各方向冲切厚度不相等的情况"),
-                             AdvCheck(15315, L"剪力墙冲切筏板考虑不平衡力矩"), AdvLabel(L"临界冲跨比[λ]"), AdvEdit(15208),
-                             AdvLabel(L"短肢墙宽厚比限值[L/B]"), AdvEdit(15209),
-                             AdvCheck(15118, L"自动组合成长肢墙进行冲切验算"),
-                             AdvCheck(15205, L"组合墙冲切按等效矩形验算")});
+                            {AdvGroup(Say(L"冲切验算", L"Punching check")), AdvCheck(15314, Say(L"考虑各方向冲切厚度不相等的情况", L"Punching depths differing by direction")),
+                             AdvCheck(15315, Say(L"剪力墙冲切筏板考虑不平衡力矩", L"Shear wall punching with unbalanced moment")), AdvLabel(Say(L"临界冲跨比[λ]", L"Critical punching span ratio[λ]")), AdvEdit(15208),
+                             AdvLabel(Say(L"短肢墙宽厚比限值[L/B]", L"Short wall length/thickness limit[L/B]")), AdvEdit(15209),
+                             AdvCheck(15118, Say(L"自动组合成长肢墙进行冲切验算", L"Combine short walls into long walls for punching")),
+                             AdvCheck(15205, Say(L"组合墙冲切按等效矩形验算", L"Combined walls punched as equivalent rectangles"))});
     RegisterAdvParaTemplate(
         16054, L"",
-        {AdvCheck(15205, L"采用新沉降试算方法"), AdvCheck(15118, L"采用新沉降迭代"), AdvLabel(L"最大迭代次数"),
-         AdvEdit(15204), AdvLabel(L"收敛误差控制（mm）"), AdvEdit(15212),
-         AdvCheck(15284, L"“基本模型”采用“沉降模型”的桩土刚度"), AdvGroup(L"分层总和法"),
-         AdvCheck(15119, L"指定最大土层厚度（米）"), AdvEdit(15215), AdvCheck(15122, L"指定最小计算深度（米）"),
-         AdvEdit(15216), AdvRadio(15187, L"执行《地基规范》第5.3.7条（变形比≤0.025）", true),
-         AdvRadio(15189, L"执行《地基规范》第5.3.8条（Zn=b*[2.5-0.4*ln(b)]）", false),
-         AdvGroup(L"等效作用法（适用桩基承台、桩筏基础）"), AdvRadio(15190, L"执行《桩基规范》第5.5.6-5.5.13条", true),
-         AdvRadio(15191, L"执行《地基规范》附录R", false), AdvGroup(L"Mindlin法（适用单桩，单排桩，疏桩基础）"),
-         AdvCheck(15206, L"Mindlin计算沉降用桩附加荷载"), AdvCheck(15121, L"Mindlin用精确积分（推荐勾选）"),
-         AdvLabel(L"变形比控制值"), AdvEdit(15318), AdvLabel(L"应力比控制值"), AdvEdit(15316)});
+        {AdvCheck(15205, Say(L"采用新沉降试算方法", L"New settlement trial method")), AdvCheck(15118, Say(L"采用新沉降迭代", L"New settlement iteration")), AdvLabel(Say(L"最大迭代次数", L"Maximum iterations")),
+         AdvEdit(15204), AdvLabel(Say(L"收敛误差控制（mm）", L"Convergence tolerance (mm)")), AdvEdit(15212),
+         AdvCheck(15284, Say(L"“基本模型”采用“沉降模型”的桩土刚度", L"Base model takes the settlement model's pile and soil stiffness")), AdvGroup(Say(L"分层总和法", L"Layer summation method")),
+         AdvCheck(15119, Say(L"指定最大土层厚度（米）", L"Maximum layer thickness (m)")), AdvEdit(15215), AdvCheck(15122, Say(L"指定最小计算深度（米）", L"Minimum calculation depth (m)")),
+         AdvEdit(15216), AdvRadio(15187, Say(L"执行《地基规范》第5.3.7条（变形比≤0.025）", L"GB 50007-2011 5.3.7 (deformation ratio ≤0.025)"), true),
+         AdvRadio(15189, Say(L"执行《地基规范》第5.3.8条（Zn=b*[2.5-0.4*ln(b)]）", L"GB 50007-2011 5.3.8 (Zn=b*[2.5-0.4*ln(b)])"), false),
+         AdvGroup(Say(L"等效作用法（适用桩基承台、桩筏基础）", L"Equivalent action method (pile caps, piled rafts)")), AdvRadio(15190, Say(L"执行《桩基规范》第5.5.6-5.5.13条", L"JGJ 94-2008 5.5.6-5.5.13"), true),
+         AdvRadio(15191, Say(L"执行《地基规范》附录R", L"GB 50007-2011 Appendix R"), false), AdvGroup(Say(L"Mindlin法（适用单桩，单排桩，疏桩基础）", L"Mindlin method (single piles, single rows, sparse piles)")),
+         AdvCheck(15206, Say(L"Mindlin计算沉降用桩附加荷载", L"Mindlin settlement with the piles' additional load")), AdvCheck(15121, Say(L"Mindlin用精确积分（推荐勾选）", L"Mindlin by exact integration (recommended)")),
+         AdvLabel(Say(L"变形比控制值", L"Deformation ratio limit")), AdvEdit(15318), AdvLabel(Say(L"应力比控制值", L"Stress ratio limit")), AdvEdit(15316)});
     RegisterAdvParaTemplate(16056, L"",
-                            {AdvGroup(L"抗拔锚杆设计"), AdvLabel(L"抗拔屈服值与承载力比（1~4）"), AdvEdit(15217),
-                             AdvGroup(L"桩基承载力验算"), AdvCheck(15130, L"不含风和地震的标准组合按1.0倍Ra验算Nkmax"),
-                             AdvLabel(L"桩基重要性系数γ0(默认1.0)"), AdvEdit(15322), AdvGroup(L"其他"),
-                             AdvLabel(L"体元刚度折减系数(0.5~1.0)"), AdvEdit(15218),
-                             AdvCheck(15126, L"有限元基础考虑高差引起附加弯矩"), AdvCheck(15129, L"生成SAFE数据文件"),
-                             AdvLabel(L"保留小数点位时大于"), AdvEdit(15207), AdvLabel(L"进位显示"),
-                             AdvLabel(L"指定内存大小(GB)"), {15282, CtlKind::ComboBox, L"", CBS_DROPDOWN},
+                            {AdvGroup(Say(L"抗拔锚杆设计", L"Uplift anchor design")), AdvLabel(Say(L"抗拔屈服值与承载力比（1~4）", L"Anchor yield to capacity ratio (1~4)")), AdvEdit(15217),
+                             AdvGroup(Say(L"桩基承载力验算", L"Pile capacity check")), AdvCheck(15130, Say(L"不含风和地震的标准组合按1.0倍Ra验算Nkmax", L"Nkmax against 1.0 Ra in characteristic combinations without wind and seismic")),
+                             AdvLabel(Say(L"桩基重要性系数γ0(默认1.0)", L"Pile importance factor γ0 (default 1.0)")), AdvEdit(15322), AdvGroup(Say(L"其他", L"Other")),
+                             AdvLabel(Say(L"体元刚度折减系数(0.5~1.0)", L"Solid element stiffness reduction (0.5~1.0)")), AdvEdit(15218),
+                             AdvCheck(15126, Say(L"有限元基础考虑高差引起附加弯矩", L"FE foundations with moments from level differences")), AdvCheck(15129, Say(L"生成SAFE数据文件", L"Generate SAFE data file")),
+                             AdvLabel(Say(L"保留小数点位时大于", L"Round up decimals above")), AdvEdit(15207), AdvLabel(Say(L"进位显示", L"when shown")),
+                             AdvLabel(Say(L"指定内存大小(GB)", L"Memory (GB)")), {15282, CtlKind::ComboBox, L"", CBS_DROPDOWN},
                              AdvLabel(L"GB")});
     std::vector<DialogItem> peijin = RaftItems(true);
     const std::vector<DialogItem> more = {
-        AdvGroup(L"地基梁、条形基础设计"), AdvCheck(15124, L"地基梁、条基承载力考虑重叠面积修正"),
-        AdvCheck(15123, L"梁元法计算梁筏的地基梁内力配筋"), AdvCheck(15128, L"倒T形地基梁底筋面积按腹板、翼缘分别输出"),
-        AdvGroup(L"拉梁设计"), AdvEdit(15214), AdvGroup(L"两桩承台设计"),
-        AdvRadio(15187, L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", true),
-        AdvRadio(15188, L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", false), AdvRadio(15189, L"按普通梁设计", false),
-        AdvGroup(L"三桩承台设计"), AdvEdit(15298), AdvLabel(L"（默认值10，建议填0到200）"), AdvGroup(L"抗拔锚杆设计"),
-        AdvEdit(15217), AdvGroup(L"沉降计算"), AdvCheck(15205, L"采用新沉降试算方法"),
-        AdvCheck(15118, L"采用新沉降迭代"), AdvCheck(15284, L"“基本模型”采用“沉降模型”的桩土刚度"),
-        AdvCheck(15206, L"Mindlin计算沉降用桩附加荷载"), AdvCheck(15121, L"Mindlin用精确积分（推荐勾选）"),
-        AdvEdit(15204), AdvEdit(15212), AdvCheck(15119, L"指定土层最大厚度（米）"), AdvEdit(15215),
-        AdvCheck(15122, L"指定计算最小深度（米）"), AdvEdit(15216), AdvLabel(L"桩基础冲跨比小于"), AdvEdit(15208),
-        AdvLabel(L"*h0 时不发生冲切"), AdvGroup(L"其他"), AdvEdit(15218),
-        AdvCheck(15126, L"有限元基础考虑高差引起附加弯矩"), AdvCheck(15129, L"生成SAFE数据文件"), AdvEdit(15207),
-        {IDOK, CtlKind::Button, L"确定", BS_DEFPUSHBUTTON}, {IDCANCEL, CtlKind::Button, L"取消", 0}};
+        AdvGroup(Say(L"地基梁、条形基础设计", L"Foundation beam and strip footing design")), AdvCheck(15124, Say(L"地基梁、条基承载力考虑重叠面积修正", L"Bearing of foundation beams and strips corrected for overlaps")),
+        AdvCheck(15123, Say(L"梁元法计算梁筏的地基梁内力配筋", L"Beam-raft foundation beams designed by beam elements")), AdvCheck(15128, Say(L"倒T形地基梁底筋面积按腹板、翼缘分别输出", L"Inverted-T beam bottom steel for web and flange apart")),
+        AdvGroup(Say(L"拉梁设计", L"Tie beam design")), AdvEdit(15214), AdvGroup(Say(L"两桩承台设计", L"Two-pile cap design")),
+        AdvRadio(15187, Say(L"按深受弯构件计算，按“纵筋+箍筋”方式配筋", L"Deep flexural member, longitudinal bars and stirrups"), true),
+        AdvRadio(15188, Say(L"按深受弯构件计算，按“纵筋+分布筋”方式配筋", L"Deep flexural member, longitudinal and distribution bars"), false), AdvRadio(15189, Say(L"按普通梁设计", L"Ordinary beam"), false),
+        AdvGroup(Say(L"三桩承台设计", L"Three-pile cap design")), AdvEdit(15298), AdvLabel(Say(L"（默认值10，建议填0到200）", L"(default 10, 0 to 200 advised)")), AdvGroup(Say(L"抗拔锚杆设计", L"Uplift anchor design")),
+        AdvEdit(15217), AdvGroup(Say(L"沉降计算", L"Settlement")), AdvCheck(15205, Say(L"采用新沉降试算方法", L"New settlement trial method")),
+        AdvCheck(15118, Say(L"采用新沉降迭代", L"New settlement iteration")), AdvCheck(15284, Say(L"“基本模型”采用“沉降模型”的桩土刚度", L"Base model takes the settlement model's pile and soil stiffness")),
+        AdvCheck(15206, Say(L"Mindlin计算沉降用桩附加荷载", L"Mindlin settlement with the piles' additional load")), AdvCheck(15121, Say(L"Mindlin用精确积分（推荐勾选）", L"Mindlin by exact integration (recommended)")),
+        AdvEdit(15204), AdvEdit(15212), AdvCheck(15119, Say(L"指定土层最大厚度（米）", L"Maximum layer thickness (m)")), AdvEdit(15215),
+        AdvCheck(15122, Say(L"指定计算最小深度（米）", L"Minimum calculation depth (m)")), AdvEdit(15216), AdvLabel(Say(L"桩基础冲跨比小于", L"No punching of pile foundations at span ratio below")), AdvEdit(15208),
+        AdvLabel(Say(L"*h0 时不发生冲切", L"*h0")), AdvGroup(Say(L"其他", L"Other")), AdvEdit(15218),
+        AdvCheck(15126, Say(L"有限元基础考虑高差引起附加弯矩", L"FE foundations with moments from level differences")), AdvCheck(15129, Say(L"生成SAFE数据文件", L"Generate SAFE data file")), AdvEdit(15207),
+        {IDOK, CtlKind::Button, Say(L"确定", L"OK"), BS_DEFPUSHBUTTON}, {IDCANCEL, CtlKind::Button, Say(L"取消", L"Cancel"), 0}};
     peijin.insert(peijin.end(), more.begin(), more.end());
-    RegisterAdvParaTemplate(16036, L"高级参数", peijin);
+    RegisterAdvParaTemplate(16036, Say(L"高级参数", L"Advanced options"), peijin);
     return true;
   }();
   (void)registered;
@@ -245,7 +247,7 @@ void RegisterAdvParaTemplates() {
 CCalPara* CurrentCalPara() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 CString MemoryText(double gb) {
-  if (gb < 1e-6) return CString(L"默认值");
+  if (gb < 1e-6) return CString(Say(L"默认值", L"Default"));
   CString text;
   text.Format(L"%g", gb);
   return text;
@@ -257,11 +259,11 @@ CString AdvanParaString(UINT id) {
   const bool en = QGetLanguageCode() == 1;
   switch (id) {
     case 15029: return en ? L"Advanced Option-%s" : L"高级参数-%s";
-    case 15030: return en ? L"Design of Raft and Waterprof Slab" : L"筏板/防水板设计";
+    case 15030: return en ? L"Design of Raft and Waterproof Slab" : L"筏板/防水板设计";
     case 15031: return en ? L"Deisgn of Foundation Beam" : L"地基梁/拉梁/砌体条基设计";
     case 15032: return en ? L"Design of Dais" : L"承台/独基设计";
     case 15035: return en ? L"Punch/Shear/Compression Calculation" : L"冲切/剪切/局部受压验算";
-    case 15033: return en ? L"Calculation of Settlement" : L"沉降计算";
+    case 15033: return en ? L"Calculation of Settlement" : Say(L"沉降计算", L"Settlement");
     case 15034: return en ? L"Other Options" : L"其他参数";
     default: return CString();
   }
@@ -373,7 +375,7 @@ void CAdvParaExchangeDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CAdvParaExchangeDlg::OnInitDialog() {
   if (CComboBox* memory = static_cast<CComboBox*>(GetDlgItem(15282)); memory != nullptr && m_nTemplate == 16056) {
     memory->ResetContent();
-    for (const wchar_t* item : {L"默认值", L"1", L"2", L"4", L"8", L"16", L"32", L"64"}) memory->AddString(item);
+    for (const wchar_t* item : {Say(L"默认值", L"Default"), L"1", L"2", L"4", L"8", L"16", L"32", L"64"}) memory->AddString(item);
   }
   if (m_nTemplate == 16054 || m_nTemplate == 16036) {
     if (CWnd* hidden = GetDlgItem(15118)) hidden->ShowWindow(SW_HIDE);

@@ -183,7 +183,7 @@ void RegisterLayerPanelTemplates() {
   static const bool registered = [] {
     std::vector<DialogItem> labels{{CDlgBaseModelOption::kTreeId, CtlKind::TreeCtrl, L"", TVS_CHECKBOXES}};
     labels.push_back({15290, CtlKind::Button, LpText(L"All/None", L"全选/全不选"), BS_AUTOCHECKBOX});
-    labels.push_back(LpButton(15103, L"Defalut", L"恢复默认"));
+    labels.push_back(LpButton(15103, L"Default", L"恢复默认"));
     labels.push_back(LpButton(3, L"Apply", L"应用"));
     labels.push_back(LpButton(15087, L"Close", L"关闭"));
     LpRegister(CDlgBaseModelOption::kTemplate, std::move(labels));

@@ -4,7 +4,7 @@
 #include "shell/ResultPanelBase.h"
 #include "shell/ResultPanels.h"
 
-/// Label words of the draw state after "Defalut": rafts, pile caps, isolated footings, foundation
+/// Label words of the draw state after "Default": rafts, pile caps, isolated footings, foundation
 /// beams, tie beams, strip footings, piles, columns.
 inline constexpr int kDefaultLabelWords[8] = {334, 314, 378, 62, 126, 110, 510, 30};
 

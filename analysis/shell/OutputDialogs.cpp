@@ -123,10 +123,10 @@ constexpr int kReportTree = 15329;
 void RegisterReportOptionTemplate() {
   std::vector<ui::DialogItem> items{
       {kReportTree, ui::CtlKind::TreeCtrl, L"", TVS_CHECKBOXES | TVS_HASBUTTONS | TVS_HASLINES},
-      {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
-      {IDCANCEL, ui::CtlKind::Button, L"取消", 0},
+      {IDOK, ui::CtlKind::Button, panelkit::Text(L"OK", L"确定"), BS_DEFPUSHBUTTON},
+      {IDCANCEL, ui::CtlKind::Button, panelkit::Text(L"Cancel", L"取消"), 0},
   };
-  panelkit::Register(CDlgReportOption::kTemplate, std::move(items), L"报告选项");
+  panelkit::Register(CDlgReportOption::kTemplate, std::move(items), panelkit::Text(L"Report options", L"报告选项"));
 }
 
 // ---- member search -----------------------------------------------------------------------------

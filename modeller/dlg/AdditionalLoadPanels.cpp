@@ -145,8 +145,10 @@ BOOL V_Dlg_Load_Del::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 V_Dlg_ModifyLoad::V_Dlg_ModifyLoad(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
-  Register(IDD, {Label(L"选择对象"), Box(kTieBeam, L"拉梁"), Label(L"附加恒载(kN/m)："), Edit(kDead),
-                 Label(L"附加活载(kN/m)："), Edit(kLive)});
+  const bool en = QGetLanguageCode() == 1;
+  Register(IDD, {Label(en ? L"Select object" : L"选择对象"), Box(kTieBeam, en ? L"Tie beam" : L"拉梁"),
+                 Label(en ? L"Add Dead(kN/m):" : L"附加恒载(kN/m)："), Edit(kDead),
+                 Label(en ? L"Add Live(kN/m):" : L"附加活载(kN/m)："), Edit(kLive)});
 }
 
 BOOL V_Dlg_ModifyLoad::OnInitDialog() {

@@ -196,8 +196,9 @@ V_Dlg_AutoAppZD_One::V_Dlg_AutoAppZD_One() : V_Dlg_Base(IDD, nullptr) {
 
 BOOL V_Dlg_AutoAppZD_One::OnInitDialog() {
   if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kType))) {
-    combo->AddString(L"上柱墩");
-    combo->AddString(L"下柱墩");
+    const bool en = QGetLanguageCode() == 1;
+    combo->AddString(en ? L"Upper pier" : L"上柱墩");
+    combo->AddString(en ? L"Lower pier" : L"下柱墩");
   }
   g_fillingPier = true;
   const BOOL rc = V_Dlg_Base::OnInitDialog();

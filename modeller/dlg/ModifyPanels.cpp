@@ -143,8 +143,8 @@ constexpr const wchar_t* kBotSection = L"SetBotElevate";
 
 V_Dlg_ModifyEccentric::V_Dlg_ModifyEccentric()
     : V_Dlg_ModifyKinds(IDD, nullptr, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
-  Register(IDD, L"修改偏心距",
-           {Label(L"选择对象"), Box(kTieBeam, L"拉梁"), Box(kBeam, L"地基梁"), Label(L"偏心距(mm)：", kValueLabel),
+  Register(IDD, Say(L"修改偏心距", L"Modify eccentricity"),
+           {Label(Say(L"选择对象", L"Select object")), Box(kTieBeam, Say(L"拉梁", L"Tie beam")), Box(kBeam, Say(L"地基梁", L"Foundation beam")), Label(Say(L"偏心距(mm)：", L"Eccentricity(mm):"), kValueLabel),
             Edit(kValue)});
 }
 
@@ -183,9 +183,9 @@ void CloseModifyEccentricDlg(V_Dlg_ModifyEccentric*& slot) {
 // ---- hinges ----
 
 V_Dlg_ModifyHinge::V_Dlg_ModifyHinge() : V_Dlg_ModifyKinds(IDD, nullptr, 0xfffff, {{kTieBeam, 0x400}, {kBeam, 0x80}}) {
-  Register(IDD, L"修改铰接",
-           {Label(L"选择对象"), Box(kTieBeam, L"拉梁"), Box(kBeam, L"地基梁", WS_DISABLED), Label(L"指定梁端铰接"),
-            Box(kStart, L"起点铰接"), Box(kEnd, L"终点铰接")});
+  Register(IDD, Say(L"修改铰接", L"Modify hinges"),
+           {Label(Say(L"选择对象", L"Select object")), Box(kTieBeam, Say(L"拉梁", L"Tie beam")), Box(kBeam, Say(L"地基梁", L"Foundation beam"), WS_DISABLED), Label(Say(L"指定梁端铰接", L"Hinged beam ends")),
+            Box(kStart, Say(L"起点铰接", L"Hinged start")), Box(kEnd, Say(L"终点铰接", L"Hinged end"))});
 }
 
 void V_Dlg_ModifyHinge::DoDataExchange(CDataExchange* pDX) {
@@ -231,9 +231,9 @@ V_Dlg_ModifyStep1H::V_Dlg_ModifyStep1H()
   const bool en = English();
   Register(IDD, en ? L"Modify 1 step H" : L"修改一阶高",
            {Label(en ? L"Select object" : L"选择对象"), Box(kFooting, en ? L"single" : L"独基"),
-            Box(kCap, en ? L"cap" : L"承台"), Box(kPier, L"柱墩", 0, true),
+            Box(kCap, en ? L"cap" : L"承台"), Box(kPier, Say(L"柱墩", L"Pier"), 0, true),
             Label(en ? L"1 step H(mm):" : L"一阶高度(mm)："), Edit(kValue),
-            Label(L"＊本功能会造成相关构件定义的冗余，请用［辅助选项］菜单下的［构件管理］中清理命令或其对应的构件定义命令中清理！",
+            Label(Say(L"＊本功能会造成相关构件定义的冗余，请用［辅助选项］菜单下的［构件管理］中清理命令或其对应的构件定义命令中清理！", L"*This leaves unused member definitions: delete them with the clean-up of [Member manager] under [Auxiliary] or of their definition command!"),
                   kWarning, en)});
 }
 
@@ -290,14 +290,14 @@ V_Dlg_SetBotElevate::V_Dlg_SetBotElevate()
                          {kStrip, 0x1000}}) {
   const bool en = English();
   Register(IDD, en ? L"Modify elevation" : L"修改底标高",
-           {Label(en ? L"Select object" : L"选择对象"), Box(kFooting, L"独基"), Box(kBeam, L"地基梁"),
-            Box(kRaft, L"筏板"), Box(kCap, L"承台"), Box(kPile, L"桩"), Box(kTieBeam, L"拉梁"), Box(kStrip, L"条基"),
-            Box(kRing, L"圈梁", 0, true), Box(kPier, L"柱墩", 0, true), Push(kSelectAll, en ? L"All" : L"全选"),
+           {Label(en ? L"Select object" : L"选择对象"), Box(kFooting, Say(L"独基", L"Footing")), Box(kBeam, Say(L"地基梁", L"Foundation beam")),
+            Box(kRaft, Say(L"筏板", L"Raft")), Box(kCap, Say(L"承台", L"Cap")), Box(kPile, Say(L"桩", L"Pile")), Box(kTieBeam, Say(L"拉梁", L"Tie beam")), Box(kStrip, Say(L"条基", L"Strip footing")),
+            Box(kRing, Say(L"圈梁", L"Ring beam"), 0, true), Box(kPier, Say(L"柱墩", L"Pier"), 0, true), Push(kSelectAll, en ? L"All" : L"全选"),
             Push(kInvert, en ? L"Invert" : L"反选"), Label(en ? L"elevation setting" : L"标高设置"),
             {kBottom, CtlKind::Button, en ? L"bot" : L"底", BS_AUTORADIOBUTTON | WS_GROUP},
             {kTop, CtlKind::Button, en ? L"top" : L"顶", BS_AUTORADIOBUTTON}, Label(en ? L"elev(m):" : L"标高(m)："),
             Edit(kValue), Label(en ? L"*1 to 0.0" : L"＊1 相对于结构正负0"),
-            Label(en ? L"2 as pile top evelation always" : L"2 对于桩任何设置皆视为桩顶标高")});
+            Label(en ? L"2 always the pile top elevation for piles" : L"2 对于桩任何设置皆视为桩顶标高")});
 }
 
 void V_Dlg_SetBotElevate::DoDataExchange(CDataExchange* pDX) {

@@ -18,33 +18,33 @@ void RegisterFootingAutoPageTemplate() {
   ui::DialogTemplate t;
   t.id = D::kTemplate;
   PageTemplateItems b{t};
-  b.label(L"独立基础类型：", true);
+  b.label(Say(L"独立基础类型：", L"Footing type:"), true);
   b.add(D::kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true);
-  b.label(L"最小高度(mm)：");
+  b.label(Say(L"最小高度(mm)：", L"Minimum height(mm):"));
   b.edit(D::kMinHeight);
-  b.label(L"锥形基础坡度(规范8.2.1)  1：");
+  b.label(Say(L"锥形基础坡度(规范8.2.1)  1：", L"Tapered footing slope (GB 50007-2011 8.2.1)  1:"));
   b.edit(D::kSlope);
-  b.label(L"独基底面长宽比：");
+  b.label(Say(L"独基底面长宽比：", L"Footing length/width ratio:"));
   b.edit(D::kRatio);
-  b.label(L"* 输入0 根据柱子尺寸自动调整长宽比");
-  b.add(D::kLineLoads, ui::CtlKind::Button, L"计算独基时考虑基础底面范围内的线荷载作用", BS_AUTOCHECKBOX);
-  b.label(L"独立基础底板最小配筋率(%)：", true);
+  b.label(Say(L"* 输入0 根据柱子尺寸自动调整长宽比", L"* 0 sets the ratio from the column size"));
+  b.add(D::kLineLoads, ui::CtlKind::Button, Say(L"计算独基时考虑基础底面范围内的线荷载作用", L"Line loads within the footing base"), BS_AUTOCHECKBOX);
+  b.label(Say(L"独立基础底板最小配筋率(%)：", L"Footing minimum steel ratio(%):"), true);
   b.edit(D::kMinSteel, true);
-  b.label(L"承载力计算时基础底面受拉面积/基础底面积(0~0.3)：");
+  b.label(Say(L"承载力计算时基础底面受拉面积/基础底面积(0~0.3)：", L"Base area without pressure / base area in bearing checks(0~0.3):"));
   b.edit(D::kTension);
-  b.add(D::kRelColumn, ui::CtlKind::Button, L"相对于柱底", BS_AUTORADIOBUTTON | WS_GROUP, true);
-  b.add(D::kRelZero, ui::CtlKind::Button, L"相对于结构正负0", BS_AUTORADIOBUTTON, true);
-  b.label(L"基底标高(m)：", true);
+  b.add(D::kRelColumn, ui::CtlKind::Button, Say(L"相对于柱底", L"Relative to the column base"), BS_AUTORADIOBUTTON | WS_GROUP, true);
+  b.add(D::kRelZero, ui::CtlKind::Button, Say(L"相对于结构正负0", L"Relative to the structure's ±0"), BS_AUTORADIOBUTTON, true);
+  b.label(Say(L"基底标高(m)：", L"Bottom level(m):"), true);
   b.edit(D::kElevation, true);
-  b.label(L"基础布置方式", true);
-  b.add(D::kCentre, ui::CtlKind::Button, L"中心", BS_AUTORADIOBUTTON | WS_GROUP, true);
-  b.add(D::kCentroid, ui::CtlKind::Button, L"重心", BS_AUTORADIOBUTTON, true);
-  b.label(L"阶形基础阶数：");
+  b.label(Say(L"基础布置方式", L"Footing placed at"), true);
+  b.add(D::kCentre, ui::CtlKind::Button, Say(L"中心", L"Centre"), BS_AUTORADIOBUTTON | WS_GROUP, true);
+  b.add(D::kCentroid, ui::CtlKind::Button, Say(L"重心", L"Centroid"), BS_AUTORADIOBUTTON, true);
+  b.label(Say(L"阶形基础阶数：", L"Steps of stepped footings:"));
   b.add(D::kSteps, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
-  b.label(L"剪切系数：");
+  b.label(Say(L"剪切系数：", L"Shear factor:"));
   b.edit(D::kShear);
-  b.add(D::kSquareCut, ui::CtlKind::Button, L"按规范8.2.7单柱正方形独基进行剪切计算", BS_AUTOCHECKBOX);
-  b.label(L"自动布置放大系数：");
+  b.add(D::kSquareCut, ui::CtlKind::Button, Say(L"按规范8.2.7单柱正方形独基进行剪切计算", L"Shear of square single-column footings by GB 50007-2011 8.2.7"), BS_AUTOCHECKBOX);
+  b.label(Say(L"自动布置放大系数：", L"Auto layout magnification factor:"));
   b.edit(D::kEnlarge);
   ui::RegisterDialogTemplate(t);
 }
@@ -98,9 +98,9 @@ void V_Dlg_AutoSet_DJ::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_AutoSet_DJ::OnInitDialog() {
   V_ChildDlg_Base::OnInitDialog();
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(kType)))
-    for (const wchar_t* s : {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"}) list->AddString(s);
+    for (const wchar_t* s : {Say(L"锥形现浇", L"Tapered, cast in place"), Say(L"锥形预制", L"Tapered, precast"), Say(L"阶形现浇", L"Stepped, cast in place"), Say(L"阶形预制", L"Stepped, precast")}) list->AddString(s);
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(kSteps)))
-    for (const wchar_t* s : {L"1", L"2", L"3", L"自动计算"}) list->AddString(s);
+    for (const wchar_t* s : {L"1", L"2", L"3", Say(L"自动计算", L"Automatic")}) list->AddString(s);
   ShowRecord();
   m_toolTip.Create(this);
   m_toolTip.AddWindowTool(

@@ -18,30 +18,30 @@ void RegisterStripAutoPageTemplate() {
   ui::DialogTemplate t;
   t.id = D::kTemplate;
   PageTemplateItems b{t};
-  b.label(L"条形基础类型：");
+  b.label(Say(L"条形基础类型：", L"Strip footing type:"));
   b.add(D::kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST);
-  b.label(L"毛石条基");
-  b.label(L"基础台阶宽(mm)：");
+  b.label(Say(L"毛石条基", L"Rubble strip footings"));
+  b.label(Say(L"基础台阶宽(mm)：", L"Step width(mm):"));
   b.edit(D::kStepWidth);
-  b.label(L"基础台阶高(mm)：");
+  b.label(Say(L"基础台阶高(mm)：", L"Step height(mm):"));
   b.edit(D::kStepHeight);
-  b.label(L"毛石条基顶部宽(mm)：");
+  b.label(Say(L"毛石条基顶部宽(mm)：", L"Rubble footing top width(mm):"));
   b.edit(D::kTopWidth);
-  b.label(L"砖放脚宽");
-  b.label(L"无砂浆缝(mm)：");
+  b.label(Say(L"砖放脚宽", L"Brick footing offset"));
+  b.label(Say(L"无砂浆缝(mm)：", L"Without mortar joint(mm):"));
   b.edit(D::kBrick);
-  b.label(L"有砂浆缝(mm)：");
+  b.label(Say(L"有砂浆缝(mm)：", L"With mortar joint(mm):"));
   b.edit(D::kBrickJoint);
-  b.label(L"其它参数");
-  b.label(L"无筋基础台阶宽高比 1：");
+  b.label(Say(L"其它参数", L"Other parameters"));
+  b.label(Say(L"无筋基础台阶宽高比 1：", L"Plain footing step width/height 1:"));
   b.edit(D::kRatio);
-  b.label(L"条形基础底板最小配筋率(%)：", true);
+  b.label(Say(L"条形基础底板最小配筋率(%)：", L"Strip footing minimum steel ratio(%):"), true);
   b.edit(D::kMinSteel, true);
-  b.add(D::kRelColumn, ui::CtlKind::Button, L"相对于柱底", BS_AUTORADIOBUTTON | WS_GROUP, true);
-  b.add(D::kRelZero, ui::CtlKind::Button, L"相对于结构正负0", BS_AUTORADIOBUTTON, true);
-  b.label(L"基底标高(m)：", true);
+  b.add(D::kRelColumn, ui::CtlKind::Button, Say(L"相对于柱底", L"Relative to the column base"), BS_AUTORADIOBUTTON | WS_GROUP, true);
+  b.add(D::kRelZero, ui::CtlKind::Button, Say(L"相对于结构正负0", L"Relative to the structure's ±0"), BS_AUTORADIOBUTTON, true);
+  b.label(Say(L"基底标高(m)：", L"Bottom level(m):"), true);
   b.edit(D::kElevation, true);
-  b.add(D::kColumnLoads, ui::CtlKind::Button, L"条基自动布置与计算考虑柱荷载的分配", BS_AUTOCHECKBOX | WS_GROUP);
+  b.add(D::kColumnLoads, ui::CtlKind::Button, Say(L"条基自动布置与计算考虑柱荷载的分配", L"Strip auto layout and design share the column loads"), BS_AUTOCHECKBOX | WS_GROUP);
   ui::RegisterDialogTemplate(t);
 }
 
@@ -78,8 +78,8 @@ void V_Dlg_AutoSet_TJ::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_AutoSet_TJ::OnInitDialog() {
   V_ChildDlg_Base::OnInitDialog();
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(kType)))
-    for (const wchar_t* s : {L"灰土基础", L"素混凝土基础", L"钢筋混凝土基础", L"带卧梁钢筋混凝土基础",
-                             L"毛石、片石基础", L"砖基础", L"钢混毛石基础"})
+    for (const wchar_t* s : {Say(L"灰土基础", L"Lime-soil footing"), Say(L"素混凝土基础", L"Plain concrete footing"), Say(L"钢筋混凝土基础", L"Reinforced concrete footing"), Say(L"带卧梁钢筋混凝土基础", L"Reinforced concrete footing with ground beam"),
+                             Say(L"毛石、片石基础", L"Rubble stone footing"), Say(L"砖基础", L"Brick footing"), Say(L"钢混毛石基础", L"Reinforced concrete and rubble footing")})
       list->AddString(s);
   ShowRecord();
   m_toolTip.Create(this);

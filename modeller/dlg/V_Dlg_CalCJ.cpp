@@ -23,59 +23,59 @@ void RegisterSettlementPageTemplate() {
   ui::DialogTemplate t;
   t.id = D::kTemplate;
   PageTemplateItems b{t};
-  b.check(D::kIteration, L"迭代计算(适用于桩筏筏板弹性地基梁)");
-  b.label(L"计算参数");
-  b.label(L"考虑相邻荷载的水平面影响范围(m)：");
+  b.check(D::kIteration, Say(L"迭代计算(适用于桩筏筏板弹性地基梁)", L"Iterate (piled rafts, rafts, elastic foundation beams)"));
+  b.label(Say(L"计算参数", L"Calculation parameters"));
+  b.label(Say(L"考虑相邻荷载的水平面影响范围(m)：", L"Plan range of adjacent loads(m):"));
   b.edit(D::kZone);
-  b.label(L"(分层总和、等效作用法)");
-  b.label(L"沉降计算经验系数：");
+  b.label(Say(L"(分层总和、等效作用法)", L"(layer summation, equivalent action method)"));
+  b.label(Say(L"沉降计算经验系数：", L"Settlement empirical coefficient:"));
   b.edit(D::kCoef);
-  b.label(L"(分层总和、等效作用法)");
-  b.label(L"(输入1.0取规范的经验系数，否则直接取输入的数值)");
-  b.label(L"考虑相邻基桩的水平面影响范围(几倍桩长)：");
+  b.label(Say(L"(分层总和、等效作用法)", L"(layer summation, equivalent action method)"));
+  b.label(Say(L"(输入1.0取规范的经验系数，否则直接取输入的数值)", L"(1.0 takes the code's coefficient, else the value entered)"));
+  b.label(Say(L"考虑相邻基桩的水平面影响范围(几倍桩长)：", L"Plan range of adjacent piles(x pile length):"));
   b.edit(D::kZoneMdl);
-  b.label(L"（mindlin法）");
-  b.label(L"沉降计算经验系数：");
+  b.label(Say(L"（mindlin法）", L"(Mindlin method)"));
+  b.label(Say(L"沉降计算经验系数：", L"Settlement empirical coefficient:"));
   b.edit(D::kCoefMdl);
-  b.label(L"（mindlin法）");
-  b.label(L"承台沉降计算采用");
-  b.radio(D::kCapMethod, L"等效作用法", true);
-  b.radio(13040, L"mindlin方法", false);
-  b.label(L"*若采用上海规范的mindlin方法,请在“地基承载力计算参数”中设置上海规范");
-  b.label(L"回弹再压缩");
-  b.check(D::kRebound, L"考虑回弹再压缩");
-  b.label(3219, L"再压缩变形增大系数(r'(R'=1.0))：");
+  b.label(Say(L"（mindlin法）", L"(Mindlin method)"));
+  b.label(Say(L"承台沉降计算采用", L"Cap settlement by"));
+  b.radio(D::kCapMethod, Say(L"等效作用法", L"Equivalent action method"), true);
+  b.radio(13040, Say(L"mindlin方法", L"Mindlin method"), false);
+  b.label(Say(L"*若采用上海规范的mindlin方法,请在“地基承载力计算参数”中设置上海规范", L"*For the Shanghai code's Mindlin method, set the Shanghai code in the bearing capacity parameters"));
+  b.label(Say(L"回弹再压缩", L"Rebound and recompression"));
+  b.check(D::kRebound, Say(L"考虑回弹再压缩", L"Consider rebound and recompression"));
+  b.label(3219, Say(L"再压缩变形增大系数(r'(R'=1.0))：", L"Recompression increase factor(r'(R'=1.0)):"));
   b.edit(D::kRecompression);
-  b.label(3217, L"回弹变形经验系数(ψc)：");
+  b.label(3217, Say(L"回弹变形经验系数(ψc)：", L"Rebound empirical coefficient(ψc):"));
   b.edit(D::kReboundCoef);
-  b.label(3218, L"临界再压缩比率(r0')：");
+  b.label(3218, Say(L"临界再压缩比率(r0')：", L"Critical recompression ratio(r0'):"));
   b.edit(D::kRatio0);
-  b.label(1055, L"回弹压缩模量与压缩模量之比：");
+  b.label(1055, Say(L"回弹压缩模量与压缩模量之比：", L"Rebound to compression modulus ratio:"));
   b.edit(D::kModulusRatio);
-  b.label(1047, L"临界再加荷载比(R0')：");
+  b.label(1047, Say(L"临界再加荷载比(R0')：", L"Critical reloading ratio(R0'):"));
   b.edit(D::kReload0);
-  b.label(L"桩端阻力比α,均匀分布侧阻力比β <<桩基规范>>附录F");
-  b.check(D::kAutoAlpha, L"自动计算Mindlin应力公式中的桩端阻力比");
-  b.label(kAlphaLabel, L"桩端阻力比值[端阻/(端阻+侧阻)]：");
+  b.label(Say(L"桩端阻力比α,均匀分布侧阻力比β <<桩基规范>>附录F", L"Pile tip resistance ratio α, uniform shaft resistance ratio β (JGJ 94-2008 Appendix F)"));
+  b.check(D::kAutoAlpha, Say(L"自动计算Mindlin应力公式中的桩端阻力比", L"Calculate the tip resistance ratio of the Mindlin stress formulas"));
+  b.label(kAlphaLabel, Say(L"桩端阻力比值[端阻/(端阻+侧阻)]：", L"Tip resistance ratio[tip/(tip+shaft)]:"));
   b.edit(D::kAlpha);
-  b.label(L"均匀分布侧阻力/总侧阻力的比值");
+  b.label(Say(L"均匀分布侧阻力/总侧阻力的比值", L"Uniform shaft resistance / total shaft resistance"));
   b.edit(D::kBeta);
-  b.label(L"(输入β/（1-α）；0侧阻力沿桩身线性增长；1 侧阻力沿桩身均匀分布)");
+  b.label(Say(L"(输入β/（1-α）；0侧阻力沿桩身线性增长；1 侧阻力沿桩身均匀分布)", L"(enter β/(1-α); 0 shaft resistance growing linearly along the pile; 1 uniform along the pile)"));
   // The method choices are kept in the record but not offered.
-  b.label(L"承台、有桩筏板基础计算方法", true);
+  b.label(Say(L"承台、有桩筏板基础计算方法", L"Caps and piled rafts by"), true);
   const wchar_t* const pileMethods[] = {
-      L"1.规范《建筑桩基技术规范》JGJ94-94等效作用法------------------------------------",
-      L"3.上海规范DBJ08-11-2010",
-      L"4.《建筑地基基础设计规范》(GB50007-2011) 实体深基础法",
-      L"5.《建筑地基基础设计规范》(GB50007-2011) Mindlin 法",
-      L"2.《建筑桩基技术规范》(JGJ94-2008) 等效作用法",
-      L"1.《建筑桩基技术规范》(JGJ94-2008) Mindlin 法"};
+      Say(L"1.规范《建筑桩基技术规范》JGJ94-94等效作用法------------------------------------", L"1.JGJ 94-94 equivalent action method"),
+      Say(L"3.上海规范DBJ08-11-2010", L"3.Shanghai code DBJ08-11-2010"),
+      Say(L"4.《建筑地基基础设计规范》(GB50007-2011) 实体深基础法", L"4.GB 50007-2011 solid deep foundation method"),
+      Say(L"5.《建筑地基基础设计规范》(GB50007-2011) Mindlin 法", L"5.GB 50007-2011 Mindlin method"),
+      Say(L"2.《建筑桩基技术规范》(JGJ94-2008) 等效作用法", L"2.JGJ 94-2008 equivalent action method"),
+      Say(L"1.《建筑桩基技术规范》(JGJ94-2008) Mindlin 法", L"1.JGJ 94-2008 Mindlin method")};
   for (int i = 0; i < 6; ++i)
     b.radio(D::kPileMethod + i, pileMethods[i], i == 0, true);
-  b.label(L"独基、条基、无桩筏板基础计算方法", true);
-  b.radio(D::kFootingMethod, L"1.《建筑地基基础设计规范(GB50007-2011) ", true, true);
-  b.radio(13038, L"2.上海规范DBJ08-11-2010", false, true);
-  b.radio(13044, L"承台底地基土6倍桩径范围外分担荷载", true, true);
+  b.label(Say(L"独基、条基、无桩筏板基础计算方法", L"Footings, strips and rafts without piles by"), true);
+  b.radio(D::kFootingMethod, Say(L"1.《建筑地基基础设计规范(GB50007-2011) ", L"1.GB 50007-2011"), true, true);
+  b.radio(13038, Say(L"2.上海规范DBJ08-11-2010", L"2.Shanghai code DBJ08-11-2010"), false, true);
+  b.radio(13044, Say(L"承台底地基土6倍桩径范围外分担荷载", L"Soil under the cap beyond 6 pile diameters shares the load"), true, true);
   ui::RegisterDialogTemplate(t);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/V_DlgHelp_JCMS.h"
+#include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "winapi/WinUser.h"
 
@@ -23,13 +24,34 @@ constexpr const wchar_t* kMethodNames[kBearingMethods] = {
     L"《北京地区建筑地基基础勘察设计规范》(DBJ11-501-2009)",
     L"《重庆市建筑地基基础设计规范》(DBJ50-047-2016) ",
 };
+constexpr const wchar_t* kMethodNamesEn[kBearingMethods] = {
+    L"GB 50007-2011 combined method",
+    L"GB 50007-2011 shear strength method",
+    L"Shanghai DGJ08-11-2010 load test method",
+    L"Shanghai DGJ08-11-2010 shear strength method",
+    L"Beijing DBJ11-501-2009",
+    L"Chongqing DBJ50-047-2016",
+};
 
-constexpr wchar_t kSandName[] = L"砂土";
-constexpr wchar_t kAutoCoverName[] = L"自动计算覆土重";
-constexpr wchar_t kFactorName[] = L"浅基础地基承载力抗震调整系数";
-constexpr wchar_t kEtaBName[] = L"地基承载力宽度修正系数ηb";
-constexpr wchar_t kEtaDName[] = L"地基承载力深度修正系数ηd";
-constexpr wchar_t kGammaName[] = L"基底以下土的重度(或浮重度) γ (kN/m3)";
+const wchar_t* SandName() { return Say(L"砂土", L"Sand"); }
+const wchar_t* AutoCoverName() { return Say(L"自动计算覆土重", L"Calculate soil cover weight"); }
+const wchar_t* FactorName() { return Say(L"浅基础地基承载力抗震调整系数", L"Seismic adjustment factor of shallow foundation bearing"); }
+const wchar_t* EtaBName() { return Say(L"地基承载力宽度修正系数ηb", L"Width correction factor ηb"); }
+const wchar_t* EtaDName() { return Say(L"地基承载力深度修正系数ηd", L"Depth correction factor ηd"); }
+const wchar_t* GammaName() { return Say(L"基底以下土的重度(或浮重度) γ (kN/m3)", L"Unit weight of soil below the base (or buoyant) γ (kN/m3)"); }
+
+// Grid names and notes of the plug-in's string table, in English under --lang en.
+CString BearingText(UINT id, bool ofSoil = false) {
+  if (QGetLanguageCode() != 1) return ofSoil ? CString(L"土的") + PluginString(id) : PluginString(id);
+  switch (id) {
+    case 3053: return L"Characteristic bearing capacity fak (kPa)";
+    case 3055: return L"Characteristic cohesion of soil ck(kPa)";
+    case 3090: return L"Design bearing capacity fd(kPa)";
+    case 3091: return L"Placed footings and caps keep this value even when not edited by hand; to change them all use \"Modify bearing capacity\" under the auxiliary tools";
+    case 3092: return L"Placed members whose value was not edited by hand take this value.";
+    default: return PluginString(id);
+  }
+}
 
 // A grid value keeps the single precision of its text.
 double SingleOf(const CString& text) { return static_cast<double>(static_cast<float>(std::wcstod(text, nullptr))); }
@@ -115,20 +137,22 @@ void RegisterBearingPageTemplate() {
   t.id = V_Dlg_DJCZL::kTemplate;
   using K = ui::CtlKind;
   t.items = {
-      {P::kAlwaysTable, K::Button, L"始终按下列表格计算地基承载力（不勾选时以单独定义值优先）", BS_AUTOCHECKBOX},
+      {P::kAlwaysTable, K::Button, Say(L"始终按下列表格计算地基承载力（不勾选时以单独定义值优先）", L"Always take bearing capacity from this table (unchecked: values defined per member first)"), BS_AUTOCHECKBOX},
       {P::kMethod, K::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP},
-      {P::kGridFrame, K::Static, L"werrq", 0, true, 7, 40, 330, 180},
-      {IDC_STATIC, K::Static, L"抗震承载力调整系数(0为自动计算)："},
+      {P::kGridFrame, K::Static, Say(L"werrq", L""), 0, true, 7, 40, 330, 180},
+      {IDC_STATIC, K::Static, Say(L"抗震承载力调整系数(0为自动计算)：", L"Seismic bearing adjustment factor(0 = automatic):")},
       {P::kSeismicCoef, K::Edit, L""},
-      {IDC_STATIC, K::Static, L"桩承载力验算采用的高层建筑混凝土结构技术规程"},
-      {P::kCodeNational, K::Button, L"国家", BS_AUTORADIOBUTTON | WS_GROUP},
-      {P::kCodeGuangdong, K::Button, L"广东", BS_AUTORADIOBUTTON},
-      {P::kDepthHelp, K::Button, L"基础埋置深度说明", WS_GROUP},
+      {IDC_STATIC, K::Static, Say(L"桩承载力验算采用的高层建筑混凝土结构技术规程", L"Tall building concrete code for pile capacity checks")},
+      {P::kCodeNational, K::Button, Say(L"国家", L"National"), BS_AUTORADIOBUTTON | WS_GROUP},
+      {P::kCodeGuangdong, K::Button, Say(L"广东", L"Guangdong"), BS_AUTORADIOBUTTON},
+      {P::kDepthHelp, K::Button, Say(L"基础埋置深度说明", L"Embedment depth notes"), WS_GROUP},
       {P::kWarning, K::Static,
-       L"＊注：地基承载力特征值（土的粘聚力标准值ck）参数更改不会影响已经布置好的基础。若要统一修改，请用［辅助选项］菜单下的［统一修改地基承载力］命令!\n"
-       L"    其它参数项的修改会改变没有经手工修改对应属性的基础属性",
+       Say(L"＊注：地基承载力特征值（土的粘聚力标准值ck）参数更改不会影响已经布置好的基础。若要统一修改，请用［辅助选项］菜单下的［统一修改地基承载力］命令!\n"
+           L"    其它参数项的修改会改变没有经手工修改对应属性的基础属性",
+           L"*Note: a change of the characteristic bearing capacity (soil cohesion ck) leaves placed members as they are; to change them all use [Modify bearing capacity] under [Auxiliary].\n"
+           L"    A change of the other values changes the members whose values were not edited by hand"),
        0, true},
-      {P::kKeepPlaced, K::Button, L"布置基础后参数不会再随总参数变动", BS_AUTOCHECKBOX, true},
+      {P::kKeepPlaced, K::Button, Say(L"布置基础后参数不会再随总参数变动", L"Placed members keep their values when these parameters change"), BS_AUTOCHECKBOX, true},
   };
   ui::RegisterDialogTemplate(t);
 }
@@ -157,7 +181,7 @@ void V_Dlg_DJCZL::DoDataExchange(CDataExchange* pDX) {
 BOOL V_Dlg_DJCZL::OnInitDialog() {
   V_ChildDlg_Base::OnInitDialog();
   if (m_method.GetCount() == 0)
-    for (const wchar_t* name : kMethodNames) m_method.AddString(name);
+    for (const wchar_t* name : QGetLanguageCode() == 1 ? kMethodNamesEn : kMethodNames) m_method.AddString(name);
   m_warning.SetColors(GetSysColor(COLOR_BTNFACE), RGB(255, 0, 0));
   BuildGrid();
   ShowRecord();
@@ -172,7 +196,7 @@ void V_Dlg_DJCZL::BuildGrid() {
     ScreenToClient(&area);
   }
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, area, this, kGrid);
-  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableHeaderCtrl(TRUE, Say(L"名称", L"Name"), Say(L"内容", L"Value"));
   m_grid.SetVSDotNetLook();
   m_grid.EnableDescriptionArea();
   m_grid.MarkModifiedProperties();
@@ -194,21 +218,21 @@ void V_Dlg_DJCZL::BuildGrid() {
     s.Format(L"%.2f", v);
     return s;
   };
-  m_rows[kFak] = new CMFCPropertyGridProperty(L"地基承载力特征值(未修正) fak  (kPa)", COleVariant(text(c.v[0])));
-  m_rows[kEtaB] = new CMFCPropertyGridProperty(kEtaBName, COleVariant(text(c.v[1])));
-  m_rows[kEtaD] = new CMFCPropertyGridProperty(kEtaDName, COleVariant(text(c.v[2])));
-  m_rows[kGamma] = new CMFCPropertyGridProperty(kGammaName, COleVariant(text(c.v[3])));
-  m_rows[kGammaM] = new CMFCPropertyGridProperty(L"基底以上土的加权平均重度 γm  (kN/m3)", COleVariant(text(c.v[4])));
-  m_rows[kCover] = new CMFCPropertyGridProperty(L"单位面积覆土重(γ'H)  (kPa)", COleVariant(text(c.v[6])));
-  m_rows[kFactor] = new CMFCPropertyGridProperty(kFactorName, COleVariant(SeismicFactorText(c.v[5])),
-                                                 L"选项有:“1.0”、“0.9”、“0.8”");
+  m_rows[kFak] = new CMFCPropertyGridProperty(Say(L"地基承载力特征值(未修正) fak  (kPa)", L"Characteristic bearing capacity (uncorrected) fak  (kPa)"), COleVariant(text(c.v[0])));
+  m_rows[kEtaB] = new CMFCPropertyGridProperty(EtaBName(), COleVariant(text(c.v[1])));
+  m_rows[kEtaD] = new CMFCPropertyGridProperty(EtaDName(), COleVariant(text(c.v[2])));
+  m_rows[kGamma] = new CMFCPropertyGridProperty(GammaName(), COleVariant(text(c.v[3])));
+  m_rows[kGammaM] = new CMFCPropertyGridProperty(Say(L"基底以上土的加权平均重度 γm  (kN/m3)", L"Weighted unit weight of soil above the base γm  (kN/m3)"), COleVariant(text(c.v[4])));
+  m_rows[kCover] = new CMFCPropertyGridProperty(Say(L"单位面积覆土重(γ'H)  (kPa)", L"Soil cover weight per area (γ'H)  (kPa)"), COleVariant(text(c.v[6])));
+  m_rows[kFactor] = new CMFCPropertyGridProperty(FactorName(), COleVariant(SeismicFactorText(c.v[5])),
+                                                 Say(L"选项有:“1.0”、“0.9”、“0.8”", L"Options: \"1.0\", \"0.9\", \"0.8\""));
   for (const wchar_t* option : {L"1.0", L"0.9", L"0.8"}) m_rows[kFactor]->AddOption(option);
   m_rows[kFactor]->AllowEdit(FALSE);
-  m_rows[kSand] = new CCheckBoxProp(kSandName, static_cast<int>(c.v[5] + 0.499) >= 1, kSandName);
+  m_rows[kSand] = new CCheckBoxProp(SandName(), static_cast<int>(c.v[5] + 0.499) >= 1, SandName());
   // Checked means γ'H is computed (stored as 0): so it starts from γ'H itself, and a γ'H that was
   // entered survives an OK.
-  m_rows[kAutoCover] = new CCheckBoxProp(kAutoCoverName, c.v[6] == 0, kAutoCoverName);
-  m_rows[kDepth] = new CMFCPropertyGridProperty(L"基础埋置深度(单位：m)", COleVariant(text(c.v[7])));
+  m_rows[kAutoCover] = new CCheckBoxProp(AutoCoverName(), c.v[6] == 0, AutoCoverName());
+  m_rows[kDepth] = new CMFCPropertyGridProperty(Say(L"基础埋置深度(单位：m)", L"Embedment depth (m)"), COleVariant(text(c.v[7])));
   for (CMFCPropertyGridProperty* row : m_rows) m_grid.AddProperty(row);
 }
 
@@ -244,61 +268,61 @@ void V_Dlg_DJCZL::LayOutRows(int method) {
   if (m_rows[0] == nullptr) return;
   const BearingMethodValues& c = g_BearingMethodCache[method];
   m_rows[kFak]->Show(TRUE);
-  m_rows[kFak]->SetDescription(PluginString(3091));
+  m_rows[kFak]->SetDescription(BearingText(3091));
   for (int row = 1; row < kRows; ++row) {
-    m_rows[row]->SetDescription(PluginString(3092));
+    m_rows[row]->SetDescription(BearingText(3092));
     m_rows[row]->Show(row != kCover && row != kAutoCover);
   }
   switch (method) {
     case 1:
     case 3:
       m_rows[kFak]->Show(FALSE);
-      m_rows[kEtaB]->SetName(CString(L"土的") + PluginString(3055));
-      m_rows[kEtaB]->SetDescription(PluginString(3091));
+      m_rows[kEtaB]->SetName(BearingText(3055, true));
+      m_rows[kEtaB]->SetDescription(BearingText(3091));
       SetRowValue(kEtaB, c.v[1]);
-      m_rows[kEtaD]->SetName(L"土的内摩擦角标准值φk(°)");
+      m_rows[kEtaD]->SetName(Say(L"土的内摩擦角标准值φk(°)", L"Characteristic friction angle of soil φk(°)"));
       SetRowValue(kEtaD, c.v[2]);
-      m_rows[kGamma]->SetName(kGammaName);
+      m_rows[kGamma]->SetName(GammaName());
       SetRowValue(kGamma, c.v[3]);
-      m_rows[kGammaM]->SetName(L"基底以上土的加权平均重度 γm  (kN/m3)");
+      m_rows[kGammaM]->SetName(Say(L"基底以上土的加权平均重度 γm  (kN/m3)", L"Weighted unit weight of soil above the base γm  (kN/m3)"));
       SetRowValue(kGammaM, c.v[4]);
-      m_rows[kCover]->SetName(L"单位面积覆土重(γ'H)  (kPa)");
+      m_rows[kCover]->SetName(Say(L"单位面积覆土重(γ'H)  (kPa)", L"Soil cover weight per area (γ'H)  (kPa)"));
       SetRowValue(kCover, c.v[6]);
       if (method == 1) {
         m_rows[kFactor]->Show(FALSE);
-        m_rows[kSand]->SetName(kSandName);
+        m_rows[kSand]->SetName(SandName());
       } else {
-        m_rows[kFactor]->SetName(kFactorName);
+        m_rows[kFactor]->SetName(FactorName());
         m_rows[kFactor]->SetValue(COleVariant(SeismicFactorText(c.v[5])));
         m_rows[kSand]->Show(FALSE);
       }
       break;
     case 2:
-      m_rows[kFak]->SetName(PluginString(3090));
+      m_rows[kFak]->SetName(BearingText(3090));
       SetRowValue(kFak, c.v[0]);
       for (int row : {kEtaB, kEtaD, kGamma, kGammaM}) m_rows[row]->Show(FALSE);
-      m_rows[kCover]->SetName(L"单位面积覆土重(γ'H)  (kPa)");
-      m_rows[kFactor]->SetName(kFactorName);
+      m_rows[kCover]->SetName(Say(L"单位面积覆土重(γ'H)  (kPa)", L"Soil cover weight per area (γ'H)  (kPa)"));
+      m_rows[kFactor]->SetName(FactorName());
       m_rows[kFactor]->SetValue(COleVariant(SeismicFactorText(c.v[5])));
       m_rows[kSand]->Show(FALSE);
-      m_rows[kAutoCover]->SetName(kAutoCoverName);
+      m_rows[kAutoCover]->SetName(AutoCoverName());
       m_rows[kDepth]->Show(FALSE);
       break;
     default:
-      m_rows[kFak]->SetName(PluginString(3053));
+      m_rows[kFak]->SetName(BearingText(3053));
       SetRowValue(kFak, c.v[0]);
-      m_rows[kEtaB]->SetName(kEtaBName);
+      m_rows[kEtaB]->SetName(EtaBName());
       SetRowValue(kEtaB, c.v[1]);
-      m_rows[kEtaD]->SetName(kEtaDName);
+      m_rows[kEtaD]->SetName(EtaDName());
       SetRowValue(kEtaD, c.v[2]);
-      m_rows[kGamma]->SetName(kGammaName);
+      m_rows[kGamma]->SetName(GammaName());
       SetRowValue(kGamma, c.v[3]);
-      m_rows[kGammaM]->SetName(L"基底以上土的加权平均重度 γm (kN/m3)");
+      m_rows[kGammaM]->SetName(Say(L"基底以上土的加权平均重度 γm (kN/m3)", L"Weighted unit weight of soil above the base γm (kN/m3)"));
       SetRowValue(kGammaM, c.v[4]);
-      m_rows[kCover]->SetName(L"单位面积覆土重(γ'H) (kPa)");
+      m_rows[kCover]->SetName(Say(L"单位面积覆土重(γ'H) (kPa)", L"Soil cover weight per area (γ'H) (kPa)"));
       SetRowValue(kCover, c.v[6]);
       for (int row : {kCover, kFactor, kSand, kAutoCover}) m_rows[row]->Show(FALSE);
-      m_rows[kAutoCover]->SetName(kAutoCoverName);
+      m_rows[kAutoCover]->SetName(AutoCoverName());
       break;
   }
 }
@@ -392,7 +416,7 @@ BOOL V_Dlg_DJCZL::OnCommand(WPARAM wParam, LPARAM lParam) {
 LRESULT V_Dlg_DJCZL::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == AFX_WM_PROPERTY_CHANGED && wParam == static_cast<WPARAM>(kGrid)) {
     const auto* prop = reinterpret_cast<const CMFCPropertyGridProperty*>(lParam);
-    if (prop != nullptr && m_rows[kCover] != nullptr && CString(prop->GetName()) == kAutoCoverName)
+    if (prop != nullptr && m_rows[kCover] != nullptr && CString(prop->GetName()) == AutoCoverName())
       m_rows[kCover]->Show(!IsChecked(prop));
     return 0;
   }

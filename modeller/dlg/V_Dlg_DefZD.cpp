@@ -31,7 +31,7 @@ void RegisterTemplate() {
              {D::kWidth, ui::CtlKind::Edit, L"", 0, false, 299, 81, 31, 14},
              {3214, ui::CtlKind::Static, en ? L"total height(mm):" : L"总高(mm)：", 0, false, 210, 103, 41, 8},
              {D::kHeight, ui::CtlKind::Edit, L"", 0, false, 299, 99, 31, 14},
-             {D::kFourthLabel, ui::CtlKind::Static, en ? L"end heigth(mm):" : L"端高(mm)：", 0, false, 210, 122, 72, 8},
+             {D::kFourthLabel, ui::CtlKind::Static, en ? L"end height(mm):" : L"端高(mm)：", 0, false, 210, 122, 72, 8},
              {D::kFourth, ui::CtlKind::Edit, L"", 0, false, 299, 119, 31, 14},
              {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON, false, 228, 191, 50, 14},
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0, false, 287, 191, 50, 14}};

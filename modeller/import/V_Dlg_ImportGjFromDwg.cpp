@@ -41,6 +41,11 @@ constexpr Button kButtons[] = {
     {3163, L"两点测量", -1, L"measure_p2p"}, {3170, L"导图范围", -1, L"slsh"}, {3171, L"全部范围", -1, L"unslsh"},
 };
 
+constexpr const wchar_t* kButtonsEn[] = {L"Open",     L"Insert point", L"Pile",   L"Cap",        L"Raft",
+                                         L"Footing",  L"Pier",         L"Borehole", L"Undo",     L"Redo",
+                                         L"Top view", L"Zoom all",     L"Measure", L"Import range", L"Whole range"};
+static_assert(std::size(kButtonsEn) == std::size(kButtons));
+
 constexpr const wchar_t* kPrompts[] = {
     L"请选择要导入的桩，该图层的桩将全部被导入！",
     L"请选择要导入的承台，该图层的闭合多边形将全部被导入成承台！",
@@ -55,16 +60,18 @@ void RegisterImportTemplate() {
   if (ui::FindDialogTemplate(V_Dlg_ImportGjFromDwg::IDD) != nullptr) return;
   ui::DialogTemplate t;
   t.id = V_Dlg_ImportGjFromDwg::IDD;
-  t.caption = L"导入DWG构件";
-  for (const Button& b : kButtons) t.items.push_back({b.id, ui::CtlKind::Button, b.text, 0});
+  const bool en = QGetLanguageCode() == 1;
+  t.caption = en ? L"Import DWG members" : L"导入DWG构件";
+  for (std::size_t i = 0; i < std::size(kButtons); ++i)
+    t.items.push_back({kButtons[i].id, ui::CtlKind::Button, en ? kButtonsEn[i] : kButtons[i].text, 0});
   t.items.push_back({kPlaceholder, ui::CtlKind::Static, L"", 0, false, 0, 0, 400, 300});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"导入后放大比例：", 0});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Scale after import:" : L"导入后放大比例：", 0});
   t.items.push_back({kRatio, ui::CtlKind::Edit, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"必看参数", 0});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"Parameters to check" : L"必看参数", 0});
   t.items.push_back({kTabs, ui::CtlKind::TabCtrl, L"", 0});
-  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"*注：如承台导入后所含桩数不能大于100根！", 0});
-  t.items.push_back({IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON});
-  t.items.push_back({IDCANCEL, ui::CtlKind::Button, L"取消", 0});
+  t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"*Note: an imported cap holds at most 100 piles!" : L"*注：如承台导入后所含桩数不能大于100根！", 0});
+  t.items.push_back({IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON});
+  t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   ui::RegisterDialogTemplate(t);
 }
 
@@ -118,11 +125,12 @@ BOOL V_Dlg_ImportGjFromDwg::OnInitDialog() {
   raft->Set(m_para.raft);
   dj->Set(m_para.dj);
   zd->Set(m_para.zd);
-  m_tabs.AddPage(pile, pile->IDD, L"桩");
-  m_tabs.AddPage(dais, dais->IDD, L"承台");
-  m_tabs.AddPage(raft, raft->IDD, L"筏板");
-  m_tabs.AddPage(dj, dj->IDD, L"独基");
-  m_tabs.AddPage(zd, zd->IDD, L"柱墩");
+  const bool en = QGetLanguageCode() == 1;
+  m_tabs.AddPage(pile, pile->IDD, en ? L"Pile" : L"桩");
+  m_tabs.AddPage(dais, dais->IDD, en ? L"Cap" : L"承台");
+  m_tabs.AddPage(raft, raft->IDD, en ? L"Raft" : L"筏板");
+  m_tabs.AddPage(dj, dj->IDD, en ? L"Footing" : L"独基");
+  m_tabs.AddPage(zd, zd->IDD, en ? L"Pier" : L"柱墩");
   m_tabs.InitPages();
 
   CRect rect(0, 0, 600, 450);

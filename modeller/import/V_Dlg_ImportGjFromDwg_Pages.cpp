@@ -15,6 +15,8 @@ namespace {
 
 constexpr const wchar_t* kSection = L"ImportDwg";
 
+const wchar_t* Tr(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
 // Fields of a stored list; those it lacks keep the defaults' values.
 std::vector<std::wstring> Fields(const wchar_t* key, const wchar_t* def) {
   std::vector<std::wstring> stored, defaults;
@@ -54,34 +56,34 @@ void RegisterTemplates() {
   if (ui::FindDialogTemplate(V_Dlg_ImportGjFromDwg_ZD::IDD) != nullptr) return;
   {
     ui::DialogTemplate t;
-    Edit(t, 3001, L"竖向承载力(kN)：");
-    Edit(t, 3002, L"水平承载力(kN)：");
-    Edit(t, 3003, L"抗拔承载力(kN)：");
-    Edit(t, 3094, L"桩顶标高(m)：");
-    Edit(t, 3095, L"桩长(m)：");
-    Edit(t, 3092, L"方桩角度(°)：");
-    Label(t, L"导入后桩直径的取值范围");
-    Edit(t, 3226, L"从");
-    Edit(t, 3227, L"到");
+    Edit(t, 3001, Tr(L"竖向承载力(kN)：", L"Vertical capacity(kN):"));
+    Edit(t, 3002, Tr(L"水平承载力(kN)：", L"Horizontal capacity(kN):"));
+    Edit(t, 3003, Tr(L"抗拔承载力(kN)：", L"Uplift capacity(kN):"));
+    Edit(t, 3094, Tr(L"桩顶标高(m)：", L"Pile top level(m):"));
+    Edit(t, 3095, Tr(L"桩长(m)：", L"Pile length(m):"));
+    Edit(t, 3092, Tr(L"方桩角度(°)：", L"Square pile angle(°):"));
+    Label(t, Tr(L"导入后桩直径的取值范围", L"Pile diameters imported"));
+    Edit(t, 3226, Tr(L"从", L"From"));
+    Edit(t, 3227, Tr(L"到", L"To"));
     Register(t, V_Dlg_ImportGjFromDwg_Pile::IDD);
   }
   {
     ui::DialogTemplate t;
-    Edit(t, 3061, L"承台一阶高(mm)：");
-    Edit(t, 3093, L"基底标高(m)：");
-    Radio(t, 13031, L"相对于柱底", true);
-    Radio(t, 13032, L"相对于结构正负0", false);
+    Edit(t, 3061, Tr(L"承台一阶高(mm)：", L"Cap step height(mm):"));
+    Edit(t, 3093, Tr(L"基底标高(m)：", L"Bottom level(m):"));
+    Radio(t, 13031, Tr(L"相对于柱底", L"Relative to the column base"), true);
+    Radio(t, 13032, Tr(L"相对于结构正负0", L"Relative to the structure's ±0"), false);
     Register(t, V_Dlg_ImportGjFromDwg_Dais::IDD);
   }
   {
     ui::DialogTemplate t;
-    Edit(t, 3062, L"厚度(mm)");
-    Edit(t, 3096, L"基底标高(m)：");
-    Radio(t, 13033, L"相对于柱底", true);
-    Radio(t, 13034, L"相对于结构正负0", false);
-    Label(t, L"加厚区识别设置");
-    Radio(t, 13031, L"自动识别加厚区与筏板", true);
-    Radio(t, 13032, L"全部按筏板导入", false);
+    Edit(t, 3062, Tr(L"厚度(mm)", L"Thickness(mm)"));
+    Edit(t, 3096, Tr(L"基底标高(m)：", L"Bottom level(m):"));
+    Radio(t, 13033, Tr(L"相对于柱底", L"Relative to the column base"), true);
+    Radio(t, 13034, Tr(L"相对于结构正负0", L"Relative to the structure's ±0"), false);
+    Label(t, Tr(L"加厚区识别设置", L"Thickened zones"));
+    Radio(t, 13031, Tr(L"自动识别加厚区与筏板", L"Tell thickened zones from rafts"), true);
+    Radio(t, 13032, Tr(L"全部按筏板导入", L"Import all as rafts"), false);
     // 13035 thickens downward in either language: each English text on the button it names.
     const bool en = QGetLanguageCode() == 1;
     Radio(t, 13035, en ? L"down thickning" : L"向下加厚", true);
@@ -90,24 +92,24 @@ void RegisterTemplates() {
   }
   {
     ui::DialogTemplate t;
-    Label(t, L"基础类型：");
+    Label(t, Tr(L"基础类型：", L"Footing type:"));
     t.items.push_back({3049, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST});
-    Edit(t, 3251, L"一阶高(mm)：");
-    Edit(t, 3252, L"二阶高(mm)：");
-    Edit(t, 3253, L"三阶高(mm)：");
-    Edit(t, 3093, L"基底标高(m)：");
-    Radio(t, 13031, L"相对于柱底", true);
-    Radio(t, 13032, L"相对于结构正负0", false);
-    t.items.push_back({3411, ui::CtlKind::Button, L"当独基内只有一个柱(或节点)时，调整独基到柱心", BS_AUTOCHECKBOX});
+    Edit(t, 3251, Tr(L"一阶高(mm)：", L"Step 1 height(mm):"));
+    Edit(t, 3252, Tr(L"二阶高(mm)：", L"Step 2 height(mm):"));
+    Edit(t, 3253, Tr(L"三阶高(mm)：", L"Step 3 height(mm):"));
+    Edit(t, 3093, Tr(L"基底标高(m)：", L"Bottom level(m):"));
+    Radio(t, 13031, Tr(L"相对于柱底", L"Relative to the column base"), true);
+    Radio(t, 13032, Tr(L"相对于结构正负0", L"Relative to the structure's ±0"), false);
+    t.items.push_back({3411, ui::CtlKind::Button, Tr(L"当独基内只有一个柱(或节点)时，调整独基到柱心", L"Centre a footing on its column when it holds one column (or node)"), BS_AUTOCHECKBOX});
     Register(t, V_Dlg_ImportGjFromDwg_DJ::IDD);
   }
   {
     ui::DialogTemplate t;
-    Label(t, L"柱墩方向");
-    Radio(t, 13031, L"上柱墩", true);
-    Radio(t, 13032, L"下柱墩", false);
-    Edit(t, 3003, L"总高(mm)：");
-    Label(t, L"端高(mm)：", 3215);
+    Label(t, Tr(L"柱墩方向", L"Pier direction"));
+    Radio(t, 13031, Tr(L"上柱墩", L"Upper pier"), true);
+    Radio(t, 13032, Tr(L"下柱墩", L"Lower pier"), false);
+    Edit(t, 3003, Tr(L"总高(mm)：", L"Total height(mm):"));
+    Label(t, Tr(L"端高(mm)：", L"End height(mm):"), 3215);
     t.items.push_back({3252, ui::CtlKind::Edit, L"", 0});
     Register(t, V_Dlg_ImportGjFromDwg_ZD::IDD);
   }
@@ -264,7 +266,7 @@ V_Dlg_ImportGjFromDwg_DJ::V_Dlg_ImportGjFromDwg_DJ() : V_ChildDlg_Base(IDD, null
 
 BOOL V_Dlg_ImportGjFromDwg_DJ::OnInitDialog() {
   if (auto* combo = static_cast<CComboBox*>(GetDlgItem(3049)))
-    for (const wchar_t* type : {L"锥形现浇", L"锥形预制", L"阶形现浇", L"阶形预制"}) combo->AddString(type);
+    for (const wchar_t* type : {Tr(L"锥形现浇", L"Tapered, cast in place"), Tr(L"锥形预制", L"Tapered, precast"), Tr(L"阶形现浇", L"Stepped, cast in place"), Tr(L"阶形预制", L"Stepped, precast")}) combo->AddString(type);
   return V_ChildDlg_Base::OnInitDialog();
 }
 
@@ -313,7 +315,7 @@ void V_Dlg_ImportGjFromDwg_ZD::DoDataExchange(CDataExchange* pDX) {
 }
 
 void V_Dlg_ImportGjFromDwg_ZD::ShowKindValue() {
-  SetDlgItemText(3215, m_nShownKind == 1 ? L"角度(°)：" : L"端高(mm)：");
+  SetDlgItemText(3215, m_nShownKind == 1 ? Tr(L"角度(°)：", L"Angle(°):") : Tr(L"端高(mm)：", L"End height(mm):"));
   CString text;
   text.Format(L"%d", m_nShownKind == 1 ? m_b.nAngle : m_b.nEndH);
   SetDlgItemText(3252, text);

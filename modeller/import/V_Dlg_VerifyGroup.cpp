@@ -25,6 +25,8 @@
 
 namespace {
 
+const wchar_t* VgText(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
 bool English() { return QGetLanguageCode() == 1; }
 
 // The comma fields of a stored value, empty ones included.
@@ -58,47 +60,47 @@ void RegisterPageTemplates() {
   pile.cx = 250, pile.cy = 120;
   using P = V_Dlg_VerifyPile;
   pile.items = {{P::kSpacingOn, CtlKind::Button, en ? L"pile center dis" : L"桩心间距", BS_AUTOCHECKBOX, false, 7, 10, 60, 10},
-                {IDC_STATIC, CtlKind::Static, L"桩心间距＜", 0, false, 70, 10, 40, 10},
+                {IDC_STATIC, CtlKind::Static, VgText(L"桩心间距＜", L"Pile spacing <"), 0, false, 70, 10, 40, 10},
                 {P::kSpacingValue, CtlKind::Edit, L"", 0, false, 112, 8, 40, 12},
                 {P::kUnit, CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, false, 156, 8, 50, 60},
-                {IDC_STATIC, CtlKind::Static, L"*取相邻两桩最大直径", 0, false, 70, 24, 120, 10},
+                {IDC_STATIC, CtlKind::Static, VgText(L"*取相邻两桩最大直径", L"*of the larger diameter of two adjacent piles"), 0, false, 70, 24, 120, 10},
                 {P::kLengthOn, CtlKind::Button, en ? L"pile length check" : L"桩长校验", BS_AUTOCHECKBOX, false, 7, 42, 60, 10},
-                {IDC_STATIC, CtlKind::Static, L"桩长＜", 0, false, 70, 42, 40, 10},
+                {IDC_STATIC, CtlKind::Static, VgText(L"桩长＜", L"Pile length <"), 0, false, 70, 42, 40, 10},
                 {P::kMinLength, CtlKind::Edit, L"", 0, false, 112, 40, 40, 12},
                 {IDC_STATIC, CtlKind::Static, L"m", 0, false, 156, 42, 10, 10},
-                {P::kClearOn, CtlKind::Button, L"清理重合桩", BS_AUTOCHECKBOX, true, 7, 70, 60, 10},
-                {IDC_STATIC, CtlKind::Static, L"桩心间离≤", 0, true, 70, 70, 40, 10},
+                {P::kClearOn, CtlKind::Button, VgText(L"清理重合桩", L"Remove coincident piles"), BS_AUTOCHECKBOX, true, 7, 70, 60, 10},
+                {IDC_STATIC, CtlKind::Static, VgText(L"桩心间离≤", L"Pile spacing ≤"), 0, true, 70, 70, 40, 10},
                 {P::kMargin, CtlKind::Edit, L"", 0, true, 112, 68, 40, 12},
                 {IDC_STATIC, CtlKind::Static, L"mm", 0, true, 156, 70, 20, 10}};
   ui::RegisterDialogTemplate(pile);
   ui::DialogTemplate beam;
   beam.id = V_Dlg_VerifyFBeam::IDD;
   beam.cx = 250, beam.cy = 120;
-  beam.items = {{V_Dlg_VerifyFBeam::kCheckOn, CtlKind::Button, L"地基延伸长度与其它地基梁有重合部分", BS_AUTOCHECKBOX, false, 7, 10,
+  beam.items = {{V_Dlg_VerifyFBeam::kCheckOn, CtlKind::Button, VgText(L"地基延伸长度与其它地基梁有重合部分", L"Foundation beam extensions overlapping other foundation beams"), BS_AUTOCHECKBOX, false, 7, 10,
                  200, 10}};
   ui::RegisterDialogTemplate(beam);
   ui::DialogTemplate ins;
   ins.id = V_Dlg_VerifyIns::IDD;
   ins.cx = 250, ins.cy = 120;
-  ins.items = {{V_Dlg_VerifyIns::kCheckOn, CtlKind::Button, L"柱墩、独基、承台相交检测", BS_AUTOCHECKBOX, false, 7, 10, 200, 10}};
+  ins.items = {{V_Dlg_VerifyIns::kCheckOn, CtlKind::Button, VgText(L"柱墩、独基、承台相交检测", L"Piers, footings and caps intersecting"), BS_AUTOCHECKBOX, false, 7, 10, 200, 10}};
   ui::RegisterDialogTemplate(ins);
   ui::DialogTemplate raft;
   raft.id = V_Dlg_Verify_Raft::IDD;
   raft.cx = 250, raft.cy = 120;
-  raft.items = {{V_Dlg_Verify_Raft::kCheckOn, CtlKind::Button, L"主筏板板边相交检测，不包括一块主板包含于内部情况",
+  raft.items = {{V_Dlg_Verify_Raft::kCheckOn, CtlKind::Button, VgText(L"主筏板板边相交检测，不包括一块主板包含于内部情况", L"Main raft edges intersecting, not a raft inside another"),
                  BS_AUTOCHECKBOX, false, 7, 10, 220, 20},
-                {IDC_STATIC, CtlKind::Static, L"高差≥", 0, false, 7, 36, 30, 10},
+                {IDC_STATIC, CtlKind::Static, VgText(L"高差≥", L"Level difference ≥"), 0, false, 7, 36, 30, 10},
                 {V_Dlg_Verify_Raft::kHeight, CtlKind::Edit, L"", 0, false, 40, 34, 40, 12},
-                {IDC_STATIC, CtlKind::Static, L"(mm)不比较", 0, false, 84, 36, 60, 10}};
+                {IDC_STATIC, CtlKind::Static, VgText(L"(mm)不比较", L"(mm) not compared"), 0, false, 84, 36, 60, 10}};
   ui::RegisterDialogTemplate(raft);
   ui::DialogTemplate node;
   node.id = V_Dlg_VerifyNode::IDD;
   node.cx = 250, node.cy = 120;
-  node.items = {{3188, CtlKind::Button, L"在同一节点上同时布置有独基和承台", BS_AUTOCHECKBOX, false, 7, 10, 200, 10},
-                {3103, CtlKind::Button, L"独基总高度小于", BS_AUTOCHECKBOX, false, 7, 26, 80, 10},
+  node.items = {{3188, CtlKind::Button, VgText(L"在同一节点上同时布置有独基和承台", L"Footing and cap on the same node"), BS_AUTOCHECKBOX, false, 7, 10, 200, 10},
+                {3103, CtlKind::Button, VgText(L"独基总高度小于", L"Footing height below"), BS_AUTOCHECKBOX, false, 7, 26, 80, 10},
                 {3189, CtlKind::Edit, L"", 0, false, 90, 24, 40, 12},
                 {IDC_STATIC, CtlKind::Static, L"mm", 0, false, 134, 26, 20, 10},
-                {3104, CtlKind::Button, L"承台总高度小于", BS_AUTOCHECKBOX, false, 7, 42, 80, 10},
+                {3104, CtlKind::Button, VgText(L"承台总高度小于", L"Cap height below"), BS_AUTOCHECKBOX, false, 7, 42, 80, 10},
                 {3190, CtlKind::Edit, L"", 0, false, 90, 40, 40, 12},
                 {IDC_STATIC, CtlKind::Static, L"mm", 0, false, 134, 42, 20, 10}};
   ui::RegisterDialogTemplate(node);
@@ -111,7 +113,7 @@ void RegisterGroupTemplate() {
   t.id = D::IDD;
   t.caption = en ? L"Model optimization and inspection" : L"模型优化与检查";
   t.cx = 375, t.cy = 297;
-  t.items = {{D::kHeading, CtlKind::Static, L"优化内容：", 0, false, 7, 7, 200, 10},
+  t.items = {{D::kHeading, CtlKind::Static, VgText(L"优化内容：", L"Optimization:"), 0, false, 7, 7, 200, 10},
              {D::kOptimize, CtlKind::Button, en ? L"One key optimization model" : L"一键优化模型", BS_PUSHBUTTON, false, 290, 5, 78, 14},
              {D::kLine, CtlKind::Static, L"", 0, false, 7, 22, 361, 2},
              {D::kProgress, CtlKind::Progress, L"", 0, true, 7, 20, 361, 6},
@@ -183,7 +185,7 @@ BOOL V_Dlg_VerifyPile::OnInitDialog() {
   V_ChildDlg_VerifyData_Base::OnInitDialog();
   if (m_unit.GetCount() == 0) {
     m_unit.AddString(L"mm");
-    m_unit.AddString(L"倍桩径");
+    m_unit.AddString(VgText(L"倍桩径", L"x pile dia."));
   }
   UpdateData(FALSE);
   m_unit.SetCurSel(m_mode == 1 ? 1 : 0);
@@ -450,7 +452,7 @@ void V_Dlg_VerifyGroup::InitOptimizeList() {
   m_optimizeList.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   CRect client;
   m_optimizeList.GetClientRect(&client);
-  m_optimizeList.InsertColumn(0, L"优化选项", LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL));
+  m_optimizeList.InsertColumn(0, VgText(L"优化选项", L"Optimization options"), LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL));
   for (std::size_t i = 0; i < m_rowTitles.size(); ++i) {
     const int row = m_optimizeList.InsertItem(static_cast<int>(i), VerifyString(m_rowTitles[i]), 1);
     m_optimizeList.SetCheck(row, i < m_rowStates.size() && m_rowStates[i] != 0);

@@ -272,10 +272,12 @@ BEGIN_MESSAGE_MAP(V_Dlg_Raft_Edit_Region, V_Dlg_Base)
 END_MESSAGE_MAP()
 
 V_Dlg_Raft_Edit_Region::V_Dlg_Raft_Edit_Region() : V_Dlg_Base(IDD, nullptr) {
-  Register(IDD, L"区域编辑", [](ui::DialogTemplate& t) {
-    AddRadios(t, kCut, {L"切割", L"增补"});
-    AddRadios(t, kSlab, {L"筏(防水)板", L"加厚区", L"洞口"});
-    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, L"*只能编辑筏板与防水板", 0});
+  const bool en = QGetLanguageCode() == 1;
+  Register(IDD, en ? L"Edit region" : L"区域编辑", [en](ui::DialogTemplate& t) {
+    AddRadios(t, kCut, {en ? L"Cut" : L"切割", en ? L"Add" : L"增补"});
+    AddRadios(t, kSlab, {en ? L"Raft (waterproof slab)" : L"筏(防水)板", en ? L"Thickened zone" : L"加厚区",
+                         en ? L"Opening" : L"洞口"});
+    t.items.push_back({IDC_STATIC, ui::CtlKind::Static, en ? L"*Rafts and waterproof slabs only" : L"*只能编辑筏板与防水板", 0});
   });
 }
 

@@ -261,7 +261,19 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
   // The combination factors of 3032 are labelled, so that a script answers them by their labels.
   EXPECT_NE(out.find("    1262  edit  \"permanent load factor, permanent load effects govern\"\n"), std::string::npos);
   EXPECT_NE(out.find("    3502  edit  \"Gravity load factor\"\n"), std::string::npos);
-  for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused", "air force"})
+  // The parameter pages and the advanced options, opened one by one: their controls, lists and
+  // combo entries in English too.
+  for (const char* id : {"3008", "3010", "3013", "3016", "3017", "3022", "3083", "16018", "16036", "16050", "16051",
+                         "16052", "16054", "16055", "16056", "16057", "16058", "16059", "3298", "3299", "3300",
+                         "3301", "3018", "3028", "3135", "3136", "3137", "3139", "3140",
+                         "3100", "3102", "3103", "3104", "3113", "3115", "3164"}) {
+    const std::string page = RunVeza(std::string("--lang en --dialogs ") + id, status);
+    ASSERT_EQ(status, 0) << page;
+    EXPECT_NE(page.find("\n" + std::string(id) + "  "), std::string::npos) << page.substr(0, 2000);
+    EXPECT_FALSE(chinese(page)) << page;
+  }
+  for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused",
+                           "air force", "Seimic", "werrq", "Waterprof", "Defalut", "heigth", "evelation"})
     EXPECT_EQ(out.find(typo), std::string::npos) << typo;
 }
 
