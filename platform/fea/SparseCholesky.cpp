@@ -1339,7 +1339,11 @@ constexpr int64_t kSmallWork = int64_t{1} << 15;
 /// The small kernels are built twice, for AVX2 and for the plain processor, the right one chosen
 /// as the program loads. Each entry's operations run in the same order as one at a time (rows in
 /// vector registers, products and sums apart: no fused multiply-add), so both give the same bits.
+#if defined(__clang__)
+#define VEZA_SMALL_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
 #define VEZA_SMALL_KERNEL __attribute__((target_clones("avx2", "default"), optimize("align-loops=32")))
+#endif
 
 // Four doubles of a column: inlined everywhere, so never passed by the plain processor's ABI.
 #pragma GCC diagnostic push
@@ -1348,14 +1352,19 @@ constexpr int64_t kSmallWork = int64_t{1} << 15;
 /// Four doubles of a column (any alignment).
 typedef double Lanes4 __attribute__((vector_size(32), aligned(8)));
 
-__attribute__((always_inline)) inline Lanes4 LoadLanes(const double* p)
-{
-    Lanes4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-__attribute__((always_inline)) inline void StoreLanes(double* p, Lanes4 v) { std::memcpy(p, &v, sizeof v); }
+// Loads and stores as expressions, not calls: no vector crosses a function boundary, which clang
+// refuses in the plain processor's clone.
+#define LoadLanes(p) \
+    ({ \
+        Lanes4 lanesIn_; \
+        std::memcpy(&lanesIn_, (p), sizeof lanesIn_); \
+        lanesIn_; \
+    })
+#define StoreLanes(p, v) \
+    do { \
+        const Lanes4 lanesOut_ = (v); \
+        std::memcpy((p), &lanesOut_, sizeof lanesOut_); \
+    } while (0)
 
 /// C (ld ldc) = lower part of A·Bᵀ over k columns, A m × k and B the first n rows of A (ld lda).
 /// Every entry summed from zero over q in turn; rows by eight and four in registers, two
