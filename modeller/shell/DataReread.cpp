@@ -77,18 +77,23 @@ void RefuseUnreadSuperstructure(const CString& path) {
 
 // A file that reads record by record but is cut short (no columns, no storeys) would import as an
 // empty structure over the model: refused with the reason, before anything is written.
+// A refusal of the re-read: what is wrong with the file, then that nothing was written.
+void PrintRereadRefusal(bool english, const CString& what) {
+  CommandFunc::RefPrint((what + (english ? L": the data were not re-read, the model database and the model file are unchanged"
+                                         : L"，未重读数据，模型数据库和模型文件未改动"))
+                            .GetString());
+}
+
 bool RefuseIncompleteSuperstructure(const CString& path, const qelND::CQelDataProject& project) {
   const bool english = QGetLanguageCode() == 1;
   const std::wstring why = qelND::IncompleteProject(project, english);
   if (why.empty()) return false;
   CString text;
   if (english)
-    text.Format(L"The superstructure file \"%s\" is not whole (%s): the data were not re-read, the model database "
-                L"and the model file are unchanged",
-                path.GetString(), why.c_str());
+    text.Format(L"The superstructure file \"%s\" is not whole (%s)", path.GetString(), why.c_str());
   else
-    text.Format(L"上部结构文件“%s”不完整（%s），未重读数据，模型数据库和模型文件未改动", path.GetString(), why.c_str());
-  CommandFunc::RefPrint(text.GetString());
+    text.Format(L"上部结构文件“%s”不完整（%s）", path.GetString(), why.c_str());
+  PrintRereadRefusal(english, text);
   return true;
 }
 
@@ -122,12 +127,10 @@ bool RefuseMissingColumns(const CString& path) {
   }
   CString text;
   if (english)
-    text.Format(L"The model database \"%s\" cannot be read (%s): the data were not re-read, the model database and "
-                L"the model file are unchanged",
-                path.GetString(), what.GetString());
+    text.Format(L"The model database \"%s\" cannot be read (%s)", path.GetString(), what.GetString());
   else
-    text.Format(L"模型数据库“%s”%s，未重读数据，模型数据库和模型文件未改动", path.GetString(), what.GetString());
-  CommandFunc::RefPrint(text.GetString());
+    text.Format(L"模型数据库“%s”%s", path.GetString(), what.GetString());
+  PrintRereadRefusal(english, text);
   return true;
 }
 

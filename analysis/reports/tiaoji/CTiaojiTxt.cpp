@@ -39,6 +39,17 @@ void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
   std::fputc('\n', f);
 }
 
+// The legend of the edition the strips are designed under.
+template <size_t G, size_t E, size_t A>
+void WriteEditionBox(FILE* f, const std::array<const char*, G>& gb, const std::array<const char*, E>& ec,
+                     const std::array<const char*, A>& aci) {
+  switch (TiaojiEdition()) {
+    case 1: WriteStripBox(f, ec); break;
+    case 2: WriteStripBox(f, aci); break;
+    default: WriteStripBox(f, gb); break;
+  }
+}
+
 double StripSoilCover(const CTiaoji& t) {
   return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
@@ -350,31 +361,13 @@ void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
   std::fputc('\n', f);
 }
 
-void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripSectLegendEC2); break;
-    case 2: WriteStripBox(f, kStripSectLegendACI); break;
-    default: WriteStripBox(f, kStripSectLegend); break;
-  }
-}
+void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) { WriteEditionBox(f, kStripSectLegend, kStripSectLegendEC2, kStripSectLegendACI); }
 void CTiaojiTxt::WriteTiaojiSectTable(FILE* f, const CTiaoji& t) { SectTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripRfLegendEC2); break;
-    case 2: WriteStripBox(f, kStripRfLegendACI); break;
-    default: WriteStripBox(f, kStripRfLegend); break;
-  }
-}
+void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) { WriteEditionBox(f, kStripRfLegend, kStripRfLegendEC2, kStripRfLegendACI); }
 void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiMomentLegend(FILE* f) { WriteStripBox(f, kStripMomentLegend); }
 void CTiaojiTxt::WriteTiaojiMomentTable(FILE* f, const CTiaoji& t) { MomentTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripShearLegendEC2); break;
-    case 2: WriteStripBox(f, kStripShearLegendACI); break;
-    default: WriteStripBox(f, kStripShearLegend); break;
-  }
-}
+void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) { WriteEditionBox(f, kStripShearLegend, kStripShearLegendEC2, kStripShearLegendACI); }
 void CTiaojiTxt::WriteTiaojiShearTable(FILE* f, const CTiaoji& t) { ShearTable(f, t, false); }
 void CTiaojiTxt::WriteTiaojiBearingLegend(FILE* f) { BearingLegend(f, false); }
 void CTiaojiTxt::WriteTiaojiBearingTable(FILE* f, const CTiaoji& t) { BearingTable(f, t, false); }
@@ -440,30 +433,12 @@ void CTiaojiTxt_EN::WriteTiaojiTitle_EN(FILE* f) {
 void CTiaojiTxt_EN::WriteTiaojiBaseInfo_EN(FILE* f, const CTiaoji& t) { BaseInfo(f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiLoadLegend_EN(FILE* f) { WriteStripBox(f, kStripLoadLegendEn); }
 void CTiaojiTxt_EN::WriteTiaojiLoadTable_EN(FILE* f, const CTiaoji& t) { LoadTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripSectLegendEC2En); break;
-    case 2: WriteStripBox(f, kStripSectLegendACIEn); break;
-    default: WriteStripBox(f, kStripSectLegendEn); break;
-  }
-}
+void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) { WriteEditionBox(f, kStripSectLegendEn, kStripSectLegendEC2En, kStripSectLegendACIEn); }
 void CTiaojiTxt_EN::WriteTiaojiSectTable_EN(FILE* f, const CTiaoji& t) { SectTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripRfLegendEC2En); break;
-    case 2: WriteStripBox(f, kStripRfLegendACIEn); break;
-    default: WriteStripBox(f, kStripRfLegendEn); break;
-  }
-}
+void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) { WriteEditionBox(f, kStripRfLegendEn, kStripRfLegendEC2En, kStripRfLegendACIEn); }
 void CTiaojiTxt_EN::WriteTiaojiMomentLegend_EN(FILE* f) { WriteStripBox(f, kStripMomentLegendEn); }
 void CTiaojiTxt_EN::WriteTiaojiMomentTable_EN(FILE* f, const CTiaoji& t) { MomentTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) {
-  switch (TiaojiEdition()) {
-    case 1: WriteStripBox(f, kStripShearLegendEC2En); break;
-    case 2: WriteStripBox(f, kStripShearLegendACIEn); break;
-    default: WriteStripBox(f, kStripShearLegendEn); break;
-  }
-}
+void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) { WriteEditionBox(f, kStripShearLegendEn, kStripShearLegendEC2En, kStripShearLegendACIEn); }
 void CTiaojiTxt_EN::WriteTiaojiShearTable_EN(FILE* f, const CTiaoji& t) { ShearTable(f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiBearingLegend_EN(FILE* f) { BearingLegend(f, true); }
 void CTiaojiTxt_EN::WriteTiaojiBearingTable_EN(FILE* f, const CTiaoji& t) { BearingTable(f, t, true); }
