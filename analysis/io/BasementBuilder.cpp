@@ -1,4 +1,4 @@
-// The foundation model handed to other programs of the suite through the structure-exchange interface.
+// Structure-exchange interface over the analysis model (namesake: datamodel/builders/BasementBuilder.cpp).
 #include "io/BasementBuilder.h"
 
 #include <cwchar>

@@ -1,4 +1,5 @@
 #pragma once
+// Structure-exchange interface over the analysis model (namesake: datamodel/builders/BasementBuilder.h).
 #include "kovdata/kovBuilderInterface.h"
 
 /// The foundation model seen through the suite's structure-exchange interface: every answer is read

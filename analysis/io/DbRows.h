@@ -1,4 +1,4 @@
 #pragma once
-// The rows of the model and mesh databases live with the database access, shared with the data model.
+// The analysis plug-in's door to the database rows of platform/dao/DbRows.h, shared with the data model.
 #include "dao/DbRows.h"
 #include "dao/MeshRows.h"

@@ -1,4 +1,4 @@
-// Rafts and foundation members of the model database, and the piles of the mesh database.
+// Analysis reader: rafts, foundation members and mesh piles (namesake: datamodel/readers/ReadFoundations.cpp).
 #include <algorithm>
 #include <cmath>
 #include <vector>

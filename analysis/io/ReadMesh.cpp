@@ -1,3 +1,4 @@
+// Analysis reader of the mesh database (the data model's namesake: datamodel/readers/ReadMesh.cpp).
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
 #include <algorithm>

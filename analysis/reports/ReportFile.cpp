@@ -1,3 +1,4 @@
+// Report files of the result folder, over the shared report file of platform/common/ReportFile.cpp.
 #include "reports/ReportFile.h"
 
 #include <cerrno>

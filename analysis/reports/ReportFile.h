@@ -1,5 +1,5 @@
 #pragma once
-// Report files of the result folder (the file itself: common/ReportFile.h).
+// Report files of the result folder (the file itself: platform/common/ReportFile.h).
 #include "classlib/CString.h"
 #include "common/ReportFile.h"
 

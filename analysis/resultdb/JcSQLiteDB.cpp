@@ -1,3 +1,4 @@
+// Writer of "dravo_1.vdb" (its reader, differing in case only: datamodel/readers/JCSQLiteDB.cpp).
 #include "resultdb/JcSQLiteDB.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// Writer of "dravo_1.vdb" (its reader, differing in case only: datamodel/readers/JCSQLiteDB.h).
 // Design-result database "dravo_1.vdb" of the result folder: 56 tables written after every analysis.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// Writer of "dravo.vdb" (its reader, differing in case only: datamodel/readers/JCSqlDB.cpp).
 #include "resultdb/JcSqlDB.h"
 
 #include <array>

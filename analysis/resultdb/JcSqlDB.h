@@ -1,4 +1,5 @@
 #pragma once
+// Writer of "dravo.vdb" (its reader, differing in case only: datamodel/readers/JCSqlDB.h).
 // Drawing-model database "dravo.vdb" of the result folder: geometry, members, definitions, reinforcement
 // and crack moments for the detailing stage, 50 tables written after every analysis and save.
 #include <string>

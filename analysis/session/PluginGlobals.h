@@ -1,4 +1,5 @@
 #pragma once
+// The analysis plug-in's global objects, defined in shell/PluginGlobals.cpp (namesake: modeller/entities).
 #include <cstdint>
 
 /// Builds the global working objects in their fixed order: drawer, hover monitor, main

@@ -1,3 +1,4 @@
+// The analysis plug-in's command table (the modeller's own: modeller/shell/CommandTable.cpp).
 #include "shell/CommandTable.h"
 
 #include <cwchar>

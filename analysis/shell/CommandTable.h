@@ -1,4 +1,5 @@
 #pragma once
+// The analysis plug-in's command table (the modeller's own: modeller/shell/CommandTable.h).
 #include "framework/CommandFunc.h"
 
 class PluginBase;

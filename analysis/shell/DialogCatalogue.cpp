@@ -1,4 +1,4 @@
-// Every dialog of the plug-in constructed once, so that "veza --dialogs" lists its templates.
+// Every dialog of the analysis plug-in made once for "veza --dialogs" (namesakes: audit/ui, modeller/dlg).
 #include "ui/CDialog.h"
 #include "shell/AttributePanels.h"
 #include "shell/BearingPanels.h"

@@ -1,3 +1,4 @@
+// Defines session/PluginGlobals.h: the analysis plug-in's global objects (namesake: modeller/entities).
 #include "session/PluginGlobals.h"
 
 #include <new>

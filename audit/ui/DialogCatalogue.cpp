@@ -1,4 +1,4 @@
-// Every dialog of the plug-in constructed once, so that "veza --dialogs" lists its templates.
+// Every dialog of the audit plug-in made once for "veza --dialogs" (namesakes: analysis/shell, modeller/dlg).
 #include "ui/CDialog.h"
 #include "ui/AuditParaPages.h"
 

@@ -1,3 +1,4 @@
+// Structure-exchange interface over the drawing model (namesake: analysis/io/BasementBuilder.cpp).
 #include "builders/BasementBuilder.h"
 
 #include <cmath>

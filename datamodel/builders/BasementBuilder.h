@@ -1,4 +1,5 @@
 #pragma once
+// Structure-exchange interface over the drawing model (namesake: analysis/io/BasementBuilder.h).
 // The foundation's drawing model answered through the suite's structure-exchange interface: grid
 // nodes as joints, grid lines, axes, column definitions as column sections, columns, shear walls and
 // foundation beams. Every answer reads the library's current detail model at the time of the call.

@@ -1,3 +1,4 @@
+// Reader of "dravo_1.vdb" (its writer, differing in case only: analysis/resultdb/JcSQLiteDB.cpp).
 #include "readers/JCSQLiteDB.h"
 
 #include "framework/CommandFunc.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Reader of "dravo_1.vdb" (its writer, differing in case only: analysis/resultdb/JcSQLiteDB.h).
 // Reader of the design-result database "dravo_1.vdb" into a model's base model: calculation
 // parameters, rooms and the stored results of the members. Columns are taken by position.
 #include <string>

@@ -1,3 +1,4 @@
+// Reader of "dravo.vdb" (its writer, differing in case only: analysis/resultdb/JcSqlDB.cpp).
 #include "readers/JCSqlDB.h"
 
 #include "geometry/JCElemOnGrid.h"

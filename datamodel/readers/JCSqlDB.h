@@ -1,4 +1,5 @@
 #pragma once
+// Reader of "dravo.vdb" (its writer, differing in case only: analysis/resultdb/JcSqlDB.h).
 // Reader of the drawing-model database "dravo.vdb" into a model's base model: calculation
 // parameters for detailing, the model tables, the designed reinforcement and the crack-check values.
 // Columns are taken by position.

@@ -1,4 +1,4 @@
-// Model reader: rafts, post-cast strips, haunches and the foundation members of the model database.
+// Data-model reader: rafts, post-cast strips, haunches, foundation members (namesake: analysis/io).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

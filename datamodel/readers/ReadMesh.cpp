@@ -1,3 +1,4 @@
+// Data-model reader of the mesh database (the analysis's namesake: analysis/io/ReadMesh.cpp).
 // Model reader: the mesh database's piles, nodes, edges, beam elements, plate sections and plates; the
 // mesh tables through the mesh checks of every reader of the mesh database (dao/MeshRows.h).
 #include <map>

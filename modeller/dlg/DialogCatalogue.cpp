@@ -1,4 +1,4 @@
-// Every dialog of the plug-in constructed once, so that "veza --dialogs" lists its templates.
+// Every dialog of the modeller made once for "veza --dialogs" (namesakes: analysis/shell, audit/ui).
 #include "ui/CDialog.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/AutoPlacementWindows.h"

@@ -1,3 +1,4 @@
+// The modeller's running state (the analysis plug-in's global objects: analysis/session/PluginGlobals.h).
 #include "entities/PluginGlobals.h"
 
 #include "shell/ModellerGlobals.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The modeller's running state (the analysis plug-in's global objects: analysis/session/PluginGlobals.h).
 // Accessors of the plug-in's running state: the project work folder, the model name, the project
 // path name the host is given, and (PluginLoadModel.h) the plug-in's one load model.
 #include "classlib/CString.h"

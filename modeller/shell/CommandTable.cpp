@@ -1,3 +1,4 @@
+// The modeller's command table (the analysis plug-in's own: analysis/shell/CommandTable.cpp).
 #include "shell/CommandTable.h"
 
 #include "data/CalcParameterEdit.h"

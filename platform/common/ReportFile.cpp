@@ -1,3 +1,4 @@
+// Report files of both plug-ins (the analysis's result-folder layer over it: analysis/reports/ReportFile.cpp).
 #include "common/ReportFile.h"
 
 #include <cerrno>

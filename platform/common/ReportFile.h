@@ -1,4 +1,5 @@
 #pragma once
+// Report files of both plug-ins (the analysis's result-folder layer over them: analysis/reports/ReportFile.h).
 // Report files: created in text mode (CR LF), UTF-8, written beside the target and put in place
 // only when whole, shown in Notepad.
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-// Rows of one query on a model or mesh database, with column values taken by name.
+// Rows of one query on a model or mesh database, columns by name (analysis/io/DbRows.h includes it).
 #include <initializer_list>
 #include <set>
 #include <string>

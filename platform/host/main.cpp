@@ -1,3 +1,4 @@
+// The host program's main (the office converter's own: platform/officereport/main.cpp).
 // veza: the command-line host. Loads the plug-ins by name, keeps their command table and runs
 // the commands given on the line and in a script, headless: prompts, picks, dialogs and
 // message boxes are answered from the script, drawings are written as files.

@@ -1,4 +1,5 @@
 #pragma once
+// The routines' side of the member-design arguments (the callers' slots: analysis/members/diliang/RkArgs.h).
 // Argument access of the member-design routines: every argument is the address of a 4-byte value
 // (int32 or float32) or null; outputs are written as float32.
 

@@ -1,4 +1,4 @@
-// qelOfficeReport XML DOCX [DATAFOLDER] [EXTRA] [-directly]: the calculation book XML as an office document.
+// qelOfficeReport XML DOCX [DATAFOLDER] [EXTRA] [-directly]: the book XML as a .docx (namesake: host/main.cpp).
 #include <cstdio>
 #include <string>
 

@@ -1,4 +1,4 @@
-// Capacity-weighted centroid of picked piles on the result drawing.
+// Command "PileCenterCalcu" on the result drawing (the centroid it marks: members/pile/PileCentroid.cpp).
 #include "drawing/pile/PileCentroid.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The callers' side of the member-design arguments (the routines' side: platform/memberdesign/RkArgs.h).
 #include <cstdint>
 #include <cstring>
 

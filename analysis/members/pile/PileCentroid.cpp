@@ -1,4 +1,4 @@
-// Capacity-weighted centroid of a group of piles.
+// Capacity-weighted centroid of a group of piles (its pick command on the drawing: drawing/pile/PileCentroid).
 #include "members/pile/PileCentroid.h"
 
 #include "classlib/CException.h"

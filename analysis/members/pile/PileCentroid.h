@@ -1,4 +1,5 @@
 #pragma once
+// Capacity-weighted centroid of a group of piles (its pick command on the drawing: drawing/pile/PileCentroid.h).
 #include <vector>
 
 #include "geometry/gePoint2d.h"
