@@ -1,4 +1,22 @@
 // Settlement iteration of the spring stiffness under the quasi-permanent combination.
+//
+// Layer  stages (analysis/): called by the staged run's settlement stage (StagedRun.cpp) through
+//        RunSettlementIteration; the stiffness and settlement services it drives are g_settleServices
+//        (members/pile and stages; tests put their own).
+// In     the current model g_pCurModel after the base model run; its parameters: nIterationCalMod (0: no
+//        iteration), nCalOption bit 0 (the variant), nSettleIterMax (at most 50), dSettleIterTol (mm),
+//        CALMETHOD; the quasi-permanent combination g_nQuasiComb.
+// Out    the pile, plate and beam stiffness of the last pass; the quasi-permanent pressures of the
+//        footings and the reactions and net pressure of the caps analysed in the finite-element model;
+//        one log line per pass; IterateSettlement* return 1 when converged.
+// Sets   g_nSettleIterations, g_settleIterRecords (one record a pass), the quasi combination's nIndexNonL.
+// Steps  1. no nodes or no geology: nothing; no iteration: the normal pile stiffness only
+//        2. normal stiffness, soil cache, element counts, initial springs and one run of the initial model
+//        3. each pass: settlements and new stiffness; converged ends it (multi: the mean errors within the
+//           tolerance, or fewer unconverged than 1 % of the piles and 5 % of the plates and beams; single:
+//           as the update says); multi also stops on a pass worse than both before it; else a new run
+//        4. soil cache cleared; the foundation beams' quasi-permanent values
+//        5. the quasi-permanent summaries of the footings and the caps
 #include "stages/SettleIteration.h"
 
 #include <algorithm>

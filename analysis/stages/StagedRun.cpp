@@ -1,3 +1,27 @@
+// The analysis run of a generated model: every stage of the calculation, in order, then the save.
+//
+// Layer  stages (analysis/): stands on io, the writers, loads, the members, fea and model; called by
+//        shell/AnalysisWorker.cpp, RunStagedAnalysis when "CALMETHOD" is not 0, else RunClassicAnalysis.
+//        What it calls of other subsystems is declared in session/StagedRunEntries.h.
+// In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
+//        stage switches g_nStageSwitches (all when g_bRunAllStages), the basement-model flag g_bSuperBaseModel.
+// Out    the element and member results in the current model; the result archives ("dravo.result",
+//        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
+//        false with the reason on the command line and the last run's results untouched.
+// Sets   g_bStoredResultsReplaced (once "dravo.result" is in place), g_dwAnalysisStartTick, g_bRunFromOptions
+//        (cleared at the end), the model's kResultsLoaded status. Reads the hook g_pfnAnalysisClock.
+// Steps  (each opens its log line and stage text; a stage switched off is skipped)
+//        1. refusals: no model, no pile or soil stiffness, no load combination
+//        2. waterproof slab: springs from its piles, its run (and the floating run), "FSBSUPPORT.txt"
+//        3. integral foundations: tie-beam models; springs (the settlement model's stiffness when asked);
+//           the base model (classic: the inverted floor), the beam-element model, anti-floating and
+//           civil-defence models, the nonlinear iteration; the slab's loads and node values taken over
+//        4. separate foundations: isolated footings, pile caps, strip footings, beams out of plane
+//        5. horizontal pile forces (when the model has piles)
+//        6. reinforcement: raft strips and plates, caps, foundation beams, tie beams, footings, strips
+//        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's
+//        8. bearing capacity of every kind
+//        9. saving: each archive beside its file, then the last run's outputs deleted, databases last
 #include "stages/StagedRun.h"
 
 #include <algorithm>

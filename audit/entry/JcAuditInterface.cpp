@@ -1,4 +1,20 @@
 // Exported audit interface and the host entry that registers it as "QELAudit_" commands.
+//
+// Layer  audit/entry, the top of the audit plug-in: stands on audit/ (context, settings, result tree),
+//        audit/checks (the member audits) and audit/ui (drawer, parameter sheet), and on the data model
+//        (qelJcData: JCDataForAuditInterface, the readers). Loaded by veza as "qelJcAudit.dll".
+// In     the project folder (dsnMethod), the code edition, the analysis plug-in's refusal of its results
+//        ("qelResultsRefusal" by name); the project's "Dravo_0.mdb", "Dravo_1.mdb", "dravo.vdb",
+//        "dravo_1.vdb" and the drawings' "JCPlan.vdb", copied into "工程校审" and read from there;
+//        "JcAuditSetting.dat" (a file that does not read whole refuses the audit and is never written over).
+// Out    the result tree (to the checking viewer, QELCheckOut) and "JcAuditResult.dat"; the settings on close;
+//        a failed command when an export did not succeed.
+// Sets   this file's g_context (JcAuditContext), g_data (the copied model), g_drawer, g_lastSucceeded;
+//        the current base of kovProjectInfo while the drawer lives.
+// Steps  InitAuditBase: refused results stop it; settings read; copies made; model and drawing model read.
+//        AuditBase_Run: design results read ("dravo_1.vdb"), the drawings' bars when asked; each member
+//        audit registered by member code runs (100 footings first, then 400, 200, 800, 600, 300, 500, 700,
+//        900); the result file written; every finding shown.
 #include "JcAuditInterface.h"
 
 #include "JcAuditContext.h"

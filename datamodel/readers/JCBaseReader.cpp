@@ -1,3 +1,23 @@
+// The data model's reader of the model database "Dravo_0.MDB" and the mesh database "Dravo_1.MDB".
+// The other readers of this folder: the design results "dravo_1.vdb" (JCSQLiteDB), the drawing model
+// "dravo.vdb" (JCSqlDB), the construction drawings "JCPlan.vdb" (JCSqlDBPlan), the drawing folder's
+// archives (DetailArchives), the audit's copy (JCDataForAuditInterface).
+//
+// Layer  datamodel/readers: stands on the records it fills (model, geometry, members, fea, loads) and the
+//        platform's rows (dao/DbRows.h, the mesh checks of dao/MeshRows.h shared with the analysis).
+//        Used by the audit's door (JCDataForAuditInterface.cpp) and the raft centre check (checks/JCRaftCenter).
+// In     the owner's model type (which folder: the work path, the drawing, audit or calculation folder),
+//        the two databases there; columns by name, objects numbered by row.
+// Out    the owner's base model JCBaseModel appended to: version, "CalPara", materials, grid, upper-structure
+//        and foundation members with their definitions, piles, mesh, load selection, combinations and loads;
+//        ReadModel 1 after a read, 0 when a file is missing or no database, the mesh does not read whole, or
+//        a column the readers need is missing (named with its table).
+// Reads  g_strWorkPath (this file's; SetWorkPath by the library's exports). Sets ModelDbVersion.
+// Steps  (ReadModel) 1. version, "CalPara", materials  2. nodes, grid lines, axes, region polygons of the mesh
+//        3. column, wall, fill-wall and brace definitions and members  4. rafts, post-cast strips, haunches,
+//        caps, foundation beams, tie beams, strips, footings, piles  5. the mesh (points, edges, sections,
+//        elements), each table refused ending the read  6. load choice, combinations by version (three
+//        layouts of "LoadZhuHe"), point, line, crane and user loads  7. loads post-processed
 #include "readers/JCBaseReader.h"
 
 #include <cmath>

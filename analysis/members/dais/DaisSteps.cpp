@@ -1,3 +1,20 @@
+// Pile-cap steps of data generation and analysis, and the design entry of every cap.
+//
+// Layer  members/dais (stands on members/pile, the codes, fea and model); called by data generation
+//        (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp) through session/StagedRunEntries.h.
+// In     the current model g_pCurModel: its caps CDais with their definitions, piles, columns and walls,
+//        the combinations and results of the base model run, the edition m_nCodeType, parameters m_pCalPara;
+//        the quasi-permanent combination g_nQuasiComb.
+// Out    each cap's calculation type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per
+//        combination, reinforcement, crack moments and net base pressure; a cap with more piles than the
+//        pile buffer holds is named on the command line and not designed.
+// Sets   nothing global; the work buffers (DaisDesign.h) live for one design pass.
+// Steps  data generation: three-pile caps turned to their piles, multi-pile caps aligned to inner walls,
+//        calculation types, the piles of a cap given their mean stiffness.
+//        DesignAllDais: 1. calculation types  2. by edition, DaisDesignGB.cpp (JGJ 94-2008 5.9,
+//        GB 50007-2011 8.5) or DaisDesignIntl.cpp (EN 1992-1-1, ACI 318M-14): per cap its pile buffer, the
+//        sections of its type and their checks per combination  3. the punching of caps by their members
+//        4. the quasi-permanent net pressure. The reinforcement stage: DesignAllDaisBars, CalcuAllFeaDaisMoments.
 #include "members/dais/DaisSteps.h"
 
 #include <algorithm>

@@ -1,3 +1,22 @@
+// Bending design of the raft strips: each face of a column, wall, room, grid or beam-side strip as a
+// slab band 1000 mm wide, per direction.
+//
+// Layer  members/raft: called by the reinforcement stage through DesignAllRaftStrips (RaftPasses.cpp:
+//        five passes, column, wall, room, grid strips and strips beside foundation beams; the strips of
+//        one pass side by side where their plates do not overlap), and by the redesign command.
+// In     a strip with its plates and governing plates (RaftStrips.h, found by StripSetup.cpp); the current
+//        model g_pCurModel (edition m_nCodeType), CurCalParaPtr() (raft grades, minimum ratio, γ0 "Safety"),
+//        the combination lists g_CombKindLists, the plate services g_StripPlateServices (the plates' own
+//        design, their moments at an angle; filled by the finite-element results).
+// Out    the strip's sections CSlabSect: calculated and minimum areas (mm²/m), ratios, governing combination
+//        and moment of each face; nothing while the plate services are empty (one line says so).
+// Sets   nothing global; a plate's angle is turned for its EC2 design and put back.
+// Steps  1. governing plates of the face; none: the raft's minimum ratio (ACI 318M-14 8.6.1.1 at least)
+//        2. section height (less a lower pier), cover, concrete and bar grades, thickest plate of the list
+//        3. up to three runs of basic combinations (non-seismic, seismic, civil defence; the waterproof
+//           slab's own lists): the governing moment and combination per direction
+//        4. GB 50010-2010 or ACI 318M-14 design of each run, the largest area kept; EN 1992-1-1 through
+//           the plate routine of g_StripPlateServices
 #include "model/CurCalPara.h"
 #include "members/raft/StripDesign.h"
 
