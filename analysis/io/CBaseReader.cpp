@@ -1,3 +1,22 @@
+// The analysis plug-in's reader of the model database "Dravo_0.MDB" and the mesh database "Dravo_1.MDB"
+// (the data model's own reader of the same files: datamodel/readers/JCBaseReader.cpp).
+//
+// Layer  io (analysis/): above the members and the writers, whose records it creates; used by data
+//        generation and the reload of stored results (stages/GenData.cpp), and by shell commands. Tables in
+//        ReadFoundations.cpp, ReadMesh.cpp, ReadLoadCases.cpp, ReadLoadValues.cpp, ReadPlan.cpp.
+// In     the result folder's databases (ReadAll), or the project's model database (ReadPlanModel,
+//        ReadLoadModel, ReadParameters: the checks and parameters before anything is written); the
+//        geological data file; rows by column name through the checks of dao/DbRows.h and dao/MeshRows.h.
+// Out    the current model g_pCurModel filled: version, parameters, materials, grid, members and their
+//        definitions, geology, region polygons, piles, mesh, loads; 1, or 0 when a file is missing or a
+//        table was refused (reported on the command line).
+// Sets   g_fDbVersion, g_nColumnDefCountBeforeBraces; with a read ahead, g_pMainModel = g_pCurModel = the
+//        model read on the side thread.
+// Steps  (ReadAll) 1. wait for the model parts read ahead beside the mesher (StartReadAhead: their own model,
+//        the globals kept aside and put back, their reports held) 2. each model part, or its held reports,
+//        in turn with the geology, region polygons, piles and mesh: version and parameters; nodes, lines,
+//        axes; piers, columns, walls, braces; rafts, post-cast strips, haunches, caps, beams; tie beams,
+//        strips, footings, pile definitions; loads
 #include "io/CBaseReader.h"
 
 #include <new>

@@ -1,4 +1,17 @@
 // Writer of "dravo_1.vdb" (its reader, differing in case only: datamodel/readers/JCSQLiteDB.cpp).
+//
+// Layer  resultdb (analysis/), above the reports: prepared by the staged run's save (stages/StagedRun.cpp),
+//        saved after the run (shell/AnalysisWorker.cpp) and by the command of ResultDbCommands.cpp. The
+//        tables are written in JcSQLite*Tables.cpp; the rows the review report shares, by JcSQLiteSections.cpp.
+// In     the analysed current model g_pCurModel with its parameters and member results; the per-case member
+//        loads g_jcCaseLoads (read by the load tables); the result folder.
+// Out    the design-result database "dravo_1.vdb", built in memory and put in place only when every table
+//        was written (a failing table leaves the last complete file and returns SQLite's code, naming it).
+// Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file).
+// Steps  1. PrepareJcSQLiteDB, while the archives are synced: every table into a new in-memory database,
+//        then its copy beside the file on a thread of its own (only while no file is there)
+//        2. SaveJcSQLiteDB: that copy put in place; else the stamp of the file checked (an older one is
+//        discarded) and the tables written again into it, step by step, stopping at the first failure
 #include "resultdb/JcSQLiteDB.h"
 
 #include <array>

@@ -1,3 +1,24 @@
+// Data generation: the project's model database becomes a meshed, linked and saved analysis model.
+//
+// Layer  stages (analysis/): stands on io (readers, archives), loads, the members, fea and model; called by
+//        the data-generation command and scripts (shell/AnalysisCommands.cpp, ScriptCommands.cpp).
+// In     the project folder g_strProjectPath and its "Dravo_0.MDB" (and older "Dravo_1.MDB", "Dravo_2.MDB"),
+//        the geological data file, the mesh templates of the program folder, the dialogs' archive
+//        "jcdlg.pre", the switches g_bSuperBaseModel and g_bMeshOk.
+// Out    the analysis model in g_pCurModel (the main model) and g_pFsbModel, the result folder's model and
+//        mesh databases, "dravo.result", "jcfsb.result", "jcdlg.pre"; 1, or 0 with the reason on the command
+//        line (the last results and meshes untouched until the new ones are complete).
+// Sets   the plug-in globals made anew (CreatePluginGlobals) and g_pCurModel = g_pMainModel; g_bMeshOk
+//        cleared when the mesh parameters changed.
+// Steps  (BuildAnalysisModel)
+//        1. checks: the project's model database, the geological file, the tables the full read refuses
+//        2. parameters read; the mesh made by the mesher into temporary databases when due, else copied
+//        3. the whole model read (its parts read ahead beside the mesh); nothing computable or a member
+//           that cannot be computed stops it; the waterproof slab's model read
+//        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
+//           materials and plate loads; rooms and raft strips; beam groups and chains; punching groups;
+//           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
+//        5. saving: the archives beside their files, then the last run's outputs deleted
 #include "stages/GenData.h"
 
 #include <algorithm>
