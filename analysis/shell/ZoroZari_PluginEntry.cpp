@@ -1,3 +1,21 @@
+// The analysis plug-in's entry object g_thePlugin: its names, its command table and the result label's
+// set-up and clean-up (the exports that reach it: PluginExports.cpp).
+//
+// Layer  shell (analysis/), the top layer: it may include every layer below. The host loads the plug-in as
+//        "qelZoroZari.dll" and calls it through qelEntryPoint (framework/PluginBase).
+// In     the host's events: load, init, command registration (the table of CommandTable.cpp under the group
+//        "ZoroZari", with the prologue AnalysisCommandPrologue), the result label entered, left or closed;
+//        the project folder (from the modelling label, else the host's project info), the status file.
+// Out    the result label's tool bars and buttons; the stored results reloaded into a fresh model
+//        (stages/GenData.cpp LoadAnalysisResults) when they still belong to the model, else a warning.
+// Reads  g_SavedViewState, g_bModelChanged, g_bAnalysisDone, g_strResultsRefusal.
+// Sets   g_pCurModel = g_pMainModel, g_bDataGenerated and g_bMeshOk after a reload, g_bRedrawAll, the plug-in
+//        globals (CreatePluginGlobals, DestroyPluginGlobals, SuspendResultMode, ExitResultMode).
+// Steps  entering the result label: view buttons, save commands, project folder; the models kept from a visit to
+//        the modelling or detailing label, else the stored results reloaded; the dialogs' archive "jcdlg.pre".
+//        Leaving it: for those labels the models kept (SuspendResultMode), else freed and the model database
+//        committed. Closing it: "ZoroZari_DRAVO_Result_Save" run unless g_bAnalysisDone is set or a refusal
+//        g_strResultsRefusal stands; the result mode left.
 #include "shell/ZoroZari_PluginEntry.h"
 
 #include <cwchar>

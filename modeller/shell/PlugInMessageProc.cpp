@@ -1,4 +1,17 @@
 // Host message entry of the modelling plug-in.
+//
+// Layer  modeller/shell, the top of the modeller: stands on every other modeller folder; the host (veza)
+//        calls PlugInMessageProc, GetDllVersion and GetCurDbName by name.
+// In     the host's messages: 1 load (commands registered), 2 ribbon (save commands, open filter), 3 close,
+//        4 and 5 unregistered, 7 a file opened ("*.qel" superstructure, "*.qlc" foundation model or its
+//        backup), 9 may the label close, 80-82 before, at and after a label switch, 112 and 113 undo and
+//        redo, 128 the package's files; the host's project name (qelGetPrjName); g_CurDbName (GetCurDbName).
+// Out    the module activated or reset (ModuleState), the model saved or left (ProjectSave), the project
+//        name handed back (qelSetPrjName), commands pushed ("dravo_verifydata", "dravo_undo", "dravo_redo").
+// Sets   g_ModelActive, g_ModelModified, g_SaveAnswer, g_RegisteredParts, g_WorkPath and the model name.
+// Steps  leaving the modeller's label: the pile spacing checked (the data check on a yes), the save asked
+//        when the model changed; at the switch the module reset, saved when asked or when the result label
+//        is entered; after it the module activated on the modeller's label, real-time backup off there.
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/CommandDescriptions.h"
