@@ -659,8 +659,30 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
   if (!Lookup(h)) return true;
   if (step.value == L"#select") return true;
   if (step.value.starts_with(L"paste:")) {
-    grid->PasteTextToGrid(CCellID(step.row1, step.col1), CString(PasteRows(step.value.substr(6)).c_str()));
-    return true;
+    // Cell by cell as typed, so that the window hears each end of edit and may refuse it; fixed
+    // and read-only cells are skipped and the block is clipped at the grid's edge, as a paste is.
+    const std::wstring all = PasteRows(step.value.substr(6));
+    bool pasted = true;
+    int r = step.row1;
+    for (std::size_t pos = 0; pos < all.size() && Lookup(h); ++r) {
+      const std::size_t eol = all.find(L'\n', pos);
+      const std::wstring line = all.substr(pos, eol == std::wstring::npos ? std::wstring::npos : eol - pos);
+      pos = eol == std::wstring::npos ? all.size() : eol + 1;
+      int c = step.col1;
+      for (std::size_t fs = 0;; ++c) {
+        const std::size_t tab = line.find(L'\t', fs);
+        const std::wstring field = line.substr(fs, tab == std::wstring::npos ? std::wstring::npos : tab - fs);
+        if (grid->IsCellEditable(r, c) && !grid->EditCell(r, c, field.c_str())) {
+          Log(L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(r) + L"," + std::to_wstring(c) +
+              L"] has no value " + field + AnswerLine());
+          pasted = false;
+        }
+        if (tab == std::wstring::npos || !Lookup(h)) break;
+        fs = tab + 1;
+      }
+    }
+    if (!pasted) headless::ReportFailure();
+    return pasted;
   }
   if (!grid->IsCellEditable(step.row1, step.col1)) {
     Log(what + L" is fixed or read-only; value " + step.value + L" refused" + AnswerLine());

@@ -6,6 +6,7 @@
 #include "winapi/Headless.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -193,6 +194,18 @@ TEST_F(GridCtrlTest, PasteOfTabSeparatedRowsSkipsFixedAndReadOnlyCellsAndClipsAt
   EXPECT_STREQ(dlg.m_grid.GetItemText(2, 10).GetString(), L"5");
   EXPECT_STREQ(dlg.m_grid.GetItemText(1, 2).GetString(), L"8");
   EXPECT_STREQ(dlg.m_grid.GetItemText(1, 3).GetString(), L"");
+  // The window hears each pasted cell as a typed one: it keeps its own copy of the table by them.
+  EXPECT_NE(std::find(dlg.events.begin(), dlg.events.end(), L"end 2,10 5"), dlg.events.end());
+  EXPECT_NE(std::find(dlg.events.begin(), dlg.events.end(), L"end 1,2 8"), dlg.events.end());
+}
+
+TEST_F(GridCtrlTest, PasteTheWindowRefusesFailsAndKeepsTheOldTexts) {
+  CGridDlg dlg;
+  dlg.refuseEdits = true;
+  Run(dlg, L"3258[1,9]=paste:1.5\\t2 IDOK");
+  EXPECT_EQ(Failures(), 1u);
+  EXPECT_STREQ(dlg.m_grid.GetItemText(1, 9).GetString(), L"");
+  EXPECT_STREQ(dlg.m_grid.GetItemText(1, 10).GetString(), L"");
 }
 
 TEST(GridCtrl, CopyOfTheSelectionPastesBackElsewhere) {
