@@ -13,8 +13,8 @@
 #include "members/JCColumnPierDef.h"
 #include "members/JCColumnSlab.h"
 #include "members/JCRaft.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
+#include "walk/JCBaseMap.h"
 
 int JCColumn::m_nColumn = 0;
 int JCColumn::m_nBrace = 0;
