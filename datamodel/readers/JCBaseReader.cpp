@@ -14,7 +14,7 @@
 #include "model/JCCalPara.h"
 #include "model/JCModel.h"
 #include "readers/ModelDbFields.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "winapi/WinCrt.h"
 
 float ModelDbVersion = 1.5f;
