@@ -4,7 +4,7 @@
 #include "geometry/gePoint2d.h"
 #include "geometry/geVector2d.h"
 #include "model/ModelArrays.h"
-#include "readers/SharedHelpers.h"  // IsLinePositive
+#include "model/SharedHelpers.h"  // IsLinePositive
 
 class geLine2d;
 class gePolygon2d;

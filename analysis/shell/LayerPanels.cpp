@@ -1,5 +1,6 @@
 #include "shell/LayerPanels.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,25 @@ const LpLabelGroup kLpLabelGroups[8] = {
     {L"桩", 70000, &CBasePrinter::nPileLabels, 6,
      {L"编号", L"做法", L"桩径", L"桩长", L"顶/底标高", L"竖向承载力特征值", L"水平承载力特征值",
       L"抗拔承载力特征值", L"抗压刚度", L"抗拔刚度", L"弯曲刚度"}},
+};
+
+// The same groups and items in English, in the same order.
+const std::vector<const wchar_t*> kLpLabelGroupsEn[8] = {
+    {L"Columns/walls/piers", L"Number", L"Size", L"Main direction", L"Eccentricity"},
+    {L"Rafts/thickened/thinned zones", L"Number", L"Thickness", L"Bottom elevation", L"Additional dead load on slab",
+     L"Live load on slab", L"Bearing capacity", L"Main direction", L"Material"},
+    {L"Pile caps", L"Number", L"Type", L"Total/step thicknesses", L"Length/width (rectangular caps only)",
+     L"Bottom elevation", L"Number of piles", L"Main direction", L"Material"},
+    {L"Isolated footings", L"Number", L"Type", L"Total and step thicknesses", L"Step sizes (length/width)",
+     L"Bottom elevation", L"Bearing capacity", L"Main direction", L"Material"},
+    {L"Foundation beams", L"Number", L"Section (width/height/flange width/flange end height)", L"Bottom elevation",
+     L"Bearing capacity", L"Concrete/rebar material"},
+    {L"Tie beams", L"Number", L"Section (width/height)", L"Bottom elevation", L"Additional dead load",
+     L"Additional live load", L"Material"},
+    {L"Strip footings", L"Number", L"Type", L"Section (width/height/flange width/flange end height)",
+     L"Bottom elevation", L"Bearing capacity", L"Material"},
+    {L"Piles", L"Number", L"Type", L"Diameter", L"Length", L"Top/bottom elevation", L"Vertical capacity",
+     L"Horizontal capacity", L"Uplift capacity", L"Compression stiffness", L"Uplift stiffness", L"Bending stiffness"},
 };
 
 // Word slot and bit of an item code; false for a code outside the table.
@@ -261,13 +281,15 @@ void CDlgBaseModelOption::BuildLabelTree() {
   m_tree.ModifyStyle(TVS_CHECKBOXES, 0);
   m_tree.ModifyStyle(0, TVS_CHECKBOXES);
   m_tree.DeleteAllItems();
-  for (const LpLabelGroup& g : kLpLabelGroups) {
-    HTREEITEM group = m_tree.InsertItem(g.name, TVI_ROOT, TVI_LAST);
+  const bool en = QGetLanguageCode() == 1;
+  for (std::size_t n = 0; n < std::size(kLpLabelGroups); ++n) {
+    const LpLabelGroup& g = kLpLabelGroups[n];
+    HTREEITEM group = m_tree.InsertItem(en ? kLpLabelGroupsEn[n][0] : g.name, TVI_ROOT, TVI_LAST);
     m_tree.SetItemData(group, static_cast<DWORD_PTR>(g.code));
     m_tree.SetCheck(group, FALSE);
     int k = 1;
     for (const wchar_t* text : g.items) {
-      HTREEITEM item = m_tree.InsertItem(text, group, TVI_LAST);
+      HTREEITEM item = m_tree.InsertItem(en ? kLpLabelGroupsEn[n][static_cast<std::size_t>(k)] : text, group, TVI_LAST);
       m_tree.SetItemData(item, static_cast<DWORD_PTR>(g.code + k++));
       m_tree.SetCheck(item, FALSE);
     }

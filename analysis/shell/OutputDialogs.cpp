@@ -16,6 +16,8 @@
 #include "shell/ResultPanels.h"
 #include "ui/QControlBar.h"
 
+#include <iterator>
+
 int g_nSearchKind = 0;
 int g_nSearchNumber = 1;
 
@@ -325,18 +327,55 @@ void CDlgReportOption::GetItemText(int index, CString& text) {
   if (index >= 1 && index <= kItems + 1) text = kTexts[index];
 }
 
+namespace {
+
+// The tree's texts as the dialog shows them: English under the English interface (the review report
+// keeps GetItemText's Chinese headings).
+CString ShownReportItem(int index) {
+  static const wchar_t* const kEnglish[] = {
+      L"Structural analysis and design pictures",
+      L"Foundation layout",
+      L"Raft thickness",
+      L"Soil cover weight",
+      L"Foundation self-weight",
+      L"Subgrade modulus",
+      L"Pile stiffness",
+      L"Bearing capacity check",
+      L"Pile vertical capacity check",
+      L"Pile (anchor) uplift capacity check",
+      L"Pile horizontal capacity check",
+      L"Raft centre of gravity check",
+      L"Raft punching check",
+      L"Raft local compression check",
+      L"Footing and cap punching check",
+      L"Shear check of footings, caps, masonry strips and foundation beam flanges",
+      L"Footing and cap local compression check",
+      L"Waterproof slab pile (anchor) tension stiffness",
+      L"Waterproof slab punching check",
+      L"Waterproof slab local uplift check",
+      L"Moment envelope",
+      L"Reinforcement",
+      L"Settlement contours",
+  };
+  if (QGetLanguageCode() == 1 && index >= 0 && index < static_cast<int>(std::size(kEnglish))) return kEnglish[index];
+  if (index == 0) return L"结构分析及设计结果简图";
+  CString text;
+  CDlgReportOption::GetItemText(index, text);
+  return text;
+}
+
+}  // namespace
+
 BOOL CDlgReportOption::OnInitDialog() {
   CDllDialog::OnInitDialog();
   m_tree.DeleteAllItems();
   m_tree.SetItemHeight(20);
   m_tree.ModifyStyle(TVS_CHECKBOXES, 0);
   m_tree.ModifyStyle(0, TVS_CHECKBOXES);
-  HTREEITEM root = m_tree.InsertItem(L"结构分析及设计结果简图");
+  HTREEITEM root = m_tree.InsertItem(ShownReportItem(0));
   m_tree.SetItemData(root, 0);
   for (int i = 1; i <= kItems; ++i) {
-    CString text;
-    GetItemText(i, text);
-    HTREEITEM item = m_tree.InsertItem(text, root);
+    HTREEITEM item = m_tree.InsertItem(ShownReportItem(i), root);
     m_tree.SetItemData(item, static_cast<DWORD_PTR>(i));
     m_tree.SetCheck(item, m_bItem[i] ? TRUE : FALSE);
   }

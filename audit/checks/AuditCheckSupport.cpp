@@ -5,8 +5,8 @@
 #include "hostapi/VezaHost.h"
 #include "loads/JCLoadComb.h"
 #include "model/JCBaseModel.h"
+#include "model/SharedHelpers.h"
 #include "readers/JCDataForAuditInterface.h"
-#include "readers/SharedHelpers.h"
 #include "winapi/TextCodec.h"
 
 namespace auditcheck {

@@ -14,8 +14,8 @@
 #include "members/JCShearWall.h"
 #include "members/JCShearWallDef.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCModelRoots.h"
 
 using current_detail::At;
 using current_detail::Base;

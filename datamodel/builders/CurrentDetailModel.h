@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 namespace current_detail {
 

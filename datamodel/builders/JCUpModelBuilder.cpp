@@ -19,7 +19,7 @@
 #include "members/JCShearWall.h"
 #include "members/JCShearWallDef.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "members/JCShearWall.h"
 #include "members/JCShearWallDef.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 // Beam element of the mesh along a foundation beam.
+// Defined also in: walk/JCFeaElements.cpp (its foundation beam and loads)
+// Defined also in: walk/JCFeaDraw.cpp (drawing)
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 #include "model/JCObject.h"

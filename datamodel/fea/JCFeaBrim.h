@@ -1,5 +1,6 @@
 #pragma once
 // Edge element of the mesh between two nodes.
+// Defined also in: walk/JCFeaElements.cpp
 #include "geometry/geLine2d.h"
 #include "model/JCObject.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Plate section definition of table "JXW_BZB".
+// Defined also in: walk/JCFeaElements.cpp
 #include "model/JCObject.h"
 
 /// Calculation thickness (mm) and bottom elevation (m) of plates.

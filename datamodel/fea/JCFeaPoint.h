@@ -1,5 +1,7 @@
 #pragma once
 // Mesh node of the raft, foundation-beam or waterproof-slab mesh.
+// Defined also in: walk/JCFeaElements.cpp (the post-cast strip mark)
+// Defined also in: walk/JCFeaDraw.cpp (drawing)
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "model/JCObject.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Raft strip along one grid line with its two reinforcement sections.
+// Defined also in: walk/JCZivRoom.cpp (its grid line in the model)
 #include "model/JCObject.h"
 #include "results/JCSlabSect.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Room: a slab panel of a raft bounded by grid lines.
+// Defined also in: walk/JCZivRoom.cpp (its slab, outline and drawing)
 #include "classlib/CArray.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"

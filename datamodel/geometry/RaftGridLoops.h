@@ -1,5 +1,6 @@
 #pragma once
 // Grid lines inside a raft and the closed loops they form.
+// Defined also in: walk/JCZivRoom.cpp
 #include <vector>
 
 class JCModel;

@@ -13,7 +13,6 @@
 #include "members/JCColumnPierDef.h"
 #include "members/JCColumnSlab.h"
 #include "members/JCRaft.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 
 int JCColumn::m_nColumn = 0;
@@ -69,54 +68,6 @@ void JCColumn::CalcuColumnCenterPos() {
   m_ptShapeCenter = gePoint2d(node.x + c * xc - s * yc, node.y + s * xc + c * yc);
   const double local[4][2] = {{box.right, box.top}, {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
   for (const auto& p : local) m_Poly.Add(TurnAndMove(p[0], p[1], m_dAngle, m_ptCenter));
-}
-
-void JCColumn::GetRange(gePolyCurve& curve, double margin, int onMeshNode, int withPier) {
-  curve.RemoveAll();
-  const JCColumnDef* def = GetDefPtr();
-  const double angle = std::fabs(m_dAngle) > 1e-6 ? m_dAngle : 0.0;
-  gePoint2d at;
-  std::vector<gePoint2d> local;
-  std::vector<double> bulges;
-  bool circle = false;
-  double radius = 0.0;
-  const JCColumnPierDef* pier = withPier ? GetPierDefPtr() : nullptr;
-  if (pier || m_bCircle) {
-    double b = def->GetRectB(), h = def->GetRectH();
-    if (pier) {
-      b = std::max(b, static_cast<double>(pier->GetB()));
-      h = std::max(h, static_cast<double>(pier->GetH()));
-    }
-    const double x = b / 2 + margin, y = h / 2 + margin;
-    local = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
-    bulges.assign(4, 0.0);
-    at = m_ptShapeCenter;
-  } else {
-    gePolyCurve convex;
-    def->GetPolyConVex(convex);
-    if (convex.IsCircle()) {
-      circle = true;
-      radius = convex.ArcHAt(0);
-      local = {convex.PointAt(0)};
-    } else {
-      for (int i = 0; i < convex.NumVerts(); ++i) {
-        local.push_back(convex.PointAt(i));
-        bulges.push_back(convex.ArcHAt(i));
-      }
-    }
-    at = m_ptCenter;
-  }
-  if (onMeshNode) {
-    JCFeaPoint* meshNode = nullptr;
-    JCBaseModel& model = ColumnModel(*this);
-    if (model.m_pBaseMap && model.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(GetZivNodePtr(), meshNode) && meshNode)
-      at = meshNode->GetCenterPoint2D();
-  }
-  if (circle) {
-    curve.SetCircle(TurnAndMove(local[0].x, local[0].y, angle, at), radius);
-    return;
-  }
-  for (std::size_t i = 0; i < local.size(); ++i) curve.Add(TurnAndMove(local[i].x, local[i].y, angle, at), bulges[i]);
 }
 
 int JCColumn::GetPierPoly(gePolygon2d& p1, gePolygon2d& p2) {

@@ -1,5 +1,6 @@
 #pragma once
 // Column standing on the foundation at a grid node.
+// Defined also in: walk/JCColumnRange.cpp (GetRange: the footprint on its mesh node)
 #include "geometry/JCBaseEle.h"
 #include "results/JCColumnPierResult.h"
 

@@ -19,7 +19,7 @@
 #include "members/MemberDraw.h"
 #include "members/MemberModel.h"
 #include "model/JCCalPara.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "results/JCDiliangResult.h"
 #include "results/JCDiliangSect.h"
 #include "results/JCSlabSect.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Post-cast strip across a raft.
+// Defined also in: walk/JCFeaDraw.cpp (drawing)
 #include "geometry/gePoint2dArray.h"
 #include "model/JCObject.h"
 

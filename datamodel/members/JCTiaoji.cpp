@@ -14,7 +14,7 @@
 #include "members/JCTiaojiDef.h"
 #include "members/MemberDraw.h"
 #include "members/MemberModel.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "results/JCTiaojiResult.h"
 #include "results/JCTiaojiSect.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Defined also in: walk/JCBaseModel.cpp (walking the model)
+// Defined also in: walk/JCChessBoard.cpp (the plan grid indexes)
 #include "classlib/CMap.h"
 #include "model/JCModel.h"
 #include "model/JCTypedArrays.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 
 JCCalPara::JCCalPara() {
   for (int i = 0; i < 8; ++i) dKL[i] = dKY[i] = GetRebarFyDesign(i + 1);

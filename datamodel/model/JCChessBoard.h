@@ -1,6 +1,7 @@
 #pragma once
 // Plan grid index: mesh nodes, plates, piles, columns, walls and grid nodes sorted into square
 // cells of the plan.
+// Defined also in: walk/JCChessBoard.cpp
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// Defined also in: walk/JCFsbModel.cpp (its lists released)
+// Defined also in: walk/JCChessBoard.cpp (the plan grid indexes)
 #include "model/JCModel.h"
 #include "model/JCTypedArrays.h"
 

@@ -12,10 +12,10 @@
 #include "geometry/JCZivPoly.h"
 #include "hostapi/VezaHost.h"
 #include "kovdata/ElementArchive.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModel.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
+#include "walk/JCBaseMap.h"
 
 namespace {
 

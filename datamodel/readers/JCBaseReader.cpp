@@ -3,8 +3,8 @@
 // "dravo.vdb" (JCSqlDB), the construction drawings "JCPlan.vdb" (JCSqlDBPlan), the drawing folder's
 // archives (DetailArchives), the audit's copy (JCDataForAuditInterface).
 //
-// Layer  datamodel/readers: stands on the records it fills (model, geometry, members, fea, loads) and the
-//        platform's rows (dao/DbRows.h, the mesh checks of dao/MeshRows.h shared with the analysis).
+// Layer  datamodel/readers: above walk/ and the records it fills (model, geometry, fea, loads, members), on
+//        the platform's rows (dao/DbRows.h, the mesh checks of dao/MeshRows.h shared with the analysis).
 //        Used by the audit's door (JCDataForAuditInterface.cpp) and the raft centre check (checks/JCRaftCenter).
 // In     the owner's model type (which folder: the work path, the drawing, audit or calculation folder),
 //        the two databases there; columns by name, objects numbered by row.
@@ -34,7 +34,7 @@
 #include "model/JCCalPara.h"
 #include "model/JCModel.h"
 #include "readers/ModelDbFields.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "winapi/WinCrt.h"
 
 float ModelDbVersion = 1.5f;

@@ -2,9 +2,9 @@
 
 #include "memberdesign/RK_C.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "model/SharedHelpers.h"
 #include "readers/JCBaseReader.h"
-#include "readers/SharedHelpers.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 

@@ -14,9 +14,9 @@
 #include "loads/JCResult.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
+#include "model/SharedHelpers.h"
 #include "readers/JCBaseReader.h"
 #include "readers/ModelDbFields.h"
-#include "readers/SharedHelpers.h"
 #include "winapi/WinCrt.h"
 
 using jcread::Col;

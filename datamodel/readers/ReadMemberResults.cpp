@@ -4,11 +4,11 @@
 #include "members/JCDijiCap.h"
 #include "members/JCTiaoji.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCSQLiteDB.h"
 #include "readers/SqliteReading.h"
 #include "results/JCDaisResult.h"
 #include "results/JCTiaojiResult.h"
+#include "walk/JCModelRoots.h"
 
 #include <type_traits>
 

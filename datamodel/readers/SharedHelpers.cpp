@@ -1,4 +1,4 @@
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "memberdesign/RK_C.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 

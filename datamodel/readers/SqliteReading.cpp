@@ -1,6 +1,6 @@
 #include "readers/SqliteReading.h"
 
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 
 CString AuditFolderOrEmpty() {
   CString folder;

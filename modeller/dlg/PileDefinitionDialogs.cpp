@@ -2,6 +2,7 @@
 
 #include "dlg/CheckInputRange.h"
 #include "dlg/V_Dlg_DefinePile.h"
+#include "dlg/V_Dlg_Base.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
 
 #include "data/CalParaRecords.h"
@@ -34,6 +35,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +102,38 @@ int ReferenceRowHeight(CWnd* dlg, int id, int less) {
   return std::max(r.Height() - less, 1);
 }
 
+// A grid caption as shown: the English one under the English interface.
+const wchar_t* Caption(const wchar_t* zh) {
+  static const std::pair<const wchar_t*, const wchar_t*> kEnglish[] = {
+      {L"内容", L"Item"},
+      {L"数据", L"Value"},
+      {L"序号", L"No."},
+      {L"桩类型", L"Pile type"},
+      {L"竖向承载力(kN)", L"Vertical capacity(kN)"},
+      {L"水平承载力(kN)", L"Horizontal capacity(kN)"},
+      {L"抗拔承载力(kN)", L"Uplift capacity(kN)"},
+      {L"后注浆", L"Post grouting"},
+      {L"预拉力标准值(kN)", L"Characteristic pretension(kN)"},
+      {L"直径(mm)", L"Diameter(mm)"},
+      {L"容重(kN/m3)", L"Unit weight(kN/m3)"},
+      {L"桩直径(mm)", L"Pile diameter(mm)"},
+      {L"扩大头直径", L"Bell diameter"},
+      {L"扩大头上段长", L"Bell upper length"},
+      {L"扩大头中段长", L"Bell middle length"},
+      {L"扩大头下段长", L"Bell lower length"},
+      {L"右圆半径(mm)", L"Right circle radius(mm)"},
+      {L"左圆半径(mm)", L"Left circle radius(mm)"},
+      {L"圆心距(mm)", L"Centre distance(mm)"},
+      {L"壁厚(mm)", L"Wall thickness(mm)"},
+      {L"桩边长(mm)", L"Pile side(mm)"},
+      {L"试算桩长(m)  ", L"Trial length(m)  "},
+  };
+  if (QGetLanguageCode() != 1) return zh;
+  for (const auto& [c, e] : kEnglish)
+    if (std::wcscmp(c, zh) == 0) return e;
+  return zh;
+}
+
 void SetReadOnly(CGridCtrl& grid, int row, int col) {
   grid.SetItemState(row, col, grid.GetItemState(row, col) | GVIS_READONLY);
 }
@@ -141,8 +175,8 @@ BOOL V_Dlg_DefinePile::OnInitDialog() {
   m_grid.SetRowCount(2);
   m_grid.SetColumnCount(2);
   m_grid.SetFixedRowCount(1);
-  m_grid.SetItemText(0, 0, L"内容");
-  m_grid.SetItemText(0, 1, L"数据");
+  m_grid.SetItemText(0, 0, Caption(L"内容"));
+  m_grid.SetItemText(0, 1, Caption(L"数据"));
   m_nRowHeight = ReferenceRowHeight(this, kRowReference, 0);
   CRect client;
   m_grid.GetClientRect(&client);
@@ -159,9 +193,10 @@ BOOL V_Dlg_DefinePile::OnInitDialog() {
   CRect lr;
   list->GetClientRect(&lr);
   const int width = lr.Width() - 17;  // less a vertical scroll bar
-  const int all = static_cast<int>(std::wcslen(L"试算桩长(m)竖向承载力(kN)水平承载力(kN)抗拔承载力(kN)"));
+  int all = 0;  // the captions' length, the trailing blanks of the first left out
+  for (int c = 0; c < 4; ++c) all += static_cast<int>(CString(Caption(kColumns[c])).TrimRight().GetLength());
   for (int c = 0; c < 4; ++c)
-    list->InsertColumn(c, kColumns[c], LVCFMT_LEFT, width * static_cast<int>(std::wcslen(kColumns[c])) / all);
+    list->InsertColumn(c, Caption(kColumns[c]), LVCFMT_LEFT, width * static_cast<int>(std::wcslen(Caption(kColumns[c]))) / all);
   const int k = m_work.kind;
   if (k == 1 || k == 5 || k == 6 || k == 8) {
     m_work.w = 0;
@@ -315,7 +350,7 @@ void V_Dlg_DefinePile::ShowGrouting(bool show) {
 }
 
 void V_Dlg_DefinePile::SetRow(int row, const wchar_t* caption, const CString& value) {
-  m_grid.SetItemText(row, 0, caption);
+  m_grid.SetItemText(row, 0, Caption(caption));
   m_grid.SetItemText(row, 1, value.GetString());
   m_grid.SetRowHeight(row, m_nRowHeight);
 }
@@ -475,7 +510,7 @@ BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
   m_table.SetColumnCount(6);
   m_table.SetFixedRowCount(1);
   static const wchar_t* const kCaptions[] = {L"序号", L"桩类型", L"竖向承载力(kN)", L"水平承载力(kN)", L"抗拔承载力(kN)", L"后注浆"};
-  for (int c = 0; c < 6; ++c) m_table.SetItemText(0, c, kCaptions[c]);
+  for (int c = 0; c < 6; ++c) m_table.SetItemText(0, c, Caption(kCaptions[c]));
   CRect client;
   m_table.GetClientRect(&client);
   const int W = client.Width() - 17;
@@ -494,7 +529,7 @@ BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
       m_table.SetItemText(e, 2, Fmt(L"%.0f", d->F1).GetString());
       m_table.SetItemText(e, 3, Fmt(L"%.0f", d->F0).GetString());
       m_table.SetItemText(e, 4, Fmt(L"%.0f", d->F2).GetString());
-      m_table.SetItemText(e, 5, d->kind < 0 ? L"是" : L"否");
+      m_table.SetItemText(e, 5, d->kind < 0 ? Say(L"是", L"Yes") : Say(L"否", L"No"));
     }
     for (int c = 0; c < 6; ++c) SetReadOnly(m_table, e, c);
     if (!m_idPile.IsErr() && id == m_idPile) preselected = e;
@@ -584,11 +619,11 @@ void V_Dlg_SelStyleOfPile::ShowDetails(int row) {
   m_details.SetColumnCount(2);
   m_details.SetRowCount(static_cast<int>(sizes.size()) + 1);
   m_details.SetFixedRowCount(1);
-  m_details.SetItemText(0, 0, L"内容");
-  m_details.SetItemText(0, 1, L"数据");
+  m_details.SetItemText(0, 0, Caption(L"内容"));
+  m_details.SetItemText(0, 1, Caption(L"数据"));
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    m_details.SetItemText(r, 0, sizes[i].first);
+    m_details.SetItemText(r, 0, Caption(sizes[i].first));
     m_details.SetItemText(r, 1, Fmt(L"%d", sizes[i].second).GetString());
     SetReadOnly(m_details, r, 0);
     SetReadOnly(m_details, r, 1);

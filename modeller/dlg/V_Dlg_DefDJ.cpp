@@ -4,6 +4,8 @@
 #include "data/V_ClsData_Def_DJ.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
+#include "dlg/PropertyNames.h"
+#include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
@@ -30,6 +32,50 @@ const wchar_t* const kBeamRows[7] = {L"梁方向",         L"第一梁宽(mm)",
                                      L"第二梁高(mm)",   L"第一梁心与上(左)边界距离(mm)",
                                      L"第二梁心与下(右)边界距离(mm)"};
 
+// The property grid's names, options and descriptions in English.
+const PropertyName kFootingNames[] = {
+    {L"剖面形状", L"Section shape"},
+    {L"杯口深度(mm)", L"Socket depth(mm)"},
+    {L"偏心X(mm)", L"Eccentricity X(mm)"},
+    {L"偏心Y(mm)", L"Eccentricity Y(mm)"},
+    {L"阶数", L"Number of steps"},
+    {L"第一阶", L"Step 1"},
+    {L"第二阶", L"Step 2"},
+    {L"第三阶", L"Step 3"},
+    {L"长S(mm)", L"Length S(mm)"},
+    {L"宽B(mm)", L"Width B(mm)"},
+    {L"高H(mm)", L"Height H(mm)"},
+    {L"梁方向", L"Beam direction"},
+    {L"第一梁宽(mm)", L"Beam 1 width(mm)"},
+    {L"第一梁高(mm)", L"Beam 1 height(mm)"},
+    {L"第二梁宽(mm)", L"Beam 2 width(mm)"},
+    {L"第二梁高(mm)", L"Beam 2 height(mm)"},
+    {L"第一梁心与上(左)边界距离(mm)", L"Beam 1 centre to top (left) edge(mm)"},
+    {L"第二梁心与下(右)边界距离(mm)", L"Beam 2 centre to bottom (right) edge(mm)"},
+    {L"锥形现浇", L"Sloped cast in place"},
+    {L"锥形杯口", L"Sloped with socket"},
+    {L"阶形现浇", L"Stepped cast in place"},
+    {L"阶形杯口", L"Stepped with socket"},
+    {L"锥形短柱", L"Sloped with short pedestal"},
+    {L"锥形高杯", L"Sloped with high socket"},
+    {L"阶形短柱", L"Stepped with short pedestal"},
+    {L"阶形高杯", L"Stepped with high socket"},
+    {L"双柱基础梁", L"Two columns on a footing beam"},
+    {L"四柱双基础梁", L"Four columns on two footing beams"},
+    {L"长方向", L"Length direction"},
+    {L"宽方向", L"Width direction"},
+    {L"选择独基形式", L"Kind of footing"},
+    {L"设置杯口深度(mm)", L"Socket depth(mm)"},
+    {L"顶面相对底面的移心X(mm)", L"Offset of the top to the bottom, X(mm)"},
+    {L"顶面相对底面的移心Y(mm)", L"Offset of the top to the bottom, Y(mm)"},
+    {L"设置独基阶数", L"Number of steps of the footing"},
+    {L"设置基础梁的走向", L"Direction of the footing beams"},
+    {L"第一梁与边界距离(mm)", L"Beam 1 to the edge(mm)"},
+    {L"第二梁与边界距离(mm)", L"Beam 2 to the edge(mm)"},
+};
+const wchar_t* Shown(const wchar_t* key) { return ShownName(kFootingNames, key); }
+CString Key(const CString& shown) { return KeyName(kFootingNames, shown); }
+
 CString FmtInt(long v) {
   CString s;
   s.Format(L"%ld", v);
@@ -52,16 +98,16 @@ long PropertyInt(const CMFCPropertyGridProperty* p) {
   return static_cast<long>(v.ToInt64());
 }
 
-CString PropertyText(const CMFCPropertyGridProperty* p) { return p->GetValue().ToString(); }
+CString PropertyText(const CMFCPropertyGridProperty* p) { return Key(p->GetValue().ToString()); }
 
 CMFCPropertyGridProperty* IntRow(const wchar_t* caption, long v, const wchar_t* description) {
-  return new CMFCPropertyGridProperty(caption, COleVariant(v), description);
+  return new CMFCPropertyGridProperty(Shown(caption), COleVariant(v), Shown(description));
 }
 
 CMFCPropertyGridProperty* ListRow(const wchar_t* caption, const CString& v, const wchar_t* description,
                                   std::initializer_list<CString> options) {
-  auto* p = new CMFCPropertyGridProperty(caption, COleVariant(v), description);
-  for (const CString& o : options) p->AddOption(o.GetString());
+  auto* p = new CMFCPropertyGridProperty(Shown(caption), COleVariant(CString(Shown(v))), Shown(description));
+  for (const CString& o : options) p->AddOption(Shown(o.GetString()));
   p->AllowEdit(FALSE);
   return p;
 }
@@ -91,7 +137,7 @@ BOOL V_Dlg_DefDJ::OnInitDialog() {
     ScreenToClient(&r);
   }
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, r, this, static_cast<UINT>(kFootingGrid));
-  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableHeaderCtrl(TRUE, Say(L"名称", L"Name"), Say(L"内容", L"Value"));
   m_grid.EnableDescriptionArea();
   m_grid.SetVSDotNetLook();
   m_grid.MarkModifiedProperties();
@@ -134,12 +180,13 @@ bool V_Dlg_DefDJ::SizesArePositive() {
   for (int j = 0; j < steps; ++j) {
     const double v[3] = {static_cast<double>(d.s[j]), static_cast<double>(d.b[j]), static_cast<double>(d.h[j])};
     for (int k = 0; k < 3; ++k)
-      if (!CheckPositiveSize(this, (CString(kStepCaptions[j]) + L" " + kSizes[k]).GetString(), v[k])) return false;
+      if (!CheckPositiveSize(this, (CString(Shown(kStepCaptions[j])) + L" " + Shown(kSizes[k])).GetString(), v[k]))
+        return false;
   }
   if (!beams) return true;
   for (int i = 0; i < (d.kind == 9 ? 2 : 1); ++i) {
-    if (!CheckPositiveSize(this, kBeamRows[1 + 2 * i], d.beamB[i])) return false;
-    if (!CheckPositiveSize(this, kBeamRows[2 + 2 * i], d.beamH[i])) return false;
+    if (!CheckPositiveSize(this, Shown(kBeamRows[1 + 2 * i]), d.beamB[i])) return false;
+    if (!CheckPositiveSize(this, Shown(kBeamRows[2 + 2 * i]), d.beamH[i])) return false;
   }
   return true;
 }
@@ -149,7 +196,7 @@ LRESULT V_Dlg_DefDJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
   while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
   if (p == nullptr) return 0;
   ReadProperty(p);
-  const CString caption = p->GetName();
+  const CString caption = Key(p->GetName());
   if (caption == L"剖面形状")
     ApplyKindVisibility();
   else if (caption == L"阶数")
@@ -173,6 +220,8 @@ LRESULT V_Dlg_DefDJ::OnCanvasView(WPARAM, LPARAM lParam) {
   return 1;
 }
 
+void V_Dlg_DefDJ::AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(Key(p->GetName()))] = m_grid.AddProperty(p); }
+
 CMFCPropertyGridProperty* V_Dlg_DefDJ::Row(const wchar_t* caption) const {
   auto it = m_rows.find(std::wstring(caption));
   return it == m_rows.end() ? nullptr : m_grid.GetProperty(it->second);
@@ -183,14 +232,14 @@ void V_Dlg_DefDJ::BuildPropertyGrid() {
   m_grid.RemoveAll();
   m_rows.clear();
   auto* kind = ListRow(L"剖面形状", V_ClsData_Def_DJ::GetKindName(d.kind), L"选择独基形式", {});
-  for (int k = 0; k < V_ClsData_Def_DJ::GetKindCount(); ++k) kind->AddOption(V_ClsData_Def_DJ::GetKindName(k));
+  for (int k = 0; k < V_ClsData_Def_DJ::GetKindCount(); ++k) kind->AddOption(Shown(V_ClsData_Def_DJ::GetKindName(k)));
   AddRow(kind);
   AddRow(IntRow(L"杯口深度(mm)", d.ak, L"设置杯口深度(mm)"));
   AddRow(IntRow(L"偏心X(mm)", d.ecx, L"顶面相对底面的移心X(mm)"));
   AddRow(IntRow(L"偏心Y(mm)", d.ecy, L"顶面相对底面的移心Y(mm)"));
   AddRow(ListRow(L"阶数", FmtInt(d.nSteps), L"设置独基阶数", {L"1", L"2", L"3"}));
   for (int j = 0; j < 3; ++j) {
-    auto* step = new CMFCPropertyGridProperty(kStepCaptions[j], 0, TRUE);
+    auto* step = new CMFCPropertyGridProperty(Shown(kStepCaptions[j]), 0, TRUE);
     step->AddSubItem(IntRow(L"长S(mm)", d.s[j], L""));
     step->AddSubItem(IntRow(L"宽B(mm)", d.b[j], L""));
     step->AddSubItem(IntRow(L"高H(mm)", d.h[j], L""));
@@ -209,7 +258,7 @@ void V_Dlg_DefDJ::BuildPropertyGrid() {
 
 void V_Dlg_DefDJ::ReadProperty(const CMFCPropertyGridProperty* p) {
   V_ClsData_Def_DJ& d = m_work;
-  const CString c = p->GetName();
+  const CString c = Key(p->GetName());
   if (c == L"剖面形状")
     d.kind = V_ClsData_Def_DJ::KindFromName(PropertyText(p).GetString());
   else if (c == L"杯口深度(mm)")

@@ -47,7 +47,8 @@ class V_Dlg_DefDJ : public CDialog {
 
  private:
   CMFCPropertyGridProperty* Row(const wchar_t* caption) const;
-  void AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(p->GetName())] = m_grid.AddProperty(p); }
+  /// Adds a row, kept under its Chinese name whatever the grid shows.
+  void AddRow(CMFCPropertyGridProperty* p);
   void ShowRow(const wchar_t* caption, bool show);
   std::map<std::wstring, int> m_rows;
 };

@@ -8,6 +8,8 @@
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/PropertyGridFont.h"
+#include "dlg/PropertyNames.h"
+#include "dlg/V_Dlg_Base.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
@@ -44,6 +46,20 @@ constexpr int kCapGrid = 100210;
 constexpr int kPlanView = 4;
 constexpr const wchar_t* kCapSection = L"dlgdefdais";
 constexpr const wchar_t* kStyleSection = L"dlgseldaisstyle";
+// The property grid's names and options in English.
+const PropertyName kCapNames[] = {
+    {L"剖面形状", L"Section shape"}, {L"平面形状", L"Plan shape"},     {L"承台边数", L"Number of sides"},
+    {L"承台阶数", L"Number of steps"}, {L"下阶高(mm)", L"Lower step height(mm)"},
+    {L"上阶高(mm)", L"Upper step height(mm)"}, {L"偏心X(mm)", L"Eccentricity X(mm)"},
+    {L"偏心Y(mm)", L"Eccentricity Y(mm)"}, {L"阶形预制", L"Stepped precast"}, {L"锥形预制", L"Sloped precast"},
+    {L"阶形现浇", L"Stepped cast in place"}, {L"锥形现浇", L"Sloped cast in place"}, {L"圆形", L"Circle"},
+    {L"矩形", L"Rectangle"}, {L"正多边形", L"Regular polygon"}, {L"多边形", L"Polygon"},
+    {L"设置承台的剖面形状", L"Section shape of the cap"}, {L"设置承台的平面形状", L"Plan shape of the cap"},
+    {L"设置承台边数", L"Number of sides of the cap"}, {L"设置承台阶数", L"Number of steps of the cap"},
+    {L"承台顶面相对底面的偏心", L"Eccentricity of the cap's top to its bottom"}};
+const wchar_t* Shown(const wchar_t* key) { return ShownName(kCapNames, key); }
+CString Key(const CString& shown) { return KeyName(kCapNames, shown); }
+
 constexpr const wchar_t* kNoPile = L"还没有选择当前桩，选择桩后才能显示预览图!";
 
 CString Fmt(const wchar_t* format, auto... args) {
@@ -143,7 +159,7 @@ BOOL V_Dlg_DefDais::OnInitDialog() {
     ScreenToClient(&r);
   }
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, r, this, kCapGrid);
-  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableHeaderCtrl(TRUE, Say(L"名称", L"Name"), Say(L"内容", L"Value"));
   m_grid.EnableDescriptionArea();
   m_grid.SetVSDotNetLook();
   m_grid.MarkModifiedProperties();
@@ -178,7 +194,7 @@ BOOL V_Dlg_DefDais::OnInitDialog() {
   m_pileGrid.SetRowCount(1);
   m_pileGrid.SetColumnCount(3);
   m_pileGrid.SetFixedRowCount(1);
-  m_pileGrid.SetItemText(0, 0, L"序号");
+  m_pileGrid.SetItemText(0, 0, Say(L"序号", L"No."));
   m_pileGrid.SetItemText(0, 1, L"X(mm)");
   m_pileGrid.SetItemText(0, 2, L"Y(mm)");
   m_pileGrid.SetRowHeight(0, m_nRowHeight);
@@ -195,7 +211,7 @@ CMFCPropertyGridProperty* V_Dlg_DefDais::Row(const wchar_t* caption) const {
   return it == m_rows.end() ? nullptr : m_grid.GetProperty(it->second);
 }
 
-void V_Dlg_DefDais::AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(p->GetName())] = m_grid.AddProperty(p); }
+void V_Dlg_DefDais::AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(Key(p->GetName()))] = m_grid.AddProperty(p); }
 
 void V_Dlg_DefDais::UpdatePileLabel() {
   CString text;
@@ -213,32 +229,32 @@ void V_Dlg_DefDais::BuildPropertyGrid() {
   m_rows.clear();
   auto list = [](const wchar_t* caption, const CString& value, const wchar_t* description,
                  std::initializer_list<const wchar_t*> options) {
-    auto* p = new CMFCPropertyGridProperty(caption, COleVariant(value), description);
-    for (const wchar_t* o : options) p->AddOption(o);
+    auto* p = new CMFCPropertyGridProperty(Shown(caption), COleVariant(CString(Shown(value))), Shown(description));
+    for (const wchar_t* o : options) p->AddOption(Shown(o));
     p->AllowEdit(FALSE);
     return p;
   };
   AddRow(list(L"剖面形状", d.GetSectionName(), L"设置承台的剖面形状", {L"阶形预制", L"锥形预制", L"阶形现浇", L"锥形现浇"}));
   AddRow(list(L"平面形状", d.GetPlanShapeName(), L"设置承台的平面形状", {L"圆形", L"矩形", L"正多边形", L"多边形"}));
-  auto* sides = new CMFCPropertyGridProperty(L"承台边数", COleVariant(static_cast<long>(std::abs(d.ns))), L"设置承台边数");
+  auto* sides = new CMFCPropertyGridProperty(Shown(L"承台边数"), COleVariant(static_cast<long>(std::abs(d.ns))), Shown(L"设置承台边数"));
   sides->Enable(FALSE);
   if (d.ns == 0 || d.ns == 2) sides->Show(FALSE);
   AddRow(sides);
   AddRow(list(L"承台阶数", Fmt(L"%d", d.nstep), L"设置承台阶数", {L"1", L"2"}));
-  AddRow(new CMFCPropertyGridProperty_Vmr(L"下阶高(mm)", static_cast<long>(d.H[0]), 100, 10000, L""));
-  auto* upper = new CMFCPropertyGridProperty_Vmr(L"上阶高(mm)", static_cast<long>(d.H[1]), 100, 10000, L"");
+  AddRow(new CMFCPropertyGridProperty_Vmr(Shown(L"下阶高(mm)"), static_cast<long>(d.H[0]), 100, 10000, L""));
+  auto* upper = new CMFCPropertyGridProperty_Vmr(Shown(L"上阶高(mm)"), static_cast<long>(d.H[1]), 100, 10000, L"");
   if (d.nstep == 1) upper->Show(FALSE);
   AddRow(upper);
-  AddRow(new CMFCPropertyGridProperty_Vmr(L"偏心X(mm)", static_cast<long>(d.ecx), -10000, 10000, L"承台顶面相对底面的偏心"));
-  AddRow(new CMFCPropertyGridProperty_Vmr(L"偏心Y(mm)", static_cast<long>(d.ecy), -10000, 10000, L"承台顶面相对底面的偏心"));
+  AddRow(new CMFCPropertyGridProperty_Vmr(Shown(L"偏心X(mm)"), static_cast<long>(d.ecx), -10000, 10000, Shown(L"承台顶面相对底面的偏心")));
+  AddRow(new CMFCPropertyGridProperty_Vmr(Shown(L"偏心Y(mm)"), static_cast<long>(d.ecy), -10000, 10000, Shown(L"承台顶面相对底面的偏心")));
   FillSizeGrid();
   FillPositionGrid();
 }
 
 void V_Dlg_DefDais::ReadProperty(const CMFCPropertyGridProperty* p) {
   V_ClsData_Def_Dais& d = m_work;
-  const CString c = p->GetName();
-  const CString text = p->GetValue().ToString();
+  const CString c = Key(p->GetName());
+  const CString text = Key(p->GetValue().ToString());
   if (c == L"剖面形状") {
     d.SetSectionByName(text.GetString());
   } else if (c == L"平面形状") {
@@ -266,8 +282,8 @@ LRESULT V_Dlg_DefDais::OnPropertyChanged(WPARAM, LPARAM lParam) {
   while (p != nullptr && p->GetParent() != nullptr) p = p->GetParent();
   if (p == nullptr) return 0;
   ReadProperty(p);
-  const CString c = p->GetName();
-  const CString text = p->GetValue().ToString();
+  const CString c = Key(p->GetName());
+  const CString text = Key(p->GetValue().ToString());
   if (c == L"剖面形状") {
     m_preview.Repaint();
   } else if (c == L"平面形状") {
@@ -280,7 +296,7 @@ LRESULT V_Dlg_DefDais::OnPropertyChanged(WPARAM, LPARAM lParam) {
     RebuildOutlines();
     m_preview.Repaint();
   } else if (c == L"承台边数") {
-    const CString shape = Row(L"平面形状") ? Row(L"平面形状")->GetValue().ToString() : CString();
+    const CString shape = Row(L"平面形状") ? Key(Row(L"平面形状")->GetValue().ToString()) : CString();
     if (shape == L"正多边形" || shape == L"多边形") {
       const int n = PropertyInt(p);
       if (n <= 2) {
@@ -322,13 +338,13 @@ void V_Dlg_DefDais::FillSizeGrid() {
     g.SetColumnCount(rect ? 3 : 2);
     g.SetRowCount(steps + 1);
     g.SetFixedRowCount(1);
-    cell(0, 0, L"阶数");
-    cell(0, 1, d.ns == 0 ? L"直径(mm)" : rect ? L"长(mm)" : L"边长(mm)");
-    if (rect) cell(0, 2, L"宽(mm)");
+    cell(0, 0, Say(L"阶数", L"Step"));
+    cell(0, 1, d.ns == 0 ? Say(L"直径(mm)", L"Diameter(mm)") : rect ? Say(L"长(mm)", L"Length(mm)") : Say(L"边长(mm)", L"Side(mm)"));
+    if (rect) cell(0, 2, Say(L"宽(mm)", L"Width(mm)"));
     for (int i = 0; i < steps; ++i) {
       const int r = i + 1;
       const auto& o = d.outline[static_cast<std::size_t>(i)];
-      cell(r, 0, Fmt(L"第%d阶", r));
+      cell(r, 0, Fmt(Say(L"第%d阶", L"Step %d"), r));
       if (d.ns == 0) {
         cell(r, 1, Fmt(L"%ld", Round(d.D[static_cast<std::size_t>(i)])));
       } else if (rect) {
@@ -347,18 +363,18 @@ void V_Dlg_DefDais::FillSizeGrid() {
     g.SetColumnCount(1 + 3 * steps);
     g.SetRowCount(static_cast<int>(lowest.size()) + 1);
     g.SetFixedRowCount(1);
-    cell(0, 0, L"序号");
+    cell(0, 0, Say(L"序号", L"No."));
     for (int t = 0; t < steps; ++t) {
-      cell(0, 3 * t + 1, L"阶数");
-      cell(0, 3 * t + 2, L"X坐标");
-      cell(0, 3 * t + 3, L"Y坐标");
+      cell(0, 3 * t + 1, Say(L"阶数", L"Step"));
+      cell(0, 3 * t + 2, Say(L"X坐标", L"X"));
+      cell(0, 3 * t + 3, Say(L"Y坐标", L"Y"));
     }
     for (std::size_t v = 0; v < lowest.size(); ++v) {
       const int r = static_cast<int>(v) + 1;
       cell(r, 0, Fmt(L"%d", r));
       for (int t = 0; t < steps; ++t) {
         const auto& o = d.outline[static_cast<std::size_t>(t)];
-        cell(r, 3 * t + 1, Fmt(L"第%d阶", t + 1));
+        cell(r, 3 * t + 1, Fmt(Say(L"第%d阶", L"Step %d"), t + 1));
         if (v < o.size()) {
           cell(r, 3 * t + 2, Fmt(L"%.f", o[v].x));
           cell(r, 3 * t + 3, Fmt(L"%.f", o[v].y));

@@ -3,6 +3,8 @@
 #include "data/MemberGroups.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
+#include "dlg/PropertyNames.h"
+#include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
@@ -43,13 +45,55 @@ const RowSpec kRows[] = {
     {L"混凝土条基端部高", 76, L"", {L"左端高(mm)", L"右端高(mm)"}},
 };
 
+// The property grid's names, options and descriptions in English.
+const PropertyName kStripNames[] = {
+    {kMaterial, L"Material"},
+    {L"选择基础材料形式", L"Material of the strip footing"},
+    {L"基础底面宽度(mm)", L"Bottom width(mm)"},
+    {L"基础高度(mm)", L"Height(mm)"},
+    {kArea, L"Section area(m^2)"},
+    {L"垫层厚度", L"Cushion thickness"},
+    {L"垫层厚度(mm)", L"Cushion thickness(mm)"},
+    {L"基础底面挑出宽度(mm)", L"Bottom projection(mm)"},
+    {L"基础相对墙体移心", L"Offset to the wall"},
+    {L"基础相对墙体移心(mm)", L"Offset to the wall(mm)"},
+    {L"参考墙厚(mm)", L"Reference wall thickness(mm)"},
+    {L"墙净距(mm)", L"Clear wall spacing(mm)"},
+    {L"第二墙(mm)", L"Second wall(mm)"},
+    {L"卧梁数据", L"Ground beam"},
+    {L"卧梁宽(mm)", L"Ground beam width(mm)"},
+    {L"卧梁高(mm)", L"Ground beam height(mm)"},
+    {kRubble, L"Rubble steps"},
+    {L"毛石台阶宽(mm)", L"Rubble step width(mm)"},
+    {L"毛石台阶宽最小值应不小于100mm", L"Rubble step width not less than 100 mm"},
+    {L"毛石台阶高(mm)", L"Rubble step height(mm)"},
+    {L"毛石台阶高最小值应不小于150mm", L"Rubble step height not less than 150 mm"},
+    {L"毛石台阶顶部宽(mm)", L"Rubble top width(mm)"},
+    {kRubbleTotal, L"Total height(mm)"},
+    {L"砖放脚尺寸", L"Brick footing steps"},
+    {L"无砂浆缝时放脚宽(mm)", L"Step width without mortar joints(mm)"},
+    {L"有砂浆缝时放脚宽(mm)", L"Step width with mortar joints(mm)"},
+    {L"混凝土条基端部高", L"Concrete strip end heights"},
+    {L"左端高(mm)", L"Left end height(mm)"},
+    {L"右端高(mm)", L"Right end height(mm)"},
+    {L"灰土基础", L"Lime-soil footing"},
+    {L"素混凝土基础", L"Plain concrete footing"},
+    {L"钢筋混凝土基础", L"Reinforced concrete footing"},
+    {L"带卧梁钢筋混凝土基础", L"Reinforced concrete footing with ground beam"},
+    {L"毛石、片石基础", L"Rubble footing"},
+    {L"砖基础", L"Brick footing"},
+    {L"钢混毛石基础", L"Reinforced concrete and rubble footing"},
+};
+const wchar_t* Shown(const wchar_t* key) { return ShownName(kStripNames, key); }
+CString Key(const CString& shown) { return KeyName(kStripNames, shown); }
+
 const wchar_t* ItemDescription(const wchar_t* item) {
   if (std::wcscmp(item, L"毛石台阶宽(mm)") == 0) return L"毛石台阶宽最小值应不小于100mm";
   if (std::wcscmp(item, L"毛石台阶高(mm)") == 0) return L"毛石台阶高最小值应不小于150mm";
   return item;
 }
 
-bool Is(const CMFCPropertyGridProperty* p, const wchar_t* caption) { return std::wcscmp(p->GetName(), caption) == 0; }
+bool Is(const CMFCPropertyGridProperty* p, const wchar_t* caption) { return Key(p->GetName()) == caption; }
 
 long IntOf(const CMFCPropertyGridProperty* p) {
   const COleVariant& v = p->GetValue();
@@ -115,7 +159,7 @@ BOOL V_Dlg_DefTJ::OnInitDialog() {
     ScreenToClient(&r);
   }
   m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, r, this, static_cast<UINT>(kGrid));
-  m_grid.EnableHeaderCtrl(TRUE, L"名称", L"内容");
+  m_grid.EnableHeaderCtrl(TRUE, Say(L"名称", L"Name"), Say(L"内容", L"Value"));
   m_grid.EnableDescriptionArea();
   m_grid.SetVSDotNetLook();
   m_grid.MarkModifiedProperties();
@@ -140,19 +184,21 @@ void V_Dlg_DefTJ::BuildRows() {
     CMFCPropertyGridProperty* row = nullptr;
     if (spec.items[0] == nullptr) {
       if (std::wcscmp(spec.caption, kMaterial) == 0) {
-        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(V_ClsData_Def_TJ::GetKindName(m_work.kind)),
-                                           spec.description);
-        for (int k = 0; k < kKinds; ++k) row->AddOption(V_ClsData_Def_TJ::GetKindName(k));
+        row = new CMFCPropertyGridProperty(Shown(spec.caption),
+                                           COleVariant(CString(Shown(V_ClsData_Def_TJ::GetKindName(m_work.kind)))),
+                                           Shown(spec.description));
+        for (int k = 0; k < kKinds; ++k) row->AddOption(Shown(V_ClsData_Def_TJ::GetKindName(k)));
         row->AllowEdit(FALSE);
       } else if (std::wcscmp(spec.caption, kArea) == 0) {
-        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(m_work.dArea), spec.description);
+        row = new CMFCPropertyGridProperty(Shown(spec.caption), COleVariant(m_work.dArea), Shown(spec.description));
       } else {
-        row = new CMFCPropertyGridProperty(spec.caption, COleVariant(0L), spec.description);
+        row = new CMFCPropertyGridProperty(Shown(spec.caption), COleVariant(0L), Shown(spec.description));
       }
     } else {
-      row = new CMFCPropertyGridProperty(spec.caption, 0, TRUE);
+      row = new CMFCPropertyGridProperty(Shown(spec.caption), 0, TRUE);
       for (const wchar_t* item : spec.items)
-        if (item != nullptr) row->AddSubItem(new CMFCPropertyGridProperty(item, COleVariant(0L), ItemDescription(item)));
+        if (item != nullptr)
+          row->AddSubItem(new CMFCPropertyGridProperty(Shown(item), COleVariant(0L), Shown(ItemDescription(item))));
     }
     row->SetData(spec.mask);
     m_grid.AddProperty(row);
@@ -162,7 +208,7 @@ void V_Dlg_DefTJ::BuildRows() {
 void V_Dlg_DefTJ::FillRow(CMFCPropertyGridProperty* row) {
   V_ClsData_Def_TJ& d = m_work;
   if (Is(row, kMaterial)) {
-    row->SetValue(COleVariant(V_ClsData_Def_TJ::GetKindName(d.kind)));
+    row->SetValue(COleVariant(CString(Shown(V_ClsData_Def_TJ::GetKindName(d.kind)))));
   } else if (Is(row, kArea)) {
     row->SetValue(COleVariant(d.dArea));
   } else if (std::int32_t* f = ValueField(d, row)) {
@@ -188,7 +234,7 @@ void V_Dlg_DefTJ::ShowKindRows() {
 void V_Dlg_DefTJ::TakeRow(const CMFCPropertyGridProperty* row) {
   V_ClsData_Def_TJ& d = m_work;
   if (Is(row, kMaterial)) {
-    const CString text = row->GetValue().ToString();
+    const CString text = Key(row->GetValue().ToString());
     for (int k = 0; k < kKinds; ++k)
       if (text == V_ClsData_Def_TJ::GetKindName(k)) d.kind = k;
     return;
@@ -215,8 +261,8 @@ LRESULT V_Dlg_DefTJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
 void V_Dlg_DefTJ::OnOK() {
   // Width and height (the cushion's of a brick footing) must be positive: a strip of no area would
   // read as satisfied.
-  if (!CheckPositiveSize(this, L"基础底面宽度(mm)", m_work.b) ||
-      !CheckPositiveSize(this, m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)", m_work.h))
+  if (!CheckPositiveSize(this, Shown(L"基础底面宽度(mm)"), m_work.b) ||
+      !CheckPositiveSize(this, Shown(m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)"), m_work.h))
     return;
   if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, L"条基")) return;
   CDialog::OnOK();

@@ -71,6 +71,15 @@ bool HasStirrup(const CString& kind) {
 bool HasTopCover(const CString& kind) { return kind == L"筏板(防水板)"; }
 bool HasNoRatio(const CString& kind) { return kind == L"承台桩" || kind == L"板桩(梁下桩)"; }
 
+// The kind of member-grid row 1-8 by its Chinese name, which the records use; its shown name.
+CString KindName(int gridRow) { return PluginString(3044 + gridRow - 1); }
+const wchar_t* ShownKindName(int gridRow) {
+  static const wchar_t* const kEnglish[kMaterialRows] = {
+      L"Isolated footing", L"Pile cap",   L"Cap pile", L"Foundation beam", L"Raft (waterproof slab)",
+      L"Raft pile (pile under beam)", L"Tie beam", L"Strip footing"};
+  return QGetLanguageCode() == 1 ? kEnglish[gridRow - 1] : nullptr;
+}
+
 void SetReadOnly(CGridCtrl& g, int r, int c, bool readOnly) {
   const UINT s = g.GetItemState(r, c);
   g.SetItemState(r, c, readOnly ? (s | GVIS_READONLY) : (s & ~static_cast<UINT>(GVIS_READONLY)));
@@ -93,7 +102,9 @@ void RegisterMaterialPageTemplate() {
   t.cx = 381;
   t.cy = 300;
   t.items.push_back({D::kMemberGrid, ui::CtlKind::Grid, L"", 0, false, 7, 7, 367, 130});
-  t.items.push_back({D::kNote, ui::CtlKind::Static, L"注*：防水板、柱墩取筏板材料", 0, false, 7, 140, 367, 10});
+  t.items.push_back({D::kNote, ui::CtlKind::Static,
+                     Say(L"注*：防水板、柱墩取筏板材料", L"Note*: waterproof slabs and piers take the raft's materials"), 0,
+                     false, 7, 140, 367, 10});
   t.items.push_back({D::kComboBox, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true, 7, 140, 60, 12});
   t.items.push_back({D::kStrengthGrid, ui::CtlKind::Grid, L"", 0, false, 7, 155, 367, 138});
   ui::RegisterDialogTemplate(t);
@@ -108,7 +119,6 @@ V_Dlg_Material::V_Dlg_Material(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pPare
   m_bEscToParent = TRUE;
   InitMemberMaterialTable(m_rows);
   InitSteelStrengthTable(m_steel);
-  for (int i = 0; i < kMaterialRows; ++i) m_nameIndex[PluginString(3044 + i)] = i;
 }
 
 void V_Dlg_Material::DoDataExchange(CDataExchange* pDX) {
@@ -135,10 +145,13 @@ void V_Dlg_Material::BuildMemberGrid() {
   g.SetBkColor(RGB(255, 255, 255));
   g.GetDefaultCell(FALSE, FALSE)->SetBackClr(RGB(255, 255, 255));
   const int edition = QGetBuildingCodeType();
-  const CString headers[7] = {L"构件类型",         edition == 1 ? L"fck" : edition == 2 ? L"fc'" : L"强度级别",
-                              L"钢筋级别",         L"箍筋级别",
-                              L"底保护层厚度(mm)", L"顶保护层厚度(mm)",
-                              L"最小配筋率%"};
+  const CString headers[7] = {Say(L"构件类型", L"Member type"),
+                              edition == 1 ? L"fck" : edition == 2 ? L"fc'" : Say(L"强度级别", L"Concrete grade"),
+                              Say(L"钢筋级别", L"Rebar grade"),
+                              Say(L"箍筋级别", L"Stirrup grade"),
+                              Say(L"底保护层厚度(mm)", L"Bottom cover(mm)"),
+                              Say(L"顶保护层厚度(mm)", L"Top cover(mm)"),
+                              Say(L"最小配筋率%", L"Min. reinforcement ratio%")};
   const double factors[7] = {1.2, 1.2, 1.2, 1.2, 0.9, 0.9, 1.2};
   for (int c = 0; c < 7; ++c) g.SetItemText(0, c, headers[c]);
   SetColumnWidths(g, headers, factors, 7, 43);
@@ -147,7 +160,7 @@ void V_Dlg_Material::BuildMemberGrid() {
   for (int r = 0; r < 9; ++r)
     if (combo.Height() > 0) g.SetRowHeight(r, combo.Height());
   for (int r = 1; r <= kMaterialRows; ++r) {
-    g.SetItemText(r, 0, PluginString(3044 + r - 1));
+    g.SetItemText(r, 0, ShownKindName(r) != nullptr ? CString(ShownKindName(r)) : KindName(r));
     SetReadOnly(g, r, 0, true);
   }
 }
@@ -160,8 +173,12 @@ void V_Dlg_Material::BuildStrengthGrid() {
   g.SetFixedRowCount(1);
   g.SetBkColor(RGB(255, 255, 255));
   g.GetDefaultCell(FALSE, FALSE)->SetBackClr(RGB(255, 255, 255));
-  const CString headers[3] = {L"钢筋名称", foreign ? L"抗拉强度标准值(N/mm^2)" : L"抗拉强度设计值(N/mm^2)",
-                              foreign ? L"抗压强度标准值(N/mm^2)" : L"抗压强度设计值(N/mm^2)"};
+  const CString headers[3] = {
+      Say(L"钢筋名称", L"Rebar"),
+      foreign ? Say(L"抗拉强度标准值(N/mm^2)", L"Characteristic tensile strength(N/mm^2)")
+              : Say(L"抗拉强度设计值(N/mm^2)", L"Design tensile strength(N/mm^2)"),
+      foreign ? Say(L"抗压强度标准值(N/mm^2)", L"Characteristic compressive strength(N/mm^2)")
+              : Say(L"抗压强度设计值(N/mm^2)", L"Design compressive strength(N/mm^2)")};
   const double factors[3] = {1, 1, 1};
   for (int c = 0; c < 3; ++c) g.SetItemText(0, c, headers[c]);
   SetColumnWidths(g, headers, factors, 3, 28);
@@ -172,8 +189,7 @@ void V_Dlg_Material::BuildStrengthGrid() {
 }
 
 int V_Dlg_Material::TableRow(int gridRow) const {
-  const auto found = m_nameIndex.find(m_gridMember.GetItemText(gridRow, 0));
-  return found == m_nameIndex.end() ? -1 : FindMaterialRow(m_rows, found->first);
+  return gridRow < 1 || gridRow > kMaterialRows ? -1 : FindMaterialRow(m_rows, KindName(gridRow));
 }
 
 void V_Dlg_Material::ShowRecord() {
@@ -184,7 +200,7 @@ void V_Dlg_Material::ShowRecord() {
     const int t = TableRow(r);
     if (t < 0) continue;
     const MemberMaterialRow& m = m_rows[t];
-    const CString kind = g.GetItemText(r, 0);
+    const CString kind = KindName(r);
     CString name;
     g.SetItemText(r, kColConcrete, foreign ? Text(L"%.1f", m.nBetonLevel) : L"C" + Text(m.nBetonLevel));
     GetRebarGradeName(m.nSteelLevel, name);

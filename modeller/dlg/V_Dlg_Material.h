@@ -9,7 +9,6 @@
 #include "dlg/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
-#include <map>
 
 class JCParaModel;
 
@@ -20,7 +19,7 @@ class V_Dlg_Material : public V_ChildDlg_Base {
   enum : int { kColConcrete = 1, kColSteel, kColStirrup, kColBottom, kColTop, kColRatio };
   explicit V_Dlg_Material(CWnd* pParent = nullptr);
 
-  /// The copies into both grids: member rows 1-8 by the kind named in column 0, "--" and
+  /// The copies into both grids: member rows 1-8 by their kinds, "--" and
   /// read-only where a kind has no such value; the strengths of the edition's grades.
   void ShowRecord() override;
   /// Both grids read back into the copies. A concrete grade outside the edition's list, a cover,
@@ -53,11 +52,10 @@ class V_Dlg_Material : public V_ChildDlg_Base {
  private:
   void BuildMemberGrid();
   void BuildStrengthGrid();
-  /// Index in m_rows of the kind named in column 0 of a member-grid row; -1 when none.
+  /// Index in m_rows of the kind of a member-grid row (1-8); -1 for another row.
   int TableRow(int gridRow) const;
   /// The failing cell selected after its message.
   void SelectCell(CGridCtrl& grid, int row, int col);
-  std::map<CString, int> m_nameIndex;  // grid name of a kind -> 0-7
   int m_comboRow = -1, m_comboCol = -1;
 };
 

@@ -46,6 +46,26 @@ bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, cons
   return !path.IsEmpty();
 }
 
+// A page's tree title (a string id of PluginString) in the interface's language; the caption's
+// format 3027 too.
+CString PageTitle(UINT id) {
+  if (QGetLanguageCode() != 1) return PluginString(id);
+  switch (id) {
+    case 3025: return L"Bearing capacity parameters";
+    case 3026: return L"Isolated footing placement parameters";
+    case 3027: return L"Parameter setting - %s";
+    case 3028: return L"Pile cap placement parameters";
+    case 3029: return L"Strip footing placement parameters";
+    case 3031: return L"Settlement parameters";
+    case 3032: return L"Raft and elastic foundation beam parameters (footings, caps and waterproof slabs by finite elements too)";
+    case 3043: return L"Materials";
+    case 3077: return L"General parameters";
+    case 3125: return L"Buoyancy, civil defence, load combinations";
+    case 3138: return L"Code edition options";
+    default: return PluginString(id);
+  }
+}
+
 }  // namespace
 
 void RegisterParaGroupTemplate() {
@@ -84,7 +104,7 @@ CTreeCtrl& V_Dlg_ParaGroup::Tree() const { return *static_cast<CTreeCtrl*>(GetDl
 
 void V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
   CTreeCtrl& tree = Tree();
-  const CString title = PluginString(titleId);
+  const CString title = PageTitle(titleId);
   HTREEITEM parent = TVI_ROOT;
   int start = 0;
   for (int sep = title.Find(L'>'); sep >= 0; start = sep + 1, sep = title.Find(L'>', start)) {
@@ -217,7 +237,7 @@ void V_Dlg_ParaGroup::OnTvnSelchangedTree(HTREEITEM item) {
   for (HTREEITEM up = tree.GetParentItem(item); up != nullptr; up = tree.GetParentItem(up))
     path = tree.GetItemText(up) + L" > " + path;
   CString caption;
-  caption.Format(PluginString(3027).GetString(), path.GetString());
+  caption.Format(PageTitle(3027).GetString(), path.GetString());
   SetWindowText(caption);
   SetDlgItemText(kGroup, path);
   ShowPage(item);

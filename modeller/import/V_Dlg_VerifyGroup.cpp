@@ -136,13 +136,14 @@ void RegisterGroupTemplate() {
 
 CString VerifyString(UINT id) {
   switch (id) {
-    case 3027: return L"参数输入-%s";
-    case 3037: return L"主筏板板边相交检测，不包括一块板包含于内部情况";
-    case 3087: return L"桩校验";
-    case 3088: return L"地基梁校验";
-    case 3099: return L"相交检测";
-    case 3130: return L"相交柱墩转换为加厚区";
-    case 3131: return L"筏板优化(处理不合理的加厚区，电梯井洞口等)——强烈建议勾选此项";
+    case 3027: return VgText(L"参数输入-%s", L"Model optimization and inspection - %s");
+    case 3037: return VgText(L"主筏板板边相交检测，不包括一块板包含于内部情况", L"Main raft edges intersecting, not a raft inside another");
+    case 3087: return VgText(L"桩校验", L"Piles");
+    case 3088: return VgText(L"地基梁校验", L"Foundation beams");
+    case 3099: return VgText(L"相交检测", L"Intersections");
+    case 3130: return VgText(L"相交柱墩转换为加厚区", L"Intersecting piers turned into thickened zones");
+    case 3131: return VgText(L"筏板优化(处理不合理的加厚区，电梯井洞口等)——强烈建议勾选此项",
+                             L"Raft optimization (unreasonable thickened zones, lift pit openings): strongly recommended");
     default: return CString();
   }
 }
@@ -502,7 +503,7 @@ void V_Dlg_VerifyGroup::OnSelChanged(HTREEITEM item) {
   CString caption;
   caption.Format(VerifyString(3027).GetString(), path.GetString());
   SetWindowText(caption);
-  SetDlgItemText(kGroup, path + L"内容");
+  SetDlgItemText(kGroup, path + VgText(L"内容", L" content"));
   ShowPage(item);
 }
 
@@ -592,9 +593,10 @@ void OptimizeProgress(double fraction, void* context) {
 }
 
 void V_Dlg_VerifyGroup::ShowOptimizingText(int row) {
-  CString text = L"优化完成!";
+  CString text = VgText(L"优化完成!", L"Optimization done.");
   if (row >= 0 && row < static_cast<int>(m_rowTitles.size()))
-    text = L"正在优化 " + VerifyString(m_rowTitles[static_cast<std::size_t>(row)]).Left(20) + L" ……";
+    text = VgText(L"正在优化 ", L"Optimizing ") + VerifyString(m_rowTitles[static_cast<std::size_t>(row)]).Left(20) +
+           VgText(L" ……", L" ...");
   SetDlgItemText(kHeading, text);
 }
 

@@ -14,7 +14,7 @@
 #include "precalc/RaftCentreCheck.h"
 #include "shell/ModellerGlobals.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "w3n/w3nDbObjects.h"
 
 #include <vector>

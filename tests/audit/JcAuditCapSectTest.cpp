@@ -12,8 +12,8 @@
 #include "members/JCPileDef.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "results/JCDaisResult.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "members/JCShearWallDef.h"
 #include "members/JCTiaoji.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

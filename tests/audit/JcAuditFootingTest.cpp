@@ -12,9 +12,9 @@
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "results/JCDujiResult.h"
 #include "results/JCRaftResult.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

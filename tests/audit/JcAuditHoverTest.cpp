@@ -14,7 +14,7 @@
 #include "members/JCShearWall.h"
 #include "members/JCShearWallDef.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -18,11 +18,11 @@
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "results/JCDiliangResult.h"
 #include "results/JCLaliangResult.h"
 #include "results/JCPileResult.h"
 #include "results/JCRaftResult.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

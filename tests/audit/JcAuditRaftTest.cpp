@@ -11,7 +11,7 @@
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "results/JCRaftResult.h"
 
 #include <gtest/gtest.h>

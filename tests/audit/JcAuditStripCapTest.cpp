@@ -22,10 +22,10 @@
 #include "members/JCTiaojiDef.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "results/JCDaisResult.h"
 #include "results/JCRaftResult.h"
 #include "results/JCTiaojiResult.h"
+#include "walk/JCModelRoots.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "kovdata/kovBuilderInterface.h"
 #include "members/JCShearWall.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 

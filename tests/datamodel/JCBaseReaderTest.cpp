@@ -6,8 +6,8 @@
 #include "ExampleDirs.h"
 #include "model/JCBaseModel.h"
 #include "model/JCFsbModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;

@@ -18,7 +18,7 @@
 #include "loads/JCLoadRange.h"
 #include "geometry/JCZivNode.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/PathMap.h"
 

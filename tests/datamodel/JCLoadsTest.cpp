@@ -16,7 +16,7 @@
 #include "loads/JCResult.h"
 #include "model/JCBaseModel.h"
 #include "model/JCFsbModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 TEST(JCLoadCombFD, KindFactorsAndTerms) {
   struct Row {

@@ -19,12 +19,12 @@
 #include "members/JCPile.h"
 #include "members/JCRaft.h"
 #include "members/JCRaftHjd.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
 #include "model/JCChessBoard.h"
 #include "model/JCFsbModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCBaseMap.h"
+#include "walk/JCModelRoots.h"
 
 TEST(JCModelRoots, EachRootAnswersItsKindAndSubModels) {
   JCAuditModel audit;

@@ -5,7 +5,7 @@
 #include "members/JCRaft.h"
 #include "model/JCCalPara.h"
 #include "model/JCData_DataSource.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 
 TEST(JCData_DataSource, ItemsSourceAndPath) {
   JCData_DataSource s;

@@ -20,9 +20,9 @@
 #include "fea/JCFeaPoint.h"
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
 #include "sql/vSqlDB.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 

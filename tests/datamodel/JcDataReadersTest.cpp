@@ -46,10 +46,10 @@
 #include "model/CPointLoad.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
 #include "readers/JCDataForAuditInterface.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "winapi/PathMap.h"
 
 namespace jc_data_readers_test {

@@ -28,7 +28,7 @@
 #include "members/JCShearWallDef.h"
 #include "model/CBaseModel.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"

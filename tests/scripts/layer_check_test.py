@@ -47,6 +47,17 @@ check("circle", {**base, "platform/ui/Wnd.h": ["winapi/Win.h"], "platform/winapi
 # A lower deliverable including a higher one.
 check("deliverables", {**base, "platform/winapi/Use.cpp": ["model/CBaseModel.h"]}, False,
       "includes run up from a lower deliverable")
+# The data model is layered too: the container's walks stand above the member records.
+model = {
+    **base,
+    "datamodel/model/JCBaseModel.h": ["winapi/Win.h"],
+    "datamodel/members/JCColumn.h": ["model/JCBaseModel.h"],
+    "datamodel/walk/JCBaseMap.h": ["model/JCBaseModel.h"],
+    "datamodel/walk/JCBaseModel.cpp": ["walk/JCBaseMap.h", "members/JCColumn.h"],
+}
+check("datamodel layered", model, True, "layer check passed")
+check("datamodel upward", {**model, "datamodel/members/JCColumn.cpp": ["walk/JCBaseMap.h"]}, False,
+      "datamodel/members/JCColumn.cpp -> datamodel/walk/JCBaseMap.h")
 
 for f in failures:
     print(f)

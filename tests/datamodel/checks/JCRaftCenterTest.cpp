@@ -23,10 +23,10 @@
 #include "loads/JCPointLoad.h"
 #include "members/JCPile.h"
 #include "members/JCPileDef.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCBaseMap.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/PathMap.h"
 
 namespace {

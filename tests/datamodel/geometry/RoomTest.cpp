@@ -10,8 +10,8 @@
 #include "geometry/JCZivRoom.h"
 #include "geometry/RaftGridLoops.h"
 #include "members/JCRaft.h"
-#include "model/JCModelRoots.h"
 #include "model/JCBaseModel.h"
+#include "walk/JCModelRoots.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "members/JCColumnDef.h"
 #include "members/JCColumnPierDef.h"
 #include "members/JCColumnSlab.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
+#include "walk/JCBaseMap.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "fea/JCFeaPlate.h"
 #include "geometry/JCZivNode.h"
 #include "geometry/JCZivPoly.h"
-#include "model/JCBaseMap.h"
 #include "model/JCBaseModel.h"
 #include "model/JCChessBoard.h"
 #include "model/JCFsbModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCBaseMap.h"
+#include "walk/JCModelRoots.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "fea/JCFeaPlate.h"
 #include "fea/JCFeaPoint.h"
 #include "geometry/JCZivPoly.h"
-#include "model/JCBaseMap.h"
 #include "readers/DetailArchives.h"
+#include "walk/JCBaseMap.h"
 
 namespace fs = std::filesystem;
 

@@ -16,11 +16,11 @@
 #include "members/JCDiliang.h"
 #include "members/JCLaliang.h"
 #include "members/JCRoomSlab.h"
-#include "model/JCModelRoots.h"
 #include "results/JCDaisSect.h"
 #include "results/JCDiliangSect.h"
 #include "results/JCLaliangSect.h"
 #include "sql/vSqlDB.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/PathMap.h"
 
 using fixtures::ResultDbBuilder;

@@ -8,8 +8,8 @@
 #include "ExampleDirs.h"
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
 #include "readers/JCBaseReader.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 

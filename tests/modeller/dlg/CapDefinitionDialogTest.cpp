@@ -16,6 +16,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
+#include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "ui/CDialog.h"
 #include "w3n/w3nDbBlock.h"
@@ -81,6 +82,41 @@ struct CapDialog : V_Dlg_DefDais {
     m_bEditing = 1;
   }
 };
+
+// Under the English interface the property grid and the size grid show English names and options;
+// answered by them, the cap gets what the Chinese answer gives.
+TEST_F(CapDefinitionDialog, EnglishNamesGiveWhatTheChineseOnesGive) {
+  const struct {
+    int language;
+    const wchar_t* answer;
+    const wchar_t* step;  // the size grid's first row
+  } cases[] = {
+      {0, L"100210.剖面形状=锥形现浇 100210.承台阶数=2 100210.上阶高(mm)=400 100210.下阶高(mm)=900 1672[2,1]=1200 1672[2,2]=1200 IDOK",
+       L"第1阶"},
+      {1, L"100210.\"Section shape\"=\"Sloped cast in place\" 100210.\"Number of steps\"=2 "
+          L"100210.\"Upper step height(mm)\"=400 100210.\"Lower step height(mm)\"=900 \"Cap Size\"[2,1]=1200 "
+          L"\"Cap Size\"[2,2]=1200 OK",
+       L"Step 1"},
+  };
+  for (const auto& c : cases) {
+    VezaSetLanguageCode(c.language);
+    V_ClsData_Def_Dais def;
+    const int result = Run(def, {c.answer});
+    CapDialog dlg(def);
+    headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+    const INT_PTR shown = dlg.DoModal();
+    VezaSetLanguageCode(0);
+    std::wstring said;
+    for (const std::wstring& l : log) said += l + L"\n";
+    ASSERT_EQ(result, TRUE) << c.language << "\n" << CStringA(said.c_str()).GetString();
+    EXPECT_STREQ(def.GetSectionName().GetString(), L"锥形现浇") << c.language;
+    EXPECT_EQ(def.nstep, 2) << c.language;
+    EXPECT_EQ(def.H[0], 900) << c.language;
+    EXPECT_EQ(def.H[1], 400) << c.language;
+    ASSERT_EQ(shown, IDOK);
+    EXPECT_STREQ(dlg.m_sizeGrid.GetItemText(1, 0).GetString(), c.step);
+  }
+}
 
 TEST_F(CapDefinitionDialog, NewCapOpensAsTheDefaultRectangleWithFourPiles) {
   V_ClsData_Def_Dais def;

@@ -11,6 +11,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "dlg/V_Dlg_DefDJ.h"
+#include "hostapi/VezaHost.h"
 #include "shell/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
@@ -132,6 +133,31 @@ TEST_F(FootingDefinitionDialog, AcceptedValuesReachTheDefinitionAndTheSettings) 
   ASSERT_EQ(Run(cancelled, L"-1.偏心X(mm)=7 cancel"), FALSE);
   EXPECT_EQ(cancelled.ecx, 0);
   EXPECT_EQ(Setting(L"ecx"), 100);
+}
+
+// Under the English interface the grid shows English names and options; answered by them, the
+// definition gets what the Chinese answer gives, and the Chinese option names stay its own.
+TEST_F(FootingDefinitionDialog, EnglishNamesGiveWhatTheChineseOnesGive) {
+  const struct {
+    int language;
+    const wchar_t* answer;
+  } cases[] = {
+      {0, L"-1.剖面形状=四柱双基础梁 -1.第二梁宽(mm)=500 -1.梁方向=宽方向 -1.第一阶.高H(mm)=650 IDOK"},
+      {1, L"-1.\"Section shape\"=\"Four columns on two footing beams\" -1.\"Beam 2 width(mm)\"=500 "
+          L"-1.\"Beam direction\"=\"Width direction\" -1.\"Step 1.Height H(mm)\"=650 OK"},
+  };
+  for (const auto& c : cases) {
+    VezaSetLanguageCode(c.language);
+    V_ClsData_Def_DJ def;
+    const int result = Run(def, c.answer);
+    VezaSetLanguageCode(0);
+    ASSERT_EQ(result, TRUE) << c.language;
+    EXPECT_EQ(def.kind, 9) << c.language;
+    EXPECT_EQ(def.beamB[1], 500) << c.language;
+    EXPECT_EQ(def.beamDir, 1) << c.language;
+    EXPECT_EQ(def.h[0], 650) << c.language;
+    EXPECT_STREQ(V_ClsData_Def_DJ::GetKindName(def.kind).GetString(), L"四柱双基础梁");
+  }
 }
 
 TEST_F(FootingDefinitionDialog, NewDuplicateIsRefusedWithItsNumberEditingIsNot) {

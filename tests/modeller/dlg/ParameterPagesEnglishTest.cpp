@@ -41,13 +41,13 @@ TEST(ParameterPagesEnglish, LabelAndNumberGiveTheSameRow) {
     const wchar_t* key;
     const wchar_t* stored;
   } cases[] = {
-      {"--lang en", "\"水浮力,人防,荷载组合表\"", "3061=24.5", "\"Density of concrete(kN/m^3)\"=24.5", L"RaftCalPara",
+      {"--lang en", "\"Buoyancy, civil defence, load combinations\"", "3061=24.5", "\"Density of concrete(kN/m^3)\"=24.5", L"RaftCalPara",
        L"dBetonVolumeWeight", L"24.500000"},
-      {"--lang en", "\"水浮力,人防,荷载组合表\"", "3104=1", "\"consider lowest water\"=1", L"RaftCalPara", L"IF_WATER1",
+      {"--lang en", "\"Buoyancy, civil defence, load combinations\"", "3104=1", "\"consider lowest water\"=1", L"RaftCalPara", L"IF_WATER1",
        L"1"},
-      {"--lang en --code ec", "国外规范", "3331=0.85", "\"Concrete coefficient acc\"=0.85", L"StandardOption",
+      {"--lang en --code ec", "\"Code edition options\"", "3331=0.85", "\"Concrete coefficient acc\"=0.85", L"StandardOption",
        L"EuroConcreteCoef", L"0.85"},
-      {"--lang en --code ec", "国外规范", "3320=1", "\"Method 2\"=1", L"StandardOption", L"EuropeMethod", L"1"},
+      {"--lang en --code ec", "\"Code edition options\"", "3320=1", "\"Method 2\"=1", L"StandardOption", L"EuropeMethod", L"1"},
   };
   for (const auto& c : cases) {
     int status = -1;

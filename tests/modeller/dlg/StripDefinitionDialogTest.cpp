@@ -11,6 +11,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "dlg/V_Dlg_DefTJ.h"
+#include "hostapi/VezaHost.h"
 #include "shell/DefinitionEditing.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
@@ -129,6 +130,30 @@ TEST_F(StripDefinitionDialog, BrickCushionAndRubbleItemsEditTheFieldsOfTheMateri
   EXPECT_TRUE(rubble.Shown(L"基础总高(mm)"));
   EXPECT_EQ(rubble.m_work.HAll, 1500);
   EXPECT_EQ(rubble.m_work.b1, 120);
+}
+
+// Under the English interface the grid shows English names and materials; answered by them, the
+// definition gets what the Chinese answer gives.
+TEST_F(StripDefinitionDialog, EnglishNamesGiveWhatTheChineseOnesGive) {
+  const struct {
+    int language;
+    const wchar_t* answer;
+  } cases[] = {
+      {0, L"-1.基础材料=砖基础 -1.垫层厚度=300 -1.无砂浆缝时放脚宽(mm)=65 -1.基础底面宽度(mm)=1800 IDOK"},
+      {1, L"-1.Material=\"Brick footing\" -1.\"Cushion thickness\"=300 "
+          L"-1.\"Brick footing steps.Step width without mortar joints(mm)\"=65 -1.\"Bottom width(mm)\"=1800 OK"},
+  };
+  for (const auto& c : cases) {
+    VezaSetLanguageCode(c.language);
+    Probe dlg;
+    const int result = Run(dlg, nullptr, c.answer);
+    VezaSetLanguageCode(0);
+    ASSERT_EQ(result, IDOK) << c.language;
+    EXPECT_EQ(dlg.m_work.kind, 5) << c.language;
+    EXPECT_EQ(dlg.m_work.h, 300) << c.language;
+    EXPECT_EQ(dlg.m_work.b1, 65) << c.language;
+    EXPECT_EQ(dlg.m_work.b, 1800) << c.language;
+  }
 }
 
 TEST_F(StripDefinitionDialog, NewOpensWithTheDefaultsEditedWithItsOwnAndCancelKeepsIt) {

@@ -17,12 +17,12 @@
 #include "loads/JCLoadModel.h"
 #include "model/JCBaseModel.h"
 #include "model/JCCalPara.h"
-#include "model/JCModelRoots.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "readers/JCBaseReader.h"
 #include "superstructure/QELCad.h"
+#include "walk/JCModelRoots.h"
 #include "winapi/PathMap.h"
 
 #include <array>

@@ -264,6 +264,7 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
   // The parameter pages and the advanced options, opened one by one: their controls, lists and
   // combo entries in English too.
   for (const char* id : {"3008", "3010", "3013", "3016", "3017", "3022", "3083", "16018", "16036", "16050", "16051",
+                         "3021", "15035", "3099", "16047", "3057", "3033", "3084", "3007", "3040", "3047",
                          "16052", "16054", "16055", "16056", "16057", "16058", "16059", "3298", "3299", "3300",
                          "3301", "3018", "3028", "3135", "3136", "3137", "3139", "3140",
                          "3100", "3102", "3103", "3104", "3113", "3115", "3164"}) {

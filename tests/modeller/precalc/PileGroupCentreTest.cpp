@@ -13,7 +13,7 @@
 #include "members/JCPile.h"
 #include "members/JCPileDef.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "precalc/PileGroupCentre.h"
 #include "readers/JCBaseReader.h"
 #include "entities/MemberKinds.h"

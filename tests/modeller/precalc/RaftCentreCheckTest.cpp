@@ -21,7 +21,7 @@
 #include "loads/JCPointLoad.h"
 #include "loads/LoadZhuHeItem.h"
 #include "model/JCBaseModel.h"
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingExport.h"
 #include "precalc/clsConnect.h"

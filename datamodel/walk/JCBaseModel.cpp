@@ -49,9 +49,9 @@
 #include "members/JCTiaoji.h"
 #include "members/JCTiaojiDef.h"
 #include "members/JCWallSlab.h"
-#include "model/JCBaseMap.h"
 #include "model/JCCalPara.h"
 #include "model/JCChessBoard.h"
+#include "walk/JCBaseMap.h"
 
 JCBaseModel::JCBaseModel() {
   m_pCalPara = new JCCalPara;

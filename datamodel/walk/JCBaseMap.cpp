@@ -1,4 +1,4 @@
-#include "model/JCBaseMap.h"
+#include "walk/JCBaseMap.h"
 
 #include "fea/JCFeaPlate.h"
 #include "model/JCBaseModel.h"

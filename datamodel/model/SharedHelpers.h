@@ -1,5 +1,6 @@
 #pragma once
 // Geometry and material helpers that the model classes, the readers and the builder interfaces share.
+// Defined also in: readers/SharedHelpers.cpp
 #include "classlib/CString.h"
 #include "geometry/gePoint2dArray.h"
 #include "geometry/gePolygon2d.h"

@@ -1,4 +1,4 @@
-#include "model/JCModelRoots.h"
+#include "walk/JCModelRoots.h"
 
 #include "loads/JCLoadModel.h"
 #include "model/JCBaseModel.h"

@@ -12,7 +12,7 @@
 #include "geometry/kovZiv.h"
 #include "members/JCRoomSlab.h"
 #include "model/JCBaseModel.h"
-#include "readers/SharedHelpers.h"
+#include "model/SharedHelpers.h"
 #include "common/CommonGeom.h"
 #include "display/JCBaseLayer.h"
 #include "display/JCBasePrinter.h"

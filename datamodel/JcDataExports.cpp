@@ -1,1 +1,0 @@
-// Exports of the foundation data-model library.
