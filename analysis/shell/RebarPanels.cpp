@@ -98,8 +98,9 @@ void CDlgPeijin::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgPeijin::OnInitDialog() {
   if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kPjModelCombo))) {
     combo->ResetContent();
-    combo->AddString(L"基本计算模型");
-    combo->AddString(L"防水板计算模型");
+    const bool en = QGetLanguageCode() == 1;
+    combo->AddString(en ? L"Basic model" : L"基本计算模型");
+    combo->AddString(en ? L"Waterproof slab model" : L"防水板计算模型");
   }
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {
