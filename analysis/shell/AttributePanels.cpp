@@ -78,7 +78,7 @@ struct ApLoadKind {
   const wchar_t* zh;
   const wchar_t* listText;
   const wchar_t* boxText;
-  const wchar_t* listTextEn;  // the list's and the type box's English
+  const wchar_t* listTextEn;   // the list's and the type box's English
   const wchar_t* commands[4];  // basic by raft, basic by element, waterproof by raft, waterproof by element
 };
 
@@ -1184,9 +1184,12 @@ BOOL CDlgPileKByDef::OnInitDialog() {
     }
   auto* list = static_cast<CListCtrl*>(GetDlgItem(CAttributePanel::kList));
   const bool en = QGetLanguageCode() == 1;
-  const wchar_t* const heads[6] = {en ? L"No." : L"序号",          en ? L"Type" : L"类型",
-                                   en ? L"Diameter" : L"桩径",     en ? L"Push stiff" : L"抗压刚度",
-                                   en ? L"Pull stiff" : L"抗拔刚度", en ? L"Bend stiff" : L"弯曲刚度"};
+  const wchar_t* const heads[6] = {en ? L"No." : L"序号",
+                                   en ? L"Type" : L"类型",
+                                   en ? L"Diameter" : L"桩径",
+                                   en ? L"Push stiff" : L"抗压刚度",
+                                   en ? L"Pull stiff" : L"抗拔刚度",
+                                   en ? L"Bend stiff" : L"弯曲刚度"};
   const int widths[6] = {40, 160, 40, 80, 80, 80};
   for (int c = 0; c < 6; ++c) list->InsertColumn(c, heads[c], LVCFMT_LEFT, widths[c]);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);

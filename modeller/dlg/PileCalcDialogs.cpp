@@ -214,7 +214,8 @@ void SetPile_CahngeK_Dlg::ShowType(int zone) {
     return;
   }
   CString a, b;
-  a.Format(Say(L"桩类型%ld 直径%ldmm", L"Pile type %ld diameter %ldmm"), static_cast<long>(m_nPileType[zone] + 1), static_cast<long>(def->GetTotalLength()));
+  a.Format(Say(L"桩类型%ld 直径%ldmm", L"Pile type %ld diameter %ldmm"), static_cast<long>(m_nPileType[zone] + 1),
+           static_cast<long>(def->GetTotalLength()));
   b.Format(Say(L"桩竖向承载力%.0fkN", L"Vertical pile capacity %.0fkN"), def->F1);
   SetDlgItemText(l1, a);
   SetDlgItemText(l2, b);
@@ -380,11 +381,15 @@ void SetPile_CahngeK_Dlg::OnBnClickedCalcLayout() {
   if (m_nPileType[1] == -1)
     return void(AfxMessageBox(Say(L"请选择强化区的桩类型!", L"Choose the pile type of the reinforcement area!")));
   if (PileDefAt(m_nPileType[0]) == nullptr)
-    return void(MessageBoxW(GetSafeHwnd(), Say(L"没有找到弱化区的桩类型，请重新选择！", L"The pile type of the weakening region is gone: choose it again!"),
-                               Say(L"弱化区", L"Weakening region"), MB_OK | MB_ICONEXCLAMATION));
+    return void(MessageBoxW(GetSafeHwnd(),
+                            Say(L"没有找到弱化区的桩类型，请重新选择！",
+                                L"The pile type of the weakening region is gone: choose it again!"),
+                            Say(L"弱化区", L"Weakening region"), MB_OK | MB_ICONEXCLAMATION));
   if (PileDefAt(m_nPileType[1]) == nullptr)
-    return void(MessageBoxW(GetSafeHwnd(), Say(L"没有找到强化区的桩类型，请重新选择！", L"The pile type of the reinforcement area is gone: choose it again!"),
-                               Say(L"强化区", L"Reinforcement area"), MB_OK | MB_ICONEXCLAMATION));
+    return void(MessageBoxW(GetSafeHwnd(),
+                            Say(L"没有找到强化区的桩类型，请重新选择！",
+                                L"The pile type of the reinforcement area is gone: choose it again!"),
+                            Say(L"强化区", L"Reinforcement area"), MB_OK | MB_ICONEXCLAMATION));
   {
     clsJcModelDb db;
     if (db.Open(g_CurDbName, 1) == 0) return;
@@ -454,22 +459,25 @@ void SetPile_CahngeK_Dlg::OnBnClickedCalcLayout() {
     table->DeleteAllItems();
     for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
       CString name;
-      if (i + 1 < static_cast<int>(regions.size())) name.Format(Say(L"强化区%d", L"Reinforcement area %d"), i + 1);
-      else name = Say(L"弱化区", L"Weakening region");
+      if (i + 1 < static_cast<int>(regions.size()))
+        name.Format(Say(L"强化区%d", L"Reinforcement area %d"), i + 1);
+      else
+        name = Say(L"弱化区", L"Weakening region");
       table->InsertItem(i, name);
       for (int c = 0; c < 3; ++c) table->SetItemText(i, c + 1, Fmt(L"%d", static_cast<int>(regions[i][c])));
-      if (regions[i][0] == 0) table->SetItemText(i, 4, Say(L"计算参数不合理，计算失败!", L"Unsuitable parameters, no layout found!"));
+      if (regions[i][0] == 0)
+        table->SetItemText(i, 4, Say(L"计算参数不合理，计算失败!", L"Unsuitable parameters, no layout found!"));
     }
   }
 }
 
 void SetPile_CahngeK_Dlg::OnOK() {
   if (m_nStatus == 0) {
-    MessageBoxW(GetSafeHwnd(),
-                Say(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！",
-                    L"No layout calculated, or it does not suit: change the parameters and press \"pile arrangement\"!"),
-                Say(L"没有适合的桩基础", L"No suitable pile foundation"),
-                MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(
+        GetSafeHwnd(),
+        Say(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！",
+            L"No layout calculated, or it does not suit: change the parameters and press \"pile arrangement\"!"),
+        Say(L"没有适合的桩基础", L"No suitable pile foundation"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   if (!UpdateData(TRUE) || ReadSpacingInputs(true) == 0) return;

@@ -158,7 +158,8 @@ BOOL V_Dlg_AppProperty::OnInitDialog() {
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, Say(L"序号", L"No."), LVCFMT_LEFT, 40);
-  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
+  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT,
+                      client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
   return TRUE;
 }
 
@@ -217,7 +218,8 @@ void FillDefinitionList(V_Dlg_AppProperty* dlg, int listKind) {
       list.SetItemObject(n, static_cast<w3nDbBlock*>(def));
       ++n;
     }
-  if (listKind == kListDJ || listKind == kListPile || listKind == kListFBeam) SetColumnCaption(list, Say(info->caption, info->captionEn));
+  if (listKind == kListDJ || listKind == kListPile || listKind == kListFBeam)
+    SetColumnCaption(list, Say(info->caption, info->captionEn));
   if (n >= 1) {
     list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     dlg->m_pCurDef = dlg->GetRowDefinition(0);

@@ -44,9 +44,11 @@ bool ParseNumber(const CString& text, double& value) {
 
 void ReportBadCell(CWnd* page, int row, int col, const CString& text) {
   CString msg;
-  msg.Format(Say(L"第%d行第%d列的“%s”不是数字，请改正后再确定！", L"Row %d, column %d: \"%s\" is not a number, correct it first!"),
+  msg.Format(Say(L"第%d行第%d列的“%s”不是数字，请改正后再确定！",
+                 L"Row %d, column %d: \"%s\" is not a number, correct it first!"),
              row, col, text.GetString());
-  MessageBoxW(page != nullptr ? page->m_hWnd : nullptr, msg, Say(L"荷载组合", L"Load combinations"), MB_ICONEXCLAMATION);
+  MessageBoxW(page != nullptr ? page->m_hWnd : nullptr, msg, Say(L"荷载组合", L"Load combinations"),
+              MB_ICONEXCLAMATION);
 }
 
 void SetReadOnly(CGridCtrl& g, int r, int c, bool readOnly) {
@@ -279,17 +281,18 @@ void V_Dlg_CalPara_Load_Twin::BuildGrid() {
   const bool upper = UpperCombinations() && source != 0;
   std::vector<CString> captions;
   if (source == 0) {
-    captions = {Say(L"序号", L"No."),        Say(L"分析", L"Analysis"),  Say(L"平面恒载", L"Plan dead"),
+    captions = {Say(L"序号", L"No."),           Say(L"分析", L"Analysis"),  Say(L"平面恒载", L"Plan dead"),
                 Say(L"平面活载", L"Plan live"), Say(L"低水", L"Low water"), Say(L"高水", L"High water")};
     m_nLowWaterCol = 4;
   } else if (!upper) {
     if (QGetLanguageCode() == 1)
-      captions = {L"No.",       L"Analysis",   L"Dead",    L"Live",    L"Wind X",  L"Wind Y",     L"EQ X",
-                  L"EQ Y",      L"EQ Z",       L"Civil defence", L"Low water", L"High water", L"Crane 1", L"Crane 2",
-                  L"Crane 3",   L"Crane 4",    L"Crane EQ 1", L"Crane EQ 2", L"Crane EQ 3", L"Crane EQ 4"};
+      captions = {L"No.",     L"Analysis", L"Dead",          L"Live",       L"Wind X",     L"Wind Y",    L"EQ X",
+                  L"EQ Y",    L"EQ Z",     L"Civil defence", L"Low water",  L"High water", L"Crane 1",   L"Crane 2",
+                  L"Crane 3", L"Crane 4",  L"Crane EQ 1",    L"Crane EQ 2", L"Crane EQ 3", L"Crane EQ 4"};
     else
-      captions = {L"序号", L"分析", L"恒载",  L"活载",  L"风 X",  L"风 Y",   L"震 X",   L"震 Y",   L"震 Z",   L"人防",
-                  L"低水", L"高水", L"吊车1", L"吊车2", L"吊车3", L"吊车4", L"吊车震1", L"吊车震2", L"吊车震3", L"吊车震4"};
+      captions = {L"序号",  L"分析",  L"恒载",    L"活载",    L"风 X",    L"风 Y",   L"震 X",
+                  L"震 Y",  L"震 Z",  L"人防",    L"低水",    L"高水",    L"吊车1",  L"吊车2",
+                  L"吊车3", L"吊车4", L"吊车震1", L"吊车震2", L"吊车震3", L"吊车震4"};
     for (const auto& name : g_CustomLoadCaseNames) captions.push_back(name.first);
     m_nLowWaterCol = 10;
   } else {

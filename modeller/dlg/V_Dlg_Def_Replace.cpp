@@ -108,7 +108,8 @@ void V_Dlg_Def_Replace::InsertColumns() {
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, Say(L"序号", L"No."), LVCFMT_LEFT, 40);
-  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
+  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT,
+                      client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
 }
 
 void V_Dlg_Def_Replace::ChooseSelectedRow() {

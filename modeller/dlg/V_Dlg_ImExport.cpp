@@ -45,8 +45,8 @@ void RegisterTemplate() {
       {B::kTreeLabel, CtlKind::Static, en ? L"Define:" : L"构件定义：", 0, false, 2, 19, 147, 8},
       {B::kInfoLabel, CtlKind::Static, en ? L"Section Info:" : L"截面信息：", 0, false, 164, 19, 105, 8},
       {D::kModify, CtlKind::Button, en ? L"Edit" : L"修改", BS_PUSHBUTTON, false, 309, 19, 33, 14},
-      {B::kTree, CtlKind::TreeCtrl, L"", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS, false, 0,
-       34, 161, 405},
+      {B::kTree, CtlKind::TreeCtrl, L"", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS, false,
+       0, 34, 161, 405},
       {B::kTreeBar, CtlKind::Static, L"", 0, false, 162, 35, 4, 404},
       {B::kList, CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, false, 166, 35, 177, 156},
       {B::kListBar, CtlKind::Static, L"", 0, false, 169, 249, 163, 5},
@@ -149,7 +149,8 @@ void V_Dlg_ImExport::OnDelete() {
   CollectCheckedEntries(checked);
   if (checked.empty()) return;
   if (MessageBoxW(m_hWnd, Say(L"您确定要删除选中的项吗？", L"Delete the checked items?"), Say(L"删除", L"Delete"),
-                  MB_YESNO | MB_ICONSTOP) != IDYES) return;
+                  MB_YESNO | MB_ICONSTOP) != IDYES)
+    return;
   BeginEditEntityNested();
   for (const TreeDefItem& e : checked) {
     const w3nUniqueID id = e.def->Getid();
@@ -297,7 +298,8 @@ int OpenDefinitionManager() {
     return QAdjustFloatWnd(g_pDefManagerBar, 0);
   }
   CloseDefinitionManager();  // a bar or page whose window is gone
-  return OpenBarWithPage(g_pDefManagerBar, g_pDefManagerPage, Say(L"定 义 管 理", L"Definition manager"), &CloseDefinitionManager, nullptr);
+  return OpenBarWithPage(g_pDefManagerBar, g_pDefManagerPage, Say(L"定 义 管 理", L"Definition manager"),
+                         &CloseDefinitionManager, nullptr);
 }
 
 int CloseDefinitionManager() {

@@ -119,7 +119,8 @@ void V_Dlg_PileRaft::Store() const {
 
 BOOL V_Dlg_PileRaft::OnInitDialog() {
   m_nRaftIndex = RaftIndex(m_pRaft);
-  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId) : CString(Say(L"没有确定桩类型!", L"No pile type chosen!")));
+  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId)
+                                                   : CString(Say(L"没有确定桩类型!", L"No pile type chosen!")));
   for (const auto& [id, sel] : {std::pair{kMinUnit, m_nMinCombo}, std::pair{kMaxUnit, m_nMaxCombo}})
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) {
       combo->AddString(L"mm");

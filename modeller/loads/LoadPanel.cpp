@@ -26,7 +26,8 @@ V_DLG_Load_Customization* g_pLoadEditorDlg = nullptr;
 constexpr const wchar_t* kCaseHeaders[V_Dlg_LoadWorkingCondition::kCols] = {
     L"名称", L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒", L"平面活"};
 constexpr const wchar_t* kCaseHeadersEn[V_Dlg_LoadWorkingCondition::kCols] = {
-    L"Name", L"Dead", L"Live", L"Wind X", L"Wind Y", L"EQ X", L"EQ Y", L"EQ Z", L"Civil defence", L"Plan dead", L"Plan live"};
+    L"Name", L"Dead", L"Live",          L"Wind X",    L"Wind Y",   L"EQ X",
+    L"EQ Y", L"EQ Z", L"Civil defence", L"Plan dead", L"Plan live"};
 constexpr int kTitleHeight = 20;  // pixels of the title and hint lines
 
 void RegisterCaseGridTemplate() {
@@ -165,7 +166,8 @@ void V_Dlg_LoadWorkingCondition::LayoutColumns() {
   for (int c = 1; c <= 8; ++c) m_grid.SetColumnWidth(c, unit);
   for (int c : {9, 10}) m_grid.SetColumnWidth(c, static_cast<int>(unit * 1.5));
   m_grid.SetFixedRowCount(1);
-  for (int c = 0; c < kCols; ++c) m_grid.SetItemText(0, c, c == 0 ? L"" : QGetLanguageCode() == 1 ? kCaseHeadersEn[c] : kCaseHeaders[c]);
+  for (int c = 0; c < kCols; ++c)
+    m_grid.SetItemText(0, c, c == 0 ? L"" : QGetLanguageCode() == 1 ? kCaseHeadersEn[c] : kCaseHeaders[c]);
   SetRowLabels(m_bLineUnits);
   for (int r = 0; r < kRows; ++r) m_grid.SetRowHeight(r, 25);
   m_grid.SetFixedColumnCount(1);
@@ -293,7 +295,8 @@ BOOL V_DLG_Load_Customization::OnInitDialog() {
   if (QGetLanguageCode() == 1)
     for (int c = 1; c < V_Dlg_LoadWorkingCondition::kCols; ++c) cases->AddString(kCaseHeadersEn[c]);
   else
-    for (const wchar_t* c : {L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒载", L"平面活载"})
+    for (const wchar_t* c :
+         {L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒载", L"平面活载"})
       cases->AddString(c);
   V_ChildDlg_Base::OnInitDialog();
   GetLoadDisplayState().chosenCase = cases->GetCurSel();
@@ -373,14 +376,16 @@ void V_DLG_Load_Customization::ShowFirstPicked(const std::vector<w3nDbBlock*>& p
     CString title;
     if (auto* node = V_qelAppNode::AsAppNode(b)) {
       m_pGrid->ShowValues(node->GetLoadValues(), false);
-      title.Format(QGetLanguageCode() == 1 ? L"Point load--node %d, load cases" : L"点荷载--节点号：%d,荷载工况", static_cast<int>(node->GetNumber()));
+      title.Format(QGetLanguageCode() == 1 ? L"Point load--node %d, load cases" : L"点荷载--节点号：%d,荷载工况",
+                   static_cast<int>(node->GetNumber()));
       m_pGrid->SetTitle(title);
       m_pGrid->SetRowLabels(false);
       return;
     }
     if (auto* grid = V_qelAppNet::AsAppNet(b)) {
       m_pGrid->ShowValues(grid->GetLoadValues(), true);
-      title.Format(QGetLanguageCode() == 1 ? L"Line load--grid line %d, load cases" : L"墙梁荷载--网格号：%d,荷载工况", static_cast<int>(grid->GetNumber()));
+      title.Format(QGetLanguageCode() == 1 ? L"Line load--grid line %d, load cases" : L"墙梁荷载--网格号：%d,荷载工况",
+                   static_cast<int>(grid->GetNumber()));
       m_pGrid->SetTitle(title);
       m_pGrid->SetRowLabels(true);
       return;
