@@ -78,24 +78,23 @@ struct ApLoadKind {
   const wchar_t* zh;
   const wchar_t* listText;
   const wchar_t* boxText;
-  const wchar_t* listTextEn;   // the list's and the type box's English
   const wchar_t* commands[4];  // basic by raft, basic by element, waterproof by raft, waterproof by element
 };
 
 const ApLoadKind kApLoadKinds[5] = {
-    {L"Dead", L"板面恒载", L"恒载", L"恒载", L"Dead",
+    {L"Dead", L"板面恒载", L"恒载", L"恒载",
      {L"ZoroZari_DrawRaftDeadLoad", L"ZoroZari_DrawPlateDeadLoad", L"ZoroZari_DrawFsbDeadLoad",
       L"ZoroZari_DrawFsbPlateDeadLoad"}},
-    {L"Live", L"板面活载", L"活载", L"活载", L"Live",
+    {L"Live", L"板面活载", L"活载", L"活载",
      {L"ZoroZari_DrawRaftLiveLoad", L"ZoroZari_DrawPlateLiveLoad", L"ZoroZari_DrawFsbLiveLoad",
       L"ZoroZari_DrawFsbPlateLiveLoad"}},
-    {L"Flotage[Lowest]", L"板面水浮力[历史最低]", L"水浮力(低)", L"水浮力（低）", L"Flotage (lowest)",
+    {L"Flotage[Lowest]", L"板面水浮力[历史最低]", L"水浮力(低)", L"水浮力（低）",
      {L"ZoroZari_DrawRaftLowWaterLoad", L"ZoroZari_DrawPlateWaterLoad_Low", L"ZoroZari_DrawFsbLowWaterLoad",
       L"ZoroZari_DrawFsbPlateWaterLoad_Low"}},
-    {L"Flotage[Highest]", L"板面水浮力[历史最高]", L"水浮力(高)", L"水浮力（高）", L"Flotage (highest)",
+    {L"Flotage[Highest]", L"板面水浮力[历史最高]", L"水浮力(高)", L"水浮力（高）",
      {L"ZoroZari_DrawRaftHighWaterLoad", L"ZoroZari_DrawPlateWaterLoad", L"ZoroZari_DrawFsbHighWaterLoad",
       L"ZoroZari_DrawFsbPlateWaterLoad"}},
-    {L"Air defence", L"板面人防荷载", L"人防", L"人防荷载", L"Air defence",
+    {L"Air defence", L"板面人防荷载", L"人防", L"人防荷载",
      {L"ZoroZari_DrawRaftRenfangLoad", L"ZoroZari_DrawPlateRenfangLoad", L"ZoroZari_DrawFsbRenfangLoad",
       L"ZoroZari_DrawFsbPlateRenfangLoad"}},
 };
@@ -426,7 +425,7 @@ void CDlgFeaPlateLoad::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgFeaPlateLoad::OnInitDialog() {
   CDllDialog::OnInitDialog();
   if (auto* box = static_cast<CComboBox*>(GetDlgItem(kApLoadKindBox)))
-    for (const ApLoadKind& k : kApLoadKinds) box->AddString(CAttributePanel::LangText(k.listTextEn, k.boxText));
+    for (const ApLoadKind& k : kApLoadKinds) box->AddString(CAttributePanel::LangText(k.en, k.boxText));
   CListCtrl* list = AttributeList();
   list->InsertColumn(0, LangText(L"No.", L"序号"), LVCFMT_LEFT, 40);
   list->InsertColumn(1, LangText(L"Value", L"荷载值"), LVCFMT_LEFT, 70);
@@ -454,7 +453,7 @@ void CDlgFeaPlateLoad::FillLoadList() {
     const int row = list->InsertItem(list->GetItemCount(), text);
     text.Format(L"%.1f", def->dValue);
     list->SetItemText(row, 1, text);
-    list->SetItemText(row, 2, LangText(kApLoadKinds[def->nKind].listTextEn, kApLoadKinds[def->nKind].listText));
+    list->SetItemText(row, 2, LangText(kApLoadKinds[def->nKind].en, kApLoadKinds[def->nKind].listText));
     list->SetItemData(row, reinterpret_cast<DWORD_PTR>(def));
   }
 }

@@ -6,7 +6,6 @@
 namespace {
 
 void RegisterTemplate() {
-  if (ui::FindDialogTemplate(V_DlgHelp_JCMS::kTemplate) != nullptr) return;
   ui::DialogTemplate t;
   t.id = V_DlgHelp_JCMS::kTemplate;
   t.caption = L"Dialog";

@@ -8,7 +8,6 @@
 namespace {
 
 void RegisterTableTemplate(UINT id, const wchar_t* caption) {
-  if (ui::FindDialogTemplate(id) != nullptr) return;
   ui::DialogTemplate t;
   t.id = id;
   t.caption = caption;
