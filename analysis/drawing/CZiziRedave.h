@@ -1,4 +1,7 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CZiziRedave: drawing/dais/DaisPass.cpp
+//   CZiziRedave: shell/DrawDispatch.cpp
 #include <cstdint>
 #include <memory>
 

@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
+//   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
+//   CFeaBeam: stages/FeaBeamMembers.cpp
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"

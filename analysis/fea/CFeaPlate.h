@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFeaPlate: drawing/fea/PlateDraw.cpp
+//   CFeaPlate: stages/FeaPlateMembers.cpp
+//   CFeaPlate: stages/PlateSettle.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

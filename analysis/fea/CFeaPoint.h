@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
+//   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
+//   CFeaPoint: stages/NodeSprings.cpp
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"

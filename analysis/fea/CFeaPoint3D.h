@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFeaPoint3D: drawing/fea/CFeaPointDraw.cpp
 #include <vector>
 
 #include "geometry/gePoint3d.h"

@@ -1,4 +1,7 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFeaSolid: drawing/fea/SolidDraw.cpp
+//   CFeaSolid: stages/FeaSolidMembers.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

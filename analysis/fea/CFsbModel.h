@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFsbModel: stages/ExtraModelRunsFsb.cpp
+//   CFsbModel: stages/FsbModelMembers.cpp
+//   CFsbReader: io/FsbMeshReader.cpp
 #include "model/ModelArrays.h"
 
 /// Waterproof-slab finite-element model; the index of an element in its list is its number.

@@ -1,4 +1,7 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CBaseMap: fea/BaseMapFeaMaps.cpp
+//   CBaseMap: stages/BaseMapMemberMaps.cpp
 #include <map>
 #include <vector>
 

@@ -1,4 +1,10 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CBaseModel: stages/BaseModelMembers.cpp
+//   CBaseModel: stages/CBaseModelResults.cpp
+//   CBaseModel: stages/ModelAttributes.cpp
+//   CBaseModel: stages/ModelCounts.cpp
+//   CBaseModel: stages/SpringReactions.cpp
 #include "model/ModelArrays.h"
 
 class CCalPara;

@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CCalPara: stages/CalParaPiles.cpp
 #include "classlib/CString.h"
 
 #include "model/JCData_DataSource.h"

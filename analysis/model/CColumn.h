@@ -1,4 +1,7 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CColumn: drawing/model/CColumnDraw.cpp
+//   CColumn: stages/ColumnMembers.cpp
 #include "geometry/gePoint2d.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"

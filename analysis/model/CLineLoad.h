@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CLineLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/geLine2d.h"
 
 class CZivNode;

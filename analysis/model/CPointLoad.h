@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CPointLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/gePoint2d.h"
 
 class CZiziRedave;

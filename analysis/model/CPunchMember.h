@@ -1,4 +1,17 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CCompressMember: members/punch/CPunchMember.cpp
+//   CCompressMember: members/punch/LocalCompress.cpp
+//   CCompressMember: members/punch/LocalCompressBeam.cpp
+//   CPunchMember: members/punch/CPunchMember.cpp
+//   CPunchMember: members/punch/PunchBearing.cpp
+//   CPunchMember: members/punch/PunchCheck.cpp
+//   CPunchMember: members/punch/PunchCheckEcAci.cpp
+//   CPunchMember: members/punch/PunchOutlines.cpp
+//   CPunchMember: members/punch/PunchPicked.cpp
+//   CPunchMember: members/punch/PunchPier.cpp
+//   CombSlotLog: members/punch/CPunchMember.cpp
+//   CombSlotScope: members/punch/CPunchMember.cpp
 #include <utility>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CResult: fea/ResultTypeName.cpp
 #include "classlib/CString.h"
 
 /// One load case (set 0) or load combination (set 1) of a result set.

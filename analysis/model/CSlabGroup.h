@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CSlabGroup: stages/SlabGroups.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"

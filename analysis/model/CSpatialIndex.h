@@ -2,6 +2,9 @@
 // Cell-grid index of a model's elements by plan position (mm). Elements are filed once, in the cell
 // holding their position; a query visits the cells of its shape's bounding box with one cell of
 // margin and tests the elements found there exactly.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CSpatialIndex: fea/SpatialIndexFea.cpp
+//   CSpatialIndex: stages/SpatialIndexPiles.cpp
 #include <map>
 #include <vector>
 

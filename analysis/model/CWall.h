@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CFillWall: drawing/model/WallDraw.cpp
+//   CShearWall: drawing/model/WallDraw.cpp
+//   CShearWall: fea/WallGroupsFea.cpp
 #include <vector>
 
 #include "model/CBaseEle.h"

@@ -1,4 +1,10 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CZivLine: drawing/model/WallDraw.cpp
+//   CZivLine: drawing/model/ZivGridDraw.cpp
+//   CZivLine: fea/MemberCombLoadsFsb.cpp
+//   CZivLine: fea/ZivLineFeaBrims.cpp
+//   CZivLine: loads/RegionLoads.cpp
 #include "model/CBaseMap.h"
 #include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"

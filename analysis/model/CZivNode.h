@@ -1,4 +1,10 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CZivNode: drawing/model/ZivGridDraw.cpp
+//   CZivNode: fea/MemberCombLoadsFsb.cpp
+//   CZivNode: loads/PlanLoadGeometryMembers.cpp
+//   CZivNode: loads/RegionLoads.cpp
+//   CZivNode: stages/ZivNodeMembers.cpp
 #include "geometry/gePoint2dArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"

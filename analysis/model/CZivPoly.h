@@ -1,4 +1,12 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CZivPoly: drawing/model/ZivPolyDraw.cpp
+//   CZivPoly: fea/ZivPolyPlates.cpp
+//   CZivPoly: loads/RegionLoads.cpp
+//   CZivPoly: stages/RegionSettle.cpp
+//   CZivPoly: stages/RigidPressure.cpp
+//   CZivPoly: stages/ZeroStress.cpp
+//   CZivPoly: stages/ZivPolyMembers.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

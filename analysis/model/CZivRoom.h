@@ -1,4 +1,7 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CZivRoom: drawing/model/ZivRoomDraw.cpp
+//   CZivRoom: stages/ZivRoomRafts.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

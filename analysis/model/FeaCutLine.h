@@ -1,6 +1,8 @@
 #pragma once
 // A straight cut through the waterproof-slab mesh along a plan line (mm): the plates it crosses and the
 // stations (m along the line) where it enters and leaves each.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   FeaCutLine: fea/FeaCutLine.cpp
 #include <utility>
 #include <vector>
 

@@ -176,7 +176,7 @@ void RegisterAttributePanelTemplates() {
     thick.push_back(ApList(LVS_SINGLESEL | LVS_SHOWSELALWAYS));
     ApAddModelRadios(thick, L"Basic Model", L"基本模型", L"Waterproof Model", L"防水板模型");
     thick.push_back(ApGroup(L"Show Option", L"显示方式"));
-    thick.push_back(ApRadio(kApShowNumbers, L"Numberic", L"数字", true));
+    thick.push_back(ApRadio(kApShowNumbers, L"Numeric", L"数字", true));
     thick.push_back(ApRadio(kApShowHatch, L"Hatch", L"填充", false));
     thick.push_back(ApButton(kApByColour, L"Show Thickness \nBy Color", L"自动将板厚按颜色显示"));
     thick.push_back(ApLabel(L"Note: Thickness modification can be considered for reinforcement design; Not for "
@@ -198,7 +198,7 @@ void RegisterAttributePanelTemplates() {
     grade.push_back(ApList(LVS_SINGLESEL | LVS_SHOWSELALWAYS));
     ApAddModelRadios(grade, L"Basic Model", L"基本模型", L"Waterproof Model", L"防水板模型");
     grade.push_back(ApGroup(L"Show Option", L"显示方式"));
-    grade.push_back(ApRadio(kApShowNumbers, L"Numberic", L"数字", true));
+    grade.push_back(ApRadio(kApShowNumbers, L"Numeric", L"数字", true));
     grade.push_back(ApRadio(kApShowHatch, L"Hatch", L"填充", false));
     grade.push_back(ApGroup(L"Edit Style(Select Num)", L"布置方式（选数字编辑）"));
     grade.push_back(ApRadio(kApByRaft, L"Raft", L"按筏板/防水板布置", true));
@@ -226,7 +226,7 @@ void RegisterAttributePanelTemplates() {
 
     std::vector<DialogItem> pile;
     ApAddTableButtons(pile);
-    pile.push_back(ApGroup(L"Defination", L"定义"));
+    pile.push_back(ApGroup(L"Definition", L"定义"));
     pile.push_back(ApCheck(kApStiffChecks[0], L"Push Stiff [kN/m]", L"抗压刚度[kN/m]"));
     pile.push_back(ApEdit(kApStiffEdits[0]));
     pile.push_back(ApCheck(kApStiffChecks[1], L"Pull Stiff [kN/m]", L"抗拔刚度[kN/m]"));
@@ -274,7 +274,7 @@ void RegisterAttributePanelTemplates() {
     soilK.push_back(ApGroup(L"Soil Stiff Define", L"基床系数定义"));
     soilK.push_back(ApLabel(L"Value[kN/m3]", L"系数值[kN/m3]"));
     soilK.push_back(ApEdit(kApValue));
-    soilK.push_back(ApButton(kApSuggested, L"推荐值", L"推荐值"));
+    soilK.push_back(ApButton(kApSuggested, L"Suggested", L"推荐值"));
     soilK.push_back(ApList(LVS_SHOWSELALWAYS));
     soilK.push_back(ApGroup(L"Edit Style(Edit Num)", L"布置方式（选数字编辑）"));
     soilK.push_back(ApRadio(kApByRaft, L"Element", L"按构件布置", true));
@@ -283,7 +283,7 @@ void RegisterAttributePanelTemplates() {
     soilK.push_back(ApGroup(L"Layer switch", L"图层"));
     soilK.push_back(ApCheck(kApPlateLayer, L"Plate Element", L"板元"));
     soilK.push_back(ApCheck(kApBeamLayer, L"Beam Element", L"梁元"));
-    soilK.push_back(ApButton(kApDefault, L"Reset Defult", L"恢复默认"));
+    soilK.push_back(ApButton(kApDefault, L"Reset Default", L"恢复默认"));
     soilK.push_back(ApButton(kApClose, L"Close", L"关闭"));
     ApRegister(CDlgSoilK::kTemplate, std::move(soilK));
     return true;
@@ -425,11 +425,11 @@ void CDlgFeaPlateLoad::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgFeaPlateLoad::OnInitDialog() {
   CDllDialog::OnInitDialog();
   if (auto* box = static_cast<CComboBox*>(GetDlgItem(kApLoadKindBox)))
-    for (const ApLoadKind& k : kApLoadKinds) box->AddString(k.boxText);
+    for (const ApLoadKind& k : kApLoadKinds) box->AddString(CAttributePanel::LangText(k.en, k.boxText));
   CListCtrl* list = AttributeList();
-  list->InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-  list->InsertColumn(1, L"荷载值", LVCFMT_LEFT, 70);
-  list->InsertColumn(2, L"类型", LVCFMT_LEFT, 80);
+  list->InsertColumn(0, LangText(L"No.", L"序号"), LVCFMT_LEFT, 40);
+  list->InsertColumn(1, LangText(L"Value", L"荷载值"), LVCFMT_LEFT, 70);
+  list->InsertColumn(2, LangText(L"Type", L"类型"), LVCFMT_LEFT, 80);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   FillLoadList();
   if (list->GetItemCount() > 0) SelectRow(0);
@@ -453,7 +453,7 @@ void CDlgFeaPlateLoad::FillLoadList() {
     const int row = list->InsertItem(list->GetItemCount(), text);
     text.Format(L"%.1f", def->dValue);
     list->SetItemText(row, 1, text);
-    list->SetItemText(row, 2, kApLoadKinds[def->nKind].listText);
+    list->SetItemText(row, 2, LangText(kApLoadKinds[def->nKind].en, kApLoadKinds[def->nKind].listText));
     list->SetItemData(row, reinterpret_cast<DWORD_PTR>(def));
   }
 }
@@ -939,10 +939,10 @@ void CDlgPileK::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgPileK::OnInitDialog() {
   CDllDialog::OnInitDialog();
   CListCtrl* list = AttributeList();
-  list->InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-  list->InsertColumn(1, L"抗压", LVCFMT_LEFT, 50);
-  list->InsertColumn(2, L"抗拔", LVCFMT_LEFT, 50);
-  list->InsertColumn(3, L"弯曲", LVCFMT_LEFT, 50);
+  list->InsertColumn(0, LangText(L"No.", L"序号"), LVCFMT_LEFT, 40);
+  list->InsertColumn(1, LangText(L"Push", L"抗压"), LVCFMT_LEFT, 50);
+  list->InsertColumn(2, LangText(L"Pull", L"抗拔"), LVCFMT_LEFT, 50);
+  list->InsertColumn(3, LangText(L"Bend", L"弯曲"), LVCFMT_LEFT, 50);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   FillPileKList();
   if (list->GetItemCount() > 0) SelectRow(0);
@@ -1182,7 +1182,13 @@ BOOL CDlgPileKByDef::OnInitDialog() {
       m_copies.push_back(c);
     }
   auto* list = static_cast<CListCtrl*>(GetDlgItem(CAttributePanel::kList));
-  const wchar_t* const heads[6] = {L"序号", L"类型", L"桩径", L"抗压刚度", L"抗拔刚度", L"弯曲刚度"};
+  const bool en = QGetLanguageCode() == 1;
+  const wchar_t* const heads[6] = {en ? L"No." : L"序号",
+                                   en ? L"Type" : L"类型",
+                                   en ? L"Diameter" : L"桩径",
+                                   en ? L"Push stiff" : L"抗压刚度",
+                                   en ? L"Pull stiff" : L"抗拔刚度",
+                                   en ? L"Bend stiff" : L"弯曲刚度"};
   const int widths[6] = {40, 160, 40, 80, 80, 80};
   for (int c = 0; c < 6; ++c) list->InsertColumn(c, heads[c], LVCFMT_LEFT, widths[c]);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
@@ -1426,8 +1432,8 @@ void CDlgSoilK::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgSoilK::OnInitDialog() {
   CDllDialog::OnInitDialog();
   CListCtrl* list = AttributeList();
-  list->InsertColumn(0, L"序号", LVCFMT_LEFT, 60);
-  list->InsertColumn(1, L"基床系数[kN/m3]", LVCFMT_LEFT, 150);
+  list->InsertColumn(0, LangText(L"No.", L"序号"), LVCFMT_LEFT, 60);
+  list->InsertColumn(1, LangText(L"Subgrade modulus[kN/m3]", L"基床系数[kN/m3]"), LVCFMT_LEFT, 150);
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   FillSoilKList();
   if (list->GetItemCount() > 0) SelectRow(0);

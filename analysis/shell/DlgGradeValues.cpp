@@ -95,9 +95,33 @@ void CDlgSoilKDefault::FillTableTexts() {
       {L"桩基", L"弱土层内的摩擦桩", L"10000 ~ 50000"},
       {L"", L"穿过弱土层达密实砂层或粘性土层的桩", L"5000 ~ 150000"},
       {L"", L"打至岩层的支承桩", L"8000000"}};
+  static const wchar_t* const kSoilKRowsEn[kRows][2] = {
+      {L"Soft soil", L"Quicksand, softened wet soil, new fill"},
+      {L"", L"Fluid-plastic clayey soil, mud and muddy soil, organic soil"},
+      {L"Medium dense soil", L"Clay and silty clay: soft plastic"},
+      {L"", L"                     plastic"},
+      {L"", L"Light silty clay: soft plastic"},
+      {L"", L"                  plastic"},
+      {L"", L"Sand: loose or slightly dense"},
+      {L"", L"      medium dense"},
+      {L"", L"      dense"},
+      {L"", L"Gravelly soil: slightly dense"},
+      {L"", L"               medium dense"},
+      {L"", L"Loess and loessial silty clay"},
+      {L"Dense soil", L"Hard plastic clay"},
+      {L"", L"Hard plastic light silty clay"},
+      {L"", L"Dense gravelly soil"},
+      {L"Very dense soil", L"Compacted silty clay fill, hard clay"},
+      {L"Hard soil", L"Frozen ground"},
+      {L"Rock", L"Soft rock, moderately or highly weathered hard rock"},
+      {L"", L"Slightly weathered hard rock"},
+      {L"Piles", L"Friction piles in weak soil"},
+      {L"", L"Piles through weak soil into dense sand or clay"},
+      {L"", L"End-bearing piles driven to rock"}};
+  const bool en = QGetLanguageCode() == 1;
   for (int i = 0; i < kRows; ++i) {
-    m_strGeneral[i] = kSoilKRows[i][0];
-    m_strKind[i] = kSoilKRows[i][1];
+    m_strGeneral[i] = en ? kSoilKRowsEn[i][0] : kSoilKRows[i][0];
+    m_strKind[i] = en ? kSoilKRowsEn[i][1] : kSoilKRows[i][1];
     m_strValue[i] = kSoilKRows[i][2];
   }
 }
@@ -109,8 +133,9 @@ void CDlgSoilKDefault::FillList() {
   while (list->DeleteColumn(0)) {
   }
   list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  list->InsertColumn(0, L"地基一般特性", LVCFMT_LEFT, 100);
-  list->InsertColumn(1, L"土的种类", LVCFMT_LEFT, 250);
+  const bool en = QGetLanguageCode() == 1;
+  list->InsertColumn(0, en ? L"Ground" : L"地基一般特性", LVCFMT_LEFT, 100);
+  list->InsertColumn(1, en ? L"Kind of soil" : L"土的种类", LVCFMT_LEFT, 250);
   list->InsertColumn(2, L"K(kN/m3)", LVCFMT_LEFT, 150);
   for (int i = 0; i < kRows; ++i) {
     list->InsertItem(i, m_strGeneral[i]);

@@ -43,7 +43,7 @@ void RegisterRebarTemplate() {
   items.push_back(panelkit::Edit(15110));
   items.push_back(panelkit::Label(L"HoopBar Decimal", L"箍筋保留位数"));
   items.push_back(panelkit::Edit(15111));
-  items.push_back(panelkit::Label(L"Ration Decimal", L"配筋率保留位数"));
+  items.push_back(panelkit::Label(L"Ratio Decimal", L"配筋率保留位数"));
   items.push_back(panelkit::Edit(15112));
   items.push_back(panelkit::Group(L"Support rib length[mm]", L"支座筋长度[mm]"));
   items.push_back(panelkit::Button(15104, L"Draw", L"绘图"));
@@ -98,8 +98,9 @@ void CDlgPeijin::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgPeijin::OnInitDialog() {
   if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kPjModelCombo))) {
     combo->ResetContent();
-    combo->AddString(L"基本计算模型");
-    combo->AddString(L"防水板计算模型");
+    const bool en = QGetLanguageCode() == 1;
+    combo->AddString(en ? L"Basic model" : L"基本计算模型");
+    combo->AddString(en ? L"Waterproof slab model" : L"防水板计算模型");
   }
   CResultPanelBase::OnInitDialog();
   if (g_pDrawer != nullptr) {

@@ -10,7 +10,7 @@
 #include "fea/CCalModel.h"
 #include "fea/QelFeaInterface.h"
 #include "session/StagedRunEntries.h"
-#include "fea/writers/LaLiangWriter.h"
+#include "feainput/writers/LaLiangWriter.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"

@@ -14,7 +14,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/QelFeaInterface.h"
-#include "fea/writers/CBaseWriter.h"
+#include "feainput/writers/CBaseWriter.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"

@@ -16,6 +16,9 @@ const wchar_t* const kAutoFootingTypeNames[kAutoFootingTypeCount] = {L"锥形现
 
 namespace {
 
+const wchar_t* const kAutoFootingTypeNamesEn[kAutoFootingTypeCount] = {L"Tapered, cast in place", L"Tapered, precast",
+                                                                       L"Stepped, cast in place", L"Stepped, precast"};
+
 constexpr const wchar_t* kFootingSection = L"Dlg_AutoAppDJ";
 constexpr const wchar_t* kFootingOneSection = L"Dlg_AutoAppDJ_One";
 constexpr const wchar_t* kPierSection = L"Dlg_AutoAppZD_One";
@@ -64,7 +67,8 @@ V_Dlg_AutoAppDJ::V_Dlg_AutoAppDJ(UINT id) : V_Dlg_Base(id, nullptr) { RegisterFo
 
 BOOL V_Dlg_AutoAppDJ::OnInitDialog() {
   if (auto* box = static_cast<CComboBox*>(GetDlgItem(kType)))
-    for (const wchar_t* name : kAutoFootingTypeNames) box->AddString(name);
+    for (int k = 0; k < kAutoFootingTypeCount; ++k)
+      box->AddString(Say(kAutoFootingTypeNames[k], kAutoFootingTypeNamesEn[k]));
   return V_Dlg_Base::OnInitDialog();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Base.h"
+#include "dlg/V_Dlg_Base.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 
@@ -26,8 +27,8 @@ void DefinitionBrowser::Attach(CDialog& dialog) {
     list->GetClientRect(&client);
     const int w = client.Width() - GetSystemMetrics(SM_CXVSCROLL);
     const int first = w * 2 / 3;
-    list->InsertColumn(0, L"内容", LVCFMT_LEFT, first);
-    list->InsertColumn(1, L"值", LVCFMT_LEFT, w - first);
+    list->InsertColumn(0, Say(L"内容", L"Property"), LVCFMT_LEFT, first);
+    list->InsertColumn(1, Say(L"值", L"Value"), LVCFMT_LEFT, w - first);
   }
 }
 

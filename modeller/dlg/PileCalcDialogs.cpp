@@ -15,6 +15,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/PileDefinitionDialogs.h"
+#include "dlg/V_Dlg_Base.h"
 #include "hostapi/VezaHost.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "shell/ModellerGlobals.h"
@@ -207,13 +208,15 @@ void SetPile_CahngeK_Dlg::ShowType(int zone) {
   const V_ClsData_Def_Pile* def = PileDefAt(m_nPileType[zone]);
   if (def == nullptr) {
     m_nPileType[zone] = -1;
-    SetDlgItemText(l1, L"没有确定桩类型!");
-    SetDlgItemText(l2, zone == 0 ? L"请选择弱化区的桩类型!" : L"请选择强化区的桩类型!");
+    SetDlgItemText(l1, Say(L"没有确定桩类型!", L"No pile type chosen!"));
+    SetDlgItemText(l2, zone == 0 ? Say(L"请选择弱化区的桩类型!", L"Choose the pile type of the weakening region!")
+                                 : Say(L"请选择强化区的桩类型!", L"Choose the pile type of the reinforcement area!"));
     return;
   }
   CString a, b;
-  a.Format(L"桩类型%ld 直径%ldmm", static_cast<long>(m_nPileType[zone] + 1), static_cast<long>(def->GetTotalLength()));
-  b.Format(L"桩竖向承载力%.0fkN", def->F1);
+  a.Format(Say(L"桩类型%ld 直径%ldmm", L"Pile type %ld diameter %ldmm"), static_cast<long>(m_nPileType[zone] + 1),
+           static_cast<long>(def->GetTotalLength()));
+  b.Format(Say(L"桩竖向承载力%.0fkN", L"Vertical pile capacity %.0fkN"), def->F1);
   SetDlgItemText(l1, a);
   SetDlgItemText(l2, b);
 }
@@ -235,18 +238,18 @@ BOOL SetPile_CahngeK_Dlg::OnInitDialog() {
     for (int id : {kMinUnitIds[z], kMaxUnitIds[z]})
       if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) {
         combo->AddString(L"mm");
-        combo->AddString(L"倍桩径");
+        combo->AddString(Say(L"倍桩径", L"x pile dia."));
         combo->SetCurSel(id == kMinUnitIds[z] ? m_nMinUnit[z] : m_nMaxUnit[z]);
       }
   ShowSpacings();
   for (int id : {kWeakMin, kWeakMax, kStrongMin, kStrongMax}) ui::MarkNumberField(this, id, false);
   if (auto* table = static_cast<CListCtrl*>(GetDlgItem(kTable))) {
     table->SetExtendedStyle(table->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    table->InsertColumn(0, L"区域号", LVCFMT_LEFT, 70);
-    table->InsertColumn(1, L"桩数量", LVCFMT_LEFT, 70);
-    table->InsertColumn(2, L"最大桩反力(kN)", LVCFMT_LEFT, 120);
-    table->InsertColumn(3, L"最小桩反力(kN)", LVCFMT_LEFT, 120);
-    table->InsertColumn(4, L"备注", LVCFMT_LEFT, 120);
+    table->InsertColumn(0, Say(L"区域号", L"Region"), LVCFMT_LEFT, 70);
+    table->InsertColumn(1, Say(L"桩数量", L"Piles"), LVCFMT_LEFT, 70);
+    table->InsertColumn(2, Say(L"最大桩反力(kN)", L"Max pile reaction(kN)"), LVCFMT_LEFT, 120);
+    table->InsertColumn(3, Say(L"最小桩反力(kN)", L"Min pile reaction(kN)"), LVCFMT_LEFT, 120);
+    table->InsertColumn(4, Say(L"备注", L"Remark"), LVCFMT_LEFT, 120);
   }
   InitPreview();
   return TRUE;
@@ -373,12 +376,20 @@ void SetPile_CahngeK_Dlg::OnBnClickedSelectStrongType() {
 
 void SetPile_CahngeK_Dlg::OnBnClickedCalcLayout() {
   if (!UpdateData(TRUE) || ReadSpacingInputs(true) == 0) return;
-  if (m_nPileType[0] == -1) return void(AfxMessageBox(L"请选择弱化区的桩类型!"));
-  if (m_nPileType[1] == -1) return void(AfxMessageBox(L"请选择强化区的桩类型!"));
+  if (m_nPileType[0] == -1)
+    return void(AfxMessageBox(Say(L"请选择弱化区的桩类型!", L"Choose the pile type of the weakening region!")));
+  if (m_nPileType[1] == -1)
+    return void(AfxMessageBox(Say(L"请选择强化区的桩类型!", L"Choose the pile type of the reinforcement area!")));
   if (PileDefAt(m_nPileType[0]) == nullptr)
-    return void(MessageBoxW(GetSafeHwnd(), L"没有找到弱化区的桩类型，请重新选择！", L"弱化区", MB_OK | MB_ICONEXCLAMATION));
+    return void(MessageBoxW(GetSafeHwnd(),
+                            Say(L"没有找到弱化区的桩类型，请重新选择！",
+                                L"The pile type of the weakening region is gone: choose it again!"),
+                            Say(L"弱化区", L"Weakening region"), MB_OK | MB_ICONEXCLAMATION));
   if (PileDefAt(m_nPileType[1]) == nullptr)
-    return void(MessageBoxW(GetSafeHwnd(), L"没有找到强化区的桩类型，请重新选择！", L"强化区", MB_OK | MB_ICONEXCLAMATION));
+    return void(MessageBoxW(GetSafeHwnd(),
+                            Say(L"没有找到强化区的桩类型，请重新选择！",
+                                L"The pile type of the reinforcement area is gone: choose it again!"),
+                            Say(L"强化区", L"Reinforcement area"), MB_OK | MB_ICONEXCLAMATION));
   {
     clsJcModelDb db;
     if (db.Open(g_CurDbName, 1) == 0) return;
@@ -448,19 +459,25 @@ void SetPile_CahngeK_Dlg::OnBnClickedCalcLayout() {
     table->DeleteAllItems();
     for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
       CString name;
-      if (i + 1 < static_cast<int>(regions.size())) name.Format(L"强化区%d", i + 1);
-      else name = L"弱化区";
+      if (i + 1 < static_cast<int>(regions.size()))
+        name.Format(Say(L"强化区%d", L"Reinforcement area %d"), i + 1);
+      else
+        name = Say(L"弱化区", L"Weakening region");
       table->InsertItem(i, name);
       for (int c = 0; c < 3; ++c) table->SetItemText(i, c + 1, Fmt(L"%d", static_cast<int>(regions[i][c])));
-      if (regions[i][0] == 0) table->SetItemText(i, 4, L"计算参数不合理，计算失败!");
+      if (regions[i][0] == 0)
+        table->SetItemText(i, 4, Say(L"计算参数不合理，计算失败!", L"Unsuitable parameters, no layout found!"));
     }
   }
 }
 
 void SetPile_CahngeK_Dlg::OnOK() {
   if (m_nStatus == 0) {
-    MessageBoxW(GetSafeHwnd(), L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！", L"没有适合的桩基础",
-                MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(
+        GetSafeHwnd(),
+        Say(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！",
+            L"No layout calculated, or it does not suit: change the parameters and press \"pile arrangement\"!"),
+        Say(L"没有适合的桩基础", L"No suitable pile foundation"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   if (!UpdateData(TRUE) || ReadSpacingInputs(true) == 0) return;

@@ -34,7 +34,7 @@ void RegisterPileRowTemplate() {
   t.items.push_back({W::kPileType, ui::CtlKind::Button, en ? L"Pile type..." : L"选桩类型...", 0});
   t.items.push_back({W::kPileText, ui::CtlKind::Static, L"", 0});
   t.items.push_back({IDC_STATIC, ui::CtlKind::Static,
-                     en ? L"*atuo adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
+                     en ? L"*auto adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
   ui::RegisterDialogTemplate(t);
 }
 

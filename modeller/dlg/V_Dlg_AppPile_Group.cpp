@@ -5,6 +5,7 @@
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
+#include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
 #include "ops/PileLayout.h"
@@ -46,7 +47,7 @@ void RegisterGroupTemplate() {
   t.items.push_back({W::kPileText, ui::CtlKind::Static, L"", 0});
   t.items.push_back({W::kPickAngle, ui::CtlKind::Button, en ? L"Pick grid angle" : L"拾取网格角度", 0});
   t.items.push_back({IDC_STATIC, ui::CtlKind::Static,
-                     en ? L"*atuo adjust top to raft and beam" : L"＊如上部有筏板与地基梁将自动调整顶标高", 0});
+                     en ? L"*auto adjust top to raft and beam" : L"＊如上部有筏板与地基梁将自动调整顶标高", 0});
   t.items.push_back({IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", 0});
   t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   // Takes the Enter key; the template keeps it out of sight.
@@ -111,7 +112,9 @@ void V_Dlg_AppPile_Group::Store() const {
 BOOL V_Dlg_AppPile_Group::OnInitDialog() {
   m_canvas.SubclassDlgItem(kCanvas, this);
   if (auto* box = static_cast<CComboBox*>(GetDlgItem(kBasePoint)))
-    for (const wchar_t* item : {L"图形中心", L"左上角", L"右上角", L"左下角", L"右下角"}) box->AddString(item);
+    for (const wchar_t* item : {Say(L"图形中心", L"Centre"), Say(L"左上角", L"Top left"), Say(L"右上角", L"Top right"),
+                                Say(L"左下角", L"Bottom left"), Say(L"右下角", L"Bottom right")})
+      box->AddString(item);
   if (CheckCurrentPileDef(0)) SetDlgItemText(kPileText, GetPileDefDescription(g_nCurPileDefId));
   CDialog::OnInitDialog();
   FitPreview();

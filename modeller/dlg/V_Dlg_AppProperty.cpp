@@ -38,19 +38,20 @@ struct ListKindInfo {
   int listKind;
   int memberKind;
   const wchar_t* caption;
+  const wchar_t* captionEn;
   bool viewButtons;
   int firstView;
 };
 
 constexpr ListKindInfo kListKinds[] = {
-    {kListDJ, kKindDJ, L"长, 宽", true, kViewPlan},
-    {kListDais, kKindDais, L"描述", true, kViewPlan},
-    {kListPile, kKindPile, L"类型, 直径, 竖向承载力", false, kViewNone},
-    {kListFBeam, kKindFBeam, L"梁肋宽, 梁高, 翼缘宽", false, kViewNone},
-    {kListPier, kKindPier, L"描述", true, kViewSide},
-    {kListLL, kKindLL, L"描述", false, kViewNone},
-    {kListTJ, kKindTJ, L"描述", false, kViewPlan},
-    {kListRaftY, kKindRaftY, L"描述", false, kViewNone},
+    {kListDJ, kKindDJ, L"长, 宽", L"Length, width", true, kViewPlan},
+    {kListDais, kKindDais, L"描述", L"Description", true, kViewPlan},
+    {kListPile, kKindPile, L"类型, 直径, 竖向承载力", L"Type, diameter, vertical capacity", false, kViewNone},
+    {kListFBeam, kKindFBeam, L"梁肋宽, 梁高, 翼缘宽", L"Web width, beam depth, flange width", false, kViewNone},
+    {kListPier, kKindPier, L"描述", L"Description", true, kViewSide},
+    {kListLL, kKindLL, L"描述", L"Description", false, kViewNone},
+    {kListTJ, kKindTJ, L"描述", L"Description", false, kViewPlan},
+    {kListRaftY, kKindRaftY, L"描述", L"Description", false, kViewNone},
 };
 
 const ListKindInfo* FindListKind(int listKind) {
@@ -156,8 +157,9 @@ BOOL V_Dlg_AppProperty::OnInitDialog() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   CRect client;
   m_list.GetClientRect(&client);
-  m_list.InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-  m_list.InsertColumn(1, L"描述", LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
+  m_list.InsertColumn(0, Say(L"序号", L"No."), LVCFMT_LEFT, 40);
+  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT,
+                      client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
   return TRUE;
 }
 
@@ -199,7 +201,7 @@ w3nUniqueID V_Dlg_AppProperty::GetSelectedDefId() const {
 void FillDefinitionList(V_Dlg_AppProperty* dlg, int listKind) {
   if (dlg == nullptr || dlg->m_list.GetSafeHwnd() == nullptr) return;
   CSortMFCListCtrl& list = dlg->m_list;
-  SetColumnCaption(list, L"描述");
+  SetColumnCaption(list, Say(L"描述", L"Description"));
   dlg->m_pCurDef = nullptr;
   dlg->m_nKind = listKind;
   const ListKindInfo* info = FindListKind(listKind);
@@ -216,7 +218,8 @@ void FillDefinitionList(V_Dlg_AppProperty* dlg, int listKind) {
       list.SetItemObject(n, static_cast<w3nDbBlock*>(def));
       ++n;
     }
-  if (listKind == kListDJ || listKind == kListPile || listKind == kListFBeam) SetColumnCaption(list, info->caption);
+  if (listKind == kListDJ || listKind == kListPile || listKind == kListFBeam)
+    SetColumnCaption(list, Say(info->caption, info->captionEn));
   if (n >= 1) {
     list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     dlg->m_pCurDef = dlg->GetRowDefinition(0);

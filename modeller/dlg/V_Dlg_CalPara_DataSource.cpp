@@ -3,6 +3,7 @@
 #include "data/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
+#include "dlg/V_Dlg_Base.h"
 #include "hostapi/VezaHost.h"
 #include "shell/DataReread.h"
 #include "shell/ModellerGlobals.h"
@@ -19,15 +20,25 @@ struct SourceRow {
   const wchar_t* caption;
   const wchar_t* filter;
   const wchar_t* title;
+  const wchar_t* buttonEn;
+  const wchar_t* captionEn;
+  const wchar_t* titleEn;
 };
 const SourceRow kSources[7] = {
-    {L"QEL-A", L"QEL-A无需指定文件路径", L"QEL-A File|*.qel;|ALL File|*.*;||", L"导入QEL-A模型"},
-    {L"STAAD", L"STAAD文件路径", L"STAAD File|*.staad;|ALL File|*.*;||", L"导入STAAD模型"},
-    {L"PDS", L"PDS文件路径", L"PDS File|*.pds;|ALL File|*.*;||", L"导入PDS模型"},
-    {L"PDMS", L"PDMS文件路径", L"PDMS File|*.pdms;|ALL File|*.*;||", L"导入PDMS模型"},
-    {L"MidasGen", L"MidasGen(*.mgt)文件路径", L"MIDASGen File|*.mgt;|ALL File|*.*;||", L"导入MIDASGen模型"},
-    {L"Etabs", L"ETabs(*.e2k)文件路径", L"ETabs File|*.e2k;|ALL File|*.*;||", L"导入ETabs模型"},
-    {L"SAP2000（试用）", L"SAP2000(*.s2k)文件路径", L"SAP2000 File|*.s2k;|ALL File|*.*;||", L"导入SAP2000模型"}};
+    {L"QEL-A", L"QEL-A无需指定文件路径", L"QEL-A File|*.qel;|ALL File|*.*;||", L"导入QEL-A模型", L"QEL-A",
+     L"QEL-A needs no file path", L"Import QEL-A model"},
+    {L"STAAD", L"STAAD文件路径", L"STAAD File|*.staad;|ALL File|*.*;||", L"导入STAAD模型", L"STAAD", L"STAAD file path",
+     L"Import STAAD model"},
+    {L"PDS", L"PDS文件路径", L"PDS File|*.pds;|ALL File|*.*;||", L"导入PDS模型", L"PDS", L"PDS file path",
+     L"Import PDS model"},
+    {L"PDMS", L"PDMS文件路径", L"PDMS File|*.pdms;|ALL File|*.*;||", L"导入PDMS模型", L"PDMS", L"PDMS file path",
+     L"Import PDMS model"},
+    {L"MidasGen", L"MidasGen(*.mgt)文件路径", L"MIDASGen File|*.mgt;|ALL File|*.*;||", L"导入MIDASGen模型", L"MidasGen",
+     L"MidasGen(*.mgt) file path", L"Import MIDASGen model"},
+    {L"Etabs", L"ETabs(*.e2k)文件路径", L"ETabs File|*.e2k;|ALL File|*.*;||", L"导入ETabs模型", L"Etabs",
+     L"ETabs(*.e2k) file path", L"Import ETabs model"},
+    {L"SAP2000（试用）", L"SAP2000(*.s2k)文件路径", L"SAP2000 File|*.s2k;|ALL File|*.*;||", L"导入SAP2000模型",
+     L"SAP2000 (trial)", L"SAP2000(*.s2k) file path", L"Import SAP2000 model"}};
 
 void RegisterDataSourceTemplate() {
   const bool en = QGetLanguageCode() == 1;
@@ -39,7 +50,7 @@ void RegisterDataSourceTemplate() {
     DWORD style = BS_AUTORADIOBUTTON;
     if (i == 0) style |= WS_GROUP;
     if (i >= 1 && i <= 5) style |= WS_DISABLED;
-    t.items.push_back({D::kFirstSource + i, ui::CtlKind::Button, kSources[i].button, style});
+    t.items.push_back({D::kFirstSource + i, ui::CtlKind::Button, Say(kSources[i].button, kSources[i].buttonEn), style});
   }
   t.items.push_back({3345, ui::CtlKind::Button, en ? L"Contents" : L"导入数据内容选项", BS_GROUPBOX | WS_GROUP});
   t.items.push_back({D::kGround, ui::CtlKind::Button,
@@ -81,7 +92,8 @@ int V_Dlg_CalPara_DataSource::PositionOfCode(int code) {
 }
 
 const wchar_t* V_Dlg_CalPara_DataSource::PathCaption(int position) {
-  return kSources[position >= 0 && position < 7 ? position : 0].caption;
+  const SourceRow& row = kSources[position >= 0 && position < 7 ? position : 0];
+  return Say(row.caption, row.captionEn);
 }
 
 void V_Dlg_CalPara_DataSource::DoDataExchange(CDataExchange* pDX) {
@@ -147,7 +159,7 @@ void V_Dlg_CalPara_DataSource::OnBrowse() {
   GetCurrentDirectoryW(1024, current);
   const SourceRow& row = kSources[m_nSource >= 0 && m_nSource < 7 ? m_nSource : 0];
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, row.filter, this);
-  dlg.m_ofn.lpstrTitle = row.title;
+  dlg.m_ofn.lpstrTitle = Say(row.title, row.titleEn);
   if (dlg.DoModal() == IDOK) {
     const CString chosen = dlg.GetPathName();
     const DWORD a = GetFileAttributesW(chosen);

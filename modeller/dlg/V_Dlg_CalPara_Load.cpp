@@ -30,6 +30,8 @@ enum : int {
 
 const wchar_t* const kGrades[8] = {L"底板0.0", L"4级(核) ", L"4B级(核)", L"5级(核)",
                                    L"5级(常规)", L"6级(核)", L"6级(常规)", L"6B级(核)"};
+const wchar_t* const kGradesEn[8] = {L"Base slab 0.0", L"4(Nuclear)", L"4B(Nuclear)", L"5(Nuclear)",
+                                     L"5(Normal)",     L"6(Nuclear)", L"6(Normal)",   L"6B(Nuclear)"};
 
 JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
 
@@ -53,13 +55,13 @@ void RegisterCombinationPageTemplate() {
   b.labelledEdit(say(L"水浮力的标准组合系数：", L"buoyancy stand com parameter:"), kStandardFactor);
   b.labelledEdit(say(L"水浮力的基本组合系数：", L"buoyancy basic com parameter:"), kBasicFactor);
   b.labelledEdit(say(L"历史最低水位(参与组合)(m)：", L"Lowest water level(m):"), kLowLevel);
-  b.labelledEdit(say(L"历史最高水位(抗浮设计水位)(m)：", L"Heightest water level(m):"), kHighLevel);
+  b.labelledEdit(say(L"历史最高水位(抗浮设计水位)(m)：", L"Highest water level(m):"), kHighLevel);
   b.label(kNote, say(L"(*注:水位,相对结构正负0)", L"(*Note:level,to 0.0)"));
   b.check(kLowWater, say(L"历史最低水位参与荷载组合", L"consider lowest water"));
-  b.check(kHighWater, say(L"底板抗浮验算(增加抗浮组合)", L"consider hightest water"));
-  b.check(kMerge, say(L"基本组合高水归并", L"reduce hightest water com"));
+  b.check(kHighWater, say(L"底板抗浮验算(增加抗浮组合)", L"consider highest water"));
+  b.check(kMerge, say(L"基本组合高水归并", L"reduce highest water com"));
   b.check(kWaterSlab, say(L"防水板荷载所有组合都传递到基础", L"Waterproof plate load all comb to base"));
-  b.label(say(L"(不勾选只传高水组合)", L"(otherwise Only Higherst water com)"));
+  b.label(say(L"(不勾选只传高水组合)", L"(otherwise only highest water com)"));
   b.label(say(L"人防荷载参数", L"Civil air defense load parameters"));
   b.label(say(L"人防等级：", L"Defense Degree:"));
   b.add(kDefence, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST);
@@ -142,7 +144,7 @@ BOOL V_Dlg_CalPara_Load::OnInitDialog() {
     GetCombinationSettings(m_nLoadSource, factors, m_switches);
   }
   if (m_defence.GetCount() == 0)
-    for (const wchar_t* g : kGrades) m_defence.AddString(g);
+    for (int g = 0; g < 8; ++g) m_defence.AddString(Say(kGrades[g], kGradesEn[g]));
   LoadFromRecord();
   CreatePages();
   m_note.SetColors(GetSysColor(COLOR_BTNFACE), 0x0000FF);
@@ -270,9 +272,9 @@ void V_Dlg_CalPara_Load::CreatePages() {
                                         static_cast<V_Dlg_CalPara_LoadGridPage*>(quasi)})
     p->m_owner = this;
   standard->m_nNewRowMark = basic->m_nNewRowMark = m_nLoadSource != 0 ? 1 : 0;
-  m_tabs.AddPage(standard, 3126, L"标准组合");
-  m_tabs.AddPage(basic, 3127, L"基本组合");
-  m_tabs.AddPage(quasi, 3125, L"准永久组合");
+  m_tabs.AddPage(standard, 3126, Say(L"标准组合", L"Standard combinations"));
+  m_tabs.AddPage(basic, 3127, Say(L"基本组合", L"Basic combinations"));
+  m_tabs.AddPage(quasi, 3125, Say(L"准永久组合", L"Quasi-permanent combinations"));
   m_tabs.InitPages();
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kGrid = 3097;
 const wchar_t* const kLinear = L"线性";
 const wchar_t* const kNonlinear = L"非线性";
+const wchar_t* const kLinearEn = L"Linear";
+const wchar_t* const kNonlinearEn = L"Nonlinear";
 const wchar_t* const kNone = L"--";
 
 CString Fixed2(double v) {
@@ -42,8 +44,11 @@ bool ParseNumber(const CString& text, double& value) {
 
 void ReportBadCell(CWnd* page, int row, int col, const CString& text) {
   CString msg;
-  msg.Format(L"第%d行第%d列的“%s”不是数字，请改正后再确定！", row, col, text.GetString());
-  MessageBoxW(page != nullptr ? page->m_hWnd : nullptr, msg, L"荷载组合", MB_ICONEXCLAMATION);
+  msg.Format(Say(L"第%d行第%d列的“%s”不是数字，请改正后再确定！",
+                 L"Row %d, column %d: \"%s\" is not a number, correct it first!"),
+             row, col, text.GetString());
+  MessageBoxW(page != nullptr ? page->m_hWnd : nullptr, msg, Say(L"荷载组合", L"Load combinations"),
+              MB_ICONEXCLAMATION);
 }
 
 void SetReadOnly(CGridCtrl& g, int r, int c, bool readOnly) {
@@ -185,7 +190,7 @@ bool V_Dlg_CalPara_Load_Twin::WriteGridRow(int source, int r, const LoadZhuHeIte
     n.Format(L"%d", number + 1);
     m_grid.SetItemText(r, 0, n);
     m_grid.SetItemData(r, 0, item.nWaterGK);
-    m_grid.SetItemText(r, 1, item.nLinearity == 1 ? kLinear : kNonlinear);
+    m_grid.SetItemText(r, 1, item.nLinearity == 1 ? Say(kLinear, kLinearEn) : Say(kNonlinear, kNonlinearEn));
     m_grid.AutoSizeRow(r);
   }
   auto waterPair = [&](int col) {
@@ -243,7 +248,9 @@ bool V_Dlg_CalPara_Load_Twin::ReadGridRow(int source, int r, LoadZhuHeItem& item
   const LoadZhuHeItem* original = Original(r);
   for (int i = 1; i < m_grid.GetColumnCount(); ++i) {
     if (i == 1) {
-      item.nLinearity = m_grid.GetItemText(r, 1).CompareNoCase(kLinear) == 0 ? 1 : 0;
+      // Either language's word is read: a script may answer in Chinese under --lang en.
+      const CString method = m_grid.GetItemText(r, 1);
+      item.nLinearity = method.CompareNoCase(kLinear) == 0 || method.CompareNoCase(kLinearEn) == 0 ? 1 : 0;
     } else if (source != 0) {
       if (i == lowCol) {
         if (!ReadWaterCells(item, r, lowCol, highCol, original)) return false;
@@ -274,11 +281,18 @@ void V_Dlg_CalPara_Load_Twin::BuildGrid() {
   const bool upper = UpperCombinations() && source != 0;
   std::vector<CString> captions;
   if (source == 0) {
-    captions = {L"序号", L"分析", L"平面恒载", L"平面活载", L"低水", L"高水"};
+    captions = {Say(L"序号", L"No."),           Say(L"分析", L"Analysis"),  Say(L"平面恒载", L"Plan dead"),
+                Say(L"平面活载", L"Plan live"), Say(L"低水", L"Low water"), Say(L"高水", L"High water")};
     m_nLowWaterCol = 4;
   } else if (!upper) {
-    captions = {L"序号", L"分析", L"恒载",  L"活载",  L"风 X",  L"风 Y",   L"震 X",   L"震 Y",   L"震 Z",   L"人防",
-                L"低水", L"高水", L"吊车1", L"吊车2", L"吊车3", L"吊车4", L"吊车震1", L"吊车震2", L"吊车震3", L"吊车震4"};
+    if (QGetLanguageCode() == 1)
+      captions = {L"No.",     L"Analysis", L"Dead",          L"Live",       L"Wind X",     L"Wind Y",    L"EQ X",
+                  L"EQ Y",    L"EQ Z",     L"Civil defence", L"Low water",  L"High water", L"Crane 1",   L"Crane 2",
+                  L"Crane 3", L"Crane 4",  L"Crane EQ 1",    L"Crane EQ 2", L"Crane EQ 3", L"Crane EQ 4"};
+    else
+      captions = {L"序号",  L"分析",  L"恒载",    L"活载",    L"风 X",    L"风 Y",   L"震 X",
+                  L"震 Y",  L"震 Z",  L"人防",    L"低水",    L"高水",    L"吊车1",  L"吊车2",
+                  L"吊车3", L"吊车4", L"吊车震1", L"吊车震2", L"吊车震3", L"吊车震4"};
     for (const auto& name : g_CustomLoadCaseNames) captions.push_back(name.first);
     m_nLowWaterCol = 10;
   } else {
@@ -286,16 +300,16 @@ void V_Dlg_CalPara_Load_Twin::BuildGrid() {
     const std::vector<JCLoadCase*>* cases = PluginCases(p);
     const int m = cases != nullptr ? static_cast<int>(cases->size()) : 0;
     captions.assign(static_cast<std::size_t>(4 + m), CString());
-    captions[0] = L"序号";
-    captions[1] = L"分析";
+    captions[0] = Say(L"序号", L"No.");
+    captions[1] = Say(L"分析", L"Analysis");
     m_nLowWaterCol = p + 2;
     if (cases != nullptr)
       for (const JCLoadCase* c : *cases)
         if (c != nullptr && c->GetID() + 2 < static_cast<int>(captions.size()))
           captions[static_cast<std::size_t>(c->GetID() + 2)] = c->GetLdCaseName_QEL();
     if (m_nLowWaterCol + 1 < static_cast<int>(captions.size())) {
-      captions[static_cast<std::size_t>(m_nLowWaterCol)] = L"低水";
-      captions[static_cast<std::size_t>(m_nLowWaterCol + 1)] = L"高水";
+      captions[static_cast<std::size_t>(m_nLowWaterCol)] = Say(L"低水", L"Low water");
+      captions[static_cast<std::size_t>(m_nLowWaterCol + 1)] = Say(L"高水", L"High water");
     }
   }
   m_nHighWaterCol = m_nLowWaterCol + 1;
@@ -462,8 +476,8 @@ void V_Dlg_CalPara_Load_Twin::OnGridSelChanging(int row, int col) {
     m_grid.SetCellType(row, col, RUNTIME_CLASS(CGridCellCombo));
     if (auto* combo = dynamic_cast<CGridCellCombo*>(m_grid.GetCell(row, col))) {
       CStringArray options;
-      options.Add(kLinear);
-      options.Add(kNonlinear);
+      options.Add(Say(kLinear, kLinearEn));
+      options.Add(Say(kNonlinear, kNonlinearEn));
       combo->SetOptions(options);
       combo->SetStyle(CBS_DROPDOWNLIST);
     }
@@ -531,25 +545,26 @@ void V_Dlg_CalPara_Load_Forever::BuildGrid() {
   int p = 8;
   const std::vector<JCLoadCase*>* cases = nullptr;
   if (source == 0) {
-    captions = {L"序号", L"平面恒载", L"平面活载", L"低水"};
+    captions = {Say(L"序号", L"No."), Say(L"平面恒载", L"Plan dead"), Say(L"平面活载", L"Plan live"),
+                Say(L"低水", L"Low water")};
     m_nLowWaterCol = 3;
   } else if (!upper) {
-    captions = {L"序号", L"恒载", L"活载", L"低水"};
+    captions = {Say(L"序号", L"No."), Say(L"恒载", L"Dead"), Say(L"活载", L"Live"), Say(L"低水", L"Low water")};
     for (const auto& name : g_CustomLoadCaseNames) captions.push_back(name.first);
     m_nLowWaterCol = 3;
   } else {
     cases = PluginCases(p);
     const int m = cases != nullptr ? static_cast<int>(cases->size()) : 0;
     captions.assign(static_cast<std::size_t>(3 + m), CString());
-    captions[0] = L"序号";
+    captions[0] = Say(L"序号", L"No.");
     m_nLowWaterCol = p + 1;
     if (cases != nullptr)
       for (const JCLoadCase* c : *cases)
         if (c != nullptr && c->GetID() + 1 < static_cast<int>(captions.size()))
           captions[static_cast<std::size_t>(c->GetID() + 1)] = c->GetLdCaseName_QEL();
     if (p + 2 < static_cast<int>(captions.size())) {
-      captions[static_cast<std::size_t>(p + 1)] = L"低水";
-      captions[static_cast<std::size_t>(p + 2)] = L"高水";
+      captions[static_cast<std::size_t>(p + 1)] = Say(L"低水", L"Low water");
+      captions[static_cast<std::size_t>(p + 2)] = Say(L"高水", L"High water");
     }
   }
   m_nHighWaterCol = m_nLowWaterCol + 1;

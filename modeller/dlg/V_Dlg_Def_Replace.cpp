@@ -107,8 +107,9 @@ BOOL V_Dlg_Def_Replace::OnInitDialog() {
 void V_Dlg_Def_Replace::InsertColumns() {
   CRect client;
   m_list.GetClientRect(&client);
-  m_list.InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-  m_list.InsertColumn(1, L"描述", LVCFMT_LEFT, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
+  m_list.InsertColumn(0, Say(L"序号", L"No."), LVCFMT_LEFT, 40);
+  m_list.InsertColumn(1, Say(L"描述", L"Description"), LVCFMT_LEFT,
+                      client.Width() - GetSystemMetrics(SM_CXVSCROLL) - 40);
 }
 
 void V_Dlg_Def_Replace::ChooseSelectedRow() {

@@ -49,8 +49,9 @@ BOOL V_Dlg_DelBackupFile::OnInitDialog() {
   CRect r;
   list->GetClientRect(&r);
   const int width = r.Width() - kScrollBarWidth;
-  list->InsertColumn(0, L"序号", LVCFMT_LEFT, width / 10);
-  list->InsertColumn(1, L"名称", LVCFMT_LEFT, width - width / 10);
+  const bool en = QGetLanguageCode() == 1;
+  list->InsertColumn(0, en ? L"No." : L"序号", LVCFMT_LEFT, width / 10);
+  list->InsertColumn(1, en ? L"Name" : L"名称", LVCFMT_LEFT, width - width / 10);
   WIN32_FIND_DATAW data;
   HANDLE find = FindFirstFileW(m_folder + L"\\*.qlc", &data);
   if (find == INVALID_HANDLE_VALUE) return TRUE;

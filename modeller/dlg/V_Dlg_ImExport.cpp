@@ -40,13 +40,13 @@ void RegisterTemplate() {
       {D::kShow, CtlKind::Button, en ? L"Show" : L"显示", BS_PUSHBUTTON, false, 106, 0, 33, 14},
       {D::kDelete, CtlKind::Button, en ? L"Del" : L"删除", BS_PUSHBUTTON, false, 141, 0, 33, 14},
       {D::kClean, CtlKind::Button, en ? L"Clear" : L"清理", BS_PUSHBUTTON, false, 178, 0, 33, 14},
-      {IDCANCEL, CtlKind::Button, L"取消", BS_PUSHBUTTON, true, 310, 0, 33, 14},
+      {IDCANCEL, CtlKind::Button, en ? L"Cancel" : L"取消", BS_PUSHBUTTON, true, 310, 0, 33, 14},
       {D::kLine, CtlKind::Static, L"", 0, false, 3, 16, 337, 1},
       {B::kTreeLabel, CtlKind::Static, en ? L"Define:" : L"构件定义：", 0, false, 2, 19, 147, 8},
       {B::kInfoLabel, CtlKind::Static, en ? L"Section Info:" : L"截面信息：", 0, false, 164, 19, 105, 8},
       {D::kModify, CtlKind::Button, en ? L"Edit" : L"修改", BS_PUSHBUTTON, false, 309, 19, 33, 14},
-      {B::kTree, CtlKind::TreeCtrl, L"", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS, false, 0,
-       34, 161, 405},
+      {B::kTree, CtlKind::TreeCtrl, L"", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS, false,
+       0, 34, 161, 405},
       {B::kTreeBar, CtlKind::Static, L"", 0, false, 162, 35, 4, 404},
       {B::kList, CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, false, 166, 35, 177, 156},
       {B::kListBar, CtlKind::Static, L"", 0, false, 169, 249, 163, 5},
@@ -148,7 +148,9 @@ void V_Dlg_ImExport::OnDelete() {
   std::vector<TreeDefItem> checked;
   CollectCheckedEntries(checked);
   if (checked.empty()) return;
-  if (MessageBoxW(m_hWnd, L"您确定要删除选中的项吗？", L"删除", MB_YESNO | MB_ICONSTOP) != IDYES) return;
+  if (MessageBoxW(m_hWnd, Say(L"您确定要删除选中的项吗？", L"Delete the checked items?"), Say(L"删除", L"Delete"),
+                  MB_YESNO | MB_ICONSTOP) != IDYES)
+    return;
   BeginEditEntityNested();
   for (const TreeDefItem& e : checked) {
     const w3nUniqueID id = e.def->Getid();
@@ -193,7 +195,8 @@ void V_Dlg_ImExport::OnModify() {
   const HTREEITEM item = tree.GetSelectedItem();
   TreeDefItem* e = tree.GetSelectedDefRecord(item);
   if (e == nullptr || e->def == nullptr) {
-    MessageBoxW(m_hWnd, L"请先选择要修改的项！", L"没有找到", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, Say(L"请先选择要修改的项！", L"Select the item to edit first!"), Say(L"没有找到", L"Not found"),
+                MB_OK | MB_ICONSTOP);
     return;
   }
   BeginEditEntityNested();
@@ -295,7 +298,8 @@ int OpenDefinitionManager() {
     return QAdjustFloatWnd(g_pDefManagerBar, 0);
   }
   CloseDefinitionManager();  // a bar or page whose window is gone
-  return OpenBarWithPage(g_pDefManagerBar, g_pDefManagerPage, L"定 义 管 理", &CloseDefinitionManager, nullptr);
+  return OpenBarWithPage(g_pDefManagerBar, g_pDefManagerPage, Say(L"定 义 管 理", L"Definition manager"),
+                         &CloseDefinitionManager, nullptr);
 }
 
 int CloseDefinitionManager() {

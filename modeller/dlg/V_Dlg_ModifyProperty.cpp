@@ -31,12 +31,12 @@ void RegisterPropertyTemplate() {
   t.id = W::IDD;
   t.caption = en ? L"Modify bearing capacity" : L"修改地基承载力";
   t.items = {label(en ? L"Select object" : L"选择对象"),
-             box(W::kFooting, L"独基"),
-             box(W::kCap, L"承台"),
-             box(W::kBeam, L"地基梁"),
-             box(W::kRaft, L"筏板"),
-             box(W::kStrip, L"条基"),
-             {W::kInvert, ui::CtlKind::Button, en ? L"invert" : L"反选", BS_PUSHBUTTON},
+             box(W::kFooting, en ? L"Footing" : L"独基"),
+             box(W::kCap, en ? L"Cap" : L"承台"),
+             box(W::kBeam, en ? L"Foundation beam" : L"地基梁"),
+             box(W::kRaft, en ? L"Raft" : L"筏板"),
+             box(W::kStrip, en ? L"Strip footing" : L"条基"),
+             {W::kInvert, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON},
              {W::kSelectAll, ui::CtlKind::Button, en ? L"All" : L"全选", BS_PUSHBUTTON},
              label(en ? L"modify parameters" : L"修改参数")};
   const wchar_t* const captions[5] = {
@@ -48,7 +48,7 @@ void RegisterPropertyTemplate() {
     t.items.push_back({W::kValues[i], ui::CtlKind::Edit, L"", 0});
     t.items.push_back(box(W::kDefaults[i], en ? L"set default" : L"恢复默认"));
     if (i == 2)
-      t.items.push_back(label(en ? L"*Raft soil is set by raft layout dialog box "
+      t.items.push_back(label(en ? L"*Raft soil is set by raft layout dialog box"
                                  : L"* 筏板覆土重在筏板布置对话框中设置与此参数无关"));
   }
   ui::RegisterDialogTemplate(t);

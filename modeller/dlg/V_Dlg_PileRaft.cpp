@@ -9,6 +9,7 @@
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
+#include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppPileRaft.h"
@@ -30,7 +31,7 @@ void RegisterPileRaftTemplate() {
   const bool en = QGetLanguageCode() == 1;
   ui::DialogTemplate t;
   t.id = W::IDD;
-  t.caption = en ? L"Gen pile arragement based on bearing capacity" : L"根据承载力自动布置桩";
+  t.caption = en ? L"Gen pile arrangement based on bearing capacity" : L"根据承载力自动布置桩";
   t.items = {{W::kPileType, ui::CtlKind::Button, en ? L"Pile type..." : L"选桩类型...", 0},
              {W::kPileText, ui::CtlKind::Static, L"", 0},
              {IDC_STATIC, ui::CtlKind::Static, en ? L"Min spacing:" : L"最小桩间距：", 0},
@@ -118,11 +119,12 @@ void V_Dlg_PileRaft::Store() const {
 
 BOOL V_Dlg_PileRaft::OnInitDialog() {
   m_nRaftIndex = RaftIndex(m_pRaft);
-  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId) : CString(L"没有确定桩类型!"));
+  SetDlgItemText(kPileText, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId)
+                                                   : CString(Say(L"没有确定桩类型!", L"No pile type chosen!")));
   for (const auto& [id, sel] : {std::pair{kMinUnit, m_nMinCombo}, std::pair{kMaxUnit, m_nMaxCombo}})
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) {
       combo->AddString(L"mm");
-      combo->AddString(L"倍桩径");
+      combo->AddString(Say(L"倍桩径", L"x pile dia."));
       combo->SetCurSel(sel);
     }
   SetDlgItemText(kMin, m_nMinCombo == 1 ? Text(L"%.1f", m_dMinDistTimes) : Text(m_nMinDistmm));
@@ -220,7 +222,7 @@ void V_Dlg_PileRaft::OnPileType() {
 void V_Dlg_PileRaft::OnCompute() {
   const V_ClsData_Def_Pile* def = CheckCurrentPileDef(0) ? BlockAs<V_ClsData_Def_Pile>(g_nCurPileDefId) : nullptr;
   if (def == nullptr) {
-    Warn(this, L"请先选择桩类型！", L"计算");
+    Warn(this, Say(L"请先选择桩类型！", L"Choose a pile type first!"), Say(L"计算", L"Calculate"));
     return;
   }
   if (!ReadAll()) return;
@@ -251,7 +253,9 @@ void V_Dlg_PileRaft::OnCompute() {
     maxR = minR = 0;
   }
   CString text;
-  text.Format(L"桩数：%ld\r\n最大桩反力(kN)：%.2f\r\n最小桩反力(kN)：%.2f", static_cast<long>(count), maxR, minR);
+  text.Format(Say(L"桩数：%ld\r\n最大桩反力(kN)：%.2f\r\n最小桩反力(kN)：%.2f",
+                  L"Piles: %ld\r\nMax pile reaction(kN): %.2f\r\nMin pile reaction(kN): %.2f"),
+              static_cast<long>(count), maxR, minR);
   SetDlgItemText(kResult, text);
   m_bChanged = false;
   m_bComputed = count >= 1;
@@ -259,11 +263,15 @@ void V_Dlg_PileRaft::OnCompute() {
 
 void V_Dlg_PileRaft::OnOK() {
   if (m_bChanged) {
-    Warn(this, L"参数已经改变，请点击“计算桩布置”按钮！", L"重新计算");
+    Warn(this, Say(L"参数已经改变，请点击“计算桩布置”按钮！", L"The parameters changed: press \"Calculate layout\"!"),
+         Say(L"重新计算", L"Calculate again"));
     return;
   }
   if (!m_bComputed) {
-    Warn(this, L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！", L"没有适合的桩基础");
+    Warn(this,
+         Say(L"没有计算桩布置或计算出结果不适合，请调整计算参数，点击“计算桩布置”按钮！",
+             L"No layout calculated, or it does not suit: change the parameters and press \"Calculate layout\"!"),
+         Say(L"没有适合的桩基础", L"No suitable pile foundation"));
     return;
   }
   if (!ReadAll()) return;

@@ -22,7 +22,7 @@ void RegisterPileParaTemplate() {
   AddLabelledEdit(t, en ? L"pile length(m):" : L"桩长(m)：", W::kLength);
   AddLabelledEdit(t, en ? L"rec pile angle(°):" : L"方桩角度(°)：", W::kAngle);
   t.items.push_back({IDC_STATIC, ui::CtlKind::Static,
-                     en ? L"*atuo adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
+                     en ? L"*auto adjust top to raft and beam" : L"*如上部有筏板与地基梁将自动调整顶标高", 0});
   ui::RegisterDialogTemplate(t);
 }
 

@@ -25,6 +25,9 @@ V_DLG_Load_Customization* g_pLoadEditorDlg = nullptr;
 
 constexpr const wchar_t* kCaseHeaders[V_Dlg_LoadWorkingCondition::kCols] = {
     L"名称", L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒", L"平面活"};
+constexpr const wchar_t* kCaseHeadersEn[V_Dlg_LoadWorkingCondition::kCols] = {
+    L"Name", L"Dead", L"Live",          L"Wind X",    L"Wind Y",   L"EQ X",
+    L"EQ Y", L"EQ Z", L"Civil defence", L"Plan dead", L"Plan live"};
 constexpr int kTitleHeight = 20;  // pixels of the title and hint lines
 
 void RegisterCaseGridTemplate() {
@@ -58,7 +61,7 @@ void RegisterLoadPanelTemplate() {
   t.cx = 142;
   t.cy = 452;
   t.items = {radio(P::kPlace, en ? L"Add" : L"直接布置", true),
-             radio(P::kPickPlace, L"拾取布置", false, true),
+             radio(P::kPickPlace, en ? L"Pick place" : L"拾取布置", false, true),
              radio(P::kDelete, en ? L"Replace" : L"删除布置", false),
              radio(P::kShow, en ? L"Select display" : L"选取显示", false),
              radio(P::kNodes, en ? L"Point load" : L"点荷载", true),
@@ -73,11 +76,11 @@ void RegisterLoadPanelTemplate() {
              button(P::kImport, en ? L"Import all" : L"导入全部"),
              button(P::kClose, en ? L"Close" : L"关闭"),
              {3069, ui::CtlKind::ListCtrl, L"", LVS_REPORT, true, 4, 436, 134, 14},
-             button(1013, L"增加", true),
-             button(3047, L"修改", true),
-             button(1014, L"删除 ", true),
-             button(3049, L"显示", true),
-             button(3050, L"清理", true)};
+             button(1013, en ? L"Add" : L"增加", true),
+             button(3047, en ? L"Edit" : L"修改", true),
+             button(1014, en ? L"Delete" : L"删除 ", true),
+             button(3049, en ? L"Show" : L"显示", true),
+             button(3050, en ? L"Delete unused" : L"清理", true)};
   // The hidden buttons in a row above the hidden list.
   for (std::size_t i = 0; i < 5; ++i) {
     ui::DialogItem& b = t.items[t.items.size() - 5 + i];
@@ -163,7 +166,8 @@ void V_Dlg_LoadWorkingCondition::LayoutColumns() {
   for (int c = 1; c <= 8; ++c) m_grid.SetColumnWidth(c, unit);
   for (int c : {9, 10}) m_grid.SetColumnWidth(c, static_cast<int>(unit * 1.5));
   m_grid.SetFixedRowCount(1);
-  for (int c = 0; c < kCols; ++c) m_grid.SetItemText(0, c, c == 0 ? L"" : kCaseHeaders[c]);
+  for (int c = 0; c < kCols; ++c)
+    m_grid.SetItemText(0, c, c == 0 ? L"" : QGetLanguageCode() == 1 ? kCaseHeadersEn[c] : kCaseHeaders[c]);
   SetRowLabels(m_bLineUnits);
   for (int r = 0; r < kRows; ++r) m_grid.SetRowHeight(r, 25);
   m_grid.SetFixedColumnCount(1);
@@ -288,8 +292,12 @@ void V_DLG_Load_Customization::DoDataExchange(CDataExchange* pDX) {
 
 BOOL V_DLG_Load_Customization::OnInitDialog() {
   auto* cases = static_cast<CComboBox*>(GetDlgItem(kLabelCase));
-  for (const wchar_t* c : {L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒载", L"平面活载"})
-    cases->AddString(c);
+  if (QGetLanguageCode() == 1)
+    for (int c = 1; c < V_Dlg_LoadWorkingCondition::kCols; ++c) cases->AddString(kCaseHeadersEn[c]);
+  else
+    for (const wchar_t* c :
+         {L"恒载", L"活载", L"风X", L"风Y", L"震X", L"震Y", L"震Z", L"人防", L"平面恒载", L"平面活载"})
+      cases->AddString(c);
   V_ChildDlg_Base::OnInitDialog();
   GetLoadDisplayState().chosenCase = cases->GetCurSel();
   ApplyDisplay();
@@ -368,14 +376,16 @@ void V_DLG_Load_Customization::ShowFirstPicked(const std::vector<w3nDbBlock*>& p
     CString title;
     if (auto* node = V_qelAppNode::AsAppNode(b)) {
       m_pGrid->ShowValues(node->GetLoadValues(), false);
-      title.Format(L"点荷载--节点号：%d,荷载工况", static_cast<int>(node->GetNumber()));
+      title.Format(QGetLanguageCode() == 1 ? L"Point load--node %d, load cases" : L"点荷载--节点号：%d,荷载工况",
+                   static_cast<int>(node->GetNumber()));
       m_pGrid->SetTitle(title);
       m_pGrid->SetRowLabels(false);
       return;
     }
     if (auto* grid = V_qelAppNet::AsAppNet(b)) {
       m_pGrid->ShowValues(grid->GetLoadValues(), true);
-      title.Format(L"墙梁荷载--网格号：%d,荷载工况", static_cast<int>(grid->GetNumber()));
+      title.Format(QGetLanguageCode() == 1 ? L"Line load--grid line %d, load cases" : L"墙梁荷载--网格号：%d,荷载工况",
+                   static_cast<int>(grid->GetNumber()));
       m_pGrid->SetTitle(title);
       m_pGrid->SetRowLabels(true);
       return;
@@ -478,7 +488,7 @@ void OpenLoadEditorPanel() {
   auto* dlg = new V_DLG_Load_Customization(bar);
   g_pLoadEditorDlg = dlg;
   dlg->Create(V_DLG_Load_Customization::IDD, bar);
-  bar->SetWindowText(L"荷载编辑");
+  bar->SetWindowText(QGetLanguageCode() == 1 ? L"Load editing" : L"荷载编辑");
   bar->SetChildDialog(dlg, 1, nullptr);
   bar->SetInquireCloseHandler([] { return 1; });
   bar->SetWndManager(dlg);

@@ -125,7 +125,12 @@ void V_Dlg_LoadZhuHe::DoDataExchange(CDataExchange* pDX) {
 
 BOOL V_Dlg_LoadZhuHe::OnInitDialog() {
   auto* moment = static_cast<CComboBox*>(GetDlgItem(kMoment));
-  for (const wchar_t* item : {L"1.0不放大", L"1.7适用一级框架", L"1.5适用二级框架", L"1.3适用三级框架", L"1.2适用四级框架"})
+  const bool en = QGetLanguageCode() == 1;
+  for (const wchar_t* item :
+       {en ? L"1.0 not magnified" : L"1.0不放大", en ? L"1.7 frames of seismic grade 1" : L"1.7适用一级框架",
+        en ? L"1.5 frames of seismic grade 2" : L"1.5适用二级框架",
+        en ? L"1.3 frames of seismic grade 3" : L"1.3适用三级框架",
+        en ? L"1.2 frames of seismic grade 4" : L"1.2适用四级框架"})
     moment->AddString(item);
   const bool plan = m_nOwnAvailable[0] != 0, own = AnyOf(m_nOwnAvailable, 1, 5), tarvo = AnyOf(m_nTarvoAvailable, 1, 5);
   if (m_nSource == 1 && !own) m_nSource = plan ? 0 : tarvo ? 2 : -1;
@@ -314,7 +319,8 @@ int FillCustomGrid(CGridCtrl& grid, const CString& flags, const CString& names, 
   CRect rc;
   grid.GetClientRect(&rc);
   grid.SetColumnWidth(0, rc.Width());
-  grid.SetItemText(0, 0, live ? L"活载" : L"恒载");
+  const bool en = QGetLanguageCode() == 1;
+  grid.SetItemText(0, 0, live ? (en ? L"Live" : L"活载") : (en ? L"Dead" : L"恒载"));
   grid.SetRowHeight(0, 20);
   std::wstring all = names.GetString();
   for (int i = 0; i < n; ++i) {

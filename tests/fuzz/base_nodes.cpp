@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "fea/writers/ExtraModelWriters.h"
+#include "feainput/writers/ExtraModelWriters.h"
 #include "winapi/Headless.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

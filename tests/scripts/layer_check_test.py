@@ -13,7 +13,7 @@ def tree(files):
     for path, includes in files.items():
         f = root / path
         f.parent.mkdir(parents=True, exist_ok=True)
-        f.write_text("".join(f'#include "{i}"\n' for i in includes))
+        f.write_text(includes if isinstance(includes, str) else "".join(f'#include "{i}"\n' for i in includes))
     return root
 
 
@@ -58,6 +58,23 @@ model = {
 check("datamodel layered", model, True, "layer check passed")
 check("datamodel upward", {**model, "datamodel/members/JCColumn.cpp": ["walk/JCBaseMap.h"]}, False,
       "datamodel/members/JCColumn.cpp -> datamodel/walk/JCBaseMap.h")
+# Two platform folders on a circle only at the first level: ui/wnd -> graphics -> ui/base.
+check("first level", {**base, "platform/ui/base/Base.h": [], "platform/graphics/Gdi.h": ["ui/base/Base.h"],
+                      "platform/ui/wnd/Wnd.cpp": ["graphics/Gdi.h"]}, False, "circle of 2: graphics ui")
+
+# A method of a model record defined in a stage: its header must name the stage's file.
+model_h = '#pragma once\n{block}class CBaseModel {{\n public:\n  void Walk();\n  static int Count();\n}};\n'
+walk = ('#include "model/CBaseModel.h"\nnamespace {\nint Local() { return CBaseModel::Count(); }\n}\n'
+        'void CBaseModel::Walk() {\n  CBaseModel::Count();\n}\n')
+named = "// Methods defined in higher layers (scripts/layer-check --halves):\n//   CBaseModel: stages/Walk.cpp\n"
+check("halves named", {**base, "analysis/model/CBaseModel.h": model_h.format(block=named),
+                       "analysis/stages/Walk.cpp": walk}, True)
+check("halves missing", {**base, "analysis/model/CBaseModel.h": model_h.format(block=""),
+                         "analysis/stages/Walk.cpp": walk}, False, "lacks: //   CBaseModel: stages/Walk.cpp")
+# Calls through the class name are no definitions: the line naming the file is stale then.
+check("halves stale", {**base, "analysis/model/CBaseModel.h": model_h.format(block=named),
+                       "analysis/stages/Walk.cpp": walk.replace("void CBaseModel::Walk() {", "void Go() {")},
+      False, "names: //   CBaseModel: stages/Walk.cpp")
 
 for f in failures:
     print(f)

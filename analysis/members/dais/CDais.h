@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CDais: drawing/dais/DaisDraw.cpp
 #include <vector>
 
 #include "classlib/CString.h"

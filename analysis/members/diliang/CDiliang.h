@@ -1,4 +1,9 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CDiliang: drawing/diliang/DiliangDrawing.cpp
+//   CDiliangSlab: drawing/diliang/DiliangSlabDraw.cpp
+//   CDiliangSlab: members/raft/DiliangSlabDesign.cpp
+//   CDiliangSlab: members/raft/DiliangSlabSetup.cpp
 #include <vector>
 #include "geometry/gePoint2d.h"
 #include "classlib/CString.h"

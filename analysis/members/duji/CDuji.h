@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CDuji: drawing/FootingDrawing.cpp
 #include "model/CBaseEle.h"
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 // Beams of beam-type footings (one beam under two columns, two beams under four).
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CDujiLiang: drawing/FootingDrawing.cpp
 #include "geometry/geLine2d.h"
 
 class CArchive;

@@ -1,6 +1,13 @@
 #pragma once
 // Punching bodies of isolated footings checked under EN 1992-1-1 6.4 and ACI 318M-14 22.6, one per step
 // level; the footing design runs each once per load combination with that combination's base pressures.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CPunchMemberDaisBase: members/punch/PunchCapCodes.cpp
+//   CPunchMemberDujiBase: members/punch/PunchFootingCodes.cpp
+//   CPunchMemberEUDais: members/punch/PunchCapCodes.cpp
+//   CPunchMemberEUDuji: members/punch/PunchFootingCodes.cpp
+//   CPunchMemberUSDais: members/punch/PunchCapCodes.cpp
+//   CPunchMemberUSDuji: members/punch/PunchFootingCodes.cpp
 #include <array>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CLaliang: drawing/laliang/LaliangDrawing.cpp
 #include "model/CBaseEle.h"
 #include "model/CSlabSect.h"
 #include "model/ModelArrays.h"

@@ -1,4 +1,10 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CPile: drawing/pile/PileDraw.cpp
+//   CPile: members/dais/PileResultsCap.cpp
+//   CPile: stages/PileSettle.cpp
+//   CPile: stages/PileTopLevel.cpp
+//   CPile: stages/SpringIteration.cpp
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"

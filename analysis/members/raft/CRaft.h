@@ -1,4 +1,8 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CRaft: drawing/raft/RaftCheckDraw.cpp
+//   CRaft: drawing/raft/RaftDraw.cpp
+//   CRaft: members/dais/RaftSettleArea.cpp
 #include "classlib/CArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CTiaoji: drawing/tiaoji/TiaojiDrawing.cpp
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 

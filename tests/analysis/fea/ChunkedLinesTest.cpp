@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "fea/writers/ChunkedLines.h"
+#include "feainput/writers/ChunkedLines.h"
 #include "winapi/PathMap.h"
 #include "winapi/WinCrt.h"
 

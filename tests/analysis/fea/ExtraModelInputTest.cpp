@@ -13,7 +13,7 @@
 #include "tests/analysis/reports/GoldenFile.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
-#include "fea/writers/ExtraModelWriters.h"
+#include "feainput/writers/ExtraModelWriters.h"
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CColumn.h"

@@ -7,7 +7,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/writers/VarSections.h"
+#include "feainput/writers/VarSections.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "loads/LoadSums.h"

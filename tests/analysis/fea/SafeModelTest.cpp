@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TinyModel.h"
-#include "fea/safe/SafeWriter.h"
+#include "feainput/safe/SafeWriter.h"
 #include "session/ProjectFiles.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"

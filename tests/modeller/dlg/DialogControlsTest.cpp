@@ -301,17 +301,26 @@ TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
     CDlgWaterDescription modal;
     EXPECT_EQ(modal.DoModal(), IDOK);
   }
-  // The burial-depth explanation: its last line keeps its trailing blank; "确定" closes it.
-  V_DlgHelp_JCMS depth;
-  ASSERT_TRUE(depth.Create(V_DlgHelp_JCMS::kTemplate, nullptr));
-  CString text;
-  depth.GetDlgItem(V_DlgHelp_JCMS::kText)->GetWindowText(text);
-  EXPECT_EQ(std::wstring(text.GetString()).substr(0, 14), L"d——基础埋置深度(m)一般");
-  EXPECT_EQ(std::wstring(text.GetString()).substr(text.GetLength() - 13), L"\n应从室内地面标高算起。 ");
-  depth.DestroyWindow();
-  V_DlgHelp_JCMS modal;
-  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
-  EXPECT_EQ(modal.DoModal(), IDOK);
+  // The burial-depth explanation: its last line keeps its trailing blank; "确定" closes it. Under
+  // --lang en the text and the button are English.
+  const Case depthCases[] = {{0, L"确定", L"d——基础埋置深度(m)一般", L"\n应从室内地面标高算起。 "},
+                             {1, L"OK", L"d - embedment ", L"indoor floor level."}};
+  for (const Case& c : depthCases) {
+    VezaSetLanguageCode(c.language);
+    V_DlgHelp_JCMS depth;
+    ASSERT_TRUE(depth.Create(V_DlgHelp_JCMS::kTemplate, nullptr));
+    CString text;
+    depth.GetDlgItem(V_DlgHelp_JCMS::kText)->GetWindowText(text);
+    const std::wstring first = c.first, last = c.last;
+    EXPECT_EQ(std::wstring(text.GetString()).substr(0, first.size()), first);
+    EXPECT_EQ(std::wstring(text.GetString()).substr(text.GetLength() - last.size()), last);
+    depth.GetDlgItem(IDOK)->GetWindowText(text);
+    EXPECT_EQ(std::wstring(text.GetString()), c.caption);
+    depth.DestroyWindow();
+    V_DlgHelp_JCMS modal;
+    headless::PushAnswer(headless::Kind::Dialog, L"IDOK");
+    EXPECT_EQ(modal.DoModal(), IDOK);
+  }
 }
 
 TEST_F(DialogControls, TextReportIsUtf8WithOneCrLfPerLineEnd) {

@@ -267,14 +267,18 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
                          "3021", "15035", "3099", "16047", "3057", "3033", "3084", "3007", "3040", "3047",
                          "16052", "16054", "16055", "16056", "16057", "16058", "16059", "3298", "3299", "3300",
                          "3301", "3018", "3028", "3135", "3136", "3137", "3139", "3140",
-                         "3100", "3102", "3103", "3104", "3113", "3115", "3164"}) {
+                         "3100", "3102", "3103", "3104", "3113", "3115", "3164",
+                         "3032", "3036", "3050", "3056", "3082", "3089", "3090", "3097", "3109", "3111", "3117",
+                         "3118", "3123", "3125", "3126", "3127", "3129", "3134", "3142", "3143", "3162", "3293",
+                         "3294", "16008", "16009", "16011", "16015", "16022", "16038"}) {
     const std::string page = RunVeza(std::string("--lang en --dialogs ") + id, status);
     ASSERT_EQ(status, 0) << page;
     EXPECT_NE(page.find("\n" + std::string(id) + "  "), std::string::npos) << page.substr(0, 2000);
     EXPECT_FALSE(chinese(page)) << page;
   }
   for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused",
-                           "air force", "Seimic", "werrq", "Waterprof", "Defalut", "heigth", "evelation"})
+                           "air force", "Seimic", "werrq", "Waterprof", "Defalut", "heigth", "evelation",
+                           "atuo", "arragement", "Heightest", "hightest", "Higherst", "Defination", "Defult", "Numberic"})
     EXPECT_EQ(out.find(typo), std::string::npos) << typo;
 }
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "fea/writers/VarSections.h"
+#include "feainput/writers/VarSections.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"

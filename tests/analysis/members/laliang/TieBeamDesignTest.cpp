@@ -7,7 +7,7 @@
 #include "TieBeamModel.h"
 #include "session/StagedRunEntries.h"
 #include "members/dais/CDais.h"
-#include "fea/writers/LaLiangWriter.h"
+#include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "session/ProjectFiles.h"
 #include "../../fea/EngineRunFixture.h"
 #include "TieBeamModel.h"
-#include "fea/writers/LaLiangWriter.h"
+#include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
 
 namespace fs = std::filesystem;

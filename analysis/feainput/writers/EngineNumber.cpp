@@ -1,4 +1,4 @@
-#include "fea/writers/EngineNumber.h"
+#include "feainput/writers/EngineNumber.h"
 
 #include <algorithm>
 #include <charconv>

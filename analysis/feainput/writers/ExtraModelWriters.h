@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "fea/writers/CBaseWriter.h"
+#include "feainput/writers/CBaseWriter.h"
 
 /// Inverted floor: plates and plain beams held at columns and walls, loaded by the reactions.
 class CBaseWriterDLG : public CBaseWriter {

@@ -1,6 +1,6 @@
 // SAFE text model of the foundation: properties, cases, combinations, geometry, springs and loads.
 #include "model/CurCalPara.h"
-#include "fea/safe/SafeWriter.h"
+#include "feainput/safe/SafeWriter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
-#include "fea/writers/CBaseWriter.h"
+#include "feainput/writers/CBaseWriter.h"
 #include "geometry/geShape.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"

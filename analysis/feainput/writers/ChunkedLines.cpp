@@ -1,4 +1,4 @@
-#include "fea/writers/ChunkedLines.h"
+#include "feainput/writers/ChunkedLines.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -8,7 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/FeaServices.h"
-#include "fea/safe/SafeWriter.h"
+#include "feainput/safe/SafeWriter.h"
 #include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/RaftStrips.h"

@@ -1,4 +1,4 @@
-#include "fea/writers/VarSections.h"
+#include "feainput/writers/VarSections.h"
 
 #include <algorithm>
 #include <cmath>

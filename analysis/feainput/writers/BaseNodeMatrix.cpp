@@ -7,7 +7,7 @@
 #include "common/ComFunc.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
-#include "fea/writers/ExtraModelWriters.h"
+#include "feainput/writers/ExtraModelWriters.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"

@@ -4,7 +4,7 @@
 // moments). Numbers are 1-based; metres, kN.
 #include <cstdio>
 
-#include "fea/writers/CBaseWriter.h"
+#include "feainput/writers/CBaseWriter.h"
 
 class CLaliang;
 class CLoad;

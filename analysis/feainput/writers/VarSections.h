@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "fea/writers/CBaseWriter.h"
+#include "feainput/writers/CBaseWriter.h"
 
 /// Distinct variable sections of the beam elements of haunched straight foundation beams, in order of first
 /// use, and per element id below n its 1-based section number (0: constant section). The waterproof-slab

@@ -1,6 +1,6 @@
 // Engine input of the tie-beam frame models.
-#include "fea/writers/LaLiangWriter.h"
-#include "fea/writers/EngineNumber.h"
+#include "feainput/writers/LaLiangWriter.h"
+#include "feainput/writers/EngineNumber.h"
 
 #include <algorithm>
 #include <cmath>
