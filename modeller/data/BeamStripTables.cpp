@@ -15,7 +15,7 @@
 #include "data/V_ClsData_Def_Wall.h"
 #include "data/clsJcModelDb.h"
 #include "entities/PickServices.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "hostapi/VezaHost.h"
 #include "data/MemberGroups.h"
 #include "model/JCData_DataSource.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <cwchar>

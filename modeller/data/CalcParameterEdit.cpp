@@ -5,12 +5,12 @@
 #include "data/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_ParaGroup.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "hostapi/VezaHost.h"
 #include "loads/LoadZhuHeItem.h"
-#include "shell/DataReread.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/DataReread.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
 #include "loads/LoadSources.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinCrt.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "data/RaftEntities.h"
 
 #include "data/MemberEntities.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <cmath>

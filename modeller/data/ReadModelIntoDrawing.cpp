@@ -13,7 +13,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppQL.h"
 #include "entities/v_AppEntityBase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <list>
 

@@ -5,7 +5,7 @@
 #include "data/ColumnUpgrade.h"
 #include "data/TieBeamSplit.h"
 #include "data/clsJcModelDb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cwchar>
 #include <initializer_list>

@@ -10,7 +10,7 @@
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 

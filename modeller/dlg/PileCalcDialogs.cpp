@@ -17,7 +17,7 @@
 #include "dlg/PileDefinitionDialogs.h"
 #include "hostapi/VezaHost.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Profile.h"

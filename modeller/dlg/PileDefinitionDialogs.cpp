@@ -17,7 +17,7 @@
 #include "hostapi/VezaHost.h"
 #include "ops/BoreholePoints.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CDialog.h"
 #include "ui/CGridCtrl.h"
 #include "ui/Controls.h"

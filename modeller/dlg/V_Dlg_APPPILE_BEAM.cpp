@@ -5,7 +5,7 @@
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 

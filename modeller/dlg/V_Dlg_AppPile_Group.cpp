@@ -9,7 +9,7 @@
 #include "entities/EntityUtilities.h"
 #include "ops/PileLayout.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 

@@ -4,7 +4,7 @@
 #include "dlg/DlgTextValues.h"
 #include "entities/DefinitionServices.h"
 #include "model/JCParaModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <cmath>

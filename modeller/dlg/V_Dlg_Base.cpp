@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_Base.h"
 
 #include "hostapi/VezaHost.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "ui/DialogDriver.h"
 #include "winapi/WinUser.h"
 

@@ -4,9 +4,9 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DataReread.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/DataReread.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "ui/CommonDialogs.h"
 #include "winapi/FileApi.h"
 

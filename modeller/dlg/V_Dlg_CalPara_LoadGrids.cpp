@@ -6,7 +6,7 @@
 #include "hostapi/VezaHost.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>

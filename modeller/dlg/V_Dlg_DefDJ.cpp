@@ -6,7 +6,7 @@
 #include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
 

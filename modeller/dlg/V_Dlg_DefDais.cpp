@@ -12,7 +12,7 @@
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
 #include "loads/PileCapLayoutTemplates.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"

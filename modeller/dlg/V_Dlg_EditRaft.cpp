@@ -9,7 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nCmdAdministrator.h"

@@ -12,7 +12,7 @@
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppPileRaft.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"

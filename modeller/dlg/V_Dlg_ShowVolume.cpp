@@ -11,7 +11,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cmath>
 #include <cstdlib>

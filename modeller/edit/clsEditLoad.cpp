@@ -13,7 +13,7 @@
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppWall.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <cmath>

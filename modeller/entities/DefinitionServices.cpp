@@ -17,7 +17,7 @@
 #include "entities/V_qelAppQL.h"
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 

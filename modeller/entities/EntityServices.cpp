@@ -22,7 +22,7 @@
 #include "graphics/huxLayer.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"

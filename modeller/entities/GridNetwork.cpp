@@ -6,7 +6,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppTJ.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlockMesh.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"

@@ -10,7 +10,7 @@
 #include "entities/PickServices.h"
 #include "hostapi/VezaHost.h"
 #include "shell/MirrorCommands.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 

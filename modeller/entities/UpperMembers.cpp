@@ -10,7 +10,7 @@
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_ZD.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "entities/EntityServices.h"
 #include "superstructure/qelCadNewData.h"
 

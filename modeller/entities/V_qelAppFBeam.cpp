@@ -10,7 +10,7 @@
 #include "entities/V_qelAppDJ.h"
 #include "data/MemberEntities.h"
 #include "entities/V_qelAppColumn.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "dlg/V_Dlg_DefLL.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "entities/V_qelAppWall.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppColumn.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <cmath>

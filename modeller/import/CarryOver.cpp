@@ -15,7 +15,7 @@
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"

@@ -4,7 +4,7 @@
 #include "hostapi/VezaHost.h"
 #include "import/ClassUpperImport.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 void ResetImportParameters(ClassUpperImport& /*context*/) {
   SetFoundationParamDefaults(g_FoundationParams);

@@ -16,7 +16,7 @@
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"

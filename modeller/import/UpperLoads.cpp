@@ -8,7 +8,7 @@
 #include "loads/JCLoadModel.h"
 #include "model/JCData_DataSource.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "superstructure/qelTransLoad.h"
 #include "w3n/w3nInterfaceMgr.h"

@@ -10,7 +10,7 @@
 #include "import/UpperResultsFile.h"
 #include "import/UpperWalls.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "superstructure/qelTransLoad.h"
 

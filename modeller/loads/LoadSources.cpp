@@ -3,13 +3,13 @@
 #include "classlib/CFile.h"
 #include "data/CalParaRecords.h"
 #include "data/clsJcModelDb.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "entities/PluginGlobals.h"
 #include "hostapi/VezaHost.h"
 #include "import/UpperResultsFile.h"
 #include "loads/LoadZhuHeSettings.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
 
 #include <cstdint>
 #include <cstring>

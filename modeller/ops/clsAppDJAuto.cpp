@@ -14,8 +14,8 @@
 #include "entities/V_qelAppNode.h"
 #include "precalc/AutoSizeFootings.h"
 #include "precalc/PreliminaryDesign.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ModuleState.h"
+#include "session/ModellerGlobals.h"
+#include "session/ModuleState.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <algorithm>

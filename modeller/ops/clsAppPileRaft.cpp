@@ -23,7 +23,7 @@
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppPile.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbText.h"
 #include "w3n/w3nInterfaceMgr.h"

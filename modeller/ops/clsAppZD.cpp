@@ -5,7 +5,7 @@
 #include "dlg/AutoPlacementWindows.h"
 #include "dlg/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/V_qelAppColumn.h"

@@ -12,7 +12,7 @@
 #include "loads/LoadZhuHeItem.h"
 #include "precalc/PileGroupCentre.h"
 #include "precalc/RaftCentreCheck.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
 #include "w3n/w3nDbObjects.h"

@@ -7,7 +7,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/clsConnect.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 
 namespace {

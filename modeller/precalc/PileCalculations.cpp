@@ -19,7 +19,7 @@
 #include "precalc/FoundationParams.h"
 #include "precalc/PileHelpers.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "framework/CommandFunc.h"
 #include "precalc/PileCapCheck.h"
 #include "precalc/clsConnect.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "loads/LoadCombinations.h"
 #include "precalc/CalcModel.h"
 #include "loads/LoadZhuHeSettings.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <cmath>

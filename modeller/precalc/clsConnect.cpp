@@ -5,7 +5,7 @@
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "framework/CommandFunc.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDragFilterView.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"

@@ -1,4 +1,4 @@
-#include "shell/DataReread.h"
+#include "session/DataReread.h"
 
 #include "dao/DbRows.h"
 #include "data/CalParaRecords.h"
@@ -26,9 +26,9 @@
 #include "loads/LoadZhuHeSettings.h"
 #include "loads/LoadZhuHeTables.h"
 #include "precalc/CalObjectArray.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ModuleState.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ModuleState.h"
+#include "session/ProjectPaths.h"
 #include "shell/ProjectSave.h"
 #include "superstructure/QELCad.h"
 #include "superstructure/qelCadNewData.h"

@@ -1,4 +1,4 @@
-#include "shell/ModuleState.h"
+#include "session/ModuleState.h"
 
 #include "data/MemberGroups.h"
 #include "entities/PluginLoadModel.h"
@@ -16,8 +16,8 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/AccessEngineTest.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "shell/ProjectSave.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"

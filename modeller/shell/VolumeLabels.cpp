@@ -13,7 +13,7 @@
 #include "entities/V_qelAppWall.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbText.h"
 
 #include <cmath>

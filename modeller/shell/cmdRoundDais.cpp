@@ -13,7 +13,7 @@
 #include "entities/EntityServices.h"
 #include "entities/V_qelAppColumn.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 

@@ -19,7 +19,7 @@
 #include "import/UpperLoads.h"
 #include "loads/JCLoadModel.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"

@@ -17,8 +17,8 @@
 #include "examples/ModelDbBuilder.h"
 #include "loads/UpperResultsBuilder.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/PathMap.h"
 

@@ -25,7 +25,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/CommandTable.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nInterfaceMgr.h"

@@ -14,7 +14,7 @@
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/PathMap.h"
 

@@ -15,7 +15,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

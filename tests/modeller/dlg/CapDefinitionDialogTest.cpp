@@ -16,7 +16,7 @@
 #include "dlg/V_Dlg_DefDais.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CDialog.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

@@ -23,7 +23,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModuleState.h"
+#include "session/ModuleState.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"

@@ -23,7 +23,7 @@
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
 #include "dlg/V_Dlg_SetAppPara_Pile.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

@@ -17,7 +17,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDais.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "graphics/huxColor.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDragFilterView.h"

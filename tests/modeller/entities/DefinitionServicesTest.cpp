@@ -13,7 +13,7 @@
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

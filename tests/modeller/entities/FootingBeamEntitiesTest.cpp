@@ -24,7 +24,7 @@
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/Headless.h"
 

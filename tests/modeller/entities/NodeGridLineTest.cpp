@@ -20,8 +20,8 @@
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"
 

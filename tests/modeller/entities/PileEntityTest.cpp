@@ -14,7 +14,7 @@
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppPile.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDragFilterView.h"
 #include "winapi/Headless.h"

@@ -11,7 +11,7 @@
 #include "data/RaftEntities.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "platform/winapi/TempDir.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

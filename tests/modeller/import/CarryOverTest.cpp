@@ -20,7 +20,7 @@
 #include "model/JCData_DataSource.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/ExistingModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

@@ -8,7 +8,7 @@
 #include "hostapi/VezaHost.h"
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cwctype>
 #include <map>

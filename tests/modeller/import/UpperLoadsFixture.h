@@ -11,7 +11,7 @@
 #include "import/ClassUpperImport.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"

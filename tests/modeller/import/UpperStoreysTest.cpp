@@ -15,7 +15,7 @@
 #include "entities/PluginGlobals.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

@@ -12,7 +12,7 @@
 #include "import/UpperWalls.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/Headless.h"
 

@@ -30,7 +30,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppDJ.h"
 #include "precalc/PreliminaryDesign.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "platform/winapi/TempDir.h"
 #include "shell/CommandTable.h"
 #include "tests/analysis/reports/VezaRun.h"

@@ -24,7 +24,7 @@
 #include "ops/PileLayout.h"
 #include "ops/clsAppPile.h"
 #include "shell/CommandTable.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

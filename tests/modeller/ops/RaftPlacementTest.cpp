@@ -23,7 +23,7 @@
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppRaft.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

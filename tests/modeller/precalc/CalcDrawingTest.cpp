@@ -15,7 +15,7 @@
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "dao/zorDAODatabase.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/clsConnect.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
