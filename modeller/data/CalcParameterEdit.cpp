@@ -2,7 +2,7 @@
 #include "data/CalcParameterEdit.h"
 
 #include "data/CalParaRecords.h"
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "session/EditServices.h"

@@ -5,7 +5,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_ZD.h"

@@ -6,7 +6,7 @@
 #include "data/BearingColumns.h"
 #include "data/DbValues.h"
 #include "data/DefinitionRows.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"

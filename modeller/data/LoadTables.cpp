@@ -6,7 +6,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "data/LoadTables.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/PluginLoadModel.h"

@@ -2,8 +2,8 @@
 
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Dais.h"

@@ -5,7 +5,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/BearingColumns.h"
 #include "data/DbValues.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_RaftY.h"

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_CalPara_DataSource.h"
 
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
 #include "hostapi/VezaHost.h"

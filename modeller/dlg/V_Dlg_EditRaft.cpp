@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_EditRaft.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"

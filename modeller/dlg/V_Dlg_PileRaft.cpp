@@ -3,7 +3,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/CheckInputRange.h"

@@ -1,7 +1,7 @@
 #include "edit/clsDelete.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_DelSetting.h"
 #include "edit/clsEditBase.h"
 #include "entities/EntityServices.h"

@@ -1,7 +1,7 @@
 #include "edit/clsModify.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/ModifyPanels.h"
 #include "edit/clsEditBase.h"

@@ -1,7 +1,7 @@
 #include "edit/clsStretch.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_Fbeam_Stretch.h"

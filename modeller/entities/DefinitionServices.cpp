@@ -1,7 +1,7 @@
 #include "entities/DefinitionServices.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/SectionExchange.h"
 #include "data/V_ClsData_Def_Beam.h"

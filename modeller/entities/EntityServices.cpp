@@ -1,7 +1,7 @@
 #include "entities/EntityServices.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "geometry/zorZiv.h"
@@ -11,7 +11,7 @@
 #include "entities/PickServices.h"
 #include "entities/V_qelAppWall.h"
 #include "entities/V_qelAppColumn.h"
-#include "shell/jcPolyGonBoxCmd.h"
+#include "entities/jcPolyGonBoxCmd.h"
 #include "superstructure/QELCad.h"
 #include "ui/CommonDialogs.h"
 #include "ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "entities/PickServices.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/V_qelAppColumn.h"

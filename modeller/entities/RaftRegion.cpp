@@ -1,9 +1,9 @@
 // Raft regions: elevations by region type, the outline with arcs split into chords, its edits,
 // the concrete volume, and the post-cast strips' band and width.
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/PolylineWidening.h"
-#include "data/RaftEntities.h"
+#include "entities/PolylineWidening.h"
+#include "entities/RaftEntities.h"
 #include "classlib/CString.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityUtilities.h"

@@ -5,8 +5,8 @@
 #include "data/GlobalParameters.h"
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Dais.h"

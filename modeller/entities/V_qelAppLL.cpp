@@ -1,6 +1,6 @@
 #include "entities/V_qelAppLL.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Beam.h"

@@ -1,8 +1,8 @@
 #include "entities/V_qelAppNet.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"

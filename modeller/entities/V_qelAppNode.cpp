@@ -1,7 +1,7 @@
 #include "entities/V_qelAppNode.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/V_qelAppWall.h"
 #include "entities/V_qelAppDais.h"

@@ -4,9 +4,9 @@
 
 #include "data/GlobalParameters.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/PileDefinitionDialogs.h"

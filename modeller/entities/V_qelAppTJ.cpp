@@ -1,7 +1,7 @@
 #include "entities/V_qelAppTJ.h"
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/StepOutlines.h"

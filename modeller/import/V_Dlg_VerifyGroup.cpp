@@ -2,7 +2,7 @@
 
 #include "classlib/CFile.h"
 #include "dlg/CChsFile.h"
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/MemberGroups.h"
 #include "dlg/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"

@@ -1,7 +1,7 @@
 #include "import/clsOptimization.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppColumn.h"

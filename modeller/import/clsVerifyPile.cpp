@@ -1,6 +1,6 @@
 #include "import/clsVerifyPile.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"

@@ -1,7 +1,7 @@
 #include "import/clsVerifyPolygonEntity.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppDais.h"

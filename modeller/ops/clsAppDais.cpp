@@ -5,7 +5,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 #include "data/ColumnUpgrade.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
@@ -28,7 +28,7 @@
 #include "precalc/PreliminaryDesign.h"
 #include "session/ModellerGlobals.h"
 #include "session/ModuleState.h"
-#include "shell/jcPolyGonBoxCmd.h"
+#include "entities/jcPolyGonBoxCmd.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 

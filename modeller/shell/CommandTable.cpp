@@ -1,7 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include "data/CalcParameterEdit.h"
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/MemberGroups.h"
 #include "dlg/V_Dlg_EditRaft.h"
 #include "dlg/V_Dlg_ImExport.h"

@@ -2,7 +2,7 @@
 
 #include "data/CalcParameterEdit.h"
 
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "hostapi/VezaHost.h"
 #include "session/DefinitionEditing.h"
 #include "session/ModellerGlobals.h"

@@ -1,6 +1,6 @@
 #include "shell/GridNodeCommands.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "dlg/AutoPlacementWindows.h"
 #include "entities/CapRegionServices.h"

@@ -1,9 +1,9 @@
 #include "shell/MirrorCommands.h"
 
-#include "data/CommandDisplay.h"
-#include "data/MemberEntities.h"
+#include "entities/CommandDisplay.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"

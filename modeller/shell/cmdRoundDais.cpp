@@ -1,8 +1,8 @@
 #include "shell/cmdRoundDais.h"
 
 #include "data/CalParaRecords.h"
-#include "data/CommandDisplay.h"
-#include "data/MemberEntities.h"
+#include "entities/CommandDisplay.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"

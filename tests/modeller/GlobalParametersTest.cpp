@@ -7,9 +7,9 @@
 
 #include "classlib/CException.h"
 #include "data/CalParaRecords.h"
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/GlobalParameters.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/clsDbReactor.h"
 #include "data/clsSerialize.h"

@@ -7,7 +7,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"

@@ -12,7 +12,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Column.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_EditRaft.h"
 #include "entities/MemberKinds.h"

@@ -10,7 +10,7 @@
 
 #include "data/GlobalParameters.h"
 #include "data/CalParaRecords.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"

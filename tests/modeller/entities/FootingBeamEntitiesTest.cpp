@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberLabels.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"

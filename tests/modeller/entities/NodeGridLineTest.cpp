@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"

@@ -9,7 +9,7 @@
 
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppPile.h"

@@ -8,7 +8,7 @@
 
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "session/ModellerGlobals.h"

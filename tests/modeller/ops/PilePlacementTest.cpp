@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_APPPILE_BEAM.h"
 #include "dlg/V_Dlg_AppPile_Group.h"

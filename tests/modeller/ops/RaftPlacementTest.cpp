@@ -11,9 +11,9 @@
 
 #include "ExampleDirs.h"
 #include "data/CalParaRecords.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppRaft.h"
 #include "examples/ModelDbBuilder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "dlg/AutoPlacementWindows.h"
 #include "entities/EntityServices.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Column.h"

@@ -1,6 +1,6 @@
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 

@@ -1,4 +1,4 @@
-#include "precalc/CalcRaft.h"
+#include "entities/CalcRaft.h"
 
 std::vector<CalcRaft*> g_CalcRaftList;
 

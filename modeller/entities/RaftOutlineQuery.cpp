@@ -1,4 +1,4 @@
-#include "loads/RaftOutlineQuery.h"
+#include "entities/RaftOutlineQuery.h"
 
 #include "data/V_ClsData_RaftSlab.h"
 

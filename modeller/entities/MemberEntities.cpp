@@ -1,4 +1,4 @@
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 
 #include "entities/MemberKinds.h"
 

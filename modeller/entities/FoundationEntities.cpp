@@ -1,4 +1,4 @@
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 
 #include "classlib/CException.h"
 #include "data/MemberGroups.h"

@@ -1,4 +1,4 @@
-#include "shell/jcPolyGonBoxCmd.h"
+#include "entities/jcPolyGonBoxCmd.h"
 
 #include "classlib/CString.h"
 #include "w3n/w3nDbBlock.h"

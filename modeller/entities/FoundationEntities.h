@@ -2,7 +2,7 @@
 // Entities of the footings, beams, strips, walls, columns and braces as blocks of the drawing:
 // each carries its placement record; combined footings and strips also their further nodes and
 // grid lines. Plan offsets in mm, angles in radians.
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/V_ClsData_App.h"
 #include "entities/EntityUtilities.h"
 #include "w3n/w3nDbBlock.h"

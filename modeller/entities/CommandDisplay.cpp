@@ -1,4 +1,4 @@
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 
 #include "data/CalcParameterEdit.h"
 #include "data/GlobalParameters.h"

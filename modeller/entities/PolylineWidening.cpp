@@ -1,4 +1,4 @@
-#include "data/PolylineWidening.h"
+#include "entities/PolylineWidening.h"
 
 #include "entities/EntityUtilities.h"
 

@@ -1,5 +1,5 @@
 // The export of the cap outline classification, and the outline offset and corner cut services.
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 
 #include <algorithm>
 #include <vector>
