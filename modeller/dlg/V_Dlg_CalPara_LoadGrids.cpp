@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_CalPara_LoadGrids.h"
 
-#include "data/LoadTables.h"
+#include "tables/LoadTables.h"
 #include "dlg/V_Dlg_CalPara_Load.h"
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"

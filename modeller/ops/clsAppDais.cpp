@@ -4,7 +4,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
-#include "data/ColumnUpgrade.h"
+#include "tables/ColumnUpgrade.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"

@@ -4,7 +4,7 @@
 #include "data/CalParaRecords.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "data/clsSerialize.h"
 #include "entities/EntityServices.h"

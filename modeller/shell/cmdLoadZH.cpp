@@ -1,7 +1,7 @@
 #include "shell/cmdLoadZH.h"
 
 #include "data/CalParaRecords.h"
-#include "data/LoadZhuHeTable.h"
+#include "tables/LoadZhuHeTable.h"
 #include "data/clsJcModelDb.h"
 #include "dao/zorDAODatabase.h"
 #include "session/EditServices.h"

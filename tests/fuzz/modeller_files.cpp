@@ -19,7 +19,7 @@
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/SectionExchange.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ExampleProjects.h"

@@ -14,7 +14,7 @@
 #include "dao/zorDAORecordset.h"
 #include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_TJ.h"

@@ -53,7 +53,7 @@
 #include "entities/RaftEntities.h"
 #include "entities/FoundationEntities.h"
 #include "data/MemberLabels.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"

@@ -13,7 +13,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAORecordset.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/L_PropertiesWnd.h"

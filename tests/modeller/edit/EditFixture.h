@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"

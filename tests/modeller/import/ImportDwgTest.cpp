@@ -10,7 +10,7 @@
 
 #include "data/MemberGroups.h"
 #include "tests/modeller/edit/EditFixture.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"

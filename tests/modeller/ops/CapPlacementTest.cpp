@@ -12,7 +12,7 @@
 #include "ExampleDirs.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"

@@ -18,7 +18,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_AppProperty.h"

@@ -14,7 +14,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_TJ.h"

@@ -13,7 +13,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"

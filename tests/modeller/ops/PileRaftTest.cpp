@@ -17,7 +17,7 @@
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"

@@ -18,7 +18,7 @@
 #include "FootingProject.h"
 #include "dao/zorDAODatabase.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"

@@ -8,7 +8,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "entities/V_qelAppDJ.h"
 #include "graphics/DrawingDatabase.h"

@@ -14,7 +14,7 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAORecordset.h"
 #include "data/GlobalParameters.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"

@@ -20,7 +20,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/GlobalParameters.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"

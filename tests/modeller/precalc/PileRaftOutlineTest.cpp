@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PileSoilFixture.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
 #include "precalc/ClsCal_Pile_CZL.h"

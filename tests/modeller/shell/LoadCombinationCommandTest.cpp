@@ -8,7 +8,7 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "data/LoadZhuHeTable.h"
+#include "tables/LoadZhuHeTable.h"
 #include "examples/ModelDbBuilder.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"

@@ -2,8 +2,8 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "data/ColumnUpgrade.h"
-#include "data/TieBeamSplit.h"
+#include "tables/ColumnUpgrade.h"
+#include "tables/TieBeamSplit.h"
 #include "data/clsJcModelDb.h"
 #include "session/ModellerGlobals.h"
 

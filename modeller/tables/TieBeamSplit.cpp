@@ -1,4 +1,4 @@
-#include "data/TieBeamSplit.h"
+#include "tables/TieBeamSplit.h"
 
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"

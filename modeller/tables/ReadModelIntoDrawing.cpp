@@ -1,4 +1,4 @@
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"

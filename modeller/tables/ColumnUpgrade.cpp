@@ -1,5 +1,5 @@
 // Column additions of the schema upgrade.
-#include "data/ColumnUpgrade.h"
+#include "tables/ColumnUpgrade.h"
 
 #include "classlib/CString.h"
 #include "dao/zorDAODatabase.h"

@@ -5,7 +5,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
-#include "data/LoadTables.h"
+#include "tables/LoadTables.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
