@@ -7,7 +7,7 @@
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "session/EditServices.h"
 #include "hostapi/VezaHost.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"

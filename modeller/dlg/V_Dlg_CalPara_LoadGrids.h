@@ -12,7 +12,7 @@
 // back); a cell holding text that is no number is refused.
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_Dlg_Base.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "loads/LoadChooser.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "precalc/PileGroupCentre.h"
 #include "precalc/RaftCentreCheck.h"
 #include "session/ModellerGlobals.h"

@@ -12,7 +12,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/clsJcModelDb.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcSupport.h"
 #include "precalc/CalcWorkPath.h"

@@ -6,7 +6,7 @@
 #include "tables/LoadZhuHeTable.h"
 #include "data/clsJcModelDb.h"
 #include "hostapi/VezaHost.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 

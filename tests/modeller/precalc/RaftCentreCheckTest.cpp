@@ -19,7 +19,7 @@
 #include "loads/JCLoad.h"
 #include "loads/JCLoadComb.h"
 #include "loads/JCPointLoad.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "model/JCBaseModel.h"
 #include "model/JCModelRoots.h"
 #include "entities/MemberKinds.h"

@@ -1,4 +1,4 @@
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 
 #include <cmath>
 
