@@ -2,7 +2,7 @@
 // Modeless windows of the automatic footing and pier placements and the storey-height window of
 // the node and grid-line input. The placement windows keep their values in the settings file.
 #include "classlib/CString.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ops/clsAppZD.h"
 
 #include <vector>

@@ -19,7 +19,7 @@
 #include "dlg/V_Dlg_AutoSet_DJ.h"
 #include "dlg/V_Dlg_AutoSet_Dais.h"
 #include "dlg/V_Dlg_AutoSet_TJ.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "dlg/V_Dlg_Base_Para.h"
 #include "dlg/V_Dlg_CalCJ.h"
 #include "dlg/V_Dlg_CalPara_DataSource.h"

@@ -1,6 +1,6 @@
 #include "dlg/LinePlacementWindows.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_AppProperty.h"

@@ -3,7 +3,7 @@
 // "Dlg_SetAppPara_FBEAM"), strip footings (3055, values kept in the plug-in while it is loaded)
 // and tie beams (3095, section "Dlg_SetAppPara_LL"). Creation reads the stored values, closing
 // stores them when they validate; a validated read fails after the range message.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ops/clsAppLine.h"
 #include "ops/clsAppZD.h"
 

@@ -1,6 +1,6 @@
 #include "dlg/PileDefinitionDialogs.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/V_Dlg_DefinePile.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
 

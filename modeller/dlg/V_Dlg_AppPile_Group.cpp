@@ -2,7 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_AutoSet_Dais.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "entities/DefinitionServices.h"
 #include "model/JCParaModel.h"

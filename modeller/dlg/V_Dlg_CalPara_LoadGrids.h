@@ -11,7 +11,7 @@
 // An unchanged cell reads back the factors it was built from (the "%.2f" text is not taken
 // back); a cell holding text that is no number is refused.
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/LoadZhuHeItem.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The raft edit tool bar of "dravo_raft_edit" (template 3121): the edit method and the edit object
 // start the matching raft edit command at once; one bar at a time, kept in the plug-in's slot.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Methods 13031 "点点连接" .. 13037 "镜像" (0-6), out length edit 3001 (mm), region edit 13041
 /// "增补" / 13042 "切割", objects 15187 "全部(自动判断)" .. 15192 "洞口" (0-5), legend 3293 and 3294,

@@ -2,7 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_Fbeam_Stretch.h"
 #include "entities/EntityServices.h"

@@ -4,7 +4,7 @@
 #include "dlg/CChsFile.h"
 #include "entities/CommandDisplay.h"
 #include "data/MemberGroups.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "entities/EntityServices.h"
 #include "entities/PluginGlobals.h"

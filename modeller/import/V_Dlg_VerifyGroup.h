@@ -3,7 +3,7 @@
 // tree of check pages run with a text report ("文本结果", "\verify.txt") or into the issue list
 // shown by the results panel ("优化+检查").
 #include "classlib/CString.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "import/clsVerifyBase.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"

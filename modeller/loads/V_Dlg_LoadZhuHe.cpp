@@ -1,6 +1,6 @@
 #include "loads/V_Dlg_LoadZhuHe.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
 #include "loads/LoadSources.h"

@@ -1,4 +1,4 @@
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include "hostapi/VezaHost.h"
 #include "session/ProjectPaths.h"

@@ -1,4 +1,4 @@
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 
 #include "classlib/CString.h"
 #include "hostapi/VezaHost.h"
