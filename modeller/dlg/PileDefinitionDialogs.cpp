@@ -15,7 +15,7 @@
 #include "entities/PickServices.h"
 #include "entities/PluginGlobals.h"
 #include "hostapi/VezaHost.h"
-#include "ops/BoreholePoints.h"
+#include "precalc/BoreholePoints.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "session/ModellerGlobals.h"
 #include "ui/CDialog.h"

@@ -7,7 +7,7 @@
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 #include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "ui/Controls.h"

@@ -11,7 +11,7 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
-#include "loads/PileCapLayoutTemplates.h"
+#include "precalc/PileCapLayoutTemplates.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Profile.h"

@@ -4,7 +4,7 @@
 
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_RaftSlab.h"
-#include "loads/PileCapLayoutTemplates.h"
+#include "precalc/PileCapLayoutTemplates.h"
 #include "entities/RaftOutlineQuery.h"
 
 #include <cmath>

@@ -21,7 +21,7 @@
 #include "entities/V_qelAppPile.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 #include "ops/clsAppPile.h"
 #include "shell/CommandTable.h"
 #include "session/ModellerGlobals.h"

@@ -1,4 +1,4 @@
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "loads/PileCapLayoutTemplates.h"
+#include "precalc/PileCapLayoutTemplates.h"
 
 #include "data/V_ClsData_Def_Dais.h"
 

@@ -1,4 +1,4 @@
-#include "ops/BoreholePoints.h"
+#include "precalc/BoreholePoints.h"
 
 #include "classlib/CFile.h"
 #include "entities/EntityServices.h"
