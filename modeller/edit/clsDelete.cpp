@@ -3,7 +3,7 @@
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_DelSetting.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"

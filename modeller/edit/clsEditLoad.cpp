@@ -4,7 +4,7 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/DlgTextValues.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppColumn.h"

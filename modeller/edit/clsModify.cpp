@@ -4,7 +4,7 @@
 #include "entities/RaftEntities.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/ModifyPanels.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"

@@ -15,7 +15,7 @@
 #include "entities/V_qelAppWall.h"
 #include "geometry/zorZiv.h"
 #include "ops/clsAppLine.h"
-#include "precalc/StripFootingDesign.h"
+#include "ops/StripFootingDesign.h"
 #include "session/ModellerGlobals.h"
 #include "session/ModuleState.h"
 #include "w3n/w3nDbBlock.h"

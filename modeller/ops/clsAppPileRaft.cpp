@@ -11,7 +11,7 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/PileCalcDialogs.h"
 #include "dlg/V_Dlg_MergerPile.h"
-#include "dlg/V_Dlg_PileRaft.h"
+#include "ops/V_Dlg_PileRaft.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"

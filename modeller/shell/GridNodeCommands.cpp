@@ -2,7 +2,7 @@
 
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/FootingColumnWindows.h"
 #include "dlg/V_Dlg_Fbeam_Stretch.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "dlg/CapPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/L_PropertiesWnd.h"
-#include "dlg/LinePlacementWindows.h"
+#include "ops/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "dlg/V_Dlg_AppRaft.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"

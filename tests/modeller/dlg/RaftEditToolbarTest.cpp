@@ -11,7 +11,7 @@
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
-#include "dlg/V_Dlg_EditRaft.h"
+#include "ops/V_Dlg_EditRaft.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"

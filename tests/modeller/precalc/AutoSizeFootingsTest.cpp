@@ -28,7 +28,7 @@
 #include "ops/clsAppDJ.h"
 #include "ops/clsAppDJAuto.h"
 #include "platform/winapi/TempDir.h"
-#include "precalc/AutoSizeFootings.h"
+#include "ops/AutoSizeFootings.h"
 #include "precalc/CalcModel.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"

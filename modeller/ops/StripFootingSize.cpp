@@ -12,7 +12,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
-#include "precalc/StripFootingDesign.h"
+#include "ops/StripFootingDesign.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dlg/LinePlacementWindows.h"
+#include "ops/LinePlacementWindows.h"
 
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"

@@ -1,4 +1,4 @@
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 
 #include "entities/EntityServices.h"
 

@@ -1,4 +1,4 @@
-#include "precalc/StripFootingDesign.h"
+#include "ops/StripFootingDesign.h"
 
 #include "ops/clsAppLine.h"
 #include "precalc/StripFootingCheck.h"

@@ -1,4 +1,4 @@
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"

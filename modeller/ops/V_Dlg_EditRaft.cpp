@@ -1,4 +1,4 @@
-#include "dlg/V_Dlg_EditRaft.h"
+#include "ops/V_Dlg_EditRaft.h"
 
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"

@@ -1,6 +1,6 @@
 // Automatic isolated footings: the entry of the placement, the items of a run and the plan size by
 // the bearing capacity (GB 50007-2011 5.2.1, 5.2.2, 5.2.4).
-#include "precalc/AutoSizeFootings.h"
+#include "ops/AutoSizeFootings.h"
 
 #include <algorithm>
 #include <cmath>

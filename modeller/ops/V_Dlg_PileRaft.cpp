@@ -1,4 +1,4 @@
-#include "dlg/V_Dlg_PileRaft.h"
+#include "ops/V_Dlg_PileRaft.h"
 
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
