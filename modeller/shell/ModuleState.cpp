@@ -9,7 +9,7 @@
 #include "data/MemberLabels.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "entities/MemberKinds.h"
-#include "import/V_Dlg_VerifyIndex.h"
+#include "checks/V_Dlg_VerifyIndex.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbObjects.h"
 #include "w3n/w3nInterfaceMgr.h"

@@ -1,4 +1,4 @@
-#include "import/clsVerifyFBeam.h"
+#include "checks/clsVerifyFBeam.h"
 
 #include "data/MemberGroups.h"
 #include "entities/GridServices.h"

@@ -3,7 +3,7 @@
 // (single piles and the piles of caps alike, compared within the cells of a plan grid), and the
 // clean-up and spacing question when the modelling label is left.
 #include "geometry/azorRectSubareaBase.h"
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 
 #include <vector>
 

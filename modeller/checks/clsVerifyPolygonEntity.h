@@ -2,7 +2,7 @@
 // Plan outlines that overlap: piers, isolated footings and pile caps among each other, and the
 // main rafts' edges at one level.
 #include "geometry/zorZiv.h"
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 
 #include <vector>
 

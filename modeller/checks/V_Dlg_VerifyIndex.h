@@ -2,7 +2,7 @@
 // The results panel "校验": the issues of the last "优化+检查" in a property grid grouped by check;
 // a click on an issue highlights its members and zooms to them.
 #include "dlgbase/V_Dlg_Base.h"
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 #include "ui/CMFCPropertyGridCtrl.h"
 
 class QControlBar;

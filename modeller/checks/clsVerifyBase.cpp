@@ -1,4 +1,4 @@
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 
 #include "classlib/CFile.h"
 #include "data/MemberGroups.h"

@@ -1,4 +1,4 @@
-#include "import/clsVerifyPile.h"
+#include "checks/clsVerifyPile.h"
 
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -6,7 +6,7 @@
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "import/blockSuperPile.h"
-#include "import/clsOptimization.h"
+#include "checks/clsOptimization.h"
 #include "w3n/w3nDragFilterView.h"
 #include "winapi/WinUser.h"
 

@@ -1,4 +1,4 @@
-#include "import/clsOptimization.h"
+#include "checks/clsOptimization.h"
 
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"

@@ -2,7 +2,7 @@
 // Layout optimisers of the model: raft sub-regions moved to and cut back to their slabs, and
 // overlapping column piers turned into thickened zones of the raft they stand on.
 #include "geometry/zorZiv.h"
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 
 #include <memory>
 #include <vector>

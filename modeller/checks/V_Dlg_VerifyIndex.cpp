@@ -1,4 +1,4 @@
-#include "import/V_Dlg_VerifyIndex.h"
+#include "checks/V_Dlg_VerifyIndex.h"
 
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/DockedPage.h"

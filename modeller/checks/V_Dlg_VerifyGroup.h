@@ -4,7 +4,7 @@
 // shown by the results panel ("优化+检查").
 #include "classlib/CString.h"
 #include "dlgbase/V_Dlg_Base.h"
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Foundation beams of one axis whose extended ends run into each other.
-#include "import/clsVerifyBase.h"
+#include "checks/clsVerifyBase.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "import/clsVerifyPolygonEntity.h"
+#include "checks/clsVerifyPolygonEntity.h"
 
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
