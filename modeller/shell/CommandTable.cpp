@@ -35,7 +35,7 @@
 #include "ops/clsPickApp.h"
 #include "ops/clsAppPileRaft.h"
 #include "ops/clsEditPile.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "session/BackupManager.h"
 #include "session/DataReread.h"
 #include "session/ExportedFunctions.h"

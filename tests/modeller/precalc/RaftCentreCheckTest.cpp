@@ -24,7 +24,7 @@
 #include "model/JCModelRoots.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingExport.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "winapi/Module.h"
 #include "precalc/RaftCentreCheck.h"
 #include "readers/JCBaseReader.h"

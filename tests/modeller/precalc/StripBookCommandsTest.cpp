@@ -12,7 +12,7 @@
 #include "FootingProject.h"
 #include "dao/zorDAODatabase.h"
 #include "platform/winapi/TempDir.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "session/ModellerGlobals.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "w3n/w3nInterfaceMgr.h"

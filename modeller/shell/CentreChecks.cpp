@@ -1,4 +1,4 @@
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 
 #include "common/ReportFile.h"
 #include "checks/JCRaftCenter.h"

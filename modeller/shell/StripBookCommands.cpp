@@ -4,7 +4,7 @@
 #include "entities/PickServices.h"
 #include "framework/CommandFunc.h"
 #include "precalc/StripFootingCheck.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 

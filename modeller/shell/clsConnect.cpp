@@ -1,4 +1,4 @@
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 
 #include "data/GlobalParameters.h"
 #include "data/clsJcModelDb.h"

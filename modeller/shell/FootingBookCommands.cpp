@@ -6,7 +6,7 @@
 #include "framework/CommandFunc.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 
