@@ -7,7 +7,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "data/clsJcModelDb.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "hostapi/VezaHost.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperStoreys.h"

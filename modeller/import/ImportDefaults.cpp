@@ -2,7 +2,7 @@
 
 #include "data/CalParaRecords.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "precalc/FoundationParams.h"
 #include "session/ModellerGlobals.h"
 

@@ -5,7 +5,7 @@
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
 #include "import/CarryOver.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/ImportDefaults.h"
 #include "import/ImportLoadWriters.h"
 #include "import/ImportWriters.h"

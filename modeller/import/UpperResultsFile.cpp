@@ -2,7 +2,7 @@
 
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
 #include "loads/UpperResultsText.h"

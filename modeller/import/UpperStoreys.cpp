@@ -4,7 +4,7 @@
 #include "dao/zorDAORecordset.h"
 #include "entities/PluginGlobals.h"
 #include "import/CarryOver.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperLoads.h"
 #include "import/UpperResultsFile.h"

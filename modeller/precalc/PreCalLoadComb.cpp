@@ -2,7 +2,7 @@
 
 #include "dao/zorDAORecordset.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "loads/LoadCombGenerators.h"
 #include "loads/LoadCombinations.h"
 #include "precalc/CalcModel.h"

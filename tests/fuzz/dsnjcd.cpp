@@ -15,7 +15,7 @@
 #include "ProjectEdits.h"
 #include "classlib/CFile.h"
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperLoads.h"
 #include "loads/JCLoadModel.h"
 #include "precalc/PreCalLoadComb.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperLoads.h"
 #include "loads/UpperResultsText.h"
 #include "precalc/PreCalLoadComb.h"

@@ -8,7 +8,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "import/CarryOver.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
 #include "import/SuperstructureImport.h"

@@ -2,7 +2,7 @@
 // starts from exactly these values; keys without a default keep what the block held.
 #include <gtest/gtest.h>
 
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "data/CalParaRecords.h"
 #include "examples/ModelDbBuilder.h"
 #include "hostapi/VezaHost.h"

@@ -19,7 +19,7 @@
 #include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "w3n/w3nDbObjects.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperImportDriver.h"
 #include "platform/winapi/TempDir.h"

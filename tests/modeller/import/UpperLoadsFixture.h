@@ -8,7 +8,7 @@
 
 #include "loads/UpperResultsBuilder.h"
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/PreCalLoadComb.h"
 #include "session/ModellerGlobals.h"

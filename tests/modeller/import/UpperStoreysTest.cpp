@@ -10,7 +10,7 @@
 #include "ExampleDirs.h"
 #include "examples/ModelDbBuilder.h"
 #include "examples/SuperstructureBuilder.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperStoreys.h"
 #include "entities/PluginGlobals.h"
 #include "platform/winapi/TempDir.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "examples/SuperstructureBuilder.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperStoreys.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperWalls.h"
