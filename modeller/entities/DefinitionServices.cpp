@@ -13,7 +13,6 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
-#include "dlg/PileDefinitionDialogs.h"
 #include "entities/V_qelAppQL.h"
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
@@ -142,14 +141,14 @@ void Redraw(w3nDbBlock* block) {
 
 void ResetCurrentPileDef() { g_nCurPileDefId = w3nUniqueID::ERR; }
 
+}  // namespace
+
 void WriteCurrentPileSetting() {
   clsJcModelDb db;
   if (!db.Open(g_CurDbName, 1)) return;
   db.WriteCurPileSect();
   db.Close();
 }
-
-}  // namespace
 
 bool IsDefinitionUserKind(int kind) {
   switch (kind) {
@@ -295,20 +294,6 @@ int SelectCurrentPileDef(int a, int b) {
   g_nCurPileDefId = id;
   g_nCurPileDefId.SetSave(index);
   WriteCurrentPileSetting();
-  return 1;
-}
-
-int EnsureDefaultPileDef() {
-  w3nDbGroup* group = GetDefinitionGroup(kKindPile, true);
-  if (group->GetCount() == 0) {
-    std::unique_ptr<V_ClsData_Def_Pile> def(new V_ClsData_Def_Pile);
-    if (ShowDefinePileDlg(def.get(), 0) == 0) return 0;
-    const w3nUniqueID added = Db()->AddBlock(def.release());
-    g_nCurPileDefId = group->Append(added);
-    WriteCurrentPileSetting();
-    return 1;
-  }
-  if (!CheckCurrentPileDef(0)) return SelectCurrentPileDef(1, 0);
   return 1;
 }
 

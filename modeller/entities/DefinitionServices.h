@@ -68,6 +68,8 @@ int SelectCurrentPileDef(int a, int b);
 /// A pile definition for pile placement: the first one defined by the user when there is none,
 /// else the chooser when the current one is gone; 0 only when the user cancels.
 int EnsureDefaultPileDef();
+/// Writes the current pile definition to the model database.
+void WriteCurrentPileSetting();
 /// "类型%d 边长%ld(mm),竖向承载力%.0f(kN)" (square piles) or "类型%d 桩径%ld(mm),..."; "" when missing.
 CString GetPileDefDescription(const w3nUniqueID& defId);
 /// Largest labelled pile size (mm) over the pile definitions; 0 when none.

@@ -417,6 +417,14 @@ void cmdMirrorRaft::Do() {
 
 void cmdMirrorRaft::OnSelectionDone() { RestorePickableLayers(); }
 
+void V_qelAppRaft::TransformOutline(const w3nMatrix3d& matrix) {
+  for (V_ClsData_CornerPoint& c : rec.corners) {
+    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, matrix);
+    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, matrix);
+    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
+  }
+}
+
 namespace {
 
 // Corners and arc centres mirrored in plan; a mirror turns arcs the other way round.
