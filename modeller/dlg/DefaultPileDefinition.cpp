@@ -1,5 +1,5 @@
-// The first pile definition, made in the pile definition dialog when there is none
-// (entities/DefinitionServices.h).
+// The current pile definition chosen in the pile-type chooser, and the first one made in the pile
+// definition dialog when there is none (entities/DefinitionServices.h).
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/PileDefinitionDialogs.h"
@@ -8,6 +8,16 @@
 #include "w3n/w3nDbBlock.h"
 
 #include <memory>
+
+int SelectCurrentPileDef(int a, int b) {
+  w3nUniqueID id = g_nCurPileDefId;
+  int index = -1;
+  if (SelectPileDefinition(id, index, a, b) != 1) return 0;
+  g_nCurPileDefId = id;
+  g_nCurPileDefId.SetSave(index);
+  WriteCurrentPileSetting();
+  return 1;
+}
 
 int EnsureDefaultPileDef() {
   w3nDbGroup* group = GetDefinitionGroup(kKindPile, true);

@@ -287,16 +287,6 @@ bool CheckCurrentPileDef(int bNoKind8) {
   return false;
 }
 
-int SelectCurrentPileDef(int a, int b) {
-  w3nUniqueID id = g_nCurPileDefId;
-  int index = -1;
-  if (SelectPileDefinition(id, index, a, b) != 1) return 0;
-  g_nCurPileDefId = id;
-  g_nCurPileDefId.SetSave(index);
-  WriteCurrentPileSetting();
-  return 1;
-}
-
 CString GetPileDefDescription(const w3nUniqueID& defId) {
   CString text;
   const auto* def = BlockAs<V_ClsData_Def_Pile>(defId);
