@@ -47,6 +47,13 @@ check("circle", {**base, "platform/ui/Wnd.h": ["winapi/Win.h"], "platform/winapi
 # A lower deliverable including a higher one.
 check("deliverables", {**base, "platform/winapi/Use.cpp": ["model/CBaseModel.h"]}, False,
       "includes run up from a lower deliverable")
+# The modeller's tolerated include passes; any other include back up fails, and so does a tolerated
+# one that is gone.
+tolerated = {**base, "modeller/ops/clsAppBase.h": [], "modeller/dlg/V_Dlg_AppProperty.cpp": ["ops/clsAppBase.h"]}
+check("tolerated", tolerated, True, "1 includes back up tolerated")
+check("modeller upward", {**tolerated, "modeller/dlg/Other.cpp": ["ops/clsAppBase.h"]}, False,
+      "modeller/dlg/Other.cpp -> modeller/ops/clsAppBase.h")
+check("tolerated gone", {**tolerated, "modeller/dlg/V_Dlg_AppProperty.cpp": []}, False, "no longer occur")
 
 for f in failures:
     print(f)
