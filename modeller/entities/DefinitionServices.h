@@ -64,6 +64,7 @@ void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId);
 /// bNoKind8, is reset to none (false).
 bool CheckCurrentPileDef(int bNoKind8);
 /// The pile-type chooser; on OK the choice is current and written to the model database (1).
+/// Defined beside the dialogs, in dlg/DefaultPileDefinition.cpp (so is EnsureDefaultPileDef).
 int SelectCurrentPileDef(int a, int b);
 /// A pile definition for pile placement: the first one defined by the user when there is none,
 /// else the chooser when the current one is gone; 0 only when the user cancels.

@@ -70,6 +70,7 @@ class V_qelAppRaft : public v_AppEntityBase {
   /// array); 1.
   int GetBottomOutline3D(std::vector<w3nPoint3d>* points, int& count);
   /// Every corner and arc centre moved by the matrix; radii stay.
+  /// Defined with the mirror, in shell/MirrorCommands.cpp.
   void TransformOutline(const w3nMatrix3d& matrix);
   /// The edge between the corners at the two points (the arc edge through the point not at a
   /// corner); false when there is none.
