@@ -1,6 +1,6 @@
 #include "entities/PluginGlobals.h"
 
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 CString GetProjectWorkPath() { return g_WorkPath; }
 

@@ -54,6 +54,7 @@ class V_qelAppColumn : public v_AppEntityBase {
   /// Pier height command: a new or equal pier definition with the height.
   void SetPierHeight(int value);
   /// The pier-definition edit of the property button; the raft thickness under the node after it.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// Concrete of the column stub between the member top and the column base (m³).

@@ -97,6 +97,7 @@ class V_qelAppDJ : public v_AppEntityBase {
 
   /// The section edited in the footing definition dialog; on OK an equal definition is reused,
   /// else the edited one joins the footing definitions. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   int GetFirstStepHeight() const;

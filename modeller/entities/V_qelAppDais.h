@@ -67,6 +67,7 @@ class V_qelAppDais : public v_AppEntityBase {
   void SetFirstStepHeight(int h);
   /// The section button: the cap definition dialog on a copy; when confirmed the cap takes an equal
   /// definition of the group, else the copy appended to it (the old one stays).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// After a move or reshape: the outline at z 0, the range again, the walls and columns re-seated.
   void ApplyEdit();

@@ -84,6 +84,7 @@ class V_qelAppFBeam : public v_AppEntityBase {
   /// The section edited in the foundation-beam definition dialog; on OK an equal definition is
   /// reused, else the edited one joins the beam definitions; a grid line carrying a raft haunch is
   /// then drawn again. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// The definition's label text.

@@ -45,6 +45,7 @@ class V_qelAppLL : public v_AppEntityBase {
 
   /// The section edited in the tie-beam definition dialog; on OK an equal definition is reused,
   /// else the edited one joins the tie-beam definitions. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// The definition's "%ld×%ld".

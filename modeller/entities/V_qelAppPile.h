@@ -26,6 +26,7 @@ class V_qelAppPile : public v_AppEntityBase {
   V_ClsData_Def_Pile* GetDef() const override;
   /// The section button: the pile definition dialog on a copy; when confirmed the pile takes an
   /// equal pile definition, else the copy appended to the pile definitions (the old one stays).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// Top z, bottom z - 1000 × length.
   void CalcuZRange() override;

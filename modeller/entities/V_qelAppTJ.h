@@ -44,6 +44,7 @@ class V_qelAppTJ : public v_AppEntityBase {
   /// Puts the wall of each of its grid lines and the columns of their nodes on its top.
   void UpdateLinkedWalls() override;
   /// Changes the section in the strip-footing definition dialog (button 10200).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// Inside the rectangle of width b on the straight node-to-node line.
   int IsPointInside(const zorPoint2D& point, double tolerance) const override;
