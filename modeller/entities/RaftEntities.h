@@ -1,5 +1,7 @@
 #pragma once
 // Raft-region entity and the polylines drawn on rafts (post-cast strips, assist lines).
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppRaft: shell/MirrorCommands.cpp
 #include "data/V_ClsData_RaftSlab.h"
 #include "entities/v_AppEntityBase.h"
 

@@ -2,6 +2,8 @@
 // Column of the base storey standing on a node, drawn as a 1000-mm stub of its section above the
 // member under it, with the pier placed on it (rec.idPierDef). Plan values and heights in mm,
 // angles in radians.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppColumn: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Isolated footing (member kind 8) on its node; a combined footing also covers further nodes.
 // Plan offsets and sizes in mm, angles in radians, dBotElevat in m.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppDJ: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/EntityServices.h"

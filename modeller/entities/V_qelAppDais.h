@@ -2,6 +2,8 @@
 // Pile-cap entity (member kind 32): a cap on a node with its definition's steps and piles. A point
 // of the definition (mm, relative to the node in the cap's axes) is placed by adding the node,
 // turning about it by ang and then adding ex, ey along the plan axes.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppDais: dlg/EntityRefresh.cpp
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "entities/v_AppEntityBase.h"

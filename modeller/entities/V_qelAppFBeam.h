@@ -1,6 +1,8 @@
 #pragma once
 // Foundation beam (member kind 128) along a grid line between its two nodes, straight or about the
 // arc's centre node, with up to two haunches at its ends. Plan sizes in mm, dBotElevat in m.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppFBeam: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"

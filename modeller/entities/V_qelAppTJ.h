@@ -3,6 +3,8 @@
 // the further ones in insertion order. Its body is the definition's cross-section swept along the
 // grid line (or revolved about the centre of an arc grid line); its parts lie on the layers of
 // the strip sub-kinds 4099 (body), 4097 (brick steps) and 4098 (rubble).
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppTJ: dlg/EntityRefresh.cpp
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
 

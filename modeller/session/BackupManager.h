@@ -1,6 +1,8 @@
 #pragma once
 // Dated backups of the model in the project's backup folder: automatic ones (at most ten kept)
 // and manual ones, and the restore of a backup opened as a model file.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   BackupManager: shell/BackupManager.cpp
 #include "classlib/CString.h"
 
 /// Folder name and kind words of the backups.

@@ -1,5 +1,7 @@
 #pragma once
 // Services of the placement and edit operations that the command entries use.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JcModelBuilderBinding: edit/EditServices.cpp
 
 class kovJcModelInterface;
 struct HMODULE__;
