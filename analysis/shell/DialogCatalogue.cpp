@@ -1,4 +1,4 @@
-// Every dialog of the analysis plug-in made once for "veza --dialogs" (namesakes: audit/ui, modeller/dlg).
+// Every dialog of the analysis plug-in made once for "veza --dialogs" (namesakes: audit/ui, modeller/shell).
 #include "ui/CDialog.h"
 #include "shell/AttributePanels.h"
 #include "shell/BearingPanels.h"

@@ -1,4 +1,4 @@
-// Every dialog of the audit plug-in made once for "veza --dialogs" (namesakes: analysis/shell, modeller/dlg).
+// Every dialog of the audit plug-in made once for "veza --dialogs" (namesakes: analysis/shell, modeller/shell).
 #include "ui/CDialog.h"
 #include "ui/AuditParaPages.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Beam element of the mesh along a foundation beam.
-// Defined also in: walk/JCFeaElements.cpp (its foundation beam and loads)
-// Defined also in: walk/JCFeaDraw.cpp (drawing)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCFeaBeam: walk/JCFeaDraw.cpp
+//   JCFeaBeam: walk/JCFeaElements.cpp
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 #include "model/JCObject.h"

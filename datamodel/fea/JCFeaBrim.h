@@ -1,6 +1,7 @@
 #pragma once
 // Edge element of the mesh between two nodes.
-// Defined also in: walk/JCFeaElements.cpp
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCFeaBrim: walk/JCFeaElements.cpp
 #include "geometry/geLine2d.h"
 #include "model/JCObject.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plate section definition of table "JXW_BZB".
-// Defined also in: walk/JCFeaElements.cpp
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCFeaPlateDef: walk/JCFeaElements.cpp
 #include "model/JCObject.h"
 
 /// Calculation thickness (mm) and bottom elevation (m) of plates.

@@ -1,7 +1,8 @@
 #pragma once
 // Mesh node of the raft, foundation-beam or waterproof-slab mesh.
-// Defined also in: walk/JCFeaElements.cpp (the post-cast strip mark)
-// Defined also in: walk/JCFeaDraw.cpp (drawing)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCFeaPoint: walk/JCFeaDraw.cpp
+//   JCFeaPoint: walk/JCFeaElements.cpp
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "model/JCObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Raft strip along one grid line with its two reinforcement sections.
-// Defined also in: walk/JCZivRoom.cpp (its grid line in the model)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCGridSlab: walk/JCZivRoom.cpp
 #include "model/JCObject.h"
 #include "results/JCSlabSect.h"
 

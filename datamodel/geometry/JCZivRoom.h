@@ -1,6 +1,7 @@
 #pragma once
 // Room: a slab panel of a raft bounded by grid lines.
-// Defined also in: walk/JCZivRoom.cpp (its slab, outline and drawing)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCZivRoom: walk/JCZivRoom.cpp
 #include "classlib/CArray.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"

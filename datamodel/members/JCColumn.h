@@ -1,6 +1,7 @@
 #pragma once
 // Column standing on the foundation at a grid node.
-// Defined also in: walk/JCColumnRange.cpp (GetRange: the footprint on its mesh node)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCColumn: walk/JCColumnRange.cpp
 #include "geometry/JCBaseEle.h"
 #include "results/JCColumnPierResult.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Post-cast strip across a raft.
-// Defined also in: walk/JCFeaDraw.cpp (drawing)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCRaftHjd: walk/JCFeaDraw.cpp
 #include "geometry/gePoint2dArray.h"
 #include "model/JCObject.h"
 

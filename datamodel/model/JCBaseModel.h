@@ -1,6 +1,7 @@
 #pragma once
-// Defined also in: walk/JCBaseModel.cpp (walking the model)
-// Defined also in: walk/JCChessBoard.cpp (the plan grid indexes)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCBaseModel: walk/JCBaseModel.cpp
+//   JCBaseModel: walk/JCChessBoard.cpp
 #include "classlib/CMap.h"
 #include "model/JCModel.h"
 #include "model/JCTypedArrays.h"

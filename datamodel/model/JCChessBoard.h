@@ -1,7 +1,8 @@
 #pragma once
 // Plan grid index: mesh nodes, plates, piles, columns, walls and grid nodes sorted into square
 // cells of the plan.
-// Defined also in: walk/JCChessBoard.cpp
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCChessBoard: walk/JCChessBoard.cpp
 #include <cstdint>
 #include <map>
 #include <vector>

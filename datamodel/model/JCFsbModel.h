@@ -1,6 +1,7 @@
 #pragma once
-// Defined also in: walk/JCFsbModel.cpp (its lists released)
-// Defined also in: walk/JCChessBoard.cpp (the plan grid indexes)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCFsbModel: walk/JCChessBoard.cpp
+//   JCFsbModel: walk/JCFsbModel.cpp
 #include "model/JCModel.h"
 #include "model/JCTypedArrays.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Model roots that own a base model and a waterproof-slab model, and the library-wide detail model.
-// Defined also in: readers/JCSQLiteDB.cpp (JCAuditModel::ReadResultDb)
-// Defined also in: builders/JCUpModelWriter.cpp (JCUpModel::WriteAccessDb)
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   JCAuditModel: readers/JCSQLiteDB.cpp
+//   JCUpModel: builders/JCUpModelWriter.cpp
 #include "model/JCModel.h"
 
 /// Audit model: the model the result-audit library reads.

@@ -2,6 +2,8 @@
 // Parameter records of table "CalPara": the general block of the plug-in, member materials,
 // reinforcement strengths, code-edition options, live-load factors and the automatic-design and
 // calculation sections. Defaults are those of a new project.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   DJAutoParaRec: tables/CalParaTables.cpp
 #include "classlib/CString.h"
 
 #include <vector>

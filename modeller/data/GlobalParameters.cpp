@@ -2,8 +2,8 @@
 
 #include "data/MemberGroups.h"
 #include "hostapi/VezaHost.h"
-#include "shell/BackupManager.h"
-#include "shell/ModellerGlobals.h"
+#include "session/BackupManager.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CWnd.h"
 #include "w3n/w3nInterfaceMgr.h"
 

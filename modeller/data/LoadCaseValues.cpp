@@ -1,6 +1,6 @@
 #include "data/LoadCaseValues.h"
 
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #pragma once
 // Placement record of a grid line: the nodes it joins, its axis and storey numbers and whether it
 // was added in the foundation model.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   NetLineData: entities/V_qelAppNet.cpp
 #include "w3n/w3nUniqueID.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "classlib/CException.h"
 #include "data/MemberGroups.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

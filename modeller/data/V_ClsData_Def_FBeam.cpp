@@ -1,6 +1,6 @@
 #include "data/V_ClsData_Def_FBeam.h"
 
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

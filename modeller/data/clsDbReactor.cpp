@@ -2,7 +2,7 @@
 
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 void clsDbReactor::OnEntityChanged() {
   if (IsModuleActive() != 1) return;

@@ -1,6 +1,18 @@
 #pragma once
 // Access object of the model database "Dravo_0.MDB": open, close and the table writers and
 // readers, each table rewritten whole from the drawing's groups in group order.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   clsJcModelDb: tables/AdditionalLoadTables.cpp
+//   clsJcModelDb: tables/BeamStripTables.cpp
+//   clsJcModelDb: tables/CalParaTables.cpp
+//   clsJcModelDb: tables/ColumnTables.cpp
+//   clsJcModelDb: tables/FootingTables.cpp
+//   clsJcModelDb: tables/LoadTables.cpp
+//   clsJcModelDb: tables/LoadZhuHeTable.cpp
+//   clsJcModelDb: tables/PileTables.cpp
+//   clsJcModelDb: tables/RaftTables.cpp
+//   clsJcModelDb: tables/SchemaUpgrade.cpp
+//   clsJcModelDb: tables/clsJcModelDb.cpp
 #include "classlib/CString.h"
 
 #include <initializer_list>

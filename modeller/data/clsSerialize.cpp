@@ -3,7 +3,7 @@
 #include "data/CalParaRecords.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

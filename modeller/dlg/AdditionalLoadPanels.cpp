@@ -1,6 +1,6 @@
 #include "dlg/AdditionalLoadPanels.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/MemberKinds.h"

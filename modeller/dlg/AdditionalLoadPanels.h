@@ -2,7 +2,7 @@
 // The additional-load panels: the point load and the line load that the load edit places on
 // nodes and grid lines, the choice of which additional loads a deletion picks, and the
 // additional dead and live line loads of tie beams.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Ten values kept for the program run: dead N, Mx, My, Vx, Vy, then live (kN, kN·m).
 class V_Dlg_Point_Load : public V_Dlg_Base {

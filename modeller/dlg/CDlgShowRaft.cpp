@@ -1,7 +1,7 @@
 #include "dlg/CDlgShowRaft.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/DockedPage.h"
 #include "hostapi/VezaHost.h"
 #include "entities/EntityServices.h"

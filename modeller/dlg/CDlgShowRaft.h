@@ -3,7 +3,7 @@
 // region's outline drawn in that colour as temporary graphics; the chosen row's region is
 // outlined in white and selected.
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "w3n/w3nDbObjects.h"
 
 class QControlBar;

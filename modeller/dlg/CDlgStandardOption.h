@@ -2,7 +2,7 @@
 // The code-edition option page of the parameter dialog: the Eurocode design method and
 // combination formula (EN 1990 6.4.3.2), αcc (EN 1992-1-1 3.1.6: fcd = αcc·fck/γc) and the US
 // soil-capacity factor ζa. Template 3157.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "loads/LoadZhuHeTables.h"
 
 class JCParaModel;

@@ -1,6 +1,6 @@
 #include "dlg/CapPlacementWindows.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"

@@ -4,7 +4,7 @@
 // of the settings file
 // where it has one; a read validates the controls first and answers false when that fails.
 #include "classlib/CString.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Values of the cap placement window, kept by the plug-in while it is loaded.
 struct CapPlacementValues {

@@ -1,6 +1,6 @@
 #include "dlg/DlgTextValues.h"
 
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/Profile.h"
 
 #include <cerrno>

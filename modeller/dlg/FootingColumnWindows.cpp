@@ -1,6 +1,6 @@
 #include "dlg/FootingColumnWindows.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "hostapi/VezaHost.h"

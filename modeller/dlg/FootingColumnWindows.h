@@ -2,7 +2,7 @@
 // Modeless windows of the beam-type isolated footings under one beam (mode 5) and under two
 // beams (mode 6). Each keeps its values in its section of the settings file; a read runs the
 // checked exchange and answers 0 (after the range message) when it fails.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Values of the beam-type footing windows.
 struct BeamFootingValues {

@@ -1,7 +1,7 @@
 #pragma once
 // The modeless windows of the attribute edits: member-kind boxes that keep a mask of the kinds
 // locked for picking, and the value to give. Each keeps its values in its settings section.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <vector>
 

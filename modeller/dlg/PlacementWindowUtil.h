@@ -1,7 +1,7 @@
 #pragma once
 // What the modeless placement windows share: their template rows, the place beside the section
 // list, creation into and closing out of the operation's slot, and reading an edit as it stands.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/Controls.h"
 
 #include <initializer_list>

@@ -4,7 +4,7 @@
 // anchor, and on each WM_CANVAS_DRAW calls the member preview's Draw with the record it edits.
 #include "classlib/CObject.h"
 #include "classlib/CString.h"
-#include "data/PolylineWidening.h"
+#include "entities/PolylineWidening.h"
 #include "entities/EntityUtilities.h"
 #include "geometry/zorZiv.h"
 #include "ui/CDC.h"

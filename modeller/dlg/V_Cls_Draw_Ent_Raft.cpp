@@ -1,6 +1,6 @@
 #include "dlg/V_Cls_Draw_Ent_Raft.h"
 
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Cls_CanvasStatic.h"
 #include "ui/CDC.h"
 

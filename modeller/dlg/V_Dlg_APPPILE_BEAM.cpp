@@ -1,11 +1,11 @@
 #include "dlg/V_Dlg_APPPILE_BEAM.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 

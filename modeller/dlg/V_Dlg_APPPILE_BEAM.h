@@ -1,7 +1,7 @@
 #pragma once
 // The parameter window of pile rows between two nodes (template 3048), kept in the settings
 // file's section "AppPile_Beam".
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Modeless. Arrangement radios 13031 "单排", 13032 "双排", 13033 "交错"; spacing mode radios
 /// 13034 "固定距离", 13035 "固定桩数"; edits 3001 pile spacing (mm), 3061 row spacing (mm), 3002

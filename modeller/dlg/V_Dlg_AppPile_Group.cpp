@@ -2,15 +2,15 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "winapi/WinCrt.h"
 

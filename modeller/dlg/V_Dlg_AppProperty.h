@@ -8,7 +8,7 @@
 #include "dlg/EntityTreeControls.h"
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_Cls_CanvasStatic.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "w3n/w3nUniqueID.h"
 
 class w3nDbBlock;

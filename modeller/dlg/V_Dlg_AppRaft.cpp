@@ -7,7 +7,7 @@
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "classlib/CFile.h"
 #include "ui/CDC.h"
 #include "ui/Controls.h"

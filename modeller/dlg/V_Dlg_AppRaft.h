@@ -2,7 +2,7 @@
 // Placement dialogs of rafts and their sub-regions: the raft and waterproof-slab dialog, the
 // thickened-zone, pit and opening dialogs (modal), and the circle-mode panel of the circle input.
 // Each modal dialog keeps its values in its section of the settings file, written only on OK.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CDialog.h"
 
 struct V_ClsData_RaftSlab;

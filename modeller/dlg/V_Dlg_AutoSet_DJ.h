@@ -3,7 +3,7 @@
 // placement and sizing of isolated footings (section "DJAutoPara").
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
 class JCParaModel;

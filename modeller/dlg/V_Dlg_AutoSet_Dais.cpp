@@ -1,10 +1,10 @@
 #include "dlg/V_Dlg_AutoSet_Dais.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "entities/DefinitionServices.h"
 #include "model/JCParaModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // diameters; the last value of each unit is kept in the settings file.
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
 class JCParaModel;

@@ -2,7 +2,7 @@
 // The general page "总参数" of the parameter dialog (template 3083).
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// The general part of the general parameter record: importance coefficient, soil cover, tie-beam
 /// moment share, water levels in placement, and how the superstructure is read (door openings,

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_CalCJ.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "winapi/Module.h"

@@ -6,7 +6,7 @@
 // of the Mindlin stress formulas (JGJ 94-2008 Appendix F), and the iterated settlement.
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
 class JCParaModel;

@@ -1,13 +1,13 @@
 #include "dlg/V_Dlg_CalPara_DataSource.h"
 
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_Base.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DataReread.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/DataReread.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "ui/CommonDialogs.h"
 #include "winapi/FileApi.h"
 

@@ -10,7 +10,7 @@
 #include "loads/LoadZhuHeFile.h"
 #include "loads/LoadZhuHeTables.h"
 #include "model/JCParaModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/WinUser.h"
 

@@ -5,7 +5,7 @@
 // exchanged with "*.JCZH" files.
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "loads/LoadCombinations.h"
 #include "ui/HelpInfo.h"
 

@@ -1,12 +1,12 @@
 #include "dlg/V_Dlg_CalPara_LoadGrids.h"
 
-#include "data/LoadTables.h"
+#include "tables/LoadTables.h"
 #include "dlg/V_Dlg_CalPara_Load.h"
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 // An unchanged cell reads back the factors it was built from (the "%.2f" text is not taken
 // back); a cell holding text that is no number is refused.
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
-#include "loads/LoadZhuHeItem.h"
+#include "dlgbase/V_Dlg_Base.h"
+#include "data/LoadZhuHeItem.h"
 
 #include <vector>
 

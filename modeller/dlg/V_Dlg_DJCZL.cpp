@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_DJCZL.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/V_DlgHelp_JCMS.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"

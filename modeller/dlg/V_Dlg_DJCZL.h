@@ -3,7 +3,7 @@
 #include "data/CalParaRecords.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/Controls.h"
 #include "ui/HelpInfo.h"
 

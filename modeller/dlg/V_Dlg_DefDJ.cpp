@@ -2,13 +2,13 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "dlg/PropertyNames.h"
 #include "dlg/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
 

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_DefDais.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 
 #include "hostapi/VezaHost.h"
 
@@ -13,8 +13,8 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
-#include "loads/PileCapLayoutTemplates.h"
-#include "shell/ModellerGlobals.h"
+#include "precalc/PileCapLayoutTemplates.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"

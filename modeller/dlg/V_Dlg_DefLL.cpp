@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_DefLL.h"
 
 #include "data/MemberGroups.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"

@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_DefTJ.h"
 
 #include "data/MemberGroups.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "dlg/PropertyNames.h"
 #include "dlg/V_Dlg_Base.h"

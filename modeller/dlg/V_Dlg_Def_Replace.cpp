@@ -10,7 +10,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModuleState.h"
+#include "session/ModuleState.h"
 #include "ui/Controls.h"
 #include "ui/QControlBar.h"
 #include "w3n/w3nDragFilterView.h"

@@ -9,7 +9,7 @@
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_Cls_CanvasStatic.h"
 #include "dlg/V_Cls_Draw_Ent_Dais.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "w3n/w3nUniqueID.h"
 
 #include <vector>

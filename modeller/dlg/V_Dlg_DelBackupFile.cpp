@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_DelBackupFile.h"
 
 #include "hostapi/VezaHost.h"
-#include "shell/BackupManager.h"
+#include "session/BackupManager.h"
 #include "ui/Controls.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"

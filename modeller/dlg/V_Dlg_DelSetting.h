@@ -1,7 +1,7 @@
 #pragma once
 // The kind filter of the delete command: which member kinds a confirmed selection deletes, and
 // the lock mask of the kinds that cannot be picked meanwhile. Settings in section "deldlgpara".
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 class V_Dlg_DelSetting : public V_Dlg_Base {
  public:

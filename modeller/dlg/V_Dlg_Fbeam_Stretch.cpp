@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_Fbeam_Stretch.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "hostapi/VezaHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The extension-length window of "dravo_stretchnewgrid" and "dravo_fbeam_edit_delstretch"
 // (template 3014), kept in the settings file's section "Dlg_FBamStretch".
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Modeless: edit 3001 the extension length (mm, 0 to 10000), key "m_lStretch".
 class V_Dlg_Fbeam_Stretch : public V_Dlg_Base {

@@ -9,7 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DefinitionEditing.h"
+#include "session/DefinitionEditing.h"
 #include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "ui/QControlBar.h"

@@ -5,7 +5,7 @@
 // and previewed; the page also runs the definition clean-up and the import. Everything the page
 // changes in the model forms one undo step, open from the first change until the page goes.
 #include "dlg/DefinitionBrowser.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/DefinitionExchange.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "classlib/CString.h"
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
 

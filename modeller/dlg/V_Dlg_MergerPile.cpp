@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_MergerPile.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "hostapi/VezaHost.h"
 #include "ui/Controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The panel of the pile-length edit: the length (m) the picked piles and caps take, kept in the
 // settings file's section "ModifyPileL" under "m_dPileL" ("%f", default 10.0).
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Modeless on the active view. Control 3001 "设置桩长(m)：", a number from 1 to 200.
 class V_Dlg_ModifyPileL : public V_Dlg_Base {

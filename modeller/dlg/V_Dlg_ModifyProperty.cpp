@@ -1,7 +1,7 @@
 #include "dlg/V_Dlg_ModifyProperty.h"
 
 #include "data/CalParaRecords.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/LoadPageControls.h"
 #include "dlg/PlacementWindowUtil.h"

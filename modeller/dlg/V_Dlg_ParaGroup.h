@@ -4,7 +4,7 @@
 #include "dlg/CDlgStandardOption.h"
 #include "dlg/ParaGroupPages.h"
 #include "dlg/V_Dlg_CalPara_Load.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_Raft_Para.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/V_Dlg_ParaJFXS.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"

@@ -5,7 +5,7 @@
 // of the finite-element raft analysis.
 #include "data/CalParaRecords.h"
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/HelpInfo.h"
 
 class JCParaModel;

@@ -2,7 +2,7 @@
 
 #include "data/V_ClsData_Def_Dais.h"
 #include "hostapi/VezaHost.h"
-#include "loads/PileCapLayoutTemplates.h"
+#include "precalc/PileCapLayoutTemplates.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The haunch window of foundation beams: vertical or horizontal haunch and six whole sizes (cm),
 // kept in the settings section "V_Dlg_SetAppPara_AddY" (key "VALUE": direction and the sizes).
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The placement window of isolated footings ("dravo_dj_app"): its values live in the plug-in
 // while it is loaded and serve the next window of the same kind.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// The footing window's values kept by the plug-in (0, 0, 0, −1.5, 1, 0 at load).
 struct FootingWindowMemory {

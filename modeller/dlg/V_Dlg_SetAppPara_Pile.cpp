@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_SetAppPara_Pile.h"
 
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "entities/EntityUtilities.h"

@@ -2,7 +2,7 @@
 // The parameter window of single-pile placement ("dravo_pile_app"): top elevation (m), length (m)
 // and square-pile angle (whole degrees) of the piles placed, kept in the settings file's section
 // "AppOnePile".
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Modeless window (template 3061) on the active view. Edits 3093 top elevation "m_dTopBG"
 /// (−100 to 100 m), 3094 length "m_dPileL" (1 to 200 m), 3092 angle "m_nAng" (0 to 360).

@@ -3,15 +3,15 @@
 #include "common/ReportFile.h"
 #include "common/ReportText.h"
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_Show_Setting.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberLabels.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"

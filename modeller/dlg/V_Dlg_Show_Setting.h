@@ -2,7 +2,7 @@
 // Display settings: a tab control with the page "构件" (the member kinds whose layers are shown)
 // and the page "截面信息" (the member kinds whose section labels are drawn).
 #include "dlg/LoadPageControls.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CDialog.h"
 
 /// Page "构件" (template 3088): 13 boxes, the hidden "圈梁" (3012) among them.

@@ -1,4 +1,4 @@
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"

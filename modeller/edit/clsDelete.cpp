@@ -1,9 +1,9 @@
 #include "edit/clsDelete.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_DelSetting.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"

@@ -4,7 +4,7 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/DlgTextValues.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppColumn.h"
@@ -13,7 +13,7 @@
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppWall.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <cmath>

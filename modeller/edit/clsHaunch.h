@@ -1,7 +1,7 @@
 #pragma once
 // Haunches of rectangular foundation beams, keyed to the beam end nearer the pick point:
 // "dravo_fbeam_haunched" places them (with a preview), "dravo_fbeam_del_haunched" removes them.
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 
 class V_Dlg_SetAppPara_AddY;
 

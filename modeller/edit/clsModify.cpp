@@ -1,10 +1,10 @@
 #include "edit/clsModify.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "dlg/ModifyPanels.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"

@@ -2,7 +2,7 @@
 
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_ModifyProperty.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"

@@ -1,8 +1,8 @@
 #include "edit/clsStretch.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
-#include "dlg/CheckInputRange.h"
+#include "entities/RaftEntities.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_Fbeam_Stretch.h"
 #include "entities/EntityServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Extending grid lines and foundation beams: "dravo_stretchnewgrid" lays a new grid line beyond
 // the free end nearer the cursor, "dravo_fbeam_edit_delstretch" clears the beams' end extensions.
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "entities/CapPolygonGeometry.h"
 
 #include "entities/CapRegionServices.h"
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 
 #include <algorithm>
 #include <array>

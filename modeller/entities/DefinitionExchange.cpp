@@ -1,7 +1,6 @@
 #include "entities/DefinitionExchange.h"
 
 #include "data/MemberGroups.h"
-#include "dlg/V_Dlg_Def_Manager.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/PluginGlobals.h"
@@ -250,17 +249,6 @@ bool ReadDefinitionFile(ExchangeLists& library) {
     MessageBoxW(nullptr, text, L"导入", MB_OK | MB_ICONSTOP);
   }
   return false;
-}
-
-int ImportDefinitionFile() {
-  ExchangeLists library;
-  if (!ReadDefinitionFile(library)) return -1;
-  V_Dlg_Def_Manager dlg;
-  dlg.SetLists(library);
-  if (dlg.DoModal() != IDOK) return -1;
-  ExchangeLists picked;
-  GatherPickedDefinitions(dlg.GetPicked(), library, picked);
-  return AddImportedDefinitions(picked);
 }
 
 void DropLibraryEntries(ExchangeLists& library, const std::vector<TreeDefItem>& checked) {

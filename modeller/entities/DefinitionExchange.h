@@ -41,4 +41,5 @@ bool ReadDefinitionFile(ExchangeLists& library);
 /// The import: the file read, its definitions shown in the section library, the picked ones
 /// (with the pile definitions their caps use) added. Returns the number of definitions added, -1
 /// when nothing was read or the library was cancelled.
+/// Defined beside the dialogs, in dlg/DefinitionFileImport.cpp.
 int ImportDefinitionFile();

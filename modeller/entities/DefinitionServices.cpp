@@ -1,7 +1,7 @@
 #include "entities/DefinitionServices.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/SectionExchange.h"
 #include "data/V_ClsData_Def_Beam.h"
@@ -13,11 +13,10 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
-#include "dlg/PileDefinitionDialogs.h"
 #include "entities/V_qelAppQL.h"
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
@@ -142,14 +141,14 @@ void Redraw(w3nDbBlock* block) {
 
 void ResetCurrentPileDef() { g_nCurPileDefId = w3nUniqueID::ERR; }
 
+}  // namespace
+
 void WriteCurrentPileSetting() {
   clsJcModelDb db;
   if (!db.Open(g_CurDbName, 1)) return;
   db.WriteCurPileSect();
   db.Close();
 }
-
-}  // namespace
 
 bool IsDefinitionUserKind(int kind) {
   switch (kind) {
@@ -286,30 +285,6 @@ bool CheckCurrentPileDef(int bNoKind8) {
   if (def != nullptr && !(bNoKind8 != 0 && std::abs(def->kind) == 8)) return true;
   ResetCurrentPileDef();
   return false;
-}
-
-int SelectCurrentPileDef(int a, int b) {
-  w3nUniqueID id = g_nCurPileDefId;
-  int index = -1;
-  if (SelectPileDefinition(id, index, a, b) != 1) return 0;
-  g_nCurPileDefId = id;
-  g_nCurPileDefId.SetSave(index);
-  WriteCurrentPileSetting();
-  return 1;
-}
-
-int EnsureDefaultPileDef() {
-  w3nDbGroup* group = GetDefinitionGroup(kKindPile, true);
-  if (group->GetCount() == 0) {
-    std::unique_ptr<V_ClsData_Def_Pile> def(new V_ClsData_Def_Pile);
-    if (ShowDefinePileDlg(def.get(), 0) == 0) return 0;
-    const w3nUniqueID added = Db()->AddBlock(def.release());
-    g_nCurPileDefId = group->Append(added);
-    WriteCurrentPileSetting();
-    return 1;
-  }
-  if (!CheckCurrentPileDef(0)) return SelectCurrentPileDef(1, 0);
-  return 1;
 }
 
 CString GetPileDefDescription(const w3nUniqueID& defId) {

@@ -64,10 +64,13 @@ void SelectEntitiesOfDef(int kind, const w3nUniqueID& defId);
 /// bNoKind8, is reset to none (false).
 bool CheckCurrentPileDef(int bNoKind8);
 /// The pile-type chooser; on OK the choice is current and written to the model database (1).
+/// Defined beside the dialogs, in dlg/DefaultPileDefinition.cpp (so is EnsureDefaultPileDef).
 int SelectCurrentPileDef(int a, int b);
 /// A pile definition for pile placement: the first one defined by the user when there is none,
 /// else the chooser when the current one is gone; 0 only when the user cancels.
 int EnsureDefaultPileDef();
+/// Writes the current pile definition to the model database.
+void WriteCurrentPileSetting();
 /// "类型%d 边长%ld(mm),竖向承载力%.0f(kN)" (square piles) or "类型%d 桩径%ld(mm),..."; "" when missing.
 CString GetPileDefDescription(const w3nUniqueID& defId);
 /// Largest labelled pile size (mm) over the pile definitions; 0 when none.

@@ -1,14 +1,14 @@
 #include "entities/FoundationServices.h"
 
 #include "classlib/CException.h"
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppPile.h"
-#include "precalc/CalcRaft.h"
+#include "entities/CalcRaft.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "entities/GridNetwork.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/TmpGrid.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "entities/GridServices.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/MemberKinds.h"
 

@@ -1,9 +1,9 @@
 #include "entities/MemberKinds.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/v_AppEntityBase.h"
 #include "graphics/DrawingDatabase.h"

@@ -1,7 +1,7 @@
 // The modeller's running state (the analysis plug-in's global objects: analysis/session/PluginGlobals.h).
 #include "entities/PluginGlobals.h"
 
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 CString GetProjectWorkPath() { return g_WorkPath; }
 

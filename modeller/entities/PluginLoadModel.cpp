@@ -4,7 +4,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/clsJcModelDb.h"
 #include "loads/JCLoadModel.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace {
 JCLoadModel* g_loadModel = nullptr;

@@ -1,7 +1,7 @@
 // Raft outlines: nearest corner and edge, stretching two edges to meet, and which picked
 // polylines may replace an outline.
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityUtilities.h"
 
 #include <cmath>

@@ -1,16 +1,15 @@
 // Raft regions: elevations by region type, the outline with arcs split into chords, its edits,
 // the concrete volume, and the post-cast strips' band and width.
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/PolylineWidening.h"
-#include "data/RaftEntities.h"
+#include "entities/PolylineWidening.h"
+#include "entities/RaftEntities.h"
 #include "classlib/CString.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/PickServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/MirrorCommands.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 
@@ -232,14 +231,6 @@ int V_qelAppRaft::GetBottomOutline3D(std::vector<w3nPoint3d>* points, int& count
   points->clear();
   for (const zorPoint2D& p : outline) points->push_back({p.x, p.y, bottom});
   return 1;
-}
-
-void V_qelAppRaft::TransformOutline(const w3nMatrix3d& matrix) {
-  for (V_ClsData_CornerPoint& c : rec.corners) {
-    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, matrix);
-    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, matrix);
-    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
-  }
 }
 
 bool V_qelAppRaft::FindEdgeByEndPoints(double x1, double y1, double x2, double y2, int& index) const {

@@ -2,7 +2,7 @@
 // sub-regions and post-cast strips.
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"

@@ -1,8 +1,8 @@
 // Edits of raft-region entities: copies, plan moves, the parent slab of a sub-region and the
 // elevations of a slab's sub-regions.
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "geometry/zorZiv.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"

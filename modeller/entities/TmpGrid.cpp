@@ -1,6 +1,6 @@
 #include "entities/TmpGrid.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
 #include "entities/GridNetwork.h"

@@ -4,7 +4,7 @@
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_RaftSlab.h"
-#include "import/UpperNodeTable.h"
+#include "data/UpperNodeTable.h"
 
 #include <list>
 #include <map>

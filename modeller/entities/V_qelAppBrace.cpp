@@ -1,6 +1,6 @@
 #include "entities/V_qelAppBrace.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "entities/V_qelAppColumn.h"
 

@@ -1,15 +1,14 @@
 #include "entities/V_qelAppColumn.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "entities/DefinitionServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/V_qelAppDJ.h"
-#include "dlg/V_Dlg_DefZD.h"
 #include "geometry/geShape.h"
 
 #include <algorithm>
@@ -327,17 +326,6 @@ void V_qelAppColumn::SetPierHeight(int value) {
     }
   }
   AdoptPierDefinition(copy);
-}
-
-void V_qelAppColumn::Refresh() {
-  const V_ClsData_Def_ZD* pier = GetRefEntity();
-  if (pier == nullptr) return;
-  V_ClsData_Def_ZD copy;
-  copy.CopyValues(*pier);
-  if (ShowDefZDDlg(copy, 1) == 0) return;
-  AdoptPierDefinition(copy);
-  V_qelAppRaft* region = nullptr;
-  if (FindRaftRegionAtPoint(GetPlanPoint(), region, 0) && region != nullptr) m_raftThick = region->rec.thick;
 }
 
 double V_qelAppColumn::GetDefArea() const {

@@ -2,6 +2,8 @@
 // Column of the base storey standing on a node, drawn as a 1000-mm stub of its section above the
 // member under it, with the pier placed on it (rec.idPierDef). Plan values and heights in mm,
 // angles in radians.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppColumn: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
@@ -54,6 +56,7 @@ class V_qelAppColumn : public v_AppEntityBase {
   /// Pier height command: a new or equal pier definition with the height.
   void SetPierHeight(int value);
   /// The pier-definition edit of the property button; the raft thickness under the node after it.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// Concrete of the column stub between the member top and the column base (m³).

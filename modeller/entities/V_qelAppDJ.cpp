@@ -1,12 +1,11 @@
 #include "entities/V_qelAppDJ.h"
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_DJ.h"
-#include "dlg/V_Dlg_DefDJ.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "w3n/w3nSerializeFilter.h"
@@ -279,16 +278,6 @@ void V_qelAppDJ::SetDefinition(const V_ClsData_Def_DJ& edited) {
   made->CopyValues(edited);
   rec.idDef = defs->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
   made->UpdateDefNo();
-}
-
-void V_qelAppDJ::Refresh() {
-  const V_ClsData_Def_DJ* def = GetDefDJ();
-  if (def == nullptr) return;
-  V_ClsData_Def_DJ edited;
-  edited.CopyValues(*def);
-  if (ShowDefDJDlg(&edited, 1) == 0) return;
-  SetDefinition(edited);
-  GetDef();
 }
 
 void V_qelAppDJ::SetFirstStepHeight(int height) {

@@ -1,6 +1,8 @@
 #pragma once
 // Isolated footing (member kind 8) on its node; a combined footing also covers further nodes.
 // Plan offsets and sizes in mm, angles in radians, dBotElevat in m.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppDJ: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/EntityServices.h"
@@ -97,6 +99,7 @@ class V_qelAppDJ : public v_AppEntityBase {
 
   /// The section edited in the footing definition dialog; on OK an equal definition is reused,
   /// else the edited one joins the footing definitions. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   int GetFirstStepHeight() const;

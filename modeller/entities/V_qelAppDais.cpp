@@ -5,13 +5,12 @@
 #include "data/GlobalParameters.h"
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
-#include "dlg/V_Dlg_DefDais.h"
 #include "entities/CapPolygonGeometry.h"
 #include "entities/MemberKinds.h"
 #include "entities/CapRegionServices.h"
@@ -211,19 +210,6 @@ w3nUniqueID V_qelAppDais::EqualOrNewDefinition(const V_ClsData_Def_Dais& edited)
     GetDefinitionGroup(kKindDais, true)->Append(id);
   }
   return id;
-}
-
-void V_qelAppDais::Refresh() {
-  const V_ClsData_Def_Dais* def = GetDef();
-  if (def == nullptr) return;
-  V_ClsData_Def_Dais edited;
-  edited.CopyValues(*def);
-  if (!ShowDefDaisDlg(&edited, 1)) return;
-  const w3nUniqueID id = EqualOrNewDefinition(edited);
-  const bool open = IsOpenForWrite() == 0;
-  if (open) OpenforWrite(true, true);
-  rec.idDef = id;
-  if (open) Close();
 }
 
 void V_qelAppDais::ApplyEdit() {

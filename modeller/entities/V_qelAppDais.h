@@ -2,6 +2,8 @@
 // Pile-cap entity (member kind 32): a cap on a node with its definition's steps and piles. A point
 // of the definition (mm, relative to the node in the cap's axes) is placed by adding the node,
 // turning about it by ang and then adding ex, ey along the plan axes.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppDais: dlg/EntityRefresh.cpp
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "entities/v_AppEntityBase.h"
@@ -67,6 +69,7 @@ class V_qelAppDais : public v_AppEntityBase {
   void SetFirstStepHeight(int h);
   /// The section button: the cap definition dialog on a copy; when confirmed the cap takes an equal
   /// definition of the group, else the copy appended to it (the old one stays).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// After a move or reshape: the outline at z 0, the range again, the walls and columns re-seated.
   void ApplyEdit();

@@ -1,16 +1,15 @@
 #include "entities/V_qelAppFBeam.h"
 
 #include "classlib/CException.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_FBeam.h"
-#include "dlg/V_Dlg_DefFBeam.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "entities/V_qelAppColumn.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>
@@ -276,24 +275,6 @@ int V_qelAppFBeam::ChangePropertyValue(long id, const VexPropertyItemData& value
     case 10200: Refresh(); return 1;
     default: return ChangeSoilProperty(id, v, rec.amb, rec.amd, rec.fk, rec.padd, rec.fk_dd, rec.hsoil_dd) ? 1 : 0;
   }
-}
-
-void V_qelAppFBeam::Refresh() {
-  const V_ClsData_Def_FBeam* def = GetDefFBeam();
-  if (def == nullptr) return;
-  V_ClsData_Def_FBeam edited;
-  edited.CopyValues(*def);
-  if (ShowDefFBeamDlg(&edited, 1) == 0) return;
-  w3nUniqueID same;
-  if (FindSameDefinition(kKindFBeam, &edited, same, 0) == 1) {
-    rec.idDef = same;
-  } else {
-    auto* made = new V_ClsData_Def_FBeam;
-    made->CopyValues(edited);
-    rec.idDef = GetDefinitionGroup(kKindFBeam, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
-  }
-  GetDef();
-  if (V_qelAppNet* grid = GetGridLine(); grid != nullptr && grid->HasHaunch()) grid->Update();
 }
 
 long V_qelAppFBeam::NearestEndNode(const zorPoint2D& point) const {

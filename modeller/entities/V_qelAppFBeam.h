@@ -1,6 +1,8 @@
 #pragma once
 // Foundation beam (member kind 128) along a grid line between its two nodes, straight or about the
 // arc's centre node, with up to two haunches at its ends. Plan sizes in mm, dBotElevat in m.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppFBeam: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
@@ -84,6 +86,7 @@ class V_qelAppFBeam : public v_AppEntityBase {
   /// The section edited in the foundation-beam definition dialog; on OK an equal definition is
   /// reused, else the edited one joins the beam definitions; a grid line carrying a raft haunch is
   /// then drawn again. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// The definition's label text.

@@ -1,13 +1,12 @@
 #include "entities/V_qelAppLL.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Beam.h"
-#include "dlg/V_Dlg_DefLL.h"
 #include "entities/DefinitionServices.h"
 #include "entities/V_qelAppDJ.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>
@@ -102,23 +101,6 @@ int V_qelAppLL::ChangePropertyValue(long id, const VexPropertyItemData& value) {
     case 10200: Refresh(); return 1;
     default: return 0;
   }
-}
-
-void V_qelAppLL::Refresh() {
-  const V_ClsData_Def_Beam* def = GetDefBeam();
-  if (def == nullptr) return;
-  V_ClsData_Def_Beam edited;
-  edited.CopyValues(*def);
-  if (ShowDefLLDlg(&edited, 1) == 0) return;
-  w3nUniqueID same;
-  if (FindSameDefinition(kKindLL, &edited, same, 0) == 1) {
-    rec.idDef = same;
-  } else {
-    auto* made = new V_ClsData_Def_Beam;
-    made->CopyValues(edited);
-    rec.idDef = GetDefinitionGroup(kKindLL, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
-  }
-  GetDef();
 }
 
 void V_qelAppLL::GetLabelText(CString& text) const {

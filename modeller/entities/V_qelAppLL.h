@@ -1,6 +1,8 @@
 #pragma once
 // Tie beam (member kind 1024) between the two nodes of a grid line, straight or about the arc's
 // centre node: a rectangular beam b × h at its bottom elevation, offset ec from the line.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppLL: dlg/EntityRefresh.cpp
 #include "classlib/CString.h"
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
@@ -45,6 +47,7 @@ class V_qelAppLL : public v_AppEntityBase {
 
   /// The section edited in the tie-beam definition dialog; on OK an equal definition is reused,
   /// else the edited one joins the tie-beam definitions. Cancel changes nothing.
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
 
   /// The definition's "%ld×%ld".

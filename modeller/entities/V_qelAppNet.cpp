@@ -1,8 +1,8 @@
 #include "entities/V_qelAppNet.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
@@ -11,8 +11,8 @@
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_Wall.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "entities/V_qelAppNode.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/V_qelAppWall.h"
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppColumn.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <algorithm>

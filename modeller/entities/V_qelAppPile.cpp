@@ -4,17 +4,16 @@
 
 #include "data/GlobalParameters.h"
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_Pile.h"
-#include "dlg/PileDefinitionDialogs.h"
 #include "entities/DefinitionServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppFBeam.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,19 +56,6 @@ std::wstring Format(const wchar_t* format, auto... values) {
 }  // namespace
 
 V_ClsData_Def_Pile* V_qelAppPile::GetDef() const { return dynamic_cast<V_ClsData_Def_Pile*>(LookUpDefinition(rec.idDef)); }
-
-void V_qelAppPile::Refresh() {
-  const V_ClsData_Def_Pile* def = GetDef();
-  if (def == nullptr) return;
-  V_ClsData_Def_Pile edited;
-  edited.CopyValues(*def);
-  if (ShowDefinePileDlg(&edited, 1) == 0) return;
-  const w3nUniqueID id = FindOrAppendDefinition(kKindPile, edited);
-  const bool open = IsOpenForWrite() == 0;
-  if (open) OpenforWrite(true, true);
-  rec.idDef = id;
-  if (open) Close();
-}
 
 void V_qelAppPile::CalcuZRange() {
   m_top = rec.z;

@@ -1,6 +1,8 @@
 #pragma once
 // Free pile entity (member kind 16): a pile placed on its own, under a raft, under a foundation
 // beam or in a group (the piles of a cap are drawn by the cap). Top elevation z in mm.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppPile: dlg/EntityRefresh.cpp
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/v_AppEntityBase.h"
@@ -26,6 +28,7 @@ class V_qelAppPile : public v_AppEntityBase {
   V_ClsData_Def_Pile* GetDef() const override;
   /// The section button: the pile definition dialog on a copy; when confirmed the pile takes an
   /// equal pile definition, else the copy appended to the pile definitions (the old one stays).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// Top z, bottom z - 1000 × length.
   void CalcuZRange() override;

@@ -1,16 +1,15 @@
 #include "entities/V_qelAppTJ.h"
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/StepOutlines.h"
 #include "data/V_ClsData_Def_TJ.h"
-#include "dlg/V_Dlg_DefTJ.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppDJ.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -404,21 +403,4 @@ void V_qelAppTJ::ShowTip(CString& text) const {
   text.Format(L"条基 类型:%ld %s 编号:%d \n宽:%ld 高:%ld 底标高%s%.2f", GroupNumber(4096, rec.idDef, true),
               V_ClsData_Def_TJ::GetKindName(def->kind).GetString(), static_cast<int>(GroupNumber(4096, Getid(), false)),
               static_cast<long>(def->b), static_cast<long>(GetDefHeight()), suffix.c_str(), rec.dBotElevat);
-}
-
-void V_qelAppTJ::Refresh() {
-  const auto* def = dynamic_cast<const V_ClsData_Def_TJ*>(GetDef());
-  if (def == nullptr) return;
-  V_ClsData_Def_TJ edited;
-  edited.CopyValues(*def);
-  if (ShowDefTJDlg(&edited, 1) == 0) return;
-  // An equal definition is reused; otherwise the edited one joins the strip definitions.
-  w3nUniqueID same;
-  if (FindSameDefinition(4096, &edited, same, 0) == 1) {
-    rec.idDef = same;
-    return;
-  }
-  auto* made = new V_ClsData_Def_TJ;
-  AssignBySerialize(made, edited);
-  rec.idDef = GetDefinitionGroup(4096, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(made));
 }

@@ -3,6 +3,8 @@
 // the further ones in insertion order. Its body is the definition's cross-section swept along the
 // grid line (or revolved about the centre of an arc grid line); its parts lie on the layers of
 // the strip sub-kinds 4099 (body), 4097 (brick steps) and 4098 (rubble).
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   V_qelAppTJ: dlg/EntityRefresh.cpp
 #include "data/V_ClsData_App.h"
 #include "entities/v_AppEntityBase.h"
 
@@ -44,6 +46,7 @@ class V_qelAppTJ : public v_AppEntityBase {
   /// Puts the wall of each of its grid lines and the columns of their nodes on its top.
   void UpdateLinkedWalls() override;
   /// Changes the section in the strip-footing definition dialog (button 10200).
+  /// Defined beside the dialogs, in dlg/EntityRefresh.cpp.
   void Refresh() override;
   /// Inside the rectangle of width b on the straight node-to-node line.
   int IsPointInside(const zorPoint2D& point, double tolerance) const override;

@@ -1,4 +1,4 @@
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 
 #include "hostapi/VezaHost.h"
 #include "loads/JCLoadCase.h"

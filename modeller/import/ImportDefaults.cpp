@@ -2,9 +2,9 @@
 
 #include "data/CalParaRecords.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 void ResetImportParameters(ClassUpperImport& /*context*/) {
   SetFoundationParamDefaults(g_FoundationParams);

@@ -3,7 +3,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/ImportWriters.h"
 #include "loads/JCLoadCase.h"

@@ -7,7 +7,7 @@
 #include "entities/PluginLoadModel.h"
 #include "geometry/geShape.h"
 #include "import/CarryOver.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
 #include "precalc/ExistingModel.h"

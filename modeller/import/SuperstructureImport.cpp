@@ -3,7 +3,7 @@
 
 #include "data/CalParaRecords.h"
 #include "entities/UpperMembers.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 
 void UpperColumnBraceReader::ReadBaseNodes(std::vector<UpNode>& nodes) {
   if (nRead3D == 0 || members == nullptr) return;

@@ -1,18 +1,19 @@
 // The superstructure import's driver: reads the project's superstructure and its loads, keeps what the
 // old model database held of the foundation, and writes a new "Dravo_0.MDB" from the template.
 //
-// Layer  modeller/import: stands on precalc (the previous model, calculation parameters, combinations),
-//        loads, entities and the platform; called by the data re-read "dravo_read" (shell/DataReread.cpp).
-// In     the import mode (1 normal, 2 loads of ".\中间数据\dsnjcd.data", 3 SAP2000), the column and brace reader
+// Layer  modeller/import: above edit, ops, dlg, precalc (the previous model, parameters, combinations),
+//        tables, loads, entities, data and session; called by the data re-read "dravo_read"
+//        (shell/DataReread.cpp).
+// In     the import mode (1 normal, 2 loads of ".\中间数据\dsnjcd.data", 3 a converted model), the column and brace reader
 //        and the holder of the superstructure's foundation members; the superstructure "<name>.qel" and its
 //        results file "中间数据\dsnjc.data"; the old model database (g_ExistingModel); the data source
 //        g_DataSource, the preliminary combinations g_PreCalLoadComb, the folders g_WorkPath and
 //        g_strInstallDataFolder (template "ZIZAZEDU.mdb").
 // Out    the new model database, written whole in a copy beside the old one that replaces it only when no
 //        writer failed; else the old file stays and a message says why. True when the new one is in place.
-// Sets   g_UpperImport (mode, holder; the import context of every stage), g_LoadCaseUsed (SAP2000 source);
+// Sets   g_UpperImport (mode, holder; the import context of every stage), g_LoadCaseUsed (a converted model);
 //        the stages fill the context's arrays, freed at the end with the previous model's.
-// Steps  (RunUpperImport) SAP2000: only "Load_Chose" rewritten. Else:
+// Steps  (RunUpperImport) a converted model: only "Load_Chose" rewritten. Else:
 //        1. import defaults, kept grid lines cleared, the superstructure project set, arrays allocated
 //        2. the storeys: nodes, grid lines, axes, walls, columns, braces (UpperStoreys, UpperWalls)
 //        3. loads of the results file (UpperLoads); combinations generated when the foundation makes them;
@@ -25,7 +26,7 @@
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
 #include "import/CarryOver.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/ImportDefaults.h"
 #include "import/ImportLoadWriters.h"
 #include "import/ImportWriters.h"
@@ -36,7 +37,7 @@
 #include "precalc/ExistingModel.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"

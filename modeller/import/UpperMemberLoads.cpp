@@ -2,7 +2,7 @@
 
 #include "entities/UpperMembers.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperResultsFile.h"
 #include "loads/JCLoadCase.h"

@@ -46,6 +46,7 @@
 // Every count is checked against the bytes left before anything is read for it; a record cut
 // short stops the read, and nothing of a file that stops is taken as read.
 #include "classlib/CFile.h"
+#include "loads/UpperResultsReader.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,30 +55,6 @@
 class ClassUpperImport;
 class JCLoadModel;
 struct PreCalLoadCombRow;
-
-/// Bounded reader of the results file: each read fails, and every later one, once the file ends.
-class UpperResultsReader {
- public:
-  explicit UpperResultsReader(CFile& file) : m_file(file) {}
-  bool Int(int& v);
-  bool Float(float& v);
-  bool Double(double& v);
-  bool Floats(float* v, int n);
-  bool Doubles(double* v, int n);
-  /// n bytes as a name (code page 936, up to the first zero).
-  bool Name(int n, std::wstring& name);
-  /// A count that at least minBytes per item must follow; fails on a negative or larger one.
-  bool Count(int& n, int minBytes);
-  bool Skip(int bytes);
-  bool Failed() const { return m_failed; }
-  std::uint64_t BytesLeft() const;
-  CFile& File() { return m_file; }
-
- private:
-  bool Raw(void* p, unsigned n);
-  CFile& m_file;
-  bool m_failed = false;
-};
 
 /// Opens the results file of the import mode for reading (table above), or its text form converted
 /// where the binary file is absent. A missing file shows the message box "没有找到文件 %s计算结果  %s"
@@ -91,9 +68,6 @@ std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused = nullptr);
 /// one is read).
 bool CheckUpperResultsText();
 
-/// The bytes of the text form at textPath as the binary file would hold them; false when it cannot
-/// be read or is refused.
-bool ReadUpperResultsText(const CString& textPath, std::string& bytes);
 
 /// Opens the results file of the context's mode and, when it opens, lets the plug-in's load model
 /// (made when there is none) read its load cases with the flag; closes the file. 1 when read.

@@ -1,6 +1,6 @@
 #include "import/UpperWalls.h"
 
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperStoreys.h"
 #include "precalc/FoundationParams.h"

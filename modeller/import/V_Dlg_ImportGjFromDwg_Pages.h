@@ -1,7 +1,7 @@
 #pragma once
 // The parameter pages of the member import from drawings, one per member kind, their parameter
 // blocks and the settings (section "ImportDwg") that carry them from one import to the next.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 /// Pile layer: capacities (kN), top elevation (m), pile length (m), square-pile angle (degrees,
 /// stored and shown only) and the range of imported diameters (mm).

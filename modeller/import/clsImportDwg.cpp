@@ -1,10 +1,10 @@
 #include "import/clsImportDwg.h"
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 #include "entities/CapRegionServices.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"

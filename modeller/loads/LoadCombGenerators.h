@@ -4,7 +4,7 @@
 // the Eurocode and US builders (LoadZhuHeTableEU, LoadZhuHeTableUS) are installed; a test may
 // set others. A null generator keeps the stored "LoadZhuHe" rows.
 #include "data/CalParaRecords.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "loads/LoadZhuHeSettings.h"
 
 /// Values of the raft record the generators take.

@@ -3,7 +3,7 @@
 // permanent, standard and basic combinations of dead, live, wind, earthquake, civil-defence and
 // crane loads from the 14 combination factors and the load families present, buoyancy at the
 // lowest water level and the anti-floating combinations at the highest.
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 
 #include <cstdint>
 

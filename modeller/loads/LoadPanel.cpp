@@ -9,7 +9,7 @@
 #include "hostapi/VezaHost.h"
 #include "loads/LoadExchange.h"
 #include "loads/UpperLoadViewer.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "ui/QControlBar.h"
 #include "w3n/w3nInterfaceMgr.h"

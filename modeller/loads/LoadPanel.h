@@ -4,7 +4,7 @@
 // and shown by picks; the loads of every node and grid line written to the model database when
 // the panel closes.
 #include "data/LoadCaseValues.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CGridCtrl.h"
 
 #include <vector>

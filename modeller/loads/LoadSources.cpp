@@ -3,39 +3,44 @@
 #include "classlib/CFile.h"
 #include "data/CalParaRecords.h"
 #include "data/clsJcModelDb.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "entities/PluginGlobals.h"
 #include "hostapi/VezaHost.h"
-#include "import/UpperResultsFile.h"
+#include "loads/UpperResultsReader.h"
 #include "loads/LoadZhuHeSettings.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// Little-endian words of a file read whole; every read is bounds-checked.
-class Words {
+// A file read whole, served from memory to the results file's reader.
+class BytesFile : public CFile {
  public:
-  explicit Words(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
-  bool Int(std::int32_t& v) { return Take(&v, 4); }
-  bool Skip(std::size_t n) {
-    if (n > m_bytes.size() - m_pos) return false;
-    m_pos += n;
-    return true;
+  explicit BytesFile(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
+  UINT Read(void* p, UINT n) override {
+    const std::size_t take = std::min<std::size_t>(n, m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0);
+    if (take > 0) std::memcpy(p, m_bytes.data() + m_pos, take);
+    m_pos += take;
+    return static_cast<UINT>(take);
   }
-  std::size_t Left() const { return m_bytes.size() - m_pos; }
+  ULONGLONG Seek(LONGLONG off, UINT from) override {
+    const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
+                          : from == end   ? static_cast<LONGLONG>(m_bytes.size())
+                                          : 0;
+    m_pos = static_cast<std::size_t>(base + off);
+    return m_pos;
+  }
+  ULONGLONG GetLength() const override { return m_bytes.size(); }
+  ULONGLONG GetPosition() const override { return m_pos; }
+  void Close() override {}
+  void Abort() override {}
 
  private:
-  bool Take(void* out, std::size_t n) {
-    if (n > m_bytes.size() - m_pos) return false;
-    std::memcpy(out, m_bytes.data() + m_pos, n);
-    m_pos += n;
-    return true;
-  }
   std::vector<unsigned char> m_bytes;
   std::size_t m_pos = 0;
 };
@@ -87,17 +92,12 @@ void SetFlagOfOldCode(int code, bool member35, UpperLoadKindFlags& f) {
   else if (member35 && ((code >= 131 && code <= 134) || (code >= 151 && code <= 154))) f[5] = 1;
 }
 
-// A count that the rest of the file cannot hold is damage.
-bool PlausibleCount(std::int32_t n, std::size_t bytesEach, const Words& in) {
-  return n >= 0 && static_cast<std::size_t>(n) <= in.Left() / (bytesEach == 0 ? 1 : bytesEach);
-}
-
-bool ReadEntries(Words& in, int version, bool member35, UpperLoadKindFlags& f) {
-  std::int32_t n = 0;
+bool ReadEntries(UpperResultsReader& in, int version, bool member35, UpperLoadKindFlags& f) {
+  int n = 0;
   const int ints = version < 20130410 ? 7 : 9;
-  if (!in.Int(n) || !PlausibleCount(n, 4u * ints, in)) return false;
+  if (!in.Count(n, 4 * ints)) return false;
   for (int e = 0; e < n; ++e) {
-    std::int32_t w[9] = {};
+    int w[9] = {};
     for (int k = 0; k < ints; ++k)
       if (!in.Int(w[k])) return false;
     SetFlagOfOldCode(version < 20130410 ? w[0] : w[1], member35, f);
@@ -105,18 +105,18 @@ bool ReadEntries(Words& in, int version, bool member35, UpperLoadKindFlags& f) {
   return true;
 }
 
-bool ReadOldRecords(Words& in, int version, UpperLoadKindFlags& f) {
-  std::int32_t records = 0;
-  if (!in.Int(records) || !PlausibleCount(records, 8, in)) return false;
+bool ReadOldRecords(UpperResultsReader& in, int version, UpperLoadKindFlags& f) {
+  int records = 0;
+  if (!in.Count(records, 8)) return false;
   for (int r = 0; r < records; ++r) {
-    std::int32_t type = 0;
+    int type = 0;
     if (!in.Int(type)) return false;
     const bool member35 = type == 3 || type == 5;
     if (member35) {
       if (!in.Skip(10 * 4 + 9 * 8)) return false;
     } else {
-      std::int32_t m = 0, flag = 0;
-      if (!in.Skip(4) || !in.Int(m) || !PlausibleCount(m, 8, in) || !in.Skip(8u * static_cast<std::size_t>(m)) ||
+      int m = 0, flag = 0;
+      if (!in.Skip(4) || !in.Count(m, 8) || !in.Skip(8 * m) ||
           !in.Skip(8) || !in.Int(flag))
         return false;
       if (flag == 1 && !in.Skip(12)) return false;
@@ -136,23 +136,24 @@ bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags) {
 }
 
 bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFlags& flags) {
-  Words in(std::move(bytes));
-  std::int32_t marker = -1, version = 0;
+  BytesFile file(std::move(bytes));
+  UpperResultsReader in(file);
+  int marker = -1, version = 0;
   if (!in.Int(marker) || marker != 0) return false;
   if (!in.Int(version)) version = 20110101;
   if (version < 20131019) {
     ReadOldRecords(in, version, flags);
     return true;
   }
-  std::int32_t cases = 0;
-  if (!in.Int(cases) || !PlausibleCount(cases, 16, in)) return true;
+  int cases = 0;
+  if (!in.Count(cases, 16)) return true;
   const bool upperCombinations = g_DataSource.IsNotLoadCombByJC() != 0;
   for (int c = 0; c < cases; ++c) {
-    std::int32_t kind = 0, number = 0, oldCode = 0, xfc = 0;
+    int kind = 0, number = 0, oldCode = 0, xfc = 0;
     if (!in.Int(kind) || !in.Int(number) || !in.Int(oldCode) || !in.Int(xfc)) break;
     if (version > 20131211) {
-      std::int32_t n = 0;
-      if (!in.Int(n) || n < 0 || !in.Skip(static_cast<std::size_t>(n))) break;
+      int n = 0;
+      if (!in.Int(n) || n < 0 || !in.Skip(n)) break;
     }
     SetFlagOfKind(kind, flags);
     if (oldCode == 0 && (((kind == 1 || kind == 2) && xfc != 1) || (kind >= 3 && kind <= 6))) flags[6] = 1;

@@ -4,7 +4,7 @@
 //   per slot j = 0..67 at 20·j: double factor 1, double factor 2, int32 sign; then at 1360 int32
 //   nType, nEarthQuk, Mark_PM_SATE, nLinearity, at 1376 double dWaterXS, at 1384 int32 nWaterGK.
 #include "classlib/CString.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "loads/LoadZhuHeTables.h"
 
 #include "data/clsJcModelDb.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "hostapi/VezaHost.h"
 #include "loads/LoadSources.h"
 

@@ -6,7 +6,7 @@
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "ui/QControlBar.h"
 #include "w3n/w3nInterfaceMgr.h"

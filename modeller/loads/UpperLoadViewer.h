@@ -3,7 +3,7 @@
 // case or combination of the analysed superstructure hands to the foundation, drawn as labels on
 // the temporary layer 989 "DRAVO_TMP"; point loads yellow at their points, line loads green at the
 // middle of their lines, plan cases their N only (red when negative).
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "loads/UpperLoadDb.h"
 
 #include <cstdint>

@@ -15,9 +15,9 @@
 #include "entities/V_qelAppWall.h"
 #include "geometry/zorZiv.h"
 #include "ops/clsAppLine.h"
-#include "precalc/StripFootingDesign.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ModuleState.h"
+#include "ops/StripFootingDesign.h"
+#include "session/ModellerGlobals.h"
+#include "session/ModuleState.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 

@@ -5,7 +5,7 @@
 #include "dlg/V_Dlg_AppProperty.h"
 #include "entities/EntityServices.h"
 #include "geometry/zorZiv.h"
-#include "shell/ModuleState.h"
+#include "session/ModuleState.h"
 #include "w3n/w3nDbBlock.h"
 
 #include <memory>

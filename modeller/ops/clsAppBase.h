@@ -3,7 +3,7 @@
 // the stack of its command, which sets its mode (and in mode 888 the model member's definition
 // and entity) and runs one of its pick loops; while a loop runs the operation is the platform's
 // pick callback and every pick goes to one of its virtual operations.
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "w3n/w3nDbObjects.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "w3n/w3nUniqueID.h"

@@ -1,7 +1,7 @@
 #include "ops/clsAppDJ.h"
 
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "dlg/FootingColumnWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
@@ -13,7 +13,7 @@
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppNet.h"
 #include "entities/V_qelAppNode.h"
-#include "precalc/AutoSizeFootings.h"
+#include "ops/AutoSizeFootings.h"
 #include "precalc/PreliminaryDesign.h"
 #include "w3n/w3nDbBlockMesh.h"
 

@@ -4,7 +4,7 @@
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "dlg/CapPlacementWindows.h"
-#include "dlg/LinePlacementWindows.h"
+#include "ops/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"

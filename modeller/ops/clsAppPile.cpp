@@ -14,7 +14,7 @@
 #include "entities/V_qelAppNode.h"
 #include "entities/V_qelAppPile.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CWnd.h"
 #include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"

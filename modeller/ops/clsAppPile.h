@@ -1,7 +1,7 @@
 #pragma once
 // Pile placement: single piles at entered points (and copies of a picked pile), pile rows between
 // two nodes, rectangular pile groups at entered points; the commands that run them.
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 #include "ops/clsAppBase.h"
 
 #include <memory>

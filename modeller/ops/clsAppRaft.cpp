@@ -1,8 +1,8 @@
 #include "ops/clsAppRaft.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_AppRaft.h"
 #include "entities/CapPolygonGeometry.h"
 #include "entities/EntityServices.h"

@@ -4,7 +4,7 @@
 // and the rules that accept, merge, clip or refuse a new region by its kind.
 #include "data/V_ClsData_RaftSlab.h"
 #include "geometry/zorZiv.h"
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 
 #include <vector>
 

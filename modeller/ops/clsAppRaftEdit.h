@@ -2,7 +2,7 @@
 // Edits of placed raft regions: the region add and cut, corner linking and two-edge extension from
 // the raft edit panel, the edge overhang to a reference grid line, hole deletion, and the raft
 // haunches on grid lines.
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ops/clsAppRaft.h"
 
 #include <vector>

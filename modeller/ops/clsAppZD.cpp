@@ -2,10 +2,10 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_ZD.h"
-#include "dlg/AutoPlacementWindows.h"
-#include "dlg/LinePlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
+#include "ops/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "entities/V_qelAppColumn.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The pile-length edit ("dravo_modifypilelen"): picked piles, and the piles of picked caps, take
 // the length of the panel; every pile shows its length while the command runs.
-#include "edit/clsEditBase.h"
+#include "ops/clsEditBase.h"
 
 #include <vector>
 

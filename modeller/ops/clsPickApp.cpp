@@ -18,7 +18,7 @@
 #include "ops/clsAppPile.h"
 #include "ops/clsAppZD.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModuleState.h"
+#include "session/ModuleState.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 

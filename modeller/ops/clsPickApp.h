@@ -3,7 +3,7 @@
 // other members of its kind given its placement values ("dravo_pick_modify"); and pile caps
 // picked for the definition-replacement page ("dravo_dais_merge"). The family runs its own loops
 // and is no pick callback.
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "w3n/w3nDbObjects.h"
 
 #include <vector>

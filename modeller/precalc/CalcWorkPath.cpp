@@ -12,7 +12,7 @@
 #include "entities/V_qelAppLL.h"
 #include "precalc/CalcModel.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <vector>

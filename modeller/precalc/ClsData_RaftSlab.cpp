@@ -7,7 +7,7 @@
 
 #include "classlib/CArray.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_RaftSlab.h"
 
 std::vector<ClsData_RaftSlab*> g_CalRaftSlabArray;

@@ -5,7 +5,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
 #include "precalc/CalcRowFields.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,8 @@
 // Isolated footings by GB 50007-2011: loads at the base, base pressures with lift-off, the
 // corrected bearing capacity (5.2.1, 5.2.4), punching (8.2.8) and shear (8.2.9, appendix U) of
 // every placed footing, and the books of one or of all footings.
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   ClsCal_DJ_JXW_GuiFan: ops/AutoSizeFootings.cpp
 #include "precalc/ClassJCCom.h"
 #include "precalc/qzReadMesh.h"
 

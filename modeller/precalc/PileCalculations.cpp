@@ -12,14 +12,14 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/clsJcModelDb.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcSupport.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PileHelpers.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace {
 

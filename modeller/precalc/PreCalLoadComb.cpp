@@ -2,12 +2,12 @@
 
 #include "dao/zorDAORecordset.h"
 #include "hostapi/VezaHost.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "loads/LoadCombGenerators.h"
 #include "loads/LoadCombinations.h"
 #include "precalc/CalcModel.h"
 #include "loads/LoadZhuHeSettings.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <algorithm>
 #include <cmath>

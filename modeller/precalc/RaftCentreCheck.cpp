@@ -7,7 +7,7 @@
 #include "data/DbValues.h"
 #include "entities/EntityUtilities.h"
 #include "geometry/JCZivPoly.h"
-#include "loads/LoadZhuHeItem.h"
+#include "data/LoadZhuHeItem.h"
 #include "common/ReportText.h"
 
 #include <algorithm>

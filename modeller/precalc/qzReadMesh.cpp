@@ -10,7 +10,7 @@
 #include "precalc/CalcModel.h"
 #include "readers/GeologyFileCheck.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/WinUser.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ShellFiles.h"
+#include "session/ModellerGlobals.h"
+#include "session/ShellFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 

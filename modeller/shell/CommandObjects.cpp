@@ -1,9 +1,9 @@
 #include "shell/CommandObjects.h"
 
-#include "data/CommandDisplay.h"
-#include "data/MemberEntities.h"
+#include "entities/CommandDisplay.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_CalPara_DataSource.h"
 #include "edit/clsModifyProperty.h"
 #include "entities/EntityServices.h"

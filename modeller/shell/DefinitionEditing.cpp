@@ -1,4 +1,4 @@
-#include "shell/DefinitionEditing.h"
+#include "session/DefinitionEditing.h"
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"

@@ -1,12 +1,12 @@
-#include "shell/ExportedFunctions.h"
+#include "session/ExportedFunctions.h"
 
 #include "data/CalcParameterEdit.h"
 
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DefinitionEditing.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/DefinitionEditing.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"

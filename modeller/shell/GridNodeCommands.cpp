@@ -1,8 +1,8 @@
 #include "shell/GridNodeCommands.h"
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "entities/CapRegionServices.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"

@@ -6,8 +6,8 @@
 #include "dlg/V_Dlg_Show_Setting.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ShellFiles.h"
+#include "session/ModellerGlobals.h"
+#include "session/ShellFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 

@@ -1,9 +1,9 @@
 #include "shell/MirrorCommands.h"
 
-#include "data/CommandDisplay.h"
-#include "data/MemberEntities.h"
+#include "entities/CommandDisplay.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"
@@ -416,6 +416,14 @@ void cmdMirrorRaft::Do() {
 }
 
 void cmdMirrorRaft::OnSelectionDone() { RestorePickableLayers(); }
+
+void V_qelAppRaft::TransformOutline(const w3nMatrix3d& matrix) {
+  for (V_ClsData_CornerPoint& c : rec.corners) {
+    const w3nPoint3d p = TransformPoint({c.ptx, c.pty, 0.0}, matrix);
+    const w3nPoint3d q = TransformPoint({c.cx, c.cy, 0.0}, matrix);
+    c.ptx = p.x, c.pty = p.y, c.cx = q.x, c.cy = q.y;
+  }
+}
 
 namespace {
 

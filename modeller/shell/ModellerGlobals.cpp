@@ -1,4 +1,4 @@
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 int g_RegisteredParts = 0;
 int g_ModelActive = 0;

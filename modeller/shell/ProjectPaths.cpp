@@ -1,11 +1,11 @@
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "entities/EntityServices.h"
 #include "entities/FoundationServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"

@@ -1,8 +1,8 @@
 #include "shell/RaftStripCommands.h"
 
-#include "data/CommandDisplay.h"
+#include "entities/CommandDisplay.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"

@@ -10,7 +10,7 @@
 
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "superstructure/qelCadNewData.h"
 #include "winapi/PathMap.h"
 

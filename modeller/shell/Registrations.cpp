@@ -1,7 +1,7 @@
 // Block classes registered when the plug-in loads, so that model files can be read back.
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
-#include "data/RaftEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Base.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"

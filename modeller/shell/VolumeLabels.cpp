@@ -1,9 +1,9 @@
 #include "shell/VolumeLabels.h"
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_ShowVolume.h"
@@ -13,7 +13,7 @@
 #include "entities/V_qelAppWall.h"
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbText.h"
 
 #include <cmath>

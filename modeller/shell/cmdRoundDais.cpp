@@ -1,8 +1,8 @@
 #include "shell/cmdRoundDais.h"
 
 #include "data/CalParaRecords.h"
-#include "data/CommandDisplay.h"
-#include "data/MemberEntities.h"
+#include "entities/CommandDisplay.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
@@ -13,7 +13,7 @@
 #include "entities/EntityServices.h"
 #include "entities/V_qelAppColumn.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperLoads.h"
 #include "loads/UpperResultsText.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"

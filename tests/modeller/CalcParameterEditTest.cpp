@@ -16,9 +16,9 @@
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Headless.h"
 

@@ -6,7 +6,7 @@
 
 #include "classlib/CException.h"
 #include "data/V_ClsData_Def_Dais.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entities/CapPolygonGeometry.h"
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "data/ColumnUpgrade.h"
+#include "tables/ColumnUpgrade.h"
 #include "data/clsJcModelDb.h"
 #include "platform/winapi/TempDir.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/clsSerialize.h"
 #include "geometry/geShape.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace {

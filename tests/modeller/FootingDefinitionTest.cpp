@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/V_ClsData_Def_DJ.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 #include <cmath>

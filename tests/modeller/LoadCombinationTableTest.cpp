@@ -7,7 +7,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
-#include "data/LoadZhuHeTable.h"
+#include "tables/LoadZhuHeTable.h"
 #include "data/clsJcModelDb.h"
 #include "examples/ModelDbBuilder.h"
 #include "loads/LoadSources.h"

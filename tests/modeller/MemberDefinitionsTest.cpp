@@ -11,7 +11,7 @@
 #include "data/V_ClsData_Def_Wall.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbObjects.h"
 #include "w3n/w3nSerializeFilter.h"
 

@@ -10,7 +10,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_RaftY.h"

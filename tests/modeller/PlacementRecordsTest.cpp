@@ -10,7 +10,7 @@
 #include "import/blockSuperPile.h"
 #include "platform/winapi/TempDir.h"
 #include "w3n/w3nDbBlock.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
 namespace {

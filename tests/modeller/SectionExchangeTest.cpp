@@ -11,7 +11,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/SectionExchange.h"
 #include "data/clsJcModelDb.h"
 #include "platform/winapi/TempDir.h"

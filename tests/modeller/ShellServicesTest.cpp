@@ -7,7 +7,7 @@
 #include "classlib/CObject.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_RaftY.h"
-#include "edit/EditServices.h"
+#include "session/EditServices.h"
 #include "loads/LoadZhuHeSettings.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalObjectArray.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"

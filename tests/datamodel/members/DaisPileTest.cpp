@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 #include "datamodel/members/CapsAndPiles.h"
 #include "display/JCBaseLayer.h"
 #include "display/JCBasePrinter.h"

@@ -12,7 +12,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "entities/DefinitionExchange.h"
 #include "platform/winapi/TempDir.h"

@@ -24,7 +24,7 @@
 #include "model/JCParaModel.h"
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/FootingColumnWindows.h"
 #include "dlg/V_Dlg_Fbeam_Stretch.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

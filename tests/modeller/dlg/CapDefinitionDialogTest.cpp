@@ -17,7 +17,7 @@
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CDialog.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

@@ -10,7 +10,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"

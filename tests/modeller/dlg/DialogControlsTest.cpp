@@ -8,7 +8,7 @@
 #include "dlg/CChsFile.h"
 #include "dlg/CDlgWaterDescription.h"
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
-#include "dlg/CheckInputRange.h"
+#include "dlgbase/CheckInputRange.h"
 #include "dlg/LoadPageControls.h"
 #include "dlg/V_DlgHelp_JCMS.h"
 #include "hostapi/VezaHost.h"

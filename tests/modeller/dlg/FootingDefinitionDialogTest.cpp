@@ -12,7 +12,7 @@
 #include "data/V_ClsData_Def_DJ.h"
 #include "dlg/V_Dlg_DefDJ.h"
 #include "hostapi/VezaHost.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"

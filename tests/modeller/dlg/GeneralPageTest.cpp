@@ -9,7 +9,7 @@
 #include "data/CalcParameterEdit.h"
 #include "dlg/V_Dlg_Base_Para.h"
 #include "entities/PluginGlobals.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "model/JCParaModel.h"
 #include "superstructure/QELCad.h"
 #include "ui/DialogDriver.h"

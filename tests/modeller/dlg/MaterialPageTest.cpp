@@ -19,8 +19,8 @@
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 

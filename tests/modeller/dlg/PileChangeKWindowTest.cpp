@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/PileCalcDialogs.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"

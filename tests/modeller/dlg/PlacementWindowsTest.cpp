@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "dlg/CapPlacementWindows.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/L_PropertiesWnd.h"
-#include "dlg/LinePlacementWindows.h"
+#include "ops/LinePlacementWindows.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "dlg/V_Dlg_AppRaft.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
 #include "dlg/V_Dlg_SetAppPara_Pile.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 

@@ -14,7 +14,7 @@
 #include "ExampleDirs.h"
 #include "PreviewFixture.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"

@@ -11,7 +11,7 @@
 #include "ExampleDirs.h"
 #include "PreviewFixture.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_TJ.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Cls_Draw_Ent_TJ.h"

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/DlgTextValues.h"
-#include "dlg/V_Dlg_EditRaft.h"
+#include "ops/V_Dlg_EditRaft.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "hostapi/VezaHost.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

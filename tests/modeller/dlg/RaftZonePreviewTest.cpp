@@ -12,7 +12,7 @@
 #include "ExampleDirs.h"
 #include "PreviewFixture.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "dlg/V_Cls_Draw_Ent_Raft.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"

@@ -12,7 +12,7 @@
 #include "data/V_ClsData_Def_TJ.h"
 #include "dlg/V_Dlg_DefTJ.h"
 #include "hostapi/VezaHost.h"
-#include "shell/DefinitionEditing.h"
+#include "session/DefinitionEditing.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

@@ -13,7 +13,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppRaft.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "ui/CDC.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 

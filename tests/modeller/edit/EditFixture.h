@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"

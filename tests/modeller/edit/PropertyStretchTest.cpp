@@ -5,7 +5,7 @@
 #include "data/CalParaRecords.h"
 #include "edit/clsModifyProperty.h"
 #include "edit/clsStretch.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppNet.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "entities/MemberKinds.h"

@@ -6,14 +6,14 @@
 #include <set>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "entities/EntityUtilities.h"

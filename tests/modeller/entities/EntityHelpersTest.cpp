@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "entities/EntityServices.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberLabels.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"
@@ -24,7 +24,7 @@
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/Headless.h"
 

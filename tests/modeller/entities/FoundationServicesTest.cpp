@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/V_ClsData_Def_ZD.h"
@@ -18,7 +18,7 @@
 #include "entities/V_qelAppDais.h"
 #include "entities/V_qelAppPile.h"
 #include "graphics/DrawingDatabase.h"
-#include "precalc/CalcRaft.h"
+#include "entities/CalcRaft.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/GridNetwork.h"
 #include "entities/MemberKinds.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "data/V_ClsData_Def_RaftY.h"
@@ -20,8 +20,8 @@
 #include "entities/TmpGrid.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ExportedFunctions.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ExportedFunctions.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nSerializeFilter.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/GridServices.h"
 #include "entities/MemberKinds.h"

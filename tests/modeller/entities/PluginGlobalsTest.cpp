@@ -8,7 +8,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "loads/JCLoadModel.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/PathMap.h"
 
 namespace plugin_globals_test {

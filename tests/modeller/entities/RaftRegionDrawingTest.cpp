@@ -8,10 +8,10 @@
 
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "platform/winapi/TempDir.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/PolylineWidening.h"
-#include "data/RaftEntities.h"
+#include "entities/PolylineWidening.h"
+#include "entities/RaftEntities.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
 #include "w3n/w3nBasicCmds.h"

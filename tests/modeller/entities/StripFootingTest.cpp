@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
 #include "data/V_ClsData_Def_TJ.h"

@@ -11,7 +11,7 @@
 
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Wall.h"
 #include "entities/MemberKinds.h"
 #include "entities/V_qelAppNet.h"

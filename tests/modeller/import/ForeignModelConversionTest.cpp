@@ -10,7 +10,7 @@
 #include "import/ForeignModelConversion.h"
 #include "model/JCData_DataSource.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 
 namespace import_context_test {
 

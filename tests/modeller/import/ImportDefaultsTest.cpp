@@ -2,13 +2,13 @@
 // starts from exactly these values; keys without a default keep what the block held.
 #include <gtest/gtest.h>
 
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "data/CalParaRecords.h"
 #include "examples/ModelDbBuilder.h"
 #include "hostapi/VezaHost.h"
 #include "import/ImportDefaults.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 #include <cwctype>
 #include <map>

@@ -11,7 +11,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/ImportLoadWriters.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"

@@ -10,7 +10,7 @@
 #include "examples/SuperstructureBuilder.h"
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivNode.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/ImportDefaults.h"
 #include "import/ImportWriters.h"
 #include "loads/JCLoadCase.h"

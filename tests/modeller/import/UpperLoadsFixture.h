@@ -8,10 +8,10 @@
 
 #include "loads/UpperResultsBuilder.h"
 #include "entities/PluginLoadModel.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"

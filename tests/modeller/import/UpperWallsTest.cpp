@@ -6,13 +6,13 @@
 #include <string>
 
 #include "examples/SuperstructureBuilder.h"
-#include "import/ClassUpperImport.h"
+#include "precalc/ClassUpperImport.h"
 #include "import/UpperStoreys.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperWalls.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
 #include "winapi/Headless.h"
 

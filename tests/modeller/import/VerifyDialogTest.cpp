@@ -9,8 +9,8 @@
 
 #include "data/GlobalParameters.h"
 #include "framework/CommandFunc.h"
-#include "import/V_Dlg_VerifyGroup.h"
-#include "import/V_Dlg_VerifyIndex.h"
+#include "checks/V_Dlg_VerifyGroup.h"
+#include "checks/V_Dlg_VerifyIndex.h"
 #include "ui/DialogDriver.h"
 
 namespace verify_dialog_test {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "classlib/CFile.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
@@ -23,11 +23,11 @@
 #include "entities/V_qelAppDJ.h"
 #include "entities/V_qelAppFBeam.h"
 #include "graphics/DrawingDatabase.h"
-#include "import/V_Dlg_VerifyIndex.h"
-#include "import/clsOptimization.h"
-#include "import/clsVerifyFBeam.h"
-#include "import/clsVerifyPile.h"
-#include "import/clsVerifyPolygonEntity.h"
+#include "checks/V_Dlg_VerifyIndex.h"
+#include "checks/clsOptimization.h"
+#include "checks/clsVerifyFBeam.h"
+#include "checks/clsVerifyPile.h"
+#include "checks/clsVerifyPolygonEntity.h"
 #include "winapi/Headless.h"
 
 namespace verify_test {

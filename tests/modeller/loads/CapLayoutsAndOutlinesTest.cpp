@@ -4,8 +4,8 @@
 
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_RaftSlab.h"
-#include "loads/PileCapLayoutTemplates.h"
-#include "loads/RaftOutlineQuery.h"
+#include "precalc/PileCapLayoutTemplates.h"
+#include "entities/RaftOutlineQuery.h"
 
 #include <cmath>
 #include <vector>

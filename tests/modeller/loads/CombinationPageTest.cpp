@@ -7,8 +7,8 @@
 #include "dlg/V_Dlg_CalPara_LoadGrids.h"
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "winapi/Headless.h"
 
 #include <string>

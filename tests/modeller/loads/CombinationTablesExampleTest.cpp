@@ -9,8 +9,8 @@
 #include "loads/LoadSources.h"
 #include "loads/LoadZhuHeFile.h"
 #include "loads/LoadZhuHeTables.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "winapi/PathMap.h"
 
 #include <cstdio>

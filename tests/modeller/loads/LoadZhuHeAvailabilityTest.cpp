@@ -7,7 +7,7 @@
 #include "loads/LoadCombGenerators.h"
 #include "loads/V_Dlg_LoadZhuHe.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
-#include "ops/BoreholePoints.h"
+#include "precalc/BoreholePoints.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/PathMap.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ExampleDirs.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
@@ -26,8 +26,8 @@
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppDais.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"

@@ -10,7 +10,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/L_PropertiesWnd.h"
 #include "dlg/V_Dlg_Def_Replace.h"

@@ -15,7 +15,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "ops/DJDefinitionMerge.h"
 #include "shell/CommandTable.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

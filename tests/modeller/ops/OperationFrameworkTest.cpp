@@ -9,7 +9,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/V_Dlg_AppProperty.h"

@@ -9,7 +9,7 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"

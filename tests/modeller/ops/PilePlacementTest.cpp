@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_APPPILE_BEAM.h"
 #include "dlg/V_Dlg_AppPile_Group.h"
@@ -21,10 +21,10 @@
 #include "entities/V_qelAppPile.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
-#include "ops/PileLayout.h"
+#include "precalc/PileLayout.h"
 #include "ops/clsAppPile.h"
 #include "shell/CommandTable.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

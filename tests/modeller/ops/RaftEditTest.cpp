@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
 #include "data/V_ClsData_Def_RaftY.h"
@@ -19,8 +19,8 @@
 #include "entities/V_qelAppNode.h"
 #include "graphics/DrawingDatabase.h"
 #include "ops/clsAppRaftEdit.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

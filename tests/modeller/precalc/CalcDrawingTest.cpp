@@ -8,14 +8,14 @@
 
 #include "ExampleDirs.h"
 #include "data/MemberGroups.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "entities/V_qelAppDJ.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 namespace {

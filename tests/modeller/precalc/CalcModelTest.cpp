@@ -22,7 +22,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "precalc/FootingCheck.h"
 #include "precalc/PileCapCheck.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 

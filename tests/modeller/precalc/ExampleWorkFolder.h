@@ -12,7 +12,7 @@
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 class ExampleWorkFolder : public ::testing::Test {
  protected:

@@ -22,7 +22,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Module.h"
 

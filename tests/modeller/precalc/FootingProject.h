@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/CString.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
 #include "precalc/CalcWorkPath.h"

@@ -15,7 +15,7 @@
 #include "dao/zorDAORecordset.h"
 #include "PileSoilFixture.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "winapi/Headless.h"
 #include "winapi/WinCrt.h"
 

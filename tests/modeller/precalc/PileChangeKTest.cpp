@@ -13,8 +13,8 @@
 #include "dlg/PileCalcDialogs.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Headless.h"
 

@@ -17,7 +17,7 @@
 #include "precalc/PileGroupCentre.h"
 #include "readers/JCBaseReader.h"
 #include "entities/MemberKinds.h"
-#include "precalc/clsConnect.h"
+#include "shell/clsConnect.h"
 #include "winapi/Module.h"
 
 namespace pile_group_centre_test {

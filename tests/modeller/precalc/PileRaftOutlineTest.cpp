@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "PileSoilFixture.h"
-#include "data/ReadModelIntoDrawing.h"
+#include "tables/ReadModelIntoDrawing.h"
 #include "data/clsJcModelDb.h"
 #include "graphics/DrawingDatabase.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "precalc/ClsData_RaftSlab.h"
 #include "precalc/ClsRaftSlab.h"
 #include "precalc/PileHelpers.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

@@ -12,7 +12,7 @@
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/ClsCal_Pile_CZL.h"
-#include "shell/ProjectPaths.h"
+#include "session/ProjectPaths.h"
 #include "winapi/WinCrt.h"
 
 namespace pile_resistance_test {

@@ -8,7 +8,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "winapi/PathMap.h"
 
 /// Copies the "strips" model database into folder (made when missing) and writes there, with the

@@ -17,7 +17,7 @@
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
 #include "tests/modeller/precalc/StripBooks.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace {
 

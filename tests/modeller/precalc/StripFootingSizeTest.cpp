@@ -17,7 +17,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 
 namespace strip_size {
 

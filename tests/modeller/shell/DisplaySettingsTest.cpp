@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberLabels.h"
 #include "dlg/CDlgShowRaft.h"
 #include "dlg/V_Dlg_Show_Setting.h"
@@ -12,12 +12,12 @@
 #include "hostapi/VezaHost.h"
 #include "ui/DialogDriver.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
+#include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "ShellTestEntities.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "shell/MirrorCommands.h"
 #include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nDbBlock.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "dlg/AutoPlacementWindows.h"
+#include "ops/AutoPlacementWindows.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"

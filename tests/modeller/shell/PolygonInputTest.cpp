@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/DrawingDatabase.h"
-#include "shell/jcPolyGonBoxCmd.h"
+#include "entities/jcPolyGonBoxCmd.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"

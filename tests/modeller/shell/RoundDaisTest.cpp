@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ExampleDirs.h"
-#include "data/MemberEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Column.h"
@@ -23,8 +23,8 @@
 #include "framework/CommandFunc.h"
 #include "graphics/DrawingDatabase.h"
 #include "platform/winapi/TempDir.h"
-#include "shell/ModellerGlobals.h"
-#include "shell/ProjectPaths.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
 #include "shell/cmdRoundDais.h"
 #include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nDbBlock.h"

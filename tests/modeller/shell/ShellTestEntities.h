@@ -1,7 +1,7 @@
 #pragma once
 // Members put straight into the working drawing for the shell's command tests.
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
 
 #include <utility>

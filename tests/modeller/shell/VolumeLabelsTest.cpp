@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "data/FoundationEntities.h"
-#include "data/MemberEntities.h"
+#include "entities/FoundationEntities.h"
+#include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
-#include "data/RaftEntities.h"
+#include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Beam.h"
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_DJ.h"

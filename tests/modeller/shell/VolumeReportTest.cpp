@@ -13,7 +13,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "common/ReportFile.h"
 #include "data/CalParaRecords.h"
-#include "data/FoundationEntities.h"
+#include "entities/FoundationEntities.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/V_ClsData_Def_Dais.h"
 #include "data/V_ClsData_Def_Pile.h"

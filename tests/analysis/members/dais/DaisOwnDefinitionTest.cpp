@@ -16,7 +16,7 @@
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
-#include "shell/DaisPolygonInfo.h"
+#include "entities/DaisPolygonInfo.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"

@@ -1,5 +1,0 @@
-#include "data/MemberEntities.h"
-
-#include "entities/MemberKinds.h"
-
-const wchar_t* LayerNameOfKind(int kind) { return MemberKindLayerName(kind); }

@@ -1,0 +1,118 @@
+#include "entities/jcPolyGonBoxCmd.h"
+
+#include "classlib/CString.h"
+#include "w3n/w3nDbBlock.h"
+#include "w3n/w3nInterfaceMgr.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+int g_PolygonInputStatus = 0;
+w3nDb2dPolyLine* g_PolygonTempPolyline = nullptr;
+
+namespace {
+
+constexpr int kKeyEsc = 27;
+constexpr double kSamePoint = 1e-6;
+
+bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
+  return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
+}
+
+void NotTaken() { w3nInterfaceMgr::SetCmdLinePrompt(w3nInterfaceMgr::GetMessageW(1007)); }
+
+// The temporary polyline lives from the first point to the end of the input, on every path.
+struct TempPolyline {
+  TempPolyline() {
+    g_PolygonTempPolyline = new w3nDb2dPolyLine;
+    g_PolygonTempPolyline->SetClosed(true);
+  }
+  ~TempPolyline() {
+    delete g_PolygonTempPolyline;
+    g_PolygonTempPolyline = nullptr;
+  }
+};
+
+int Cancelled(int status) {
+  g_PolygonInputStatus = status;
+  return 0;
+}
+
+}  // namespace
+
+jcPolyGonBoxCmd::CMyCallBack::CMyCallBack(const w3nPoint3d& first) {
+  m_points.reserve(100);
+  m_points.push_back(first);
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::Append(const w3nPoint3d& p, const w3nDb2dPolyLine* polyline) {
+  m_points.push_back(p);
+  InitializeTempCur(polyline, m_points.data(), static_cast<int>(m_points.size()));
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::PopLast(const w3nDb2dPolyLine* polyline) {
+  if (m_points.size() > 1) m_points.pop_back();
+  InitializeTempCur(polyline, m_points.data(), static_cast<int>(m_points.size()));
+}
+
+void jcPolyGonBoxCmd::CMyCallBack::OnDraw(w3nDrawContext* view, const w3nPoint3d& cursor) {
+  if (view == nullptr) return;
+  std::vector<double> xy;
+  xy.reserve(2 * m_points.size() + 2);
+  for (const w3nPoint3d& p : m_points) xy.insert(xy.end(), {p.x, p.y});
+  xy.insert(xy.end(), {cursor.x, cursor.y});
+  view->Polyline(xy, true);
+}
+
+int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& count) {
+  g_PolygonInputStatus = 0;
+  w3nPoint3d first;
+  for (;;) {
+    const int rc = w3nInterfaceMgr::GetSCPoint(first.x, first.y, nullptr, w3nInterfaceMgr::GetMessageW(1030), 32);
+    if (rc == W3N_RT_CANCEL) return Cancelled(-2);
+    if (rc == W3N_RT_NORMAL) break;
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == kKeyEsc) return Cancelled(-1);
+    if (key == 13 || key == 32) return Cancelled(-3);
+    NotTaken();
+  }
+  // The preview goes before the polyline it shows, on every way out.
+  const TempPolyline temp;
+  std::vector<w3nPoint3d> list{first};
+  g_PolygonTempPolyline->AppendVertex(first);
+  CMyCallBack preview(first);
+  preview.InitializeTempCur(g_PolygonTempPolyline, &first, 1);
+  for (;;) {
+    w3nPoint3d p;
+    const int rc = w3nInterfaceMgr::GetSCPoint(p.x, p.y, &preview, w3nInterfaceMgr::GetMessageW(1032), 36);
+    if (rc == W3N_RT_CANCEL) return Cancelled(-2);
+    if (rc == W3N_RT_NORMAL) {
+      if (list.size() > 3 && Same(p, list.front())) break;
+      list.push_back(p);
+      g_PolygonTempPolyline->AppendVertex(p);
+      preview.Append(p, g_PolygonTempPolyline);
+      continue;
+    }
+    const int key = w3nInterfaceMgr::GetLastReTurnDatas();
+    if (key == kKeyEsc) return Cancelled(-1);
+    // Enter or Space closes a polygon of three points or more.
+    if ((key == 13 || key == 32) && list.size() >= 3) break;
+    const auto& words = w3nInterfaceMgr::GetReturnWords();
+    CString word = words.empty() ? CString() : CString(words.back().c_str());
+    word.Trim();
+    if ((word == L"U" || word == L"u") && list.size() > 1) {
+      list.pop_back();
+      g_PolygonTempPolyline->popVertex();
+      preview.PopLast(g_PolygonTempPolyline);
+    } else if ((word == L"C" || word == L"c") && list.size() >= 3) {
+      break;
+    }
+    NotTaken();
+  }
+  count = list.size();
+  points = new w3nPoint3d[count];
+  for (std::size_t i = 0; i < count; ++i) points[i] = list[i];
+  g_PolygonInputStatus = 0;
+  return static_cast<int>(count);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The bounded word reader of the superstructure's results file (layout in
+// import/UpperResultsFile.h): 4-byte little-endian integers and floats, 8-byte doubles, names in
+// code page 936.
+#include "classlib/CFile.h"
+#include "classlib/CString.h"
+
+#include <cstdint>
+#include <string>
+
+/// Bounded reader of the results file: each read fails, and every later one, once the file ends.
+class UpperResultsReader {
+ public:
+  explicit UpperResultsReader(CFile& file) : m_file(file) {}
+  bool Int(int& v);
+  bool Float(float& v);
+  bool Double(double& v);
+  bool Floats(float* v, int n);
+  bool Doubles(double* v, int n);
+  /// n bytes as a name (code page 936, up to the first zero).
+  bool Name(int n, std::wstring& name);
+  /// A count that at least minBytes per item must follow; fails on a negative or larger one.
+  bool Count(int& n, int minBytes);
+  bool Skip(int bytes);
+  bool Failed() const { return m_failed; }
+  std::uint64_t BytesLeft() const;
+  CFile& File() { return m_file; }
+
+ private:
+  bool Raw(void* p, unsigned n);
+  CFile& m_file;
+  bool m_failed = false;
+};
+
+/// The bytes of the text form at textPath as the binary file would hold them; false when it cannot
+/// be read or is refused. Defined with the import's results file (import/UpperResultsFile.cpp).
+bool ReadUpperResultsText(const CString& textPath, std::string& bytes);
