@@ -5,10 +5,10 @@
 //        tables, loads, entities, data and session; called by the data re-read "dravo_read"
 //        (shell/DataReread.cpp).
 // In     the import mode (1 normal, 2 loads of ".\中间数据\dsnjcd.data", 3 a converted model), the column
-//        and brace reader and the holder of the superstructure's foundation members; the superstructure "<name>.qel" and its
-//        results file "中间数据\dsnjc.data"; the old model database (g_ExistingModel); the data source
-//        g_DataSource, the preliminary combinations g_PreCalLoadComb, the folders g_WorkPath and
-//        g_strInstallDataFolder (template "ZIZAZEDU.mdb").
+//        and brace reader and the holder of the superstructure's foundation members; the superstructure
+//        "<name>.qel" and its results file "中间数据\dsnjc.data"; the old model database (g_ExistingModel);
+//        the data source g_DataSource, the preliminary combinations g_PreCalLoadComb, the folders g_WorkPath
+//        and g_strInstallDataFolder (template "ZIZAZEDU.mdb").
 // Out    the new model database, written whole in a copy beside the old one that replaces it only when no
 //        writer failed; else the old file stays and a message says why. True when the new one is in place.
 // Sets   g_UpperImport (mode, holder; the import context of every stage), g_LoadCaseUsed (a converted model);
