@@ -533,14 +533,30 @@ int BuildAnalysisModel() {
   return 1;
 }
 
+namespace {
+
+// The files a load of the last results needs; without them a message box says so.
+bool StoredResultsThere(const CString& result) {
+  if (Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB")) && Exists(In(result, L"dravo.result")))
+    return true;
+  AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
+  return false;
+}
+
+}  // namespace
+
+int TakeStoredParameters() {
+  CString result;
+  GetResultPath(result);
+  if (!StoredResultsThere(result)) return 0;
+  RenewGlobals();
+  return g_pCurModel != nullptr && CBaseReader().ReadStoredParameters() == 1 ? 1 : 0;
+}
+
 int LoadAnalysisResults() {
   CString result;
   GetResultPath(result);
-  if (!Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) ||
-      !Exists(In(result, L"dravo.result"))) {
-    AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
-    return 0;
-  }
+  if (!StoredResultsThere(result)) return 0;
   Print(L"正在载入数据，请稍候...");
   CommandFunc::InitProgressBar(L"读入数据", 0, 100);
   RenewGlobals();
