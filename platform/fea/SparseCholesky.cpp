@@ -1768,6 +1768,7 @@ private:
             };
             Push(std::move(subtrees), false);
             WorkerPool::Get().Run(m_f.m_threads, [&](int t) { Serve(m_f.m_scratch[static_cast<size_t>(t)]); });
+            if (m_error) std::rethrow_exception(m_error);
         }
 
     private:
@@ -1782,7 +1783,11 @@ private:
 
         void Push(std::shared_ptr<Batch> b, bool ahead)
         {
-            if (b->count == 0) return;
+            if (b->count == 0) {   // its after still runs
+                b->count = 1;
+                b->left = 1;
+                b->item = [](NumericScratch&, size_t) {};
+            }
             {
                 std::lock_guard<std::mutex> hold(m_lock);
                 if (ahead) m_ready.push_front(std::move(b));
@@ -1820,8 +1825,13 @@ private:
                 if (b->next >= b->count) m_ready.pop_front();
                 ++m_running;
                 hold.unlock();
-                b->item(w, i);
-                if (b->left.fetch_sub(1) == 1 && b->after) b->after(w);
+                try {
+                    b->item(w, i);
+                    if (b->left.fetch_sub(1) == 1 && b->after) b->after(w);
+                } catch (...) {   // what depends on it never starts; thrown once all is done
+                    std::lock_guard<std::mutex> first(m_errorLock);
+                    if (!m_error) m_error = std::current_exception();
+                }
                 hold.lock();
                 --m_running;
             }
@@ -1857,8 +1867,8 @@ private:
         }
 
         /// The updates into s in shares of columns of about equal entries (column c holds nsrow - c
-        /// on and below the diagonal): as few as keep the threads busy (each reads the updating
-        /// blocks' rows below it again).
+        /// on and below the diagonal): one per 10⁸ multiply-adds, at most one per thread (each
+        /// reads the updating blocks' rows below it again, and thinner shares make thinner products).
         void Gather(NumericScratch&, int64_t s)
         {
             const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
@@ -1870,7 +1880,7 @@ private:
                        static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
             const int64_t parts =
-                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1.5e7), 2 * m_f.m_threads, nscol / 8}));
+                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1e8), m_f.m_threads, nscol / 16}));
             const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
                                    0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
             auto cuts = std::make_shared<std::vector<int64_t>>(1, 0);
@@ -1960,8 +1970,9 @@ private:
         const SupernodalNumeric& m_f;
         const std::vector<int64_t>& m_first;
         std::unique_ptr<std::atomic<int>[]> m_pending;   // children of a top supernode not yet done
-        std::mutex m_lock;
+        std::mutex m_lock, m_errorLock;
         std::condition_variable m_wake;
+        std::exception_ptr m_error;
         std::deque<std::shared_ptr<Batch>> m_ready;
         int m_running = 0;
         bool m_over = false;
