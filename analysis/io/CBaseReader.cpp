@@ -319,6 +319,20 @@ int CBaseReader::ReadParameters(CCalPara* para) {
   return PassResult();
 }
 
+int CBaseReader::ReadStoredParameters() {
+  CString folder;
+  GetResultPath(folder);
+  const CString path = JoinPath(folder, kModelDb);
+  if (!FileExists(path) || g_pCurModel == nullptr) return 0;
+  zorDAODatabase db;
+  if (!OpenDb(db, path)) return 0;
+  dbrows::ResetFailedQueries();
+  ReadVersion(db);
+  ReadCalPara(db, nullptr);
+  db.Close();
+  return PassResult();
+}
+
 void CBaseReader::ReadVersion(zorDAODatabase& db) {
   Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
   if (rs.Eof()) {

@@ -49,6 +49,9 @@ class CBaseReader {
   int CheckGeologyFile(CString& message);
   /// Calculation parameters of the project's model database into para (the current model's when null).
   int ReadParameters(CCalPara* para);
+  /// Version and calculation parameters of the result folder's model database into the current
+  /// model, as ReadAll reads them: 0 when the file is missing or a query failed.
+  int ReadStoredParameters();
 
   // Version, parameters, materials and the geological data.
   void ReadVersion(zorDAODatabase& db);

@@ -68,16 +68,26 @@ bool SessionResultsRefusal(CString& reason) {
   return true;
 }
 
-bool EnterResultLabel() {
+namespace {
+bool s_enteringForGeneration = false;
+}  // namespace
+
+bool EnterResultLabel(bool forGeneration) {
   // A command given outside the result label (on the host's command line) enters it first:
   // the label set-up finds the project and reloads its results.
-  if (g_strProjectPath.IsEmpty() && QGetCurrentRibbonLabel() != kLabelResult) QSetCurrentRibbonLabel(kLabelResult, 1);
+  if (g_strProjectPath.IsEmpty() && QGetCurrentRibbonLabel() != kLabelResult) {
+    s_enteringForGeneration = forGeneration;
+    QSetCurrentRibbonLabel(kLabelResult, 1);
+    s_enteringForGeneration = false;
+  }
   return !g_strProjectPath.IsEmpty();
 }
 
+bool EnteringResultLabelForGeneration() { return s_enteringForGeneration; }
+
 void Cmd_BaseGenData() {
   QLockMainWindow();
-  if (!HasProject()) {
+  if (!EnterResultLabel(true)) {
     QUnlockMainWindow();
     Refuse(L"没有打开工程，无法生成数据");
     return;

@@ -2,9 +2,11 @@
 #include "classlib/CString.h"
 
 /// Enters the result label when no label holds the project (a command given on the host's command
-/// line), so that the label's set-up finds the project and reloads its results; false without a
-/// project.
-bool EnterResultLabel();
+/// line), so that the label's set-up finds the project and reloads its results (for a generation,
+/// which reads the model anew, only what it asks of them); false without a project.
+bool EnterResultLabel(bool forGeneration = false);
+/// True while EnterResultLabel enters the label for a generation.
+bool EnteringResultLabelForGeneration();
 /// Run before each top-level command of the plug-in: analysis requests, views, checks, reports,
 /// picture saving and scripts enter the result label first; a view or report with no generated or
 /// loaded results says so and is refused (the command fails).

@@ -473,7 +473,7 @@ bool AnalysisCommandPrologue(const wchar_t* name) {
     if (std::wcscmp(table[i].name, name) == 0) family = table[i].family;
   const bool request = family == 'A' && std::wcscmp(name, L"Close") != 0;
   if (!request && family != 'V' && family != 'C' && family != 'R' && family != 'S' && family != 'P') return true;
-  const bool project = EnterResultLabel();
+  const bool project = EnterResultLabel(std::wcscmp(name, L"BaseGenData") == 0);
   const Need need = NeedOf(name, family);
   if (need == Need::Nothing) return true;
   if (!g_strResultsRefusal.IsEmpty()) {

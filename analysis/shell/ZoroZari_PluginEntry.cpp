@@ -151,10 +151,13 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
   GetResultArchivePath(archive);
   if (g_bModelChanged == 0 && !archive.IsEmpty() && _waccess(archive, 0) != -1) {
     ReadStatusFile();
-    if (g_bModelChanged == 0 && LoadAnalysisResults() == 1) {
+    // A generation reads the model anew: it needs of the last results only the parameters they
+    // were made with (whether the mesh stays), so the results are not loaded or drawn for it.
+    const bool generation = EnteringResultLabelForGeneration();
+    if (g_bModelChanged == 0 && (generation ? TakeStoredParameters() : LoadAnalysisResults()) == 1) {
       g_bDataGenerated = 1;
       g_bMeshOk = 1;
-      if (g_pDrawer != nullptr) {
+      if (g_pDrawer != nullptr && !generation) {
         g_pDrawer->printer->SetOption_BaseModel();
         g_pDrawer->RedrawResult();
       }

@@ -27,6 +27,7 @@
 #include <cwchar>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "dao/zorDAODatabase.h"
 #include "winapi/PathMap.h"
@@ -75,6 +76,9 @@
 #include "winapi/WinUser.h"
 
 namespace {
+
+// Set when the last results were taken for a generation without being read.
+bool s_storedMeshUnread = false;
 
 bool Exists(const CString& path) { return !path.IsEmpty() && _waccess(path, 0) != -1; }
 
@@ -367,6 +371,7 @@ bool MeshParamsChanged(const MeshParamSnapshot& old, const CCalPara& now, bool h
 int MeshSizeMm(double gridLen) { return static_cast<int>(gridLen * 1000.0); }
 
 int BuildAnalysisModel() {
+  const bool storedUnread = std::exchange(s_storedMeshUnread, false);
   Print(L"正在生成数据，请稍候...");
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
@@ -414,6 +419,9 @@ int BuildAnalysisModel() {
                       ? L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！"
                       : L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！");
 
+  // A mesh kept from last results that were taken without their read: when it does not read, it is
+  // made again, as it would have been after a failed load of them.
+  const bool keptUnread = storedUnread && newMesher && g_bMeshOk != 0;
   CommandFunc::InitProgressBar(L"生成数据", 0, 100);
   CommandFunc::SetProgressBarPos(8);
   if (newMesher) {
@@ -432,8 +440,19 @@ int BuildAnalysisModel() {
   RenewGlobals();
   CBaseModel* m = g_pCurModel;
   Print(L"读入基础建模数据");
-  if (m == nullptr || !Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) || reader.ReadAll() != 1)
-    return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
+  const auto readModel = [&] {
+    return m != nullptr && Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB")) &&
+           reader.ReadAll() == 1;
+  };
+  bool read = readModel();
+  if (!read && keptUnread) {
+    g_bMeshOk = 0;
+    if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reader, reason)) return Stop(reason);
+    RenewGlobals();
+    m = g_pCurModel;
+    read = readModel();
+  }
+  if (!read) return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
   m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
     return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
@@ -554,14 +573,32 @@ int BuildAnalysisModel() {
   return 1;
 }
 
-int LoadAnalysisResults() {
+namespace {
+
+// The files a load of the last results needs; without them a message box says so.
+bool StoredResultsThere(const CString& result) {
+  if (Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB")) && Exists(In(result, L"dravo.result")))
+    return true;
+  AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
+  return false;
+}
+
+}  // namespace
+
+int TakeStoredParameters() {
   CString result;
   GetResultPath(result);
-  if (!Exists(In(result, L"Dravo_0.MDB")) || !Exists(In(result, L"Dravo_1.MDB")) ||
-      !Exists(In(result, L"dravo.result"))) {
-    AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
-    return 0;
-  }
+  if (!StoredResultsThere(result)) return 0;
+  RenewGlobals();
+  s_storedMeshUnread = true;
+  return g_pCurModel != nullptr && CBaseReader().ReadStoredParameters() == 1 ? 1 : 0;
+}
+
+int LoadAnalysisResults() {
+  s_storedMeshUnread = false;
+  CString result;
+  GetResultPath(result);
+  if (!StoredResultsThere(result)) return 0;
   Print(L"正在载入数据，请稍候...");
   CommandFunc::InitProgressBar(L"读入数据", 0, 100);
   RenewGlobals();

@@ -42,3 +42,8 @@ int BuildAnalysisModel();
 /// Rebuilds the saved analysis model of the result folder without computing: 1 loaded;
 /// 0 when a required file is missing (with a message box) or the model cannot be made.
 int LoadAnalysisResults();
+/// Before a generation that reads the model anew: of the last results only what it asks of them, the
+/// files being there and the version and parameters they were made with, into fresh globals. 1 taken;
+/// 0 when a required file is missing (with LoadAnalysisResults' message box) or the parameters do
+/// not read.
+int TakeStoredParameters();

@@ -4,7 +4,8 @@
 // seconds of each command and of each stage of the analysis (from the time its process-window line
 // came; a stage is the time from its line to the next), the host's peak memory (resident), and between two
 // sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
-// Usage: road_bench [--host FOLDER]... [--rounds R] [--check N] [--rerun] [bays-x bays-y mesh-m]...
+// Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun]
+//                   [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
 // --rounds R: each raft R times through each host (in turn), every time the least of its runs (a shared
 // machine's noise only adds time), the peak memory the largest.
@@ -12,10 +13,13 @@
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // --rerun: after each run the same commands again on the project and its results (a re-run, which
 // first reads the last results), its figures beside those of the fresh run.
-// With several host folders (e.g. a build before and after a change) each raft runs through each in
-// turn and the ratios of their times follow. The host runs with the threads of VEZA_THREADS when set,
-// else on every processor of the process.
+// --threads N,...: each raft through each host on each of these thread counts (VEZA_THREADS), in turn.
+// --busy N: N threads of this program spin for the whole bench (the other cores busy).
+// With several host folders (e.g. a build before and after a change) or thread counts each raft runs
+// through each in turn and the ratios of their times follow. Without --threads the host runs with the
+// threads of VEZA_THREADS when set, else on every processor of the process.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -210,8 +215,18 @@ struct Result {
   std::vector<std::string> order;
 };
 
+// A host program and the threads it runs on (0: as the environment says).
+struct Setup {
+  fs::path host;
+  int threads = 0;
+};
+
+std::string SetupName(const Setup& s) {
+  return s.host.string() + (s.threads > 0 ? " on " + std::to_string(s.threads) + " thread(s)" : "");
+}
+
 // Runs one raft through one host program; prints and returns its figures.
-bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, const Case& c, Result& r,
+bool RunCase(const Setup& setup, const fs::path& qeljc, const fs::path& dir, const Case& c, Result& r,
              bool again = false) {
   if (!again && !BuildProject(dir, qeljc, c)) {
     std::printf("could not build the project in %s\n", dir.c_str());
@@ -219,10 +234,11 @@ bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, c
   }
   double total = 0.0;
   std::vector<std::pair<std::string, double>> lines;
-  const bool ok = RunCommands(host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, r.peakMiB, lines);
+  if (setup.threads > 0) ::setenv("VEZA_THREADS", std::to_string(setup.threads).c_str(), 1);
+  const bool ok = RunCommands(setup.host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, r.peakMiB, lines);
   r.plates = CountPlates(dir);
   std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s%s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
-              c.by * 6.0 + 2.0, c.mesh, r.plates, host.c_str(), again ? ", re-run on its results" : "");
+              c.by * 6.0 + 2.0, c.mesh, r.plates, SetupName(setup).c_str(), again ? ", re-run on its results" : "");
   std::printf("  whole road %8.2f s%s, peak memory %.0f MiB\n", total, ok ? "" : "  (failed)", r.peakMiB);
   r.times["whole road"] = total;
   r.order.push_back("whole road");
@@ -246,14 +262,26 @@ bool RunCase(const fs::path& host, const fs::path& qeljc, const fs::path& dir, c
 
 int main(int argc, char** argv) {
   const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
-  std::vector<fs::path> hosts;
+  std::vector<fs::path> hostFolders;
+  std::vector<int> threadCounts;
+  int busy = 0;
   std::vector<Case> cases;
   std::vector<std::string> args(argv + 1, argv + argc);
   int rounds = 1;
   bool rerun = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--host" && i + 1 < args.size()) {
-      hosts.push_back(fs::absolute(args[++i]));
+      hostFolders.push_back(fs::absolute(args[++i]));
+    } else if (args[i] == "--threads" && i + 1 < args.size()) {
+      for (const char* p = args[++i].c_str(); *p != '\0';) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        if (n > 0) threadCounts.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+      }
+    } else if (args[i] == "--busy" && i + 1 < args.size()) {
+      busy = std::max(0, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--rounds" && i + 1 < args.size()) {
       rounds = std::max(1, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--rerun") {
@@ -265,15 +293,27 @@ int main(int argc, char** argv) {
       i += 2;
     }
   }
-  if (hosts.empty()) hosts.push_back(bin);
+  if (hostFolders.empty()) hostFolders.push_back(bin);
+  if (threadCounts.empty()) threadCounts.push_back(0);
+  std::vector<Setup> hosts;
+  for (const fs::path& folder : hostFolders)
+    for (const int t : threadCounts) hosts.push_back({folder, t});
   if (cases.empty()) cases = {{10, 10, 1.0}, {10, 10, 0.5}, {10, 10, 0.3}, {16, 10, 0.5}};
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> spinners;
+  for (int k = 0; k < busy; ++k)
+    spinners.emplace_back([&stop] {
+      volatile double x = 1.0;
+      while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+    });
+  if (busy > 0) std::printf("%d other thread(s) spinning\n", busy);
   const fs::path root = fs::temp_directory_path() / "road-bench";
   // results[case][host] (with --rerun the re-runs after the hosts' fresh runs, as hosts of their own);
   // the hosts take turns, starting one further each case.
   const std::size_t slots = hosts.size() * (rerun ? 2 : 1);
   std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(slots));
   const auto slotName = [&](std::size_t h) {
-    return hosts[h % hosts.size()].string() + (h >= hosts.size() ? " (re-run)" : "");
+    return SetupName(hosts[h % hosts.size()]) + (h >= hosts.size() ? " (re-run)" : "");
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
@@ -325,7 +365,7 @@ int main(int argc, char** argv) {
       const Result &a = results[i - 1][h], &b = results[i][h];
       if (a.plates <= 0 || b.plates <= a.plates) continue;
       std::printf("\ngrowth %ld -> %ld plates, host %s (exponent k of t ~ n^k):\n", a.plates, b.plates,
-                  hosts[h].c_str());
+                  SetupName(hosts[h]).c_str());
       const double n = std::log(static_cast<double>(b.plates) / a.plates);
       for (const std::string& key : b.order) {
         const auto at = a.times.find(key);
@@ -334,5 +374,7 @@ int main(int argc, char** argv) {
                     b.times.at(key), key.c_str());
       }
     }
+  stop = true;
+  for (std::thread& t : spinners) t.join();
   return 0;
 }

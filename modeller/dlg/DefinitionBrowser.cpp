@@ -2,7 +2,7 @@
 
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Base.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 

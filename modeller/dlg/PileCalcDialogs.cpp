@@ -15,7 +15,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/PileDefinitionDialogs.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "hostapi/VezaHost.h"
 #include "precalc/ClsCal_Pile_CZL.h"
 #include "session/ModellerGlobals.h"

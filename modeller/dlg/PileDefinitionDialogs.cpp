@@ -2,7 +2,7 @@
 
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/V_Dlg_DefinePile.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
 
 #include "data/CalParaRecords.h"

@@ -1,6 +1,6 @@
 #include "dlg/V_DlgHelp_JCMS.h"
 
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "winapi/WinUser.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"
 #include "precalc/PileLayout.h"

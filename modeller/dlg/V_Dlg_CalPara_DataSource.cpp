@@ -3,7 +3,7 @@
 #include "entities/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/DlgTextValues.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "hostapi/VezaHost.h"
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"

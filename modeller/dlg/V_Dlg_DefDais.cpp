@@ -9,7 +9,7 @@
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 #include "dlg/PropertyGridFont.h"
 #include "dlg/PropertyNames.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "dlg/V_Dlg_SelDaisStyle.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityUtilities.h"

@@ -4,7 +4,7 @@
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/PropertyGridFont.h"
 #include "dlg/PropertyNames.h"
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/DefinitionServices.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"

@@ -1,6 +1,6 @@
 #include "dlg/V_Dlg_ParaJFXS.h"
 
-#include "dlg/V_Dlg_Base.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CDC.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -424,18 +425,18 @@ public:
     void Help()
     {
         for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();) {
-            const size_t b = c * kChunk, e = std::min(m_count, b + kChunk);
+            const size_t b = c * kClearChunk, e = std::min(m_count, b + kClearChunk);
             std::memset(m_x + b, 0, (e - b) * sizeof(double));
         }
     }
     /// No chunk is taken from now on (the array is not wanted any more).
     void Stop() { m_next.store(Chunks(), std::memory_order_relaxed); }
-    size_t Chunks() const { return (m_count + kChunk - 1) / kChunk; }
+    size_t Chunks() const { return (m_count + kClearChunk - 1) / kClearChunk; }
     /// Set once the threads that start it may be joined.
     std::atomic<bool> started{false};
 
 private:
-    static constexpr size_t kChunk = (size_t{4} << 20) / sizeof(double);
+    static constexpr size_t kClearChunk = (size_t{4} << 20) / sizeof(double);
     double* m_x;
     size_t m_count;
     std::atomic<size_t> m_next{0};
@@ -1314,6 +1315,7 @@ struct NumericScratch {
     std::unique_ptr<double[]> C;    // one update, as large as the largest this thread made
     size_t capacity = 0;
     std::vector<int> rel;
+    int64_t mapped = -1;        // the supernode whose rows map holds (-1: none known)
 
     double* Update(size_t size)
     {
@@ -1501,10 +1503,10 @@ VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col
 /// Left-looking supernodal Cholesky on a supernodal symbolic factor: every supernode clears its
 /// block and takes A's values, gathers the updates of the supernodes below it (dense products,
 /// in ascending order), then factorises its own block. The subtrees run side by side, a
-/// supernode once its children are done; the few large supernodes at the top of the tree then
-/// follow level by level, the independent supernodes of a level together on all threads (the
-/// last, alone, factorised by blocks on all threads). Returns the first failing column (in the
-/// factor's order) or -1.
+/// supernode once its children are done; each of the few large supernodes at the top of the tree
+/// follows on all threads as soon as its children are done (its gathers in shares of columns, its
+/// block right-looking by steps in tiles), beside the subtrees still at work. Returns the first
+/// failing column (in the factor's order) or -1.
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
@@ -1577,47 +1579,12 @@ public:
             trees.insert(trees.end(), children[t].begin(), children[t].end());
         }
         std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return m_a.work[x] > m_a.work[y]; });
-        // The subtrees side by side, the heaviest first; each stops at its first failure.
-        std::vector<uint8_t> done(static_cast<size_t>(m_nsuper), 0);
-        std::atomic<size_t> next{0};
-        std::atomic<int64_t> failed{INT64_MAX};
-        WorkerPool::Get().Run(m_threads, [&](int t) {
-            NumericScratch& w = m_scratch[static_cast<size_t>(t)];
-            for (size_t i; (i = next.fetch_add(1)) < trees.size();) {
-                for (int64_t s = first[trees[i]]; s <= trees[i]; ++s) {
-                    const int64_t bad = Factor(s, w);
-                    if (bad >= 0) {
-                        for (int64_t seen = failed.load(); bad < seen && !failed.compare_exchange_weak(seen, bad);) {
-                        }
-                        break;
-                    }
-                    done[s] = 1;
-                }
-            }
-        });
-        // The top by levels: a supernode's level is one above the highest of its children in the
-        // top (0 when they are all subtrees), so the supernodes of a level are independent; each
-        // level on all threads, a supernode once its children are done.
-        std::vector<int> level(static_cast<size_t>(m_nsuper), -1);
-        std::vector<std::vector<int64_t>> byLevel;
-        for (int64_t s = 0; s < m_nsuper; ++s) {   // postorder: children first
-            if (!top[s]) continue;
-            int lv = 0;
-            for (int64_t c : children[s])
-                if (top[c]) lv = std::max(lv, level[c] + 1);
-            level[s] = lv;
-            if (static_cast<int>(byLevel.size()) <= lv) byLevel.resize(static_cast<size_t>(lv) + 1);
-            byLevel[static_cast<size_t>(lv)].push_back(s);
-        }
-        int64_t bad = failed.load();
-        for (const std::vector<int64_t>& nodes : byLevel) {
-            std::vector<int64_t> ready;
-            for (int64_t s : nodes)
-                if (m_super[s] <= bad &&
-                    std::all_of(children[s].begin(), children[s].end(), [&](int64_t c) { return done[c] != 0; }))
-                    ready.push_back(s);
-            if (!ready.empty()) bad = std::min(bad, FactorTop(ready, done));
-        }
+        // The subtrees side by side, the heaviest first, each stopping at its first failure; a
+        // supernode of the top as soon as its children are done (its steps before the subtrees
+        // left), so no thread waits for a level to end.
+        Top run(*this, first, children, top);
+        run.Start(trees);
+        const int64_t bad = run.failed.load();
         return bad == INT64_MAX ? -1 : bad;
     }
 
@@ -1750,148 +1717,269 @@ private:
         return Finish(s, Ljj);
     }
 
-    /// work(t, i) for the items i = 0 .. count-1 on every thread t, the threads taking the items
-    /// in turn.
-    template <class F>
-    void RunItems(size_t count, const F& work) const
-    {
-        std::atomic<size_t> next{0};
-        const int threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(m_threads), count));
-        WorkerPool::Get().Run(threads, [&](int t) {
-            for (size_t i; (i = next.fetch_add(1)) < count;) work(t, i);
-        });
-    }
+    /// Work items any thread takes in turn; the thread that ends the last runs after (which may
+    /// queue more).
+    struct Batch {
+        size_t count = 0, next = 0;     // next: guarded by the queue's lock
+        std::atomic<size_t> left{0};
+        std::function<void(NumericScratch&, size_t)> item;
+        std::function<void(NumericScratch&)> after;
+    };
 
-    /// Columns of a block step of BlockedPotrf.
-    static constexpr int kPotrfBlock = 192;
+    /// Columns of a step of a top supernode's right-looking factorisation, and the rows of its
+    /// tiles.
+    static constexpr int kStep = 192;
 
-    /// Cholesky factor (lower) of the n × n block A (ld lda) in place, right-looking by blocks of
-    /// kPotrfBlock columns: each block's diagonal here, the rows below it and the trailing
-    /// columns' updates in shares on all threads. As dpotrf, info = j + 1 at the first column j
-    /// whose pivot is not positive, else 0.
-    int BlockedPotrf(int n, double* A, int lda) const
-    {
-        const int nb = kPotrfBlock;
-        const double one = 1.0, minusOne = -1.0;
-        auto at = [&](int r, int c) { return A + static_cast<int64_t>(c) * lda + r; };
-        for (int k = 0; k < n; k += nb) {
-            const int kb = std::min(nb, n - k), rest = n - k - kb;
-            int info = 0;
-            dpotrf_("L", &kb, at(k, k), &lda, &info);
-            if (info != 0) return k + info;
-            if (rest == 0) break;
-            // The panel below: rows in shares of nb.
-            const int panels = (rest + nb - 1) / nb;
-            RunItems(static_cast<size_t>(panels), [&](int, size_t i) {
-                const int r0 = k + kb + static_cast<int>(i) * nb, m = std::min(nb, n - r0);
-                dtrsm_("R", "L", "T", "N", &m, &kb, &one, at(k, k), &lda, at(r0, k), &lda);
-            });
-            // The trailing columns by blocks of nb: their diagonal block and the rows below it.
-            RunItems(static_cast<size_t>(panels), [&](int, size_t i) {
-                const int j = k + kb + static_cast<int>(i) * nb, jb = std::min(nb, n - j), below = n - j - jb;
-                dsyrk_("L", "N", &jb, &kb, &minusOne, at(j, k), &lda, &one, at(j, j), &lda);
-                if (below > 0)
-                    dgemm_("N", "T", &below, &jb, &kb, &minusOne, at(j + jb, k), &lda, at(j, k), &lda, &one,
-                           at(j + jb, j), &lda);
-            });
+    /// The subtrees and the top of the tree on all threads: queued batches of items, the batches
+    /// of the top ahead of the subtrees (they are on the longest path). A supernode of the top
+    /// goes once all its children are done: its block cleared in shares, the updates of the
+    /// supernodes below it gathered in shares of columns, then factorised right-looking by steps
+    /// of kStep columns (the step's diagonal block on one thread, the rows below it and the
+    /// trailing columns' tiles on all).
+    class Top {
+    public:
+        Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<std::vector<int64_t>>& children,
+            const std::vector<uint8_t>& top)
+            : m_f(f), m_first(first), m_pending(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
+        {
+            for (int64_t s = 0; s < f.m_nsuper; ++s)
+                m_pending[s].store(top[s] ? static_cast<int>(children[s].size()) : 0, std::memory_order_relaxed);
         }
-        return 0;
-    }
 
-    /// Independent supernodes of the top on all threads: their blocks loaded side by side, their
-    /// updates gathered in shares of columns of about equal size, their diagonal blocks
-    /// factorised side by side, then the rows below them in shares. Marks those done that
-    /// succeed; the least failing column, or INT64_MAX.
-    int64_t FactorTop(const std::vector<int64_t>& nodes, std::vector<uint8_t>& done) const
-    {
-        std::vector<NumericScratch>& shares = m_scratch;
-        auto cols = [&](int64_t s) { return m_super[s + 1] - m_super[s]; };
-        auto rows = [&](int64_t s) { return m_pi[s + 1] - m_pi[s]; };
-        RunItems(nodes.size(), [&](int, size_t i) { Clear(nodes[i]); });
-        // Shares of columns: share k of a supernode takes the columns whose running count of
-        // entries (column c holds nsrow - c on and below the diagonal) falls in
-        // [k, k + 1) · entries / parts.
-        struct Share {
-            int64_t s, c0, c1;
-        };
-        std::vector<Share> gather;
-        for (int64_t s : nodes) {
-            const int64_t u0 = m_a.updateStart[s], u1 = m_a.updateStart[s + 1];
-            const int64_t nsrow = rows(s), nscol = cols(s);
+        std::atomic<int64_t> failed{INT64_MAX};
+
+        void Start(const std::vector<int64_t>& trees)
+        {
+            auto subtrees = std::make_shared<Batch>();
+            subtrees->count = trees.size();
+            subtrees->left = trees.size();
+            subtrees->item = [this, &trees](NumericScratch& w, size_t i) {
+                const int64_t root = trees[i];
+                for (int64_t s = m_first[root]; s <= root; ++s) {
+                    const int64_t bad = m_f.Factor(s, w);
+                    if (bad >= 0) {
+                        Fail(bad);
+                        w.mapped = -1;
+                        return;
+                    }
+                }
+                w.mapped = -1;
+                Done(w, root);
+            };
+            Push(std::move(subtrees), false);
+            WorkerPool::Get().Run(m_f.m_threads, [&](int t) { Serve(m_f.m_scratch[static_cast<size_t>(t)]); });
+            if (m_error) std::rethrow_exception(m_error);
+        }
+
+    private:
+        static constexpr size_t kClearChunk = size_t{1} << 17;   // doubles cleared by one item
+        static constexpr int kTrsmRows = 96;                     // rows of a step's share below it
+
+        void Fail(int64_t column)
+        {
+            for (int64_t seen = failed.load(); column < seen && !failed.compare_exchange_weak(seen, column);) {
+            }
+        }
+
+        void Push(std::shared_ptr<Batch> b, bool ahead)
+        {
+            if (b->count == 0) {   // its after still runs
+                b->count = 1;
+                b->left = 1;
+                b->item = [](NumericScratch&, size_t) {};
+            }
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                if (ahead) m_ready.push_front(std::move(b));
+                else m_ready.push_back(std::move(b));
+            }
+            m_wake.notify_all();
+        }
+
+        std::shared_ptr<Batch> MakeBatch(size_t count, std::function<void(NumericScratch&, size_t)> item,
+                                         std::function<void(NumericScratch&)> after)
+        {
+            auto b = std::make_shared<Batch>();
+            b->count = count;
+            b->left = count;
+            b->item = std::move(item);
+            b->after = std::move(after);
+            return b;
+        }
+
+        void Serve(NumericScratch& w)
+        {
+            std::unique_lock<std::mutex> hold(m_lock);
+            for (;;) {
+                if (m_ready.empty()) {
+                    if (m_running == 0) {
+                        m_over = true;
+                        m_wake.notify_all();
+                    }
+                    if (m_over) return;
+                    m_wake.wait(hold);
+                    continue;
+                }
+                std::shared_ptr<Batch> b = m_ready.front();
+                const size_t i = b->next++;
+                if (b->next >= b->count) m_ready.pop_front();
+                ++m_running;
+                hold.unlock();
+                try {
+                    b->item(w, i);
+                    if (b->left.fetch_sub(1) == 1 && b->after) b->after(w);
+                } catch (...) {   // what depends on it never starts; thrown once all is done
+                    std::lock_guard<std::mutex> first(m_errorLock);
+                    if (!m_error) m_error = std::current_exception();
+                }
+                hold.lock();
+                --m_running;
+            }
+        }
+
+        /// s done: its parent goes once its last child is done.
+        void Done(NumericScratch& w, int64_t s)
+        {
+            const int64_t p = m_f.m_a.parent[s];
+            if (p >= 0 && m_pending[p].fetch_sub(1) == 1) Begin(w, p);
+        }
+
+        /// A supernode of the top, its children done: its block cleared in shares, A's values in.
+        void Begin(NumericScratch& w, int64_t s)
+        {
+            if (m_f.m_super[s] > failed.load()) return;   // beyond a failure already found
+            if (m_f.m_preloaded) {
+                Gather(w, s);
+                return;
+            }
+            double* Ljj = m_f.m_Lx + m_f.m_px[s];
+            const size_t size = static_cast<size_t>(m_f.Rows(s) * m_f.Cols(s));
+            Push(MakeBatch((size + kClearChunk - 1) / kClearChunk,
+                           [Ljj, size](NumericScratch&, size_t i) {
+                               const size_t b = i * kClearChunk;
+                               std::memset(Ljj + b, 0, sizeof(double) * std::min(kClearChunk, size - b));
+                           },
+                           [this, s](NumericScratch& w) {
+                               m_f.Fill(s, false);
+                               Gather(w, s);
+                           }),
+                 true);
+        }
+
+        /// The updates into s in shares of columns of about equal entries (column c holds nsrow - c
+        /// on and below the diagonal): one per 10⁸ multiply-adds, at most one per thread (each
+        /// reads the updating blocks' rows below it again, and thinner shares make thinner products).
+        void Gather(NumericScratch&, int64_t s)
+        {
+            const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
+            const int64_t nsrow = m_f.Rows(s), nscol = m_f.Cols(s);
             double all = 0.0;
             for (int64_t u = u0; u < u1; ++u) {
-                const EntryPlaces::Update& up = m_a.updates[u];
-                all += static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_pi[up.d + 1] - up.p1) *
-                       static_cast<double>(m_super[up.d + 1] - m_super[up.d]);
+                const EntryPlaces::Update& up = m_f.m_a.updates[u];
+                all += static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_f.m_pi[up.d + 1] - up.p1) *
+                       static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
-            // Each share reads the updating blocks' rows below it again: as few as keep the threads busy.
-            const int64_t want = (m_threads + static_cast<int64_t>(nodes.size()) - 1) / static_cast<int64_t>(nodes.size());
-            const int64_t parts = all < 4e6 ? 1 : std::max<int64_t>(1, std::min<int64_t>(want, nscol / 4));
+            const int64_t parts =
+                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1e8), m_f.m_threads, nscol / 16}));
             const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
                                    0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
+            auto cuts = std::make_shared<std::vector<int64_t>>(1, 0);
             double run = 0.0;
-            int64_t from = 0, k = 1;
-            for (int64_t c = 0; c < nscol && k < parts; ++c) {
+            for (int64_t c = 0, k = 1; c < nscol && k < parts; ++c) {
                 run += static_cast<double>(nsrow - c);
                 if (run >= entries * static_cast<double>(k) / static_cast<double>(parts)) {
-                    gather.push_back({s, from, c + 1});
-                    from = c + 1;
+                    cuts->push_back(c + 1);
                     while (k < parts && run >= entries * static_cast<double>(k) / static_cast<double>(parts)) ++k;
                 }
             }
-            if (from < nscol) gather.push_back({s, from, nscol});
+            if (cuts->back() < nscol) cuts->push_back(nscol);
+            Push(MakeBatch(cuts->size() - 1,
+                           [this, s, cuts, u0, u1](NumericScratch& w, size_t i) {
+                               if (w.mapped != s) {
+                                   m_f.MapRows(s, w);
+                                   w.mapped = s;
+                               }
+                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w);
+                           },
+                           [this, s](NumericScratch& w) { Step(w, s, 0); }),
+                 true);
         }
-        std::vector<int64_t> mapped(static_cast<size_t>(m_threads), -1);
-        RunItems(gather.size(), [&](int t, size_t i) {
-            const Share& g = gather[i];
-            NumericScratch& w = shares[static_cast<size_t>(t)];
-            if (mapped[static_cast<size_t>(t)] != g.s) {
-                MapRows(g.s, w);
-                mapped[static_cast<size_t>(t)] = g.s;
+
+        /// Step of s's right-looking factorisation at column k: the diagonal block here, then the
+        /// rows below it in shares, then the trailing columns' tiles, then the next step.
+        void Step(NumericScratch& w, int64_t s, int k)
+        {
+            const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
+            double* A = m_f.m_Lx + m_f.m_px[s];
+            const int kb = std::min(kStep, nscol - k), below = ld - k - kb;
+            double* Akk = A + static_cast<int64_t>(k) * ld + k;
+            int info = 0;
+            dpotrf_("L", &kb, Akk, &ld, &info);
+            if (info != 0) {
+                Fail(m_f.m_super[s] + k + info - 1);
+                return;
             }
-            Gather(g.s, m_a.updateStart[g.s], m_a.updateStart[g.s + 1], g.c0, g.c1, m_Lx + m_px[g.s], w);
-        });
-        // The diagonal blocks side by side (one alone, when large, by blocks on all threads); then
-        // the rows below the good ones in shares.
-        std::vector<int64_t> failedAt(nodes.size(), -1);
-        if (nodes.size() == 1 && cols(nodes[0]) >= 2 * kPotrfBlock) {
-            const int64_t s = nodes[0];
-            const int info = BlockedPotrf(static_cast<int>(cols(s)), m_Lx + m_px[s], static_cast<int>(rows(s)));
-            if (info != 0) failedAt[0] = m_super[s] + info - 1;
-        } else {
-            RunItems(nodes.size(), [&](int, size_t i) {
-                const int64_t s = nodes[i];
-                const int nc = static_cast<int>(cols(s)), ld = static_cast<int>(rows(s));
-                int info = 0;
-                dpotrf_("L", &nc, m_Lx + m_px[s], &ld, &info);
-                if (info != 0) failedAt[i] = m_super[s] + std::max(info, 1) - 1;
-            });
-        }
-        std::vector<Share> below;
-        int64_t bad = INT64_MAX;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const int64_t s = nodes[i];
-            if (failedAt[i] >= 0) {
-                bad = std::min(bad, failedAt[i]);
-                continue;
+            if (below == 0) {
+                Done(w, s);
+                return;
             }
-            const int64_t nscol = cols(s), rest = rows(s) - nscol;
-            const int64_t parts = std::max<int64_t>(1, std::min<int64_t>(4 * m_threads, rest / 64));
-            for (int64_t k = 0; k < parts; ++k)
-                if (rest * (k + 1) / parts > rest * k / parts)
-                    below.push_back({s, nscol + rest * k / parts, nscol + rest * (k + 1) / parts});
+            Push(MakeBatch(static_cast<size_t>((below + kTrsmRows - 1) / kTrsmRows),
+                           [A, Akk, ld, k, kb, below](NumericScratch&, size_t i) {
+                               const int r0 = k + kb + static_cast<int>(i) * kTrsmRows;
+                               const int m = std::min(kTrsmRows, k + kb + below - r0);
+                               const double one = 1.0;
+                               dtrsm_("R", "L", "T", "N", &m, &kb, &one, Akk, &ld, A + static_cast<int64_t>(k) * ld + r0, &ld);
+                           },
+                           [this, s, k, kb](NumericScratch& w) { Trail(w, s, k, kb); }),
+                 true);
         }
-        RunItems(below.size(), [&](int, size_t i) {
-            const Share& b = below[i];
-            const int nc = static_cast<int>(cols(b.s)), ld = static_cast<int>(rows(b.s)), m = static_cast<int>(b.c1 - b.c0);
-            const double one = 1.0;
-            double* Ljj = m_Lx + m_px[b.s];
-            dtrsm_("R", "L", "T", "N", &m, &nc, &one, Ljj, &ld, Ljj + b.c0, &ld);
-        });
-        for (size_t i = 0; i < nodes.size(); ++i)
-            if (failedAt[i] < 0) done[static_cast<size_t>(nodes[i])] = 1;
-        return bad;
-    }
+
+        /// The columns after step k's updated by its block, in tiles of kStep × kStep (rows from each
+        /// column block's diagonal down); then the next step (s done after the last).
+        void Trail(NumericScratch& w, int64_t s, int k, int kb)
+        {
+            const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
+            const int j0 = k + kb;
+            if (j0 >= nscol) {
+                Done(w, s);
+                return;
+            }
+            struct Tile {
+                int j, jb, i, ib;
+            };
+            auto tiles = std::make_shared<std::vector<Tile>>();
+            for (int j = j0; j < nscol; j += kStep) {
+                const int jb = std::min(kStep, nscol - j);
+                tiles->push_back({j, jb, j, jb});
+                for (int i = j + jb; i < ld; i += kStep) tiles->push_back({j, jb, i, std::min(kStep, ld - i)});
+            }
+            double* A = m_f.m_Lx + m_f.m_px[s];
+            Push(MakeBatch(tiles->size(),
+                           [A, tiles, ld, k, kb](NumericScratch&, size_t t) {
+                               const Tile& x = (*tiles)[t];
+                               const double one = 1.0, minusOne = -1.0;
+                               const double* Ak = A + static_cast<int64_t>(k) * ld;
+                               double* C = A + static_cast<int64_t>(x.j) * ld + x.i;
+                               if (x.i == x.j) dsyrk_("L", "N", &x.jb, &kb, &minusOne, Ak + x.j, &ld, &one, C, &ld);
+                               else dgemm_("N", "T", &x.ib, &x.jb, &kb, &minusOne, Ak + x.i, &ld, Ak + x.j, &ld, &one, C, &ld);
+                           },
+                           [this, s, j0](NumericScratch& w) { Step(w, s, j0); }),
+                 true);
+        }
+
+        const SupernodalNumeric& m_f;
+        const std::vector<int64_t>& m_first;
+        std::unique_ptr<std::atomic<int>[]> m_pending;   // children of a top supernode not yet done
+        std::mutex m_lock, m_errorLock;
+        std::condition_variable m_wake;
+        std::exception_ptr m_error;
+        std::deque<std::shared_ptr<Batch>> m_ready;
+        int m_running = 0;
+        bool m_over = false;
+    };
+
+    int64_t Rows(int64_t s) const { return m_pi[s + 1] - m_pi[s]; }
+    int64_t Cols(int64_t s) const { return m_super[s + 1] - m_super[s]; }
 
     const cholmod_factor& m_L;
     double* m_Lx;

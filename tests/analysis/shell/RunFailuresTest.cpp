@@ -857,6 +857,30 @@ TEST_F(RunFailures, AGenerationKilledAfterItsFirstCopyLeavesTheResultsMarked) {
   EXPECT_EQ(out.find("计算完成"), std::string::npos) << out;
 }
 
+// A second session's generation keeps the analysed mesh and writes the results of the first, byte
+// for byte; a kept mesh whose table the read refuses is made again.
+TEST_F(RunFailures, ASecondSessionsGenerationKeepsTheMeshAndWritesTheSameResults) {
+  const auto results = [](const fs::path& project) {
+    auto sums = Checksums(project / kResult);
+    std::erase_if(sums, [](const auto& e) { return e.first.rfind("中间数据", 0) == 0; });  // engine logs
+    return sums;
+  };
+  const fs::path project = Copy("second-generation");
+  const auto analysed = results(project);
+  for (const bool meshDamaged : {false, true}) {
+    SCOPED_TRACE(meshDamaged ? "kept mesh damaged" : "kept mesh whole");
+    if (meshDamaged)
+      ASSERT_EQ(std::system(("sqlite3 '" + (project / kResult / "Dravo_1.MDB").string() +
+                             "' 'ALTER TABLE Elem_Data DROP COLUMN nSection'").c_str()),
+                0);
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("网格划分") != std::string::npos, meshDamaged) << out;
+    EXPECT_EQ(results(project), analysed) << out;
+  }
+}
+
 // The review report of a project whose folder name holds a quote: the converter gets each path whole
 // and is waited for; the document is there when the command ends.
 TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {

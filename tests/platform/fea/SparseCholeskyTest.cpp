@@ -569,6 +569,50 @@ TEST(SparseCholesky, ManyThreadsSolveAsOne)
     for (int i = 0; i < m; ++i) ASSERT_NEAR(r[i], rb[i], 1e-9) << "unknown " << i;
 }
 
+// Plates on springs large enough for the top of the tree to go on all threads (gathers in shares,
+// blocks factorised by steps and tiles): the deflections of the library's numeric phase, on every
+// thread count, and A·x = b.
+TEST(SparseCholesky, PlatesOnManyThreadsMatchTheLibrarysFactorisation)
+{
+    struct Plate {
+        int nx, ny;
+    };
+    for (const Plate& plate : {Plate{40, 40}, Plate{90, 90}, Plate{140, 45}, Plate{200, 120}}) {
+        SCOPED_TRACE(std::to_string(plate.nx) + " x " + std::to_string(plate.ny));
+        featest::Deck d;
+        const featest::PlateMesh mesh = featest::AddPlateMesh(d, plate.nx, plate.ny, 0.5 * plate.nx, 0.5 * plate.ny, 0.6);
+        int springs = 0;
+        for (int j = 0; j <= plate.ny; ++j)
+            for (int i = 0; i <= plate.nx; ++i) d.VerticalSpring(++springs, mesh.Node(i, j), 20000.0 * mesh.Area(i, j));
+        d.AddCase("Dead");
+        for (int j = 0; j <= plate.ny; ++j)
+            for (int i = 0; i <= plate.nx; ++i)
+                d.NodeLoad(1, mesh.Node(i, j), -15.0 * mesh.Area(i, j) - (i % 10 == 5 && j % 10 == 5 ? 2000.0 : 0.0), 0.0);
+        qelfea::FeaModel model;
+        qelfea::ParseKeywordText(d.Text(), "plate.dat", model);
+        qelfea::ElementCache cache;
+        qelfea::FeaLog log;
+        qelfea::FeaSystem sys;
+        sys.Build(model, INT_MAX, true, cache, log);
+        std::vector<double> rhs;
+        sys.BuildLoads({0}, rhs, cache);
+        const std::vector<int64_t> groups = sys.EquationNodes();
+        const std::vector<double> lib =
+            SolveOnce(sys.Pattern(), sys.BaseValues(), rhs, &groups, SparseCholesky::Numeric::Library);
+        ASSERT_GT(MaxAbs(lib), 0.0);
+        for (int threads : {1, 2, 8}) {
+            SCOPED_TRACE(threads);
+            const std::vector<double> own = SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, threads);
+            EXPECT_LT(RelativeDifference(lib, own), 1e-12);
+            std::vector<double> r(own.size());
+            sys.Pattern().Multiply(sys.BaseValues().data(), own.data(), r.data());
+            double worst = 0.0;
+            for (size_t e = 0; e < r.size(); ++e) worst = std::max(worst, std::fabs(r[e] - rhs[e]));
+            EXPECT_LT(worst, 1e-9 * MaxAbs(rhs));
+        }
+    }
+}
+
 // Values given away to the factorisation are freed once they are in the factor, and the factor is
 // bit for bit the one of kept values: A's entries one by one and by node blocks, on one thread and
 // on several, in fresh factor memory and in memory that holds the last factor; a vanishing pivot is
