@@ -1,12 +1,13 @@
 // The analysis plug-in's reader of the model database "Dravo_0.MDB" and the mesh database "Dravo_1.MDB"
 // (the data model's own reader of the same files: datamodel/readers/JCBaseReader.cpp).
 //
-// Layer  io (analysis/): above the members and the writers, whose records it creates; used by data
+// Layer  io (analysis/): above the members and feainput/, creating member and element records; used by data
 //        generation and the reload of stored results (stages/GenData.cpp), and by shell commands. Tables in
 //        ReadFoundations.cpp, ReadMesh.cpp, ReadLoadCases.cpp, ReadLoadValues.cpp, ReadPlan.cpp.
-// In     the result folder's databases (ReadAll), or the project's model database (ReadPlanModel,
-//        ReadLoadModel, ReadParameters: the checks and parameters before anything is written); the
-//        geological data file; rows by column name through the checks of dao/DbRows.h and dao/MeshRows.h.
+// In     the result folder's databases (ReadAll; ReadStoredParameters: version and parameters alone),
+//        or the project's model database (ReadPlanModel, ReadLoadModel, ReadParameters: the checks and
+//        parameters before anything is written); the geological data file; rows by column name through the
+//        checks of dao/DbRows.h and dao/MeshRows.h.
 // Out    the current model g_pCurModel filled: version, parameters, materials, grid, members and their
 //        definitions, geology, region polygons, piles, mesh, loads; 1, or 0 when a file is missing or a
 //        table was refused (reported on the command line).

@@ -7,7 +7,8 @@
 //        "ZoroZari", with the prologue AnalysisCommandPrologue), the result label entered, left or closed;
 //        the project folder (from the modelling label, else the host's project info), the status file.
 // Out    the result label's tool bars and buttons; the stored results reloaded into a fresh model
-//        (stages/GenData.cpp LoadAnalysisResults) when they still belong to the model, else a warning.
+//        (stages/GenData.cpp LoadAnalysisResults; for a data generation only the parameters they were made
+//        with, TakeStoredParameters) when they still belong to the model, else a warning.
 // Reads  g_SavedViewState, g_bModelChanged, g_bAnalysisDone, g_strResultsRefusal.
 // Sets   g_pCurModel = g_pMainModel, g_bDataGenerated and g_bMeshOk after a reload, g_bRedrawAll, the plug-in
 //        globals (CreatePluginGlobals, DestroyPluginGlobals, SuspendResultMode, ExitResultMode).

@@ -13,8 +13,9 @@
 // Steps  (BuildAnalysisModel)
 //        1. checks: the project's model database, the geological file, the tables the full read refuses
 //        2. parameters read; the mesh made by the mesher into temporary databases when due, else copied
-//        3. the whole model read (its parts read ahead beside the mesh); nothing computable or a member
-//           that cannot be computed stops it; the waterproof slab's model read
+//        3. the whole model read (its parts read ahead beside the mesh; a mesh kept from results taken
+//           unread that does not read is made again); nothing computable or a member that cannot be
+//           computed stops it; the waterproof slab's model read
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
 //           materials and plate loads; rooms and raft strips; beam groups and chains; punching groups;
 //           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
