@@ -1,6 +1,6 @@
 // The analysis run of a generated model: every stage of the calculation, in order, then the save.
 //
-// Layer  stages (analysis/): stands on io, the writers, loads, the members, fea and model; called by
+// Layer  stages (analysis/): stands on io, feainput, loads, the members, fea and model; called by
 //        shell/AnalysisWorker.cpp, RunStagedAnalysis when "CALMETHOD" is not 0, else RunClassicAnalysis.
 //        What it calls of other subsystems is declared in session/StagedRunEntries.h.
 // In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
