@@ -76,6 +76,10 @@ check("halves stale", {**base, "analysis/model/CBaseModel.h": model_h.format(blo
                        "analysis/stages/Walk.cpp": walk.replace("void CBaseModel::Walk() {", "void Go() {")},
       False, "names: //   CBaseModel: stages/Walk.cpp")
 
+# The modeller is layered as well: a dialog reaching up into the placement operations fails.
+check("modeller upward", {**base, "modeller/ops/clsAppBase.h": [], "modeller/dlg/Panel.cpp": ["ops/clsAppBase.h"]},
+      False, "modeller/dlg/Panel.cpp -> modeller/ops/clsAppBase.h")
+
 for f in failures:
     print(f)
 print("layer check test: " + ("%d problem(s)" % len(failures) if failures else "ok"))
