@@ -16,7 +16,6 @@
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
-#include "ops/clsAppBase.h"
 #include "session/DefinitionEditing.h"
 #include "session/ModuleState.h"
 #include "ui/CDC.h"
@@ -274,7 +273,7 @@ void V_Dlg_AppProperty::OnAdd() {
   BeginEditEntityNested();
   V_ClsData_Def_Base* added = nullptr;
   if (kind == kKindRaftY) {
-    if (clsAppBase::RegisterDefRaftY(def.get()) != 0) added = def.release();
+    if (RegisterHaunchDefinition(def.get()) != 0) added = def.release();
   } else if (w3nDbGroup* group = GetDefinitionGroup(kind, true)) {
     added = def.release();
     group->Append(Db()->AddBlock(added));

@@ -307,3 +307,10 @@ int GetMaxPileSize() {
     if (const auto* def = BlockAs<V_ClsData_Def_Pile>(id)) largest = std::max(largest, def->GetTotalLength());
   return largest;
 }
+
+int RegisterHaunchDefinition(w3nDbBlock* block) {
+  w3nDbGroup* group = GetDefinitionGroup(kKindRaftY);
+  if (group == nullptr || block == nullptr) return 0;
+  group->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(block));
+  return 1;
+}

@@ -29,6 +29,8 @@ w3nUniqueID FindOrAppendDefinition(int kind, const Def& def) {
   added->CopyValues(def);
   return GetDefinitionGroup(kind, true)->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(added));
 }
+/// Adds the block to the drawing and to the haunch definitions: 0 without that group.
+int RegisterHaunchDefinition(w3nDbBlock* block);
 /// FindSameDefinitionWithAngle without the angle.
 int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& found);
 /// The number the dialogs show for a definition of the kind's group: its save number plus 1.

@@ -3,6 +3,7 @@
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_RaftY.h"
 #include "dlg/V_Dlg_AppProperty.h"
+#include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
 #include "geometry/zorZiv.h"
 #include "session/ModuleState.h"
@@ -147,9 +148,4 @@ V_ClsData_Def_RaftY* clsAppBase::NewDefRaftY(int B, int H) {
   return def.release();
 }
 
-int clsAppBase::RegisterDefRaftY(w3nDbBlock* block) {
-  w3nDbGroup* group = GetDefinitionGroup(kKindRaftY);
-  if (group == nullptr || block == nullptr) return 0;
-  group->Append(w3nDbAdministrator::GetWorkingDataBase()->AddBlock(block));
-  return 1;
-}
+int clsAppBase::RegisterDefRaftY(w3nDbBlock* block) { return RegisterHaunchDefinition(block); }

@@ -75,13 +75,10 @@ check("halves missing", {**base, "analysis/model/CBaseModel.h": model_h.format(b
 check("halves stale", {**base, "analysis/model/CBaseModel.h": model_h.format(block=named),
                        "analysis/stages/Walk.cpp": walk.replace("void CBaseModel::Walk() {", "void Go() {")},
       False, "names: //   CBaseModel: stages/Walk.cpp")
-# The modeller's tolerated include passes; any other include back up fails, and so does a tolerated
-# one that is gone.
-tolerated = {**base, "modeller/ops/clsAppBase.h": [], "modeller/dlg/V_Dlg_AppProperty.cpp": ["ops/clsAppBase.h"]}
-check("tolerated", tolerated, True, "1 includes back up tolerated")
-check("modeller upward", {**tolerated, "modeller/dlg/Other.cpp": ["ops/clsAppBase.h"]}, False,
-      "modeller/dlg/Other.cpp -> modeller/ops/clsAppBase.h")
-check("tolerated gone", {**tolerated, "modeller/dlg/V_Dlg_AppProperty.cpp": []}, False, "no longer occur")
+
+# The modeller is layered as well: a dialog reaching up into the placement operations fails.
+check("modeller upward", {**base, "modeller/ops/clsAppBase.h": [], "modeller/dlg/Panel.cpp": ["ops/clsAppBase.h"]},
+      False, "modeller/dlg/Panel.cpp -> modeller/ops/clsAppBase.h")
 
 for f in failures:
     print(f)
