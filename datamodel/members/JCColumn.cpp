@@ -11,6 +11,7 @@
 #include "members/JCBraceDef.h"
 #include "members/JCColumnDef.h"
 #include "members/JCColumnPierDef.h"
+#include "members/JCColumnPlacement.h"
 #include "members/JCColumnSlab.h"
 #include "members/JCRaft.h"
 #include "model/JCBaseModel.h"
@@ -18,30 +19,15 @@
 int JCColumn::m_nColumn = 0;
 int JCColumn::m_nBrace = 0;
 
-namespace {
-
-JCBaseModel& ColumnModel(const JCObject& o) {
-  JCBaseModel* m = o.GetBaseModel();
-  if (!m) AfxThrowInvalidArgException();
-  return *m;
-}
-
-gePoint2d TurnAndMove(double x, double y, double angle, const gePoint2d& at) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return gePoint2d(at.x + c * x - s * y, at.y + s * x + c * y);
-}
-
-}  // namespace
-
 JCColumn::~JCColumn() = default;
 
-JCZivNode* JCColumn::GetZivNodePtr() const { return ColumnModel(*this).m_ZivNodeArray.GetAt(m_nZivNode); }
+JCZivNode* JCColumn::GetZivNodePtr() const { return jccolumn::ColumnModel(*this).m_ZivNodeArray.GetAt(m_nZivNode); }
 
-JCColumnDef* JCColumn::GetDefPtr() const { return ColumnModel(*this).m_ColumnDefArray.GetAt(m_nDefID); }
+JCColumnDef* JCColumn::GetDefPtr() const { return jccolumn::ColumnModel(*this).m_ColumnDefArray.GetAt(m_nDefID); }
 
 JCColumnPierDef* JCColumn::GetPierDefPtr() const {
   if (m_nPierDefID < 0) return nullptr;
-  return ColumnModel(*this).m_ColumnPierDefArray.GetAt(m_nPierDefID);
+  return jccolumn::ColumnModel(*this).m_ColumnPierDefArray.GetAt(m_nPierDefID);
 }
 
 JCColumnSlab* JCColumn::GetColumnSlabPtr() const {
@@ -53,7 +39,7 @@ JCColumnSlab* JCColumn::GetColumnSlabPtr() const {
 void JCColumn::PlaceRect(gePolygon2d& poly, double b, double h, const gePoint2d& c) const {
   const double x = b / 2, y = h / 2;
   const double corners[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
-  for (const auto& p : corners) poly.Add(TurnAndMove(p[0], p[1], m_dAngle, c));
+  for (const auto& p : corners) poly.Add(jccolumn::TurnAndMove(p[0], p[1], m_dAngle, c));
 }
 
 void JCColumn::CalcuColumnCenterPos() {
@@ -67,7 +53,7 @@ void JCColumn::CalcuColumnCenterPos() {
   const double xc = (box.left + box.right) / 2 + ex, yc = (box.bottom + box.top) / 2 + ey;
   m_ptShapeCenter = gePoint2d(node.x + c * xc - s * yc, node.y + s * xc + c * yc);
   const double local[4][2] = {{box.right, box.top}, {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
-  for (const auto& p : local) m_Poly.Add(TurnAndMove(p[0], p[1], m_dAngle, m_ptCenter));
+  for (const auto& p : local) m_Poly.Add(jccolumn::TurnAndMove(p[0], p[1], m_dAngle, m_ptCenter));
 }
 
 int JCColumn::GetPierPoly(gePolygon2d& p1, gePolygon2d& p2) {
@@ -103,7 +89,7 @@ void JCColumn::GetTextPara(double fx, double fy, double& angle, gePoint2d& pos) 
   angle = m_dAngle;
   AngleTo14(angle);
   const JCColumnDef* def = GetDefPtr();
-  pos = TurnAndMove(def->GetRectB() / 2 * fx, def->GetRectH() / 2 * fy, angle, m_ptShapeCenter);
+  pos = jccolumn::TurnAndMove(def->GetRectB() / 2 * fx, def->GetRectH() / 2 * fy, angle, m_ptShapeCenter);
 }
 
 void JCColumn::ConvertFromBrace(JCBrace& brace) {

@@ -7,24 +7,10 @@
 #include "geometry/gePolyCurve.h"
 #include "members/JCColumn.h"
 #include "members/JCColumnDef.h"
+#include "members/JCColumnPlacement.h"
 #include "members/JCColumnPierDef.h"
 #include "model/JCBaseModel.h"
 #include "walk/JCBaseMap.h"
-
-namespace {
-
-JCBaseModel& ColumnModel(const JCObject& o) {
-  JCBaseModel* m = o.GetBaseModel();
-  if (!m) AfxThrowInvalidArgException();
-  return *m;
-}
-
-gePoint2d TurnAndMove(double x, double y, double angle, const gePoint2d& at) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return gePoint2d(at.x + c * x - s * y, at.y + s * x + c * y);
-}
-
-}  // namespace
 
 void JCColumn::GetRange(gePolyCurve& curve, double margin, int onMeshNode, int withPier) {
   curve.RemoveAll();
@@ -63,13 +49,13 @@ void JCColumn::GetRange(gePolyCurve& curve, double margin, int onMeshNode, int w
   }
   if (onMeshNode) {
     JCFeaPoint* meshNode = nullptr;
-    JCBaseModel& model = ColumnModel(*this);
+    JCBaseModel& model = jccolumn::ColumnModel(*this);
     if (model.m_pBaseMap && model.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(GetZivNodePtr(), meshNode) && meshNode)
       at = meshNode->GetCenterPoint2D();
   }
   if (circle) {
-    curve.SetCircle(TurnAndMove(local[0].x, local[0].y, angle, at), radius);
+    curve.SetCircle(jccolumn::TurnAndMove(local[0].x, local[0].y, angle, at), radius);
     return;
   }
-  for (std::size_t i = 0; i < local.size(); ++i) curve.Add(TurnAndMove(local[i].x, local[i].y, angle, at), bulges[i]);
+  for (std::size_t i = 0; i < local.size(); ++i) curve.Add(jccolumn::TurnAndMove(local[i].x, local[i].y, angle, at), bulges[i]);
 }

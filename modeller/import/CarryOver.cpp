@@ -17,6 +17,7 @@
 #include "precalc/PreCalLoadComb.h"
 #include "session/ModellerGlobals.h"
 #include "superstructure/QELCad.h"
+#include "tables/RecordsetValues.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 
@@ -120,8 +121,6 @@ void KeepGridLines(ClassUpperImport& ctx) {
   }
 }
 
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 void SetReal(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 
 // An appending recordset on a table.
@@ -182,8 +181,8 @@ void SetPile(zorDAORecordset& rs, const ExistingPile& p) {
   SetReal(rs, L"x", p.x);
   SetReal(rs, L"y", p.y);
   SetReal(rs, L"ang", p.ang);
-  SetLong(rs, L"kind", p.kind);
-  SetLong(rs, L"NIK", p.NIK - 1);
+  modeldb::SetLong(rs, L"kind", p.kind);
+  modeldb::SetLong(rs, L"NIK", p.NIK - 1);
   SetReal(rs, L"fKn", p.fKn);
   SetReal(rs, L"fKm", p.fKm);
   SetReal(rs, L"fALFQ", p.fALFQ);
@@ -467,16 +466,16 @@ void WriteFoundationBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
     if (!FindGridByNodes(ctx, ga, ge, grid)) continue;
     b.ngrid = grid + 1;
     zorDAORecordset& rs = rows.Add(b.row);
-    SetLong(rs, L"nbg", a);  // the beam's own direction
-    SetLong(rs, L"ned", e);
-    SetLong(rs, L"kind", b.kind);
-    SetLong(rs, L"ec", b.ec);
-    SetLong(rs, L"ngrid", grid);
-    SetLong(rs, L"nMarkCho", b.nMarkCho);
+    modeldb::SetLong(rs, L"nbg", a);  // the beam's own direction
+    modeldb::SetLong(rs, L"ned", e);
+    modeldb::SetLong(rs, L"kind", b.kind);
+    modeldb::SetLong(rs, L"ec", b.ec);
+    modeldb::SetLong(rs, L"ngrid", grid);
+    modeldb::SetLong(rs, L"nMarkCho", b.nMarkCho);
     SetReal(rs, L"dBotElevat", b.dBotElevat);
     SetReal(rs, L"fl_njl", b.fl_njl);
     SetReal(rs, L"fl_njr", b.fl_njr);
-    SetLong(rs, L"isBGAbs", b.isBGAbs);
+    modeldb::SetLong(rs, L"isBGAbs", b.isBGAbs);
     SetBearing(rs, b);
     rs.SetFieldValue(L"strY", COleVariant(CString(b.strY.c_str())));
     rows.Store();
@@ -494,16 +493,16 @@ void WriteTieBeams(const ClassUpperImport& ctx, zorDAODatabase& db) {
     int grid = -1;
     if (!FindGridByNodes(ctx, a, e, grid)) continue;  // a, e now in the segment's direction
     zorDAORecordset& rs = rows.Add(t.row);
-    SetLong(rs, L"nbg", a);
-    SetLong(rs, L"ned", e);
-    SetLong(rs, L"ngrid", grid);
-    SetLong(rs, L"kind", t.kind);
-    SetLong(rs, L"ec", t.ec);
+    modeldb::SetLong(rs, L"nbg", a);
+    modeldb::SetLong(rs, L"ned", e);
+    modeldb::SetLong(rs, L"ngrid", grid);
+    modeldb::SetLong(rs, L"kind", t.kind);
+    modeldb::SetLong(rs, L"ec", t.ec);
     SetReal(rs, L"fMD", t.fMD);
     SetReal(rs, L"fML", t.fML);
-    SetLong(rs, L"isBGAbs", t.isBGAbs);
+    modeldb::SetLong(rs, L"isBGAbs", t.isBGAbs);
     SetReal(rs, L"dBotElevat", t.dBotElevat);
-    SetLong(rs, L"iHinge", t.iHinge);
+    modeldb::SetLong(rs, L"iHinge", t.iHinge);
     rows.Store();
   }
 }
@@ -545,13 +544,13 @@ void WriteStripFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
       t.ngrid = grid + 1;
     }
     zorDAORecordset& rs = rows.Add(t.row);
-    SetLong(rs, L"kind", t.kind);
-    SetLong(rs, L"ec", t.EC);
-    SetLong(rs, L"nbg", t.nbg - 1);
-    SetLong(rs, L"ned", t.ned - 1);
-    SetLong(rs, L"ngrid", t.ngrid - 1);
+    modeldb::SetLong(rs, L"kind", t.kind);
+    modeldb::SetLong(rs, L"ec", t.EC);
+    modeldb::SetLong(rs, L"nbg", t.nbg - 1);
+    modeldb::SetLong(rs, L"ned", t.ned - 1);
+    modeldb::SetLong(rs, L"ngrid", t.ngrid - 1);
     SetReal(rs, L"dBotElevat", t.dBotElevat);
-    SetLong(rs, L"isBGAbs", t.isBGAbs);
+    modeldb::SetLong(rs, L"isBGAbs", t.isBGAbs);
     SetBearing(rs, t);
     rows.Store();
   }
@@ -571,14 +570,14 @@ void WriteFootings(const ClassUpperImport& ctx, zorDAODatabase& db) {
     int node = f.node;
     if (!FindNodeOfExisting(ctx, node)) continue;
     zorDAORecordset& rs = rows.Add(f.row);
-    SetLong(rs, L"nj", node);
-    SetLong(rs, L"kind", f.kind);
+    modeldb::SetLong(rs, L"nj", node);
+    modeldb::SetLong(rs, L"kind", f.kind);
     SetReal(rs, L"ex", f.ex);
     SetReal(rs, L"ey", f.ey);
     SetReal(rs, L"ang", f.ang);
     SetReal(rs, L"dBotElevat", f.dBotElevat);
-    SetLong(rs, L"nMarkCho", f.nMarkCho);
-    SetLong(rs, L"isBGAbs", f.isBGAbs);
+    modeldb::SetLong(rs, L"nMarkCho", f.nMarkCho);
+    modeldb::SetLong(rs, L"isBGAbs", f.isBGAbs);
     SetBearing(rs, f);
     rows.Store();
   }
@@ -595,14 +594,14 @@ void WriteCaps(const ClassUpperImport& ctx, zorDAODatabase& db) {
     if (!FindNodeOfExisting(ctx, node)) continue;
     c.node = node + 1;
     zorDAORecordset& rs = rows.Add(c.row);
-    SetLong(rs, L"kind", c.kind);
-    SetLong(rs, L"nj", node);
+    modeldb::SetLong(rs, L"kind", c.kind);
+    modeldb::SetLong(rs, L"nj", node);
     SetReal(rs, L"ang", c.ang);
     SetReal(rs, L"ex", c.ex);
     SetReal(rs, L"ey", c.ey);
     SetReal(rs, L"dBotElevat", c.dBotElevat);
     SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0);
-    SetLong(rs, L"isBGAbs", c.isBGAbs);
+    modeldb::SetLong(rs, L"isBGAbs", c.isBGAbs);
     SetBearing(rs, c);
     rows.Store();
   }
@@ -615,12 +614,12 @@ void WritePierDefs(zorDAODatabase& db) {
   const bool withKind = db.CheckField(L"DEF_ZD", L"kind") == 0;
   for (const ExistingPierDef& d : g_ExistingModel.pierDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"x", d.x);
-    SetLong(rs, L"y", d.y);
-    SetLong(rs, L"h", d.h);
-    SetLong(rs, L"h1", d.h1);
-    SetLong(rs, L"lID", d.lid);
-    if (withKind) SetLong(rs, L"kind", d.kind);
+    modeldb::SetLong(rs, L"x", d.x);
+    modeldb::SetLong(rs, L"y", d.y);
+    modeldb::SetLong(rs, L"h", d.h);
+    modeldb::SetLong(rs, L"h1", d.h1);
+    modeldb::SetLong(rs, L"lID", d.lid);
+    if (withKind) modeldb::SetLong(rs, L"kind", d.kind);
     rows.Store();
   }
 }
@@ -630,13 +629,13 @@ void WriteFoundationBeamDefs(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingFBeamDef& d : g_ExistingModel.fbeamDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"lID", d.lID);
-    SetLong(rs, L"b", d.b);
-    SetLong(rs, L"h", d.h);
-    SetLong(rs, L"bb", d.bb);
-    SetLong(rs, L"h1", d.h1);
-    SetLong(rs, L"h2", d.h2);
-    SetLong(rs, L"ec", d.ec);
+    modeldb::SetLong(rs, L"lID", d.lID);
+    modeldb::SetLong(rs, L"b", d.b);
+    modeldb::SetLong(rs, L"h", d.h);
+    modeldb::SetLong(rs, L"bb", d.bb);
+    modeldb::SetLong(rs, L"h1", d.h1);
+    modeldb::SetLong(rs, L"h2", d.h2);
+    modeldb::SetLong(rs, L"ec", d.ec);
     rows.Store();
   }
 }
@@ -646,19 +645,19 @@ void WritePileDefs(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingPileDef& d : g_ExistingModel.pileDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"lID", d.lID);
-    SetLong(rs, L"B", d.B);
-    SetLong(rs, L"H", d.H);
+    modeldb::SetLong(rs, L"lID", d.lID);
+    modeldb::SetLong(rs, L"B", d.B);
+    modeldb::SetLong(rs, L"H", d.H);
     SetReal(rs, L"F1", d.F1);
     SetReal(rs, L"F0", d.F0);
     SetReal(rs, L"F2", d.F2);
-    SetLong(rs, L"means", d.means);
-    SetLong(rs, L"topd", d.topd);
-    SetLong(rs, L"w", d.w);
-    SetLong(rs, L"r2", d.r2);
-    SetLong(rs, L"toph_u", d.toph_u);
-    SetLong(rs, L"toph_m", d.toph_m);
-    SetLong(rs, L"toph_b", d.toph_b);
+    modeldb::SetLong(rs, L"means", d.means);
+    modeldb::SetLong(rs, L"topd", d.topd);
+    modeldb::SetLong(rs, L"w", d.w);
+    modeldb::SetLong(rs, L"r2", d.r2);
+    modeldb::SetLong(rs, L"toph_u", d.toph_u);
+    modeldb::SetLong(rs, L"toph_m", d.toph_m);
+    modeldb::SetLong(rs, L"toph_b", d.toph_b);
     rows.Store();
   }
 }
@@ -672,7 +671,7 @@ void WriteSinglePiles(zorDAODatabase& db) {
     zorDAORecordset& rs = rows.Add(piles[i].row);
     SetPile(rs, piles[i]);
     SetReal(rs, L"idaispilelen", i < lengths.size() ? lengths[i] : 0.0);
-    SetLong(rs, L"DaisFlag", -1);
+    modeldb::SetLong(rs, L"DaisFlag", -1);
     rows.Store();
   }
 }
@@ -686,26 +685,26 @@ void WriteCapDefs(zorDAODatabase& db) {
     const ExistingCapDef& d = defs[n];
     const long i = static_cast<long>(n);
     zorDAORecordset& rs = caps.Add(d.row);
-    SetLong(rs, L"lID", d.lid);
-    SetLong(rs, L"ns", d.ns);
-    SetLong(rs, L"means", d.means);
-    SetLong(rs, L"nstep", d.nstep);
-    SetLong(rs, L"npile", static_cast<long>(d.piles.size()));
-    SetLong(rs, L"DaisFlag", i);
-    SetLong(rs, L"ecx", d.ecx);
-    SetLong(rs, L"ecy", d.ecy);
+    modeldb::SetLong(rs, L"lID", d.lid);
+    modeldb::SetLong(rs, L"ns", d.ns);
+    modeldb::SetLong(rs, L"means", d.means);
+    modeldb::SetLong(rs, L"nstep", d.nstep);
+    modeldb::SetLong(rs, L"npile", static_cast<long>(d.piles.size()));
+    modeldb::SetLong(rs, L"DaisFlag", i);
+    modeldb::SetLong(rs, L"ecx", d.ecx);
+    modeldb::SetLong(rs, L"ecy", d.ecy);
     caps.Store();
     for (int k = 0; k < d.nstep; ++k) {
       zorDAORecordset& s = steps.Add(k < static_cast<int>(d.stepRows.size()) ? d.stepRows[k] : ExistingRow{});
-      SetLong(s, L"DaisFlag", i);
-      SetLong(s, L"nstep", k);
-      SetLong(s, L"H", d.stepH[k]);
+      modeldb::SetLong(s, L"DaisFlag", i);
+      modeldb::SetLong(s, L"nstep", k);
+      modeldb::SetLong(s, L"H", d.stepH[k]);
       steps.Store();
     }
     for (const ExistingPile& p : d.piles) {
       zorDAORecordset& r = piles.Add(p.row);
       SetPile(r, p);
-      SetLong(r, L"DaisFlag", i);
+      modeldb::SetLong(r, L"DaisFlag", i);
       piles.Store();
     }
     if (d.ns != 0) {
@@ -715,8 +714,8 @@ void WriteCapDefs(zorDAODatabase& db) {
         const auto& outline = d.outline[l];
         for (std::size_t m = 0; 2 * m + 1 < outline.size(); ++m) {
           zorDAORecordset& r = points.Add(m < d.pointRows[l].size() ? d.pointRows[l][m] : ExistingRow{});
-          SetLong(r, L"DaisFlag", i);
-          SetLong(r, L"nstep", l);
+          modeldb::SetLong(r, L"DaisFlag", i);
+          modeldb::SetLong(r, L"nstep", l);
           SetReal(r, L"x", outline[2 * m]);
           SetReal(r, L"y", outline[2 * m + 1]);
           points.Store();
@@ -726,7 +725,7 @@ void WriteCapDefs(zorDAODatabase& db) {
       for (int l = 0; l < d.nstep; ++l) {
         zorDAORecordset& r = circles.Add(l < static_cast<int>(d.circleRows.size()) ? d.circleRows[l] : ExistingRow{});
         SetReal(r, L"D", d.D[l]);
-        SetLong(r, L"DaisFlag", i);
+        modeldb::SetLong(r, L"DaisFlag", i);
         circles.Store();
       }
     }
@@ -738,29 +737,29 @@ void WriteFootingDefs(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingFootingDef& d : g_ExistingModel.footingDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"lID", d.lID);
-    SetLong(rs, L"kind", d.kind);
-    SetLong(rs, L"n", d.n);
+    modeldb::SetLong(rs, L"lID", d.lID);
+    modeldb::SetLong(rs, L"kind", d.kind);
+    modeldb::SetLong(rs, L"n", d.n);
     SetReal(rs, L"ak", d.ak);
-    SetLong(rs, L"asx", d.asx);
-    SetLong(rs, L"asy", d.asy);
-    SetLong(rs, L"ecx", d.ecx);
-    SetLong(rs, L"ecy", d.ecy);
-    SetLong(rs, L"lBeamB1", d.lBeamB1);
-    SetLong(rs, L"lBeamB2", d.lBeamB2);
-    SetLong(rs, L"lBeamH1", d.lBeamH1);
-    SetLong(rs, L"lBeamH2", d.lBeamH2);
-    SetLong(rs, L"lDis1", d.lDis1);
-    SetLong(rs, L"lDis2", d.lDis2);
-    SetLong(rs, L"lBeamBearing", d.lBeamBearing);
+    modeldb::SetLong(rs, L"asx", d.asx);
+    modeldb::SetLong(rs, L"asy", d.asy);
+    modeldb::SetLong(rs, L"ecx", d.ecx);
+    modeldb::SetLong(rs, L"ecy", d.ecy);
+    modeldb::SetLong(rs, L"lBeamB1", d.lBeamB1);
+    modeldb::SetLong(rs, L"lBeamB2", d.lBeamB2);
+    modeldb::SetLong(rs, L"lBeamH1", d.lBeamH1);
+    modeldb::SetLong(rs, L"lBeamH2", d.lBeamH2);
+    modeldb::SetLong(rs, L"lDis1", d.lDis1);
+    modeldb::SetLong(rs, L"lDis2", d.lDis2);
+    modeldb::SetLong(rs, L"lBeamBearing", d.lBeamBearing);
     for (int k = 0; k < d.n && k < 5; ++k) {
       CString s, b, h;
       s.Format(L"s%d", k);
       b.Format(L"b%d", k);
       h.Format(L"h%d", k);
-      SetLong(rs, s, d.s[k]);
-      SetLong(rs, b, d.b[k]);
-      SetLong(rs, h, d.h[k]);
+      modeldb::SetLong(rs, s, d.s[k]);
+      modeldb::SetLong(rs, b, d.b[k]);
+      modeldb::SetLong(rs, h, d.h[k]);
     }
     rows.Store();
   }
@@ -771,31 +770,31 @@ void WriteStripFootingDefs(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingStripFootingDef& d : g_ExistingModel.stripFootingDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"lID", d.lID);
-    SetLong(rs, L"kind", d.kind - 1);
-    SetLong(rs, L"b", d.b);
-    SetLong(rs, L"h", d.h);
-    SetLong(rs, L"area", d.area);
-    SetLong(rs, L"length", d.length);
-    SetLong(rs, L"b1", d.b1);
-    SetLong(rs, L"h1", d.h1);
-    SetLong(rs, L"WLb", d.WLb);
-    SetLong(rs, L"WLh", d.WLh);
-    SetLong(rs, L"ec", d.ec);
-    SetLong(rs, L"zj", d.zj);
-    SetLong(rs, L"BTop4", d.BTop4);
-    SetLong(rs, L"tana01", d.tana01);
-    SetLong(rs, L"gj", d.gj);
-    SetLong(rs, L"zj_l", d.zj_l);
-    SetLong(rs, L"gj_l", d.gj_l);
-    SetLong(rs, L"HAll", d.HAll);
-    SetLong(rs, L"BTop6", d.BTop6);
-    SetLong(rs, L"HEndL", d.HEndL);
-    SetLong(rs, L"HEndR", d.HEndR);
-    SetLong(rs, L"lArea_b", d.lArea_b);
-    SetLong(rs, L"bw1", d.bw1);
-    SetLong(rs, L"bw2", d.bw2);
-    SetLong(rs, L"wSpace", d.wSpace);
+    modeldb::SetLong(rs, L"lID", d.lID);
+    modeldb::SetLong(rs, L"kind", d.kind - 1);
+    modeldb::SetLong(rs, L"b", d.b);
+    modeldb::SetLong(rs, L"h", d.h);
+    modeldb::SetLong(rs, L"area", d.area);
+    modeldb::SetLong(rs, L"length", d.length);
+    modeldb::SetLong(rs, L"b1", d.b1);
+    modeldb::SetLong(rs, L"h1", d.h1);
+    modeldb::SetLong(rs, L"WLb", d.WLb);
+    modeldb::SetLong(rs, L"WLh", d.WLh);
+    modeldb::SetLong(rs, L"ec", d.ec);
+    modeldb::SetLong(rs, L"zj", d.zj);
+    modeldb::SetLong(rs, L"BTop4", d.BTop4);
+    modeldb::SetLong(rs, L"tana01", d.tana01);
+    modeldb::SetLong(rs, L"gj", d.gj);
+    modeldb::SetLong(rs, L"zj_l", d.zj_l);
+    modeldb::SetLong(rs, L"gj_l", d.gj_l);
+    modeldb::SetLong(rs, L"HAll", d.HAll);
+    modeldb::SetLong(rs, L"BTop6", d.BTop6);
+    modeldb::SetLong(rs, L"HEndL", d.HEndL);
+    modeldb::SetLong(rs, L"HEndR", d.HEndR);
+    modeldb::SetLong(rs, L"lArea_b", d.lArea_b);
+    modeldb::SetLong(rs, L"bw1", d.bw1);
+    modeldb::SetLong(rs, L"bw2", d.bw2);
+    modeldb::SetLong(rs, L"wSpace", d.wSpace);
     rows.Store();
   }
 }
@@ -806,42 +805,42 @@ void WriteRafts(zorDAODatabase& db) {
   const bool withOutline = db.CheckField(L"RaftSlab", L"lOutB") == 0 && db.CheckField(L"RaftSlab", L"lBotH") == 0;
   for (const ExistingRaft& r : g_ExistingModel.rafts) {
     zorDAORecordset& rs = slabs.Add(r.row);
-    SetLong(rs, L"idUp", r.idUp);
-    SetLong(rs, L"nCeng", r.nCeng);
-    SetLong(rs, L"lID", r.lID);
-    SetLong(rs, L"nMainRaftId", r.nMainRaftId);
-    SetDouble(rs, L"b_h", r.b_h);
-    SetLong(rs, L"thick", r.thick);
-    SetDouble(rs, L"BotElevat", r.BotElevat);
-    SetLong(rs, L"nDire", r.nDire);
-    SetDouble(rs, L"padd", r.padd);
-    SetDouble(rs, L"padd_os", r.padd_os);
-    SetDouble(rs, L"FLD", r.FLD);
-    SetDouble(rs, L"FLL", r.FLL);
-    SetLong(rs, L"RfGrade", r.RfGrade);
-    SetDouble(rs, L"RfLoad", r.RfLoad);
-    SetLong(rs, L"bRfPara", r.bRfPara);
-    SetDouble(rs, L"RebarAngle", r.RebarAngle);
-    SetDouble(rs, L"EndH", r.EndH);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetDouble(rs, L"fk", r.fk);
-    SetDouble(rs, L"amb", r.amb);
-    SetDouble(rs, L"amd", r.amd);
+    modeldb::SetLong(rs, L"idUp", r.idUp);
+    modeldb::SetLong(rs, L"nCeng", r.nCeng);
+    modeldb::SetLong(rs, L"lID", r.lID);
+    modeldb::SetLong(rs, L"nMainRaftId", r.nMainRaftId);
+    modeldb::SetDouble(rs, L"b_h", r.b_h);
+    modeldb::SetLong(rs, L"thick", r.thick);
+    modeldb::SetDouble(rs, L"BotElevat", r.BotElevat);
+    modeldb::SetLong(rs, L"nDire", r.nDire);
+    modeldb::SetDouble(rs, L"padd", r.padd);
+    modeldb::SetDouble(rs, L"padd_os", r.padd_os);
+    modeldb::SetDouble(rs, L"FLD", r.FLD);
+    modeldb::SetDouble(rs, L"FLL", r.FLL);
+    modeldb::SetLong(rs, L"RfGrade", r.RfGrade);
+    modeldb::SetDouble(rs, L"RfLoad", r.RfLoad);
+    modeldb::SetLong(rs, L"bRfPara", r.bRfPara);
+    modeldb::SetDouble(rs, L"RebarAngle", r.RebarAngle);
+    modeldb::SetDouble(rs, L"EndH", r.EndH);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetDouble(rs, L"fk", r.fk);
+    modeldb::SetDouble(rs, L"amb", r.amb);
+    modeldb::SetDouble(rs, L"amd", r.amd);
     if (withOutline) {
-      SetLong(rs, L"lOutB", r.lOutB);
-      SetLong(rs, L"lBotH", r.lBotH);
+      modeldb::SetLong(rs, L"lOutB", r.lOutB);
+      modeldb::SetLong(rs, L"lBotH", r.lBotH);
     }
     slabs.Store();
     for (const ExistingRaftCorner& c : r.corners) {
       zorDAORecordset& p = corners.Add(c.row);
-      SetLong(p, L"RaftID", r.lID);
-      SetLong(p, L"ec1", c.ec1);
-      SetLong(p, L"ec2", c.ec2);
-      SetDouble(p, L"ptx", c.ptx);
-      SetDouble(p, L"pty", c.pty);
-      SetDouble(p, L"rad", c.rad);
-      SetDouble(p, L"cx", c.cx);
-      SetDouble(p, L"cy", c.cy);
+      modeldb::SetLong(p, L"RaftID", r.lID);
+      modeldb::SetLong(p, L"ec1", c.ec1);
+      modeldb::SetLong(p, L"ec2", c.ec2);
+      modeldb::SetDouble(p, L"ptx", c.ptx);
+      modeldb::SetDouble(p, L"pty", c.pty);
+      modeldb::SetDouble(p, L"rad", c.rad);
+      modeldb::SetDouble(p, L"cx", c.cx);
+      modeldb::SetDouble(p, L"cy", c.cy);
       corners.Store();
     }
   }
@@ -852,11 +851,11 @@ void WriteTieBeamDefs(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingTieBeamDef& d : g_ExistingModel.tieBeamDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
-    SetLong(rs, L"B", d.B);
-    SetLong(rs, L"H", d.H);
-    SetLong(rs, L"zj", d.zj);
-    SetLong(rs, L"gj", d.gj);
-    SetLong(rs, L"lID", d.lID);
+    modeldb::SetLong(rs, L"B", d.B);
+    modeldb::SetLong(rs, L"H", d.H);
+    modeldb::SetLong(rs, L"zj", d.zj);
+    modeldb::SetLong(rs, L"gj", d.gj);
+    modeldb::SetLong(rs, L"lID", d.lID);
     rows.Store();
   }
 }
@@ -866,11 +865,11 @@ void WritePostCastStrips(zorDAODatabase& db) {
   if (!rows.Open()) return;
   for (const ExistingPostCastStrip& h : g_ExistingModel.postCastStrips) {
     zorDAORecordset& rs = rows.Add(h.row);
-    SetLong(rs, L"nn", h.nn);
+    modeldb::SetLong(rs, L"nn", h.nn);
     SetReal(rs, L"xx", h.xx);
     SetReal(rs, L"yy", h.yy);
-    SetLong(rs, L"ww", h.ww);
-    SetLong(rs, L"lID", h.lid);
+    modeldb::SetLong(rs, L"ww", h.ww);
+    modeldb::SetLong(rs, L"lID", h.lid);
     rows.Store();
   }
 }

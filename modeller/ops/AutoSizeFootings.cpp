@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "dao/zorDAODatabase.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Point = ClassGeometory::Point;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kGroupColumns = 10;  // columns of one group footing
 constexpr int kFootingDefRoom = 1000;
 
@@ -129,7 +129,7 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootingPlan(int type, const Point& centre, double
     if (pass == 1) {
       // The loads inside the base of the first pass count.
       if (def.s[0] < 1 || def.b[0] < 1) break;
-      ClassGeometory::RectangleCorners(centre, def.s[0], def.b[0], theta * 180 / kPi, corners);
+      ClassGeometory::RectangleCorners(centre, def.s[0], def.b[0], theta * 180 / std::numbers::pi, corners);
       cornerCount = 4;
     }
     for (int j = 0; j < m_nCombs; ++j) {
@@ -298,7 +298,7 @@ void ClsCal_DJ_JXW_GuiFan::SizeFootings(int type, int count, const int* nodeList
       width += growB;
     }
     CalFooting placement;
-    placement.ang = static_cast<float>(theta * 180 / kPi - baseAngle);
+    placement.ang = static_cast<float>(theta * 180 / std::numbers::pi - baseAngle);
     if (std::fabs(placement.ang) < 0.001) placement.ang = 0;
     {
       // The centre's offset from the first member in the footing's axes.

@@ -42,10 +42,10 @@ void Register(UINT id, const wchar_t* caption, int kind) {
 double Real(const CString& text) { return std::wcstod(text, nullptr); }
 long Whole(const CString& text) { return std::wcstol(text, nullptr, 10); }
 double RealSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
-  return Real(ReadSetting(section, key, fallback));
+  return Real(::ReadSetting(section, key, fallback));
 }
 long WholeSetting(const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
-  return Whole(ReadSetting(section, key, fallback));
+  return Whole(::ReadSetting(section, key, fallback));
 }
 
 

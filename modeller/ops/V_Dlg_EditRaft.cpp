@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const wchar_t* kSection = L"V_Dlg_EditRaft";
+constexpr const wchar_t* kEditRaftSection = L"V_Dlg_EditRaft";
 using W = V_Dlg_EditRaft;
 
 const wchar_t* const kMethodCommands[] = {L"dravo_raft_edit_linkptnew", L"dravo_raft_edit_tretchlinenew",
@@ -169,7 +169,7 @@ void OpenRaftEditToolbar() {
   // The stored method and object; every bar opens with "增补". A hand-edited value with fewer
   // fields takes the defaults for the missing ones.
   std::vector<std::wstring> fields;
-  SplitString(ReadSetting(kSection, L"VALUE", L"2,0").GetString(), L',', fields);
+  SplitString(ReadSetting(kEditRaftSection, L"VALUE", L"2,0").GetString(), L',', fields);
   bar->m_nMethod = !fields.empty() && !fields[0].empty() ? _wtoi(fields[0].c_str()) : 2;
   bar->m_nObject = fields.size() >= 2 ? _wtoi(fields[1].c_str()) : 0;
   bar->m_nAddCut = 0;
@@ -191,7 +191,7 @@ void CloseRaftEditToolbar() {
   if (bar->GetSafeHwnd() != nullptr) bar->ReadRadios();
   CString text;
   text.Format(L"%ld,%ld", static_cast<long>(bar->m_nMethod), static_cast<long>(bar->m_nObject));
-  WriteSetting(kSection, L"VALUE", text);
+  WriteSetting(kEditRaftSection, L"VALUE", text);
   DeleteBar(bar);
 }
 

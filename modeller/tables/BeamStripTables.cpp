@@ -16,13 +16,11 @@
 #include "data/clsJcModelDb.h"
 #include "entities/PickServices.h"
 #include "session/ModellerGlobals.h"
+#include "tables/RecordsetValues.h"
 
 #include <utility>
 
 namespace {
-
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 
 long SaveIn(const w3nDbGroup* g, const w3nUniqueID& id) { return g ? g->IndexOf(id) : -1; }
 
@@ -55,14 +53,14 @@ void clsJcModelDb::WriteDefFBeam() {
   WriteDefinitionRows<V_ClsData_Def_FBeam>(L"DEF_fbeam", kKindFBeam,
                                            [](zorDAORecordset& rs, V_ClsData_Def_FBeam& d, int i) {
                                              d.lID = static_cast<std::uint32_t>(i);
-                                             SetLong(rs, L"lID", i);
-                                             SetLong(rs, L"b", d.b);
-                                             SetLong(rs, L"h", d.h);
-                                             SetLong(rs, L"bb", d.bb);
-                                             SetLong(rs, L"h1", d.h1);
-                                             SetLong(rs, L"h2", d.h2);
-                                             SetLong(rs, L"ec", d.ec);
-                                             SetLong(rs, L"idUp", d.idUp);
+                                             modeldb::SetLong(rs, L"lID", i);
+                                             modeldb::SetLong(rs, L"b", d.b);
+                                             modeldb::SetLong(rs, L"h", d.h);
+                                             modeldb::SetLong(rs, L"bb", d.bb);
+                                             modeldb::SetLong(rs, L"h1", d.h1);
+                                             modeldb::SetLong(rs, L"h2", d.h2);
+                                             modeldb::SetLong(rs, L"ec", d.ec);
+                                             modeldb::SetLong(rs, L"idUp", d.idUp);
                                            });
 }
 
@@ -85,20 +83,20 @@ void clsJcModelDb::WriteAppFBeam() {
     r.idEnd = grid->rec.idEnd;
     r.nDefNo = static_cast<std::int32_t>(SaveIn(defs, r.idDef));
     rs.AddNew();
-    SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
-    SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
-    SetLong(rs, L"ngrid", SaveIn(grids, r.idGrid));
-    SetLong(rs, L"kind", r.nDefNo);
-    SetLong(rs, L"ec", r.ec);
-    SetLong(rs, L"idUp", r.idUp);
-    SetLong(rs, L"nMarkCho", r.nMarkCho);
-    SetDouble(rs, L"dBotElevat", r.dBotElevat);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetDouble(rs, L"fl_njl", r.fl_njl);
-    SetDouble(rs, L"fl_njr", r.fl_njr);
+    modeldb::SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
+    modeldb::SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
+    modeldb::SetLong(rs, L"ngrid", SaveIn(grids, r.idGrid));
+    modeldb::SetLong(rs, L"kind", r.nDefNo);
+    modeldb::SetLong(rs, L"ec", r.ec);
+    modeldb::SetLong(rs, L"idUp", r.idUp);
+    modeldb::SetLong(rs, L"nMarkCho", r.nMarkCho);
+    modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetDouble(rs, L"fl_njl", r.fl_njl);
+    modeldb::SetDouble(rs, L"fl_njr", r.fl_njr);
     SetBearingColumns(rs, r);
     // Base elevation: the column bottom at the beam's start node (mm).
-    SetDouble(rs, L"baseZ", beam->GetBaseElevation());
+    modeldb::SetDouble(rs, L"baseZ", beam->GetBaseElevation());
     rs.SetFieldValue(L"strY", COleVariant(beam->GetHaunchText()));
     if (!Add(rs, L"app_fbeam")) return;
   }
@@ -159,11 +157,11 @@ void clsJcModelDb::ReadAppFBeam(const wchar_t* sql) {
 void clsJcModelDb::WriteDefLL() {
   WriteDefinitionRows<V_ClsData_Def_Beam>(L"DEF_LL", kKindLL, [](zorDAORecordset& rs, V_ClsData_Def_Beam& d, int i) {
     d.lID = static_cast<std::uint32_t>(i);
-    SetLong(rs, L"B", d.B);
-    SetLong(rs, L"H", d.H);
-    SetLong(rs, L"zj", d.zj);
-    SetLong(rs, L"gj", d.gj);
-    SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"B", d.B);
+    modeldb::SetLong(rs, L"H", d.H);
+    modeldb::SetLong(rs, L"zj", d.zj);
+    modeldb::SetLong(rs, L"gj", d.gj);
+    modeldb::SetLong(rs, L"lID", i);
   });
 }
 
@@ -187,16 +185,16 @@ void clsJcModelDb::WriteAppLL() {
     const long gridNo = r.idGrid == w3nUniqueID::ERR ? 0 : SaveIn(grids, r.idGrid);
     r.nDefNo = static_cast<std::int32_t>(SaveIn(defs, r.idDef));
     rs.AddNew();
-    SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
-    SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
-    SetLong(rs, L"ngrid", gridNo);
-    SetLong(rs, L"kind", r.nDefNo);
-    SetLong(rs, L"ec", r.ec);
-    SetDouble(rs, L"dBotElevat", r.dBotElevat);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
-    SetDouble(rs, L"fMD", r.fMD);
-    SetDouble(rs, L"fML", r.fML);
-    SetLong(rs, L"iHinge", r.iHinge);
+    modeldb::SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
+    modeldb::SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
+    modeldb::SetLong(rs, L"ngrid", gridNo);
+    modeldb::SetLong(rs, L"kind", r.nDefNo);
+    modeldb::SetLong(rs, L"ec", r.ec);
+    modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetDouble(rs, L"fMD", r.fMD);
+    modeldb::SetDouble(rs, L"fML", r.fML);
+    modeldb::SetLong(rs, L"iHinge", r.iHinge);
     if (!Add(rs, L"app_LL")) return;
   }
 }
@@ -254,11 +252,11 @@ void clsJcModelDb::WriteDefTJ() {
   WriteDefinitionRows<V_ClsData_Def_TJ>(L"DEF_TJ", kKindTJ, [](zorDAORecordset& rs, V_ClsData_Def_TJ& d, int i) {
     d.lID = static_cast<std::uint32_t>(i + 1);
     d.area = static_cast<std::int32_t>(d.GetSectionArea());
-    SetLong(rs, L"lID", i + 1);
-    SetLong(rs, L"kind", d.kind);
-    SetLong(rs, L"b", d.b);
-    SetLong(rs, L"h", d.h);
-    for (const auto& [column, field] : StripColumns()) SetLong(rs, column, d.*field);
+    modeldb::SetLong(rs, L"lID", i + 1);
+    modeldb::SetLong(rs, L"kind", d.kind);
+    modeldb::SetLong(rs, L"b", d.b);
+    modeldb::SetLong(rs, L"h", d.h);
+    for (const auto& [column, field] : StripColumns()) modeldb::SetLong(rs, column, d.*field);
   });
 }
 
@@ -279,25 +277,25 @@ void clsJcModelDb::WriteAppTJ() {
     const long gridNo = SaveIn(grids, r.idGrid);
     r.nDefNo = static_cast<std::int32_t>(SaveIn(defs, r.idDef) + 1);
     rs.AddNew();
-    SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
-    SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
-    SetLong(rs, L"ngrid", gridNo);
-    SetLong(rs, L"kind", r.nDefNo);
-    SetLong(rs, L"ec", r.ec - wall->rec.ec);
-    SetLong(rs, L"nMarkCho", r.nMarkCho);
-    SetDouble(rs, L"dBotElevat", r.dBotElevat);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
+    modeldb::SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
+    modeldb::SetLong(rs, L"ngrid", gridNo);
+    modeldb::SetLong(rs, L"kind", r.nDefNo);
+    modeldb::SetLong(rs, L"ec", r.ec - wall->rec.ec);
+    modeldb::SetLong(rs, L"nMarkCho", r.nMarkCho);
+    modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetBearingColumns(rs, r);
     if (!Add(rs, L"app_tj")) return;
     for (const w3nUniqueID& further : strip->furtherGrids) {
       rs.AddNew();
-      SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
-      SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
-      SetLong(rs, L"ngrid", SaveIn(grids, further));
-      SetLong(rs, L"kind", -(gridNo + 1));
-      SetLong(rs, L"ec", 0);
-      SetDouble(rs, L"dBotElevat", r.dBotElevat);
-      SetLong(rs, L"isBGAbs", r.isBGAbs);
+      modeldb::SetLong(rs, L"nbg", SaveIn(nodes, r.idStart));
+      modeldb::SetLong(rs, L"ned", SaveIn(nodes, r.idEnd));
+      modeldb::SetLong(rs, L"ngrid", SaveIn(grids, further));
+      modeldb::SetLong(rs, L"kind", -(gridNo + 1));
+      modeldb::SetLong(rs, L"ec", 0);
+      modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+      modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
       SetBearingColumns(rs, r);
       if (!Add(rs, L"app_tj")) return;
     }
@@ -365,8 +363,8 @@ void clsJcModelDb::WriteAppWall() {
     const auto* wall = BlockAs<V_qelAppWall>((*walls)[i]);
     if (wall == nullptr) continue;
     rs.Edit();
-    SetDouble(rs, L"hgh", wall->rec.hgh);
-    if (BlockAs<V_qelAppNet>(wall->rec.idGrid) != nullptr) SetLong(rs, L"ngrid", SaveIn(grids, wall->rec.idGrid));
+    modeldb::SetDouble(rs, L"hgh", wall->rec.hgh);
+    if (BlockAs<V_qelAppNet>(wall->rec.idGrid) != nullptr) modeldb::SetLong(rs, L"ngrid", SaveIn(grids, wall->rec.idGrid));
     if (!Add(rs, L"app_wall")) return;
   }
 }

@@ -10,14 +10,12 @@
 #include "data/V_ClsData_Def_Column.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "data/clsJcModelDb.h"
+#include "tables/RecordsetValues.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 
 CString Text(zorDAORecordset& rs, const wchar_t* column) {
   COleVariant v;
@@ -30,8 +28,8 @@ long SaveIn(const w3nDbGroup* g, const w3nUniqueID& id) { return g ? g->IndexOf(
 void SetSectionExtents(zorDAORecordset& rs, const V_ClsData_Def_Column& d) {
   double w = 0, h = 0;
   d.GetShapeSize(w, h);
-  SetLong(rs, L"bb", static_cast<long>(w));
-  SetLong(rs, L"hh", static_cast<long>(h));
+  modeldb::SetLong(rs, L"bb", static_cast<long>(w));
+  modeldb::SetLong(rs, L"hh", static_cast<long>(h));
 }
 
 void ReadSection(zorDAORecordset& rs, V_ClsData_Def_Column& d) {
@@ -83,12 +81,12 @@ void clsJcModelDb::WriteAppColumn() {
     rs.Edit();
     if (BlockAs<V_ClsData_Def_ZD>(r.idPierDef) != nullptr) {
       r.nPierDefNo = static_cast<std::int32_t>(SaveIn(piers, r.idPierDef));
-      SetLong(rs, L"lZDKind", r.nPierDefNo);
+      modeldb::SetLong(rs, L"lZDKind", r.nPierDefNo);
     }
-    if (BlockAs<V_qelAppNode>(r.idNode) != nullptr) SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
-    SetLong(rs, L"idUp", r.idUp);
-    SetDouble(rs, L"hgh", r.hgh);
-    SetDouble(rs, L"baseZ", c->GetBaseElevation());  // column bottom (mm)
+    if (BlockAs<V_qelAppNode>(r.idNode) != nullptr) modeldb::SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
+    modeldb::SetLong(rs, L"idUp", r.idUp);
+    modeldb::SetDouble(rs, L"hgh", r.hgh);
+    modeldb::SetDouble(rs, L"baseZ", c->GetBaseElevation());  // column bottom (mm)
     if (!Add(rs, L"app_column")) return;
   }
 }
@@ -103,13 +101,13 @@ void clsJcModelDb::WriteDefZD() {
     if (d == nullptr) continue;
     d->lID = static_cast<std::uint32_t>(i);
     rs.AddNew();
-    SetLong(rs, L"x", d->x);
-    SetLong(rs, L"y", d->y);
-    SetLong(rs, L"h", d->h);
-    SetLong(rs, L"h1", d->h1);
-    SetLong(rs, L"kind", d->kind);
-    SetLong(rs, L"idUp", d->idUp);
-    SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"x", d->x);
+    modeldb::SetLong(rs, L"y", d->y);
+    modeldb::SetLong(rs, L"h", d->h);
+    modeldb::SetLong(rs, L"h1", d->h1);
+    modeldb::SetLong(rs, L"kind", d->kind);
+    modeldb::SetLong(rs, L"idUp", d->idUp);
+    modeldb::SetLong(rs, L"lID", i);
     if (!Add(rs, L"DEF_ZD")) return;
   }
 }
@@ -124,19 +122,19 @@ void clsJcModelDb::WriteDefBrace() {
     if (d == nullptr) continue;
     rs.AddNew();
     rs.SetFieldValue(L"name", COleVariant(d->GetName()));
-    SetLong(rs, L"k", d->k);
-    SetLong(rs, L"b", d->b);
-    SetLong(rs, L"h", d->h);
-    SetLong(rs, L"u", d->u);
-    SetLong(rs, L"t", d->t);
-    SetLong(rs, L"d", d->d);
-    SetLong(rs, L"f", d->f);
-    SetLong(rs, L"l", d->l);
-    SetLong(rs, L"m", d->m);
-    SetLong(rs, L"p", d->p);
-    SetLong(rs, L"igzz", d->igzz);
-    SetLong(rs, L"b1", d->b1);
-    SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"k", d->k);
+    modeldb::SetLong(rs, L"b", d->b);
+    modeldb::SetLong(rs, L"h", d->h);
+    modeldb::SetLong(rs, L"u", d->u);
+    modeldb::SetLong(rs, L"t", d->t);
+    modeldb::SetLong(rs, L"d", d->d);
+    modeldb::SetLong(rs, L"f", d->f);
+    modeldb::SetLong(rs, L"l", d->l);
+    modeldb::SetLong(rs, L"m", d->m);
+    modeldb::SetLong(rs, L"p", d->p);
+    modeldb::SetLong(rs, L"igzz", d->igzz);
+    modeldb::SetLong(rs, L"b1", d->b1);
+    modeldb::SetLong(rs, L"lID", i);
     rs.SetFieldValue(L"poly", COleVariant(d->poly));
     SetSectionExtents(rs, *d);
     if (!Add(rs, L"DEF_brace")) return;
@@ -157,25 +155,25 @@ void clsJcModelDb::WriteAppBrace() {
     // A brace whose section or node is gone gets no row.
     if (BlockAs<V_ClsData_Def_Column>(r.idDef) == nullptr || BlockAs<V_qelAppNode>(r.idNode) == nullptr) continue;
     rs.AddNew();
-    SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
-    SetLong(rs, L"kind", SaveIn(defs, r.idDef));
-    SetLong(rs, L"ex1", r.ex1);
-    SetLong(rs, L"ey1", r.ey1);
-    SetLong(rs, L"ez1", r.ez1);
-    SetLong(rs, L"ex2", r.ex2);
-    SetLong(rs, L"ey2", r.ey2);
-    SetLong(rs, L"ez2", r.ez2);
-    SetDouble(rs, L"ang", r.ang);
-    SetLong(rs, L"ex", r.ex);
-    SetLong(rs, L"ey", r.ey);
-    SetLong(rs, L"nodeId", r.nodeId);
-    SetLong(rs, L"idUp", r.idUp);
-    SetDouble(rs, L"vX", r.dir.x);
-    SetDouble(rs, L"vY", r.dir.y);
-    SetDouble(rs, L"vZ", r.dir.z);
-    SetDouble(rs, L"ptX", r.pt.x);
-    SetDouble(rs, L"ptY", r.pt.y);
-    SetDouble(rs, L"ptZ", r.pt.z);
+    modeldb::SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
+    modeldb::SetLong(rs, L"kind", SaveIn(defs, r.idDef));
+    modeldb::SetLong(rs, L"ex1", r.ex1);
+    modeldb::SetLong(rs, L"ey1", r.ey1);
+    modeldb::SetLong(rs, L"ez1", r.ez1);
+    modeldb::SetLong(rs, L"ex2", r.ex2);
+    modeldb::SetLong(rs, L"ey2", r.ey2);
+    modeldb::SetLong(rs, L"ez2", r.ez2);
+    modeldb::SetDouble(rs, L"ang", r.ang);
+    modeldb::SetLong(rs, L"ex", r.ex);
+    modeldb::SetLong(rs, L"ey", r.ey);
+    modeldb::SetLong(rs, L"nodeId", r.nodeId);
+    modeldb::SetLong(rs, L"idUp", r.idUp);
+    modeldb::SetDouble(rs, L"vX", r.dir.x);
+    modeldb::SetDouble(rs, L"vY", r.dir.y);
+    modeldb::SetDouble(rs, L"vZ", r.dir.z);
+    modeldb::SetDouble(rs, L"ptX", r.pt.x);
+    modeldb::SetDouble(rs, L"ptY", r.pt.y);
+    modeldb::SetDouble(rs, L"ptZ", r.pt.z);
     if (!Add(rs, L"app_brace")) return;
   }
 }

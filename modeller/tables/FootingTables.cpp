@@ -11,6 +11,7 @@
 #include "data/V_ClsData_Def_DJ.h"
 #include "data/clsJcModelDb.h"
 #include "entities/PickServices.h"
+#include "tables/RecordsetValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
-
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
 
 CString Column(const wchar_t* name, int i) {
   CString s;
@@ -49,26 +47,26 @@ bool clsJcModelDb::ClearAndOpen(const wchar_t* table, zorDAORecordset& rs) {
 void clsJcModelDb::WriteDefDJ() {
   WriteDefinitionRows<V_ClsData_Def_DJ>(L"DEF_DJ", kKindDJ, [](zorDAORecordset& rs, V_ClsData_Def_DJ& d, int i) {
     d.lID = static_cast<std::uint32_t>(i + 1);
-    SetLong(rs, L"lID", i + 1);
-    SetLong(rs, L"kind", d.kind);
-    SetLong(rs, L"n", d.nSteps);
-    SetLong(rs, L"ak", d.ak);
-    SetLong(rs, L"asx", d.asx);
-    SetLong(rs, L"asy", d.asy);
-    SetLong(rs, L"ecx", d.ecx);
-    SetLong(rs, L"ecy", d.ecy);
+    modeldb::SetLong(rs, L"lID", i + 1);
+    modeldb::SetLong(rs, L"kind", d.kind);
+    modeldb::SetLong(rs, L"n", d.nSteps);
+    modeldb::SetLong(rs, L"ak", d.ak);
+    modeldb::SetLong(rs, L"asx", d.asx);
+    modeldb::SetLong(rs, L"asy", d.asy);
+    modeldb::SetLong(rs, L"ecx", d.ecx);
+    modeldb::SetLong(rs, L"ecy", d.ecy);
     for (int j = 0; j < d.nSteps && j < 5; ++j) {
-      SetLong(rs, Column(L"s", j), d.s[j]);
-      SetLong(rs, Column(L"b", j), d.b[j]);
-      SetLong(rs, Column(L"h", j), d.h[j]);
+      modeldb::SetLong(rs, Column(L"s", j), d.s[j]);
+      modeldb::SetLong(rs, Column(L"b", j), d.b[j]);
+      modeldb::SetLong(rs, Column(L"h", j), d.h[j]);
     }
-    SetLong(rs, L"lBeamB1", d.beamB[0]);
-    SetLong(rs, L"lBeamB2", d.beamB[1]);
-    SetLong(rs, L"lBeamH1", d.beamH[0]);
-    SetLong(rs, L"lBeamH2", d.beamH[1]);
-    SetLong(rs, L"lDis1", d.beamDist[0]);
-    SetLong(rs, L"lDis2", d.beamDist[1]);
-    SetLong(rs, L"lBeamBearing", d.beamDir);
+    modeldb::SetLong(rs, L"lBeamB1", d.beamB[0]);
+    modeldb::SetLong(rs, L"lBeamB2", d.beamB[1]);
+    modeldb::SetLong(rs, L"lBeamH1", d.beamH[0]);
+    modeldb::SetLong(rs, L"lBeamH2", d.beamH[1]);
+    modeldb::SetLong(rs, L"lDis1", d.beamDist[0]);
+    modeldb::SetLong(rs, L"lDis2", d.beamDist[1]);
+    modeldb::SetLong(rs, L"lBeamBearing", d.beamDir);
   });
 }
 
@@ -93,25 +91,25 @@ void clsJcModelDb::WriteAppDJ() {
     const long nodeNo = save(nodes, r.idNode);
     r.nDefNo = static_cast<std::int32_t>(save(defs, r.idDef) + 1);
     rs.AddNew();
-    SetLong(rs, L"nj", nodeNo);
-    SetLong(rs, L"kind", r.nDefNo);
-    SetDouble(rs, L"ex", ex);
-    SetDouble(rs, L"ey", ey);
-    SetDouble(rs, L"ang", ang * kDeg);
-    SetDouble(rs, L"ex2", x);
-    SetDouble(rs, L"ey2", y);
-    SetDouble(rs, L"ang2", ang);
-    SetLong(rs, L"nMarkCho", r.nMarkCho);
-    SetDouble(rs, L"dBotElevat", r.dBotElevat);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetLong(rs, L"nj", nodeNo);
+    modeldb::SetLong(rs, L"kind", r.nDefNo);
+    modeldb::SetDouble(rs, L"ex", ex);
+    modeldb::SetDouble(rs, L"ey", ey);
+    modeldb::SetDouble(rs, L"ang", ang * kDeg);
+    modeldb::SetDouble(rs, L"ex2", x);
+    modeldb::SetDouble(rs, L"ey2", y);
+    modeldb::SetDouble(rs, L"ang2", ang);
+    modeldb::SetLong(rs, L"nMarkCho", r.nMarkCho);
+    modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetBearingColumns(rs, r);
     // Base elevation: the column bottom at the footing's node (mm).
-    SetDouble(rs, L"baseZ", f->GetBaseElevation());
+    modeldb::SetDouble(rs, L"baseZ", f->GetBaseElevation());
     if (!Add(rs, L"app_DJ")) return;
     for (const w3nUniqueID& further : f->furtherNodes) {
       rs.AddNew();
-      SetLong(rs, L"nj", save(nodes, further));
-      SetLong(rs, L"kind", -(nodeNo + 1));
+      modeldb::SetLong(rs, L"nj", save(nodes, further));
+      modeldb::SetLong(rs, L"kind", -(nodeNo + 1));
       if (!Add(rs, L"app_DJ")) return;
     }
   }

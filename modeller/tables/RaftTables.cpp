@@ -11,6 +11,7 @@
 #include "data/V_ClsData_Def_RaftY.h"
 #include "data/V_ClsData_Def_Wall.h"
 #include "data/clsJcModelDb.h"
+#include "tables/RecordsetValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,6 @@ namespace {
 
 constexpr long kFirstDerivedRaftNo = 9999;
 
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
-
 CString Sql(const wchar_t* format, const wchar_t* table) {
   CString s;
   s.Format(format, table);
@@ -31,39 +29,39 @@ CString Sql(const wchar_t* format, const wchar_t* table) {
 
 // Columns nCeng to lBotH of a region row.
 void SetRegionColumns(zorDAORecordset& rs, const V_ClsData_RaftSlab& r) {
-  SetLong(rs, L"nCeng", r.nCeng);
-  SetLong(rs, L"lID", r.lID);
-  SetLong(rs, L"nMainRaftId", r.nMainRaftId);
-  SetDouble(rs, L"b_h", r.b_h);
-  SetLong(rs, L"thick", r.thick);
-  SetDouble(rs, L"BotElevat", r.BotElevat);
-  SetLong(rs, L"nDire", r.nDire);
-  SetDouble(rs, L"padd", r.padd);
-  SetDouble(rs, L"padd_os", r.padd_os);
-  SetDouble(rs, L"FLD", r.FLD);
-  SetDouble(rs, L"FLL", r.FLL);
-  SetLong(rs, L"RfGrade", r.RfGrade);
-  SetDouble(rs, L"RfLoad", r.RfLoad);
-  SetLong(rs, L"bRfPara", r.bRfPara ? 1 : 0);
-  SetDouble(rs, L"RebarAngle", r.RebarAngle);
-  SetDouble(rs, L"EndH", r.EndH);
-  SetLong(rs, L"isBGAbs", r.isBGAbs);
-  SetDouble(rs, L"fk", r.fk);
-  SetDouble(rs, L"amb", r.amb);
-  SetDouble(rs, L"amd", r.amd);
-  SetLong(rs, L"lOutB", r.lOutB);
-  SetLong(rs, L"lBotH", r.lBotH);
+  modeldb::SetLong(rs, L"nCeng", r.nCeng);
+  modeldb::SetLong(rs, L"lID", r.lID);
+  modeldb::SetLong(rs, L"nMainRaftId", r.nMainRaftId);
+  modeldb::SetDouble(rs, L"b_h", r.b_h);
+  modeldb::SetLong(rs, L"thick", r.thick);
+  modeldb::SetDouble(rs, L"BotElevat", r.BotElevat);
+  modeldb::SetLong(rs, L"nDire", r.nDire);
+  modeldb::SetDouble(rs, L"padd", r.padd);
+  modeldb::SetDouble(rs, L"padd_os", r.padd_os);
+  modeldb::SetDouble(rs, L"FLD", r.FLD);
+  modeldb::SetDouble(rs, L"FLL", r.FLL);
+  modeldb::SetLong(rs, L"RfGrade", r.RfGrade);
+  modeldb::SetDouble(rs, L"RfLoad", r.RfLoad);
+  modeldb::SetLong(rs, L"bRfPara", r.bRfPara ? 1 : 0);
+  modeldb::SetDouble(rs, L"RebarAngle", r.RebarAngle);
+  modeldb::SetDouble(rs, L"EndH", r.EndH);
+  modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
+  modeldb::SetDouble(rs, L"fk", r.fk);
+  modeldb::SetDouble(rs, L"amb", r.amb);
+  modeldb::SetDouble(rs, L"amd", r.amd);
+  modeldb::SetLong(rs, L"lOutB", r.lOutB);
+  modeldb::SetLong(rs, L"lBotH", r.lBotH);
 }
 
 void SetCornerColumns(zorDAORecordset& rs, long raftId, const V_ClsData_CornerPoint& c) {
-  SetLong(rs, L"RaftID", raftId);
-  SetLong(rs, L"ec1", c.ec1);
-  SetLong(rs, L"ec2", c.ec2);
-  SetDouble(rs, L"ptx", c.ptx);
-  SetDouble(rs, L"pty", c.pty);
-  SetDouble(rs, L"rad", c.rad);
-  SetDouble(rs, L"cx", c.cx);
-  SetDouble(rs, L"cy", c.cy);
+  modeldb::SetLong(rs, L"RaftID", raftId);
+  modeldb::SetLong(rs, L"ec1", c.ec1);
+  modeldb::SetLong(rs, L"ec2", c.ec2);
+  modeldb::SetDouble(rs, L"ptx", c.ptx);
+  modeldb::SetDouble(rs, L"pty", c.pty);
+  modeldb::SetDouble(rs, L"rad", c.rad);
+  modeldb::SetDouble(rs, L"cx", c.cx);
+  modeldb::SetDouble(rs, L"cy", c.cy);
 }
 
 const V_qelAppRaft* RaftOf(const w3nUniqueID& id) { return BlockAs<V_qelAppRaft>(id); }
@@ -96,9 +94,9 @@ void clsJcModelDb::WriteRaftSlab() {
     if (raft == nullptr || raft->rec.corners.size() < 3) continue;
     const V_ClsData_RaftSlab& r = raft->rec;
     rs.AddNew();
-    SetLong(rs, L"idUp", r.idUp);
+    modeldb::SetLong(rs, L"idUp", r.idUp);
     SetRegionColumns(rs, r);
-    SetDouble(rs, L"baseZ", raft->GetBaseElevation());
+    modeldb::SetDouble(rs, L"baseZ", raft->GetBaseElevation());
     if (!Add(rs, L"RaftSlab")) return;
     for (const V_ClsData_CornerPoint& c : r.corners) {
       corners.AddNew();
@@ -190,11 +188,11 @@ bool WriteRaftLines(zorDAORecordset& rs, const w3nDbGroup& group, bool needOutli
     if (raft == nullptr || (needOutline && raft->rec.corners.size() <= 2)) continue;
     for (const zorPoint3D& p : line->rec.points) {
       rs.AddNew();
-      SetLong(rs, L"nn", nn);
-      SetLong(rs, L"ww", line->rec.ww);
-      SetDouble(rs, L"xx", p.x);
-      SetDouble(rs, L"yy", p.y);
-      SetLong(rs, L"lID", raft->rec.lID);
+      modeldb::SetLong(rs, L"nn", nn);
+      modeldb::SetLong(rs, L"ww", line->rec.ww);
+      modeldb::SetDouble(rs, L"xx", p.x);
+      modeldb::SetDouble(rs, L"yy", p.y);
+      modeldb::SetLong(rs, L"lID", raft->rec.lID);
       if (!add()) return false;
     }
     ++nn;
@@ -261,7 +259,6 @@ void clsJcModelDb::ReadAssistLine() {
     ReadRaftLines<V_qelAppAssistLine>(rs, kKindAssistLine);
 }
 
-
 // One row per haunched side of a grid line, as the line computes it (HaunchSides).
 void clsJcModelDb::WriteRaftYInfo() {
   if (!Exec(Sql(L"delete * from %s", L"RaftYInfo"), L"RaftYInfo")) return;
@@ -282,16 +279,16 @@ void clsJcModelDb::WriteRaftYInfo() {
     for (int s = 0; s < 2; ++s) {
       if (sides[s] == 0) continue;
       rs.AddNew();
-      SetDouble(rs, L"x1", from[s].x);
-      SetDouble(rs, L"y1", from[s].y);
-      SetDouble(rs, L"z1", from[s].z);
-      SetDouble(rs, L"x2", to[s].x);
-      SetDouble(rs, L"y2", to[s].y);
-      SetDouble(rs, L"z2", to[s].z);
-      SetDouble(rs, L"B", first[s]);
-      SetDouble(rs, L"H", second[s]);
-      SetLong(rs, L"lDir", sides[s]);
-      SetDouble(rs, L"dOffsetL", half);
+      modeldb::SetDouble(rs, L"x1", from[s].x);
+      modeldb::SetDouble(rs, L"y1", from[s].y);
+      modeldb::SetDouble(rs, L"z1", from[s].z);
+      modeldb::SetDouble(rs, L"x2", to[s].x);
+      modeldb::SetDouble(rs, L"y2", to[s].y);
+      modeldb::SetDouble(rs, L"z2", to[s].z);
+      modeldb::SetDouble(rs, L"B", first[s]);
+      modeldb::SetDouble(rs, L"H", second[s]);
+      modeldb::SetLong(rs, L"lDir", sides[s]);
+      modeldb::SetDouble(rs, L"dOffsetL", half);
       if (!Add(rs, L"RaftYInfo")) return;
     }
   }

@@ -11,6 +11,7 @@
 #include "data/V_ClsData_Def_RaftY.h"
 #include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
+#include "tables/RecordsetValues.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
 
@@ -21,21 +22,18 @@ namespace {
 
 constexpr int kFailOnError = 128;
 
-void SetLong(zorDAORecordset& rs, const wchar_t* column, long value) { rs.SetFieldValue(column, COleVariant(value)); }
-void SetDouble(zorDAORecordset& rs, const wchar_t* column, double value) { rs.SetFieldValue(column, COleVariant(value)); }
-
 // Columns of an "app_Pile" row that single and cap piles share.
 void SetPileColumns(zorDAORecordset& rs, const V_ClsData_App_Pile& p) {
-  SetDouble(rs, L"x", p.x);
-  SetDouble(rs, L"y", p.y);
-  SetDouble(rs, L"z", p.z);
-  SetDouble(rs, L"ang", p.ang);
-  SetLong(rs, L"kind", p.nDefNo);
-  SetLong(rs, L"NIK", p.NIK);
-  SetDouble(rs, L"fKn", p.fKn);
-  SetDouble(rs, L"fKm", p.fKm);
-  SetDouble(rs, L"fALFQ", p.fALFQ);
-  SetDouble(rs, L"idaispilelen", p.dLength);
+  modeldb::SetDouble(rs, L"x", p.x);
+  modeldb::SetDouble(rs, L"y", p.y);
+  modeldb::SetDouble(rs, L"z", p.z);
+  modeldb::SetDouble(rs, L"ang", p.ang);
+  modeldb::SetLong(rs, L"kind", p.nDefNo);
+  modeldb::SetLong(rs, L"NIK", p.NIK);
+  modeldb::SetDouble(rs, L"fKn", p.fKn);
+  modeldb::SetDouble(rs, L"fKm", p.fKm);
+  modeldb::SetDouble(rs, L"fALFQ", p.fALFQ);
+  modeldb::SetDouble(rs, L"idaispilelen", p.dLength);
 }
 
 CString Format(const wchar_t* format, const wchar_t* table, long value) {
@@ -85,7 +83,7 @@ void clsJcModelDb::SetPickedTmpData(int number) {
   ClearTmpData();
   zorDAORecordset rs(m_db.get());
   if (rs.Open(dbOpenDynaset, L"select * from TmpData") && rs.AddNew()) {
-    SetLong(rs, L"nn", number);
+    modeldb::SetLong(rs, L"nn", number);
     rs.Update();
   }
   rs.Close();
@@ -164,11 +162,11 @@ void clsJcModelDb::WriteNode() {
     const auto* node = BlockAs<V_qelAppNode>((*nodes)[i]);
     if (node == nullptr) continue;
     rs.AddNew();
-    SetDouble(rs, L"X", node->rec.x);
-    SetDouble(rs, L"Y", node->rec.y);
-    SetDouble(rs, L"Z", node->rec.z);
-    SetLong(rs, L"id_old", node->rec.id_old);
-    SetLong(rs, L"jcAdd", node->rec.jcAdd);
+    modeldb::SetDouble(rs, L"X", node->rec.x);
+    modeldb::SetDouble(rs, L"Y", node->rec.y);
+    modeldb::SetDouble(rs, L"Z", node->rec.z);
+    modeldb::SetLong(rs, L"id_old", node->rec.id_old);
+    modeldb::SetLong(rs, L"jcAdd", node->rec.jcAdd);
     if (!Add(rs, L"node")) return;
   }
 }
@@ -210,18 +208,18 @@ void clsJcModelDb::WriteIwag() {
     if (grid == nullptr) continue;
     const NetLineData& d = grid->rec;
     rs.AddNew();
-    SetLong(rs, L"nbg", SaveIn(nodes, d.idStart));
-    SetLong(rs, L"ned", SaveIn(nodes, d.idEnd));
-    SetLong(rs, L"ngrid", grid->HasLinkedId() ? SaveIn(nodes, d.idGridNode) : -1);
-    SetLong(rs, L"lID", i);
-    SetLong(rs, L"nAxis", d.nAxis);
-    SetLong(rs, L"nCeng", d.nCeng);
+    modeldb::SetLong(rs, L"nbg", SaveIn(nodes, d.idStart));
+    modeldb::SetLong(rs, L"ned", SaveIn(nodes, d.idEnd));
+    modeldb::SetLong(rs, L"ngrid", grid->HasLinkedId() ? SaveIn(nodes, d.idGridNode) : -1);
+    modeldb::SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"nAxis", d.nAxis);
+    modeldb::SetLong(rs, L"nCeng", d.nCeng);
     rs.SetFieldValue(L"cName", COleVariant(L"NO"));
-    SetLong(rs, L"id_old", grid->id_old);
-    SetLong(rs, L"jcAdd", d.jcAdd);
-    SetLong(rs, L"lIDDefY_L", SaveIn(haunches, grid->idDefLeft));
-    SetLong(rs, L"lIDDefY_R", SaveIn(haunches, grid->idDefRight));
-    SetLong(rs, L"lIDRaft", rafts != nullptr ? SaveIn(rafts, grid->idRaft) : grid->nRaftNo);
+    modeldb::SetLong(rs, L"id_old", grid->id_old);
+    modeldb::SetLong(rs, L"jcAdd", d.jcAdd);
+    modeldb::SetLong(rs, L"lIDDefY_L", SaveIn(haunches, grid->idDefLeft));
+    modeldb::SetLong(rs, L"lIDDefY_R", SaveIn(haunches, grid->idDefRight));
+    modeldb::SetLong(rs, L"lIDRaft", rafts != nullptr ? SaveIn(rafts, grid->idRaft) : grid->nRaftNo);
     if (!Add(rs, L"iwag") || !AddLineLoadRows(lineLoads, i, *grid, false)) return;
   }
 }
@@ -274,9 +272,9 @@ void clsJcModelDb::WriteDefRaftY() {
     const auto* def = BlockAs<V_ClsData_Def_RaftY>((*defs)[i]);
     if (def == nullptr) continue;
     rs.AddNew();
-    SetLong(rs, L"lID", i);
-    SetLong(rs, L"B", def->B);
-    SetLong(rs, L"H", def->H);
+    modeldb::SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"B", def->B);
+    modeldb::SetLong(rs, L"H", def->H);
     if (!Add(rs, L"DEF_RaftY")) return;
   }
 }
@@ -308,8 +306,8 @@ void clsJcModelDb::WriteAppPile() {
     p.nDefNo = SaveIn(defs, p.idDef);
     rs.AddNew();
     SetPileColumns(rs, p);
-    SetLong(rs, L"DaisFlag", -1);
-    SetLong(rs, L"lNewFlag", 0);
+    modeldb::SetLong(rs, L"DaisFlag", -1);
+    modeldb::SetLong(rs, L"lNewFlag", 0);
     if (!Add(rs, L"app_Pile")) return;
   }
 }
@@ -336,21 +334,21 @@ void clsJcModelDb::WriteDefDais() {
     if (def == nullptr) continue;
     def->lID = static_cast<std::uint32_t>(i);
     rs.AddNew();
-    SetLong(rs, L"lID", i);
-    SetLong(rs, L"ns", def->ns);
-    SetLong(rs, L"means", def->means);
-    SetLong(rs, L"nstep", def->nstep);
-    SetLong(rs, L"npile", def->GetPileCount());
-    SetLong(rs, L"DaisFlag", i);
-    SetLong(rs, L"ecx", def->ecx);
-    SetLong(rs, L"ecy", def->ecy);
+    modeldb::SetLong(rs, L"lID", i);
+    modeldb::SetLong(rs, L"ns", def->ns);
+    modeldb::SetLong(rs, L"means", def->means);
+    modeldb::SetLong(rs, L"nstep", def->nstep);
+    modeldb::SetLong(rs, L"npile", def->GetPileCount());
+    modeldb::SetLong(rs, L"DaisFlag", i);
+    modeldb::SetLong(rs, L"ecx", def->ecx);
+    modeldb::SetLong(rs, L"ecy", def->ecy);
     if (!Add(rs, L"DEF_dais")) return;
     const int nstep = std::clamp(def->nstep, 0, 3);
     for (int j = 0; j < nstep; ++j) {
       steps.AddNew();
-      SetLong(steps, L"H", def->H[static_cast<std::size_t>(j)]);
-      SetLong(steps, L"DaisFlag", i);
-      SetLong(steps, L"nstep", j);
+      modeldb::SetLong(steps, L"H", def->H[static_cast<std::size_t>(j)]);
+      modeldb::SetLong(steps, L"DaisFlag", i);
+      modeldb::SetLong(steps, L"nstep", j);
       if (!Add(steps, L"dais_stepH")) return;
     }
     zorDAORecordset capPiles(m_db.get());
@@ -361,24 +359,24 @@ void clsJcModelDb::WriteDefDais() {
       p.nDefNo = SaveIn(pileDefs, p.idDef);
       capPiles.AddNew();
       SetPileColumns(capPiles, p);
-      SetLong(capPiles, L"DaisFlag", i);
+      modeldb::SetLong(capPiles, L"DaisFlag", i);
       if (!Add(capPiles, L"app_Pile")) return;
     }
     for (int j = 0; j < nstep; ++j) {
       if (def->ns != 0) {
         for (const auto& pt : def->outline[static_cast<std::size_t>(j)]) {
           points.AddNew();
-          SetDouble(points, L"x", pt.x);
-          SetDouble(points, L"y", pt.y);
-          SetDouble(points, L"z", pt.z);
-          SetLong(points, L"nstep", j);
-          SetLong(points, L"DaisFlag", i);
+          modeldb::SetDouble(points, L"x", pt.x);
+          modeldb::SetDouble(points, L"y", pt.y);
+          modeldb::SetDouble(points, L"z", pt.z);
+          modeldb::SetLong(points, L"nstep", j);
+          modeldb::SetLong(points, L"DaisFlag", i);
           if (!Add(points, L"dais_pt")) return;
         }
       } else {
         circles.AddNew();
-        SetDouble(circles, L"D", def->D[static_cast<std::size_t>(j)]);
-        SetLong(circles, L"DaisFlag", i);
+        modeldb::SetDouble(circles, L"D", def->D[static_cast<std::size_t>(j)]);
+        modeldb::SetLong(circles, L"DaisFlag", i);
         if (!Add(circles, L"dais_Cir")) return;
       }
     }
@@ -456,18 +454,18 @@ void clsJcModelDb::WriteAppDais() {
     const V_ClsData_App_Dais& r = cap->rec;
     cap->nDefNo = SaveIn(defs, r.idDef);
     rs.AddNew();
-    SetLong(rs, L"kind", cap->nDefNo);
-    SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
-    SetDouble(rs, L"ex", r.ex);
-    SetDouble(rs, L"ey", r.ey);
-    SetDouble(rs, L"ang", r.ang);
-    SetLong(rs, L"nMarkCho", r.nMarkCho);
-    SetDouble(rs, L"idaispilelen", r.idaispilelen);
-    SetDouble(rs, L"dBotElevat", r.dBotElevat);
-    SetLong(rs, L"isBGAbs", r.isBGAbs);
+    modeldb::SetLong(rs, L"kind", cap->nDefNo);
+    modeldb::SetLong(rs, L"nj", SaveIn(nodes, r.idNode));
+    modeldb::SetDouble(rs, L"ex", r.ex);
+    modeldb::SetDouble(rs, L"ey", r.ey);
+    modeldb::SetDouble(rs, L"ang", r.ang);
+    modeldb::SetLong(rs, L"nMarkCho", r.nMarkCho);
+    modeldb::SetDouble(rs, L"idaispilelen", r.idaispilelen);
+    modeldb::SetDouble(rs, L"dBotElevat", r.dBotElevat);
+    modeldb::SetLong(rs, L"isBGAbs", r.isBGAbs);
     SetBearingColumns(rs, r);
     // Base elevation: the column bottom at the cap's node (mm).
-    SetDouble(rs, L"baseZ", cap->GetBaseElevation());
+    modeldb::SetDouble(rs, L"baseZ", cap->GetBaseElevation());
     if (!Add(rs, L"app_dais")) return;
   }
 }
