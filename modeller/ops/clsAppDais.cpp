@@ -1,5 +1,6 @@
 #include "ops/clsAppDais.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -48,6 +49,7 @@ constexpr int kPolygonPickMask = 83;  // nodes, grid lines, piles, rafts
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMergeVertices = 5.0 - 1e-6;  // mm
 constexpr const wchar_t* kPrompt = L"请选择要布置承台的节点！";
+constexpr const wchar_t* kPromptEn = L"Pick the nodes to place caps on!";
 constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
 constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部荷载，无法自动布置！";
@@ -505,7 +507,7 @@ void DaisAppCommand() {
   if (ShowDefinitionList(kKindDais) == nullptr) return;
   clsAppDais op;
   op.SetMode(clsAppDais::kModeApp);
-  op.PickObjectsLoop(kPrompt, &op);
+  op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
 }
 
 void DaisAutoCommand() {
@@ -513,7 +515,7 @@ void DaisAutoCommand() {
   if (EnsureDefaultPileDef() == 0) return;
   clsAppDais op;
   op.SetMode(clsAppDais::kModeAuto);
-  op.PickObjectsLoop(kPrompt, nullptr);
+  op.PickObjectsLoop(Say(kPrompt, kPromptEn), nullptr);
 }
 
 void DaisUniteCommand() {

@@ -147,7 +147,10 @@ void clsAppRaft::PickCircle() {
     m_nCirclePicks = 0;
     for (;;) {
       double x = 0, y = 0;
-      const int rc = w3nInterfaceMgr::GetSCPoint(x, y, this, L"请输入布置点坐标(或相对坐标)：", 32);
+      const int rc = w3nInterfaceMgr::GetSCPoint(
+          x, y, this,
+          (QGetLanguageCode() == 1 ? L"Insertion point (or relative coordinates):" : L"请输入布置点坐标(或相对坐标)："),
+          32);
       if (rc != W3N_RT_NORMAL) break;
       m_ptCircle[m_nCirclePicks++] = {x, y};
       if (m_nCirclePicks == 2) {
