@@ -547,5 +547,7 @@ void PlaceColumnFootingsEntry(int mode) {
 void PlaceFenceFootingsEntry(int mode) {
   clsAppDJ_Fence op;
   op.SetMode(mode);
-  op.FencePickLoop(mode == 1 ? L"请围出要布置的多柱独基的柱！" : L"请围选要布置的墙！");
+  op.FencePickLoop(
+      mode == 1 ? Say(L"请围出要布置的多柱独基的柱！", L"Fence the columns of the multi-column footing to place!")
+                : Say(L"请围选要布置的墙！", L"Fence the walls to place on!"));
 }
