@@ -734,7 +734,8 @@ int ShowDefinePileDlg(V_ClsData_Def_Pile* def, int editing) {
   while (result == 2) {
     ShowBoreholePoints();
     zorPoint2D point;
-    const int picked = GetPointOrKey(point, L"请选择参考点,左键选择，右键退出!");
+    const int picked = GetPointOrKey(point, Say(L"请选择参考点,左键选择，右键退出!",
+                                                L"Pick the reference point: left click picks, right click quits!"));
     w3nInterfaceMgr::ClearTempData();
     if (picked != 1) return 2;
     result = RunDefinePileDlg(def, editing, point.x / 1000.0, point.y / 1000.0, 1);

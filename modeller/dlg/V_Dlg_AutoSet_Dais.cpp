@@ -302,8 +302,8 @@ void V_Dlg_AutoSet_Dais::OnUnitChanged(int listId) {
 
 void V_Dlg_AutoSet_Dais::ShowPileType() {
   if (m_hWnd == nullptr) return;
-  SetDlgItemText(kPileLabel,
-                 CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId) : CString(L"您还没有设置桩类型!"));
+  SetDlgItemText(kPileLabel, CheckCurrentPileDef(1) ? GetPileDefDescription(g_nCurPileDefId)
+                                                    : CString(Say(L"您还没有设置桩类型!", L"No pile type set yet!")));
 }
 
 BOOL V_Dlg_AutoSet_Dais::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -60,7 +60,10 @@ const PropertyName kCapNames[] = {
 const wchar_t* Shown(const wchar_t* key) { return ShownName(kCapNames, key); }
 CString Key(const CString& shown) { return KeyName(kCapNames, shown); }
 
-constexpr const wchar_t* kNoPile = L"还没有选择当前桩，选择桩后才能显示预览图!";
+const wchar_t* NoPile() {
+  return Say(L"还没有选择当前桩，选择桩后才能显示预览图!",
+             L"No current pile chosen: choose a pile to see the preview!");
+}
 
 CString Fmt(const wchar_t* format, auto... args) {
   CString s;
@@ -216,7 +219,7 @@ void V_Dlg_DefDais::AddRow(CMFCPropertyGridProperty* p) { m_rows[std::wstring(Ke
 void V_Dlg_DefDais::UpdatePileLabel() {
   CString text;
   if (m_work.GetPileCount() > 0) text = GetPileDefDescription(m_work.GetFirstPile()->idDef);
-  SetDlgItemText(kPileLabel, text.IsEmpty() ? kNoPile : text.GetString());
+  SetDlgItemText(kPileLabel, text.IsEmpty() ? NoPile() : text.GetString());
 }
 
 BOOL V_Dlg_DefDais::HasCurrentPile() const {
@@ -459,7 +462,7 @@ BOOL V_Dlg_DefDais::CheckSizes() {
 
 BOOL V_Dlg_DefDais::CollectAndCheck() {
   if (!HasCurrentPile()) {
-    MessageBoxW(m_hWnd, kNoPile, L"承台定义", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, NoPile(), L"承台定义", MB_OK | MB_ICONSTOP);
     return FALSE;
   }
   for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));

@@ -1,5 +1,6 @@
 #include "edit/clsDelete.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "dlg/V_Dlg_DelSetting.h"
@@ -183,10 +184,11 @@ void clsDelNodeGrid::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3
 
 void DelObjCommand() {
   clsDelObj op;
-  op.SelectObjectsLoop(L"请选择要删除的对象！");
+  op.SelectObjectsLoop(Say(L"请选择要删除的对象！", L"Pick the objects to delete!"));
 }
 
 void DelNodeGridCommand() {
   clsDelNodeGrid op;
-  op.SelectObjectsLoop(L"选择基础中增加的节点 网格线！");
+  op.SelectObjectsLoop(
+      Say(L"选择基础中增加的节点 网格线！", L"Pick the nodes and grid lines added in the foundation!"));
 }

@@ -1,5 +1,6 @@
 #include "edit/clsEditLoad.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "dlg/AdditionalLoadPanels.h"
@@ -221,6 +222,13 @@ void RunLoadEdit(int mode, const wchar_t* prompt) {
 }
 }  // namespace
 
-void PointLoadEditCommand() { RunLoadEdit(clsEditLoad::kModePoint, L"请选择节点或柱！"); }
-void LineLoadEditCommand() { RunLoadEdit(clsEditLoad::kModeLine, L"请选择网格线，墙，地基梁！"); }
-void LoadDeleteCommand() { RunLoadEdit(clsEditLoad::kModeDelete, L"请选择要删除的荷载！"); }
+void PointLoadEditCommand() {
+  RunLoadEdit(clsEditLoad::kModePoint, Say(L"请选择节点或柱！", L"Pick nodes or columns!"));
+}
+void LineLoadEditCommand() {
+  RunLoadEdit(clsEditLoad::kModeLine,
+              Say(L"请选择网格线，墙，地基梁！", L"Pick grid lines, walls or foundation beams!"));
+}
+void LoadDeleteCommand() {
+  RunLoadEdit(clsEditLoad::kModeDelete, Say(L"请选择要删除的荷载！", L"Pick the loads to delete!"));
+}

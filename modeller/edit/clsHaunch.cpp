@@ -1,5 +1,6 @@
 #include "edit/clsHaunch.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/V_ClsData_Def_FBeam.h"
 #include "dlg/V_Dlg_SetAppPara_AddY.h"
 #include "entities/EntityServices.h"
@@ -110,10 +111,11 @@ void clsAppDelFBeamY::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3n
 
 void FBeamHaunchCommand() {
   clsAppFBeamY op;
-  op.PickObjectsLoop(L"请选择要布置的矩形地基梁", &op);
+  op.PickObjectsLoop(Say(L"请选择要布置的矩形地基梁", L"Pick the rectangular foundation beams to haunch"), &op);
 }
 
 void FBeamDelHaunchCommand() {
   clsAppDelFBeamY op;
-  op.PickObjectsLoop(L"请选择要删除加腋的矩形地基梁", nullptr);
+  op.PickObjectsLoop(
+      Say(L"请选择要删除加腋的矩形地基梁", L"Pick the rectangular foundation beams whose haunches to delete"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "edit/clsModify.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "dlg/AdditionalLoadPanels.h"
@@ -391,25 +392,25 @@ void clsModifyLoad::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3n
 
 void ModifyEccentricCommand() {
   clsModifyEccentric op;
-  op.SelectObjectsLoop(L"请选择要修改偏心距的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改偏心距的构件！", L"Pick the members whose eccentricity to change!"));
 }
 
 void ModifyLoadCommand() {
   clsModifyLoad op;
-  op.SelectObjectsLoop(L"请选择要修改荷载的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改荷载的构件！", L"Pick the members whose loads to change!"));
 }
 
 void ModifyHingeCommand() {
   clsModifyHinge op;
-  op.SelectObjectsLoop(L"请选择要修改铰接属性的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改铰接属性的构件！", L"Pick the members whose hinges to change!"));
 }
 
 void ModifyStep1HCommand() {
   clsModifyStep1H op;
-  op.SelectObjectsLoop(L"请选择要修改一阶高的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改一阶高的构件！", L"Pick the members whose first step height to change!"));
 }
 
 void ModifyBotElevateCommand() {
   clsSetBotElevat op;
-  op.SelectObjectsLoop(L"请选择要修改底标高的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改底标高的构件！", L"Pick the members whose bottom elevation to change!"));
 }

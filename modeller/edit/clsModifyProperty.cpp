@@ -1,5 +1,6 @@
 #include "edit/clsModifyProperty.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/CalParaRecords.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
@@ -168,5 +169,5 @@ void clsModifyProperty::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const
 
 void cmdModifyProperty::Do() {
   clsModifyProperty op;
-  op.SelectObjectsLoop(L"请选择要修改地基承载力的构件！");
+  op.SelectObjectsLoop(Say(L"请选择要修改地基承载力的构件！", L"Pick the members whose bearing capacity to change!"));
 }

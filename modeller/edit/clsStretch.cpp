@@ -1,5 +1,6 @@
 #include "edit/clsStretch.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "dlgbase/CheckInputRange.h"
@@ -138,12 +139,13 @@ void clsEditFBeam::RemoveBeamExtensions(const wchar_t* prompt) {
 
 void StretchNewGridCommand() {
   CStretchGrid op;
-  op.PickObjectsLoop(L"延伸网格一端生成新网格", &op);
+  op.PickObjectsLoop(Say(L"延伸网格一端生成新网格", L"Pick a grid line to extend at one end into a new grid line"),
+                     &op);
 }
 
 void FBeamDelStretchCommand() {
   clsEditFBeam op;
-  op.RemoveBeamExtensions(L"请选择要删除的延伸的地基梁！");
+  op.RemoveBeamExtensions(Say(L"请选择要删除的延伸的地基梁！", L"Pick the foundation beam extensions to delete!"));
 }
 
 // Beams extended to a raft edge.
@@ -223,7 +225,8 @@ void clsStretchFBeam::PickRaftEdge() {
     std::vector<w3nPoint3d> points;
     w3nPoint3d at;
     w3nInterfaceMgr::SetPickState(1, 1);
-    const int rc = w3nInterfaceMgr::PickSCLine(objects, points, at, nullptr, L"请选择筏板的一条边：");
+    const int rc = w3nInterfaceMgr::PickSCLine(objects, points, at, nullptr,
+                                               Say(L"请选择筏板的一条边：", L"Pick an edge of the raft:"));
     w3nInterfaceMgr::SetPickState(1, 0);
     if (rc == W3N_PICK_CANCEL || (rc & W3N_PICK_DONE) == 0) return;
     if (!objects.empty() && points.size() >= 2 && V_qelAppRaft::AsAppRaft(objects.front()) != nullptr) {
@@ -243,7 +246,8 @@ void clsStretchFBeam::ExtendBeamsToEdge() {
   int code = 0;
   for (;;) {
     blocks.clear();
-    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this, L"请选择要延伸的地基梁！");
+    const int rc = w3nInterfaceMgr::PickSCObject(
+        code, blocks, point, this, Say(L"请选择要延伸的地基梁！", L"Pick the foundation beams to extend!"));
     if (rc == W3N_PICK_CANCEL || code == 27 || code == 2) break;
     if (code != 1) continue;
     std::vector<w3nUniqueID> beams;

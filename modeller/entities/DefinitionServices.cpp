@@ -16,6 +16,7 @@
 #include "entities/V_qelAppQL.h"
 #include "framework/CommandFunc.h"
 #include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
@@ -294,8 +295,13 @@ CString GetPileDefDescription(const w3nUniqueID& defId) {
   const w3nDbGroup* group = GetDefinitionGroup(kKindPile);
   const int save = group != nullptr && group->IndexOf(defId) >= 0 ? group->IndexOf(defId) : defId.GetSave();
   const bool square = def->kind == 1 || def->kind == -1;
-  text.Format(square ? L"类型%d 边长%ld(mm),竖向承载力%.0f(kN)" : L"类型%d 桩径%ld(mm),竖向承载力%.0f(kN)", save + 1,
-              static_cast<long>(def->B), def->F1);
+  const wchar_t* format = nullptr;
+  if (QGetLanguageCode() == 1)
+    format = square ? L"Type %d side %ld(mm), vertical capacity %.0f(kN)"
+                    : L"Type %d diameter %ld(mm), vertical capacity %.0f(kN)";
+  else
+    format = square ? L"类型%d 边长%ld(mm),竖向承载力%.0f(kN)" : L"类型%d 桩径%ld(mm),竖向承载力%.0f(kN)";
+  text.Format(format, save + 1, static_cast<long>(def->B), def->F1);
   return text;
 }
 

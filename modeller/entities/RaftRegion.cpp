@@ -328,7 +328,7 @@ int V_qelAppRaft::CutOutline(int i, int j) {
   if (result == 0) return 0;
   int count = static_cast<int>(pts.size());
   if (zorMath::PolygonSelfIns(pts.data(), count, zorUtil::GetPrecision())) {
-    Prompt(L"筏板自相交不能完成此操作!");
+    Prompt((QGetLanguageCode() == 1 ? L"The raft intersects itself: cannot do this!" : L"筏板自相交不能完成此操作!"));
     return result;
   }
   zorMath::PolygonCleanPt(pts.data(), count, 5, zorUtil::GetPrecision());
@@ -507,7 +507,8 @@ bool V_qelAppRaft::InsertPointOnCut(int i, int j, const zorPoint2D& p) {
     pts.insert(k + 1, p);
   int count = static_cast<int>(pts.size());
   if (zorMath::PolygonSelfIns(pts.data(), count, zorUtil::GetPrecision())) {
-    Prompt(L"多边自相交不能完成此操作!");
+    Prompt(
+        (QGetLanguageCode() == 1 ? L"The polygon intersects itself: cannot do this!" : L"多边自相交不能完成此操作!"));
     return true;
   }
   zorMath::PolygonCleanPt(pts.data(), count, 5, zorUtil::GetPrecision());

@@ -1,5 +1,6 @@
 #include "import/UpperLoads.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
 #include "precalc/ClassUpperImport.h"
@@ -168,7 +169,9 @@ int ImportUpperLoadsV2(ClassUpperImport& ctx) {
   }
   if (model->m_nDataVersion <= 20190312) {
     file.Close();
-    w3nInterfaceMgr::SetCmdLinePrompt(L"上部计算结果文件版本旧，不含荷载组合数据，请重新完成上部计算!!!");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"上部计算结果文件版本旧，不含荷载组合数据，请重新完成上部计算!!!",
+                                          L"The superstructure results file is of an old version without load "
+                                          L"combinations: run the superstructure analysis again!"));
     g_lastResult = UpperLoadsResult::OldVersion;
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "import/V_Dlg_ImportGjFromDwg.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/MemberKinds.h"
 #include "framework/CommandFunc.h"
 #include "framework/PickInput.h"
@@ -54,6 +55,15 @@ constexpr const wchar_t* kPrompts[] = {
     L"请选择要导入的柱墩，该图层的闭合多边形将全部被导入成柱墩！",
     L"请选择要导入的地质资料孔点！",
 };
+constexpr const wchar_t* kPromptsEn[] = {
+    L"Pick the piles to import: every pile of that layer is imported!",
+    L"Pick the caps to import: every closed polygon of that layer is imported as a cap!",
+    L"Pick the rafts to import: every closed polygon of that layer is imported as a raft!",
+    L"Pick the footings to import: every closed polygon of that layer is imported as a footing!",
+    L"Pick the pedestals to import: every closed polygon of that layer is imported as a pedestal!",
+    L"Pick the borehole points to import!",
+};
+static_assert(std::size(kPromptsEn) == std::size(kPrompts));
 constexpr int kKinds[] = {16, 32, 64, 8, 8192, 989};
 
 void RegisterImportTemplate() {
@@ -176,7 +186,7 @@ LRESULT V_Dlg_ImportGjFromDwg::OnAction(WPARAM wParam, LPARAM) {
   else if (code == 1) Ins();
   else if (code >= 2 && code <= 7) {
     m_nKind = kKinds[code - 2];
-    PickLayers(kPrompts[code - 2]);
+    PickLayers(Say(kPrompts[code - 2], kPromptsEn[code - 2]));
   } else if (code == 8 && m_nUndo > 0) {
     --m_nUndo;
     if (drawing::Layer* l = drawing::Current().FindLayer(m_assign[static_cast<std::size_t>(m_nUndo)].layer))
@@ -279,7 +289,7 @@ void V_Dlg_ImportGjFromDwg::Ins() {
   } rubber(MarkerSize());
   double x = 0, y = 0;
   if (m_pPreview) m_pPreview->m_bPicking = 1;
-  const int rc = w3nInterfaceMgr::GetSCPoint(x, y, &rubber, L"输入插入点", 32);
+  const int rc = w3nInterfaceMgr::GetSCPoint(x, y, &rubber, Say(L"输入插入点", L"Insertion point"), 32);
   if (m_pPreview) m_pPreview->m_bPicking = 0;
   if (rc == W3N_RT_NORMAL) SetInsertMarker(x, y);
 }

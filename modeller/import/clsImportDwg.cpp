@@ -1,5 +1,6 @@
 #include "import/clsImportDwg.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "data/V_ClsData_Def_Dais.h"
@@ -493,7 +494,7 @@ void clsImportDwg::Import() {
     ToPointLists(m_djOutlines, m_djPts);
     ToPointLists(m_zdOutlines, m_zdPts);
     double x = 0, y = 0;
-    if (w3nInterfaceMgr::GetSCPoint(x, y, this, L"输入插入点", 0) == W3N_RT_NORMAL) {
+    if (w3nInterfaceMgr::GetSCPoint(x, y, this, Say(L"输入插入点", L"Insertion point"), 0) == W3N_RT_NORMAL) {
       CreatePiles(x, y);
       CreateCaps(x, y);
       CreateRafts(x, y);

@@ -1,5 +1,6 @@
 #include "loads/LoadPanel.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/EntityServices.h"
@@ -308,11 +309,14 @@ void V_DLG_Load_Customization::BuildPrompt(CString& prompt, bool commandLine) {
   if (m_nMode == kModeShow) {
     w3nInterfaceMgr::SetPickState(1, 1);
     SetPickableLayers(kKindNode | kKindGrid, 1);
-    prompt = L"选取节点，网格或荷载文字!(荷载工况会显示到对话框)";
+    prompt = Say(L"选取节点，网格或荷载文字!(荷载工况会显示到对话框)",
+                 L"Pick nodes, grid lines or load texts! (the load case is shown in the dialog)");
   } else {
     const bool grids = m_nTarget == 1;
     SetPickableLayers(grids ? kKindGrid : kKindNode, 1);
-    prompt.Format(m_nMode == kModeDelete ? L"选择要删除荷载的%s" : L"选择要布置荷载的%s", grids ? L"网格" : L"节点");
+    prompt.Format(m_nMode == kModeDelete ? Say(L"选择要删除荷载的%s", L"Pick the %s whose loads to delete")
+                                         : Say(L"选择要布置荷载的%s", L"Pick the %s to place loads on"),
+                  grids ? Say(L"网格", L"grid lines") : Say(L"节点", L"nodes"));
   }
   if (commandLine) w3nInterfaceMgr::SetCmdLinePrompt(prompt);
 }

@@ -1,5 +1,6 @@
 #include "loads/UpperLoadViewer.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/clsJcModelDb.h"
 #include "entities/EntityServices.h"
 #include "entities/EntityUtilities.h"
@@ -122,9 +123,13 @@ BOOL V_Dlg_ShowUpLoad::OnInitDialog() {
   FillUpperList();
   BeginEditEntityNested();
   m_editing = true;
-  w3nInterfaceMgr::SetCmdLinePrompt(L"黄色：节点荷载，从上到下依次是:Vx,Vy-剪力(kN) ,N-轴力(kN),Mx,My-弯矩(kN*m)");
   w3nInterfaceMgr::SetCmdLinePrompt(
-      L"绿色：按集中力显示荷载，从上到下依次是:Vx,Vy-剪力(kN) ,N-轴力(kN),面内弯矩(kN*m),面外弯矩(kN*m)");
+      Say(L"黄色：节点荷载，从上到下依次是:Vx,Vy-剪力(kN) ,N-轴力(kN),Mx,My-弯矩(kN*m)",
+          L"Yellow: node loads, top to bottom: Vx,Vy - shear (kN), N - axial force (kN), Mx,My - moment (kN*m)"));
+  w3nInterfaceMgr::SetCmdLinePrompt(
+      Say(L"绿色：按集中力显示荷载，从上到下依次是:Vx,Vy-剪力(kN) ,N-轴力(kN),面内弯矩(kN*m),面外弯矩(kN*m)",
+          L"Green: loads shown as point loads, top to bottom: Vx,Vy - shear (kN), N - axial force (kN), in-plane "
+          L"moment (kN*m), out-of-plane moment (kN*m)"));
   m_bEscToParent = TRUE;
   return TRUE;
 }

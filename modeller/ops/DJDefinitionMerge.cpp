@@ -1,5 +1,6 @@
 #include "ops/DJDefinitionMerge.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_DJ.h"
 #include "dlg/V_Dlg_MegerDJ.h"
@@ -127,7 +128,8 @@ void FootingDefMerger::ApplyMapping() {
 
 bool FootingDefMerger::Run() {
   if (CollectMergeable() == 0) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"还没有定义独基,或只定义了三阶独基,不能使用此功能！");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"还没有定义独基,或只定义了三阶独基,不能使用此功能！",
+                                          L"No footing is defined, or only three-step footings: this cannot be used!"));
     return false;
   }
   BeginEditEntityNested();

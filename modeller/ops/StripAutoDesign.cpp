@@ -1,5 +1,6 @@
 // The designed strip footings of clsAppTJ: one per picked wall (mode 81) or one under two
 // parallel walls of equal length at most 5 m apart (mode 82), through the preliminary design.
+#include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -28,7 +29,10 @@ namespace {
 constexpr int kDesignedStripLayer = 4099;  // "TJ_BASE"
 constexpr double kMaxWallSpacing = 5000.0;  // mm
 constexpr const wchar_t* kFirstWallPrompt = L"请先择第1个墙";
+constexpr const wchar_t* kFirstWallPromptEn = L"Pick the first wall";
 constexpr const wchar_t* kSecondWallPrompt = L"请先择第2条与第1条平行等长的墙，并且间距不要大于5米！";
+constexpr const wchar_t* kSecondWallPromptEn =
+    L"Pick the second wall, parallel to the first, as long and at most 5 m away!";
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
@@ -94,14 +98,14 @@ int clsAppTJ::PickTwoWallsLoop() {
   BeginPick();
   for (;;) {
     V_qelAppWall* first = nullptr;
-    if (PickWall(*this, kFirstWallPrompt, first) == 0) break;
+    if (PickWall(*this, Say(kFirstWallPrompt, kFirstWallPromptEn), first) == 0) break;
     m_pFirstWall = first;
     V_qelAppNet* firstLine = LineOfWall(first);
     V_qelAppNet* secondLine = nullptr;
     bool cancelled = false;
     for (;;) {
       V_qelAppWall* second = nullptr;
-      if (PickWall(*this, kSecondWallPrompt, second) == 0) {
+      if (PickWall(*this, Say(kSecondWallPrompt, kSecondWallPromptEn), second) == 0) {
         cancelled = true;
         break;
       }
@@ -228,7 +232,7 @@ int clsAppTJ::ReadDesignedStripFootings() {
     m_apps.push_back(std::move(r));
   }
   if (m_apps.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"无法自动布置！");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"无法自动布置！", L"Cannot place automatically!"));
     return 0;
   }
   return 1;
@@ -238,7 +242,7 @@ void TJAutoAppCommand() {
   if (RefuseWithoutModel(L"dravo_tj_auto_app")) return;
   clsAppTJ op;
   op.SetMode(clsAppTJ::kModeAuto);
-  op.PickObjectsLoop(L"请选择要布置条基的墙！", nullptr);
+  op.PickObjectsLoop(Say(L"请选择要布置条基的墙！", L"Pick the walls to place strip footings on!"), nullptr);
 }
 
 void TJAutoAppDoubleCommand() {

@@ -1,5 +1,6 @@
 #include "ops/clsAppDJ.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "ops/AutoPlacementWindows.h"
 #include "dlg/FootingColumnWindows.h"
@@ -216,14 +217,14 @@ void clsAppDJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   if (m_nMode == 0) {
     if (!HasSelectedDefinition()) return;
     if (IsBeamTypeFootingDef()) {
-      w3nInterfaceMgr::SetCmdLinePrompt(L"梁式独基不支持人工布置！");
+      w3nInterfaceMgr::SetCmdLinePrompt(Say(L"梁式独基不支持人工布置！", L"A beam footing cannot be placed by hand!"));
       return;
     }
     bool valid = true;
     values = ReadPlacementWindow(true, valid);
     if (!valid) return;
   } else if (IsBeamTypeFootingDef()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"梁式独基不支持拾取布置！");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"梁式独基不支持拾取布置！", L"A beam footing cannot be placed by picking!"));
     return;
   }
   std::vector<w3nUniqueID> nodes;
@@ -248,7 +249,9 @@ void clsAppDJ::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d
   w3nDbBlock* block = nullptr;
   if (m_nMode == 0 && (!HasSelectedDefinition() || GetPickedBlock(object, block) == 0)) return;
   if (IsBeamTypeFootingDef()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(m_nMode == 0 ? L"梁式独基不支持人工布置！" : L"梁式独基不支持拾取布置！");
+    w3nInterfaceMgr::SetCmdLinePrompt(
+        m_nMode == 0 ? Say(L"梁式独基不支持人工布置！", L"A beam footing cannot be placed by hand!")
+                     : Say(L"梁式独基不支持拾取布置！", L"A beam footing cannot be placed by picking!"));
     return;
   }
   bool valid = true;
@@ -278,9 +281,9 @@ CString clsAppDJ::ColumnPrompt() const {
   CString prompt;
   const int picked = static_cast<int>(m_pickedColumns.size());
   if (m_nMode == 4 || m_nMode == 5)
-    prompt.Format(L"请选择第%d根柱", picked + 1);
+    prompt.Format(Say(L"请选择第%d根柱", L"Pick column %d"), picked + 1);
   else if (m_nMode == 6)
-    prompt.Format(L"请选择第%d根梁的第%d根柱", picked / 2 + 1, picked % 2 + 1);
+    prompt.Format(Say(L"请选择第%d根梁的第%d根柱", L"Beam %d: pick its column %d"), picked / 2 + 1, picked % 2 + 1);
   return prompt;
 }
 
@@ -338,7 +341,9 @@ void clsAppDJ::OnColumnsComplete() {
     if (ColumnsParallel())
       AutoPlaceFootings(nodes);
     else
-      w3nInterfaceMgr::SetCmdLinePrompt(L"您选择的前两根柱心与后两根柱心不平行不能布置！");
+      w3nInterfaceMgr::SetCmdLinePrompt(
+          Say(L"您选择的前两根柱心与后两根柱心不平行不能布置！",
+              L"The first two column centres are not parallel to the last two: nothing placed!"));
     m_pickedColumns.clear();
   }
 }
@@ -467,10 +472,10 @@ bool clsAppDJ_Fence::FenceNodesFree(const std::vector<zorZiv::zorPoint2D>& polyg
   CollectNodesInRegion(polygon, nodes);
   for (const V_qelAppNode* node : nodes) switch (NodeFootingState(node->Getid())) {
       case 1:
-        w3nInterfaceMgr::SetCmdLinePrompt(L"围区内不能有承台!");
+        w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内不能有承台!", L"No cap may lie inside the fence!"));
         return false;
       case 2:
-        w3nInterfaceMgr::SetCmdLinePrompt(L"围区内不能有条基!");
+        w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内不能有条基!", L"No strip footing may lie inside the fence!"));
         return false;
       case 3:
         return false;
@@ -497,7 +502,7 @@ void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d* points, int count) {
   std::vector<w3nDbBlock*> columns;
   CollectColumnsInRegion(polygon.data(), count, columns);
   if (columns.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"围区内没有找到的柱!");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内没有找到的柱!", L"No column found inside the fence!"));
     return;
   }
   std::vector<std::int32_t> nodes;
@@ -505,7 +510,8 @@ void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d* points, int count) {
     if (const auto* column = dynamic_cast<const V_qelAppColumn*>(block); column != nullptr && IsNodeFreeForFooting(column))
       nodes.push_back(SavedNodeId(column->rec.idNode));
   if (nodes.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"没有找到满足要求的柱(柱下不能有承台和条基)!");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"没有找到满足要求的柱(柱下不能有承台和条基)!",
+                                          L"No suitable column found (no cap or strip footing may lie under it)!"));
     return;
   }
   AutoPlaceFootings(nodes);
@@ -529,7 +535,7 @@ void PlaceFootingsEntry() {
   ShowDefinitionList(kKindDJ);
   clsAppDJ op;
   op.SetMode(0);
-  op.PickObjectsLoop(L"请选择要布置独基的柱或节点！", &op);
+  op.PickObjectsLoop(Say(L"请选择要布置独基的柱或节点！", L"Pick the columns or nodes to place footings on!"), &op);
 }
 
 void PlaceColumnFootingsEntry(int mode) {
@@ -541,5 +547,7 @@ void PlaceColumnFootingsEntry(int mode) {
 void PlaceFenceFootingsEntry(int mode) {
   clsAppDJ_Fence op;
   op.SetMode(mode);
-  op.FencePickLoop(mode == 1 ? L"请围出要布置的多柱独基的柱！" : L"请围选要布置的墙！");
+  op.FencePickLoop(
+      mode == 1 ? Say(L"请围出要布置的多柱独基的柱！", L"Fence the columns of the multi-column footing to place!")
+                : Say(L"请围选要布置的墙！", L"Fence the walls to place on!"));
 }

@@ -1,5 +1,6 @@
 // Automatic isolated-footing layout of clsAppDJ: the nodes handed to the footing sizing, its
 // results read back, and the computed definitions and footings created.
+#include "dlgbase/V_Dlg_Base.h"
 #include "ops/clsAppDJAuto.h"
 
 #include "ops/clsAppDJ.h"
@@ -242,5 +243,6 @@ void FootingAutoCommand() {
   if (RefuseWithoutModel(L"dravo_dj_auto")) return;
   clsAppDJ op;
   op.SetMode(2);
-  op.PickObjectsLoop(L"请选择要自动布置独基的节点！", nullptr);
+  op.PickObjectsLoop(Say(L"请选择要自动布置独基的节点！", L"Pick the nodes to place footings on automatically!"),
+                     nullptr);
 }

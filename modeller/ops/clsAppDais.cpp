@@ -1,5 +1,6 @@
 #include "ops/clsAppDais.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -48,15 +49,27 @@ constexpr int kPolygonPickMask = 83;  // nodes, grid lines, piles, rafts
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMergeVertices = 5.0 - 1e-6;  // mm
 constexpr const wchar_t* kPrompt = L"请选择要布置承台的节点！";
+constexpr const wchar_t* kPromptEn = L"Pick the nodes to place caps on!";
 constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
+constexpr const wchar_t* kNoPileInsideEn = L"No pile found inside the fence!";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
 constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部荷载，无法自动布置！";
 constexpr const wchar_t* kUniteFailed = L"没有上部荷载或桩承载力太小，不能自动布置！";
+constexpr const wchar_t* kUniteFailedEn =
+    L"No superstructure load, or the pile capacity is too small: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoMembers = L"围区内没有柱或墙，不能自动布置！";
+constexpr const wchar_t* kUniteNoMembersEn = L"No column or wall inside the fence: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoLoad = L"围区内的柱墙没有上部荷载，不能自动布置！";
+constexpr const wchar_t* kUniteNoLoadEn =
+    L"The columns and walls inside the fence carry no superstructure load: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoCombinations = L"没有荷载组合数据，不能自动布置！";
+constexpr const wchar_t* kUniteNoCombinationsEn = L"No load combinations: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoDb = L"模型数据库不能读写，不能自动布置！";
+constexpr const wchar_t* kUniteNoDbEn = L"The model database cannot be read or written: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoLayout = L"桩承载力太小，承台内布不下承受荷载的桩，不能自动布置！";
+constexpr const wchar_t* kUniteNoLayoutEn =
+    L"The pile capacity is too small: the piles that carry the load do not fit in the cap, nothing placed "
+    L"automatically!";
 constexpr const wchar_t* kPolygonTitle = L"(所画多边形顶点即时承台顶点)";
 
 w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
@@ -341,7 +354,7 @@ void clsAppDais::UniteCaps() {
   CloseMultiColWallParaDlg(m_pMultiWnd);
   if (created) return;
   if (why == nullptr) {  // no polygon, or the window left
-    w3nInterfaceMgr::SetCmdLinePrompt(kUniteFailed);
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(kUniteFailed, kUniteFailedEn));
     return;
   }
   w3nInterfaceMgr::SetCmdLinePrompt(why);
@@ -350,12 +363,12 @@ void clsAppDais::UniteCaps() {
 
 bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int centreOption, int severalCaps,
                                     double bottomElevation, int reference, const wchar_t*& why) {
-  why = kUniteNoDb;
+  why = Say(kUniteNoDb, kUniteNoDbEn);
   clsJcModelDb db;
   if (!db.Open(g_CurDbName, 1)) return false;
   if (!db.CheckLoadCombinations()) {
     db.Close();
-    why = kUniteNoCombinations;
+    why = Say(kUniteNoCombinations, kUniteNoCombinationsEn);
     return false;
   }
   db.WriteCalParaValue(L"DAISAutoPara", L"bgdais", L"isBGAbs", bottomElevation, reference);
@@ -370,10 +383,10 @@ bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int 
   if (!written) return false;
   ClsCal_CT_JXW_Guifan().AutoLayout(2, centreOption, severalCaps);
   const CapLayoutFailure failure = LastCapLayoutFailure();
-  why = failure == CapLayoutFailure::NoMembers ? kUniteNoMembers
-        : failure == CapLayoutFailure::NoLoad  ? kUniteNoLoad
-        : failure == CapLayoutFailure::NoLayout ? kUniteNoLayout
-                                                : kUniteFailed;
+  why = failure == CapLayoutFailure::NoMembers  ? Say(kUniteNoMembers, kUniteNoMembersEn)
+        : failure == CapLayoutFailure::NoLoad   ? Say(kUniteNoLoad, kUniteNoLoadEn)
+        : failure == CapLayoutFailure::NoLayout ? Say(kUniteNoLayout, kUniteNoLayoutEn)
+                                                : Say(kUniteFailed, kUniteFailedEn);
   bool found = false;
   if (db.Open(g_CurDbName, 1)) {
     LoadNewCaps(db, found, centreOption);
@@ -449,7 +462,7 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
   std::vector<w3nUniqueID> piles;
   CollectPilesInRegion(polygon, piles, 1);
   if (piles.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(kNoPileInside);
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(kNoPileInside, kNoPileInsideEn));
     return 0;
   }
   if (static_cast<int>(piles.size()) > kMaxPolygonCapPiles) {
@@ -505,7 +518,7 @@ void DaisAppCommand() {
   if (ShowDefinitionList(kKindDais) == nullptr) return;
   clsAppDais op;
   op.SetMode(clsAppDais::kModeApp);
-  op.PickObjectsLoop(kPrompt, &op);
+  op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
 }
 
 void DaisAutoCommand() {
@@ -513,7 +526,7 @@ void DaisAutoCommand() {
   if (EnsureDefaultPileDef() == 0) return;
   clsAppDais op;
   op.SetMode(clsAppDais::kModeAuto);
-  op.PickObjectsLoop(kPrompt, nullptr);
+  op.PickObjectsLoop(Say(kPrompt, kPromptEn), nullptr);
 }
 
 void DaisUniteCommand() {

@@ -1,5 +1,6 @@
 #include "ops/clsAppGrid.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "entities/EntityServices.h"
 #include "entities/PickServices.h"
@@ -14,8 +15,11 @@ const wchar_t* const kJoinedNodesGridMessage = L"两节点之间已有网格线�
 namespace {
 
 constexpr const wchar_t* kFirstNodePrompt = L"请输入第一个节点坐标";
+constexpr const wchar_t* kFirstNodePromptEn = L"Pick the first node";
 constexpr const wchar_t* kSecondNodePrompt = L"请输入第二个节点坐标";
+constexpr const wchar_t* kSecondNodePromptEn = L"Pick the second node";
 constexpr const wchar_t* kDeletePrompt = L"选择基础中增加的要删除的网格线！";
+constexpr const wchar_t* kDeletePromptEn = L"Pick the grid lines added in the foundation to delete!";
 // Marker radius of a node under the cursor (mm); the view has no screen scale headless.
 constexpr double kNodeMarkRadius = 150.0;
 
@@ -44,7 +48,10 @@ int clsAppGrid_LJ::PickTwoNodesLoop() {
     while (m_nPicked < 2) {
       w3nInterfaceMgr::SetPickState(1, 1);
       w3nDbBlock* picked = nullptr;
-      const int rc = PickEntity(picked, m_nPicked == 0 ? kFirstNodePrompt : kSecondNodePrompt, kKindNode, this);
+      const int rc = PickEntity(
+          picked,
+          m_nPicked == 0 ? Say(kFirstNodePrompt, kFirstNodePromptEn) : Say(kSecondNodePrompt, kSecondNodePromptEn),
+          kKindNode, this);
       w3nInterfaceMgr::SetPickState(1, 0);
       if (rc != 1) {
         EndPick();
@@ -143,5 +150,5 @@ void Grid2PsCommand() {
 
 void DelGrid2PsCommand() {
   clsDelGrid_LJ op;
-  op.SelectObjectsLoop(kDeletePrompt);
+  op.SelectObjectsLoop(Say(kDeletePrompt, kDeletePromptEn));
 }

@@ -1,5 +1,6 @@
 #include "ops/clsAppLine.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_App.h"
 #include "data/V_ClsData_Def_TJ.h"
@@ -465,19 +466,21 @@ void FBeamAppCommand() {
   if (ShowDefinitionList(kKindFBeam) == nullptr) return;
   clsAppFBeam op;
   op.SetMode(clsAppFBeam::kModeApp);
-  op.PickObjectsLoop(L"请选择要布置地基梁的网格！", &op);
+  op.PickObjectsLoop(Say(L"请选择要布置地基梁的网格！", L"Pick the grid lines to place foundation beams on!"), &op);
 }
 
 void LLAppCommand() {
   if (ShowDefinitionList(kKindLL) == nullptr) return;
   clsAppLL op;
   op.SetMode(clsAppLL::kModeApp);
-  op.PickObjectsLoop(L"请选择要布置拉梁的网格！(不能在基础新增网格上布置)", &op);
+  op.PickObjectsLoop(Say(L"请选择要布置拉梁的网格！(不能在基础新增网格上布置)",
+                         L"Pick the grid lines to place tie beams on! (not on grid lines added in the foundation)"),
+                     &op);
 }
 
 void TJAppCommand() {
   if (ShowDefinitionList(kKindTJ) == nullptr) return;
   clsAppTJ op;
   op.SetMode(clsAppTJ::kModeApp);
-  op.PickObjectsLoop(L"请选择要布置条基的墙！", &op);
+  op.PickObjectsLoop(Say(L"请选择要布置条基的墙！", L"Pick the walls to place strip footings on!"), &op);
 }

@@ -1,5 +1,6 @@
 #include "ops/clsAppPile.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Pile.h"
 #include "dlg/V_Dlg_APPPILE_BEAM.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr const wchar_t* kPointPrompt = L"请输入布置点坐标(或相对坐标)：";
+constexpr const wchar_t* kPointPromptEn = L"Insertion point (or relative coordinates):";
 constexpr int kCentreOfGravityLayer = 17;
 // Marker radius of a node under the cursor (mm); the view has no screen scale headless.
 constexpr double kNodeMarkRadius = 150.0;
@@ -125,12 +127,12 @@ int clsAppPile::PickPilePointsLoop() {
   BeginEditEntityNested();
   SetActiveWindow(QGetMainhWnd());
   double x = 0, y = 0;
-  int rc = w3nInterfaceMgr::GetSCPoint(x, y, this, kPointPrompt, 32);
+  int rc = w3nInterfaceMgr::GetSCPoint(x, y, this, Say(kPointPrompt, kPointPromptEn), 32);
   while (rc == W3N_RT_NORMAL) {  // a point; a word or a cancel ends the input
     std::vector<w3nDbBlock*> none;
     OnPickObjects(none, w3nPoint3d{x, y, 0});
     w3nInterfaceMgr::Regen();
-    rc = w3nInterfaceMgr::GetSCPoint(x, y, this, kPointPrompt, 32);
+    rc = w3nInterfaceMgr::GetSCPoint(x, y, this, Say(kPointPrompt, kPointPromptEn), 32);
   }
   EndPick();
   EndEditEntityNested();
@@ -153,7 +155,10 @@ int clsAppPile_Beam::PlacePilesBetweenNodesLoop() {
       SetSnapSwitches(0, 0, 0);
       SetPickableLayers(kKindNode, 1);
       w3nInterfaceMgr::SetPickState(1, 1);
-      const int rc = PickEntity(picked, m_nPicked == 0 ? L"请选择第一个节点" : L"请选择第二个节点", kKindNode, this);
+      const int rc = PickEntity(picked,
+                                m_nPicked == 0 ? Say(L"请选择第一个节点", L"Pick the first node")
+                                               : Say(L"请选择第二个节点", L"Pick the second node"),
+                                kKindNode, this);
       RestorePickableLayers();
       RestoreSnapSwitches();
       w3nInterfaceMgr::SetPickState(1, 0);
@@ -236,7 +241,7 @@ int clsAppPile_Group::PlacePileGroupsLoop() {
                                   m_xSpacings, m_ySpacings, 0);
   while (answer == 2) {
     w3nDbBlock* picked = nullptr;
-    if (PickEntity(picked, L"请选择网格线", kKindGrid, nullptr) != 1) return 0;
+    if (PickEntity(picked, Say(L"请选择网格线", L"Pick a grid line"), kKindGrid, nullptr) != 1) return 0;
     const auto* grid = dynamic_cast<const V_qelAppNet*>(picked);
     w3nPoint3d start, end;
     if (grid == nullptr || !grid->GetEndPoints(start, end)) return 0;
@@ -257,7 +262,7 @@ int clsAppPile_Group::PlacePileGroupsLoop() {
   SetPickableLayers(kKindNode | kKindGrid | kKindPile, 1);
   SetPickableLayer(kCentreOfGravityLayer, 1);
   double x = 0, y = 0;
-  while (w3nInterfaceMgr::GetSCPoint(x, y, this, L"请选择一个点：", 32) == W3N_RT_NORMAL) {
+  while (w3nInterfaceMgr::GetSCPoint(x, y, this, Say(L"请选择一个点：", L"Pick a point:"), 32) == W3N_RT_NORMAL) {
     BeginEditEntityNested();
     LayoutPileGroup(w3nPoint3d{x, y, 0}, nullptr);
     EndEditEntityNested();

@@ -1,5 +1,6 @@
 #include "ops/clsAppPileRaft.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -137,7 +138,8 @@ void clsAppPile_Raft::AddRaftPile(const w3nUniqueID& def, double x, double y, do
 int clsAppPile_Raft::PlacePilesUnderRaft() {
   V_qelAppRaft* raft = nullptr;
   for (;;) {
-    if (!PickRaft(L"请通过选择筏板边线确定筏板：", false, raft)) return 0;
+    if (!PickRaft(Say(L"请通过选择筏板边线确定筏板：", L"Pick an edge of the raft to choose the raft:"), false, raft))
+      return 0;
     clsJcModelDb db;
     if (db.Open(g_CurDbName, 1)) {
       db.WriteRaftSlab();
@@ -194,7 +196,10 @@ int clsAppPile_Raft::PlaceVariableStiffnessPiles() {
   V_qelAppRaft* raft = nullptr;
   clsJcModelDb db;
   for (;;) {
-    if (!PickRaft(L"请通过选择需要变刚度布置桩的筏板：", true, raft)) return 0;
+    if (!PickRaft(
+            Say(L"请通过选择需要变刚度布置桩的筏板：", L"Pick the raft whose piles to lay out by varied stiffness:"),
+            true, raft))
+      return 0;
     if (db.Open(g_CurDbName, 1)) {
       db.WriteDefPile();
       db.WriteAppPile();
@@ -306,7 +311,8 @@ void clsAppPile::ShowRequiredPileNumbers() {
 
 void clsAppPile::FencePileCountLoop(clsJcModelDb& db, int loadKind) {
   for (;;) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"进行围区将返回围区内的所需的桩数，【Ecs键】退出!");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"进行围区将返回围区内的所需的桩数，【Ecs键】退出!",
+                                          L"Draw a fence to get the number of piles it needs, [Esc] quits!"));
     w3nPoint3d* points = nullptr;
     int count = 0;
     if (GetFencePolygon(points, count) == 0) return;

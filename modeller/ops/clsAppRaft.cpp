@@ -40,6 +40,8 @@ std::vector<zorPoint2D> CornerPolygon(const V_ClsData_RaftSlab& r) {
 }
 
 void Say(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
+// The message in the session's language.
+void SayRaftMessage(const wchar_t* zh, const wchar_t* en) { Say(QGetLanguageCode() == 1 ? en : zh); }
 
 void EraseRegion(V_qelAppRaft* raft) {
   if (raft != nullptr && raft->GetDataBase() != nullptr) raft->GetDataBase()->EraseBlock(raft->Getid());
@@ -108,7 +110,8 @@ void clsAppRaft::DrawRaftOutline(int shape) {
       std::unique_ptr<w3nPoint3d[]> owned(input);
       if (n > static_cast<std::size_t>(kMaxRaftPolygonVertices)) {
         CString line;
-        line.Format(L"多边形顶点数不能超过%d个!", kMaxRaftPolygonVertices);
+        line.Format(QGetLanguageCode() == 1 ? L"A polygon may have at most %d vertices!" : L"多边形顶点数不能超过%d个!",
+                    kMaxRaftPolygonVertices);
         Say(line);
       } else if (n >= 3) {
         std::vector<zorPoint2D> points;
@@ -147,7 +150,10 @@ void clsAppRaft::PickCircle() {
     m_nCirclePicks = 0;
     for (;;) {
       double x = 0, y = 0;
-      const int rc = w3nInterfaceMgr::GetSCPoint(x, y, this, L"请输入布置点坐标(或相对坐标)：", 32);
+      const int rc = w3nInterfaceMgr::GetSCPoint(
+          x, y, this,
+          (QGetLanguageCode() == 1 ? L"Insertion point (or relative coordinates):" : L"请输入布置点坐标(或相对坐标)："),
+          32);
       if (rc != W3N_RT_NORMAL) break;
       m_ptCircle[m_nCirclePicks++] = {x, y};
       if (m_nCirclePicks == 2) {
@@ -173,7 +179,7 @@ std::vector<zorPoint2D> clsAppRaft::CircleOutline(const zorPoint2D& p1, const zo
     return {};
   }
   if (r < 200.0) {
-    Say(L"半径不能小于200 mm");
+    SayRaftMessage(L"半径不能小于200 mm", L"The radius must be at least 200 mm");
     return {};
   }
   const zorPoint2D start{centre.x + r, centre.y};
@@ -253,7 +259,8 @@ void clsAppRaft::OnPolygonPoints(w3nPoint3d* points, int count) {
 }
 
 void clsAppRaft::CreateRaftFromPolygon(std::vector<zorPoint2D>& points, int& count) {
-  if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0)) Say(L"多边形自相交！");
+  if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0))
+    SayRaftMessage(L"多边形自相交！", L"The polygon intersects itself!");
   if (count < 3 || m_pRecord == nullptr) return;
   auto entity = std::make_unique<V_qelAppRaft>();
   entity->rec = *m_pRecord;
@@ -298,9 +305,15 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
       V_qelAppRaft* raft = nullptr;
       if (CheckSubRegion(points, count, raft, code) == 0 || raft == nullptr) {
         if (showMessages == 1) {
-          if (m_nMode == kModeRaftThick) Say(L"加厚区不能和洞口相交!");
-          else if (m_nMode == kModeRaftHole) Say(L"洞口不能和筏板,加厚区或洞口相交!");
-          else Say(L"电梯井/减薄区\u3000必须全在筏板内;并不能和电梯井，加厚区或洞口相交!");
+          if (m_nMode == kModeRaftThick)
+            SayRaftMessage(L"加厚区不能和洞口相交!", L"A thickened region cannot overlap an opening!");
+          else if (m_nMode == kModeRaftHole)
+            SayRaftMessage(L"洞口不能和筏板,加厚区或洞口相交!",
+                           L"An opening cannot overlap a raft edge, a thickened region or an opening!");
+          else
+            SayRaftMessage(L"电梯井/减薄区\u3000必须全在筏板内;并不能和电梯井，加厚区或洞口相交!",
+                           L"A lift pit or thinned region must lie wholly inside the raft and overlap no lift pit, "
+                           L"thickened region or opening!");
         }
         return 0;
       }

@@ -140,14 +140,22 @@ int AskRegionPolygon(std::vector<zorPoint2D>& points) {
 }
 
 void RegionEditMessage(int op) {
-  Say(op == 0 ? L"输入区域不能和现有筏板相减，（要求：输入区域和筏板要相交且不能与筏板中的厚区或洞口相交），请重新输入区域"
-              : L"输入区域不能和现有筏板相交，请重新输入区域！");
+  const bool en = QGetLanguageCode() == 1;
+  if (op == 0)
+    Say(en ? L"The region cannot be cut from the raft (it must overlap the raft and touch none of its thickened "
+             L"regions or openings): enter the region again"
+           : L"输入区域不能和现有筏板相减，（要求：输入区域和筏板要相交且不能与筏板中的厚区或洞口相交），请重新输入区"
+             L"域");
+  else
+    Say(en ? L"The region cannot overlap a raft: enter the region again!"
+           : L"输入区域不能和现有筏板相交，请重新输入区域！");
 }
 
 bool TooManyVertices(const std::vector<zorPoint2D>& points) {
   if (points.size() <= static_cast<std::size_t>(kMaxRaftPolygonVertices)) return false;
   CString line;
-  line.Format(L"多边形顶点数不能超过%d个!", kMaxRaftPolygonVertices);
+  line.Format(QGetLanguageCode() == 1 ? L"A polygon may have at most %d vertices!" : L"多边形顶点数不能超过%d个!",
+              kMaxRaftPolygonVertices);
   Say(line);
   return true;
 }
@@ -375,8 +383,12 @@ void clsEditRaft_LinkPt::ApplyLinkPoints() {
 
 int clsEditRaft_LinkPt::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
   if (BeginPick() == 0) return 0;
-  const wchar_t* first = L"请选择第一点 不必精确选取！【右键】【Ecs键】退出";
-  const wchar_t* second = L"请选择第二点 不必精确选取！【右键】返回上一步，【Ecs键】退出";
+  const wchar_t* first =
+      (QGetLanguageCode() == 1 ? L"Pick the first point, need not be exact! [Right click] [Esc] quits"
+                               : L"请选择第一点 不必精确选取！【右键】【Ecs键】退出");
+  const wchar_t* second =
+      (QGetLanguageCode() == 1 ? L"Pick the second point, need not be exact! [Right click] goes back, [Esc] quits"
+                               : L"请选择第二点 不必精确选取！【右键】返回上一步，【Ecs键】退出");
   const wchar_t* prompt = first;
   m_nPickStep = 0;
   auto reset = [&] {
@@ -486,12 +498,15 @@ int clsEditRaft_StretchLine::ApplyStretchLines() {
   // Edges whose lines do not meet change nothing and say so.
   if (m_nFirst < 0 || m_nSecond < 0 || m_nFirst >= n || m_nSecond >= n ||
       !edge(m_nFirst).IntersectLine(edge(m_nSecond), meet, 0.1)) {
-    Say(L"两条边线平行或夹角太小!");
+    Say((QGetLanguageCode() == 1 ? L"The two edges are parallel or meet at too small an angle!"
+                                 : L"两条边线平行或夹角太小!"));
     return 0;
   }
   m_pPickedRaft->OpenforWrite(true, true);
   const int changed = m_pPickedRaft->StretchEdgesToMeet(m_nFirst, m_nSecond);
-  if (changed == 0) Say(L"两条边线平行或夹角太小!");
+  if (changed == 0)
+    Say((QGetLanguageCode() == 1 ? L"The two edges are parallel or meet at too small an angle!"
+                                 : L"两条边线平行或夹角太小!"));
   m_pPickedRaft->Close();
   m_pPickedRaft->RebuildPlanOutline();
   return changed;
@@ -499,8 +514,10 @@ int clsEditRaft_StretchLine::ApplyStretchLines() {
 
 int clsEditRaft_StretchLine::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
   if (BeginPick() == 0) return 0;
-  const wchar_t* first = L"请选择的第一条边 不必精确选取！【右键】【Ecs键】退出";
-  const wchar_t* second = L"请选择第二条边 【右键】返加上一步，【Ecs键】退出";
+  const wchar_t* first = (QGetLanguageCode() == 1 ? L"Pick the first edge, need not be exact! [Right click] [Esc] quits"
+                                                  : L"请选择的第一条边 不必精确选取！【右键】【Ecs键】退出");
+  const wchar_t* second = (QGetLanguageCode() == 1 ? L"Pick the second edge [Right click] goes back, [Esc] quits"
+                                                   : L"请选择第二条边 【右键】返加上一步，【Ecs键】退出");
   const wchar_t* prompt = first;
   m_nPickStep = 0;
   auto reset = [&] {
@@ -633,7 +650,11 @@ int clsEditRaft_OutLen::PickReferenceGridLine(V_qelAppNet*& line, const wchar_t*
 int clsEditRaft_OutLen::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
   for (;;) {
     CString prompt;
-    prompt.Format(L"请输入筏板边线与网格线的距离(【右键】【空格】【回车】确认)<%d默认>(mm)：", g_RaftEditDistance);
+    prompt.Format(
+        (QGetLanguageCode() == 1 ? L"Distance from the raft edge to the grid line ([Right click] [Space] [Enter] "
+                                   L"confirm) <%d default>(mm):"
+                                 : L"请输入筏板边线与网格线的距离(【右键】【空格】【回车】确认)<%d默认>(mm)："),
+        g_RaftEditDistance);
     std::wstring text;
     const int rc = w3nInterfaceMgr::GetSCString(text, prompt, 32);
     if (rc != W3N_RT_KEYWORD) return 0;
@@ -648,7 +669,9 @@ int clsEditRaft_OutLen::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
       g_RaftEditDistance = static_cast<int>(value);
     }
     for (;;) {
-      const int code = PickEdge(L"请选择筏板的一条边 【右键】返加上一步，【Ecs键】退出");
+      const int code =
+          PickEdge((QGetLanguageCode() == 1 ? L"Pick an edge of the raft [Right click] goes back, [Esc] quits"
+                                            : L"请选择筏板的一条边 【右键】返加上一步，【Ecs键】退出"));
       if (code == 64) return 0;
       if (code == 27) {
         RunNull();
@@ -657,7 +680,9 @@ int clsEditRaft_OutLen::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
       if (code == 0) continue;
       if (code == 2) break;  // back to the distance
       V_qelAppNet* line = nullptr;
-      if (PickReferenceGridLine(line, L"请选择参考网格线 【右键】【Ecs键】退出") != 1) {
+      if (PickReferenceGridLine(line,
+                                (QGetLanguageCode() == 1 ? L"Pick the reference grid line [Right click] [Esc] quits"
+                                                         : L"请选择参考网格线 【右键】【Ecs键】退出")) != 1) {
         RunNull();
         return 0;
       }
@@ -670,7 +695,8 @@ int clsEditRaft_OutLen::PickObjectsLoop(const wchar_t*, w3nCallBack*) {
 void clsEditRaft_OutLen::RunWithPanelDistance() {
   bool rightClick = false;
   for (;;) {
-    const int code = PickEdge(L"请选择筏板的一条边 【右键】【Ecs键】退出");
+    const int code = PickEdge((QGetLanguageCode() == 1 ? L"Pick an edge of the raft [Right click] [Esc] quits"
+                                                       : L"请选择筏板的一条边 【右键】【Ecs键】退出"));
     w3nInterfaceMgr::Regen();
     if (code == 64) return;
     if (code == 27) {
@@ -686,7 +712,9 @@ void clsEditRaft_OutLen::RunWithPanelDistance() {
       continue;
     }
     V_qelAppNet* line = nullptr;
-    const int r = PickReferenceGridLine(line, L"请选择参考网格线 【右键】返回上一步【Ecs键】退出");
+    const int r = PickReferenceGridLine(
+        line, (QGetLanguageCode() == 1 ? L"Pick the reference grid line [Right click] goes back, [Esc] quits"
+                                       : L"请选择参考网格线 【右键】返回上一步【Ecs键】退出"));
     if (r == -1) {
       m_nPickStep = 0;
       continue;
@@ -818,7 +846,9 @@ void clsEditRaftHole::DeletePickedHoles() {
 
 void clsEditRaftHole::RunHoleDeletion() {
   BeginPick();
-  const wchar_t* prompt = L"请点击要删除筏板洞中的内部(【右键】【Ecs键】退出):";
+  const wchar_t* prompt =
+      (QGetLanguageCode() == 1 ? L"Click inside the raft opening to delete ([Right click] [Esc] quits):"
+                               : L"请点击要删除筏板洞中的内部(【右键】【Ecs键】退出):");
   m_holes.clear();
   for (;;) {
     zorPoint2D p;
@@ -826,7 +856,9 @@ void clsEditRaftHole::RunHoleDeletion() {
     if (code == 64 || code == 27) break;
     if (code == 1) {
       PickHoleAt(p);
-      if (!m_holes.empty()) prompt = L"请继续选取 (【右键】删除 【Ecs键】退出)";
+      if (!m_holes.empty())
+        prompt = (QGetLanguageCode() == 1 ? L"Go on picking ([Right click] deletes, [Esc] quits)"
+                                          : L"请继续选取 (【右键】删除 【Ecs键】退出)");
     } else if (code == 2) {
       if (m_holes.empty()) break;
       DeletePickedHoles();
@@ -1090,7 +1122,7 @@ int clsEditRaft::CheckRaftEditable(V_qelAppRaft* raft, const zorPoint2D& point) 
   if (raft == nullptr) return 0;
   const int type = raft->rec.GetRegionType();
   if (type == 4) {
-    Say(L"电梯井不支持此项操作！");
+    Say((QGetLanguageCode() == 1 ? L"Not possible on a lift pit!" : L"电梯井不支持此项操作！"));
     return 0;
   }
   std::vector<V_qelAppRaft*> children;
@@ -1100,7 +1132,7 @@ int clsEditRaft::CheckRaftEditable(V_qelAppRaft* raft, const zorPoint2D& point) 
     const std::vector<zorPoint2D>& outline = raft->GetPlanOutline();
     if (outline.size() >= 3 &&
         zorMath::PolygonPtIn(point, outline.data(), static_cast<int>(outline.size()), kPickAperture, 0.01) == 1) {
-      Say(L"洞口不支持此项操作！");
+      Say((QGetLanguageCode() == 1 ? L"Not possible on an opening!" : L"洞口不支持此项操作！"));
       return 0;
     }
   }
@@ -1125,7 +1157,8 @@ void clsEditRaft::LinkRaftCorners() {
     m_nPicked = 0;
     while (m_nPicked < 2) {
       CString prompt;
-      prompt.Format(L"请选择筏板底边的第%d个顶点", m_nPicked + 1);
+      prompt.Format((QGetLanguageCode() == 1 ? L"Pick vertex %d of the raft bottom" : L"请选择筏板底边的第%d个顶点"),
+                    m_nPicked + 1);
       zorPoint2D p;
       if (AskPoint(this, prompt, p) != 1) return;
       int corner = -1;
@@ -1154,7 +1187,8 @@ void clsEditRaft::StretchRaftEdges() {
     m_nPicked = 0;
     while (m_nPicked < 2) {
       CString prompt;
-      prompt.Format(L"请选择筏板底边的第%d边条", m_nPicked + 1);
+      prompt.Format((QGetLanguageCode() == 1 ? L"Pick edge %d of the raft bottom" : L"请选择筏板底边的第%d边条"),
+                    m_nPicked + 1);
       zorPoint2D p;
       if (AskPoint(this, prompt, p) != 1) return;
       zorPoint2D s, e;
@@ -1193,7 +1227,8 @@ bool clsEditRaft::PickGridLine(V_qelAppNet*& line) {
     int code = 0;
     std::vector<w3nDbBlock*> blocks;
     w3nPoint3d point;
-    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this, L"请选择一条网格线");
+    const int rc = w3nInterfaceMgr::PickSCObject(code, blocks, point, this,
+                                                 (QGetLanguageCode() == 1 ? L"Pick a grid line" : L"请选择一条网格线"));
     if (rc == W3N_PICK_CANCEL || code == 27 || code == 2) break;
     if (code == 1) {
       for (w3nDbBlock* b : blocks)
@@ -1209,7 +1244,9 @@ bool clsEditRaft::PickGridLine(V_qelAppNet*& line) {
 
 void clsEditRaft::OffsetEdgeToGridLine() {
   CString prompt;
-  prompt.Format(L"请输入筏板边线与网格线的距离<%d>(mm)：", g_RaftEditDistance);
+  prompt.Format((QGetLanguageCode() == 1 ? L"Distance from the raft edge to the grid line <%d>(mm):"
+                                         : L"请输入筏板边线与网格线的距离<%d>(mm)："),
+                g_RaftEditDistance);
   std::wstring text;
   if (w3nInterfaceMgr::GetSCString(text, prompt, 0) != W3N_RT_KEYWORD) return;
   const int key = w3nInterfaceMgr::GetLastReTurnDatas();
@@ -1225,7 +1262,8 @@ void clsEditRaft::OffsetEdgeToGridLine() {
     zorPoint2D s, e;
     while (raft == nullptr) {
       zorPoint2D p;
-      if (AskPoint(this, L"请选择筏板的一条边", p) != 1) return;
+      if (AskPoint(this, (QGetLanguageCode() == 1 ? L"Pick an edge of the raft" : L"请选择筏板的一条边"), p) != 1)
+        return;
       raft = RaftEdgeAt(p, s, e);
       if (raft != nullptr && CheckRaftEditable(raft, p) == 0) raft = nullptr;
       if (raft != nullptr) {
@@ -1290,12 +1328,12 @@ void RaftEditRegionNewCommand() {
 
 void RaftLinkPointsCommand() {
   clsEditRaft_LinkPt op;
-  op.PickObjectsLoop(L"请选择的第一个顶点", nullptr);
+  op.PickObjectsLoop((QGetLanguageCode() == 1 ? L"Pick the first vertex" : L"请选择的第一个顶点"), nullptr);
 }
 
 void RaftStretchLinesCommand() {
   clsEditRaft_StretchLine op;
-  op.PickObjectsLoop(L"请选择的第一条边", nullptr);
+  op.PickObjectsLoop((QGetLanguageCode() == 1 ? L"Pick the first edge" : L"请选择的第一条边"), nullptr);
 }
 
 void RaftOverhangCommand() {
@@ -1324,12 +1362,13 @@ void RaftAddHaunchCommand() {
   ShowDefinitionPanel();
   clsAppRaft_Y op;
   op.SetMode(91);
-  op.PickObjectsLoop(L"请选择要布置地基梁或墙", &op);
+  op.PickObjectsLoop(
+      (QGetLanguageCode() == 1 ? L"Pick the foundation beams or walls to place on" : L"请选择要布置地基梁或墙"), &op);
 }
 
 void RaftDeleteHaunchCommand() {
   clsAppDelRaftY op;
-  op.PickObjectsLoop(L"请选择要删除的加腋", nullptr);
+  op.PickObjectsLoop((QGetLanguageCode() == 1 ? L"Pick the haunches to delete" : L"请选择要删除的加腋"), nullptr);
 }
 
 void RaftLinkCornersCommand() {

@@ -1,5 +1,6 @@
 #include "ops/clsAppZD.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_ZD.h"
 #include "ops/AutoPlacementWindows.h"
@@ -23,7 +24,9 @@ constexpr int kColumnPickMask = 4;
 constexpr int kNoPierKinds = 0x8 | 0x20 | 0x1000 | 0x80;  // footing, cap, strip footing, beam
 constexpr int kNoAutoPierKinds = 0x8 | 0x20 | 0x1000;
 constexpr const wchar_t* kPrompt = L"请选择要布置柱墩的柱！";
+constexpr const wchar_t* kPromptEn = L"Pick the columns to place pedestals on!";
 constexpr const wchar_t* kAutoPrompt = L"请选择要自动布置柱墩的柱！";
+constexpr const wchar_t* kAutoPromptEn = L"Pick the columns to place pedestals on automatically!";
 constexpr const wchar_t* kNoColumn = L"没有找到满足条件的柱！布置条件：柱下有筏板但不能有独基，承台，地基梁和条基。";
 constexpr const wchar_t* kNoPier = L"柱下无筏板，不予布置！或抗冲切承载力满足，无需布置！";
 
@@ -226,11 +229,11 @@ void ZDAppCommand() {
   if (ShowDefinitionList(kKindPier) == nullptr) return;
   clsAppZD op;
   op.SetMode(clsAppZD::kModeApp);
-  op.PickObjectsLoop(kPrompt, &op);
+  op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
 }
 
 void ZDAutoCommand() {
   clsAppZD op;
   op.SetMode(clsAppZD::kModeAuto);
-  op.PickObjectsLoop(kAutoPrompt, nullptr);
+  op.PickObjectsLoop(Say(kAutoPrompt, kAutoPromptEn), nullptr);
 }

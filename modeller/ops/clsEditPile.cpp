@@ -1,5 +1,6 @@
 #include "ops/clsEditPile.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
 #include "dlg/V_Dlg_ModifyPileL.h"
@@ -96,7 +97,8 @@ void ModifyPileLengthCommand() {
   RegenEntitiesOfDef(kKindPile, w3nUniqueID::ERR);
   RegenEntitiesOfDef(kKindDais, w3nUniqueID::ERR);
   w3nInterfaceMgr::Regen();
-  op.PickObjectsLoop(L"请选择要修改桩长的桩或承台", nullptr);
+  op.PickObjectsLoop(Say(L"请选择要修改桩长的桩或承台", L"Pick the piles or caps whose pile length to change"),
+                     nullptr);
   g_nShowPileLength = 0;
   RegenEntitiesOfDef(kKindPile, w3nUniqueID::ERR);
   RegenEntitiesOfDef(kKindDais, w3nUniqueID::ERR);

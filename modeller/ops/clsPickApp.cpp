@@ -1,5 +1,6 @@
 #include "ops/clsPickApp.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "dlg/V_Dlg_Def_Replace.h"
 #include "entities/EntityServices.h"
@@ -139,15 +140,27 @@ void clsAppFromPick::EndPick() {
   w3nInterfaceMgr::Regen();
   if (m_pModel == nullptr) return;
   switch (m_nKind) {
-    case kKindDJ: PlaceCopies<clsAppDJ>(m_pModel, L"请选择要布置独基的柱或节点！"); break;
-    case kKindDais: PlaceCopies<clsAppDais>(m_pModel, L"请选择要布置承台的节点！"); break;
-    case kKindFBeam: PlaceCopies<clsAppFBeam>(m_pModel, L"请选择要布置地基梁的网格！"); break;
-    case kKindLL: PlaceCopies<clsAppLL>(m_pModel, L"请选择要布置拉梁的网格！"); break;
-    case kKindTJ: PlaceCopies<clsAppTJ>(m_pModel, L"请选择要布置条基的墙！"); break;
+    case kKindDJ:
+      PlaceCopies<clsAppDJ>(m_pModel,
+                            Say(L"请选择要布置独基的柱或节点！", L"Pick the columns or nodes to place footings on!"));
+      break;
+    case kKindDais:
+      PlaceCopies<clsAppDais>(m_pModel, Say(L"请选择要布置承台的节点！", L"Pick the nodes to place caps on!"));
+      break;
+    case kKindFBeam:
+      PlaceCopies<clsAppFBeam>(
+          m_pModel, Say(L"请选择要布置地基梁的网格！", L"Pick the grid lines to place foundation beams on!"));
+      break;
+    case kKindLL:
+      PlaceCopies<clsAppLL>(m_pModel, Say(L"请选择要布置拉梁的网格！", L"Pick the grid lines to place tie beams on!"));
+      break;
+    case kKindTJ:
+      PlaceCopies<clsAppTJ>(m_pModel, Say(L"请选择要布置条基的墙！", L"Pick the walls to place strip footings on!"));
+      break;
     case kKindColumn: {
       const auto* column = dynamic_cast<const V_qelAppColumn*>(m_pModel);
       if (column != nullptr && column->GetRefEntity() != nullptr)
-        PlaceCopies<clsAppZD>(m_pModel, L"请选择要布置柱墩的柱！");
+        PlaceCopies<clsAppZD>(m_pModel, Say(L"请选择要布置柱墩的柱！", L"Pick the columns to place pedestals on!"));
       break;
     }
     case kKindPile: {
@@ -165,13 +178,20 @@ void clsAppFromPick::EndPick() {
 
 const wchar_t* PickModifyKindName(int kind) {
   switch (kind) {
-    case kKindColumn: return L"柱";
-    case kKindDJ: return L"独基";
-    case kKindPile: return L"桩";
-    case kKindDais: return L"承台";
-    case kKindFBeam: return L"地基梁";
-    case kKindLL: return L"拉梁";
-    case kKindTJ: return L"条基";
+    case kKindColumn:
+      return Say(L"柱", L"columns");
+    case kKindDJ:
+      return Say(L"独基", L"footings");
+    case kKindPile:
+      return Say(L"桩", L"piles");
+    case kKindDais:
+      return Say(L"承台", L"caps");
+    case kKindFBeam:
+      return Say(L"地基梁", L"foundation beams");
+    case kKindLL:
+      return Say(L"拉梁", L"tie beams");
+    case kKindTJ:
+      return Say(L"条基", L"strip footings");
     default: return L"";
   }
 }
@@ -182,7 +202,7 @@ void clsModifyFromPick::EndPick() {
   const std::wstring name = PickModifyKindName(m_nKind);
   if (m_pModel == nullptr || name.empty()) return;
   CString prompt;
-  prompt.Format(L"请选择要修改属性的%s！", name.c_str());
+  prompt.Format(Say(L"请选择要修改属性的%s！", L"Pick the %s whose properties to change!"), name.c_str());
   SelectLoop(prompt.GetString());
 }
 
@@ -256,12 +276,12 @@ void clsModifyFromPick::OnSelection(std::vector<w3nDbBlock*>& objects, const w3n
 
 void PickAppCommand() {
   clsAppFromPick op;
-  op.PickObjectsLoop(L"请选择要拾取的构件", nullptr);
+  op.PickObjectsLoop(Say(L"请选择要拾取的构件", L"Pick the member to take"), nullptr);
 }
 
 void PickModifyCommand() {
   clsModifyFromPick op;
-  op.PickObjectsLoop(L"请选择要拾取的构件", nullptr);
+  op.PickObjectsLoop(Say(L"请选择要拾取的构件", L"Pick the member to take"), nullptr);
 }
 
 int clsDefReplace::SelectLoop(const wchar_t* prompt) {
@@ -298,7 +318,7 @@ void DefReplaceCommand() {
   QRegisterCommandLifeCleaner(&CloseDefReplacePage);
   ShowDefReplacePage();
   SetPickableLayers(kKindDais, 1);
-  op.SelectLoop(L"请选择要改变的承台(按shift反选)");
+  op.SelectLoop(Say(L"请选择要改变的承台(按shift反选)", L"Pick the caps to change (Shift deselects)"));
   RestorePickableLayers();
   CloseParaPanels();
 }

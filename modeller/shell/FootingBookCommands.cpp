@@ -1,4 +1,5 @@
 // The two isolated-footing book commands.
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
@@ -37,7 +38,8 @@ void clsConnect::BookOutAllFootings() {
 void clsConnect::BookOutOneFooting() {
   if (!FootingCombinationsPresent()) return;
   w3nDbBlock* picked = nullptr;
-  if (PickEntity(picked, L"请选择一个独基：", kKindDJ, nullptr) != 1 || picked == nullptr) return;
+  if (PickEntity(picked, Say(L"请选择一个独基：", L"Pick a footing:"), kKindDJ, nullptr) != 1 || picked == nullptr)
+    return;
   // The picked footing's place in the footing group: the placement the check books.
   const w3nDbGroup* footings = GetMemberGroup(kKindDJ);
   const int number = footings != nullptr ? footings->IndexOf(picked->Getid()) : -1;

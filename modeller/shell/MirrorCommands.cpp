@@ -1,5 +1,6 @@
 #include "shell/MirrorCommands.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "entities/CommandDisplay.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
@@ -206,8 +207,9 @@ void CMyCallBack::OnDraw(w3nDrawContext* view, const w3nPoint3d& cursor) {
 }
 
 int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
-  static const wchar_t* const kPrompts[3] = {L"请输入镜像面上的第一个点", L"请输入镜像面上的第二个点",
-                                             L"请输入镜像面上的第三个点"};
+  const wchar_t* const kPrompts[3] = {Say(L"请输入镜像面上的第一个点", L"First point on the mirror plane"),
+                                      Say(L"请输入镜像面上的第二个点", L"Second point on the mirror plane"),
+                                      Say(L"请输入镜像面上的第三个点", L"Third point on the mirror plane")};
   w3nPoint3d p[3];
   for (int k = 0; k < 3;) {
     const int rc = w3nInterfaceMgr::GetSCPoint(p[k].x, p[k].y, nullptr, kPrompts[k], 34);
@@ -215,12 +217,12 @@ int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
     if (rc != W3N_RT_NORMAL) {
       const int key = w3nInterfaceMgr::GetLastReTurnDatas();
       if (key == kKeyEsc) return kKeyEsc;
-      if (IsEnterKey(key)) Prompt(L"点无效");
+      if (IsEnterKey(key)) Prompt(Say(L"点无效", L"Invalid point"));
       continue;
     }
     p[k].z = 0.0;
     if ((k >= 1 && Same(p[k], p[0])) || (k == 2 && Same(p[2], p[1]))) {
-      Prompt(L"点必须互不相同");
+      Prompt(Say(L"点必须互不相同", L"The points must differ"));
       continue;
     }
     if (k == 2) {
@@ -231,7 +233,8 @@ int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
       const double scale = std::sqrt(ax * ax + ay * ay + az * az) * std::sqrt(bx * bx + by * by + bz * bz);
       // Three points on one line hold no plane (a zero normal would mirror through nothing).
       if (len <= kCollinear * scale) {
-        Prompt(L"三点共线，不能确定镜像面，请重新输入第三个点");
+        Prompt(Say(L"三点共线，不能确定镜像面，请重新输入第三个点",
+                   L"The three points are in line and give no mirror plane: enter the third point again"));
         continue;
       }
       normal = {normal.x / len, normal.y / len, normal.z / len};
@@ -253,7 +256,7 @@ void cmdMirrorCmd::Do() {
   std::size_t lastPick = 0;
   for (;;) {
     std::vector<w3nUniqueID> picked;
-    const int rc = w3nInterfaceMgr::PickSCObject(picked, nullptr, L"选择对象", 32);
+    const int rc = w3nInterfaceMgr::PickSCObject(picked, nullptr, Say(L"选择对象", L"Select objects"), 32);
     if (rc == W3N_RT_CANCEL) {
       m_result = -4;
       return;
@@ -284,7 +287,9 @@ void cmdMirrorCmd::Do() {
   w3nPoint3d start, end, normal;
   bool plane = false;
   for (;;) {
-    const int rc = w3nInterfaceMgr::GetSCPoint(start.x, start.y, nullptr, L"选择镜像轴的起点[镜像面(M)]:", 36);
+    const int rc = w3nInterfaceMgr::GetSCPoint(
+        start.x, start.y, nullptr,
+        Say(L"选择镜像轴的起点[镜像面(M)]:", L"Start point of the mirror axis [Mirror plane(M)]:"), 36);
     if (rc == W3N_RT_CANCEL) {
       m_result = -4;
       return;
@@ -306,7 +311,7 @@ void cmdMirrorCmd::Do() {
       plane = true;
       break;
     }
-    Prompt(L"点无效");
+    Prompt(Say(L"点无效", L"Invalid point"));
   }
   start.z = 0.0;
 
@@ -319,16 +324,17 @@ void cmdMirrorCmd::Do() {
   };
   if (!plane) {
     for (;;) {
-      const int rc = w3nInterfaceMgr::GetSCPoint(end.x, end.y, &preview, L"选择镜像轴的终点", 32);
+      const int rc = w3nInterfaceMgr::GetSCPoint(end.x, end.y, &preview,
+                                                 Say(L"选择镜像轴的终点", L"End point of the mirror axis"), 32);
       if (rc == W3N_RT_CANCEL) return leave(-4);
       if (rc == W3N_RT_NORMAL) {
         end.z = 0.0;
         if (!Same(end, start)) break;
-        Prompt(L"点必须互不相同");
+        Prompt(Say(L"点必须互不相同", L"The points must differ"));
         continue;
       }
       if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) return leave(-1);
-      Prompt(L"点无效");
+      Prompt(Say(L"点无效", L"Invalid point"));
     }
   }
   w3nMatrix3d matrix;
@@ -341,7 +347,8 @@ void cmdMirrorCmd::Do() {
   bool bDelete = false;
   for (;;) {
     std::wstring answer;
-    const int rc = w3nInterfaceMgr::GetSCString(answer, L"要删除源对象吗[是(Y)/否(N)]:", 32);
+    const int rc = w3nInterfaceMgr::GetSCString(
+        answer, Say(L"要删除源对象吗[是(Y)/否(N)]:", L"Delete the source objects? [Yes(Y)/No(N)]:"), 32);
     if (rc == W3N_RT_CANCEL) return leave(-4);
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
     if (IsEnterKey(key)) break;
@@ -353,7 +360,7 @@ void cmdMirrorCmd::Do() {
       break;
     }
     if (a == L"N" || a == L"n") break;
-    Prompt(L"输入无效，请重新输入");
+    Prompt(Say(L"输入无效，请重新输入", L"Invalid input, enter again"));
   }
   w3nInterfaceMgr::ClearTempData();
   MirrorObjects(selection, matrix, start, end, bDelete);

@@ -1,4 +1,5 @@
 #include "data/MemberGroups.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
 #include "entities/PickServices.h"
@@ -30,7 +31,9 @@ void clsConnect::BookOutAllPileCaps() {
 
 void clsConnect::BookOutOnePileCap() {
   w3nDbBlock* picked = nullptr;
-  if (PickEntity(picked, L"请选择需要计算的承台：", kKindDais, nullptr) != 1 || picked == nullptr) return;
+  if (PickEntity(picked, Say(L"请选择需要计算的承台：", L"Pick the cap to calculate:"), kKindDais, nullptr) != 1 ||
+      picked == nullptr)
+    return;
   const w3nDbGroup* caps = GetMemberGroup(kKindDais);
   const int number = caps != nullptr ? caps->IndexOf(picked->Getid()) : -1;
   if (number < 0) return;

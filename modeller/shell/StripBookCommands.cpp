@@ -1,4 +1,5 @@
 #include "data/MemberGroups.h"
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/clsJcModelDb.h"
 #include "entities/MemberKinds.h"
 #include "entities/PickServices.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const wchar_t* kPickStripPrompt = L"请选择一个条基：";
+constexpr const wchar_t* kPickStripPromptEn = L"Pick a strip footing:";
 
 // Opens the model database and checks its combinations; false (closed) when either fails.
 bool OpenWithCombinations(clsJcModelDb& db) {
@@ -53,7 +55,8 @@ void clsConnect::BookOutAllStripFootings() {
 void clsConnect::BookOutOneStripFooting() {
   for (;;) {
     w3nDbBlock* picked = nullptr;
-    if (PickEntity(picked, kPickStripPrompt, kKindTJ, nullptr) != 1 || picked == nullptr) return;
+    if (PickEntity(picked, Say(kPickStripPrompt, kPickStripPromptEn), kKindTJ, nullptr) != 1 || picked == nullptr)
+      return;
     const w3nDbGroup* strips = GetMemberGroup(kKindTJ);
     const int number = strips != nullptr ? strips->IndexOf(picked->Getid()) : -1;
     if (number < 0) continue;

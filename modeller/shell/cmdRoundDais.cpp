@@ -1,5 +1,6 @@
 #include "shell/cmdRoundDais.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "data/CalParaRecords.h"
 #include "entities/CommandDisplay.h"
 #include "entities/MemberEntities.h"
@@ -89,7 +90,7 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, V_Dlg_Se
   std::vector<w3nUniqueID> piles;
   CollectPilesInRegion(outline, piles, 1);
   if (piles.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"围区内没有发现桩！");
+    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内没有发现桩！", L"No pile found inside the fence!"));
     return;
   }
   if (static_cast<int>(piles.size()) > kMaxCapPiles) {
@@ -106,7 +107,8 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, V_Dlg_Se
   // A cap stands on a node: without one nothing is created.
   const auto* node = BlockAs<V_qelAppNode>(nodeId);
   if (node == nullptr) {
-    w3nInterfaceMgr::SetCmdLinePrompt(L"工程中没有节点，不能布置承台！");
+    w3nInterfaceMgr::SetCmdLinePrompt(
+        Say(L"工程中没有节点，不能布置承台！", L"The project has no nodes: no cap can be placed!"));
     return;
   }
   const auto* first = BlockAs<V_qelAppPile>(piles.front());

@@ -181,7 +181,9 @@ bool Ask(headless::Kind kind, const wchar_t* prompt, const wchar_t* tag, std::ws
 // name is asked for (a prompt answer); unanswered, nothing is saved.
 void HostSave() {
   std::wstring path;
-  if (!Ask(headless::Kind::Prompt, L"图形文件名", L"prompt", path) || path.empty()) return;
+  if (!Ask(headless::Kind::Prompt, QGetLanguageCode() == 1 ? L"Drawing file name" : L"图形文件名", L"prompt", path) ||
+      path.empty())
+    return;
   if (GraphicFunc::SaveAs(path.c_str()) == 0)
     headless::Log(L"[drawing] saved " + path);
   else

@@ -94,9 +94,11 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 
 namespace {
 // The makers of the held catalogues' dialogs (code of the plug-ins: dropped with any catalogue).
+// Never destroyed: a catalogue a plug-in holds in a static clears it at exit, after a map made
+// on first use would be gone.
 std::map<UINT, DialogCatalogue::Maker>& Makers() {
-  static std::map<UINT, DialogCatalogue::Maker> makers;
-  return makers;
+  static auto* makers = new std::map<UINT, DialogCatalogue::Maker>;
+  return *makers;
 }
 }  // namespace
 

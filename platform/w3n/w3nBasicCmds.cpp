@@ -1,8 +1,12 @@
 #include "w3n/w3nBasicCmds.h"
 
+#include "hostapi/VezaHost.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 namespace {
+
+// The prompt in the session's language.
+const wchar_t* PromptText(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
 
 // One point of the prompt: W3N_RT_NORMAL with the point, else the bits (word or cancel).
 int NextPoint(const wchar_t* prompt, w3nPoint3d& p) {
@@ -26,15 +30,15 @@ w3nMatrix3d w3nMatrix3d::Translate(double dx, double dy, double dz) {
 
 void w3nCopyCmd::Do() {
   std::vector<w3nUniqueID> selection;
-  const int picked = w3nInterfaceMgr::PickSCObject(selection, nullptr, L"选择对象", 0);
+  const int picked = w3nInterfaceMgr::PickSCObject(selection, nullptr, PromptText(L"选择对象", L"Select objects"), 0);
   if (picked != W3N_RT_NORMAL) {
     m_result = picked == W3N_RT_NONE ? -2 : -1;
     return;
   }
   OnSelectionDone();
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  if (w3nInterfaceMgr::GetSCPoint(x0, y0, nullptr, L"指定基点", 0) != W3N_RT_NORMAL ||
-      w3nInterfaceMgr::GetSCPoint(x1, y1, nullptr, L"指定第二个点", 0) != W3N_RT_NORMAL) {
+  if (w3nInterfaceMgr::GetSCPoint(x0, y0, nullptr, PromptText(L"指定基点", L"Base point"), 0) != W3N_RT_NORMAL ||
+      w3nInterfaceMgr::GetSCPoint(x1, y1, nullptr, PromptText(L"指定第二个点", L"Second point"), 0) != W3N_RT_NORMAL) {
     m_result = -3;
     return;
   }
@@ -45,7 +49,7 @@ void w3nCopyCmd::Do() {
 
 void w3nPointCmd::Do() {
   w3nPoint3d p;
-  while (NextPoint(L"指定点", p) == W3N_RT_NORMAL) {
+  while (NextPoint(PromptText(L"指定点", L"Point"), p) == W3N_RT_NORMAL) {
     AddObjectToDataBase();
     OnPointAdded(w3nDbPoint(p), w3nUniqueID::ERR);
   }
@@ -53,7 +57,8 @@ void w3nPointCmd::Do() {
 
 void w3nSegLineCmd::Do() {
   w3nPoint3d a, b;
-  while (NextPoint(L"指定第一点", a) == W3N_RT_NORMAL && NextPoint(L"指定第二点", b) == W3N_RT_NORMAL) {
+  while (NextPoint(PromptText(L"指定第一点", L"First point"), a) == W3N_RT_NORMAL &&
+         NextPoint(PromptText(L"指定第二点", L"Second point"), b) == W3N_RT_NORMAL) {
     w3nDbLine line;
     line.SetStartVertex(a);
     line.SetEndVertex(b);
@@ -63,11 +68,11 @@ void w3nSegLineCmd::Do() {
 
 void w3nLineCmd::Do() {
   std::vector<w3nPoint3d> points(1);
-  if (NextPoint(L"指定第一点", points[0]) != W3N_RT_NORMAL) return;
+  if (NextPoint(PromptText(L"指定第一点", L"First point"), points[0]) != W3N_RT_NORMAL) return;
   std::vector<w3nDbLine> lines;
   for (;;) {
     w3nPoint3d next;
-    const int rc = NextPoint(L"指定下一点或 [放弃(U)]", next);
+    const int rc = NextPoint(PromptText(L"指定下一点或 [放弃(U)]", L"Next point or [Undo(U)]"), next);
     if (rc == W3N_RT_KEYWORD && Typed(L"u")) {
       if (lines.empty()) continue;
       OnLineUndone(lines.back());
@@ -89,7 +94,7 @@ void w3n2dPolyLineCmd::Do() {
   w3nDb2dPolyLine polyline;
   for (;;) {
     w3nPoint3d p;
-    const int rc = NextPoint(L"指定下一点或 [闭合(C)]", p);
+    const int rc = NextPoint(PromptText(L"指定下一点或 [闭合(C)]", L"Next point or [Close(C)]"), p);
     if (rc == W3N_RT_NORMAL) {
       polyline.AppendVertex(p);
       continue;

@@ -4,6 +4,7 @@
 #include "framework/PickInput.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxSelection.h"
+#include "hostapi/VezaHost.h"
 #include "w3n/w3nBasicCmds.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"
@@ -206,14 +207,18 @@ int w3nInterfaceMgr::GetSCString(std::wstring& text, const wchar_t* prompt, int)
   return W3N_RT_KEYWORD;
 }
 
+namespace {
+bool MessagesInEnglish() { return QGetLanguageCode() == 1; }
+}  // namespace
+
 const wchar_t* w3nInterfaceMgr::GetMessageW(int id) {
   switch (id) {
     case 1007:
-      return L"输入无效";
+      return MessagesInEnglish() ? L"Invalid input" : L"输入无效";
     case 1030:
-      return L"指定第一点";
+      return MessagesInEnglish() ? L"First point" : L"指定第一点";
     case 1032:
-      return L"指定下一点或 [放弃(U)/闭合(C)]";
+      return MessagesInEnglish() ? L"Next point or [Undo(U)/Close(C)]" : L"指定下一点或 [放弃(U)/闭合(C)]";
     default:
       return L"";
   }

@@ -13,6 +13,7 @@
 #include "entities/DefinitionServices.h"
 #include "entities/MemberKinds.h"
 #include "graphics/DrawingDatabase.h"
+#include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
@@ -159,13 +160,17 @@ TEST_F(DefinitionServices, FirstPileDefinitionCancelledLeavesNoneAndAcceptedIsCu
 }
 
 TEST_F(DefinitionServices, ChooserMakesTheChosenPileCurrent) {
-  Pile(2, 500, 800);
+  const w3nUniqueID circle = Pile(2, 500, 800);
   const w3nUniqueID square = Pile(1, 400, 650);
   headless::PushAnswer(headless::Kind::Dialog, L"1689[2,0]=#select IDOK");
   EXPECT_EQ(SelectCurrentPileDef(1, 0), 1);
   EXPECT_EQ(g_nCurPileDefId, square);
   EXPECT_EQ(g_nCurPileDefId.GetSave(), 1);
   EXPECT_EQ(GetPileDefDescription(square), L"类型2 边长400(mm),竖向承载力650(kN)");
+  VezaSetLanguageCode(1);
+  EXPECT_EQ(GetPileDefDescription(square), L"Type 2 side 400(mm), vertical capacity 650(kN)");
+  EXPECT_EQ(GetPileDefDescription(circle), L"Type 1 diameter 500(mm), vertical capacity 800(kN)");
+  VezaSetLanguageCode(0);
   headless::PushAnswer(headless::Kind::Dialog, L"cancel");
   EXPECT_EQ(SelectCurrentPileDef(1, 0), 0);
   EXPECT_EQ(g_nCurPileDefId, square);

@@ -54,6 +54,15 @@ double PlateArea(const fs::path& mesh) {
   return area / 1e6;
 }
 
+// CJK ideographs and full-width forms start with the UTF-8 lead bytes E3-E9 and EF BC-BF.
+bool Chinese(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]), d = static_cast<unsigned char>(text[i + 1]);
+    if ((c >= 0xE3 && c <= 0xE9) || (c == 0xEF && d >= 0xBC)) return true;
+  }
+  return false;
+}
+
 TEST(RaftPlacementRun, NewRaftProjectPlacedByPolygonIsMeshedAndBalanced) {
   TempDir dir;
   const fs::path folder = fs::path(dir.native()) / "raft";
@@ -245,14 +254,7 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
     (void)end;
     return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
   };
-  // CJK ideographs and full-width forms start with the UTF-8 lead bytes E3-E9 and EF BC-BF.
-  auto chinese = [](const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(text[i]), d = static_cast<unsigned char>(text[i + 1]);
-      if ((c >= 0xE3 && c <= 0xE9) || (c == 0xEF && d >= 0xBC)) return true;
-    }
-    return false;
-  };
+  auto chinese = Chinese;
   for (const char* id : {"3007", "3033", "3039", "3040", "3042", "3043", "3085", "16032"}) {
     const std::string b = block(id);
     ASSERT_FALSE(b.empty()) << id;
@@ -305,6 +307,45 @@ TEST(RaftPlacementRun, ModellerCommandsEnterTheirLabel) {
     EXPECT_NE(out.find(c.said), std::string::npos) << c.args << "\n" << out;
     EXPECT_EQ(out.find("ZIZAZEDU"), std::string::npos) << out;
   }
+}
+
+
+// Run without answers, the modeller's commands show their prompts in order: in English under
+// --lang en, as many as in Chinese, so that a script answers them the same way in either language.
+TEST(RaftPlacementRun, PromptsOfModellerCommandsAreEnglishUnderLangEn) {
+  const std::string commands =
+      "dravo_read dravo_dj_app dravo_dais_app dravo_zd_app dravo_tj_app dravo_fbeam_app dravo_ll_app dravo_raft_app "
+      "dravo_pile_app dravo_load_customization dravo_del_obj dravo_pt_load_edit dravo_modify_load dravo_grid2ps "
+      "dravo_dj_bookout_one dravo_dais_bookout_one dravo_tj_auto_bookout_one dravo_modifypilelen dravo_pile_raftdown "
+      "dravo_pile_changek dravo_raft_edit_stretch dravo_raft_del_hole dravo_raft_edit_parallel "
+      "dravo_raft_edit_outlennew dravo_dj_double dravo_tj_auto_app_double dravo_stretchnewgrid";
+  // The prompt lines of a run, each after the command that showed it.
+  auto prompts = [&](const std::string& language) {
+    TempDir dir;
+    const fs::path folder = fs::path(dir.native()) / "raft";
+    fs::copy(ExampleProject("raft"), folder, fs::copy_options::recursive);
+    int status = -1;
+    const std::string out = RunVeza(language + "--project " + folder.string() + " " + commands, status);
+    EXPECT_EQ(status, 0) << out;
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    std::string command;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("Command: ", 0) == 0) command = line.substr(9);
+      if (line.rfind("[pick] ", 0) == 0 || line.rfind("[prompt] ", 0) == 0) lines.push_back(command + ": " + line);
+    }
+    return lines;
+  };
+  const std::vector<std::string> en = prompts("--lang en "), zh = prompts("");
+  ASSERT_EQ(en.size(), 26u);
+  ASSERT_EQ(zh.size(), en.size());
+  for (std::size_t k = 0; k < en.size(); ++k) {
+    EXPECT_FALSE(Chinese(en[k])) << en[k];
+    EXPECT_TRUE(Chinese(zh[k])) << zh[k];
+    EXPECT_EQ(en[k].substr(0, en[k].find(':')), zh[k].substr(0, zh[k].find(':'))) << en[k] << "\n" << zh[k];
+  }
+  EXPECT_EQ(en[0], "dravo_dj_app: [pick] Pick the columns or nodes to place footings on! -> cancelled (no answer)");
+  EXPECT_EQ(zh[0], "dravo_dj_app: [pick] 请选择要布置独基的柱或节点！ -> cancelled (no answer)");
 }
 
 }  // namespace raft_placement_run_test
