@@ -16,6 +16,11 @@ constexpr const wchar_t* kFormat = L"%d,%d,%d,%d,%d,%d,%d";
 const wchar_t* const kVerticalCaptions[3] = {L"腋长 (cm)：", L"腋高1(cm)：", L"腋高2(cm)："};
 const wchar_t* const kHorizontalCaptions[6] = {L"左腋长 (cm)：", L"左腋宽1(cm)：", L"左腋宽2(cm)：",
                                                L"右腋长(cm)：",  L"右腋宽1(cm)：", L"右腋宽2(cm)："};
+const wchar_t* const kVerticalCaptionsEn[3] = {L"Haunch length (cm):", L"Haunch height 1 (cm):",
+                                               L"Haunch height 2 (cm):"};
+const wchar_t* const kHorizontalCaptionsEn[6] = {L"Left haunch length (cm):",  L"Left haunch width 1 (cm):",
+                                                 L"Left haunch width 2 (cm):", L"Right haunch length (cm):",
+                                                 L"Right haunch width 1 (cm):", L"Right haunch width 2 (cm):"};
 
 CString DefaultValue() {
   CString s;
@@ -86,7 +91,7 @@ void V_Dlg_SetAppPara_AddY::OnVertical() {
   if (m_nDirection != 0) return;
   for (std::size_t i = 0; i < 6; ++i) {
     const bool shown = i < 3;
-    if (shown) SetDlgItemText(kLabels[i], kVerticalCaptions[i]);
+    if (shown) SetDlgItemText(kLabels[i], (QGetLanguageCode() == 1 ? kVerticalCaptionsEn : kVerticalCaptions)[i]);
     if (CWnd* edit = GetDlgItem(kSizes[i])) edit->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     if (CWnd* label = GetDlgItem(kLabels[i])) label->ShowWindow(shown ? SW_SHOW : SW_HIDE);
   }
@@ -95,7 +100,7 @@ void V_Dlg_SetAppPara_AddY::OnVertical() {
 void V_Dlg_SetAppPara_AddY::OnHorizontal() {
   m_nDirection = 1;
   for (std::size_t i = 0; i < 6; ++i) {
-    SetDlgItemText(kLabels[i], kHorizontalCaptions[i]);
+    SetDlgItemText(kLabels[i], (QGetLanguageCode() == 1 ? kHorizontalCaptionsEn : kHorizontalCaptions)[i]);
     if (CWnd* edit = GetDlgItem(kSizes[i])) edit->ShowWindow(SW_SHOW);
     if (CWnd* label = GetDlgItem(kLabels[i])) label->ShowWindow(SW_SHOW);
   }

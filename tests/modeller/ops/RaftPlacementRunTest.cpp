@@ -2,6 +2,7 @@
 // polygon through the host, saved, meshed by the analysis plug-in and its loads balanced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -318,8 +319,10 @@ TEST(RaftPlacementRun, PromptsOfModellerCommandsAreEnglishUnderLangEn) {
       "dravo_pile_app dravo_load_customization dravo_del_obj dravo_pt_load_edit dravo_modify_load dravo_grid2ps "
       "dravo_dj_bookout_one dravo_dais_bookout_one dravo_tj_auto_bookout_one dravo_modifypilelen dravo_pile_raftdown "
       "dravo_pile_changek dravo_raft_edit_stretch dravo_raft_del_hole dravo_raft_edit_parallel "
-      "dravo_raft_edit_outlennew dravo_dj_double dravo_tj_auto_app_double dravo_stretchnewgrid";
-  // The prompt lines of a run, each after the command that showed it.
+      "dravo_raft_edit_outlennew dravo_dj_double dravo_tj_auto_app_double dravo_stretchnewgrid dravo_fbeam_haunched";
+  // The prompt lines of a run, each after the command that showed it; the texts the panels show as
+  // they open, too.
+  std::vector<std::string> controls;
   auto prompts = [&](const std::string& language) {
     TempDir dir;
     const fs::path folder = fs::path(dir.native()) / "raft";
@@ -333,11 +336,17 @@ TEST(RaftPlacementRun, PromptsOfModellerCommandsAreEnglishUnderLangEn) {
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("Command: ", 0) == 0) command = line.substr(9);
       if (line.rfind("[pick] ", 0) == 0 || line.rfind("[prompt] ", 0) == 0) lines.push_back(command + ": " + line);
+      if (line.rfind("[controls] ", 0) == 0 && !language.empty()) controls.push_back(command + ": " + line);
     }
     return lines;
   };
   const std::vector<std::string> en = prompts("--lang en "), zh = prompts("");
-  ASSERT_EQ(en.size(), 26u);
+  ASSERT_EQ(en.size(), 27u);
+  EXPECT_GE(controls.size(), 20u);
+  for (const std::string& line : controls) EXPECT_FALSE(Chinese(line)) << line;
+  EXPECT_NE(std::find_if(controls.begin(), controls.end(),
+                         [](const std::string& l) { return l.find("\"Haunch height 1 (cm)\"") != std::string::npos; }),
+            controls.end());
   ASSERT_EQ(zh.size(), en.size());
   for (std::size_t k = 0; k < en.size(); ++k) {
     EXPECT_FALSE(Chinese(en[k])) << en[k];
