@@ -39,7 +39,7 @@ void ClearLoadFamilies() {
 bool English() { return QGetLanguageCode() == 1; }
 
 // The results converted from their text form, read as the binary file would be.
-class ConvertedResultsFile : public CFile {
+class ConvertedResultsFile : public BytesFile {
  public:
   /// False when the text cannot be read or has bad lines (in faults).
   bool Load(const wchar_t* textPath, std::vector<UpperTextFault>& faults) {
@@ -51,32 +51,9 @@ class ConvertedResultsFile : public CFile {
     text.resize(got);
     UpperResultsBuilder records;
     if (!ParseUpperResultsText(text, records, faults)) return false;
-    m_bytes = records.Bytes();
-    m_pos = 0;
+    SetBytes(records.Bytes());
     return true;
   }
-  UINT Read(void* p, UINT n) override {
-    const std::size_t take = std::min<std::size_t>(n, m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0);
-    if (take > 0) std::memcpy(p, m_bytes.data() + m_pos, take);
-    m_pos += take;
-    return static_cast<UINT>(take);
-  }
-  ULONGLONG Seek(LONGLONG off, UINT from) override {
-    const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
-                          : from == end   ? static_cast<LONGLONG>(m_bytes.size())
-                                          : 0;
-    if (base + off < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
-    m_pos = static_cast<std::size_t>(base + off);
-    return m_pos;
-  }
-  ULONGLONG GetLength() const override { return m_bytes.size(); }
-  ULONGLONG GetPosition() const override { return m_pos; }
-  void Close() override {}
-  void Abort() override {}
-
- private:
-  std::string m_bytes;
-  std::size_t m_pos = 0;
 };
 
 // ".\中间数据\dsnjc.data" → ".\中间数据\dsnjc.txt".

@@ -18,33 +18,6 @@
 
 namespace {
 
-// A file read whole, served from memory to the results file's reader.
-class BytesFile : public CFile {
- public:
-  explicit BytesFile(std::vector<unsigned char> bytes) : m_bytes(std::move(bytes)) {}
-  UINT Read(void* p, UINT n) override {
-    const std::size_t take = std::min<std::size_t>(n, m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0);
-    if (take > 0) std::memcpy(p, m_bytes.data() + m_pos, take);
-    m_pos += take;
-    return static_cast<UINT>(take);
-  }
-  ULONGLONG Seek(LONGLONG off, UINT from) override {
-    const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
-                          : from == end   ? static_cast<LONGLONG>(m_bytes.size())
-                                          : 0;
-    m_pos = static_cast<std::size_t>(base + off);
-    return m_pos;
-  }
-  ULONGLONG GetLength() const override { return m_bytes.size(); }
-  ULONGLONG GetPosition() const override { return m_pos; }
-  void Close() override {}
-  void Abort() override {}
-
- private:
-  std::vector<unsigned char> m_bytes;
-  std::size_t m_pos = 0;
-};
-
 bool ReadWhole(const CString& path, std::vector<unsigned char>& bytes) {
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) return false;
@@ -136,7 +109,7 @@ bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags) {
 }
 
 bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFlags& flags) {
-  BytesFile file(std::move(bytes));
+  BytesFile file(std::string(bytes.begin(), bytes.end()));
   UpperResultsReader in(file);
   int marker = -1, version = 0;
   if (!in.Int(marker) || marker != 0) return false;

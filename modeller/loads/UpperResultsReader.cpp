@@ -2,7 +2,24 @@
 
 #include "winapi/TextCodec.h"
 
+#include <algorithm>
 #include <cstring>
+
+UINT BytesFile::Read(void* p, UINT n) {
+  const std::size_t take = std::min<std::size_t>(n, m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0);
+  if (take > 0) std::memcpy(p, m_bytes.data() + m_pos, take);
+  m_pos += take;
+  return static_cast<UINT>(take);
+}
+
+ULONGLONG BytesFile::Seek(LONGLONG off, UINT from) {
+  const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
+                        : from == end   ? static_cast<LONGLONG>(m_bytes.size())
+                                        : 0;
+  if (base + off < 0) AfxThrowFileException(CFileException::badSeek, m_strFileName);
+  m_pos = static_cast<std::size_t>(base + off);
+  return m_pos;
+}
 
 bool UpperResultsReader::Raw(void* p, unsigned n) {
   if (m_failed) return false;

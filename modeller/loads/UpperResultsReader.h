@@ -7,6 +7,28 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+/// Bytes served from memory as a file: a results file read whole, or its text form converted.
+class BytesFile : public CFile {
+ public:
+  BytesFile() = default;
+  explicit BytesFile(std::string bytes) : m_bytes(std::move(bytes)) {}
+  void SetBytes(std::string bytes) {
+    m_bytes = std::move(bytes);
+    m_pos = 0;
+  }
+  UINT Read(void* p, UINT n) override;
+  ULONGLONG Seek(LONGLONG off, UINT from) override;
+  ULONGLONG GetLength() const override { return m_bytes.size(); }
+  ULONGLONG GetPosition() const override { return m_pos; }
+  void Close() override {}
+  void Abort() override {}
+
+ private:
+  std::string m_bytes;
+  std::size_t m_pos = 0;
+};
 
 /// Bounded reader of the results file: each read fails, and every later one, once the file ends.
 class UpperResultsReader {
