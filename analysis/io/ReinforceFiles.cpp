@@ -12,6 +12,7 @@
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void StoreValues(CArchive& ar, const std::vector<std::pair<double, double>>& val
 
 std::vector<std::pair<double, double>> ValuesOf(const CFeaPlateArray* plates) {
   std::vector<std::pair<double, double>> out(plates != nullptr ? static_cast<std::size_t>(plates->GetSize()) : 0);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    if (const CFeaPlate* p = plates->GetAt(static_cast<INT_PTR>(i))) out[i] = {p->m_dShow[0], p->m_dShow[1]};
+  RunParallel(static_cast<int>(out.size()), 4096, [&](int i) {
+    if (const CFeaPlate* p = plates->GetAt(i)) out[static_cast<std::size_t>(i)] = {p->m_dShow[0], p->m_dShow[1]};
+  });
   return out;
 }
 
