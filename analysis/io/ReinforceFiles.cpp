@@ -12,16 +12,21 @@
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "winapi/Threads.h"
 
 namespace {
 
-void StorePlates(CArchive& ar, const CFeaPlateArray* plates) {
-  const int n = plates != nullptr ? static_cast<int>(plates->GetSize()) : 0;
-  ar << n;
-  for (int i = 0; i < n; ++i) {
-    const CFeaPlate* p = plates->GetAt(i);
-    ar << (p != nullptr ? p->m_dShow[0] : 0.0) << (p != nullptr ? p->m_dShow[1] : 0.0);
-  }
+void StoreValues(CArchive& ar, const std::vector<std::pair<double, double>>& values) {
+  ar << static_cast<int>(values.size());
+  for (const auto& v : values) ar << v.first << v.second;
+}
+
+std::vector<std::pair<double, double>> ValuesOf(const CFeaPlateArray* plates) {
+  std::vector<std::pair<double, double>> out(plates != nullptr ? static_cast<std::size_t>(plates->GetSize()) : 0);
+  RunParallel(static_cast<int>(out.size()), 4096, [&](int i) {
+    if (const CFeaPlate* p = plates->GetAt(i)) out[static_cast<std::size_t>(i)] = {p->m_dShow[0], p->m_dShow[1]};
+  });
+  return out;
 }
 
 }  // namespace
@@ -31,13 +36,26 @@ const wchar_t* ReinforceFileName(int face) {
   return face >= 0 && face < 4 ? kNames[face] : nullptr;
 }
 
+ReinforceValues TakeReinforceValues() {
+  ReinforceValues v;
+  if (g_pCurModel == nullptr) return v;
+  v.main = ValuesOf(&g_pCurModel->m_aFeaPlate);
+  v.slab = ValuesOf(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
+  return v;
+}
+
 int SaveReinforceFile(int face) {
+  if (g_pCurModel == nullptr) return 0;
+  return SaveReinforceFile(face, TakeReinforceValues());
+}
+
+int SaveReinforceFile(int face, const ReinforceValues& values) {
   const wchar_t* name = ReinforceFileName(face);
   if (name == nullptr || g_pCurModel == nullptr) return 0;
-  return StoreResultArchive(name, [](CArchive& ar) {
+  return StoreResultArchive(name, [&](CArchive& ar) {
     ar << kArchiveVersion;
-    StorePlates(ar, &g_pCurModel->m_aFeaPlate);
-    StorePlates(ar, g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
+    StoreValues(ar, values.main);
+    StoreValues(ar, values.slab);
   });
 }
 

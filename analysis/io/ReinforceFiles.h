@@ -1,5 +1,7 @@
 #pragma once
 // The plates' reinforcement set files of the result folder, one per face.
+#include <utility>
+#include <vector>
 
 /// "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data" for faces 0 to 3; null for any other face.
 const wchar_t* ReinforceFileName(int face);
@@ -7,6 +9,13 @@ const wchar_t* ReinforceFileName(int face);
 /// values (doubles), then the same for the waterproof-slab model. 1 written; 0 no project or the file
 /// cannot be created; -1 writing failed (reported).
 int SaveReinforceFile(int face);
+/// The two display values of every plate of both models (0, 0 for an empty slot), as a face's file holds them.
+struct ReinforceValues {
+  std::vector<std::pair<double, double>> main, slab;
+};
+ReinforceValues TakeReinforceValues();
+/// SaveReinforceFile with the values taken before.
+int SaveReinforceFile(int face, const ReinforceValues& values);
 /// Rebuilds the region polygons, nodes and plates of the current model and of the waterproof-slab
 /// model (when there is one) from "element.data" of the result folder. 1 read; 0 no file, no model or a stamp not above
 /// 20140710 (nothing changed); -1 damaged (a stamp newer than any written, a short file, bytes after

@@ -20,7 +20,19 @@ void IntegralCaseBalance(int caseIndex, double& load, double& reaction);
 /// Separate foundations of one case.
 void SeparateCaseBalance(int caseIndex, double& load, double& reaction);
 
-/// Cases of the current model with |reaction − load| > kBalanceTolerance·|load|, loads above 100 kN.
+/// Σ loads and Σ reactions of one case (kN), of the integral and of the separate foundations; all 0 for
+/// a case that is not there.
+struct CaseBalance {
+  double integralLoad = 0, integralReaction = 0;
+  double separateLoad = 0, separateReaction = 0;
+};
+/// Every case of the current model, as IntegralCaseBalance and SeparateCaseBalance sum it; the integral
+/// parts of all cases side by side on the threads (they only read the model), each added in its order.
+std::vector<CaseBalance> SumCaseBalances();
+
+/// Cases with |reaction − load| > kBalanceTolerance·|load|, loads above 100 kN, of these balances.
+std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance>& balances);
+/// Those of the current model.
 std::vector<BalanceMismatch> FindBalanceMismatches();
 
 /// The warning for one case out of balance.

@@ -177,8 +177,25 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
   }
 }
 
+const std::vector<CaseBalance>& JcSQLiteDB::CaseBalances() {
+  if (!m_bCaseBalancesSummed) {
+    m_caseBalances = SumCaseBalances();
+    m_bCaseBalancesSummed = m_bSavingAll;
+  }
+  return m_caseBalances;
+}
+
 int JcSQLiteDB::SaveAllTables() {
   m_strFailedTable.clear();
+  // The balances are summed once for all tables, and again at the next save (the model may change).
+  struct Summing {
+    JcSQLiteDB& db;
+    explicit Summing(JcSQLiteDB& d) : db(d) { db.m_bSavingAll = true; }
+    ~Summing() {
+      db.m_bSavingAll = db.m_bCaseBalancesSummed = false;
+      db.m_caseBalances.clear();
+    }
+  } summing(*this);
   CommandFunc::InitProgressBar(L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/BalanceCheck.h"
 #include "sql/vSqlDB.h"
 
 /// Number of tables of the design-result database.
@@ -116,11 +117,16 @@ class JcSQLiteDB : public vSqlDB {
   int SaveTableOfStep(int step);
   /// Name of the table whose writer failed last; empty when none did.
   const std::wstring& FailedTable() const { return m_strFailedTable; }
+  /// The cases' balances of the current model for the balance tables: summed once in SaveAllTables.
+  const std::vector<CaseBalance>& CaseBalances();
 
   std::wstring m_strPath;
 
  private:
   std::wstring m_strFailedTable;
+  std::vector<CaseBalance> m_caseBalances;
+  bool m_bCaseBalancesSummed = false;
+  bool m_bSavingAll = false;
 };
 
 /// Loads of one member for one load case (its position in the model's case list) in plan axes: N, Mx,

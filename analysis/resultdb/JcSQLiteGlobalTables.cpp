@@ -1,6 +1,7 @@
 // Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@
 #include "loads/LoadTotals.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
-#include "winapi/Threads.h"
 
 namespace {
 
@@ -54,51 +54,47 @@ void ForEachMainRaftRegion(F visit) {
 using CasePart = double (*)(int);
 using CaseParts = std::vector<CasePart>;
 
-// One row per case: the load and the reaction, each the sum of its parts. With sideBySide every part of
-// every case runs on the threads (the sums only read the model; each is the same sum as in turn), the
-// parts are added in their order, and the rows are written in order.
-void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const CaseParts& load, const CaseParts& reaction,
-                      bool sideBySide = false) {
-  const int n = static_cast<int>(cases.GetSize());
-  // Part k of case i at k * n + i, the reaction's parts first (they take the longest).
-  CaseParts parts(reaction);
-  parts.insert(parts.end(), load.begin(), load.end());
-  std::vector<double> value(parts.size() * static_cast<std::size_t>(n));
-  const auto at = [n](std::size_t k, int i) { return k * static_cast<std::size_t>(n) + static_cast<std::size_t>(i); };
-  const auto part = [&](std::size_t k, int i) {
-    if (cases[i] != nullptr) value[at(k, i)] = parts[k](i);
-  };
-  if (sideBySide) {
-    RunParallel(static_cast<int>(value.size()), 1, [&](int t) { part(static_cast<std::size_t>(t / n), t % n); });
-  } else {
-    // In turn: case by case, the load's parts before the reaction's.
-    for (int i = 0; i < n; ++i)
-      for (std::size_t k = 0; k < parts.size(); ++k) part((k + reaction.size()) % parts.size(), i);
-  }
-  const auto total = [&](std::size_t first, std::size_t count, int i) {
-    double sum = value[at(first, i)];
-    for (std::size_t k = first + 1; k < first + count; ++k) sum += value[at(k, i)];
-    return sum;
-  };
+struct CaseTotal {
+  double load = 0, reaction = 0;
+};
+
+// One row per case: its load and its reaction.
+void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const std::vector<CaseTotal>& totals) {
+  const int n = std::min(static_cast<int>(cases.GetSize()), static_cast<int>(totals.size()));
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = cases[i];
     if (lc == nullptr) continue;
-    const jcdb::BalanceRow b =
-        jcdb::BalanceRowOf(total(reaction.size(), load.size(), i), total(0, reaction.size(), i));
+    const CaseTotal& t = totals[static_cast<std::size_t>(i)];
+    const jcdb::BalanceRow b = jcdb::BalanceRowOf(t.load, t.reaction);
     w.Int(i).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
   }
 }
 
-const CaseParts kIntegralLoad = {
-    SumIntegralUpperLoad, SumIntegralExtraLoad, [](int i) { return SumIntegralPlateLoad(i); },
-    [](int i) { return SumIntegralSelfWeight(i); }, [](int i) { return SumIntegralSoilWeight(i); }};
-const CaseParts kIntegralReaction = {[](int i) { return SumPlateSoilReaction(i); },
-                                     [](int i) { return SumBeamSoilReaction(i); },
-                                     [](int i) { return SumIntegralPileReaction(i); }};
-const CaseParts kSeparateLoad = {SumSeparateUpperLoad, SumSeparateExtraLoad, SumSeparatePlateLoad,
-                                 SumSeparateSelfWeight, SumSeparateSoilWeight};
-const CaseParts kSeparateReaction = {[](int i) { return SumSeparateSoilReaction(i); },
-                                     [](int i) { return SumSeparatePileReaction(i); }};
+// Case by case, the load's parts before the reaction's.
+std::vector<CaseTotal> SumInTurn(const CLoadArray& cases, const CaseParts& load, const CaseParts& reaction) {
+  const auto total = [](const CaseParts& parts, int i) {
+    double sum = parts.empty() ? 0.0 : parts[0](i);
+    for (std::size_t k = 1; k < parts.size(); ++k) sum += parts[k](i);
+    return sum;
+  };
+  std::vector<CaseTotal> out(static_cast<std::size_t>(cases.GetSize()));
+  for (int i = 0; i < static_cast<int>(cases.GetSize()); ++i) {
+    if (cases[i] == nullptr) continue;
+    out[static_cast<std::size_t>(i)].load = total(load, i);
+    out[static_cast<std::size_t>(i)].reaction = total(reaction, i);
+  }
+  return out;
+}
+
+// The integral (separate) foundations' totals of the balances.
+std::vector<CaseTotal> Totals(const std::vector<CaseBalance>& balances, bool separate) {
+  std::vector<CaseTotal> out;
+  out.reserve(balances.size());
+  for (const CaseBalance& b : balances)
+    out.push_back(separate ? CaseTotal{b.separateLoad, b.separateReaction} : CaseTotal{b.integralLoad, b.integralReaction});
+  return out;
+}
+
 const CaseParts kFsbLoad = {SumFsbPlateLoad, SumFsbSelfWeight, SumFsbSoilWeight};
 const CaseParts kFsbReaction = {SumFsbSupportReaction, SumFsbAnchorTension};
 
@@ -208,21 +204,22 @@ int JcSQLiteDB::SaveCenterCheckDais() {
 }
 
 int JcSQLiteDB::SaveBalanceZTSJC() {
-  return jcdb::WriteTable(*this, kTblBalanceIntegral, [](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, kIntegralLoad, kIntegralReaction, true);
+  return jcdb::WriteTable(*this, kTblBalanceIntegral, [this](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, Totals(CaseBalances(), false));
   });
 }
 
 int JcSQLiteDB::SaveBalanceFLSJC() {
-  return jcdb::WriteTable(*this, kTblBalanceSeparate, [](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, kSeparateLoad, kSeparateReaction);
+  return jcdb::WriteTable(*this, kTblBalanceSeparate, [this](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, g_pCurModel->m_aLoad, Totals(CaseBalances(), true));
   });
 }
 
 int JcSQLiteDB::SaveBalanceFSB() {
   return jcdb::WriteTable(*this, kTblBalanceFsb, [](jcdb::RowWriter& w) {
     if (!g_pCurModel->IsHasFsb() || g_pFsbModel == nullptr) return;
-    WriteBalanceRows(w, g_pFsbModel->m_aLoad, kFsbLoad, kFsbReaction);
+    const CLoadArray& cases = g_pFsbModel->m_aLoad;
+    WriteBalanceRows(w, cases, SumInTurn(cases, kFsbLoad, kFsbReaction));
   });
 }
 
@@ -276,10 +273,10 @@ int JcSQLiteDB::SaveKangfu() {
 // Kind "ZTSJC" / "FLSJC": a case of the integral / separate foundations out of balance (F, R in kN,
 // Ratio in %); "NoMember": a load on no member (F its N, kN or kN/m); Message the run's warning.
 int JcSQLiteDB::SaveBalanceCheck() {
-  return jcdb::WriteTable(*this, kTblBalanceCheck, [](jcdb::RowWriter& w) {
+  return jcdb::WriteTable(*this, kTblBalanceCheck, [this](jcdb::RowWriter& w) {
     int id = 0;
     const CBaseModel& m = *g_pCurModel;
-    for (const BalanceMismatch& b : FindBalanceMismatches()) {
+    for (const BalanceMismatch& b : FindBalanceMismatches(CaseBalances())) {
       const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
       w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->strName.GetString() : L"");
       w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, false).GetString()).Exec();

@@ -248,6 +248,12 @@ void ReportFailedCopy(int rc, const VdbLayout& layout) {
 }  // namespace
 
 int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  // The copy is written and synced beside the file while the result folder's sync goes on.
+  if (path.empty() && db.databaseOpened()) {
+    VdbCopyAside aside;
+    aside.Start(db, layout);
+    return aside.Finish(db, path, layout);
+  }
   if (WaitResultFolderSync() != 0) {
     CloseVdb(db, path, 0, layout);
     return 1;

@@ -36,7 +36,8 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 /// A failed open, writer or copy is reported with the table and code and leaves the file as it was.
 int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
             const std::function<int(std::wstring& failedTable)>& writers);
-/// The copy at close of an opened and written database, reported as SaveVdb reports it.
+/// The copy at close of an opened and written database, reported as SaveVdb reports it; one opened into
+/// memory is copied beside its file while the result folder is synced (VdbCopyAside).
 int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 
 /// The copy at close made ahead, on a thread of its own, of a database opened into memory (empty path)

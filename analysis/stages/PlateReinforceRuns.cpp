@@ -1,5 +1,9 @@
 // The plates' reinforcement runs over both models with the four reinforcement files, and the plate
 // services of the raft strips.
+#include <exception>
+#include <system_error>
+#include <thread>
+
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
@@ -42,15 +46,51 @@ void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
 
 void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
 
+// On more than one thread each file is written here while the next face is designed beside it:
+// "element.data" beside the first face, a face's file (its values taken first) beside the next.
 int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
-  // The light model first: the four files are read against its plate lists.
-  int result = SaveElementData() < 0 ? -1 : 0;
-  QProcessUI_SetProcessBar(0, 10000, 1);
-  for (int face = 0; face < 4; ++face) {
-    design(face);
-    if (SaveReinforceFile(face) < 0) result = -1;
+  if (ProcessThreadCount() < 2) {
+    // The light model first: the four files are read against its plate lists.
+    int result = SaveElementData() < 0 ? -1 : 0;
+    QProcessUI_SetProcessBar(0, 10000, 1);
+    for (int face = 0; face < 4; ++face) {
+      design(face);
+      if (SaveReinforceFile(face) < 0) result = -1;
+    }
+    QProcessUI_SetProcessBar(0, 100, 3);
+    return result;
   }
+  int result = 0;
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  ReinforceValues done;
+  for (int face = 0; face < 4; ++face) {
+    std::exception_ptr failed;
+    std::thread side;
+    try {
+      side = std::thread([&failed, design, face] {
+        try {
+          design(face);
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {  // in turn
+    }
+    try {
+      if ((face == 0 ? SaveElementData() : SaveReinforceFile(face - 1, done)) < 0) result = -1;
+    } catch (...) {
+      if (side.joinable()) side.join();
+      throw;
+    }
+    if (side.joinable())
+      side.join();
+    else
+      design(face);
+    if (failed) std::rethrow_exception(failed);
+    done = TakeReinforceValues();
+  }
+  if (SaveReinforceFile(3, done) < 0) result = -1;
   QProcessUI_SetProcessBar(0, 100, 3);
   return result;
 }

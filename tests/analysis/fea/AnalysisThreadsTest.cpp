@@ -1,7 +1,9 @@
-// The analysis side by side: the engine input's lines formatted in chunks on several threads and the
-// case reactions of piles and plates taken side by side, so every file of the result folder after
+// The analysis side by side: the engine input's lines formatted in chunks on several threads, the
+// case reactions of piles and plates taken side by side, the plates' files written beside the next
+// face's design and the cases' balances summed side by side, so every file of the result folder after
 // "BaseGenData" and "BaseAnalysis" (engine input, result archives and databases, reports) is the same
-// byte for byte on one thread and on eight. Logs hold times and are left out.
+// byte for byte on one thread and on eight, and so is every line printed but the times. Logs hold
+// times and are left out.
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
@@ -9,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/analysis/reports/VezaRun.h"
 
@@ -19,9 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> Analyse(const std::string& example, int threads) {
-  const fs::path project =
-      fs::path(BuildDir()) / "test-output" / "analysis-threads" / (example + "-" + std::to_string(threads));
+struct Analysis {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> lines;  // printed, but the times; the project's name as the example's
+};
+
+Analysis Analyse(const std::string& example, int threads) {
+  const std::string name = example + "-" + std::to_string(threads);
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "analysis-threads" / name;
   CopyExample(example, project);
   {
     std::ofstream script(project / "run.vzs");
@@ -32,7 +41,15 @@ std::map<std::string, std::string> Analyse(const std::string& example, int threa
   const std::string out = RunVeza("--project " + project.string() + " --script " + (project / "run.vzs").string(), status);
   ::unsetenv("VEZA_THREADS");
   EXPECT_EQ(status, 0) << out;
-  return FolderFiles(project / "基础计算及结果输出", false);
+  Analysis run;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("[time]", 0) == 0 || line.find("总耗时") != std::string::npos) continue;
+    for (std::size_t at; (at = line.find(name)) != std::string::npos;) line.replace(at, name.size(), example);
+    run.lines.push_back(line);
+  }
+  run.files = FolderFiles(project / "基础计算及结果输出", false);
+  return run;
 }
 
 }  // namespace
@@ -40,7 +57,9 @@ std::map<std::string, std::string> Analyse(const std::string& example, int threa
 TEST(AnalysisThreads, ResultFilesTheSameOnOneAndEightThreads) {
   for (const char* example : {"raft", "pileraft", "waterproof"}) {
     SCOPED_TRACE(example);
-    const auto one = Analyse(example, 1), eight = Analyse(example, 8);
+    const Analysis runOne = Analyse(example, 1), runEight = Analyse(example, 8);
+    const auto& one = runOne.files;
+    const auto& eight = runEight.files;
     ASSERT_TRUE(one.count("dravo_1.vdb") == 1 && one.count("dravo.result") == 1);
     bool input = false;
     for (const auto& [name, bytes] : one) input = input || name.ends_with(".dat");
@@ -51,6 +70,8 @@ TEST(AnalysisThreads, ResultFilesTheSameOnOneAndEightThreads) {
       ASSERT_NE(at, eight.end()) << name;
       EXPECT_TRUE(at->second == bytes) << name << " differs on eight threads";
     }
+    EXPECT_GT(runOne.lines.size(), 10u);
+    EXPECT_EQ(runOne.lines, runEight.lines);
   }
 }
 
