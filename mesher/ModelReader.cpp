@@ -89,7 +89,8 @@ CString ModelTableQuery::Text(const wchar_t* column) const {
 
 int OpenMeshDatabase(zorDAODatabase** db, const CString& path) {
   *db = new zorDAODatabase();
-  (*db)->Open(path, L"", L"");
+  // The mesh database is a temporary put in place whole: no journal on the disk.
+  if ((*db)->Open(path, L"", L"")) (*db)->KeepJournalInMemory();
   return 1;
 }
 

@@ -34,7 +34,8 @@ class ModelTableQuery {
   mutable bool m_refused = false;
 };
 
-/// Creates the database object, opens it (no user, no password) and stores it; returns 1.
+/// Creates the database object, opens it (no user, no password) with its journal in memory (a mesh
+/// database is written whole before it is put in place) and stores it; returns 1.
 int OpenMeshDatabase(zorDAODatabase** db, const CString& path);
 /// Closes and deletes an open database and clears the pointer; a closed one is left alone.
 void CloseMeshDatabase(zorDAODatabase** db);

@@ -87,6 +87,16 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
 
 BOOL zorDAODatabase::IsWritable() const { return m_db != nullptr && sqlite3_db_readonly(m_db, "main") == 0; }
 
+BOOL zorDAODatabase::KeepJournalInMemory() {
+  if (!m_db) return FALSE;
+  sqlite3_stmt* st = nullptr;
+  bool kept = sqlite3_prepare_v2(m_db, "PRAGMA journal_mode = MEMORY", -1, &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr &&
+              sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "memory") == 0;
+  sqlite3_finalize(st);
+  return kept ? TRUE : FALSE;
+}
+
 BOOL zorDAODatabase::CheckIntegrity() {
   if (!m_db) return FALSE;
   sqlite3_stmt* st = nullptr;

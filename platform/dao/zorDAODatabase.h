@@ -40,6 +40,9 @@ class zorDAODatabase {
   BOOL Execute(LPCTSTR sql, int options = dbFailOnError);
   /// Whether the open file takes writes (FALSE for a file the process may only read).
   BOOL IsWritable() const;
+  /// For a file written whole before it is put in place (thrown away when a write fails): the rollback
+  /// journal is kept in memory, so a commit writes and syncs the file alone. FALSE when refused.
+  BOOL KeepJournalInMemory();
   /// Number of failures recorded since the database object was made.
   int FailureCount() const { return m_failures; }
   /// Table and column of each column a read asked for by name and its query lacked, once each,

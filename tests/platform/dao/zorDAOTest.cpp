@@ -278,4 +278,32 @@ TEST(zorDAO, FailedStatementsAreReportedAndWritesSurvive) {
   fs::remove(ToNativePath(path));
 }
 
+
+// A database whose journal is kept in memory writes no journal file beside it while its rows are
+// pending, and its rows are committed as without (the control keeps the journal on the disk).
+TEST(zorDAO, JournalKeptInMemoryWritesNoFileBeside) {
+  for (const bool inMemory : {false, true}) {
+    SCOPED_TRACE(inMemory ? "journal in memory" : "journal on the disk");
+    const std::wstring path = FreshDatabase(inMemory ? "journal-memory" : "journal-disk");
+    const std::string journal = ToNativePath(path) + "-journal";
+    {
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open(path.c_str()));
+      if (inMemory) ASSERT_TRUE(db.KeepJournalInMemory());
+      for (int k = 1; k <= 3; ++k)
+        ASSERT_TRUE(db.Execute((L"insert into NUMS_ALL (NPOLY) values (" + std::to_wstring(k) + L")").c_str()));
+      EXPECT_EQ(fs::exists(journal), !inMemory);
+      db.Close();
+      EXPECT_EQ(db.FailureCount(), 0);
+    }
+    EXPECT_FALSE(fs::exists(journal));
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(path.c_str()));
+    zorDAORecordset rs(&db);
+    ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from NUMS_ALL order by ID"));
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+    db.Close();
+    fs::remove(ToNativePath(path));
+  }
+}
 }  // namespace zor_dao_test
