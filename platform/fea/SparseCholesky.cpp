@@ -17,6 +17,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -1645,12 +1646,13 @@ private:
     /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of dst (s's block
     /// shape); s's rows mapped in w.
     VEZA_ALIGNED_LOOPS void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst,
-                                   NumericScratch& w) const
+                                   NumericScratch& w, const uint8_t* top = nullptr, const int64_t* pick = nullptr) const
     {
         const int64_t nsrow = m_pi[s + 1] - m_pi[s];
         const double one = 1.0, zero = 0.0;
         for (int64_t u = u0; u < u1; ++u) {
-            const EntryPlaces::Update& up = m_a.updates[u];
+            const EntryPlaces::Update& up = m_a.updates[pick ? pick[u] : u];
+            if (top && top[up.d]) continue;
             const int64_t d = up.d, pdi = m_pi[d], pdend = m_pi[d + 1];
             const int ndcol = static_cast<int>(m_super[d + 1] - m_super[d]);
             const int ndrow = static_cast<int>(pdend - pdi);
@@ -1740,10 +1742,13 @@ private:
     public:
         Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<std::vector<int64_t>>& children,
             const std::vector<uint8_t>& top)
-            : m_f(f), m_first(first), m_pending(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
+            : m_f(f), m_first(first), m_top(top), m_pending(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)]),
+              m_deep(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
         {
-            for (int64_t s = 0; s < f.m_nsuper; ++s)
-                m_pending[s].store(top[s] ? static_cast<int>(children[s].size()) : 0, std::memory_order_relaxed);
+            for (int64_t s = 0; s < f.m_nsuper; ++s) {
+                m_pending[s].store(top[s] ? static_cast<int>(children[s].size()) + 1 : 0, std::memory_order_relaxed);
+                m_deep[s].store(0, std::memory_order_relaxed);
+            }
         }
 
         std::atomic<int64_t> failed{INT64_MAX};
@@ -1755,6 +1760,8 @@ private:
             subtrees->left = trees.size();
             subtrees->item = [this, &trees](NumericScratch& w, size_t i) {
                 const int64_t root = trees[i];
+                const auto t0 = std::chrono::steady_clock::now();
+                struct Add { std::chrono::steady_clock::time_point t0; std::atomic<double>& sum; ~Add() { double v = Seconds(t0); for (double o = sum.load(); !sum.compare_exchange_weak(o, o + v);) {} } } add{t0, m_subtreeSeconds};
                 for (int64_t s = m_first[root]; s <= root; ++s) {
                     const int64_t bad = m_f.Factor(s, w);
                     if (bad >= 0) {
@@ -1764,10 +1771,42 @@ private:
                     }
                 }
                 w.mapped = -1;
-                Done(w, root);
+                for (int64_t a = m_f.m_a.parent[root]; a >= 0; a = m_f.m_a.parent[a])
+                    if (m_deep[a].fetch_sub(1) == 1) BeginDeep(w, a);
             };
+            for (const int64_t root : trees)
+                for (int64_t a = m_f.m_a.parent[root]; a >= 0; a = m_f.m_a.parent[a]) m_deep[a].fetch_add(1);
+            // Every top supernode's updates from the top in a fixed order, the deepest first (they are
+            // done first), its children last.
+            const int64_t nsuper = m_f.m_nsuper;
+            std::vector<int> depth(static_cast<size_t>(nsuper), 0);
+            for (int64_t s = nsuper - 1; s >= 0; --s)
+                if (m_top[s] && m_f.m_a.parent[s] >= 0) depth[s] = depth[m_f.m_a.parent[s]] + 1;
+            m_chain.assign(static_cast<size_t>(nsuper), {});
+            m_at.assign(static_cast<size_t>(nsuper), 0);
+            m_state.assign(static_cast<size_t>(nsuper), 0);
+            for (int64_t s = 0; s < nsuper; ++s) {
+                if (!m_top[s]) continue;
+                std::vector<int64_t>& chain = m_chain[s];
+                for (int64_t u = m_f.m_a.updateStart[s]; u < m_f.m_a.updateStart[s + 1]; ++u)
+                    if (m_top[m_f.m_a.updates[u].d]) chain.push_back(u);
+                std::stable_sort(chain.begin(), chain.end(), [&](int64_t x, int64_t y) {
+                    return depth[m_f.m_a.updates[x].d] > depth[m_f.m_a.updates[y].d];
+                });
+            }
+            for (int64_t s = 0; s < m_f.m_nsuper; ++s)
+                if (m_top[s] && m_deep[s].load() == 0) BeginDeep(m_f.m_scratch[0], s);
             Push(std::move(subtrees), false);
+            m_t0 = std::chrono::steady_clock::now();
             WorkerPool::Get().Run(m_f.m_threads, [&](int t) { Serve(m_f.m_scratch[static_cast<size_t>(t)]); });
+            if (std::getenv("VEZA_SUB")) std::fprintf(stderr, "subtrees %.4f\n", m_subtreeSeconds.load());
+            if (std::getenv("VEZA_TRACE")) {
+                for (auto& e : m_trace) {
+                    const int64_t s = e.s;
+                    std::fprintf(stderr, "%c %lld %.4f cols %lld rows %lld top %d nup %lld\n", e.k, (long long)s, e.t,
+                                 (long long)m_f.Cols(s), (long long)m_f.Rows(s), (int)(m_pending[s].load()==0 && m_f.m_a.parent[s]>=0), (long long)(m_f.m_a.updateStart[s+1]-m_f.m_a.updateStart[s]));
+                }
+            }
             if (m_error) std::rethrow_exception(m_error);
         }
 
@@ -1837,19 +1876,83 @@ private:
             }
         }
 
-        /// s done: its parent goes once its last child is done.
+        /// Flags of a top supernode's state (guarded by m_chainLock).
+        enum : uint8_t { kDone = 1, kDeepIn = 2, kBusy = 4, kFactoring = 8 };
+
+        /// A top supernode done: the supernodes above it that wait for its update go on.
         void Done(NumericScratch& w, int64_t s)
         {
-            const int64_t p = m_f.m_a.parent[s];
-            if (p >= 0 && m_pending[p].fetch_sub(1) == 1) Begin(w, p);
+            TraceEv(s, 'D');
+            std::vector<std::pair<int64_t, int64_t>> go;
+            {
+                std::lock_guard<std::mutex> hold(m_chainLock);
+                m_state[s] |= kDone;
+                for (int64_t a = m_f.m_a.parent[s]; a >= 0; a = m_f.m_a.parent[a]) Next(a, go);
+            }
+            Launch(w, go);
         }
 
-        /// A supernode of the top, its children done: its block cleared in shares, A's values in.
-        void Begin(NumericScratch& w, int64_t s)
+        /// What s does next, if it can (its subtrees' updates in, no gather of it at work): gather the
+        /// next update of its chain once its supernode is done, or factorise itself after the last.
+        void Next(int64_t s, std::vector<std::pair<int64_t, int64_t>>& go)
         {
+            uint8_t& state = m_state[s];
+            if ((state & (kDeepIn | kBusy | kFactoring)) != kDeepIn) return;
+            const std::vector<int64_t>& chain = m_chain[s];
+            if (m_at[s] == chain.size()) {
+                state |= kFactoring;
+                go.emplace_back(s, -1);
+            } else {
+                size_t k = m_at[s];
+                while (k < chain.size() && (m_state[m_f.m_a.updates[chain[k]].d] & kDone)) ++k;
+                if (k > m_at[s]) {
+                    state |= kBusy;
+                    go.emplace_back(s, static_cast<int64_t>(k));
+                }
+            }
+        }
+
+        void Launch(NumericScratch& w, const std::vector<std::pair<int64_t, int64_t>>& go)
+        {
+            for (const auto& [s, u] : go) {
+                if (u < 0) {
+                    TraceEv(s, 'S');
+                    Step(w, s, 0);
+                    continue;
+                }
+                const int64_t from = static_cast<int64_t>(m_at[s]);   // not moved while s is busy
+                Gather(s, from, u, false, [this, s = s, u = u](NumericScratch& w) {
+                    std::vector<std::pair<int64_t, int64_t>> more;
+                    {
+                        std::lock_guard<std::mutex> hold(m_chainLock);
+                        m_state[s] &= static_cast<uint8_t>(~kBusy);
+                        m_at[s] = static_cast<size_t>(u);
+                        Next(s, more);
+                    }
+                    Launch(w, more);
+                });
+            }
+        }
+
+        /// A supernode of the top, the subtrees below it done: its block cleared in shares, A's
+        /// values in, then the updates of the subtrees' supernodes gathered (before those of the
+        /// top's, which wait for its children).
+        void BeginDeep(NumericScratch& w, int64_t s)
+        {
+            TraceEv(s, 'B');
             if (m_f.m_super[s] > failed.load()) return;   // beyond a failure already found
+            auto deepIn = [this, s](NumericScratch& w) {
+                std::vector<std::pair<int64_t, int64_t>> go;
+                {
+                    std::lock_guard<std::mutex> hold(m_chainLock);
+                    m_state[s] |= kDeepIn;
+                    Next(s, go);
+                }
+                Launch(w, go);
+            };
+            const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
             if (m_f.m_preloaded) {
-                Gather(w, s);
+                Gather(s, u0, u1, true, deepIn);
                 return;
             }
             double* Ljj = m_f.m_Lx + m_f.m_px[s];
@@ -1859,23 +1962,27 @@ private:
                                const size_t b = i * kClearChunk;
                                std::memset(Ljj + b, 0, sizeof(double) * std::min(kClearChunk, size - b));
                            },
-                           [this, s](NumericScratch& w) {
+                           [this, s, u0, u1, deepIn](NumericScratch&) {
                                m_f.Fill(s, false);
-                               Gather(w, s);
+                               Gather(s, u0, u1, true, deepIn);
                            }),
                  true);
         }
 
-        /// The updates into s in shares of columns of about equal entries (column c holds nsrow - c
-        /// on and below the diagonal): one per 10⁸ multiply-adds, at most one per thread (each
-        /// reads the updating blocks' rows below it again, and thinner shares make thinner products).
-        void Gather(NumericScratch&, int64_t s)
+        /// The updates [u0, u1) of s's list (deep: those of the subtrees' supernodes alone), in shares
+        /// of columns of about equal entries (column c holds nsrow - c on and below the diagonal): one
+        /// per 10⁸ multiply-adds, at most one per thread (each reads the updating blocks' rows below
+        /// it again, and thinner shares make thinner products); then after.
+        void Gather(int64_t s, int64_t u0, int64_t u1, bool deep, std::function<void(NumericScratch&)> after)
         {
-            const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
+            if (m_f.m_super[s] > failed.load()) return;
             const int64_t nsrow = m_f.Rows(s), nscol = m_f.Cols(s);
             double all = 0.0;
-            for (int64_t u = u0; u < u1; ++u) {
-                const EntryPlaces::Update& up = m_f.m_a.updates[u];
+            // The shares of the updates from the top are the same whichever of them are gathered together.
+            const int64_t a0 = deep ? u0 : 0, a1 = deep ? u1 : static_cast<int64_t>(m_chain[s].size());
+            for (int64_t u = a0; u < a1; ++u) {
+                const EntryPlaces::Update& up = m_f.m_a.updates[deep ? u : m_chain[s][u]];
+                if (deep && m_top[up.d]) continue;
                 all += static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_f.m_pi[up.d + 1] - up.p1) *
                        static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
@@ -1894,14 +2001,15 @@ private:
             }
             if (cuts->back() < nscol) cuts->push_back(nscol);
             Push(MakeBatch(cuts->size() - 1,
-                           [this, s, cuts, u0, u1](NumericScratch& w, size_t i) {
+                           [this, s, cuts, u0, u1, deep](NumericScratch& w, size_t i) {
                                if (w.mapped != s) {
                                    m_f.MapRows(s, w);
                                    w.mapped = s;
                                }
-                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w);
+                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w,
+                                          deep ? m_top.data() : nullptr, deep ? nullptr : m_chain[s].data());
                            },
-                           [this, s](NumericScratch& w) { Step(w, s, 0); }),
+                           std::move(after)),
                  true);
         }
 
@@ -1967,9 +2075,25 @@ private:
                  true);
         }
 
+        std::atomic<double> m_subtreeSeconds{0.0};
+        struct Ev { int64_t s; char k; double t; };
+        std::vector<Ev> m_trace;
+        std::mutex m_traceLock;
+        std::chrono::steady_clock::time_point m_t0;
+        void TraceEv(int64_t s, char k)
+        {
+            std::lock_guard<std::mutex> g(m_traceLock);
+            m_trace.push_back({s, k, Seconds(m_t0)});
+        }
         const SupernodalNumeric& m_f;
         const std::vector<int64_t>& m_first;
-        std::unique_ptr<std::atomic<int>[]> m_pending;   // children of a top supernode not yet done
+        const std::vector<uint8_t>& m_top;
+        std::unique_ptr<std::atomic<int>[]> m_pending;   // unused
+        std::unique_ptr<std::atomic<int>[]> m_deep;      // of a top supernode: subtrees below it not yet done
+        std::mutex m_chainLock;
+        std::vector<std::vector<int64_t>> m_chain;       // of a top supernode: its updates from the top, in turn
+        std::vector<size_t> m_at;                        // the next of them
+        std::vector<uint8_t> m_state;
         std::mutex m_lock, m_errorLock;
         std::condition_variable m_wake;
         std::exception_ptr m_error;
