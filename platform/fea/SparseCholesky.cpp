@@ -1523,7 +1523,7 @@ public:
         m_nsuper = static_cast<int64_t>(L.nsuper);
         for (int64_t s = 0; s < m_nsuper; ++s) m_maxRows = std::max(m_maxRows, m_pi[s + 1] - m_pi[s]);
         if (m_scratch.size() < static_cast<size_t>(m_threads)) m_scratch.resize(static_cast<size_t>(m_threads));
-        for (int t = 0; t < m_threads; ++t) Prepare(m_scratch[static_cast<size_t>(t)]);
+        // Each thread prepares its own work space as it starts (its pages are first touched there).
     }
 
     /// Every supernode's block cleared (unless the factor's values are all zero) and A's values
@@ -1545,6 +1545,7 @@ public:
     {
         if (m_threads < 2) {
             NumericScratch& w = m_scratch[0];
+            Prepare(w);
             for (int64_t s = 0; s < m_nsuper; ++s) {
                 const int64_t bad = Factor(s, w);
                 if (bad >= 0) return bad;
@@ -1798,7 +1799,11 @@ private:
                 if (m_top[s] && m_deep[s].load() == 0) BeginDeep(m_f.m_scratch[0], s);
             Push(std::move(subtrees), false);
             m_t0 = std::chrono::steady_clock::now();
-            WorkerPool::Get().Run(m_f.m_threads, [&](int t) { Serve(m_f.m_scratch[static_cast<size_t>(t)]); });
+            WorkerPool::Get().Run(m_f.m_threads, [&](int t) {
+                NumericScratch& w = m_f.m_scratch[static_cast<size_t>(t)];
+                m_f.Prepare(w);
+                Serve(w);
+            });
             if (std::getenv("VEZA_SUB")) std::fprintf(stderr, "subtrees %.4f\n", m_subtreeSeconds.load());
             if (std::getenv("VEZA_TRACE")) {
                 for (auto& e : m_trace) {
@@ -3280,14 +3285,28 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         const int64_t* pi = static_cast<const int64_t*>(L->pi);
         const int64_t* px = static_cast<const int64_t*>(L->px);
         const double* x = static_cast<const double*>(L->x);
-        for (size_t s = 0; s < L->nsuper; ++s) {
-            int64_t k1 = super[s], k2 = super[s + 1];
-            int64_t nsrow = pi[s + 1] - pi[s];
-            for (int64_t k = k1; k < k2; ++k) {
-                double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
-                check(k, l * l);
+        // Ranges of columns side by side (the diagonal's entries are far apart: each read waits for
+        // memory); the first vanishing pivot of the first range that has one.
+        const int64_t nsuper = static_cast<int64_t>(L->nsuper);
+        const int parts = d.common.fl < 2e8 || nsuper < 1024 ? 1 : AnalysisThreads(m_threads);
+        std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, nsuper), first(static_cast<size_t>(parts), -1);
+        cut[0] = 0;
+        for (int t = 1; t < parts; ++t) cut[t] = std::lower_bound(super, super + nsuper, m_n / parts * t) - super;
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t s = cut[t]; s < cut[t + 1]; ++s) {
+                const int64_t k1 = super[s], k2 = super[s + 1], nsrow = pi[s + 1] - pi[s];
+                for (int64_t k = k1; k < k2; ++k) {
+                    const double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
+                    const int64_t j = perm ? perm[k] : k;
+                    if (!(l * l > kPivotRatio * std::fabs(diag[j]))) {
+                        first[t] = j;
+                        return;
+                    }
+                }
             }
-        }
+        });
+        for (const int64_t j : first)
+            if (j >= 0 && badColumn < 0) badColumn = j;
     } else {
         const int64_t* lp = static_cast<const int64_t*>(L->p);
         const double* x = static_cast<const double*>(L->x);
