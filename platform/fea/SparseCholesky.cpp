@@ -3208,8 +3208,15 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     d.a->x = const_cast<double*>(values.data());
     // A's diagonal, for the pivots' check after the factorisation.
     std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    for (int64_t j = 0; j < m_n; ++j)
-        if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
+    {
+        // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
+        const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const int64_t j0 = m_n / parts * t, j1 = t + 1 == parts ? m_n : m_n / parts * (t + 1);
+            for (int64_t j = j0; j < j1; ++j)
+                if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
+        });
+    }
     // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
