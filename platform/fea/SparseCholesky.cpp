@@ -17,7 +17,6 @@
 #include <climits>
 #include <condition_variable>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -1505,9 +1504,10 @@ VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col
 /// block and takes A's values, gathers the updates of the supernodes below it (dense products,
 /// in ascending order), then factorises its own block. The subtrees run side by side, a
 /// supernode once its children are done; each of the few large supernodes at the top of the tree
-/// follows on all threads as soon as its children are done (its gathers in shares of columns, its
-/// block right-looking by steps in tiles), beside the subtrees still at work. Returns the first
-/// failing column (in the factor's order) or -1.
+/// gathers on all threads, in shares of columns, the updates of the subtrees below it once they
+/// are done and those of the top's supernodes as each is done, then factorises its block
+/// right-looking by steps in tiles, beside the subtrees still at work. Returns the first failing
+/// column (in the factor's order) or -1.
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
@@ -1581,10 +1581,10 @@ public:
             trees.insert(trees.end(), children[t].begin(), children[t].end());
         }
         std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return m_a.work[x] > m_a.work[y]; });
-        // The subtrees side by side, the heaviest first, each stopping at its first failure; a
-        // supernode of the top as soon as its children are done (its steps before the subtrees
-        // left), so no thread waits for a level to end.
-        Top run(*this, first, children, top);
+        // The subtrees side by side, the heaviest first, each stopping at its first failure; the
+        // top's gathers and steps as soon as what they need is done (before the subtrees left), so
+        // no thread waits for a level to end.
+        Top run(*this, first, top);
         run.Start(trees);
         const int64_t bad = run.failed.load();
         return bad == INT64_MAX ? -1 : bad;
@@ -1735,21 +1735,17 @@ private:
 
     /// The subtrees and the top of the tree on all threads: queued batches of items, the batches
     /// of the top ahead of the subtrees (they are on the longest path). A supernode of the top
-    /// goes once all its children are done: its block cleared in shares, the updates of the
-    /// supernodes below it gathered in shares of columns, then factorised right-looking by steps
-    /// of kStep columns (the step's diagonal block on one thread, the rows below it and the
-    /// trailing columns' tiles on all).
+    /// starts once the subtrees below it are done: its block cleared in shares and their updates
+    /// gathered in shares of columns; then the updates of the top's supernodes below it, in a
+    /// fixed order, each run of them once they are done (the sums are the same whichever run
+    /// together); then it is factorised right-looking by steps of kStep columns (the step's
+    /// diagonal block on one thread, the rows below it and the trailing columns' tiles on all).
     class Top {
     public:
-        Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<std::vector<int64_t>>& children,
-            const std::vector<uint8_t>& top)
-            : m_f(f), m_first(first), m_top(top), m_pending(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)]),
-              m_deep(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
+        Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<uint8_t>& top)
+            : m_f(f), m_first(first), m_top(top), m_deep(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
         {
-            for (int64_t s = 0; s < f.m_nsuper; ++s) {
-                m_pending[s].store(top[s] ? static_cast<int>(children[s].size()) + 1 : 0, std::memory_order_relaxed);
-                m_deep[s].store(0, std::memory_order_relaxed);
-            }
+            for (int64_t s = 0; s < f.m_nsuper; ++s) m_deep[s].store(0, std::memory_order_relaxed);
         }
 
         std::atomic<int64_t> failed{INT64_MAX};
@@ -1761,8 +1757,6 @@ private:
             subtrees->left = trees.size();
             subtrees->item = [this, &trees](NumericScratch& w, size_t i) {
                 const int64_t root = trees[i];
-                const auto t0 = std::chrono::steady_clock::now();
-                struct Add { std::chrono::steady_clock::time_point t0; std::atomic<double>& sum; ~Add() { double v = Seconds(t0); for (double o = sum.load(); !sum.compare_exchange_weak(o, o + v);) {} } } add{t0, m_subtreeSeconds};
                 for (int64_t s = m_first[root]; s <= root; ++s) {
                     const int64_t bad = m_f.Factor(s, w);
                     if (bad >= 0) {
@@ -1798,20 +1792,11 @@ private:
             for (int64_t s = 0; s < m_f.m_nsuper; ++s)
                 if (m_top[s] && m_deep[s].load() == 0) BeginDeep(m_f.m_scratch[0], s);
             Push(std::move(subtrees), false);
-            m_t0 = std::chrono::steady_clock::now();
             WorkerPool::Get().Run(m_f.m_threads, [&](int t) {
                 NumericScratch& w = m_f.m_scratch[static_cast<size_t>(t)];
                 m_f.Prepare(w);
                 Serve(w);
             });
-            if (std::getenv("VEZA_SUB")) std::fprintf(stderr, "subtrees %.4f\n", m_subtreeSeconds.load());
-            if (std::getenv("VEZA_TRACE")) {
-                for (auto& e : m_trace) {
-                    const int64_t s = e.s;
-                    std::fprintf(stderr, "%c %lld %.4f cols %lld rows %lld top %d nup %lld\n", e.k, (long long)s, e.t,
-                                 (long long)m_f.Cols(s), (long long)m_f.Rows(s), (int)(m_pending[s].load()==0 && m_f.m_a.parent[s]>=0), (long long)(m_f.m_a.updateStart[s+1]-m_f.m_a.updateStart[s]));
-                }
-            }
             if (m_error) std::rethrow_exception(m_error);
         }
 
@@ -1887,7 +1872,6 @@ private:
         /// A top supernode done: the supernodes above it that wait for its update go on.
         void Done(NumericScratch& w, int64_t s)
         {
-            TraceEv(s, 'D');
             std::vector<std::pair<int64_t, int64_t>> go;
             {
                 std::lock_guard<std::mutex> hold(m_chainLock);
@@ -1921,7 +1905,6 @@ private:
         {
             for (const auto& [s, u] : go) {
                 if (u < 0) {
-                    TraceEv(s, 'S');
                     Step(w, s, 0);
                     continue;
                 }
@@ -1944,7 +1927,6 @@ private:
         /// top's, which wait for its children).
         void BeginDeep(NumericScratch& w, int64_t s)
         {
-            TraceEv(s, 'B');
             if (m_f.m_super[s] > failed.load()) return;   // beyond a failure already found
             auto deepIn = [this, s](NumericScratch& w) {
                 std::vector<std::pair<int64_t, int64_t>> go;
@@ -2080,20 +2062,9 @@ private:
                  true);
         }
 
-        std::atomic<double> m_subtreeSeconds{0.0};
-        struct Ev { int64_t s; char k; double t; };
-        std::vector<Ev> m_trace;
-        std::mutex m_traceLock;
-        std::chrono::steady_clock::time_point m_t0;
-        void TraceEv(int64_t s, char k)
-        {
-            std::lock_guard<std::mutex> g(m_traceLock);
-            m_trace.push_back({s, k, Seconds(m_t0)});
-        }
         const SupernodalNumeric& m_f;
         const std::vector<int64_t>& m_first;
         const std::vector<uint8_t>& m_top;
-        std::unique_ptr<std::atomic<int>[]> m_pending;   // unused
         std::unique_ptr<std::atomic<int>[]> m_deep;      // of a top supernode: subtrees below it not yet done
         std::mutex m_chainLock;
         std::vector<std::vector<int64_t>> m_chain;       // of a top supernode: its updates from the top, in turn
