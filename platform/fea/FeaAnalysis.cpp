@@ -884,15 +884,13 @@ bool FeaAnalysis::Extract(FeaLog& log)
                 tables.push_back(PrepareRecovery(*sys));
         }
         std::vector<std::exception_ptr> failed(todo.size());
-        // The threads beyond one per case share each case's plates.
-        const int perCase = todo.empty() ? 1 : std::max(1, ProcessThreadCount() / static_cast<int>(todo.size()));
         RunParallel(static_cast<int>(todo.size()), 1, [&](int k) {
             const int c = todo[static_cast<size_t>(k)];
             const FeaSystem* sys = m_results[static_cast<size_t>(c)].system;
             const RecoveryTables& t =
                 **std::find_if(tables.begin(), tables.end(), [&](const auto& x) { return x->sys == sys; });
             try {
-                RecoverCase(c, t, perCase);
+                RecoverCase(c, t);
             } catch (...) {
                 failed[static_cast<size_t>(k)] = std::current_exception();
             }
@@ -978,7 +976,7 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
     return t;
 }
 
-void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, int threads)
+void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
 {
     const FeaModel& m = m_model;
     FeaCaseResults& r = m_results[static_cast<size_t>(c)];
@@ -1045,63 +1043,34 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, int threads)
         if (lines.NodeCount() > 0) corner.assign(m.plates.size() * 12, 0.0);
         r.nodeValues.assign(nn * 5, 0.0);
         std::vector<int> count(nn, 0);
-        // Every plate's values at its corners in chunks side by side, then added at the nodes in
-        // the plates' order (the sums as one plate after the other gives them).
-        const size_t plates = m.plates.size();
-        std::unique_ptr<double[]> at(new double[plates * 4 * 5]);
-        constexpr int kChunk = 2048;
-        const int chunks = static_cast<int>((plates + kChunk - 1) / kChunk);
-        std::vector<std::exception_ptr> failed(static_cast<size_t>(chunks));
-        RunParallel(
-            chunks, 1,
-            [&](int chunk) {
-                try {
-                    std::vector<double> formed;   // an element matrix the cache did not keep
-                    double ue[24];
-                    const size_t i1 = std::min(plates, static_cast<size_t>(chunk + 1) * kChunk);
-                    for (size_t i = static_cast<size_t>(chunk) * kChunk; i < i1; ++i) {
-                        if (!sys.PlateActive(static_cast<int>(i))) continue;
-                        const FeaPlate& p = m.plates[i];
-                        const int n = p.nodeCount;
-                        const double* R = t.plateR[i];
-                        if (!R) {
-                            std::string err;
-                            if (!PlateRecoveryMatrix(sys.MakePlateInput(static_cast<int>(i)), formed, &err))
-                                throw FeaInputError(ElementText("plate", p.number, p.line) + ": " + err);
-                            R = formed.data();
-                        }
-                        for (int a = 0; a < n; ++a)
-                            for (int k = 0; k < 6; ++k) ue[6 * a + k] = disp[static_cast<size_t>(p.node[a]) * 6 + k];
-                        const int cols = 6 * n;
-                        int live[24];
-                        int nl = 0;
-                        for (int j = 0; j < cols; ++j)
-                            if (ue[j] != 0.0) live[nl++] = j;
-                        for (int a = 0; a < n; ++a) {
-                            double* out = at.get() + (i * 4 + static_cast<size_t>(a)) * 5;
-                            for (int v = 0; v < 5; ++v) {
-                                const double* row = R + static_cast<size_t>(8 * a + v) * cols;
-                                double s = 0.0;
-                                for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
-                                out[v] = s;
-                                if (v < 3 && !corner.empty()) corner[(i * 4 + static_cast<size_t>(a)) * 3 + v] = s;
-                            }
-                        }
-                    }
-                } catch (...) {
-                    failed[static_cast<size_t>(chunk)] = std::current_exception();
-                }
-            },
-            threads);
-        for (const std::exception_ptr& e : failed)   // the first failing plate's, as in turn
-            if (e) std::rethrow_exception(e);
-        for (size_t i = 0; i < plates; ++i) {
+        double ue[24];
+        for (size_t i = 0; i < m.plates.size(); ++i) {
             if (!sys.PlateActive(static_cast<int>(i))) continue;
             const FeaPlate& p = m.plates[i];
-            for (int a = 0; a < p.nodeCount; ++a) {
+            const int n = p.nodeCount;
+            const double* R = t.plateR[i];
+            if (!R) {
+                std::string err;
+                if (!PlateRecoveryMatrix(sys.MakePlateInput(static_cast<int>(i)), formed, &err))
+                    throw FeaInputError(ElementText("plate", p.number, p.line) + ": " + err);
+                R = formed.data();
+            }
+            for (int a = 0; a < n; ++a)
+                for (int k = 0; k < 6; ++k) ue[6 * a + k] = disp[static_cast<size_t>(p.node[a]) * 6 + k];
+            const int cols = 6 * n;
+            int live[24];
+            int nl = 0;
+            for (int j = 0; j < cols; ++j)
+                if (ue[j] != 0.0) live[nl++] = j;
+            for (int a = 0; a < n; ++a) {
                 double* out = r.nodeValues.data() + static_cast<size_t>(p.node[a]) * 5;
-                const double* s = at.get() + (i * 4 + static_cast<size_t>(a)) * 5;
-                for (int v = 0; v < 5; ++v) out[v] += s[v];
+                for (int v = 0; v < 5; ++v) {
+                    const double* row = R + static_cast<size_t>(8 * a + v) * cols;
+                    double s = 0.0;
+                    for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
+                    out[v] += s;
+                    if (v < 3 && !corner.empty()) corner[(i * 4 + static_cast<size_t>(a)) * 3 + v] = s;
+                }
                 ++count[p.node[a]];
             }
         }

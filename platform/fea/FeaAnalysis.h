@@ -136,9 +136,9 @@ private:
     struct RecoveryTables;
     /// The element matrices the recovery of a system's cases reads, formed or found once.
     std::unique_ptr<RecoveryTables> PrepareRecovery(const FeaSystem& sys);
-    /// Writes case c's results alone (cases recover side by side, its plates on up to threads
-    /// threads); reads no other member's state that changes.
-    void RecoverCase(int c, const RecoveryTables& t, int threads);
+    /// Writes case c's results alone (cases recover side by side); reads no other member's
+    /// state that changes.
+    void RecoverCase(int c, const RecoveryTables& t);
     /// Node moments beside the beam lines of a system, formed once per system.
     const BeamLineMoments& BeamLinesOf(const FeaSystem& sys);
 
