@@ -2001,8 +2001,9 @@ private:
         }
 
         /// Step of s's right-looking factorisation at column k: the diagonal block here, then the
-        /// rows below it in shares, then the trailing columns' tiles, then the next step.
-        void Step(NumericScratch& w, int64_t s, int k)
+        /// rows below it in shares, then the trailing columns' tiles, then the next step. With join,
+        /// the tiles go once the last step's other tiles are done as well (join counts both down).
+        void Step(NumericScratch& w, int64_t s, int k, std::shared_ptr<std::atomic<int>> join = nullptr)
         {
             const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
             double* A = m_f.m_Lx + m_f.m_px[s];
@@ -2025,12 +2026,15 @@ private:
                                const double one = 1.0;
                                dtrsm_("R", "L", "T", "N", &m, &kb, &one, Akk, &ld, A + static_cast<int64_t>(k) * ld + r0, &ld);
                            },
-                           [this, s, k, kb](NumericScratch& w) { Trail(w, s, k, kb); }),
+                           [this, s, k, kb, join](NumericScratch& w) {
+                               if (!join || join->fetch_sub(1) == 1) Trail(w, s, k, kb);
+                           }),
                  true);
         }
 
         /// The columns after step k's updated by its block, in tiles of kStep × kStep (rows from each
-        /// column block's diagonal down); then the next step (s done after the last).
+        /// column block's diagonal down): the next step's columns first, and that step starts once
+        /// they are done, beside the other tiles (s done after the last step).
         void Trail(NumericScratch& w, int64_t s, int k, int kb)
         {
             const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
@@ -2042,23 +2046,34 @@ private:
             struct Tile {
                 int j, jb, i, ib;
             };
-            auto tiles = std::make_shared<std::vector<Tile>>();
+            auto next = std::make_shared<std::vector<Tile>>(), rest = std::make_shared<std::vector<Tile>>();
             for (int j = j0; j < nscol; j += kStep) {
                 const int jb = std::min(kStep, nscol - j);
-                tiles->push_back({j, jb, j, jb});
-                for (int i = j + jb; i < ld; i += kStep) tiles->push_back({j, jb, i, std::min(kStep, ld - i)});
+                std::vector<Tile>& into = j == j0 ? *next : *rest;
+                into.push_back({j, jb, j, jb});
+                for (int i = j + jb; i < ld; i += kStep) into.push_back({j, jb, i, std::min(kStep, ld - i)});
             }
             double* A = m_f.m_Lx + m_f.m_px[s];
-            Push(MakeBatch(tiles->size(),
-                           [A, tiles, ld, k, kb](NumericScratch&, size_t t) {
-                               const Tile& x = (*tiles)[t];
-                               const double one = 1.0, minusOne = -1.0;
-                               const double* Ak = A + static_cast<int64_t>(k) * ld;
-                               double* C = A + static_cast<int64_t>(x.j) * ld + x.i;
-                               if (x.i == x.j) dsyrk_("L", "N", &x.jb, &kb, &minusOne, Ak + x.j, &ld, &one, C, &ld);
-                               else dgemm_("N", "T", &x.ib, &x.jb, &kb, &minusOne, Ak + x.i, &ld, Ak + x.j, &ld, &one, C, &ld);
-                           },
-                           [this, s, j0](NumericScratch& w) { Step(w, s, j0); }),
+            auto tile = [A, ld, k, kb](const Tile& x) {
+                const double one = 1.0, minusOne = -1.0;
+                const double* Ak = A + static_cast<int64_t>(k) * ld;
+                double* C = A + static_cast<int64_t>(x.j) * ld + x.i;
+                if (x.i == x.j) dsyrk_("L", "N", &x.jb, &kb, &minusOne, Ak + x.j, &ld, &one, C, &ld);
+                else dgemm_("N", "T", &x.ib, &x.jb, &kb, &minusOne, Ak + x.i, &ld, Ak + x.j, &ld, &one, C, &ld);
+            };
+            std::shared_ptr<std::atomic<int>> join;
+            if (!rest->empty()) {
+                join = std::make_shared<std::atomic<int>>(2);
+                const int kb1 = std::min(kStep, nscol - j0);
+                Push(MakeBatch(rest->size(), [rest, tile](NumericScratch&, size_t t) { tile((*rest)[t]); },
+                               [this, s, j0, kb1, join](NumericScratch& w) {
+                                   if (join->fetch_sub(1) == 1) Trail(w, s, j0, kb1);
+                               }),
+                     true);
+            }
+            // Ahead of the others: the next step waits for them.
+            Push(MakeBatch(next->size(), [next, tile](NumericScratch&, size_t t) { tile((*next)[t]); },
+                           [this, s, j0, join](NumericScratch& w) { Step(w, s, j0, join); }),
                  true);
         }
 
