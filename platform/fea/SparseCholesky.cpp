@@ -1504,9 +1504,10 @@ VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col
 /// block and takes A's values, gathers the updates of the supernodes below it (dense products,
 /// in ascending order), then factorises its own block. The subtrees run side by side, a
 /// supernode once its children are done; each of the few large supernodes at the top of the tree
-/// follows on all threads as soon as its children are done (its gathers in shares of columns, its
-/// block right-looking by steps in tiles), beside the subtrees still at work. Returns the first
-/// failing column (in the factor's order) or -1.
+/// gathers on all threads, in shares of columns, the updates of the subtrees below it once they
+/// are done and those of the top's supernodes as each is done, then factorises its block
+/// right-looking by steps in tiles, beside the subtrees still at work. Returns the first failing
+/// column (in the factor's order) or -1.
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
@@ -1522,7 +1523,7 @@ public:
         m_nsuper = static_cast<int64_t>(L.nsuper);
         for (int64_t s = 0; s < m_nsuper; ++s) m_maxRows = std::max(m_maxRows, m_pi[s + 1] - m_pi[s]);
         if (m_scratch.size() < static_cast<size_t>(m_threads)) m_scratch.resize(static_cast<size_t>(m_threads));
-        for (int t = 0; t < m_threads; ++t) Prepare(m_scratch[static_cast<size_t>(t)]);
+        // Each thread prepares its own work space as it starts (its pages are first touched there).
     }
 
     /// Every supernode's block cleared (unless the factor's values are all zero) and A's values
@@ -1544,6 +1545,7 @@ public:
     {
         if (m_threads < 2) {
             NumericScratch& w = m_scratch[0];
+            Prepare(w);
             for (int64_t s = 0; s < m_nsuper; ++s) {
                 const int64_t bad = Factor(s, w);
                 if (bad >= 0) return bad;
@@ -1579,10 +1581,10 @@ public:
             trees.insert(trees.end(), children[t].begin(), children[t].end());
         }
         std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return m_a.work[x] > m_a.work[y]; });
-        // The subtrees side by side, the heaviest first, each stopping at its first failure; a
-        // supernode of the top as soon as its children are done (its steps before the subtrees
-        // left), so no thread waits for a level to end.
-        Top run(*this, first, children, top);
+        // The subtrees side by side, the heaviest first, each stopping at its first failure; the
+        // top's gathers and steps as soon as what they need is done (before the subtrees left), so
+        // no thread waits for a level to end.
+        Top run(*this, first, top);
         run.Start(trees);
         const int64_t bad = run.failed.load();
         return bad == INT64_MAX ? -1 : bad;
@@ -1645,12 +1647,13 @@ private:
     /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of dst (s's block
     /// shape); s's rows mapped in w.
     VEZA_ALIGNED_LOOPS void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst,
-                                   NumericScratch& w) const
+                                   NumericScratch& w, const uint8_t* top = nullptr, const int64_t* pick = nullptr) const
     {
         const int64_t nsrow = m_pi[s + 1] - m_pi[s];
         const double one = 1.0, zero = 0.0;
         for (int64_t u = u0; u < u1; ++u) {
-            const EntryPlaces::Update& up = m_a.updates[u];
+            const EntryPlaces::Update& up = m_a.updates[pick ? pick[u] : u];
+            if (top && top[up.d]) continue;
             const int64_t d = up.d, pdi = m_pi[d], pdend = m_pi[d + 1];
             const int ndcol = static_cast<int>(m_super[d + 1] - m_super[d]);
             const int ndrow = static_cast<int>(pdend - pdi);
@@ -1732,18 +1735,17 @@ private:
 
     /// The subtrees and the top of the tree on all threads: queued batches of items, the batches
     /// of the top ahead of the subtrees (they are on the longest path). A supernode of the top
-    /// goes once all its children are done: its block cleared in shares, the updates of the
-    /// supernodes below it gathered in shares of columns, then factorised right-looking by steps
-    /// of kStep columns (the step's diagonal block on one thread, the rows below it and the
-    /// trailing columns' tiles on all).
+    /// starts once the subtrees below it are done: its block cleared in shares and their updates
+    /// gathered in shares of columns; then the updates of the top's supernodes below it, in a
+    /// fixed order, each run of them once they are done (the sums are the same whichever run
+    /// together); then it is factorised right-looking by steps of kStep columns (the step's
+    /// diagonal block on one thread, the rows below it and the trailing columns' tiles on all).
     class Top {
     public:
-        Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<std::vector<int64_t>>& children,
-            const std::vector<uint8_t>& top)
-            : m_f(f), m_first(first), m_pending(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
+        Top(const SupernodalNumeric& f, const std::vector<int64_t>& first, const std::vector<uint8_t>& top)
+            : m_f(f), m_first(first), m_top(top), m_deep(new std::atomic<int>[static_cast<size_t>(f.m_nsuper)])
         {
-            for (int64_t s = 0; s < f.m_nsuper; ++s)
-                m_pending[s].store(top[s] ? static_cast<int>(children[s].size()) : 0, std::memory_order_relaxed);
+            for (int64_t s = 0; s < f.m_nsuper; ++s) m_deep[s].store(0, std::memory_order_relaxed);
         }
 
         std::atomic<int64_t> failed{INT64_MAX};
@@ -1764,10 +1766,37 @@ private:
                     }
                 }
                 w.mapped = -1;
-                Done(w, root);
+                for (int64_t a = m_f.m_a.parent[root]; a >= 0; a = m_f.m_a.parent[a])
+                    if (m_deep[a].fetch_sub(1) == 1) BeginDeep(w, a);
             };
+            for (const int64_t root : trees)
+                for (int64_t a = m_f.m_a.parent[root]; a >= 0; a = m_f.m_a.parent[a]) m_deep[a].fetch_add(1);
+            // Every top supernode's updates from the top in a fixed order, the deepest first (they are
+            // done first), its children last.
+            const int64_t nsuper = m_f.m_nsuper;
+            std::vector<int> depth(static_cast<size_t>(nsuper), 0);
+            for (int64_t s = nsuper - 1; s >= 0; --s)
+                if (m_top[s] && m_f.m_a.parent[s] >= 0) depth[s] = depth[m_f.m_a.parent[s]] + 1;
+            m_chain.assign(static_cast<size_t>(nsuper), {});
+            m_at.assign(static_cast<size_t>(nsuper), 0);
+            m_state.assign(static_cast<size_t>(nsuper), 0);
+            for (int64_t s = 0; s < nsuper; ++s) {
+                if (!m_top[s]) continue;
+                std::vector<int64_t>& chain = m_chain[s];
+                for (int64_t u = m_f.m_a.updateStart[s]; u < m_f.m_a.updateStart[s + 1]; ++u)
+                    if (m_top[m_f.m_a.updates[u].d]) chain.push_back(u);
+                std::stable_sort(chain.begin(), chain.end(), [&](int64_t x, int64_t y) {
+                    return depth[m_f.m_a.updates[x].d] > depth[m_f.m_a.updates[y].d];
+                });
+            }
+            for (int64_t s = 0; s < m_f.m_nsuper; ++s)
+                if (m_top[s] && m_deep[s].load() == 0) BeginDeep(m_f.m_scratch[0], s);
             Push(std::move(subtrees), false);
-            WorkerPool::Get().Run(m_f.m_threads, [&](int t) { Serve(m_f.m_scratch[static_cast<size_t>(t)]); });
+            WorkerPool::Get().Run(m_f.m_threads, [&](int t) {
+                NumericScratch& w = m_f.m_scratch[static_cast<size_t>(t)];
+                m_f.Prepare(w);
+                Serve(w);
+            });
             if (m_error) std::rethrow_exception(m_error);
         }
 
@@ -1837,19 +1866,80 @@ private:
             }
         }
 
-        /// s done: its parent goes once its last child is done.
+        /// Flags of a top supernode's state (guarded by m_chainLock).
+        enum : uint8_t { kDone = 1, kDeepIn = 2, kBusy = 4, kFactoring = 8 };
+
+        /// A top supernode done: the supernodes above it that wait for its update go on.
         void Done(NumericScratch& w, int64_t s)
         {
-            const int64_t p = m_f.m_a.parent[s];
-            if (p >= 0 && m_pending[p].fetch_sub(1) == 1) Begin(w, p);
+            std::vector<std::pair<int64_t, int64_t>> go;
+            {
+                std::lock_guard<std::mutex> hold(m_chainLock);
+                m_state[s] |= kDone;
+                for (int64_t a = m_f.m_a.parent[s]; a >= 0; a = m_f.m_a.parent[a]) Next(a, go);
+            }
+            Launch(w, go);
         }
 
-        /// A supernode of the top, its children done: its block cleared in shares, A's values in.
-        void Begin(NumericScratch& w, int64_t s)
+        /// What s does next, if it can (its subtrees' updates in, no gather of it at work): gather the
+        /// next update of its chain once its supernode is done, or factorise itself after the last.
+        void Next(int64_t s, std::vector<std::pair<int64_t, int64_t>>& go)
+        {
+            uint8_t& state = m_state[s];
+            if ((state & (kDeepIn | kBusy | kFactoring)) != kDeepIn) return;
+            const std::vector<int64_t>& chain = m_chain[s];
+            if (m_at[s] == chain.size()) {
+                state |= kFactoring;
+                go.emplace_back(s, -1);
+            } else {
+                size_t k = m_at[s];
+                while (k < chain.size() && (m_state[m_f.m_a.updates[chain[k]].d] & kDone)) ++k;
+                if (k > m_at[s]) {
+                    state |= kBusy;
+                    go.emplace_back(s, static_cast<int64_t>(k));
+                }
+            }
+        }
+
+        void Launch(NumericScratch& w, const std::vector<std::pair<int64_t, int64_t>>& go)
+        {
+            for (const auto& [s, u] : go) {
+                if (u < 0) {
+                    Step(w, s, 0);
+                    continue;
+                }
+                const int64_t from = static_cast<int64_t>(m_at[s]);   // not moved while s is busy
+                Gather(s, from, u, false, [this, s = s, u = u](NumericScratch& w) {
+                    std::vector<std::pair<int64_t, int64_t>> more;
+                    {
+                        std::lock_guard<std::mutex> hold(m_chainLock);
+                        m_state[s] &= static_cast<uint8_t>(~kBusy);
+                        m_at[s] = static_cast<size_t>(u);
+                        Next(s, more);
+                    }
+                    Launch(w, more);
+                });
+            }
+        }
+
+        /// A supernode of the top, the subtrees below it done: its block cleared in shares, A's
+        /// values in, then the updates of the subtrees' supernodes gathered (before those of the
+        /// top's, which wait for its children).
+        void BeginDeep(NumericScratch& w, int64_t s)
         {
             if (m_f.m_super[s] > failed.load()) return;   // beyond a failure already found
+            auto deepIn = [this, s](NumericScratch& w) {
+                std::vector<std::pair<int64_t, int64_t>> go;
+                {
+                    std::lock_guard<std::mutex> hold(m_chainLock);
+                    m_state[s] |= kDeepIn;
+                    Next(s, go);
+                }
+                Launch(w, go);
+            };
+            const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
             if (m_f.m_preloaded) {
-                Gather(w, s);
+                Gather(s, u0, u1, true, deepIn);
                 return;
             }
             double* Ljj = m_f.m_Lx + m_f.m_px[s];
@@ -1859,23 +1949,27 @@ private:
                                const size_t b = i * kClearChunk;
                                std::memset(Ljj + b, 0, sizeof(double) * std::min(kClearChunk, size - b));
                            },
-                           [this, s](NumericScratch& w) {
+                           [this, s, u0, u1, deepIn](NumericScratch&) {
                                m_f.Fill(s, false);
-                               Gather(w, s);
+                               Gather(s, u0, u1, true, deepIn);
                            }),
                  true);
         }
 
-        /// The updates into s in shares of columns of about equal entries (column c holds nsrow - c
-        /// on and below the diagonal): one per 10⁸ multiply-adds, at most one per thread (each
-        /// reads the updating blocks' rows below it again, and thinner shares make thinner products).
-        void Gather(NumericScratch&, int64_t s)
+        /// The updates [u0, u1) of s's list (deep: those of the subtrees' supernodes alone), in shares
+        /// of columns of about equal entries (column c holds nsrow - c on and below the diagonal): one
+        /// per 10⁸ multiply-adds, at most one per thread (each reads the updating blocks' rows below
+        /// it again, and thinner shares make thinner products); then after.
+        void Gather(int64_t s, int64_t u0, int64_t u1, bool deep, std::function<void(NumericScratch&)> after)
         {
-            const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
+            if (m_f.m_super[s] > failed.load()) return;
             const int64_t nsrow = m_f.Rows(s), nscol = m_f.Cols(s);
             double all = 0.0;
-            for (int64_t u = u0; u < u1; ++u) {
-                const EntryPlaces::Update& up = m_f.m_a.updates[u];
+            // The shares of the updates from the top are the same whichever of them are gathered together.
+            const int64_t a0 = deep ? u0 : 0, a1 = deep ? u1 : static_cast<int64_t>(m_chain[s].size());
+            for (int64_t u = a0; u < a1; ++u) {
+                const EntryPlaces::Update& up = m_f.m_a.updates[deep ? u : m_chain[s][u]];
+                if (deep && m_top[up.d]) continue;
                 all += static_cast<double>(up.p2 - up.p1) * static_cast<double>(m_f.m_pi[up.d + 1] - up.p1) *
                        static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
@@ -1894,20 +1988,22 @@ private:
             }
             if (cuts->back() < nscol) cuts->push_back(nscol);
             Push(MakeBatch(cuts->size() - 1,
-                           [this, s, cuts, u0, u1](NumericScratch& w, size_t i) {
+                           [this, s, cuts, u0, u1, deep](NumericScratch& w, size_t i) {
                                if (w.mapped != s) {
                                    m_f.MapRows(s, w);
                                    w.mapped = s;
                                }
-                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w);
+                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w,
+                                          deep ? m_top.data() : nullptr, deep ? nullptr : m_chain[s].data());
                            },
-                           [this, s](NumericScratch& w) { Step(w, s, 0); }),
+                           std::move(after)),
                  true);
         }
 
         /// Step of s's right-looking factorisation at column k: the diagonal block here, then the
-        /// rows below it in shares, then the trailing columns' tiles, then the next step.
-        void Step(NumericScratch& w, int64_t s, int k)
+        /// rows below it in shares, then the trailing columns' tiles, then the next step. With join,
+        /// the tiles go once the last step's other tiles are done as well (join counts both down).
+        void Step(NumericScratch& w, int64_t s, int k, std::shared_ptr<std::atomic<int>> join = nullptr)
         {
             const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
             double* A = m_f.m_Lx + m_f.m_px[s];
@@ -1930,12 +2026,15 @@ private:
                                const double one = 1.0;
                                dtrsm_("R", "L", "T", "N", &m, &kb, &one, Akk, &ld, A + static_cast<int64_t>(k) * ld + r0, &ld);
                            },
-                           [this, s, k, kb](NumericScratch& w) { Trail(w, s, k, kb); }),
+                           [this, s, k, kb, join](NumericScratch& w) {
+                               if (!join || join->fetch_sub(1) == 1) Trail(w, s, k, kb);
+                           }),
                  true);
         }
 
         /// The columns after step k's updated by its block, in tiles of kStep × kStep (rows from each
-        /// column block's diagonal down); then the next step (s done after the last).
+        /// column block's diagonal down): the next step's columns first, and that step starts once
+        /// they are done, beside the other tiles (s done after the last step).
         void Trail(NumericScratch& w, int64_t s, int k, int kb)
         {
             const int nscol = static_cast<int>(m_f.Cols(s)), ld = static_cast<int>(m_f.Rows(s));
@@ -1947,29 +2046,45 @@ private:
             struct Tile {
                 int j, jb, i, ib;
             };
-            auto tiles = std::make_shared<std::vector<Tile>>();
+            auto next = std::make_shared<std::vector<Tile>>(), rest = std::make_shared<std::vector<Tile>>();
             for (int j = j0; j < nscol; j += kStep) {
                 const int jb = std::min(kStep, nscol - j);
-                tiles->push_back({j, jb, j, jb});
-                for (int i = j + jb; i < ld; i += kStep) tiles->push_back({j, jb, i, std::min(kStep, ld - i)});
+                std::vector<Tile>& into = j == j0 ? *next : *rest;
+                into.push_back({j, jb, j, jb});
+                for (int i = j + jb; i < ld; i += kStep) into.push_back({j, jb, i, std::min(kStep, ld - i)});
             }
             double* A = m_f.m_Lx + m_f.m_px[s];
-            Push(MakeBatch(tiles->size(),
-                           [A, tiles, ld, k, kb](NumericScratch&, size_t t) {
-                               const Tile& x = (*tiles)[t];
-                               const double one = 1.0, minusOne = -1.0;
-                               const double* Ak = A + static_cast<int64_t>(k) * ld;
-                               double* C = A + static_cast<int64_t>(x.j) * ld + x.i;
-                               if (x.i == x.j) dsyrk_("L", "N", &x.jb, &kb, &minusOne, Ak + x.j, &ld, &one, C, &ld);
-                               else dgemm_("N", "T", &x.ib, &x.jb, &kb, &minusOne, Ak + x.i, &ld, Ak + x.j, &ld, &one, C, &ld);
-                           },
-                           [this, s, j0](NumericScratch& w) { Step(w, s, j0); }),
+            auto tile = [A, ld, k, kb](const Tile& x) {
+                const double one = 1.0, minusOne = -1.0;
+                const double* Ak = A + static_cast<int64_t>(k) * ld;
+                double* C = A + static_cast<int64_t>(x.j) * ld + x.i;
+                if (x.i == x.j) dsyrk_("L", "N", &x.jb, &kb, &minusOne, Ak + x.j, &ld, &one, C, &ld);
+                else dgemm_("N", "T", &x.ib, &x.jb, &kb, &minusOne, Ak + x.i, &ld, Ak + x.j, &ld, &one, C, &ld);
+            };
+            std::shared_ptr<std::atomic<int>> join;
+            if (!rest->empty()) {
+                join = std::make_shared<std::atomic<int>>(2);
+                const int kb1 = std::min(kStep, nscol - j0);
+                Push(MakeBatch(rest->size(), [rest, tile](NumericScratch&, size_t t) { tile((*rest)[t]); },
+                               [this, s, j0, kb1, join](NumericScratch& w) {
+                                   if (join->fetch_sub(1) == 1) Trail(w, s, j0, kb1);
+                               }),
+                     true);
+            }
+            // Ahead of the others: the next step waits for them.
+            Push(MakeBatch(next->size(), [next, tile](NumericScratch&, size_t t) { tile((*next)[t]); },
+                           [this, s, j0, join](NumericScratch& w) { Step(w, s, j0, join); }),
                  true);
         }
 
         const SupernodalNumeric& m_f;
         const std::vector<int64_t>& m_first;
-        std::unique_ptr<std::atomic<int>[]> m_pending;   // children of a top supernode not yet done
+        const std::vector<uint8_t>& m_top;
+        std::unique_ptr<std::atomic<int>[]> m_deep;      // of a top supernode: subtrees below it not yet done
+        std::mutex m_chainLock;
+        std::vector<std::vector<int64_t>> m_chain;       // of a top supernode: its updates from the top, in turn
+        std::vector<size_t> m_at;                        // the next of them
+        std::vector<uint8_t> m_state;
         std::mutex m_lock, m_errorLock;
         std::condition_variable m_wake;
         std::exception_ptr m_error;
@@ -3079,8 +3194,15 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     d.a->x = const_cast<double*>(values.data());
     // A's diagonal, for the pivots' check after the factorisation.
     std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    for (int64_t j = 0; j < m_n; ++j)
-        if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
+    {
+        // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
+        const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const int64_t j0 = m_n / parts * t, j1 = t + 1 == parts ? m_n : m_n / parts * (t + 1);
+            for (int64_t j = j0; j < j1; ++j)
+                if (d.diagonal[j] >= 0) diag[j] = values[d.diagonal[j]];
+        });
+    }
     // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
@@ -3156,14 +3278,28 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         const int64_t* pi = static_cast<const int64_t*>(L->pi);
         const int64_t* px = static_cast<const int64_t*>(L->px);
         const double* x = static_cast<const double*>(L->x);
-        for (size_t s = 0; s < L->nsuper; ++s) {
-            int64_t k1 = super[s], k2 = super[s + 1];
-            int64_t nsrow = pi[s + 1] - pi[s];
-            for (int64_t k = k1; k < k2; ++k) {
-                double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
-                check(k, l * l);
+        // Ranges of columns side by side (the diagonal's entries are far apart: each read waits for
+        // memory); the first vanishing pivot of the first range that has one.
+        const int64_t nsuper = static_cast<int64_t>(L->nsuper);
+        const int parts = d.common.fl < 2e8 || nsuper < 1024 ? 1 : AnalysisThreads(m_threads);
+        std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, nsuper), first(static_cast<size_t>(parts), -1);
+        cut[0] = 0;
+        for (int t = 1; t < parts; ++t) cut[t] = std::lower_bound(super, super + nsuper, m_n / parts * t) - super;
+        WorkerPool::Get().Run(parts, [&](int t) {
+            for (int64_t s = cut[t]; s < cut[t + 1]; ++s) {
+                const int64_t k1 = super[s], k2 = super[s + 1], nsrow = pi[s + 1] - pi[s];
+                for (int64_t k = k1; k < k2; ++k) {
+                    const double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
+                    const int64_t j = perm ? perm[k] : k;
+                    if (!(l * l > kPivotRatio * std::fabs(diag[j]))) {
+                        first[t] = j;
+                        return;
+                    }
+                }
             }
-        }
+        });
+        for (const int64_t j : first)
+            if (j >= 0 && badColumn < 0) badColumn = j;
     } else {
         const int64_t* lp = static_cast<const int64_t*>(L->p);
         const double* x = static_cast<const double*>(L->x);

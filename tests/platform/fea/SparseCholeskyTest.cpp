@@ -609,6 +609,10 @@ TEST(SparseCholesky, PlatesOnManyThreadsMatchTheLibrarysFactorisation)
             double worst = 0.0;
             for (size_t e = 0; e < r.size(); ++e) worst = std::max(worst, std::fabs(r[e] - rhs[e]));
             EXPECT_LT(worst, 1e-9 * MaxAbs(rhs));
+            // The top's updates are gathered in runs as they come done: the same bits every time.
+            if (threads > 1)
+                for (int again = 0; again < 2; ++again)
+                    EXPECT_EQ(own, SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, threads));
         }
     }
 }
