@@ -25,6 +25,12 @@ class CCalModel {
   std::vector<int> m_arrFrameId;       ///< "*FRAME" numbers of the finite-element beams
   std::map<int, int> m_mapBeamDefSection;  ///< foundation-beam definition id -> "*SECTION" number
   std::map<int, int> m_mapWallDefSection;  ///< wall definition id -> deep-beam "*SECTION" number
+
+  /// The deep-beam "*SECTION" number of a wall definition; -1 when it has none.
+  int WallDefSection(int defId) const {
+    const auto it = m_mapWallDefSection.find(defId);
+    return it != m_mapWallDefSection.end() ? it->second : -1;
+  }
 };
 
 /// The calculation model of the current run; may be null.

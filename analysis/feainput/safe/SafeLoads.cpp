@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/FeaServices.h"
 #include "feainput/safe/SafeWriter.h"
+#include "feainput/writers/LoadSpread.h"
 #include "model/CCalPara.h"
 #include "members/laliang/CLaliang.h"
 #include "members/raft/RaftStrips.h"
@@ -35,21 +36,6 @@ const CFeaPoint* NodeOfGridNode(const CBaseModel& m, int zivNode) {
   CFeaPoint* p = nullptr;
   if (!m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m.m_aZivNode[zivNode], p)) return nullptr;
   return p;
-}
-
-// FEA node of a grid node that may take a load: none for the waterproof slab's nodes.
-const CFeaPoint* MainNodeOfGridNode(const CBaseModel& m, int zivNode) {
-  const CFeaPoint* p = NodeOfGridNode(m, zivNode);
-  return p != nullptr && p->m_bFsb == 0 ? p : nullptr;
-}
-
-bool Spreads(const CCalPara& p) { return p.nColumnWallLoadMode != 0; }
-
-double MeanThick(const CFeaPlateArray& plates) {
-  if (plates.GetSize() == 0) return 0.0;
-  double t = 0.0;
-  for (const CFeaPlate* p : plates) t += p->m_dThick;
-  return t / static_cast<double>(plates.GetSize());
 }
 
 // Neighbours that may share a load: the post-cast-strip nodes and the excluded node left out.
@@ -118,26 +104,16 @@ void CBaseWriter2Safe::WritePointLoad(FILE* fp, const CPointLoad& load, int type
   if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(&load);
   double mx = 0.0, my = 0.0;
   load.GetGlobalMomentWithShear(mx, my, 0);
-  WriteNodeLoad(fp, type, MainNodeOfGridNode(m, load.nNode), f, mx, my);
+  WriteNodeLoad(fp, type, MainNodeAt(m, load.nNode), f, mx, my);
 }
 
 void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, int type) {
   const CBaseModel& m = *g_pCurModel;
-  const CFeaPoint* p = MainNodeOfGridNode(m, load.nNode);
+  const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p == nullptr) return;
-  const CElemOnNode* on = m.m_aZivNode[load.nNode]->GetElemOnNode();
-  const CColumn* col = on != nullptr && on->m_nColumn >= 0 && on->m_nColumn < m.m_aColumn.GetSize()
-                           ? m.m_aColumn[on->m_nColumn]
-                           : nullptr;
   CFeaPlateArray plates;
   p->GetPlates(plates);
-  // Dispersion size: half the column's two sides, half the plates' mean thickness and the pier height.
-  double d = 0.0;
-  if (col != nullptr && Spreads(*m.m_pCalPara)) {
-    if (const CColumnDef* def = col->GetColumnDef()) d = (def->B + def->H) / 2.0;
-    if (plates.GetSize() > 0) d += MeanThick(plates) / 2.0;
-    if (const CColumnPierDef* pier = col->GetPierDefPtr(); pier != nullptr && pier->kind == 0) d += pier->h;
-  }
+  const double d = ColumnSpreadSize(m, load.nNode, plates, *m.m_pCalPara);
   double f = load.dN;
   if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(&load);
   double mx = 0.0, my = 0.0;
@@ -303,8 +279,8 @@ void CBaseWriter2Safe::WriteTieBeamEndLoads(FILE* fp, int caseNo, int type) {
     if (r == nullptr) break;
     const double r1 = r->m_dVEndI, r2 = r->m_dVEndJ;
     if (std::fabs(r1) + std::fabs(r2) < 0.001) continue;
-    WriteNodeLoad(fp, type, MainNodeOfGridNode(m, t->m_nNodeBg), r1, 0.0, 0.0);
-    WriteNodeLoad(fp, type, MainNodeOfGridNode(m, t->m_nNodeEd), r2, 0.0, 0.0);
+    WriteNodeLoad(fp, type, MainNodeAt(m, t->m_nNodeBg), r1, 0.0, 0.0);
+    WriteNodeLoad(fp, type, MainNodeAt(m, t->m_nNodeEd), r2, 0.0, 0.0);
   }
 }
 

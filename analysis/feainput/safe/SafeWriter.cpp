@@ -286,8 +286,7 @@ void CBaseWriter2Safe::WriteLines(FILE* fp) {
     if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
     const CShearWallDef* def = w->GetDefPtr();
     if (def == nullptr) continue;
-    auto it = g_pCalModel->m_mapWallDefSection.find(def->m_nID);
-    if (it == g_pCalModel->m_mapWallDefSection.end() || it->second == -1) continue;
+    if (g_pCalModel->WallDefSection(def->m_nID) == -1) continue;
     const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
     if (brims == nullptr) continue;
     for (INT_PTR k = 0; k < brims->GetSize(); ++k) {

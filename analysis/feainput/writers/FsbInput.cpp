@@ -195,12 +195,8 @@ void CFsbWriter::WriteFrames(FILE* fp) {
     int c = static_cast<int>(beams.GetSize());
     for (const CShearWall* w : m.m_aShearWall) {
       if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
-      int sec = -1;
       const CShearWallDef* def = w->GetDefPtr();
-      if (def != nullptr && g_pCalModel != nullptr) {
-        auto it = g_pCalModel->m_mapWallDefSection.find(def->m_nID);
-        if (it != g_pCalModel->m_mapWallDefSection.end()) sec = it->second;
-      }
+      const int sec = def != nullptr && g_pCalModel != nullptr ? g_pCalModel->WallDefSection(def->m_nID) : -1;
       const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFsbBrim.Find(m.m_aZivLine[w->ngrid]);
       if (brims == nullptr) continue;
       for (INT_PTR k = 0; k < brims->GetSize(); ++k) {

@@ -9,6 +9,7 @@
 #include "feainput/writers/CBaseWriter.h"
 #include "feainput/writers/ChunkedLines.h"
 #include "feainput/writers/EngineNumber.h"
+#include "feainput/writers/LoadSpread.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
@@ -40,25 +41,6 @@ const char* kFrameLoad = "%d T=UNILOAD DIR=GZ F=0.0,%s,-1.0,%s\n";
 const CFeaPoint3D* Point3D(int number) {
   return number > 0 && number <= g_pCurModel->m_aFeaPoint3D.GetSize() ? g_pCurModel->m_aFeaPoint3D[number - 1] : nullptr;
 }
-
-// FEA node of the main model at a grid node; null when none or of the waterproof slab.
-CFeaPoint* MainNodeAt(const CBaseModel& m, int zivNode) {
-  if (zivNode < 0 || zivNode >= m.m_aZivNode.GetSize() || m.m_pBaseMap == nullptr) return nullptr;
-  CFeaPoint* p = nullptr;
-  if (!m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m.m_aZivNode[zivNode], p) || p == nullptr || p->m_bFsb != 0)
-    return nullptr;
-  return p;
-}
-
-double MeanPlateThick(const CFeaPlateArray& plates) {
-  if (plates.GetSize() == 0) return 0.0;
-  double t = 0.0;
-  for (const CFeaPlate* p : plates) t += p->m_dThick;
-  return t / plates.GetSize();
-}
-
-// Spreading switch of column and wall loads (held as 1 - the stored mode: nonzero spreads).
-bool Spreads(const CCalPara& p) { return p.nColumnWallLoadMode != 0; }
 
 // Plan mid-point and direction of a grid line (straight: its chord; arc: its mid-arc point).
 void LineAxes(const CZivLine& line, gePoint2d& mid, double& c, double& s) {
@@ -137,18 +119,9 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   CBaseModel& m = Model();
   const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p == nullptr) return;
-  const CElemOnNode* on = m.m_aZivNode[load.nNode]->GetElemOnNode();
-  const CColumn* col = on != nullptr && on->m_nColumn >= 0 && on->m_nColumn < m.m_aColumn.GetSize()
-                           ? m.m_aColumn[on->m_nColumn]
-                           : nullptr;
   CFeaPlateArray plates;
   p->GetPlates(plates);
-  double e = 0.0;
-  if (col != nullptr && Spreads(Para())) {
-    if (const CColumnDef* def = col->GetColumnDef()) e = (def->B + def->H) / 2.0;
-    if (plates.GetSize() > 0) e += MeanPlateThick(plates) / 2.0;
-    if (const CColumnPierDef* pier = col->GetPierDefPtr(); pier != nullptr && pier->kind == 0) e += pier->h;
-  }
+  const double e = ColumnSpreadSize(m, load.nNode, plates, Para());
   double n = load.dN;
   if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(&load);
   double mx = 0.0, my = 0.0;
