@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFeaSolid.h"
+#include "fea/RecordPool.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -188,9 +189,19 @@ void CBaseModel::GetStandardCombResultsWithoutFloat(CResultArray& list) const {
 
 namespace {
 
+// n new records at the list's end, the list grown once.
 template <class R, class A>
 void AddRecords(A& list, INT_PTR n) {
-  for (INT_PTR i = 0; i < n; ++i) list.Add(new R());
+  if (n <= 0) return;
+  auto& a = [&]() -> auto& {
+    if constexpr (requires { list.Use(); })
+      return list.Use();
+    else
+      return list;
+  }();
+  const INT_PTR from = a.GetSize();
+  a.SetSize(from + n);
+  for (INT_PTR i = 0; i < n; ++i) a.SetAt(from + i, new R());
 }
 
 // Result records of the combinations of one kind at the positions of their numbers.
@@ -248,10 +259,12 @@ void CBaseModel::CreateMemberResults() {
     if (e != nullptr) AddFourSets<CDiliangResult>(*e, c, p, w, s);
   for (CPile* e : m_aPile)
     if (e != nullptr) AddFourSets<CPileResult>(*e, c, p, w, s);
-  // The elements' records side by side: each element's lists are its own.
+  // The elements' records side by side: each element's lists are its own. A run's heap is grown
+  // once for its records and lists rather than a block at a time.
   const auto elementSets = [&](auto& elements, auto* tag) {
     using R = std::remove_pointer_t<decltype(tag)>;
-    RunParallel(static_cast<int>(elements.GetSize()), 512, [&](int i) {
+    const std::size_t each = static_cast<std::size_t>(c + p + w + s) * (sizeof(R) + 16 + sizeof(void*) * 2);
+    recordpool::MakeSideBySide(static_cast<int>(elements.GetSize()), each, [&](int i) {
       if (auto* e = elements[i]) AddFourSets<R>(*e, c, p, w, s);
     });
   };
