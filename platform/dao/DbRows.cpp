@@ -230,9 +230,9 @@ CString Rows::Str(const wchar_t* column) {
 }
 
 CString Rows::Name(const wchar_t* prefix, int k) {
-  CString s;
-  s.Format(L"%s%d", prefix, k);
-  return s;
+  std::wstring s(prefix);
+  s += std::to_wstring(k);
+  return CString(s.c_str());
 }
 
 CString Ordered(const wchar_t* table) {
