@@ -219,7 +219,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
       delete meshDb;
       break;
     }
-    for (auto& t : job.takenFlags) std::fill(t.begin(), t.end(), 0);
+    for (auto& t : job.takenFlags) t.Zero();
 
     // One level: every member at the first base level found.
     double level = 0;

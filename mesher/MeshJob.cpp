@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 MeshJob* g_pMeshJob = nullptr;
 
@@ -20,6 +22,18 @@ void* AllocateZeros(std::size_t bytes) {
   void* p = std::calloc(bytes, 1);
   if (p == nullptr) throw std::bad_alloc();
   return p;
+}
+
+void ZeroAgain(void* p, std::size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t whole = bytes / page * page;
+    if (madvise(p, whole, MADV_DONTNEED) == 0) {
+      std::memset(static_cast<char*>(p) + whole, 0, bytes - whole);
+      return;
+    }
+  }
+  std::memset(p, 0, bytes);
 }
 
 void FreeZeros(void* p, std::size_t bytes) {

@@ -21,6 +21,9 @@ class zorDAODatabase;
 /// holds), small ones from the heap. Throws std::bad_alloc.
 void* AllocateZeros(std::size_t bytes);
 void FreeZeros(void* p, std::size_t bytes);
+/// Zeros again a whole block of AllocateZeros: a large block's pages given back to the system (they
+/// read as zero, and a page not touched since costs nothing), a small one written.
+void ZeroAgain(void* p, std::size_t bytes);
 
 /// Fixed array of zeros for the working stores: its memory comes from the system untouched
 /// (fresh pages read as zero), so a page the mesh never writes costs nothing.
@@ -46,6 +49,10 @@ class MeshStore {
     if (n == 0) return;
     p_ = static_cast<T*>(AllocateZeros(n * sizeof(T)));
     n_ = n;
+  }
+  /// Every element zero again.
+  void Zero() {
+    if (p_ != nullptr) ZeroAgain(p_, n_ * sizeof(T));
   }
   void Free() {
     if (p_ != nullptr) FreeZeros(p_, n_ * sizeof(T));

@@ -141,7 +141,7 @@ void RecomputeEdgeBoxes(RegionGraph& g) {
 void BuildRegionGraph(MeshJob& job) {
   RegionGraph& g = job.graph;
   SegmentList& s = job.segments;
-  std::fill(g.degree.begin(), g.degree.end(), 0);
+  g.degree.Zero();
   g.pointCount = 0;
   ZivSegmentNodes2(1.0, s.count, s.x1.data(), s.y1.data(), s.x2.data(), s.y2.data(), g.pointCount, g.x.data(),
                    g.y.data(), g.edgeStart.data(), g.edgeEnd.data(), g.degree.data(), g.pointEdges.data(),
