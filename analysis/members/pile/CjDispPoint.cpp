@@ -344,34 +344,53 @@ VEZA_VECTOR_CLONES void AddBinMoments(
     const double* lx, const double* ly, const double* f, int begin, int end, double x, double y, int j, int top,
     double cap, double* lanes) {
   constexpr int K = cjLoadField::kTerms;
+  static_assert(K == 8);
   const LaneMask lane = {0, 1, 2, 3};
+  const int full = begin + (end - begin) / kLanes * kLanes;  // steps of four loads before the last part
   for (int bin = j; bin <= top; ++bin) {
     const double lower = kLower[bin], upper = std::min(kLower[bin + 1], cap), middle = kMiddle[bin];
     double* out = lanes + static_cast<std::ptrdiff_t>(bin) * K * kLanes;
-    Lanes acc[K];
-    std::memcpy(acc, out, sizeof acc);
-    for (int i = begin; i < end; i += kLanes) {
+    Lanes a0, a1, a2, a3, a4, a5, a6, a7;  // the bin's sums, each its own: they stay in registers
+    std::memcpy(&a0, out, sizeof a0);
+    std::memcpy(&a1, out + kLanes, sizeof a1);
+    std::memcpy(&a2, out + 2 * kLanes, sizeof a2);
+    std::memcpy(&a3, out + 3 * kLanes, sizeof a3);
+    std::memcpy(&a4, out + 4 * kLanes, sizeof a4);
+    std::memcpy(&a5, out + 5 * kLanes, sizeof a5);
+    std::memcpy(&a6, out + 6 * kLanes, sizeof a6);
+    std::memcpy(&a7, out + 7 * kLanes, sizeof a7);
+    // The loads of step i whose t lies in the bin (and whose lane is below `valid`), masked.
+    const auto step = [&](int i, LaneMask valid) {
       Lanes X, Y, F;
       std::memcpy(&X, lx + i, sizeof X);
       std::memcpy(&Y, ly + i, sizeof Y);
       std::memcpy(&F, f + i, sizeof F);
       const Lanes dx = X - x, dy = Y - y, t = dx * dx + dy * dy;
-      const LaneMask in = (t >= lower) & (t < upper) & (lane < static_cast<long long>(end - i));
+      const LaneMask in = (t >= lower) & (t < upper) & valid;
       const Lanes v = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(F) & in);
       const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(t - middle) & in);  // 0 outside
       // f d^k in a tree of products: d², d⁴ first.
-      static_assert(K == 8);
       const Lanes d2 = d * d, d4 = d2 * d2, v1 = v * d, v2 = v * d2, v3 = v1 * d2, v4 = v * d4;
-      acc[0] += v;
-      acc[1] += v1;
-      acc[2] += v2;
-      acc[3] += v3;
-      acc[4] += v4;
-      acc[5] += v1 * d4;
-      acc[6] += v2 * d4;
-      acc[7] += v3 * d4;
-    }
-    std::memcpy(out, acc, sizeof acc);
+      a0 += v;
+      a1 += v1;
+      a2 += v2;
+      a3 += v3;
+      a4 += v4;
+      a5 += v1 * d4;
+      a6 += v2 * d4;
+      a7 += v3 * d4;
+    };
+    const LaneMask all = {-1, -1, -1, -1};
+    for (int i = begin; i < full; i += kLanes) step(i, all);
+    if (full < end) step(full, lane < static_cast<long long>(end - full));
+    std::memcpy(out, &a0, sizeof a0);
+    std::memcpy(out + kLanes, &a1, sizeof a1);
+    std::memcpy(out + 2 * kLanes, &a2, sizeof a2);
+    std::memcpy(out + 3 * kLanes, &a3, sizeof a3);
+    std::memcpy(out + 4 * kLanes, &a4, sizeof a4);
+    std::memcpy(out + 5 * kLanes, &a5, sizeof a5);
+    std::memcpy(out + 6 * kLanes, &a6, sizeof a6);
+    std::memcpy(out + 7 * kLanes, &a7, sizeof a7);
   }
 }
 
