@@ -34,24 +34,28 @@ struct Axis {
       weight[a] = (a % 2 == 0 ? 1.0 : -1.0) * std::sin(angle);
     }
   }
-  // Lagrange polynomials of the nodes at v.
-  void Basis(double v, double* l) const {
+  // Lagrange polynomials of the nodes at v (the divisions of all nodes side by side, the sum in order).
+  [[gnu::always_inline]] void Basis(double v, double* l) const {
     if (count == 1) {
       l[0] = 1.0;
       return;
     }
-    double sum = 0.0;
-    for (int a = 0; a < count; ++a) {
-      const double d = v - node[a];
-      if (d == 0.0) {
-        std::fill(l, l + count, 0.0);
-        l[a] = 1.0;
-        return;
-      }
-      l[a] = weight[a] / d;
-      sum += l[a];
+    double d[kQ];
+    bool onNode = false;
+    for (int a = 0; a < kQ; ++a) {
+      d[a] = v - node[a];
+      onNode |= d[a] == 0.0;
     }
-    for (int a = 0; a < count; ++a) l[a] /= sum;
+    if (onNode) {
+      const int a = static_cast<int>(std::find(d, d + kQ, 0.0) - d);
+      std::fill(l, l + kQ, 0.0);
+      l[a] = 1.0;
+      return;
+    }
+    for (int a = 0; a < kQ; ++a) l[a] = weight[a] / d[a];
+    double sum = 0.0;
+    for (int a = 0; a < kQ; ++a) sum += l[a];
+    for (int a = 0; a < kQ; ++a) l[a] /= sum;
   }
 };
 
@@ -72,8 +76,29 @@ void PlaceFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VEZA_PACK_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VEZA_PACK_CLONES
+#endif
+
+// Adds f0 ly[b] lx[a], f1 ly[b] lx[a] to the node forces of row b, column a.
+template <int NX, int NY>
+[[gnu::always_inline]] inline void AddNodeForces(double* __restrict w0, double* __restrict w1, double f0, double f1,
+                                                const double* __restrict lx, const double* __restrict ly) {
+  for (int b = 0; b < NY; ++b) {
+    const double v0 = f0 * ly[b], v1 = f1 * ly[b];
+    double* __restrict r0 = w0 + b * NX;
+    double* __restrict r1 = w1 + b * NX;
+    for (int a = 0; a < NX; ++a) {
+      r0[a] += v0 * lx[a];
+      r1[a] += v1 * lx[a];
+    }
+  }
+}
+
 // The node forces of a placed box, Σ|W| / Σ|P| and the bound's coefficient.
-void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
+VEZA_PACK_CLONES void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
   const Axis ax(node.x0, node.x1), ay(node.y0, node.y1);
   const int nx = ax.count, ny = ay.count;
   double* w0 = &lv.farForce[static_cast<std::size_t>(node.far)];
@@ -87,15 +112,14 @@ void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
     if (f0 == 0.0 && f1 == 0.0) continue;
     ax.Basis(lv.x[k], lx);
     ay.Basis(lv.y[k], ly);
-    for (int b = 0; b < ny; ++b) {
-      const double v0 = f0 * ly[b], v1 = f1 * ly[b];
-      double* r0 = w0 + b * nx;
-      double* r1 = w1 + b * nx;
-      for (int a = 0; a < nx; ++a) {
-        r0[a] += v0 * lx[a];
-        r1[a] += v1 * lx[a];
-      }
-    }
+    if (nx == kQ && ny == kQ)
+      AddNodeForces<kQ, kQ>(w0, w1, f0, f1, lx, ly);
+    else if (nx == kQ)
+      AddNodeForces<kQ, 1>(w0, w1, f0, f1, lx, ly);
+    else if (ny == kQ)
+      AddNodeForces<1, kQ>(w0, w1, f0, f1, lx, ly);
+    else
+      AddNodeForces<1, 1>(w0, w1, f0, f1, lx, ly);
   }
   double sum0 = 0.0, sum1 = 0.0;
   for (int j = 0; j < node.farCount; ++j) {
