@@ -268,16 +268,21 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
     std::iota(order.begin(), order.end(), 0);
     BuildAll(lv.nodes, order, x, y, n);
     lv.z = model.m_aLoad[in.front()]->m_pos.z;
-    for (int k : order) {
-      const cjLoad& l = *model.m_aLoad[in[static_cast<std::size_t>(k)]];
+    for (std::vector<double>* v : {&lv.x, &lv.y, &lv.area, &lv.force, &lv.reboundForce}) v->resize(in.size());
+    lv.index.resize(in.size());
+    // Each load's entries its own: side by side.
+    RunParallel(n, 2048, [&](int k) {
+      const std::size_t at = static_cast<std::size_t>(k);
+      const int i = in[static_cast<std::size_t>(order[at])];
+      const cjLoad& l = *model.m_aLoad[i];
       const double a = l.m_dLength * l.m_dWidth;
-      lv.x.push_back(l.m_pos.x);
-      lv.y.push_back(l.m_pos.y);
-      lv.area.push_back(a);
-      lv.force.push_back(l.m_dP0 * a);
-      lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
-      lv.index.push_back(in[static_cast<std::size_t>(k)]);
-    }
+      lv.x[at] = l.m_pos.x;
+      lv.y[at] = l.m_pos.y;
+      lv.area[at] = a;
+      lv.force[at] = l.m_dP0 * a;
+      lv.reboundForce[at] = std::max(0.0, l.m_dP - l.m_dP0) * a;
+      lv.index[at] = i;
+    });
     // Each box's sums its own, in the loads' order.
     RunParallel(static_cast<int>(lv.nodes.size()), 256, [&](int b) {
       Node& node = lv.nodes[static_cast<std::size_t>(b)];
@@ -323,23 +328,35 @@ double cjLoadPack::FarBound(const Node& node, int rebound, double lo, double hi)
 
 int cjLoadPack::Nearest(double x, double y, double reach2) const {
   // The list's search in order of position: the first below 5 mm ends it; else a smaller distance, or
-  // an equal one earlier in the list, takes the place.
+  // an equal one earlier in the list, takes the place. Neither depends on the order the boxes are
+  // opened in: the nearer child first, to cut the others sooner.
   constexpr double kClose = 0.005;
   bool close = false;
   double best = 1000000.0;
   int found = -1;
+  const auto low = [&](const Node& node, double& ax, double& ay) {
+    ax = std::max({node.x0 - x, x - node.x1, 0.0});
+    ay = std::max({node.y0 - y, y - node.y1, 0.0});
+    return ax + ay;
+  };
   for (const Level& lv : m_aLevel) {
-    const int nodes = static_cast<int>(lv.nodes.size());
-    for (int n = 0; n < nodes;) {
+    if (lv.nodes.empty()) continue;
+    std::vector<int> open{0};  // boxes to open, the last first
+    while (!open.empty()) {
+      const int n = open.back();
+      open.pop_back();
       const Node& node = lv.nodes[static_cast<std::size_t>(n)];
-      const double ax = std::max({node.x0 - x, x - node.x1, 0.0}), ay = std::max({node.y0 - y, y - node.y1, 0.0});
-      const double low = ax + ay;
-      if ((close ? low >= kClose : low > best) || (ax * ax + ay * ay) * (1.0 - 1e-12) >= reach2) {
-        n = node.next;
-        continue;
-      }
+      double ax = 0.0, ay = 0.0;
+      const double l = low(node, ax, ay);
+      if ((close ? l >= kClose : l > best) || (ax * ax + ay * ay) * (1.0 - 1e-12) >= reach2) continue;
       if (node.next != n + 1) {
-        ++n;
+        // Children at n + 1 and after the first's subtree.
+        const int first = n + 1, second = lv.nodes[static_cast<std::size_t>(first)].next;
+        double bx = 0.0, by = 0.0;
+        const bool firstNearer = low(lv.nodes[static_cast<std::size_t>(first)], ax, ay) <=
+                                 low(lv.nodes[static_cast<std::size_t>(second)], bx, by);
+        open.push_back(firstNearer ? second : first);
+        open.push_back(firstNearer ? first : second);
         continue;
       }
       for (int i = node.begin; i < node.end; ++i) {
@@ -356,7 +373,6 @@ int cjLoadPack::Nearest(double x, double y, double reach2) const {
           found = at;
         }
       }
-      n = node.next;
     }
   }
   return found;
