@@ -334,7 +334,7 @@ static_assert(kLanes == 4);
 // Adds to the lanes of bins j..top (kTerms × kLanes a bin, term by term) the moments Σ f_i (t_i − m)^k
 // of the loads i in [begin, end) whose squared plan distance t_i from (x, y) lies in the bin and below
 // cap, m the bin's middle. The level's arrays run kLanes − 1 entries past their last load (no place, no
-// force).
+// force). The first bin's pass keeps the t of a part of the loads for the passes of the other bins.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define VEZA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -343,35 +343,79 @@ static_assert(kLanes == 4);
 VEZA_VECTOR_CLONES void AddBinMoments(
     const double* lx, const double* ly, const double* f, int begin, int end, double x, double y, int j, int top,
     double cap, double* lanes) {
-  constexpr int K = cjLoadField::kTerms;
+  constexpr int K = cjLoadField::kTerms, kPart = 256;
+  static_assert(K == 8 && kPart % kLanes == 0);
   const LaneMask lane = {0, 1, 2, 3};
-  for (int bin = j; bin <= top; ++bin) {
-    const double lower = kLower[bin], upper = std::min(kLower[bin + 1], cap), middle = kMiddle[bin];
-    double* out = lanes + static_cast<std::ptrdiff_t>(bin) * K * kLanes;
-    Lanes acc[K];
-    std::memcpy(acc, out, sizeof acc);
-    for (int i = begin; i < end; i += kLanes) {
-      Lanes X, Y, F;
-      std::memcpy(&X, lx + i, sizeof X);
-      std::memcpy(&Y, ly + i, sizeof Y);
-      std::memcpy(&F, f + i, sizeof F);
-      const Lanes dx = X - x, dy = Y - y, t = dx * dx + dy * dy;
-      const LaneMask in = (t >= lower) & (t < upper) & (lane < static_cast<long long>(end - i));
-      const Lanes v = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(F) & in);
-      const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(t - middle) & in);  // 0 outside
-      // f d^k in a tree of products: d², d⁴ first.
-      static_assert(K == 8);
-      const Lanes d2 = d * d, d4 = d2 * d2, v1 = v * d, v2 = v * d2, v3 = v1 * d2, v4 = v * d4;
-      acc[0] += v;
-      acc[1] += v1;
-      acc[2] += v2;
-      acc[3] += v3;
-      acc[4] += v4;
-      acc[5] += v1 * d4;
-      acc[6] += v2 * d4;
-      acc[7] += v3 * d4;
+  alignas(32) double kept[kPart];
+  for (int part = begin; part < end; part += kPart) {
+    const int stop = std::min(end, part + kPart);
+    const int full = part + (stop - part) / kLanes * kLanes;  // steps of four loads before the last one
+    for (int bin = j; bin <= top; ++bin) {
+      const double lower = kLower[bin], upper = std::min(kLower[bin + 1], cap), middle = kMiddle[bin];
+      double* out = lanes + static_cast<std::ptrdiff_t>(bin) * K * kLanes;
+      Lanes a0, a1, a2, a3, a4, a5, a6, a7;  // the bin's sums, each its own: they stay in registers
+      std::memcpy(&a0, out, sizeof a0);
+      std::memcpy(&a1, out + kLanes, sizeof a1);
+      std::memcpy(&a2, out + 2 * kLanes, sizeof a2);
+      std::memcpy(&a3, out + 3 * kLanes, sizeof a3);
+      std::memcpy(&a4, out + 4 * kLanes, sizeof a4);
+      std::memcpy(&a5, out + 5 * kLanes, sizeof a5);
+      std::memcpy(&a6, out + 6 * kLanes, sizeof a6);
+      std::memcpy(&a7, out + 7 * kLanes, sizeof a7);
+      // The loads of step i whose t lies in the bin (and whose lane is below `valid`), masked.
+      const auto step = [&](int i, LaneMask valid, Lanes t) {
+        Lanes F;
+        std::memcpy(&F, f + i, sizeof F);
+        const LaneMask in = (t >= lower) & (t < upper) & valid;
+        const Lanes v = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(F) & in);
+        const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(t - middle) & in);  // 0 outside
+        // f d^k in a tree of products: d², d⁴ first.
+        const Lanes d2 = d * d, d4 = d2 * d2, v1 = v * d, v2 = v * d2, v3 = v1 * d2, v4 = v * d4;
+        a0 += v;
+        a1 += v1;
+        a2 += v2;
+        a3 += v3;
+        a4 += v4;
+        a5 += v1 * d4;
+        a6 += v2 * d4;
+        a7 += v3 * d4;
+      };
+      const auto distance = [&](int i) {
+        Lanes X, Y;
+        std::memcpy(&X, lx + i, sizeof X);
+        std::memcpy(&Y, ly + i, sizeof Y);
+        const Lanes dx = X - x, dy = Y - y;
+        return dx * dx + dy * dy;
+      };
+      const LaneMask all = {-1, -1, -1, -1};
+      const LaneMask last = lane < static_cast<long long>(stop - full);
+      if (top == j) {
+        for (int i = part; i < full; i += kLanes) step(i, all, distance(i));
+        if (full < stop) step(full, last, distance(full));
+      } else if (bin == j) {
+        for (int i = part; i < stop; i += kLanes) {
+          const Lanes t = distance(i);
+          std::memcpy(kept + (i - part), &t, sizeof t);
+          step(i, i < full ? all : last, t);
+        }
+      } else {
+        const auto keptAt = [&](int i) {
+          Lanes t;
+          std::memcpy(&t, kept + (i - part), sizeof t);
+          return t;
+        };
+        for (int i = part; i < full; i += kLanes) step(i, all, keptAt(i));
+        if (full < stop) step(full, last, keptAt(full));
+      }
+      std::memcpy(out, &a0, sizeof a0);
+      std::memcpy(out + kLanes, &a1, sizeof a1);
+      std::memcpy(out + 2 * kLanes, &a2, sizeof a2);
+      std::memcpy(out + 3 * kLanes, &a3, sizeof a3);
+      std::memcpy(out + 4 * kLanes, &a4, sizeof a4);
+      std::memcpy(out + 5 * kLanes, &a5, sizeof a5);
+      std::memcpy(out + 6 * kLanes, &a6, sizeof a6);
+      std::memcpy(out + 7 * kLanes, &a7, sizeof a7);
     }
-    std::memcpy(out, acc, sizeof acc);
   }
 }
 

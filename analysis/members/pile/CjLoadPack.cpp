@@ -34,24 +34,28 @@ struct Axis {
       weight[a] = (a % 2 == 0 ? 1.0 : -1.0) * std::sin(angle);
     }
   }
-  // Lagrange polynomials of the nodes at v.
-  void Basis(double v, double* l) const {
+  // Lagrange polynomials of the nodes at v (the divisions of all nodes side by side, the sum in order).
+  [[gnu::always_inline]] void Basis(double v, double* l) const {
     if (count == 1) {
       l[0] = 1.0;
       return;
     }
-    double sum = 0.0;
-    for (int a = 0; a < count; ++a) {
-      const double d = v - node[a];
-      if (d == 0.0) {
-        std::fill(l, l + count, 0.0);
-        l[a] = 1.0;
-        return;
-      }
-      l[a] = weight[a] / d;
-      sum += l[a];
+    double d[kQ];
+    bool onNode = false;
+    for (int a = 0; a < kQ; ++a) {
+      d[a] = v - node[a];
+      onNode |= d[a] == 0.0;
     }
-    for (int a = 0; a < count; ++a) l[a] /= sum;
+    if (onNode) {
+      const int a = static_cast<int>(std::find(d, d + kQ, 0.0) - d);
+      std::fill(l, l + kQ, 0.0);
+      l[a] = 1.0;
+      return;
+    }
+    for (int a = 0; a < kQ; ++a) l[a] = weight[a] / d[a];
+    double sum = 0.0;
+    for (int a = 0; a < kQ; ++a) sum += l[a];
+    for (int a = 0; a < kQ; ++a) l[a] /= sum;
   }
 };
 
@@ -72,8 +76,29 @@ void PlaceFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VEZA_PACK_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VEZA_PACK_CLONES
+#endif
+
+// Adds f0 ly[b] lx[a], f1 ly[b] lx[a] to the node forces of row b, column a.
+template <int NX, int NY>
+[[gnu::always_inline]] inline void AddNodeForces(double* __restrict w0, double* __restrict w1, double f0, double f1,
+                                                const double* __restrict lx, const double* __restrict ly) {
+  for (int b = 0; b < NY; ++b) {
+    const double v0 = f0 * ly[b], v1 = f1 * ly[b];
+    double* __restrict r0 = w0 + b * NX;
+    double* __restrict r1 = w1 + b * NX;
+    for (int a = 0; a < NX; ++a) {
+      r0[a] += v0 * lx[a];
+      r1[a] += v1 * lx[a];
+    }
+  }
+}
+
 // The node forces of a placed box, Σ|W| / Σ|P| and the bound's coefficient.
-void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
+VEZA_PACK_CLONES void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
   const Axis ax(node.x0, node.x1), ay(node.y0, node.y1);
   const int nx = ax.count, ny = ay.count;
   double* w0 = &lv.farForce[static_cast<std::size_t>(node.far)];
@@ -87,15 +112,14 @@ void FillFarForces(cjLoadPack::Level& lv, cjLoadPack::Node& node) {
     if (f0 == 0.0 && f1 == 0.0) continue;
     ax.Basis(lv.x[k], lx);
     ay.Basis(lv.y[k], ly);
-    for (int b = 0; b < ny; ++b) {
-      const double v0 = f0 * ly[b], v1 = f1 * ly[b];
-      double* r0 = w0 + b * nx;
-      double* r1 = w1 + b * nx;
-      for (int a = 0; a < nx; ++a) {
-        r0[a] += v0 * lx[a];
-        r1[a] += v1 * lx[a];
-      }
-    }
+    if (nx == kQ && ny == kQ)
+      AddNodeForces<kQ, kQ>(w0, w1, f0, f1, lx, ly);
+    else if (nx == kQ)
+      AddNodeForces<kQ, 1>(w0, w1, f0, f1, lx, ly);
+    else if (ny == kQ)
+      AddNodeForces<1, kQ>(w0, w1, f0, f1, lx, ly);
+    else
+      AddNodeForces<1, 1>(w0, w1, f0, f1, lx, ly);
   }
   double sum0 = 0.0, sum1 = 0.0;
   for (int j = 0; j < node.farCount; ++j) {
@@ -244,16 +268,21 @@ cjLoadPack::cjLoadPack(const cjModel& model) : m_pModel(&model) {
     std::iota(order.begin(), order.end(), 0);
     BuildAll(lv.nodes, order, x, y, n);
     lv.z = model.m_aLoad[in.front()]->m_pos.z;
-    for (int k : order) {
-      const cjLoad& l = *model.m_aLoad[in[static_cast<std::size_t>(k)]];
+    for (std::vector<double>* v : {&lv.x, &lv.y, &lv.area, &lv.force, &lv.reboundForce}) v->resize(in.size());
+    lv.index.resize(in.size());
+    // Each load's entries its own: side by side.
+    RunParallel(n, 2048, [&](int k) {
+      const std::size_t at = static_cast<std::size_t>(k);
+      const int i = in[static_cast<std::size_t>(order[at])];
+      const cjLoad& l = *model.m_aLoad[i];
       const double a = l.m_dLength * l.m_dWidth;
-      lv.x.push_back(l.m_pos.x);
-      lv.y.push_back(l.m_pos.y);
-      lv.area.push_back(a);
-      lv.force.push_back(l.m_dP0 * a);
-      lv.reboundForce.push_back(std::max(0.0, l.m_dP - l.m_dP0) * a);
-      lv.index.push_back(in[static_cast<std::size_t>(k)]);
-    }
+      lv.x[at] = l.m_pos.x;
+      lv.y[at] = l.m_pos.y;
+      lv.area[at] = a;
+      lv.force[at] = l.m_dP0 * a;
+      lv.reboundForce[at] = std::max(0.0, l.m_dP - l.m_dP0) * a;
+      lv.index[at] = i;
+    });
     // Each box's sums its own, in the loads' order.
     RunParallel(static_cast<int>(lv.nodes.size()), 256, [&](int b) {
       Node& node = lv.nodes[static_cast<std::size_t>(b)];
@@ -299,23 +328,35 @@ double cjLoadPack::FarBound(const Node& node, int rebound, double lo, double hi)
 
 int cjLoadPack::Nearest(double x, double y, double reach2) const {
   // The list's search in order of position: the first below 5 mm ends it; else a smaller distance, or
-  // an equal one earlier in the list, takes the place.
+  // an equal one earlier in the list, takes the place. Neither depends on the order the boxes are
+  // opened in: the nearer child first, to cut the others sooner.
   constexpr double kClose = 0.005;
   bool close = false;
   double best = 1000000.0;
   int found = -1;
+  const auto low = [&](const Node& node, double& ax, double& ay) {
+    ax = std::max({node.x0 - x, x - node.x1, 0.0});
+    ay = std::max({node.y0 - y, y - node.y1, 0.0});
+    return ax + ay;
+  };
   for (const Level& lv : m_aLevel) {
-    const int nodes = static_cast<int>(lv.nodes.size());
-    for (int n = 0; n < nodes;) {
+    if (lv.nodes.empty()) continue;
+    std::vector<int> open{0};  // boxes to open, the last first
+    while (!open.empty()) {
+      const int n = open.back();
+      open.pop_back();
       const Node& node = lv.nodes[static_cast<std::size_t>(n)];
-      const double ax = std::max({node.x0 - x, x - node.x1, 0.0}), ay = std::max({node.y0 - y, y - node.y1, 0.0});
-      const double low = ax + ay;
-      if ((close ? low >= kClose : low > best) || (ax * ax + ay * ay) * (1.0 - 1e-12) >= reach2) {
-        n = node.next;
-        continue;
-      }
+      double ax = 0.0, ay = 0.0;
+      const double l = low(node, ax, ay);
+      if ((close ? l >= kClose : l > best) || (ax * ax + ay * ay) * (1.0 - 1e-12) >= reach2) continue;
       if (node.next != n + 1) {
-        ++n;
+        // Children at n + 1 and after the first's subtree.
+        const int first = n + 1, second = lv.nodes[static_cast<std::size_t>(first)].next;
+        double bx = 0.0, by = 0.0;
+        const bool firstNearer = low(lv.nodes[static_cast<std::size_t>(first)], ax, ay) <=
+                                 low(lv.nodes[static_cast<std::size_t>(second)], bx, by);
+        open.push_back(firstNearer ? second : first);
+        open.push_back(firstNearer ? first : second);
         continue;
       }
       for (int i = node.begin; i < node.end; ++i) {
@@ -332,7 +373,6 @@ int cjLoadPack::Nearest(double x, double y, double reach2) const {
           found = at;
         }
       }
-      n = node.next;
     }
   }
   return found;
