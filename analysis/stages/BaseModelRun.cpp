@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -337,7 +339,22 @@ int RunModel(const RunSetup& setup) {
   }
   cal.reset();
   g_pCalModel = nullptr;
-  e.Close();
+  // On more than one thread the engine's model and factor are freed beside the reactions and loads
+  // worked out below (nothing of the engine is read after its results); the release waits for it.
+  std::thread closing;
+  if (ProcessThreadCount() > 1) {
+    try {
+      closing = std::thread([&e] { e.Close(); });
+    } catch (const std::system_error&) {  // here
+    }
+  }
+  if (!closing.joinable()) e.Close();
+  struct Join {
+    std::thread& t;
+    ~Join() {
+      if (t.joinable()) t.join();
+    }
+  } join{closing};
   QForceUpdateProcessUI();
   if (setup.kind == 0)
     m->CalcuQuasiReactions();

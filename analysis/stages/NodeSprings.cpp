@@ -27,6 +27,7 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 #include "model/PlanQueries.h"
+#include "winapi/Threads.h"
 
 CMapPtrToPtr g_mapPileNearPlates;
 
@@ -251,11 +252,14 @@ void ClearNodeLinks() {
   if (g_pCurModel == nullptr) return;
   for (CPile* p : g_pCurModel->m_aPile)
     if (p != nullptr) DeleteArrayItems(p->m_aKi);
-  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
-    if (p != nullptr) {
+  // Side by side in the runs the links were made in: a plate's lists are its own.
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  RunParallel(static_cast<int>(plates.GetSize()), 1024, [&](int i) {
+    if (CFeaPlate* p = plates[i]) {
       DeleteArrayItems(p->m_aKiA);
       DeleteArrayItems(p->m_aKiB);
     }
+  });
 }
 
 void CollectNearPlates() {
