@@ -345,7 +345,7 @@ int RunModel(const RunSetup& setup) {
   if (ProcessThreadCount() > 1) {
     try {
       closing = std::thread([&e] { e.Close(); });
-    } catch (const std::system_error&) {  // here
+    } catch (const std::system_error&) {  // no thread to be had: closed on this one
     }
   }
   if (!closing.joinable()) e.Close();
