@@ -598,60 +598,46 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
     std::vector<int> pending;
     if (iterative && steps == 1) {
         const auto tDirect = std::chrono::steady_clock::now();
-        // As wide as the slots (their width picks the solve's kernels); the blocks' loads built side
-        // by side, the blocks solved in one pass, each to the bits of its own solve; the errors as of
-        // the blocks in turn.
-        std::vector<LoadBlock> blocks = BuildLoadBlocks(sys, cases, batch, *m_cache);
-        const bool stopped = !blocks.empty() && (blocks.back().freeLoaded >= 0 || blocks.back().failed);
-        const LoadBlock last = stopped ? std::move(blocks.back()) : LoadBlock{};
-        if (stopped) blocks.pop_back();
-        std::vector<std::pair<double*, int>> sets;
-        std::vector<std::pair<int, const double*>> solved;   // case, its solution
-        for (LoadBlock& b : blocks) {
-            sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
-            for (size_t k = 0; k < b.cases.size(); ++k) solved.push_back({b.cases[k], b.x->data() + k * n});
-        }
-        if (!chol.Solve(sets, &err)) {
-            log.Error(err);
-            return false;
-        }
-        // The cases that stay in contact, side by side; then stored in turn.
-        std::vector<Run> stayed(solved.size());
-        std::vector<uint8_t> contactOf(solved.size(), 0);
-        RunParallel(static_cast<int>(solved.size()), 1, [&](int k) {
-            const int c = solved[static_cast<size_t>(k)].first;
-            const double* x = solved[static_cast<size_t>(k)].second;
-            bool contact = true;
-            for (size_t i = 0; i < nl.size() && contact; ++i) {
-                const int sp = nl[i];
-                const double P = pre[c].empty() ? 0.0 : pre[c][sp];
-                const SpringState st = SpringBranchAt(inputs[sp], dot(sp, x), P);
-                contact = st.k == inputs[sp].kc && st.f0 == 0.0 && st.branch == SpringBranch::Compression;
+        // As wide as the slots: their arrays bound the memory of the iteration.
+        const size_t chunk = batch;
+        for (size_t first = 0; first < cases.size(); first += chunk) {
+            const size_t nb = std::min(chunk, cases.size() - first);
+            const std::vector<int> some(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                        cases.begin() + static_cast<std::ptrdiff_t>(first + nb));
+            sys.BuildLoads(some, rhs, *m_cache);
+            if (int64_t e = sys.LoadedFreeEquation(rhs.data(), static_cast<int>(nb)); e >= 0) {
+                log.Error("mechanism: load on " + sys.DescribeEquation(e) + " which no element stiffens");
+                return false;
             }
-            contactOf[static_cast<size_t>(k)] = contact;
-            if (!contact) return;
-            Run& r = stayed[static_cast<size_t>(k)];
-            r.c = c;
-            r.converged = true;
-            r.x.assign(x, x + n);
-            r.state.assign(m.springs.size(), SpringState{});
-            for (int sp : nl) r.state[sp] = SpringState{SpringBranch::Compression, inputs[sp].kc, 0.0};
-        });
-        blocks.clear();
-        for (size_t k = 0; k < solved.size(); ++k) {
-            if (!contactOf[k]) {
-                pending.push_back(solved[k].first);
-                continue;
+            std::vector<double>& z = rhs;   // solved in place
+            if (!chol.Solve(rhs, static_cast<int>(nb), &err)) {
+                log.Error(err);
+                return false;
             }
-            ++solves;
-            ++direct;
-            if (!store(stayed[k])) return false;
-            stayed[k] = Run{};
-        }
-        if (last.failed) std::rethrow_exception(last.failed);
-        if (stopped) {
-            log.Error("mechanism: load on " + sys.DescribeEquation(last.freeLoaded) + " which no element stiffens");
-            return false;
+            for (size_t k = 0; k < nb; ++k) {
+                const int c = some[k];
+                const double* x = z.data() + k * n;
+                bool contact = true;
+                for (size_t i = 0; i < nl.size() && contact; ++i) {
+                    const int sp = nl[i];
+                    const double P = pre[c].empty() ? 0.0 : pre[c][sp];
+                    const SpringState st = SpringBranchAt(inputs[sp], dot(sp, x), P);
+                    contact = st.k == inputs[sp].kc && st.f0 == 0.0 && st.branch == SpringBranch::Compression;
+                }
+                if (!contact) {
+                    pending.push_back(c);
+                    continue;
+                }
+                Run r;
+                r.c = c;
+                r.converged = true;
+                r.x.assign(x, x + n);
+                r.state.assign(m.springs.size(), SpringState{});
+                for (int sp : nl) r.state[sp] = SpringState{SpringBranch::Compression, inputs[sp].kc, 0.0};
+                ++solves;
+                ++direct;
+                if (!store(r)) return false;
+            }
         }
         directTotal = Seconds(tDirect);
     } else {
