@@ -1,6 +1,8 @@
 // Benchmark of the engine: an n × n quad raft on node springs with column loads, surface loads
 // and many load cases, written as keyword input, then read, factorised, solved and recovered.
 // Usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift] [--linear]   (defaults 200 30 /tmp/fea-bench)
+//        fea_bench --input FILE [--linear] [--rounds R]: the engine on a given input, R times, with a
+//        hash of every result (the same bits give the same hash).
 // --linear: run mode 2 (every spring on its compression branch), the linear run of the same cases.
 // --uplift: the soil springs take no tension (T=COMBINED, *NONL_CTRL) and the cases from the
 // third on carry an uplift pressure, so part of the raft lifts off.
@@ -13,7 +15,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,10 +207,60 @@ bool ReadCcxDisp(const std::string& frd, int node, double& w)
     return false;
 }
 
+// FNV-1a over the bytes of every case's solution and recovered results.
+uint64_t ResultHash(const qelfea::FeaAnalysis& a, int part)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&](const void* p, size_t bytes) {
+        const unsigned char* c = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < bytes; ++i) h = (h ^ c[i]) * 1099511628211ull;
+    };
+    for (size_t c = 0; c < a.Model().cases.size(); ++c) {
+        const qelfea::FeaCaseResults& r = a.Case(static_cast<int>(c));
+        if (part == 0) add(r.x.data(), r.x.size() * sizeof(double));
+        int k = 0;
+        for (const std::vector<double>* v : {&r.nodeValues, &r.springForce, &r.frameForces, &r.frameReaction, &r.reactions, &r.intLine})
+            if (++k == part) add(v->data(), v->size() * sizeof(double));
+    }
+    return h;
+}
+
+int RunInput(const std::string& input, bool linear, int rounds)
+{
+    for (int k = 0; k < rounds; ++k) {
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        const double t0 = Now();
+        const bool ok = a.Run(input, linear ? 2 : 1, log, nullptr) && a.Extract(log);
+        const double total = Now() - t0;
+        if (!ok) {
+            std::printf("failed: %s\n", log.FirstError().c_str());
+            return 1;
+        }
+        const qelfea::FeaTimings& t = a.Timings();
+        std::printf("parse %.3f  assemble %.3f  factor %.3f  solve %.3f  nonlinear %.3f  recover %.3f  total %.3f s  hash",
+                    t.parse, t.assemble, t.factor, t.solve, t.nonlinear, t.recover, total);
+        for (int part = 0; part <= 6; ++part) std::printf(" %016llx", static_cast<unsigned long long>(ResultHash(a, part)));
+        std::printf("\n");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--input") != 0) continue;
+        bool linear = false;
+        int rounds = 1;
+        for (int j = 1; j < argc; ++j) {
+            if (std::strcmp(argv[j], "--linear") == 0) linear = true;
+            if (std::strcmp(argv[j], "--rounds") == 0 && j + 1 < argc) rounds = std::max(1, std::atoi(argv[j + 1]));
+        }
+        return RunInput(argv[i + 1], linear, rounds);
+    }
+
     int n = 200, cases = 30;
     std::string folder = "/tmp/fea-bench";
     bool ccx = false, uplift = false, linear = false;

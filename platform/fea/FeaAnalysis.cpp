@@ -78,6 +78,59 @@ bool OutOfPlaneFrameLoad(const FrameLoad& l)
     return l.axis == LoadAxis::GZ || l.axis == LoadAxis::LY;
 }
 
+
+/// Loads of a block of cases, solved in place: their columns side by side.
+struct LoadBlock {
+    std::vector<int> cases;
+    std::shared_ptr<std::vector<double>> x;
+    int64_t freeLoaded = -1;        // an equation without stiffness that the block loads
+    std::exception_ptr failed;      // what building its loads threw
+};
+
+/// The loads of the cases in blocks of `chunk` columns, built side by side, up to and with the first
+/// block (in turn) that loads a free equation or fails.
+std::vector<LoadBlock> BuildLoadBlocks(const FeaSystem& sys, const std::vector<int>& cases, size_t chunk,
+                                       ElementCache& cache)
+{
+    std::vector<LoadBlock> blocks;
+    for (size_t first = 0; first < cases.size(); first += chunk) {
+        const size_t nb = std::min(chunk, cases.size() - first);
+        blocks.push_back({std::vector<int>(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                           cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
+                          std::make_shared<std::vector<double>>(), -1, nullptr});
+    }
+    RunParallel(static_cast<int>(blocks.size()), 1, [&](int k) {
+        LoadBlock& b = blocks[static_cast<size_t>(k)];
+        try {
+            sys.BuildLoads(b.cases, *b.x, cache);
+            b.freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(b.cases.size()));
+        } catch (...) {
+            b.failed = std::current_exception();
+        }
+    });
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        if (blocks[k].freeLoaded >= 0 || blocks[k].failed) {
+            blocks.resize(k + 1);
+            break;
+        }
+    }
+    return blocks;
+}
+
+/// Per column of the blocks in turn: 1 when every value is finite.
+std::vector<uint8_t> FiniteColumns(const std::vector<LoadBlock>& blocks, size_t n)
+{
+    std::vector<const double*> columns;
+    for (const LoadBlock& b : blocks)
+        for (size_t i = 0; i < b.cases.size(); ++i) columns.push_back(b.x->data() + i * n);
+    std::vector<uint8_t> finite(columns.size(), 0);
+    RunParallel(static_cast<int>(columns.size()), 1, [&](int k) {
+        const double* x = columns[static_cast<size_t>(k)];
+        finite[static_cast<size_t>(k)] = std::all_of(x, x + n, [](double v) { return std::isfinite(v); });
+    });
+    return finite;
+}
+
 }  // namespace
 
 bool FeaCaseResults::NodeDisp(int node, double* disp6) const
@@ -290,34 +343,26 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const size_t chunk = std::clamp<size_t>(
         n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
         kNonlinearBatch);
-    // The blocks' loads first (up to one that loads a free equation), then all solved side by
-    // side, each block to the bits of its own solve; the errors as of the blocks in turn.
-    struct Block {
-        std::vector<int> cases;
-        std::shared_ptr<std::vector<double>> x;   // loads, solved in place and kept as the solutions
-    };
-    std::vector<Block> blocks;
-    int64_t freeLoaded = -1;
-    for (size_t first = 0; first < cases.size() && freeLoaded < 0; first += chunk) {
-        const size_t nb = std::min(chunk, cases.size() - first);
-        Block b{std::vector<int>(cases.begin() + static_cast<std::ptrdiff_t>(first),
-                                 cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
-                std::make_shared<std::vector<double>>()};
-        sys.BuildLoads(b.cases, *b.x, *m_cache);
-        freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(nb));
-        if (freeLoaded < 0) blocks.push_back(std::move(b));
-    }
+    // The blocks' loads first, built side by side (up to one that loads a free equation), then all
+    // solved side by side, each block to the bits of its own solve; the errors as of the blocks in turn.
+    std::vector<LoadBlock> blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
+    if (!blocks.empty() && blocks.back().failed) std::rethrow_exception(blocks.back().failed);
+    const int64_t freeLoaded = blocks.empty() ? -1 : blocks.back().freeLoaded;
+    if (freeLoaded >= 0) blocks.pop_back();
     std::vector<std::pair<double*, int>> sets;
-    for (Block& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
+    for (LoadBlock& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
     std::string err;
     if (neq > 0 && !chol.Solve(sets, &err)) {
         log.Error(err);
         return false;
     }
-    for (Block& b : blocks) {
+    const std::vector<uint8_t> finite = FiniteColumns(blocks, n);
+    size_t column = 0;
+    for (LoadBlock& b : blocks) {
         const size_t nb = b.cases.size();
         for (size_t i = 0; i < nb; ++i)
-            if (!FiniteSolution(b.x->data() + i * n, neq, m.cases[b.cases[i]], log)) return false;
+            if (!finite[column + i] && !FiniteSolution(b.x->data() + i * n, neq, m.cases[b.cases[i]], log)) return false;
+        column += nb;
         for (size_t i = 0; i < nb; ++i) {
             FeaCaseResults& r = m_results[b.cases[i]];
             r.system = &sys;

@@ -23,26 +23,50 @@
 
 namespace qelfea {
 
+namespace {
+
+/// Pieces [cut[k], cut[k + 1]) of n items side by side for a list turned into another in order.
+std::vector<size_t> ListPieces(size_t n)
+{
+    const size_t pieces = n < (size_t{1} << 14) ? 1 : static_cast<size_t>(4 * std::max(1, ProcessThreadCount()));
+    std::vector<size_t> cut(pieces + 1);
+    for (size_t k = 0; k <= pieces; ++k) cut[k] = n / pieces * k + std::min(k, n % pieces);
+    return cut;
+}
+
+}  // namespace
+
 void FeaModel::CompactNodeLoads()
 {
     if (nodeLoads.empty() || nodes.size() * 6 >= static_cast<size_t>(FeaLoadTerm::kFirst)) return;
-    size_t count = 0;
-    for (const FeaNodeLoad& nl : nodeLoads) {
-        size_t set = 0;
-        for (double v : nl.f) set += !IsPositiveZero(v);
-        count += std::max<size_t>(set, 1);
-    }
-    std::vector<FeaLoadTerm> terms;
-    terms.reserve(count);
-    for (const FeaNodeLoad& nl : nodeLoads) {
-        int32_t first = FeaLoadTerm::kFirst;
-        for (int k = 0; k < 6; ++k) {
-            if (IsPositiveZero(nl.f[k])) continue;
-            terms.push_back({nl.caseIndex, (nl.node * 6 + k) | first, nl.f[k]});
-            first = 0;
+    // The terms of every piece of loads counted, then written at their places, side by side.
+    const std::vector<size_t> cut = ListPieces(nodeLoads.size());
+    const int pieces = static_cast<int>(cut.size()) - 1;
+    std::vector<size_t> at(cut.size(), 0);
+    RunParallel(pieces, 1, [&](int k) {
+        size_t count = 0;
+        for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
+            size_t set = 0;
+            for (double v : nodeLoads[i].f) set += !IsPositiveZero(v);
+            count += std::max<size_t>(set, 1);
         }
-        if (first) terms.push_back({nl.caseIndex, (nl.node * 6) | first, 0.0});   // a load of zeros
-    }
+        at[k + 1] = count;
+    });
+    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
+    std::vector<FeaLoadTerm> terms(at[pieces]);
+    RunParallel(pieces, 1, [&](int k) {
+        FeaLoadTerm* out = terms.data() + at[k];
+        for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
+            const FeaNodeLoad& nl = nodeLoads[i];
+            int32_t first = FeaLoadTerm::kFirst;
+            for (int c = 0; c < 6; ++c) {
+                if (IsPositiveZero(nl.f[c])) continue;
+                *out++ = {nl.caseIndex, (nl.node * 6 + c) | first, nl.f[c]};
+                first = 0;
+            }
+            if (first) *out++ = {nl.caseIndex, (nl.node * 6) | first, 0.0};   // a load of zeros
+        }
+    });
     nodeLoads = std::vector<FeaNodeLoad>();
     nodeLoadTerms = std::move(terms);
 }
@@ -50,18 +74,37 @@ void FeaModel::CompactNodeLoads()
 void FeaModel::ExpandNodeLoads()
 {
     if (nodeLoadTerms.empty()) return;
-    size_t count = 0;
-    for (const FeaLoadTerm& t : nodeLoadTerms) count += (t.dof & FeaLoadTerm::kFirst) != 0;
-    std::vector<FeaNodeLoad> loads;
-    loads.reserve(count);
-    for (const FeaLoadTerm& t : nodeLoadTerms) {
-        if (t.dof & FeaLoadTerm::kFirst) {
-            FeaNodeLoad& nl = loads.emplace_back();
-            nl.caseIndex = t.caseIndex;
-            nl.node = static_cast<int>(t.Dof() / 6);
-        }
-        loads.back().f[static_cast<size_t>(t.Dof() % 6)] = t.value;
+    // Pieces of terms that start at a load's first term, their loads counted, then written at their
+    // places, side by side.
+    std::vector<size_t> cut = ListPieces(nodeLoadTerms.size());
+    const int pieces = static_cast<int>(cut.size()) - 1;
+    const size_t nt = nodeLoadTerms.size();
+    for (int k = 1; k < pieces; ++k) {
+        size_t i = std::max(cut[k], cut[k - 1]);
+        while (i < nt && !(nodeLoadTerms[i].dof & FeaLoadTerm::kFirst)) ++i;
+        cut[k] = i;
     }
+    std::vector<size_t> at(cut.size(), 0);
+    RunParallel(pieces, 1, [&](int k) {
+        size_t count = 0;
+        for (size_t i = cut[k]; i < cut[k + 1]; ++i) count += (nodeLoadTerms[i].dof & FeaLoadTerm::kFirst) != 0;
+        at[k + 1] = count;
+    });
+    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
+    std::vector<FeaNodeLoad> loads(at[pieces]);
+    RunParallel(pieces, 1, [&](int k) {
+        size_t next = at[k];
+        FeaNodeLoad* nl = nullptr;   // every piece starts at a load's first term
+        for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
+            const FeaLoadTerm& t = nodeLoadTerms[i];
+            if (t.dof & FeaLoadTerm::kFirst) {
+                nl = &loads[next++];
+                nl->caseIndex = t.caseIndex;
+                nl->node = static_cast<int>(t.Dof() / 6);
+            }
+            nl->f[static_cast<size_t>(t.Dof() % 6)] = t.value;
+        }
+    });
     nodeLoadTerms = std::vector<FeaLoadTerm>();
     nodeLoads = std::move(loads);
 }
@@ -340,6 +383,27 @@ struct PendingFrameLoad {
 };
 
 struct WindowPlan;
+
+/// apply(i) for every i < n side by side, when ok(i) holds for every i (checked side by side first);
+/// else false, nothing applied (the caller goes in turn, so a failure comes as on one thread).
+template <class Ok, class Apply>
+bool SideBySide(size_t n, Ok ok, Apply apply)
+{
+    const std::vector<size_t> cut = ListPieces(n);
+    const int pieces = static_cast<int>(cut.size()) - 1;
+    if (pieces < 2) return false;
+    std::vector<uint8_t> good(static_cast<size_t>(pieces), 0);
+    RunParallel(pieces, 1, [&](int k) {
+        size_t i = cut[k];
+        while (i < cut[k + 1] && ok(i)) ++i;
+        good[static_cast<size_t>(k)] = i == cut[k + 1];
+    });
+    if (std::find(good.begin(), good.end(), 0) != good.end()) return false;
+    RunParallel(pieces, 1, [&](int k) {
+        for (size_t i = cut[k]; i < cut[k + 1]; ++i) apply(i);
+    });
+    return true;
+}
 
 class Parser {
 public:
@@ -1359,11 +1423,16 @@ void Parser::Resolve()
         std::stable_sort(s.stations.begin(), s.stations.end(),
                          [](const SectionStation& a, const SectionStation& b) { return a.x01 < b.x01; });
     }
+    auto known = [&](int number) { return number == -1 || m.nodeIndex.Find(number) >= 0; };
     // Springs.
-    for (FeaSpring& sp : m.springs) {
+    auto springNodes = [&](FeaSpring& sp) {
         sp.node = ResolveNode(sp.node, "spring", sp.line);
         sp.node2 = sp.node2 == 0 ? -1 : ResolveNode(sp.node2, "spring", sp.line);
-    }
+    };
+    if (!SideBySide(
+            m.springs.size(), [&](size_t i) { return known(m.springs[i].node) && (m.springs[i].node2 == 0 || known(m.springs[i].node2)); },
+            [&](size_t i) { springNodes(m.springs[i]); }))
+        for (FeaSpring& sp : m.springs) springNodes(sp);
     // Frames.
     for (size_t i = 0; i < m.frames.size(); ++i) {
         FeaFrame& fr = m.frames[i];
@@ -1381,7 +1450,7 @@ void Parser::Resolve()
             Fail("unknown section " + std::to_string(sec));
         }
     }
-    for (size_t i = 0; i < m.plates.size(); ++i) {
+    auto plate = [&](size_t i) {
         FeaPlate& pl = m.plates[i];
         for (int k = 0; k < pl.nodeCount; ++k) pl.node[k] = ResolveNode(pl.node[k], "plate", pl.line);
         pl.material = m.materialIndex.Find(m_plateMaterial[i]);
@@ -1389,7 +1458,13 @@ void Parser::Resolve()
             lineAt(pl.line);
             Fail("unknown material " + std::to_string(m_plateMaterial[i]));
         }
-    }
+    };
+    auto plateKnown = [&](size_t i) {
+        const FeaPlate& pl = m.plates[i];
+        return std::all_of(pl.node, pl.node + pl.nodeCount, known) && m.materialIndex.Find(m_plateMaterial[i]) >= 0;
+    };
+    if (!SideBySide(m.plates.size(), plateKnown, plate))
+        for (size_t i = 0; i < m.plates.size(); ++i) plate(i);
     for (size_t i = 0; i < m.solids.size(); ++i) {
         FeaSolid& so = m.solids[i];
         for (int k = 0; k < so.nodeCount; ++k) so.node[k] = ResolveNode(so.node[k], "solid", so.line);
@@ -1444,7 +1519,7 @@ void Parser::Resolve()
         if (c >= 0) m.cases[c].partial = true;
     }
     // Loads.
-    for (size_t i = 0; i < m.nodeLoads.size(); ++i) {
+    auto nodeLoad = [&](size_t i) {
         FeaNodeLoad& nl = m.nodeLoads[i];
         int c = m.caseIndex.Find(m_caseOfNodeLoad[i]);
         if (c < 0) {
@@ -1457,7 +1532,12 @@ void Parser::Resolve()
             lineAt(m_lineOfNodeLoad[i]);
             Warn("load on node -1 left out");
         }
-    }
+    };
+    auto loadKnown = [&](size_t i) {
+        return m.caseIndex.Find(m_caseOfNodeLoad[i]) >= 0 && m_nodeOfNodeLoad[i] != -1 && known(m_nodeOfNodeLoad[i]);
+    };
+    if (!SideBySide(m.nodeLoads.size(), loadKnown, nodeLoad))
+        for (size_t i = 0; i < m.nodeLoads.size(); ++i) nodeLoad(i);
     std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
     for (const PendingFrameLoad& pf : m_frameLoads) {
         int c = m.caseIndex.Find(pf.caseNumber);

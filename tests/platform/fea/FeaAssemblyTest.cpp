@@ -178,4 +178,20 @@ TEST(FeaAssembly, FirstBadPlateIsTheOneReported)
     }
 }
 
+// The raft's plates are all of one shape; three more over its first cells, of two other thicknesses:
+// three shapes formed, every other plate a hit, on any thread count.
+TEST(FeaAssembly, EachPlateShapeIsFormedOnce)
+{
+    const std::string extra = "90001 T=PLATE N=1,2,69,68 M=1 H=0.6 L=1 TWR=1\n"
+                              "90002 T=PLATE N=2,3,70,69 M=1 H=0.7 L=1 TWR=1\n"
+                              "90003 T=PLATE N=3,4,71,70 M=1 H=0.6 L=1 TWR=1\n";
+    const std::string text = RaftText(false, extra);
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        const auto b = Build(text, threads);
+        EXPECT_EQ(b->cache.Misses(), 3u);
+        EXPECT_EQ(b->cache.Hits(), static_cast<size_t>(kN * kN + 3 - 3));
+    }
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include "FeaTestKit.h"
 #include "fea/KeywordParser.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,42 @@ TEST(FeaNodeLoads, ComeBackAsReadAndAreCarriedBySpringsAndSupports)
     EXPECT_NEAR(featest::AppliedVertical(*a, live), -40.0, 1e-12);
     EXPECT_NEAR(featest::UpwardSupport(*a, dead), 150.0, 1e-9);
     EXPECT_NEAR(featest::UpwardSupport(*a, live), 40.0, 1e-9);
+}
+
+// Many loads, compacted and expanded in pieces side by side: every load back in its place, bit for
+// bit, on 1 and 8 threads; the compact form one term per set component, one for a load of zeros.
+TEST(FeaNodeLoads, ManyComeBackInTheirOrderOnEveryThreadCount)
+{
+    constexpr int kNodes = 9000, kLoads = 70000;
+    qelfea::FeaModel model;
+    model.nodes.resize(kNodes);
+    std::vector<qelfea::FeaNodeLoad> loads(kLoads);
+    size_t terms = 0;
+    for (int i = 0; i < kLoads; ++i) {
+        qelfea::FeaNodeLoad& nl = loads[static_cast<size_t>(i)];
+        nl.caseIndex = i % 5;
+        nl.node = (i * 7919) % kNodes;
+        const int set = i % 8;   // 0: all zeros; 7: a negative zero; else the first `set` components
+        for (int k = 0; k < 6 && k < set; ++k) nl.f[static_cast<size_t>(k)] = (i + 1) * 0.125 + k + 0.5;
+        if (set == 7) nl.f[2] = -0.0;
+        terms += set == 0 ? 1 : set == 7 ? 6 : static_cast<size_t>(set);
+    }
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        ::setenv("VEZA_THREADS", std::to_string(threads).c_str(), 1);
+        model.nodeLoads = loads;
+        model.CompactNodeLoads();
+        EXPECT_TRUE(model.nodeLoads.empty());
+        EXPECT_EQ(model.nodeLoadTerms.size(), terms);
+        model.ExpandNodeLoads();
+        ::unsetenv("VEZA_THREADS");
+        ASSERT_EQ(model.nodeLoads.size(), loads.size());
+        for (size_t i = 0; i < loads.size(); ++i) {
+            ASSERT_EQ(model.nodeLoads[i].caseIndex, loads[i].caseIndex) << i;
+            ASSERT_EQ(model.nodeLoads[i].node, loads[i].node) << i;
+            ASSERT_EQ(std::memcmp(model.nodeLoads[i].f.data(), loads[i].f.data(), sizeof loads[i].f), 0) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ TEST(KeywordParser, BulkLinesFaultsNameTheirLineOnEveryThreadCount)
 {
     using namespace bulk;
     const int node = 3 + 30000, spring = 3 + kNodes + 1 + 25000, load = 3 + kNodes + 1 + kNodes + 1 + kNodes / 2 + 5 + 70001;
+    const int plate = 3 + kNodes + 1 + kNodes + 1 + 20000;
     struct Case {
         std::map<int, std::string> extra;
         int line;
@@ -361,6 +362,12 @@ TEST(KeywordParser, BulkLinesFaultsNameTheirLineOnEveryThreadCount)
         {{{spring, "25000 T=0 N=25000,0 K=z DIR=0,0,1"}, {load, "35001 F=0.0,0.0,-1.0,0.0,0.0,0.0,7.0"}}, spring,
          "bad number in K="},
         {{{load, "35001 F=0.0,0.0,-1.0,0.0,0.0,0.0,7.0"}}, load, "too many values in F="},
+        // Numbers resolved after the reading: the first unknown one of springs, plates, loads in turn.
+        {{{spring, "25000 T=0 N=70001,0 K=1 DIR=0,0,1"}}, spring, "unknown node 70001 in spring"},
+        {{{plate, "20000 T=PLATE N=20000,20001,50001,90000 M=1 H=0.6"}, {load, "70001 F=0.0,0.0,-1.0,0.0,0.0,0.0"}},
+         plate, "unknown node 90000 in plate"},
+        {{{plate, "20000 T=PLATE N=20000,20001,50001,50000 M=4 H=0.6"}}, plate, "unknown material 4"},
+        {{{load, "70001 F=0.0,0.0,-1.0,0.0,0.0,0.0"}}, load, "unknown node 70001 in node load"},
     };
     for (const Case& c : cases) {
         const std::string text = BulkText(c.extra);
