@@ -262,11 +262,15 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
-    const std::vector<int64_t> groups = sys.EquationNodes();
-    chol.SetNodeCoordinates(sys.NodeCoordinates());
-    if (!chol.Analyze(sys.Pattern(), &err, &groups)) {
-        log.Error("ordering failed: " + err);
-        return false;
+    {
+        const std::vector<int64_t> groups = sys.EquationNodes();
+        chol.SetNodeCoordinates(sys.NodeCoordinates());
+        const bool analysed = chol.Analyze(sys.Pattern(), &err, &groups);
+        chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
+        if (!analysed) {
+            log.Error("ordering failed: " + err);
+            return false;
+        }
     }
     const double tAnalyze = Seconds(t0);
     if (!matrixAfter) {   // the factorisation reads the values alone: the pattern goes before the factor comes

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <deque>
 #include <functional>
 #include <unordered_map>
@@ -591,27 +592,32 @@ void FeaSystem::NumberEquations(FeaLog& log)
     m_terms.clear();
     m_terms.reserve(static_cast<size_t>(m_neq) + 16);
     for (size_t g = 0; g < ndof; ++g) {
-        m_termStart[g] = static_cast<int64_t>(m_terms.size());
+        m_termStart[g] = static_cast<uint32_t>(m_terms.size());
         if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
         else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
     }
-    m_termStart[ndof] = static_cast<int64_t>(m_terms.size());
+    if (m_terms.size() > UINT32_MAX) throw std::length_error("too many dof terms");   // the starts above wrapped
+    m_termStart[ndof] = static_cast<uint32_t>(m_terms.size());
     // Keep the dof kinds for load checks (connected flag reused as kind).
     m_connected = std::move(kind);
 
     // Master nodes reached from each linked node, for the pattern.
-    m_mastersOf.assign(nn, {});
+    m_masterStart.assign(nn + 1, 0);
+    m_masters.clear();
     for (size_t n = 0; n < nn; ++n) {
-        std::vector<int>& ms = m_mastersOf[n];
+        const size_t from = m_masters.size();
         for (int k = 0; k < 6; ++k) {
             size_t g = n * 6 + k;
             for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
                 int node = static_cast<int>(m_eqDof[m_terms[t].eq] / 6);
-                if (node != static_cast<int>(n) && std::find(ms.begin(), ms.end(), node) == ms.end())
-                    ms.push_back(node);
+                if (node != static_cast<int>(n) &&
+                    std::find(m_masters.begin() + static_cast<std::ptrdiff_t>(from), m_masters.end(), node) == m_masters.end())
+                    m_masters.push_back(node);
             }
         }
+        m_masterStart[n + 1] = m_masters.size();
     }
+    m_masters.shrink_to_fit();
 }
 
 int FeaSystem::AssemblyParts() const
@@ -666,7 +672,7 @@ void FeaSystem::BuildPattern()
         ForEachActiveElement([&](const int* nodes, int count) {
             eff.assign(nodes, nodes + count);
             for (int i = 0; i < count; ++i)
-                for (int m : m_mastersOf[nodes[i]]) eff.push_back(m);
+                for (size_t k = m_masterStart[nodes[i]]; k < m_masterStart[nodes[i] + 1]; ++k) eff.push_back(m_masters[k]);
             const auto [mn, mx] = std::minmax_element(eff.begin(), eff.end());
             if (*mx < lo || *mn >= hi) return;
             for (int b : eff) {
@@ -677,7 +683,8 @@ void FeaSystem::BuildPattern()
         });
         for (int n = lo; n < hi; ++n) pairs.emplace_back(n, n);
         for (size_t n = 0; n < nn; ++n)
-            for (int m : m_mastersOf[n]) {
+            for (size_t k = m_masterStart[n]; k < m_masterStart[n + 1]; ++k) {
+                const int m = m_masters[k];
                 const int b = std::max<int>(static_cast<int>(n), m);
                 if (b >= lo && b < hi) pairs.emplace_back(std::min<int>(static_cast<int>(n), m), b);
             }

@@ -137,12 +137,13 @@ private:
     int m_maxLevel = 1;
     bool m_planar = false;
     int64_t m_neq = 0;
-    std::vector<int64_t> m_termStart;       // per global dof, into m_terms
+    std::vector<uint32_t> m_termStart;      // per global dof, into m_terms
     std::vector<DofTerm> m_terms;
     std::vector<uint8_t> m_connected;       // per global dof
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
     std::vector<int64_t> m_eqDof;           // equation -> global dof
-    std::vector<std::vector<int>> m_mastersOf; // node -> master nodes reached by its links
+    std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
+    std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;
     std::vector<double> m_values;
     std::vector<double> m_springBaseK;

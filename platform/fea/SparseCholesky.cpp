@@ -2124,16 +2124,12 @@ public:
         const int64_t* pi = static_cast<const int64_t*>(L.pi);
         const int64_t* Ls = static_cast<const int64_t*>(L.s);
         const int64_t n = static_cast<int64_t>(L.n);
-        std::vector<int64_t> superOf(static_cast<size_t>(n));
-        for (int64_t s = 0; s < nsuper; ++s) {
-            for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
-            m_maxRows = std::max(m_maxRows, pi[s + 1] - pi[s]);
-        }
+        for (int64_t s = 0; s < nsuper; ++s) m_maxRows = std::max(m_maxRows, pi[s + 1] - pi[s]);
         // The tree (a supernode's parent holds its first row below the diagonal block), the work
-        // of every subtree and its first supernode (postorder: a subtree is a range).
-        std::vector<int64_t> first(static_cast<size_t>(nsuper));
+        // of every subtree and its first supernode (postorder: a subtree is a range); a node's
+        // children ascending, from childStart.
+        std::vector<int64_t> first(static_cast<size_t>(nsuper)), parent(static_cast<size_t>(nsuper), -1);
         std::vector<double> work(static_cast<size_t>(nsuper));
-        std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
         std::vector<int64_t> roots;
         double total = 0.0;
         for (int64_t s = 0; s < nsuper; ++s) first[s] = s;
@@ -2142,13 +2138,22 @@ public:
             work[s] += static_cast<double>(nscol * nsrow);
             total += static_cast<double>(nscol * nsrow);
             if (nsrow > nscol) {
-                const int64_t p = superOf[Ls[pi[s] + nscol]];
+                const int64_t p = std::upper_bound(super, super + nsuper + 1, Ls[pi[s] + nscol]) - super - 1;
+                parent[s] = p;
                 work[p] += work[s];
                 first[p] = std::min(first[p], first[s]);
-                children[p].push_back(s);
             } else {
                 roots.push_back(s);
             }
+        }
+        std::vector<int64_t> childStart(static_cast<size_t>(nsuper) + 1, 0), child(static_cast<size_t>(nsuper));
+        for (int64_t s = 0; s < nsuper; ++s)
+            if (parent[s] >= 0) ++childStart[parent[s] + 1];
+        for (int64_t s = 0; s < nsuper; ++s) childStart[s + 1] += childStart[s];
+        {
+            std::vector<int64_t> next(childStart.begin(), childStart.end() - 1);
+            for (int64_t s = 0; s < nsuper; ++s)
+                if (parent[s] >= 0) child[next[parent[s]]++] = s;
         }
         // Split the heaviest subtree into its children until every subtree is a small share of
         // the work; the split supernodes form the top.
@@ -2158,11 +2163,12 @@ public:
         for (;;) {
             auto heaviest = std::max_element(trees.begin(), trees.end(),
                                              [&](int64_t a, int64_t b) { return work[a] < work[b]; });
-            if (heaviest == trees.end() || work[*heaviest] <= limit || children[*heaviest].empty()) break;
+            if (heaviest == trees.end() || work[*heaviest] <= limit || childStart[*heaviest] == childStart[*heaviest + 1])
+                break;
             const int64_t t = *heaviest;
             trees.erase(heaviest);
             isTop[t] = 1;
-            trees.insert(trees.end(), children[t].begin(), children[t].end());
+            trees.insert(trees.end(), child.begin() + childStart[t], child.begin() + childStart[t + 1]);
         }
         m_lanes = std::max<int>(1, std::min<int>(lanes, static_cast<int>(trees.size())));
         m_ranges.assign(static_cast<size_t>(m_lanes), {});
