@@ -1,5 +1,8 @@
 // CBaseMap's maps of the grid to the finite-element nodes, edges, plates and beams.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -95,16 +98,49 @@ void CBaseMap::InitMap_ZivNode_FeaPoint() {
     });
   }
 
-  // Each grid node's FE node found side by side, then taken in the grid nodes' order.
+  // The FE nodes filed by window-sized cells, each cell in index order; a node whose position is not a
+  // number passes every window test and is filed apart.
+  std::unordered_map<long long, std::vector<int>> cells;
+  std::vector<int> unfiled;
+  const auto cell = [](double v) { return static_cast<long long>(std::floor(v / kNodeWindow)); };
+  const auto key = [](long long cx, long long cy) {
+    return static_cast<long long>((static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy));
+  };
+  const auto fileable = [](double v) { return std::isfinite(v) && std::fabs(v) < 1e12; };
+  for (int k = 0; k < feaNodes; ++k) {
+    const CFeaPoint* f = m.m_aFeaPoint[k];
+    if (f == nullptr) continue;
+    if (fileable(f->m_pos.x) && fileable(f->m_pos.y))
+      cells[key(cell(f->m_pos.x), cell(f->m_pos.y))].push_back(k);
+    else
+      unfiled.push_back(k);
+  }
+
+  // Each grid node's FE node found side by side, then taken in the grid nodes' order: the nodes of the
+  // cells around it in index order, each tested as in a scan of all of them.
   std::vector<CFeaPoint*> found(static_cast<size_t>(nodes), nullptr);
   RunParallel(nodes, 4, [&](int i) {
     CZivNode* node = m.m_aZivNode[i];
     if (node == nullptr) return;
     const gePoint2d p = node->GetPos().To2d();
+    std::vector<int> near;
+    if (fileable(p.x) && fileable(p.y)) {
+      const double reach = kNodeWindow + 1.0;
+      for (long long cx = cell(p.x - reach); cx <= cell(p.x + reach); ++cx)
+        for (long long cy = cell(p.y - reach); cy <= cell(p.y + reach); ++cy) {
+          const auto it = cells.find(key(cx, cy));
+          if (it != cells.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+        }
+      near.insert(near.end(), unfiled.begin(), unfiled.end());
+      std::sort(near.begin(), near.end());
+    } else {
+      for (int k = 0; k < feaNodes; ++k) near.push_back(k);
+    }
     std::vector<int> candidates;
     candidates.reserve(kMaxCandidates);
     CFeaPoint* taken = nullptr;
-    for (int k = 0; k < feaNodes && taken == nullptr; ++k) {
+    for (std::size_t q = 0; q < near.size() && taken == nullptr; ++q) {
+      const int k = near[q];
       CFeaPoint* f = m.m_aFeaPoint[k];
       if (f == nullptr || feaMark[static_cast<size_t>(k)] != nodeMark[static_cast<size_t>(i)]) continue;
       const double dx = std::abs(f->m_pos.x - p.x), dy = std::abs(f->m_pos.y - p.y);

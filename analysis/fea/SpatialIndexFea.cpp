@@ -1,6 +1,7 @@
 // CSpatialIndex's buckets and queries of the finite-element nodes and plates.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -52,6 +53,54 @@ bool EveryNode(const CFeaPlate& plate, Test test) {
     if (!test(NodeXY(*nodes, plate.m_aNode[k]))) return false;
   return true;
 }
+
+// Bounds of a curve's or polygon's vertices widened by a tolerance (and a margin far above rounding):
+// a point beyond them is neither inside nor within the tolerance of a straight side. Holds is true
+// everywhere when the bounds are not known (arcs, vertices that are not numbers).
+class NearBounds {
+ public:
+  NearBounds(const gePolyCurve& curve, const xTol& tol) {
+    if (curve.IsCircle() || curve.NumVerts() < 2) return;
+    try {
+      for (int i = 0; i < curve.NumVerts(); ++i)
+        if (curve.IsArcSeg(i)) return;
+    } catch (...) {
+      return;
+    }
+    for (int i = 0; i < curve.NumVerts(); ++i) Take(curve.PointAt(i));
+    Finish(tol);
+  }
+  NearBounds(const gePolygon2d& poly, const xTol& tol) {
+    if (poly.NumVerts() < 2) return;
+    for (int i = 0; i < poly.NumVerts(); ++i) Take(poly.VertexAt(i));
+    Finish(tol);
+  }
+  bool Holds(const gePoint2d& q) const {
+    return !m_on || !(q.x < m_x0 || q.x > m_x1 || q.y < m_y0 || q.y > m_y1);
+  }
+
+ private:
+  void Take(const gePoint2d& v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) m_bad = true;
+    m_x0 = std::min(m_x0, v.x);
+    m_x1 = std::max(m_x1, v.x);
+    m_y0 = std::min(m_y0, v.y);
+    m_y1 = std::max(m_y1, v.y);
+  }
+  void Finish(const xTol& tol) {
+    if (m_bad) return;
+    const double size = std::max({std::fabs(m_x0), std::fabs(m_x1), std::fabs(m_y0), std::fabs(m_y1)});
+    const double margin = std::max(tol.A(), 0.0) + 1e-6 * (1.0 + size);
+    m_x0 -= margin;
+    m_x1 += margin;
+    m_y0 -= margin;
+    m_y1 += margin;
+    m_on = true;
+  }
+  bool m_on = false, m_bad = false;
+  double m_x0 = std::numeric_limits<double>::infinity(), m_x1 = -std::numeric_limits<double>::infinity();
+  double m_y0 = std::numeric_limits<double>::infinity(), m_y1 = -std::numeric_limits<double>::infinity();
+};
 
 // Bounding rectangle of a closed curve; false for a curve that is neither a circle nor has 3 vertices.
 bool CurveBounds(const gePolyCurve& curve, double& x0, double& y0, double& x1, double& y1) {
@@ -179,8 +228,9 @@ void CSpatialIndex::QueryPlatesInPolygon(const gePolygon2d& poly, int fsb, std::
   out.clear();
   const int bucket = fsb != 0 ? kFsbPlates : kPlates;
   Build(bucket);
+  const NearBounds near(poly, xTol::kTolApprox);
   for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
-    if (poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) out.push_back(p);
+    if (near.Holds(p->m_pt) && poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) out.push_back(p);
   if (out.empty()) QueryPlatesByNodesInPolygon(poly, fsb, out);
 }
 
@@ -195,9 +245,11 @@ void CSpatialIndex::QueryPlatesInCurve(const gePolyCurve& curve, int fsb, CIntAr
   // The plates' tests side by side (a strip's window holds hundreds), taken in the window's order.
   const std::vector<CFeaPlate*> plates = spatial_index::Cast<CFeaPlate>(items);
   std::vector<char> in(plates.size(), 0);
+  const NearBounds near(curve, xTol::kTolEngineer);
   RunParallel(static_cast<int>(plates.size()), 128, [&](int i) {
     const CFeaPlate& p = *plates[static_cast<std::size_t>(i)];
-    in[static_cast<std::size_t>(i)] = AnyNode(p, [&](const gePoint2d& q) { return curve.PtIn(q, xTol::kTolEngineer) != 0; });
+    in[static_cast<std::size_t>(i)] =
+        AnyNode(p, [&](const gePoint2d& q) { return near.Holds(q) && curve.PtIn(q, xTol::kTolEngineer) != 0; });
   });
   for (std::size_t i = 0; i < plates.size(); ++i)
     if (in[i] != 0) out.Add(plates[i]->m_nIndex);

@@ -184,7 +184,9 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   const DWORD attributes = GetFileAttributesW(path.GetString());
   WriteBackFile file(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
   CFileException cause;
-  if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &cause))
+  // The temporary is made empty: truncating it again would have the file system write it all out at
+  // its close.
+  if (!file.Open(temp, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary, &cause))
     return PutInPlace(path, temp, WriteFailureReason(&cause));
   CString reason;
   try {

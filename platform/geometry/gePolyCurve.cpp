@@ -69,6 +69,10 @@ int gePolyCurve::PtIn(const gePoint2d& p, const xTol& tol) const {
     int n = NumVerts();
     if (n < 2) return 0;
     bool in = n >= 3 && zivcore::InsideRing(p, m_pts.Std());
+    // Inside a curve of straight segments alone: in, whatever the distances to its segments.
+    if (in && m_bulges.size() >= static_cast<size_t>(n) &&
+        std::all_of(m_bulges.begin(), m_bulges.begin() + n, [](double h) { return h == 0.0; }))
+        return 1;
     for (int i = 0; i < n; ++i) {
         if (!IsArcSeg(i)) {
             if (zivcore::SegDist(p, m_pts[i], m_pts[(i + 1) % n]) <= tol.A()) return 1;

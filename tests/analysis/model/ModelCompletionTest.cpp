@@ -538,6 +538,42 @@ TEST(GeometryMaps, WaterproofNodeWithinTheGridLengthSquare) {
   }
 }
 
+// A grid node takes the first FE node (by index) within 1 mm on both axes, else the nearest (the first
+// of equals) within 1000 mm on both axes; the nodes lie about the grid node and across its neighbours' cells.
+TEST(GeometryMaps, GridNodeTakesTheSnappedOrNearestFeNodeInItsWindow) {
+  struct Case {
+    double x, y;                        // the grid node
+    std::vector<std::pair<double, double>> offsets;  // the FE nodes, from the grid node
+    int taken;                          // -1: none
+  } cases[] = {
+      {3000.0, 3000.0, {{600.0, 0.0}, {0.5, 0.5}}, 1},
+      {3000.0, 3000.0, {{0.3, 0.0}, {0.0, 0.0}}, 0},
+      {-500.0, -2999.5, {{900.0, 0.0}, {-400.0, -400.0}, {400.0, 400.0}}, 1},
+      {-500.0, -2999.5, {{1001.0, 0.0}, {0.0, -1000.0}, {1000.0, 999.0}}, 1},
+      {1999.7, -1000.0, {{1000.5, 0.0}, {0.0, -1000.25}, {-1200.0, 10.0}}, -1},
+      {1999.7, -1000.0, {{5000.0, 5000.0}, {-999.0, 998.0}, {-998.0, -999.0}, {30.0, -20.0}}, 3},
+  };
+  for (const Case& c : cases) {
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    CZivNode* g = new CZivNode();
+    g->SetIndex(0);
+    g->SetPos(c.x, c.y, 0.0);
+    m.m_aZivNode.Add(g);
+    for (const auto& [dx, dy] : c.offsets) {
+      CFeaPoint* f = new CFeaPoint();
+      f->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+      f->m_pos = gePoint3d(c.x + dx, c.y + dy, 0.0);
+      m.m_aFeaPoint.Add(f);
+    }
+    m.m_pBaseMap->InitMap_ZivNode_FeaPoint();
+    CFeaPoint* got = nullptr;
+    const bool mapped = m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(g, got) != FALSE;
+    EXPECT_EQ(mapped ? got->m_nIndex : -1, c.taken) << c.x << " " << c.y;
+    EXPECT_EQ(g->GetElemOnNode()->m_nFeaPoint, c.taken) << c.x << " " << c.y;
+  }
+}
+
 }  // namespace
 
 }  // namespace model_completion_test

@@ -10,6 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "geometry/gePoint2dArray.h"
+#include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "members/pile/CPile.h"
 #include "model/CSpatialIndex.h"
@@ -123,6 +124,40 @@ TEST(SpatialIndex, PlatesByCentreOrByTheirNodes) {
   EXPECT_NE(index.m_nBuilt & CSpatialIndex::Flag(CSpatialIndex::kPlates), 0u);
   s.M().IndexPlates();
   EXPECT_EQ(index.GetCount(CSpatialIndex::kPlates), 3);
+}
+
+// A plate reaches into a curve by a node inside it or within 0.1 mm of its outline, into a polygon by
+// its centre inside it or within 0.001 mm; the outlines pass just beside the nodes and centres.
+TEST(SpatialIndex, PlatesJustBesideAnOutline) {
+  MainModelScope s;
+  AddPlates(s.M(), 6);
+  CSpatialIndex& index = *s.M().m_pSpatialIndex;
+  struct CurveCase {
+    double x0, y0, x1, y1;
+    std::vector<int> plates;
+  } curves[] = {
+      {3000.05, -100, 3999.8, 1100, {2, 3}},  {3000.2, -100, 4000.05, 1100, {3, 4}},
+      {3000.2, -100, 3999.8, 1100, {}},       {2500, 1000.08, 3500, 2000, {2, 3}},
+      {2500, 1000.15, 3500, 2000, {}},        {-3000, -2000, -0.06, -0.06, {0}},
+  };
+  for (const CurveCase& c : curves) {
+    gePolyCurve curve;
+    for (const gePoint2d& q : std::vector<gePoint2d>{{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}}) curve.Add(q, 0);
+    CIntArray found;
+    index.QueryPlatesInCurve(curve, 0, found);
+    EXPECT_EQ(std::vector<int>(found.begin(), found.end()), c.plates) << c.x0 << " " << c.y0;
+  }
+  struct PolygonCase {
+    double x1;
+    std::vector<int> plates;
+  } polygons[] = {{2499.9995, {0, 1, 2}}, {2499.99, {0, 1}}};
+  for (const PolygonCase& c : polygons) {
+    std::vector<CFeaPlate*> out;
+    index.QueryPlatesInPolygon(Rect(-10, -10, c.x1, 1010), 0, out);
+    std::vector<int> got;
+    for (const CFeaPlate* p : out) got.push_back(p->m_nIndex);
+    EXPECT_EQ(got, c.plates) << c.x1;
+  }
 }
 
 TEST(SpatialIndex, LineThroughPlatesSortedFromItsStart) {

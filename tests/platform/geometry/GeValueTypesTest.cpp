@@ -143,6 +143,29 @@ TEST(GeArc, ArcAndCircleWithLine) {
     EXPECT_EQ(d.IntersectWith(geLine2d({-100, 500}, {2000, 500}), hits), 2);
 }
 
+// Inside, on the outline (within the default tolerance) or outside: an L of straight sides, and a square
+// whose right side is bowed inwards by a half circle of radius 500 about (1000, 500).
+TEST(GePolyCurve, PointInStraightAndBowedCurves) {
+    gePolyCurve l;
+    for (const gePoint2d& q : std::vector<gePoint2d>{{0, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}, {1000, 2000}, {0, 2000}})
+        l.Add(q, 0);
+    gePolyCurve bowed;
+    bowed.Add({0, 0}, 0);
+    bowed.Add({1000, 0}, -500);
+    bowed.Add({1000, 1000}, 0);
+    bowed.Add({0, 1000}, 0);
+    struct Case {
+        const gePolyCurve* curve;
+        gePoint2d p;
+        int in;
+    } cases[] = {
+        {&l, {500, 500}, 1},        {&l, {1500, 500}, 1},  {&l, {1500, 1500}, 0},      {&l, {1500, 1000}, 1},
+        {&l, {2000.0000005, 500}, 1}, {&l, {1500, 1000.5}, 0}, {&l, {-1, 500}, 0},     {&bowed, {300, 500}, 1},
+        {&bowed, {800, 500}, 0},    {&bowed, {500, 500}, 1},  {&bowed, {600, 50}, 1},  {&bowed, {1000.5, 500}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.curve->PtIn(c.p), c.in) << c.p.x << " " << c.p.y;
+}
+
 TEST(GePolygon, LShapeAreaCentroidAndMoments) {
     // Hand values: A = 3e6; Sx = Sy = 2.5e9; centroid (833.33, 833.33);
     // I about the centroidal axes: 2000·1000³/12 + 2e6·(333.33)² ... = 9.1667e11 each; product −3.3333e11.
