@@ -29,13 +29,12 @@ void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, doub
 
 namespace {
 cjLoad& AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(member.m_pt.x * 0.001, member.m_pt.y * 0.001, level);
   l->m_dP0 = p0;
   l->m_dP = p;
   l->m_dLength = l->m_dWidth = std::sqrt(std::max(areaMm2, 0.0) * 1e-6);
   l->m_dAngle = angle;
-  g_pCjModel->m_aLoad.Add(l);
   return *l;
 }
 
@@ -91,7 +90,7 @@ void AddCjLoadOfDuji(const CDuji* footing) {
 }
 
 void AddCjLoadOfTiaoji(const CTiaoji* strip) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
   l->m_dP0 = strip->m_dP0;
   const int q = QuasiComb();
@@ -110,7 +109,6 @@ void AddCjLoadOfTiaoji(const CTiaoji* strip) {
   l->m_dWidth = def != nullptr ? def->b * 0.001 : 0.0;
   // Its length along the axis × its width, with its own l/b (GB 50007-2011 5.3.5, Appendix K).
   l->m_bOwnShape = l->m_dLength > 0.0 && l->m_dWidth > 0.0;
-  g_pCjModel->m_aLoad.Add(l);
 }
 
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0) {

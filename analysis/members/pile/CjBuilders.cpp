@@ -32,24 +32,22 @@ void AddCjPile(const CPile* pile, double Q) {
 void AddCjPileOfPile(const CPile* pile) { AddCjPile(pile, pile->m_dSettleLoad); }
 
 void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(beam->m_pt.x * 0.001, beam->m_pt.y * 0.001, beam->m_dBotElev - depth);
   l->m_dP0 = p0;
   l->m_dP = p;
   l->m_dLength = beam->m_dLength * 0.001;
   l->m_dWidth = beam->m_dWidth * 0.001;
   l->m_dAngle = beam->m_line.Direction1();
-  g_pCjModel->m_aLoad.Add(l);
 }
 
 namespace {
 void AddSquareLoad(const gePoint2d& centre, double level, double p0, double p, double area) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(centre.x * 0.001, centre.y * 0.001, level);
   l->m_dP0 = p0;
   l->m_dP = p;
   l->m_dLength = l->m_dWidth = std::sqrt(std::max(area, 0.0) * 1e-6);
-  g_pCjModel->m_aLoad.Add(l);
 }
 }  // namespace
 

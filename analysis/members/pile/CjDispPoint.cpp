@@ -115,7 +115,34 @@ cjModel::cjModel() {
 
 cjModel::~cjModel() {
   m_aPile.DeepRemoveAll();
-  m_aLoad.DeepRemoveAll();
+  if (m_aLoadBlock.empty()) {
+    m_aLoad.DeepRemoveAll();
+    return;
+  }
+  // The blocks go with the model; a load from none of them was added by hand.
+  std::vector<std::uintptr_t> starts;
+  starts.reserve(m_aLoadBlock.size());
+  for (const auto& b : m_aLoadBlock) starts.push_back(reinterpret_cast<std::uintptr_t>(b.get()));
+  std::sort(starts.begin(), starts.end());
+  for (INT_PTR i = m_aLoad.GetSize() - 1; i >= 0; --i) {
+    cjLoad* l = m_aLoad[i];
+    if (l == nullptr) continue;
+    const auto a = reinterpret_cast<std::uintptr_t>(l);
+    const auto it = std::upper_bound(starts.begin(), starts.end(), a);
+    const bool pooled = it != starts.begin() && a < *(it - 1) + kLoadBlock * sizeof(cjLoad);
+    if (!pooled) delete l;
+  }
+  m_aLoad.RemoveAll();
+}
+
+cjLoad* cjModel::NewLoad() {
+  if (m_nBlockUsed == kLoadBlock) {
+    m_aLoadBlock.push_back(std::make_unique<cjLoad[]>(kLoadBlock));
+    m_nBlockUsed = 0;
+  }
+  cjLoad* l = &m_aLoadBlock.back()[m_nBlockUsed++];
+  m_aLoad.Add(l);
+  return l;
 }
 
 cjDispPoint::cjDispPoint() : m_pSoil(new CSoilData) { m_pSoil->InitLayerSlots(); }

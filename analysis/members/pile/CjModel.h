@@ -2,6 +2,7 @@
 // Settlement engine: loads and piles of the foundation, and the calculation point. Plan positions and
 // levels in m, pressures and stresses in kPa, compression moduli in MPa, settlements in mm.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "geometry/gePoint3d.h"
@@ -59,8 +60,17 @@ class cjModel {
   cjModel& operator=(const cjModel&) = delete;
   virtual ~cjModel();
 
+  /// A load appended to m_aLoad, taken from blocks of loads the model holds and frees together; a load
+  /// added to m_aLoad by hand is deleted alone.
+  cjLoad* NewLoad();
+
   cjPileArray m_aPile;
   cjLoadArray m_aLoad;
+
+ private:
+  static constexpr int kLoadBlock = 4096;
+  std::vector<std::unique_ptr<cjLoad[]>> m_aLoadBlock;
+  int m_nBlockUsed = kLoadBlock;
 };
 
 /// Working point of one sub-layer.
