@@ -16,7 +16,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
-#include "winapi/Threads.h"
 
 void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth) {
   const CBaseModel& m = *g_pCurModel;
@@ -138,14 +137,12 @@ void BuildModel(bool iteration) {
       if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr) AddCjLoadOfFeaBeam(b);
-  // The plates' pressures side by side (each works on its own plate), their loads added in the plates' order.
-  const int plates = static_cast<int>(m.m_aFeaPlate.GetSize());
-  std::vector<double> pressure(static_cast<std::size_t>(plates), 0.0);
-  RunParallel(plates, 256, [&](int i) {
-    if (CFeaPlate* p = m.m_aFeaPlate[i]) pressure[static_cast<std::size_t>(i)] = CjQuasiPressureOfFeaPlate(p);
-  });
-  for (int i = 0; i < plates; ++i)
-    if (const CFeaPlate* p = m.m_aFeaPlate[i]) AddCjLoadOfFeaPlate(p, pressure[static_cast<std::size_t>(i)]);
+  // The plates' loads side by side (each works on its own plate), in the plates' order.
+  std::vector<CFeaPlate*> plates;
+  plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr) plates.push_back(p);
+  AddCjLoadsOfFeaPlates(plates);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
   for (const CTiaoji* t : m.m_aTiaoji)

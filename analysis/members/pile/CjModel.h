@@ -63,14 +63,20 @@ class cjModel {
   /// A load appended to m_aLoad, taken from blocks of loads the model holds and frees together; a load
   /// added to m_aLoad by hand is deleted alone.
   cjLoad* NewLoad();
+  /// n loads appended to m_aLoad as NewLoad does, side by side in memory; null for n 0.
+  cjLoad* NewLoads(int n);
 
   cjPileArray m_aPile;
   cjLoadArray m_aLoad;
 
  private:
   static constexpr int kLoadBlock = 4096;
-  std::vector<std::unique_ptr<cjLoad[]>> m_aLoadBlock;
-  int m_nBlockUsed = kLoadBlock;
+  struct LoadBlock {
+    std::unique_ptr<cjLoad[]> loads;
+    int size;
+  };
+  std::vector<LoadBlock> m_aLoadBlock;
+  int m_nBlockUsed = 0;  ///< of the last block
 };
 
 /// Working point of one sub-layer.
