@@ -16,7 +16,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
-#include "winapi/Threads.h"
 
 void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth) {
   const CBaseModel& m = *g_pCurModel;
@@ -29,13 +28,12 @@ void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, doub
 
 namespace {
 cjLoad& AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(member.m_pt.x * 0.001, member.m_pt.y * 0.001, level);
   l->m_dP0 = p0;
   l->m_dP = p;
   l->m_dLength = l->m_dWidth = std::sqrt(std::max(areaMm2, 0.0) * 1e-6);
   l->m_dAngle = angle;
-  g_pCjModel->m_aLoad.Add(l);
   return *l;
 }
 
@@ -91,7 +89,7 @@ void AddCjLoadOfDuji(const CDuji* footing) {
 }
 
 void AddCjLoadOfTiaoji(const CTiaoji* strip) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
   l->m_dP0 = strip->m_dP0;
   const int q = QuasiComb();
@@ -110,7 +108,6 @@ void AddCjLoadOfTiaoji(const CTiaoji* strip) {
   l->m_dWidth = def != nullptr ? def->b * 0.001 : 0.0;
   // Its length along the axis × its width, with its own l/b (GB 50007-2011 5.3.5, Appendix K).
   l->m_bOwnShape = l->m_dLength > 0.0 && l->m_dWidth > 0.0;
-  g_pCjModel->m_aLoad.Add(l);
 }
 
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0) {
@@ -140,14 +137,12 @@ void BuildModel(bool iteration) {
       if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr) AddCjLoadOfFeaBeam(b);
-  // The plates' pressures side by side (each works on its own plate), their loads added in the plates' order.
-  const int plates = static_cast<int>(m.m_aFeaPlate.GetSize());
-  std::vector<double> pressure(static_cast<std::size_t>(plates), 0.0);
-  RunParallel(plates, 256, [&](int i) {
-    if (CFeaPlate* p = m.m_aFeaPlate[i]) pressure[static_cast<std::size_t>(i)] = CjQuasiPressureOfFeaPlate(p);
-  });
-  for (int i = 0; i < plates; ++i)
-    if (const CFeaPlate* p = m.m_aFeaPlate[i]) AddCjLoadOfFeaPlate(p, pressure[static_cast<std::size_t>(i)]);
+  // The plates' loads side by side (each works on its own plate), in the plates' order.
+  std::vector<CFeaPlate*> plates;
+  plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr) plates.push_back(p);
+  AddCjLoadsOfFeaPlates(plates);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
   for (const CTiaoji* t : m.m_aTiaoji)

@@ -155,6 +155,8 @@ int CSoilModel::FindNearestBoreholes(double x, double y, int out[2]) const {
 namespace {
 CSoilDataVirtualArray g_arrSoilDataCache;
 CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
+// The records of g_arrSoilDataCache, those of one filling together.
+std::vector<std::unique_ptr<CSoilDataVirtual[]>> g_aSoilDataBlock;
 }  // namespace
 
 void BuildPileSoilCache() {
@@ -181,19 +183,23 @@ void BuildPileSoilCache() {
   for (const CFeaBeam* b : m->m_aFeaBeam) take(b, b != nullptr && b->m_bSoil != 0, b != nullptr ? b->m_pt : gePoint2d());
   const int n = static_cast<int>(element.size());
   std::vector<CSoilDataVirtual*> made(element.size(), nullptr);
+  std::size_t count = 0;
+  for (const void* e : element) count += e != nullptr ? 1 : 0;
+  std::unique_ptr<CSoilDataVirtual[]> block = count > 0 ? std::make_unique<CSoilDataVirtual[]>(count) : nullptr;
+  for (std::size_t k = 0, next = 0; k < element.size(); ++k)
+    if (element[k] != nullptr) made[k] = &block[next++];
   const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    if (element[k] == nullptr) return;
-    made[k] = new CSoilDataVirtual;
-    MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
+    if (made[k] != nullptr) MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
   }, threads);
+  if (n > 0) QProcessUI_SetPos(std::min(n, 10000));  // a step per element
   for (std::size_t k = 0; k < element.size(); ++k) {
-    QProcessUI_StepIt();
     if (made[k] == nullptr) continue;
     g_mapSoilDataCache.SetAt(element[k], made[k]);
     g_arrSoilDataCache.Add(made[k]);
   }
+  if (block != nullptr) g_aSoilDataBlock.push_back(std::move(block));
   QProcessUI_SetProcessBar(0, 100, 3);
 }
 
@@ -204,9 +210,9 @@ CSoilDataVirtual* FindCachedSoilData(const void* element) {
 }
 
 void ClearSoilDataCache() {
-  for (INT_PTR i = 0; i < g_arrSoilDataCache.GetSize(); ++i) delete g_arrSoilDataCache[i];
   g_arrSoilDataCache.RemoveAll();
   g_mapSoilDataCache.RemoveAll();
+  g_aSoilDataBlock.clear();
 }
 
 // ---- Presence of geological data ---------------------------------------------------------------------

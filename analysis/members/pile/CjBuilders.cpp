@@ -13,6 +13,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
+#include "winapi/Threads.h"
 
 void AddCjPile(const CPile* pile, double Q) {
   const CCalPara& para = CurCalPara();
@@ -32,24 +33,25 @@ void AddCjPile(const CPile* pile, double Q) {
 void AddCjPileOfPile(const CPile* pile) { AddCjPile(pile, pile->m_dSettleLoad); }
 
 void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth) {
-  cjLoad* l = new cjLoad;
+  cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(beam->m_pt.x * 0.001, beam->m_pt.y * 0.001, beam->m_dBotElev - depth);
   l->m_dP0 = p0;
   l->m_dP = p;
   l->m_dLength = beam->m_dLength * 0.001;
   l->m_dWidth = beam->m_dWidth * 0.001;
   l->m_dAngle = beam->m_line.Direction1();
-  g_pCjModel->m_aLoad.Add(l);
 }
 
 namespace {
+void SetSquareLoad(cjLoad& l, const gePoint2d& centre, double level, double p0, double p, double area) {
+  l.m_pos = gePoint3d(centre.x * 0.001, centre.y * 0.001, level);
+  l.m_dP0 = p0;
+  l.m_dP = p;
+  l.m_dLength = l.m_dWidth = std::sqrt(std::max(area, 0.0) * 1e-6);
+}
+
 void AddSquareLoad(const gePoint2d& centre, double level, double p0, double p, double area) {
-  cjLoad* l = new cjLoad;
-  l->m_pos = gePoint3d(centre.x * 0.001, centre.y * 0.001, level);
-  l->m_dP0 = p0;
-  l->m_dP = p;
-  l->m_dLength = l->m_dWidth = std::sqrt(std::max(area, 0.0) * 1e-6);
-  g_pCjModel->m_aLoad.Add(l);
+  SetSquareLoad(*g_pCjModel->NewLoad(), centre, level, p0, p, area);
 }
 }  // namespace
 
@@ -59,10 +61,12 @@ void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const g
 }
 
 void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double depth) {
-  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+  const int n = static_cast<int>(plates.GetSize());
+  cjLoad* loads = g_pCjModel->NewLoads(n);
+  RunParallel(n, 256, [&](int i) {
     const CFeaPlate* plate = g_pCurModel->m_aFeaPlate.GetAt(plates[i]);
-    AddSquareLoad(plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
-  }
+    SetSquareLoad(loads[i], plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
+  });
 }
 
 void AddCjLoadsOfRaftPlates(const gePolygon2d& outline, const CIntArray& plates, double distance, double p0,
@@ -99,3 +103,13 @@ void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure) {
 }
 
 void AddCjLoadOfFeaPlate(CFeaPlate* plate) { AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(plate)); }
+
+void AddCjLoadsOfFeaPlates(const std::vector<CFeaPlate*>& plates) {
+  const int n = static_cast<int>(plates.size());
+  cjLoad* loads = g_pCjModel->NewLoads(n);
+  RunParallel(n, 256, [&](int i) {
+    CFeaPlate* plate = plates[static_cast<std::size_t>(i)];
+    SetSquareLoad(loads[i], plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, CjQuasiPressureOfFeaPlate(plate),
+                  plate->m_dArea);
+  });
+}

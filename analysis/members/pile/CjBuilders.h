@@ -1,5 +1,7 @@
 #pragma once
 // Adders that fill the settlement model g_pCjModel (which must exist) from members of the current model.
+#include <vector>
+
 #include "model/ModelArrays.h"
 
 class CPile;
@@ -50,6 +52,8 @@ void AddCjLoadOfFeaPlate(CFeaPlate* plate);
 double CjQuasiPressureOfFeaPlate(CFeaPlate* plate);
 /// AddCjLoadOfFeaPlate with the pressure already known.
 void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure);
+/// AddCjLoadOfFeaPlate for each plate (none null), in their order; plates apart, filled side by side.
+void AddCjLoadsOfFeaPlates(const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
 /// The settlement model of the settlement of all members; nothing without a quasi-permanent combination.

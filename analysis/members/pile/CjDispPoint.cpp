@@ -115,7 +115,42 @@ cjModel::cjModel() {
 
 cjModel::~cjModel() {
   m_aPile.DeepRemoveAll();
-  m_aLoad.DeepRemoveAll();
+  if (m_aLoadBlock.empty()) {
+    m_aLoad.DeepRemoveAll();
+    return;
+  }
+  // The blocks go with the model; a load from none of them was added by hand.
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> blocks;
+  blocks.reserve(m_aLoadBlock.size());
+  for (const LoadBlock& b : m_aLoadBlock) {
+    const auto a = reinterpret_cast<std::uintptr_t>(b.loads.get());
+    blocks.emplace_back(a, a + static_cast<std::uintptr_t>(b.size) * sizeof(cjLoad));
+  }
+  std::sort(blocks.begin(), blocks.end());
+  for (INT_PTR i = m_aLoad.GetSize() - 1; i >= 0; --i) {
+    cjLoad* l = m_aLoad[i];
+    if (l == nullptr) continue;
+    const auto a = reinterpret_cast<std::uintptr_t>(l);
+    const auto it = std::upper_bound(blocks.begin(), blocks.end(), std::make_pair(a, UINTPTR_MAX));
+    const bool pooled = it != blocks.begin() && a < (it - 1)->second;
+    if (!pooled) delete l;
+  }
+  m_aLoad.RemoveAll();
+}
+
+cjLoad* cjModel::NewLoad() { return NewLoads(1); }
+
+cjLoad* cjModel::NewLoads(int n) {
+  if (n <= 0) return nullptr;
+  if (m_aLoadBlock.empty() || m_aLoadBlock.back().size - m_nBlockUsed < n) {
+    const int size = std::max(n, kLoadBlock);
+    m_aLoadBlock.push_back({std::make_unique<cjLoad[]>(static_cast<std::size_t>(size)), size});
+    m_nBlockUsed = 0;
+  }
+  cjLoad* first = &m_aLoadBlock.back().loads[static_cast<std::size_t>(m_nBlockUsed)];
+  m_nBlockUsed += n;
+  for (int i = 0; i < n; ++i) m_aLoad.Add(first + i);
+  return first;
 }
 
 cjDispPoint::cjDispPoint() : m_pSoil(new CSoilData) { m_pSoil->InitLayerSlots(); }

@@ -2,6 +2,7 @@
 // Settlement engine: loads and piles of the foundation, and the calculation point. Plan positions and
 // levels in m, pressures and stresses in kPa, compression moduli in MPa, settlements in mm.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "geometry/gePoint3d.h"
@@ -59,8 +60,23 @@ class cjModel {
   cjModel& operator=(const cjModel&) = delete;
   virtual ~cjModel();
 
+  /// A load appended to m_aLoad, taken from blocks of loads the model holds and frees together; a load
+  /// added to m_aLoad by hand is deleted alone.
+  cjLoad* NewLoad();
+  /// n loads appended to m_aLoad as NewLoad does, side by side in memory; null for n 0.
+  cjLoad* NewLoads(int n);
+
   cjPileArray m_aPile;
   cjLoadArray m_aLoad;
+
+ private:
+  static constexpr int kLoadBlock = 4096;
+  struct LoadBlock {
+    std::unique_ptr<cjLoad[]> loads;
+    int size;
+  };
+  std::vector<LoadBlock> m_aLoadBlock;
+  int m_nBlockUsed = 0;  ///< of the last block
 };
 
 /// Working point of one sub-layer.

@@ -260,6 +260,40 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
   g_pFsbModel = savedFsb;
 }
 
+// Loads of many plates filled side by side keep the plates' order (all plates) or the list's order (a
+// member's plates): plate i at x = i m, side √(i + 1) m, quasi-permanent pressure i kPa (1.0 × its case).
+TEST(CjBuilders, ManyPlatesKeepTheirOrder) {
+  Builders f;
+  const int n = 1000;
+  std::vector<CFeaPlate*> plates;
+  for (int i = 0; i < n; ++i) {
+    CFeaPlate* p = new CFeaPlate;
+    p->m_nIndex = i;
+    p->m_pt = gePoint2d(1000.0 * i, 0.0);
+    p->m_dArea = 1e6 * (i + 1);
+    p->m_dBotElev = -2.0;
+    p->m_dSettlePress = 30.0;
+    p->m_aCaseResult.Add(new CFeaPlateResult);
+    p->m_aCaseResult[0]->dValue[0] = i;
+    f.M().m_aFeaPlate.Add(p);
+    plates.push_back(p);
+  }
+  AddCjLoadsOfFeaPlates(plates);
+  CIntArray reversed;
+  for (int i = n - 1; i >= 0; --i) reversed.Add(i);
+  AddCjLoadsOfMember(reversed, 10.0, 20.0, 1.0);
+  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2 * n);
+  for (int k = 0; k < 2 * n; ++k) {
+    const int i = k < n ? k : 2 * n - 1 - k;
+    const cjLoad& l = *g_pCjModel->m_aLoad[k];
+    EXPECT_EQ(l.m_pos.x, i) << k;
+    EXPECT_NEAR(l.m_dLength, std::sqrt(i + 1.0), 1e-12) << k;
+    EXPECT_EQ(l.m_pos.z, k < n ? -2.0 : -3.0) << k;
+    EXPECT_EQ(l.m_dP0, k < n ? 30.0 : 10.0) << k;
+    EXPECT_NEAR(l.m_dP, k < n ? i : 20.0, 1e-9) << k;
+  }
+}
+
 // α from "S_ALF" or the pile's own share by "JS_ALF"; β = (1 − α) "S_BETA"; the pile's top and sizes.
 TEST(CjBuilders, PileMapping) {
   Builders f;

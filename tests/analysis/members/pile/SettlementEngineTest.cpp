@@ -289,6 +289,28 @@ TEST(SettlementModel, RecordsAndOwnership) {
   EXPECT_EQ(g_pCjModel, nullptr);
 }
 
+// Loads from the model's blocks and loads added by hand in one list: the list keeps their order, and
+// freeing the model deletes each hand-added load once and none of the block's.
+TEST(SettlementModel, BlockLoadsAndHandLoadsFreedOnce) {
+  struct Counted : cjLoad {
+    explicit Counted(int* n) : freed(n) {}
+    ~Counted() override { ++*freed; }
+    int* freed;
+  };
+  int freed = 0;
+  auto* model = new cjModel;
+  const int n = 10000;  // more than one block
+  for (int i = 0; i < n; ++i) {
+    if (i % 1000 == 0) model->m_aLoad.Add(new Counted(&freed));
+    model->NewLoad()->m_dP0 = i;
+  }
+  ASSERT_EQ(model->m_aLoad.GetSize(), n + 10);
+  for (int j = 0; j < n + 10; ++j)  // a hand-added load at every 1001st place
+    if (j % 1001 != 0) EXPECT_EQ(model->m_aLoad[j]->m_dP0, j - j / 1001 - 1) << j;
+  delete model;
+  EXPECT_EQ(freed, 10);
+}
+
 // A pile's settlement opens its own point inside a table writer's scope: the writer's model and point
 // come back (before, the point was cleared and the writer's one never freed).
 TEST(SettlementModel, InnerScopeGivesTheOuterModelAndPointBack) {
