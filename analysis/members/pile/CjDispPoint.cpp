@@ -398,7 +398,7 @@ VEZA_VECTOR_CLONES void AddBinMoments(
       std::memcpy(&a6, out + 6 * kLanes, sizeof a6);
       std::memcpy(&a7, out + 7 * kLanes, sizeof a7);
       // The loads of step i whose t lies in the bin (and whose lane is below `valid`), masked.
-      const auto step = [&](int i, LaneMask valid, Lanes t) {
+      const auto step = [&](int i, const LaneMask& valid, const Lanes& t) {
         Lanes F;
         std::memcpy(&F, f + i, sizeof F);
         const LaneMask in = (t >= lower) & (t < upper) & valid;
@@ -415,32 +415,43 @@ VEZA_VECTOR_CLONES void AddBinMoments(
         a6 += v2 * d4;
         a7 += v3 * d4;
       };
-      const auto distance = [&](int i) {
+      // Vectors by reference: the default clone has no 32-byte vector registers to pass them in.
+      const auto distance = [&](int i, Lanes& t) {
         Lanes X, Y;
         std::memcpy(&X, lx + i, sizeof X);
         std::memcpy(&Y, ly + i, sizeof Y);
         const Lanes dx = X - x, dy = Y - y;
-        return dx * dx + dy * dy;
+        t = dx * dx + dy * dy;
       };
       const LaneMask all = {-1, -1, -1, -1};
       const LaneMask last = lane < static_cast<long long>(stop - full);
       if (top == j) {
-        for (int i = part; i < full; i += kLanes) step(i, all, distance(i));
-        if (full < stop) step(full, last, distance(full));
+        Lanes t;
+        for (int i = part; i < full; i += kLanes) {
+          distance(i, t);
+          step(i, all, t);
+        }
+        if (full < stop) {
+          distance(full, t);
+          step(full, last, t);
+        }
       } else if (bin == j) {
         for (int i = part; i < stop; i += kLanes) {
-          const Lanes t = distance(i);
+          Lanes t;
+          distance(i, t);
           std::memcpy(kept + (i - part), &t, sizeof t);
           step(i, i < full ? all : last, t);
         }
       } else {
-        const auto keptAt = [&](int i) {
-          Lanes t;
+        Lanes t;
+        for (int i = part; i < full; i += kLanes) {
           std::memcpy(&t, kept + (i - part), sizeof t);
-          return t;
-        };
-        for (int i = part; i < full; i += kLanes) step(i, all, keptAt(i));
-        if (full < stop) step(full, last, keptAt(full));
+          step(i, all, t);
+        }
+        if (full < stop) {
+          std::memcpy(&t, kept + (full - part), sizeof t);
+          step(full, last, t);
+        }
       }
       std::memcpy(out, &a0, sizeof a0);
       std::memcpy(out + kLanes, &a1, sizeof a1);
