@@ -53,6 +53,11 @@ void SetSquareLoad(cjLoad& l, const gePoint2d& centre, double level, double p0, 
 void AddSquareLoad(const gePoint2d& centre, double level, double p0, double p, double area) {
   SetSquareLoad(*g_pCjModel->NewLoad(), centre, level, p0, p, area);
 }
+
+// A plate's settlement load: its settlement pressure and its quasi-permanent one over its area.
+void SetFeaPlateLoad(cjLoad& l, const CFeaPlate* plate, double quasiPressure) {
+  SetSquareLoad(l, plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, quasiPressure, plate->m_dArea);
+}
 }  // namespace
 
 void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor) {
@@ -99,7 +104,7 @@ double CjQuasiPressureOfFeaPlate(CFeaPlate* plate) {
 }
 
 void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure) {
-  AddSquareLoad(plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, quasiPressure, plate->m_dArea);
+  SetFeaPlateLoad(*g_pCjModel->NewLoad(), plate, quasiPressure);
 }
 
 void AddCjLoadOfFeaPlate(CFeaPlate* plate) { AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(plate)); }
@@ -109,7 +114,6 @@ void AddCjLoadsOfFeaPlates(const std::vector<CFeaPlate*>& plates) {
   cjLoad* loads = g_pCjModel->NewLoads(n);
   RunParallel(n, 256, [&](int i) {
     CFeaPlate* plate = plates[static_cast<std::size_t>(i)];
-    SetSquareLoad(loads[i], plate->m_pt, plate->m_dBotElev, plate->m_dSettlePress, CjQuasiPressureOfFeaPlate(plate),
-                  plate->m_dArea);
+    SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(plate));
   });
 }
