@@ -13,6 +13,7 @@ class CArchive;
 class CFeaPoint;
 class CLoadComb;
 class CZiziRedave;
+struct CombSumTerms;
 
 /// Link of a pile or plate to a finite-element node with its share.
 class CNodeKi {
@@ -66,6 +67,9 @@ class CFeaPoint {
   /// The result MakeCombResult (plain) or MakeCombResultEx would build and GetResult(index, 1) then
   /// give, built in scratch instead of the node (threads may read one node side by side).
   const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
+  /// The same with the terms SumTermsOf(CombOfModel(m_bFsb, index), !plain, m_bFsb) gave.
+  const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
+                                        const CombSumTerms& terms) const;
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.
@@ -110,6 +114,7 @@ class CFeaPoint {
  private:
   /// Case, stage and slab parts of combination c into r (split: MakeCombResultEx's sums).
   void SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const;
+  void SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipStage, CFeaPointResult& r) const;
 };
 
 /// Waterproof-slab node paired with the main-model node that carries its support (not owning).

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by the files that define CFeaPlate's methods.
+#include <memory>
+
 #include "model/CBaseModel.h"
 
+class CFeaPlate;
 class CSlabGroup;
 
 /// Slab group of the current model with the number given, when it sets the parameter bit; else null.
@@ -18,3 +21,22 @@ bool FeaPlateDefValue(const Map& map, int id, Get get, double& out) {
   out = get(*d);
   return true;
 }
+
+/// GetMomentByAngle(nodes, comb, 1, angle, ...) of one plate for many combinations, the nodes that count
+/// found at their first read. The plate and the node list outlive it.
+class PlateCombMoments {
+ public:
+  PlateCombMoments(const CFeaPlate& plate, const CIntArray& nodes, double angle);
+  PlateCombMoments(const PlateCombMoments&) = delete;
+  PlateCombMoments& operator=(const PlateCombMoments&) = delete;
+  ~PlateCombMoments();
+  void Read(int comb, double& first, double& second) const;
+
+ private:
+  struct Nodes;
+  const CFeaPlate& m_plate;
+  const CIntArray& m_nodes;
+  const CFeaPointArray* m_list;
+  double m_d = 1.0, m_c = 0.0;
+  std::unique_ptr<Nodes> m_counted;
+};

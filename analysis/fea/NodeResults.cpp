@@ -150,15 +150,17 @@ void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
 }
 
 void CFeaPoint::SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const {
-  // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
-  const int floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && m_bFsb == 0)) ? c.IsHasFloatKf() : -1;
-  switch (split ? CaseSumForm(c, m_bFsb, floatKf) : 0) {
+  SumComb(c, SumTermsOf(c, split, m_bFsb), split ? skipStage : 0, r);
+}
+
+void CFeaPoint::SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipStage, CFeaPointResult& r) const {
+  switch (terms.form) {
     case 1: r.SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 2: r.SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 3: r.SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     default: r.SumCaseResults(m_aCaseResult, c.arrCoff); break;
   }
-  AddStageAndSlab(*this, c, r, split ? skipStage : 0, floatKf);
+  AddStageAndSlab(*this, c, r, skipStage, terms.floatKf);
 }
 
 const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
@@ -166,6 +168,15 @@ const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool 
   if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
   scratch = CFeaPointResult();
   SumComb(c, !plain, skipStage, scratch);
+  return &scratch;
+}
+
+const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
+                                                 const CombSumTerms& terms) const {
+  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
+  scratch = CFeaPointResult();
+  SumComb(c, terms, plain ? 0 : skipStage, scratch);
   return &scratch;
 }
 

@@ -2,7 +2,9 @@
 // kind, mean node displacements and the working-modulus step of the settlement iteration.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "model/CurCalPara.h"
 #include "classlib/CException.h"
@@ -10,6 +12,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/FeaPlateInternal.h"
 #include "fea/ResultTerms.h"
 #include "geometry/geLine2d.h"
 #include "model/CCalPara.h"
@@ -32,9 +35,11 @@ CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
 class NodeRead {
  public:
   // A combination is built here, not in the node: plates sharing a node read it side by side.
-  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false) {
+  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false,
+           const CombSumTerms* terms = nullptr) {
     if (kind == 1) {
-      m_r = n.ReadCombResult(index, skipStage, plain, m_built);
+      m_r = terms != nullptr ? n.ReadCombResult(index, skipStage, plain, m_built, *terms)
+                             : n.ReadCombResult(index, skipStage, plain, m_built);
     } else if (set == 1) {
       m_r = EntryOf(n.m_aHjdResult, index);
     } else if (set == 2) {
@@ -112,20 +117,70 @@ bool TouchesOtherThickness(const CFeaPoint& n, const CFeaPlate& plate) {
 
 }  // namespace
 
-void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
-                                 double& second, int set) const {
-  first = second = 0.0;
-  const CFeaPointArray* list = GetNodeList();
-  if (nodes.GetSize() == 0 || list == nullptr) return;
-  if (kind == 0 && set == 1 && m_bHjd != 0) return;
-  double d = 1.0, c = 0.0;
-  AngleTerms(angle, d, c);
-  const CCalPara* para = CurCalParaPtr();
-  const bool brim = para != nullptr && para->nBrim_MxMy != 0;
+namespace {
+
+// A combination's split sums of a plate's nodes ask its terms once per model of the nodes.
+class NodeTerms {
+ public:
+  explicit NodeTerms(int index) : m_index(index) {}
+  const CombSumTerms& Of(const CFeaPoint& n) {
+    if (n.m_bFsb != m_fsb) {
+      m_terms = SumTermsOf(CombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
+      m_fsb = n.m_bFsb;
+    }
+    return m_terms;
+  }
+
+ private:
+  int m_index;
+  int m_fsb = -1;
+  CombSumTerms m_terms;
+};
+
+}  // namespace
+
+namespace platemoments {
+
+// Whether node i of a plate's list counts in its directional moments: with the brim option, not a node
+// touching a plate of another thickness. Asked of the plates about the node at its first read only when
+// the answers are kept for many reads.
+class CountedNodes {
+ public:
+  CountedNodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, bool brim, bool keep)
+      : m_plate(p), m_list(list), m_nodes(nodes), m_brim(brim) {
+    if (brim && keep) m_known.assign(static_cast<std::size_t>(nodes.GetSize()), kUnknown);
+  }
+  bool Counted(INT_PTR i) const {
+    if (!m_brim) return true;
+    if (m_known.empty()) return !TouchesOtherThickness(*m_list.GetAt(m_nodes[i]), m_plate);
+    unsigned char& known = m_known[static_cast<std::size_t>(i)];
+    if (known == kUnknown) known = TouchesOtherThickness(*m_list.GetAt(m_nodes[i]), m_plate) ? kSkipped : kCounted;
+    return known == kCounted;
+  }
+
+ private:
+  static constexpr unsigned char kUnknown = 0, kCounted = 1, kSkipped = 2;
+  const CFeaPlate& m_plate;
+  const CFeaPointArray& m_list;
+  const CIntArray& m_nodes;
+  bool m_brim;
+  mutable std::vector<unsigned char> m_known;
+};
+
+}  // namespace platemoments
+
+namespace {
+
+using platemoments::CountedNodes;
+
+// GetMomentByAngle past its first tests: the list and the nodes are there, d and c the angle's terms.
+void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CountedNodes& count,
+                   const CCalPara* para, int index, int kind, double d, double c, double& first, double& second,
+                   int set) {
   // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
   int floatTerm = -1, rfTerm = -1;
   double floatCoff = 0.0, rfCoff = 0.0;
-  if (kind == 1 && m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
+  if (kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
     if (index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) AfxThrowInvalidArgException();
     const CLoadComb& comb = *g_pCurModel->m_aLoadComb.GetAt(index);
     floatTerm = FirstTerm(comb, 112, 112);
@@ -136,12 +191,13 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
   const bool hasF = floatTerm >= 0;
   const bool hasH = rfTerm >= 0 && para != nullptr && para->nRfLoadType == 1;
   PairSum all, buoy, rf;
+  NodeTerms terms(index);
   int counted = 0;
-  for (int id : nodes) {
-    CFeaPoint* n = list->GetAt(id);
-    if (brim && TouchesOtherThickness(*n, *this)) continue;
+  for (INT_PTR i = 0; i < nodes.GetSize(); ++i) {
+    CFeaPoint* n = list.GetAt(nodes[i]);
+    if (!count.Counted(i)) continue;
     ++counted;
-    const NodeRead read(*n, index, kind, set, m_bHjd);
+    const NodeRead read(*n, index, kind, set, p.m_bHjd, false, kind == 1 ? &terms.Of(*n) : nullptr);
     const CFeaPointResult* r = read.Get();
     if (r == nullptr) {
       first = second = 0.0;
@@ -163,34 +219,72 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
     special(rfTerm, rfCoff, rf);
   }
   if (counted == 0) return;
-  double p = all.s1 / counted, q = all.s2 / counted;
+  double pa = all.s1 / counted, q = all.s2 / counted;
   const double b1 = buoy.s1 / counted, b2 = buoy.s2 / counted, r1 = rf.s1 / counted, r2 = rf.s2 / counted;
   if (hasF && hasH) {
-    p = CombineByMagnitude(b1 + r1, p);
+    pa = CombineByMagnitude(b1 + r1, pa);
     q = CombineByMagnitude(b2 + r2, q);
   } else if (hasF) {
-    p = CombineByMagnitude(b1, p);
+    pa = CombineByMagnitude(b1, pa);
     q = CombineByMagnitude(b2, q);
   } else if (hasH) {
-    p = CombineByMagnitude(r1, p);
+    pa = CombineByMagnitude(r1, pa);
     q = CombineByMagnitude(r2, q);
   }
   if (para != nullptr && para->m_nAverage_JDWJ == 1) {
-    p = p > -1e-6 ? all.max1 : all.min1;
+    pa = pa > -1e-6 ? all.max1 : all.min1;
     q = q > -1e-6 ? all.max2 : all.min2;
     if (hasH && !hasF) {
-      p = CombineByMagnitude(LargerMagnitude(rf.max1, rf.min1), p);
+      pa = CombineByMagnitude(LargerMagnitude(rf.max1, rf.min1), pa);
       q = CombineByMagnitude(LargerMagnitude(rf.max2, rf.min2), q);
     } else if (hasF && !hasH) {
-      p = CombineByMagnitude(LargerMagnitude(buoy.max1, buoy.min1), p);
+      pa = CombineByMagnitude(LargerMagnitude(buoy.max1, buoy.min1), pa);
       q = CombineByMagnitude(LargerMagnitude(buoy.max2, buoy.min2), q);
     } else if (hasF && hasH) {
-      p = CombineByMagnitude(LargerMagnitude(rf.max1 + buoy.max1, rf.min1 + buoy.min1), p);
+      pa = CombineByMagnitude(LargerMagnitude(rf.max1 + buoy.max1, rf.min1 + buoy.min1), pa);
       q = CombineByMagnitude(LargerMagnitude(rf.max2 + buoy.max2, rf.min2 + buoy.min2), q);
     }
   }
-  first = p;
+  first = pa;
   second = q;
+}
+
+bool BrimOn(const CCalPara* para) { return para != nullptr && para->nBrim_MxMy != 0; }
+
+}  // namespace
+
+void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
+                                 double& second, int set) const {
+  first = second = 0.0;
+  const CFeaPointArray* list = GetNodeList();
+  if (nodes.GetSize() == 0 || list == nullptr) return;
+  if (kind == 0 && set == 1 && m_bHjd != 0) return;
+  double d = 1.0, c = 0.0;
+  AngleTerms(angle, d, c);
+  const CCalPara* para = CurCalParaPtr();
+  const CountedNodes count(*this, nodes, *list, BrimOn(para), false);
+  MomentByAngle(*this, nodes, *list, count, para, index, kind, d, c, first, second, set);
+}
+
+struct PlateCombMoments::Nodes {
+  Nodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CCalPara* para)
+      : para(para), count(p, nodes, list, BrimOn(para), true) {}
+  const CCalPara* para;
+  platemoments::CountedNodes count;
+};
+
+PlateCombMoments::PlateCombMoments(const CFeaPlate& plate, const CIntArray& nodes, double angle)
+    : m_plate(plate), m_nodes(nodes), m_list(plate.GetNodeList()) {
+  AngleTerms(angle, m_d, m_c);
+  if (nodes.GetSize() > 0 && m_list != nullptr) m_counted = std::make_unique<Nodes>(plate, nodes, *m_list, CurCalParaPtr());
+}
+
+PlateCombMoments::~PlateCombMoments() = default;
+
+void PlateCombMoments::Read(int comb, double& first, double& second) const {
+  first = second = 0.0;
+  if (m_counted == nullptr) return;
+  MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->para, comb, 1, m_d, m_c, first, second, 0);
 }
 
 void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
@@ -243,9 +337,10 @@ void CombMomentExtreme(const CFeaPlate& p, double angle, double& first, double& 
                        bool larger) {
   first = second = 0.0;
   const auto keep = [larger](double& kept, double v) { kept = larger ? std::max(kept, v) : std::min(kept, v); };
+  const PlateCombMoments moments(p, p.GetAvgNodes(), angle);
   for (int i = 0; i < count; ++i) {
     double a = 0.0, b = 0.0;
-    p.GetMomentByAngle(p.GetAvgNodes(), combs[i], 1, angle, a, b, 0);
+    moments.Read(combs[i], a, b);
     keep(first, a);
     keep(second, b);
   }

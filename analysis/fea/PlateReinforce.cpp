@@ -236,9 +236,10 @@ void CFeaPlate::DeductPierHeight(float& h) const {
 void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
+  const PlateCombMoments moments(*this, GetAvgNodes(), m_dAngle);
   for (int i = 0; i < count; ++i) {
     double m1 = 0.0, m2 = 0.0;
-    GetMomentByAngle(GetAvgNodes(), combs[i], 1, m_dAngle, m1, m2, 0);
+    moments.Read(combs[i], m1, m2);
     const double m = face < 2 ? m1 : m2;
     if (IsTop(face) ? m < moment : m > moment) {
       moment = m;

@@ -36,6 +36,14 @@ int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) {
   return rf ? 2 : 0;
 }
 
+CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) {
+  // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
+  CombSumTerms t;
+  t.floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && fsb == 0)) ? c.IsHasFloatKf() : -1;
+  t.form = split ? CaseSumForm(c, fsb, t.floatKf) : 0;
+  return t;
+}
+
 int StageIndexOfType(int type) {
   switch (type) {
     case 101: return 0;

@@ -9,6 +9,13 @@ const CLoadComb& CombOfModel(int fsb, int index);
 /// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do. floatKf is the
 /// combination's IsHasFloatKf when the caller has it, else -1.
 int CaseSumForm(const CLoadComb& c, int fsb, int floatKf = -1);
+/// What a node's sums of a combination ask of its terms, asked once for the nodes of one model.
+struct CombSumTerms {
+  int floatKf = -1;  ///< IsHasFloatKf where the sums look at it, else -1
+  int form = 0;      ///< CaseSumForm of split sums, else 0
+};
+/// The terms of c for the sums of a node of the waterproof-slab model (fsb set) or of the current model.
+CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb);
 /// Whether civil-defence terms are summed apart: "rfdb" on (its record holds 0) and the bottom slab's
 /// civil-defence load the diffracted-wave force (parameter 610 = 1).
 bool IsRenfangSplitOn();

@@ -1,5 +1,6 @@
 // The plates' reinforcement runs over both models with the four reinforcement files, and the plate
 // services of the raft strips.
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -34,12 +35,29 @@ void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
   });
 }
 
+// The bar of the design runs: set to 0 of kBarSteps before the first face, stepped once a plate.
+constexpr int kBarSteps = 10000;
+
+// Plates of the list (from the first) that step the bar in the design of a face: the bar stops at its
+// end, so the steps past it are left out (they would take its lock from every thread). All when the list
+// has empty slots.
+INT_PTR SteppingPlates(const CFeaPlateArray& plates, int face) {
+  const INT_PTR size = plates.GetSize();
+  for (INT_PTR i = 0; i < size; ++i)
+    if (plates.GetAt(i) == nullptr) return size;
+  return std::clamp<INT_PTR>(kBarSteps - static_cast<INT_PTR>(face) * size, 0, size);
+}
+
 // Every plate of both models for one face, with the design of the edition.
 void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   if (g_pCurModel == nullptr) return;
-  ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
-    if (stepBar) QProcessUI_StepIt();
-    (p.*design)(face, 1);
+  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
+  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
+    CFeaPlate* p = plates.GetAt(i);
+    if (p == nullptr) return;
+    if (i < stepping) QProcessUI_StepIt();
+    (p->*design)(face, 1);
   });
   if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
 }
@@ -53,7 +71,7 @@ int RunAndSave(void (*design)(int face)) {
   if (ProcessThreadCount() < 2) {
     // The light model first: the four files are read against its plate lists.
     int result = SaveElementData() < 0 ? -1 : 0;
-    QProcessUI_SetProcessBar(0, 10000, 1);
+    QProcessUI_SetProcessBar(0, kBarSteps, 1);
     for (int face = 0; face < 4; ++face) {
       design(face);
       if (SaveReinforceFile(face) < 0) result = -1;
@@ -62,7 +80,7 @@ int RunAndSave(void (*design)(int face)) {
     return result;
   }
   int result = 0;
-  QProcessUI_SetProcessBar(0, 10000, 1);
+  QProcessUI_SetProcessBar(0, kBarSteps, 1);
   ReinforceValues done;
   for (int face = 0; face < 4; ++face) {
     std::exception_ptr failed;
@@ -122,9 +140,13 @@ int CalcuAndSaveFeaPlateReinforce_ACI() {
 int CalcuAndSaveFeaPlateReinforce_EC2() {
   return RunAndSave([](int face) {
     if (g_pCurModel == nullptr) return;
-    ForEachPlateSideBySide(g_pCurModel->m_aFeaPlate, [&](CFeaPlate& p) {
-      QProcessUI_StepIt();
-      DesignEc2Raft(p, face);
+    const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+    const INT_PTR stepping = SteppingPlates(plates, face);
+    RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
+      CFeaPlate* p = plates.GetAt(i);
+      if (p == nullptr) return;
+      if (i < stepping) QProcessUI_StepIt();
+      DesignEc2Raft(*p, face);
     });
     if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
   });
