@@ -1,7 +1,9 @@
 // Plate forces in a direction from its node results, envelopes over combination lists, values by load-case
 // kind, mean node displacements and the working-modulus step of the settlement iteration.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -13,12 +15,14 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/PlateThicknessRanges.h"
 #include "fea/ResultTerms.h"
 #include "geometry/geLine2d.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/StiffIterRatio.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -101,18 +105,77 @@ int FirstTerm(const CLoadComb& c, int type, int other) {
   return -1;
 }
 
+const CFeaPlateArray* PlatesAbout(const CFeaPoint& n) {
+  if (n.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+}
+
 bool TouchesOtherThickness(const CFeaPoint& n, const CFeaPlate& plate) {
-  const CFeaPlateArray* plates = nullptr;
-  if (n.m_bFsb != 0)
-    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  else
-    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  const CFeaPlateArray* plates = PlatesAbout(n);
   if (plates == nullptr) return false;
   for (int k : n.m_aPlate) {
     const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
     if (q != nullptr && std::fabs(q->m_dThick - plate.m_dThick) > 1.0) return true;
   }
   return false;
+}
+
+}  // namespace
+
+namespace platemoments {
+
+// Thinnest and thickest of the plates about each node of a node list, mm (a NaN thickness differs from none).
+struct NodeThickness {
+  const CFeaPointArray* list = nullptr;
+  std::vector<double> thinnest, thickest;
+
+  void Fill(const CFeaPointArray& nodes) {
+    list = &nodes;
+    const INT_PTR size = nodes.GetSize();
+    thinnest.assign(static_cast<std::size_t>(size), std::numeric_limits<double>::infinity());
+    thickest.assign(static_cast<std::size_t>(size), -std::numeric_limits<double>::infinity());
+    constexpr INT_PTR kChunk = 2048;
+    RunParallel(static_cast<int>((size + kChunk - 1) / kChunk), 1, [&](int c) {
+      for (INT_PTR id = c * kChunk, end = std::min(size, id + kChunk); id < end; ++id) {
+        const CFeaPoint* n = nodes.GetAt(id);
+        const CFeaPlateArray* plates = n != nullptr ? PlatesAbout(*n) : nullptr;
+        if (plates == nullptr) continue;
+        for (int k : n->m_aPlate) {
+          const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
+          if (q == nullptr || std::isnan(q->m_dThick)) continue;
+          thinnest[static_cast<std::size_t>(id)] = std::min(thinnest[static_cast<std::size_t>(id)], q->m_dThick);
+          thickest[static_cast<std::size_t>(id)] = std::max(thickest[static_cast<std::size_t>(id)], q->m_dThick);
+        }
+      }
+    });
+  }
+};
+
+}  // namespace platemoments
+
+struct ThicknessRanges {
+  platemoments::NodeThickness model, slab;
+};
+
+namespace {
+
+using platemoments::NodeThickness;
+
+// Set and cleared by the thread that made the table, before and after the threads that read it run.
+std::atomic<ThicknessRanges*> g_thicknessRanges{nullptr};
+
+// TouchesOtherThickness of node id of the list: |q - t| > 1 for a plate q about it is the thickest
+// above t + 1 or the thinnest below t - 1 (a difference grows with its first term as it is rounded).
+bool TouchesOtherThickness(const CFeaPointArray& list, int id, const CFeaPlate& plate) {
+  if (const ThicknessRanges* r = g_thicknessRanges.load(std::memory_order_acquire)) {
+    const NodeThickness* known = r->model.list == &list ? &r->model : r->slab.list == &list ? &r->slab : nullptr;
+    if (known != nullptr && id >= 0 && id < list.GetSize()) {
+      const double t = plate.m_dThick;
+      const auto at = static_cast<std::size_t>(id);
+      return known->thickest[at] - t > 1.0 || t - known->thinnest[at] > 1.0;
+    }
+  }
+  return TouchesOtherThickness(*list.GetAt(id), plate);
 }
 
 }  // namespace
@@ -152,9 +215,9 @@ class CountedNodes {
   }
   bool Counted(INT_PTR i) const {
     if (!m_brim) return true;
-    if (m_known.empty()) return !TouchesOtherThickness(*m_list.GetAt(m_nodes[i]), m_plate);
+    if (m_known.empty()) return !TouchesOtherThickness(m_list, m_nodes[i], m_plate);
     unsigned char& known = m_known[static_cast<std::size_t>(i)];
-    if (known == kUnknown) known = TouchesOtherThickness(*m_list.GetAt(m_nodes[i]), m_plate) ? kSkipped : kCounted;
+    if (known == kUnknown) known = TouchesOtherThickness(m_list, m_nodes[i], m_plate) ? kSkipped : kCounted;
     return known == kCounted;
   }
 
@@ -285,6 +348,18 @@ void PlateCombMoments::Read(int comb, double& first, double& second) const {
   first = second = 0.0;
   if (m_counted == nullptr) return;
   MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->para, comb, 1, m_d, m_c, first, second, 0);
+}
+
+PlateThicknessRanges::PlateThicknessRanges() {
+  if (g_thicknessRanges.load(std::memory_order_acquire) != nullptr) return;
+  m_ranges = std::make_unique<ThicknessRanges>();
+  if (g_pCurModel != nullptr) m_ranges->model.Fill(g_pCurModel->m_aFeaPoint);
+  if (g_pFsbModel != nullptr) m_ranges->slab.Fill(g_pFsbModel->m_aFeaPoint);
+  g_thicknessRanges.store(m_ranges.get(), std::memory_order_release);
+}
+
+PlateThicknessRanges::~PlateThicknessRanges() {
+  if (m_ranges != nullptr) g_thicknessRanges.store(nullptr, std::memory_order_release);
 }
 
 void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,

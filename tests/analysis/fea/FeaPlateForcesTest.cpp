@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "FeaPlateFixture.h"
+#include "fea/PlateThicknessRanges.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
 #include "model/CZivPoly.h"
@@ -69,6 +70,41 @@ TEST_F(FeaPlateForces, NodesTouchingAnotherThicknessAreLeftOut) {
   thick->m_dThick = p->m_dThick + 1.0;  // within 1 mm counts as the same thickness
   p->GetMomentByAngle(0, 0, 0.0, a, b);
   EXPECT_EQ(a, 10.0);
+}
+
+// The table of a design run gives each node's plates as the plates about it do: a neighbour more than
+// 1 mm thicker or thinner leaves the node out, one within 1 mm (or with no thickness) keeps it.
+TEST_F(FeaPlateForces, ThicknessTableOfADesignRunLeavesOutTheSameNodes) {
+  AddCases(M(), {101});
+  AddComb(M(), 2, {1.0});
+  CFeaPlate* p = AddSquarePlate(1000);
+  for (int i = 0; i < 4; ++i) SetNodeCase(*p, 0, {.mx = 10.0 * (i + 1)}, i);
+  CFeaPlate* other = new CFeaPlate();
+  const int k = static_cast<int>(M().m_aFeaPlate.Add(other));
+  // Nodes 1 and 3 also touch the other plate: with it left out the mean is (10 + 30) / 2.
+  M().m_aFeaPoint[p->m_aNode[1]]->m_aPlate.Add(k);
+  M().m_aFeaPoint[p->m_aNode[3]]->m_aPlate.Add(k);
+  P().nBrim_MxMy = 1;
+  struct Case {
+    double difference, mean;
+  };
+  const Case cases[] = {{200.0, 20.0}, {-200.0, 20.0}, {1.0, 25.0}, {-1.0, 25.0}, {1.0 + 1e-9, 20.0},
+                        {-1.0 - 1e-9, 20.0}, {0.0, 25.0}, {std::nan(""), 25.0}};
+  const int combs[] = {0};
+  for (const Case& c : cases) {
+    other->m_dThick = p->m_dThick + c.difference;
+    double a = 0, b = 0, table = 0, tableB = 0, design = 0, designB = 0;
+    p->GetMomentByAngle(0, 0, 0.0, a, b);
+    {
+      const PlateThicknessRanges ranges;
+      p->GetMomentByAngle(0, 0, 0.0, table, tableB);
+      p->GetCombMaxMomentByAngle(0.0, design, designB, combs, 1);
+    }
+    EXPECT_DOUBLE_EQ(a, c.mean) << c.difference;
+    EXPECT_EQ(table, a) << c.difference;
+    EXPECT_EQ(tableB, b) << c.difference;
+    EXPECT_EQ(design, a) << c.difference;  // the combination 1.0 × the case
+  }
 }
 
 TEST_F(FeaPlateForces, MeansAndGoverningNodesByAveragingMode) {
