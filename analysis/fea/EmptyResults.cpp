@@ -76,9 +76,11 @@ class KindLists {
 
   void Restore(const COwnArray<E>& elements) {
     // Side by side: new records and arrays come from each thread's own blocks and heap.
+    // In smaller chunks than the set-aside: the caller waits for this one, and a few chunks more than
+    // threads would leave most of them idle for the last.
     const INT_PTR size = static_cast<INT_PTR>(m_counts.size() / std::max(m_n, 1));
-    RunParallel(Chunks(size), 1, [&](int c) {
-      for (INT_PTR i = c * kChunk, end = std::min<INT_PTR>(size, (c + 1) * kChunk); i < end; ++i)
+    RunParallel(static_cast<int>((size + kRestoreChunk - 1) / kRestoreChunk), 1, [&](int c) {
+      for (INT_PTR i = c * kRestoreChunk, end = std::min<INT_PTR>(size, (c + 1) * kRestoreChunk); i < end; ++i)
         for (int j = 0; j < m_n; ++j) {
           const int count = m_counts[static_cast<size_t>(i) * m_n + j];
           if (count < 0) continue;
@@ -92,7 +94,7 @@ class KindLists {
   }
 
  private:
-  static constexpr INT_PTR kChunk = 4096;
+  static constexpr INT_PTR kChunk = 4096, kRestoreChunk = 1024;
   static int Chunks(INT_PTR size) { return static_cast<int>((size + kChunk - 1) / kChunk); }
 
   // The lists of e whose records are all as made: counted and emptied.
