@@ -174,7 +174,9 @@ const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool 
 const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
                                                  const CombSumTerms& terms) const {
   const CLoadComb& c = CombOfModel(m_bFsb, index);
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
+  if (m_bFsb == 0 && g_pCurModel != nullptr &&
+      (terms.ownRun >= 0 ? terms.ownRun != 0 : g_pCurModel->IsCombActive(index, 1)))
+    return GetResult(index, 1);
   scratch = CFeaPointResult();
   SumComb(c, terms, plain ? 0 : skipStage, scratch);
   return &scratch;

@@ -15,7 +15,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
-#include "fea/PlateThicknessRanges.h"
+#include "fea/PlateMomentTables.h"
 #include "fea/ResultTerms.h"
 #include "geometry/geLine2d.h"
 #include "model/CCalPara.h"
@@ -153,8 +153,18 @@ struct NodeThickness {
 
 }  // namespace platemoments
 
-struct ThicknessRanges {
+// A combination as the moments of a plate and the sums of its nodes ask it.
+struct CombEntry {
+  bool made = false;       // a combination at the index
+  bool ownRun = false;     // the main model's IsCombActive(index, 1)
+  int floatTerm = -1, rfTerm = -1;
+  double floatCoff = 0.0, rfCoff = 0.0;
+  CombSumTerms terms;      // split sums of a node of the model
+};
+
+struct MomentTables {
   platemoments::NodeThickness model, slab;
+  std::vector<CombEntry> modelCombs, slabCombs;
 };
 
 namespace {
@@ -162,12 +172,46 @@ namespace {
 using platemoments::NodeThickness;
 
 // Set and cleared by the thread that made the table, before and after the threads that read it run.
-std::atomic<ThicknessRanges*> g_thicknessRanges{nullptr};
+std::atomic<MomentTables*> g_momentTables{nullptr};
 
 // TouchesOtherThickness of node id of the list: |q - t| > 1 for a plate q about it is the thickest
 // above t + 1 or the thinnest below t - 1 (a difference grows with its first term as it is rounded).
+// The entry of combination index of the main model (fsb 0) or of the waterproof-slab model; null without
+// tables or where the look-up would not find a combination there.
+const CombEntry* CombAt(int fsb, int index) {
+  const MomentTables* t = g_momentTables.load(std::memory_order_acquire);
+  if (t == nullptr || index < 0) return nullptr;
+  const std::vector<CombEntry>* list = nullptr;
+  if (fsb == 0)
+    list = &t->modelCombs;
+  else if (fsb == 1 && g_pFsbModel != nullptr)
+    list = &t->slabCombs;
+  if (list == nullptr || index >= static_cast<int>(list->size())) return nullptr;
+  const CombEntry& e = (*list)[static_cast<std::size_t>(index)];
+  return e.made ? &e : nullptr;
+}
+
+std::vector<CombEntry> CombEntries(const CLoadCombArray& combs, int fsb) {
+  std::vector<CombEntry> entries(static_cast<std::size_t>(combs.GetSize()));
+  for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
+    const CLoadComb* c = combs.GetAt(i);
+    if (c == nullptr) continue;
+    CombEntry& e = entries[static_cast<std::size_t>(i)];
+    e.made = true;
+    e.terms = SumTermsOf(*c, true, fsb);
+    if (fsb != 0) continue;
+    e.ownRun = g_pCurModel->IsCombActive(static_cast<int>(i), 1);
+    e.terms.ownRun = e.ownRun ? 1 : 0;
+    e.floatTerm = FirstTerm(*c, 112, 112);
+    e.rfTerm = FirstTerm(*c, 108, 507);
+    if (e.floatTerm >= 0) e.floatCoff = c->arrCoff[e.floatTerm];
+    if (e.rfTerm >= 0) e.rfCoff = c->arrCoff[e.rfTerm];
+  }
+  return entries;
+}
+
 bool TouchesOtherThickness(const CFeaPointArray& list, int id, const CFeaPlate& plate) {
-  if (const ThicknessRanges* r = g_thicknessRanges.load(std::memory_order_acquire)) {
+  if (const MomentTables* r = g_momentTables.load(std::memory_order_acquire)) {
     const NodeThickness* known = r->model.list == &list ? &r->model : r->slab.list == &list ? &r->slab : nullptr;
     if (known != nullptr && id >= 0 && id < list.GetSize()) {
       const double t = plate.m_dThick;
@@ -188,7 +232,8 @@ class NodeTerms {
   explicit NodeTerms(int index) : m_index(index) {}
   const CombSumTerms& Of(const CFeaPoint& n) {
     if (n.m_bFsb != m_fsb) {
-      m_terms = SumTermsOf(CombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
+      const CombEntry* e = CombAt(n.m_bFsb, m_index);
+      m_terms = e != nullptr ? e->terms : SumTermsOf(CombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
       m_fsb = n.m_bFsb;
     }
     return m_terms;
@@ -243,7 +288,15 @@ void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointAr
   // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
   int floatTerm = -1, rfTerm = -1;
   double floatCoff = 0.0, rfCoff = 0.0;
-  if (kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
+  const CombEntry* known = kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr ? CombAt(0, index) : nullptr;
+  if (known != nullptr) {
+    if (!known->ownRun) {
+      floatTerm = known->floatTerm;
+      rfTerm = known->rfTerm;
+      floatCoff = known->floatCoff;
+      rfCoff = known->rfCoff;
+    }
+  } else if (kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
     if (index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) AfxThrowInvalidArgException();
     const CLoadComb& comb = *g_pCurModel->m_aLoadComb.GetAt(index);
     floatTerm = FirstTerm(comb, 112, 112);
@@ -350,16 +403,22 @@ void PlateCombMoments::Read(int comb, double& first, double& second) const {
   MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->para, comb, 1, m_d, m_c, first, second, 0);
 }
 
-PlateThicknessRanges::PlateThicknessRanges() {
-  if (g_thicknessRanges.load(std::memory_order_acquire) != nullptr) return;
-  m_ranges = std::make_unique<ThicknessRanges>();
-  if (g_pCurModel != nullptr) m_ranges->model.Fill(g_pCurModel->m_aFeaPoint);
-  if (g_pFsbModel != nullptr) m_ranges->slab.Fill(g_pFsbModel->m_aFeaPoint);
-  g_thicknessRanges.store(m_ranges.get(), std::memory_order_release);
+PlateMomentTables::PlateMomentTables() {
+  if (g_momentTables.load(std::memory_order_acquire) != nullptr) return;
+  m_tables = std::make_unique<MomentTables>();
+  if (g_pCurModel != nullptr) {
+    m_tables->model.Fill(g_pCurModel->m_aFeaPoint);
+    m_tables->modelCombs = CombEntries(g_pCurModel->m_aLoadComb, 0);
+  }
+  if (g_pFsbModel != nullptr) {
+    m_tables->slab.Fill(g_pFsbModel->m_aFeaPoint);
+    m_tables->slabCombs = CombEntries(g_pFsbModel->m_aLoadComb, 1);
+  }
+  g_momentTables.store(m_tables.get(), std::memory_order_release);
 }
 
-PlateThicknessRanges::~PlateThicknessRanges() {
-  if (m_ranges != nullptr) g_thicknessRanges.store(nullptr, std::memory_order_release);
+PlateMomentTables::~PlateMomentTables() {
+  if (m_tables != nullptr) g_momentTables.store(nullptr, std::memory_order_release);
 }
 
 void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,

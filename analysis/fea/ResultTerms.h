@@ -13,6 +13,7 @@ int CaseSumForm(const CLoadComb& c, int fsb, int floatKf = -1);
 struct CombSumTerms {
   int floatKf = -1;  ///< IsHasFloatKf where the sums look at it, else -1
   int form = 0;      ///< CaseSumForm of split sums, else 0
+  int ownRun = -1;   ///< the current model's IsCombActive(index, 1) for its nodes when known, else -1
 };
 /// The terms of c for the sums of a node of the waterproof-slab model (fsb set) or of the current model.
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb);

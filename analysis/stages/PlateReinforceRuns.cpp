@@ -8,7 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
-#include "fea/PlateThicknessRanges.h"
+#include "fea/PlateMomentTables.h"
 #include "hostapi/VezaHost.h"
 #include "io/PlateElementData.h"
 #include "io/ReinforceFiles.h"
@@ -52,7 +52,7 @@ INT_PTR SteppingPlates(const CFeaPlateArray& plates, int face) {
 // Every plate of both models for one face, with the design of the edition.
 void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   if (g_pCurModel == nullptr) return;
-  const PlateThicknessRanges ranges;
+  const PlateMomentTables tables;
   const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
   RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
@@ -71,7 +71,7 @@ void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullp
 int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
   // Made before the design threads start; no thickness changes until the files are written.
-  const PlateThicknessRanges ranges;
+  const PlateMomentTables tables;
   if (ProcessThreadCount() < 2) {
     // The light model first: the four files are read against its plate lists.
     int result = SaveElementData() < 0 ? -1 : 0;

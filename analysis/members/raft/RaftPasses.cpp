@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fea/CFsbModel.h"
-#include "fea/PlateThicknessRanges.h"
+#include "fea/PlateMomentTables.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
@@ -139,13 +139,13 @@ bool StripDesignPossible() {
 
 void DesignAllRaftStrips() {
   if (!StripDesignPossible()) return;
-  const PlateThicknessRanges ranges;
+  const PlateMomentTables tables;
   DesignStripPasses([] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
 
 void ReCalcuSteelBar() {
   if (!StripDesignPossible()) return;
-  const PlateThicknessRanges ranges;
+  const PlateMomentTables tables;
   DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
 
@@ -166,7 +166,7 @@ void EachStrip(const Array& strips, Fn fn) {
 void CalcuAllRaftStripMoments() {
   int c0 = -1, c1 = -1;
   if (g_pCurModel == nullptr || !FindStdCombs(c0, c1)) return;
-  const PlateThicknessRanges ranges;
+  const PlateMomentTables tables;
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
   CBaseModel& m = *g_pCurModel;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "FeaPlateFixture.h"
-#include "fea/PlateThicknessRanges.h"
+#include "fea/PlateMomentTables.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
 #include "model/CZivPoly.h"
@@ -96,7 +96,7 @@ TEST_F(FeaPlateForces, ThicknessTableOfADesignRunLeavesOutTheSameNodes) {
     double a = 0, b = 0, table = 0, tableB = 0, design = 0, designB = 0;
     p->GetMomentByAngle(0, 0, 0.0, a, b);
     {
-      const PlateThicknessRanges ranges;
+      const PlateMomentTables tables;
       p->GetMomentByAngle(0, 0, 0.0, table, tableB);
       p->GetCombMaxMomentByAngle(0.0, design, designB, combs, 1);
     }
@@ -169,6 +169,16 @@ TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   p->GetMomentByAngle(0, 1, 0.0, a, b);
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
+  // The same from the tables of a design run, alone and over a list of combinations.
+  const PlateMomentTables tables;
+  a = b = 0;
+  p->GetMomentByAngle(0, 1, 0.0, a, b);
+  EXPECT_DOUBLE_EQ(a, -30.0);
+  EXPECT_DOUBLE_EQ(b, -5.0);
+  const int combs[] = {0};
+  p->GetCombMinMomentByAngle(0.0, a, b, combs, 1);
+  EXPECT_DOUBLE_EQ(a, -30.0);
+  EXPECT_DOUBLE_EQ(b, -5.0);
 }
 
 TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
@@ -184,6 +194,19 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
   P().nRfLoadType = 1;
   p->GetMomentByAngle(0, 1, 0.0, a, b);
   EXPECT_DOUBLE_EQ(a, -10.0);
+  // The tables of a design run take the parameter as it is when they are made.
+  // A top face takes the most negative moment, a bottom face the most positive, both from 0.
+  for (int type : {0, 1}) {
+    P().nRfLoadType = type;
+    const PlateMomentTables tables;
+    const int combs[] = {0};
+    double top = 0, bottom = 0;
+    int comb = -1;
+    p->GetDesignMoment(top, comb, 0, combs, 1);
+    p->GetDesignMoment(bottom, comb, 1, combs, 1);
+    EXPECT_DOUBLE_EQ(top, type == 0 ? 0.0 : -10.0) << type;
+    EXPECT_DOUBLE_EQ(bottom, type == 0 ? 20.0 : 0.0) << type;
+  }
 }
 
 TEST_F(FeaPlateForces, EnvelopesAndCaseKindValues) {
