@@ -19,3 +19,19 @@ class PlateMomentTables {
  private:
   std::unique_ptr<MomentTables> m_tables;
 };
+
+struct KeptDesignMoments;
+
+/// While one lives, GetDesignMoment of the plates of the current model keeps each plate's moments per
+/// combination for the next faces (PlateReinforce.cpp): a plate is designed by one thread at a time, and
+/// nothing the moments read (node results, axes, combinations, parameters) changes meanwhile.
+class PlateDesignMoments {
+ public:
+  PlateDesignMoments();
+  PlateDesignMoments(const PlateDesignMoments&) = delete;
+  PlateDesignMoments& operator=(const PlateDesignMoments&) = delete;
+  ~PlateDesignMoments();
+
+ private:
+  std::unique_ptr<KeptDesignMoments> m_kept;
+};

@@ -1,6 +1,10 @@
 // Bending reinforcement of plates per metre width under GB 50010-2010, EN 1992-1-1 and ACI 318M-14.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
@@ -8,6 +12,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/PlateMomentTables.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
@@ -233,13 +238,67 @@ void CFeaPlate::DeductPierHeight(float& h) const {
   if (def != nullptr && col->m_nPierPunch == 1) h -= static_cast<float>(def->h);
 }
 
+// Moments along and across the axis of each plate of the current model per combination, kept from the
+// first face of a design run for the others.
+struct KeptDesignMoments {
+  const CFeaPlateArray* plates = nullptr;
+  int combs = 0;
+  std::vector<double> moments;  // (plate · combs + comb) · 2: along, across
+  std::vector<unsigned char> kept;
+};
+
+namespace {
+
+// Set and cleared by the thread of the run, before and after the threads that read it run.
+std::atomic<KeptDesignMoments*> g_keptMoments{nullptr};
+
+// Slot of the plate's moments of combination comb, -1 when they are not kept.
+std::ptrdiff_t KeptSlot(const KeptDesignMoments& k, const CFeaPlate& p, int comb) {
+  const INT_PTR i = p.m_nIndex;
+  if (comb < 0 || comb >= k.combs || i < 0 || i >= k.plates->GetSize() || k.plates->GetAt(i) != &p) return -1;
+  return static_cast<std::ptrdiff_t>(i) * k.combs + comb;
+}
+
+}  // namespace
+
+PlateDesignMoments::PlateDesignMoments() {
+  // Kept for plates · combinations up to 64 MiB; beyond, each face works them out again.
+  constexpr double kMaxBytes = 64.0 * 1024 * 1024;
+  if (g_keptMoments.load(std::memory_order_acquire) != nullptr || g_pCurModel == nullptr) return;
+  const double plates = static_cast<double>(g_pCurModel->m_aFeaPlate.GetSize());
+  const int combs = static_cast<int>(g_pCurModel->m_aLoadComb.GetSize());
+  if (plates * combs * (2 * sizeof(double) + 1) > kMaxBytes || plates * combs == 0) return;
+  m_kept = std::make_unique<KeptDesignMoments>();
+  m_kept->plates = &g_pCurModel->m_aFeaPlate;
+  m_kept->combs = combs;
+  m_kept->moments.resize(static_cast<std::size_t>(plates) * combs * 2);
+  m_kept->kept.assign(static_cast<std::size_t>(plates) * combs, 0);
+  g_keptMoments.store(m_kept.get(), std::memory_order_release);
+}
+
+PlateDesignMoments::~PlateDesignMoments() {
+  if (m_kept != nullptr) g_keptMoments.store(nullptr, std::memory_order_release);
+}
+
 void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
   const PlateCombMoments moments(*this, GetAvgNodes(), m_dAngle);
+  KeptDesignMoments* kept = m_bFsb == 0 ? g_keptMoments.load(std::memory_order_acquire) : nullptr;
   for (int i = 0; i < count; ++i) {
     double m1 = 0.0, m2 = 0.0;
-    moments.Read(combs[i], m1, m2);
+    const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, *this, combs[i]) : -1;
+    if (slot >= 0 && kept->kept[static_cast<std::size_t>(slot)] != 0) {
+      m1 = kept->moments[static_cast<std::size_t>(2 * slot)];
+      m2 = kept->moments[static_cast<std::size_t>(2 * slot + 1)];
+    } else {
+      moments.Read(combs[i], m1, m2);
+      if (slot >= 0) {
+        kept->moments[static_cast<std::size_t>(2 * slot)] = m1;
+        kept->moments[static_cast<std::size_t>(2 * slot + 1)] = m2;
+        kept->kept[static_cast<std::size_t>(slot)] = 1;
+      }
+    }
     const double m = face < 2 ? m1 : m2;
     if (IsTop(face) ? m < moment : m > moment) {
       moment = m;

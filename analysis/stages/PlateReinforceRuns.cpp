@@ -70,8 +70,10 @@ void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullp
 // "element.data" beside the first face, a face's file (its values taken first) beside the next.
 int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
-  // Made before the design threads start; no thickness changes until the files are written.
+  // Made before the design threads start; no thickness changes until the files are written, and the
+  // faces design the plates one thread to a plate.
   const PlateMomentTables tables;
+  const PlateDesignMoments kept;
   if (ProcessThreadCount() < 2) {
     // The light model first: the four files are read against its plate lists.
     int result = SaveElementData() < 0 ? -1 : 0;

@@ -209,6 +209,31 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
   }
 }
 
+// Kept over the faces of a design run, each combination's moments are those of its first read: along the
+// axis for the x faces, across it for the y faces, the governing combination found again.
+TEST_F(FeaPlateForces, DesignMomentsKeptOverTheFacesOfARun) {
+  AddCases(M(), {101});
+  for (double k : {1.0, -2.0}) AddComb(M(), 2, {k});
+  CFeaPlate* p = AddSquarePlate(1000);
+  SetNodeCase(*p, 0, {.mx = 10, .my = 20});
+  const int combs[] = {0, 1};
+  struct Case {
+    int face;
+    double moment;
+    int comb;
+  };
+  // Top faces the most negative of 1.0 and -2.0 times the case, bottom faces the most positive.
+  const Case cases[] = {{1, 10.0, 0}, {3, 20.0, 0}, {0, -20.0, 1}, {2, -40.0, 1}, {1, 10.0, 0}};
+  const PlateDesignMoments kept;
+  for (const Case& c : cases) {
+    double m = 0;
+    int comb = -1;
+    p->GetDesignMoment(m, comb, c.face, combs, 2);
+    EXPECT_DOUBLE_EQ(m, c.moment) << c.face;
+    EXPECT_EQ(comb, c.comb) << c.face;
+  }
+}
+
 TEST_F(FeaPlateForces, EnvelopesAndCaseKindValues) {
   AddCases(M(), {101});
   CFeaPlate* p = AddSquarePlate(1000);
