@@ -1491,6 +1491,26 @@ VEZA_SMALL_KERNEL void SmallTrsm(int m, int n, const double* L, int ldl, double*
     }
 }
 
+/// Columns of SmallTrsm's share in BlockTrsm.
+constexpr int kTrsmLeaf = 24;
+
+/// As SmallTrsm for larger blocks: the columns halved, each half solved apart and the first
+/// half's product with L's rows below it taken from the second by the BLAS (whose own solve of
+/// such blocks spends most of its time in the small triangles).
+void BlockTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
+{
+    if (n <= kTrsmLeaf) {
+        SmallTrsm(m, n, L, ldl, B, ldb);
+        return;
+    }
+    const int n1 = (n / 2 + 3) / 4 * 4, n2 = n - n1;
+    const double one = 1.0, minusOne = -1.0;
+    BlockTrsm(m, n1, L, ldl, B, ldb);
+    double* B2 = B + static_cast<int64_t>(n1) * ldb;
+    dgemm_("N", "T", &m, &n2, &n1, &minusOne, B, &ldb, L + n1, &ldl, &one, B2, &ldb);
+    BlockTrsm(m, n2, L + n1 + static_cast<int64_t>(n1) * ldl, ldl, B2, ldb);
+}
+
 /// col[i] -= c[i] for rows [from, m) (a run of consecutive rows of the target).
 VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col)
 {
@@ -1511,10 +1531,11 @@ VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
-    /// pages cost more than the work on them).
+    /// pages cost more than the work on them). large: a factor of much work, whose blocks
+    /// below the diagonal are solved by BlockTrsm (a small one keeps the BLAS's bits).
     SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values, int threads,
-                      std::vector<NumericScratch>& scratch)
-        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch)
+                      std::vector<NumericScratch>& scratch, bool large)
+        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch), m_large(large)
     {
         m_super = static_cast<const int64_t*>(L.super);
         m_pi = static_cast<const int64_t*>(L.pi);
@@ -1708,6 +1729,7 @@ private:
         if (ld > nscol) {
             const int m = ld - nscol;
             if (work < kSmallWork) SmallTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
+            else if (m_large) BlockTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
             else dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
         }
         return -1;
@@ -2023,8 +2045,7 @@ private:
                            [A, Akk, ld, k, kb, below](NumericScratch&, size_t i) {
                                const int r0 = k + kb + static_cast<int>(i) * kTrsmRows;
                                const int m = std::min(kTrsmRows, k + kb + below - r0);
-                               const double one = 1.0;
-                               dtrsm_("R", "L", "T", "N", &m, &kb, &one, Akk, &ld, A + static_cast<int64_t>(k) * ld + r0, &ld);
+                               BlockTrsm(m, kb, Akk, ld, A + static_cast<int64_t>(k) * ld + r0, ld);
                            },
                            [this, s, k, kb, join](NumericScratch& w) {
                                if (!join || join->fetch_sub(1) == 1) Trail(w, s, k, kb);
@@ -2109,6 +2130,7 @@ private:
     int64_t m_nsuper = 0;
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
+    bool m_large = false;
 };
 
 /// Triangular solves on a supernodal factor: forward, the subtrees of its supernodal tree side by
@@ -3225,7 +3247,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
-        SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch);
+        SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
