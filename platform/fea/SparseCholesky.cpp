@@ -1315,6 +1315,7 @@ struct NumericScratch {
     std::unique_ptr<double[]> C;    // one update, as large as the largest this thread made
     size_t capacity = 0;
     std::vector<int> rel;
+    std::vector<int> runs;      // of consecutive target rows in rel: where each starts, and the end
     int64_t mapped = -1;        // the supernode whose rows map holds (-1: none known)
 
     double* Update(size_t size)
@@ -1511,12 +1512,26 @@ void BlockTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
     BlockTrsm(m, n2, L + n1 + static_cast<int64_t>(n1) * ldl, ldl, B2, ldb);
 }
 
-/// col[i] -= c[i] for rows [from, m) (a run of consecutive rows of the target).
-VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col)
+/// Subtracts the lower part of the update C (m × n, ld m) from the target (ld ld): C's row i from
+/// the target's row r[i], its column j from the target's column r[j]. The rows come in runs of
+/// consecutive target rows (run k from runs[k] to runs[k + 1], count of them), each subtracted as
+/// vectors.
+VEZA_SMALL_KERNEL void ScatterUpdate(int m, int n, const double* C, const int* r, const int* runs, int count, double* dst,
+                                     int64_t ld)
 {
-    int i = from;
-    for (; i + 4 <= m; i += 4) StoreLanes(col + i, LoadLanes(col + i) - LoadLanes(c + i));
-    for (; i < m; ++i) col[i] -= c[i];
+    int first = 0;   // the run that holds row j
+    for (int j = 0; j < n; ++j) {
+        double* col = dst + static_cast<int64_t>(r[j]) * ld;
+        const double* c = C + static_cast<int64_t>(j) * m;
+        while (runs[first + 1] <= j) ++first;
+        for (int k = first; k < count; ++k) {
+            const int i0 = std::max(runs[k], j), i1 = runs[k + 1];
+            double* t = col + (r[i0] - i0);   // t[i] is the target's row r[i] in the run
+            int i = i0;
+            for (; i + 4 <= i1; i += 4) StoreLanes(t + i, LoadLanes(t + i) - LoadLanes(c + i));
+            for (; i < i1; ++i) t[i] -= c[i];
+        }
+    }
 }
 #pragma GCC diagnostic pop
 
@@ -1616,6 +1631,7 @@ private:
     {
         if (w.map.size() != m_L.n) w.map.assign(m_L.n, 0);
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
+        if (w.runs.size() < static_cast<size_t>(m_maxRows) + 1) w.runs.resize(static_cast<size_t>(m_maxRows) + 1);
     }
 
     /// s's block cleared and A's values in it (there already after Preload).
@@ -1687,7 +1703,13 @@ private:
             if (ja == jb) continue;
             const int n = jb - ja, m2 = ndrow2 - ja;
             int* rel = w.rel.data();
-            for (int i = 0; i < m2; ++i) rel[i] = w.map[drows[ja + i]];
+            int* runs = w.runs.data();
+            int count = 0;
+            for (int i = 0; i < m2; ++i) {
+                rel[i] = w.map[drows[ja + i]];
+                if (i == 0 || rel[i] != rel[i - 1] + 1) runs[count++] = i;
+            }
+            runs[count] = m2;
             const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
             double* C = w.Update(static_cast<size_t>(m2) * static_cast<size_t>(n));
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
@@ -1700,18 +1722,7 @@ private:
                     dgemm_("N", "T", &m, &n, &ndcol, &one, Ld + n, &ndrow, Ld, &ndrow, &zero, C + n, &m2);
                 }
             }
-            // Runs of consecutive rows subtract as vectors.
-            const int* r = rel;
-            const bool dense = r[m2 - 1] - r[0] == m2 - 1;
-            for (int j = 0; j < n; ++j) {
-                double* col = dst + static_cast<int64_t>(r[j]) * nsrow;
-                const double* c = C + static_cast<size_t>(j) * m2;
-                if (dense) {
-                    SubtractRun(j, m2, c, col + r[0]);
-                } else {
-                    for (int i = j; i < m2; ++i) col[r[i]] -= c[i];
-                }
-            }
+            ScatterUpdate(m2, n, C, rel, runs, count, dst, nsrow);
         }
     }
 
