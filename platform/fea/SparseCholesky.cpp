@@ -1315,6 +1315,7 @@ struct NumericScratch {
     std::unique_ptr<double[]> C;    // one update, as large as the largest this thread made
     size_t capacity = 0;
     std::vector<int> rel;
+    std::vector<int> runs;      // of consecutive target rows in rel: where each starts, and the end
     int64_t mapped = -1;        // the supernode whose rows map holds (-1: none known)
 
     double* Update(size_t size)
@@ -1491,12 +1492,46 @@ VEZA_SMALL_KERNEL void SmallTrsm(int m, int n, const double* L, int ldl, double*
     }
 }
 
-/// col[i] -= c[i] for rows [from, m) (a run of consecutive rows of the target).
-VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col)
+/// Columns of SmallTrsm's share in BlockTrsm.
+constexpr int kTrsmLeaf = 24;
+
+/// As SmallTrsm for larger blocks: the columns halved, each half solved apart and the first
+/// half's product with L's rows below it taken from the second by the BLAS (whose own solve of
+/// such blocks spends most of its time in the small triangles).
+void BlockTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
 {
-    int i = from;
-    for (; i + 4 <= m; i += 4) StoreLanes(col + i, LoadLanes(col + i) - LoadLanes(c + i));
-    for (; i < m; ++i) col[i] -= c[i];
+    if (n <= kTrsmLeaf) {
+        SmallTrsm(m, n, L, ldl, B, ldb);
+        return;
+    }
+    const int n1 = (n / 2 + 3) / 4 * 4, n2 = n - n1;
+    const double one = 1.0, minusOne = -1.0;
+    BlockTrsm(m, n1, L, ldl, B, ldb);
+    double* B2 = B + static_cast<int64_t>(n1) * ldb;
+    dgemm_("N", "T", &m, &n2, &n1, &minusOne, B, &ldb, L + n1, &ldl, &one, B2, &ldb);
+    BlockTrsm(m, n2, L + n1 + static_cast<int64_t>(n1) * ldl, ldl, B2, ldb);
+}
+
+/// Subtracts the lower part of the update C (m × n, ld m) from the target (ld ld): C's row i from
+/// the target's row r[i], its column j from the target's column r[j]. The rows come in runs of
+/// consecutive target rows (run k from runs[k] to runs[k + 1], count of them), each subtracted as
+/// vectors.
+VEZA_SMALL_KERNEL void ScatterUpdate(int m, int n, const double* C, const int* r, const int* runs, int count, double* dst,
+                                     int64_t ld)
+{
+    int first = 0;   // the run that holds row j
+    for (int j = 0; j < n; ++j) {
+        double* col = dst + static_cast<int64_t>(r[j]) * ld;
+        const double* c = C + static_cast<int64_t>(j) * m;
+        while (runs[first + 1] <= j) ++first;
+        for (int k = first; k < count; ++k) {
+            const int i0 = std::max(runs[k], j), i1 = runs[k + 1];
+            double* t = col + (r[i0] - i0);   // t[i] is the target's row r[i] in the run
+            int i = i0;
+            for (; i + 4 <= i1; i += 4) StoreLanes(t + i, LoadLanes(t + i) - LoadLanes(c + i));
+            for (; i < i1; ++i) t[i] -= c[i];
+        }
+    }
 }
 #pragma GCC diagnostic pop
 
@@ -1511,10 +1546,11 @@ VEZA_SMALL_KERNEL void SubtractRun(int from, int m, const double* c, double* col
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
-    /// pages cost more than the work on them).
+    /// pages cost more than the work on them). large: a factor of much work, whose blocks
+    /// below the diagonal are solved by BlockTrsm (a small one keeps the BLAS's bits).
     SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values, int threads,
-                      std::vector<NumericScratch>& scratch)
-        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch)
+                      std::vector<NumericScratch>& scratch, bool large)
+        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch), m_large(large)
     {
         m_super = static_cast<const int64_t*>(L.super);
         m_pi = static_cast<const int64_t*>(L.pi);
@@ -1595,6 +1631,7 @@ private:
     {
         if (w.map.size() != m_L.n) w.map.assign(m_L.n, 0);
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
+        if (w.runs.size() < static_cast<size_t>(m_maxRows) + 1) w.runs.resize(static_cast<size_t>(m_maxRows) + 1);
     }
 
     /// s's block cleared and A's values in it (there already after Preload).
@@ -1666,7 +1703,13 @@ private:
             if (ja == jb) continue;
             const int n = jb - ja, m2 = ndrow2 - ja;
             int* rel = w.rel.data();
-            for (int i = 0; i < m2; ++i) rel[i] = w.map[drows[ja + i]];
+            int* runs = w.runs.data();
+            int count = 0;
+            for (int i = 0; i < m2; ++i) {
+                rel[i] = w.map[drows[ja + i]];
+                if (i == 0 || rel[i] != rel[i - 1] + 1) runs[count++] = i;
+            }
+            runs[count] = m2;
             const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
             double* C = w.Update(static_cast<size_t>(m2) * static_cast<size_t>(n));
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
@@ -1679,18 +1722,7 @@ private:
                     dgemm_("N", "T", &m, &n, &ndcol, &one, Ld + n, &ndrow, Ld, &ndrow, &zero, C + n, &m2);
                 }
             }
-            // Runs of consecutive rows subtract as vectors.
-            const int* r = rel;
-            const bool dense = r[m2 - 1] - r[0] == m2 - 1;
-            for (int j = 0; j < n; ++j) {
-                double* col = dst + static_cast<int64_t>(r[j]) * nsrow;
-                const double* c = C + static_cast<size_t>(j) * m2;
-                if (dense) {
-                    SubtractRun(j, m2, c, col + r[0]);
-                } else {
-                    for (int i = j; i < m2; ++i) col[r[i]] -= c[i];
-                }
-            }
+            ScatterUpdate(m2, n, C, rel, runs, count, dst, nsrow);
         }
     }
 
@@ -1708,6 +1740,7 @@ private:
         if (ld > nscol) {
             const int m = ld - nscol;
             if (work < kSmallWork) SmallTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
+            else if (m_large) BlockTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
             else dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
         }
         return -1;
@@ -2023,8 +2056,7 @@ private:
                            [A, Akk, ld, k, kb, below](NumericScratch&, size_t i) {
                                const int r0 = k + kb + static_cast<int>(i) * kTrsmRows;
                                const int m = std::min(kTrsmRows, k + kb + below - r0);
-                               const double one = 1.0;
-                               dtrsm_("R", "L", "T", "N", &m, &kb, &one, Akk, &ld, A + static_cast<int64_t>(k) * ld + r0, &ld);
+                               BlockTrsm(m, kb, Akk, ld, A + static_cast<int64_t>(k) * ld + r0, ld);
                            },
                            [this, s, k, kb, join](NumericScratch& w) {
                                if (!join || join->fetch_sub(1) == 1) Trail(w, s, k, kb);
@@ -2109,6 +2141,7 @@ private:
     int64_t m_nsuper = 0;
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
+    bool m_large = false;
 };
 
 /// Triangular solves on a supernodal factor: forward, the subtrees of its supernodal tree side by
@@ -3225,7 +3258,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
-        SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch);
+        SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
