@@ -178,7 +178,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     if (pass == 2 && !slabPass) break;
     job.pass = pass;
     zorDAODatabase* meshDb = nullptr;
-    OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath);
+    OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath, job.syncByCaller);
     // A mesh database that cannot be opened or written stops the mesh before its first row.
     if (!meshDb->IsOpen() || !meshDb->IsWritable()) {
       job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()

@@ -209,6 +209,7 @@ struct MeshJob {
   CString pointFilePath;
   CString error;  // the first failure of the job (a database that cannot be opened or written)
   int readPointFile = 0;
+  bool syncByCaller = false;  // the mesh databases committed without waiting for the disk
   int sectionMapReady = 0;
 
   // Driver state the stages read.

@@ -22,8 +22,9 @@
 #include "MeshJob.h"
 
 int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString slabMeshDbPath,
-            int writeNodeElevation, int readPointFile, CString* error) {
+            int writeNodeElevation, int readPointFile, CString* error, bool syncByCaller) {
   MeshJob job;
+  job.syncByCaller = syncByCaller;
   job.modelDbPath = modelDbPath;
   job.raftMeshDbPath = raftMeshDbPath;
   job.slabMeshDbPath = slabMeshDbPath;

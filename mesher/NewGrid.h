@@ -7,7 +7,10 @@
 /// waterproof slab, that slab into the slab mesh database. Mesh size in mm. 1 when the meshes were
 /// written whole; 0 when a database could not be opened or written (its reason in *error). The mesh
 /// databases are temporaries to be put in place once written whole: their journal is kept in memory,
-/// so a database left by a failed or cut write is to be thrown away.
+/// so a database left by a failed or cut write is to be thrown away. With syncByCaller the databases
+/// are committed without waiting for the disk: the caller syncs them (zorDAODatabase::SyncFileToDisk)
+/// before it puts them in place.
 __attribute__((visibility("default"))) int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath,
                                                    CString slabMeshDbPath, int writeNodeElevation,
-                                                   int readPointFile, CString* error = nullptr);
+                                                   int readPointFile, CString* error = nullptr,
+                                                   bool syncByCaller = false);

@@ -28,6 +28,8 @@ class CBaseReader {
   /// Result-folder copy of the model database and the mesh database: 0 when either is missing.
   /// A read ahead waited for is taken over in the read's order: the same model, reports and result.
   int ReadAll();
+  /// ReadAll on the given model and mesh databases (a mesh made into temporaries not yet in place).
+  int ReadAll(const CString& modelDbPath, const CString& meshDbPath);
   /// Reads the parts of ReadAll that need only the model database from modelDbPath (the file ReadAll
   /// will read, already as it will be) on a thread of their own, into a model of their own with their
   /// reports held; only when the process has threads to spare. Until WaitReadAhead the caller leaves
