@@ -239,6 +239,8 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     // The rows are stored beside the meshing; the extrusion and the counts follow them.
     writer.StartBackground();
     MeshLevel(job, writer, c, solids.get());
+    // The writer holds copies of its rows: after the last pass the stores go while it stores them.
+    if (!solids && (pass == 2 || !slabPass)) job.ReleaseStorage();
     writer.Finish();
 
     if (solids) {
