@@ -191,6 +191,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     PassCounters c;
     std::unique_ptr<SolidLayers> solids;
     if (pass == 1 && job.grid3D == 1) solids = std::make_unique<SolidLayers>();
+    if (pass == 1 && job.images != nullptr) writer.KeepImages();
 
     ReadNodes(model, job);
     ReadGridLines(model, job);
@@ -241,6 +242,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     MeshLevel(job, writer, c, solids.get());
     // The writer holds copies of its rows: after the last pass the stores go while it stores them.
     if (!solids && (pass == 2 || !slabPass)) job.ReleaseStorage();
+    writer.BuildImages();
     writer.Finish();
 
     if (solids) {
@@ -252,6 +254,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     if (meshDb->IsOpen()) meshDb->Close();
     if (meshDb->FailureCount() > 0) job.error = meshDb->GetLastErrorText();
     delete meshDb;
+    if (pass == 1 && job.images != nullptr && job.error.IsEmpty()) *job.images = writer.TakeImages();
   }
 
   if (model->IsOpen()) model->Close();

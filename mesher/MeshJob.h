@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "dao/zorDAOTableCells.h"
 
 class zorDAODatabase;
 
@@ -210,6 +211,7 @@ struct MeshJob {
   CString error;  // the first failure of the job (a database that cannot be opened or written)
   int readPointFile = 0;
   bool syncByCaller = false;  // the mesh databases committed without waiting for the disk
+  std::vector<zorDAOTableCells::Image>* images = nullptr;  // the raft mesh's element tables as read back
   int sectionMapReady = 0;
 
   // Driver state the stages read.

@@ -1,6 +1,9 @@
 #pragma once
 // Writers of the mesh tables. Internal numbers run from 1; the tables number rows from 0.
 #include <memory>
+#include <vector>
+
+#include "dao/zorDAOTableCells.h"
 
 class zorDAODatabase;
 
@@ -22,6 +25,13 @@ class MeshTableWriter {
   void StartBackground();
   /// Waits for the rows written so far to be stored (their failures are then on the database).
   void Finish();
+  /// From here on the rows of "Elem_Point", "Elem_Brim" and "Elem_Data" are also kept as the cells a
+  /// fetch of those tables will give, when their tables are empty and of number columns (else not).
+  void KeepImages();
+  /// Puts the rows written so far into the images (on the calling thread, beside the stores).
+  void BuildImages();
+  /// The images of the tables whose every row could be kept; the rows of the others are stored alone.
+  std::vector<zorDAOTableCells::Image> TakeImages();
 
   /// "Elem_Point": polygon numbers, owner codes (pass 1) or support marks (pass 2), x, y, z (z only
   /// while writeNodeElevation is on).
@@ -44,9 +54,11 @@ class MeshTableWriter {
 
  private:
   class Queue;
+  struct Images;
   zorDAODatabase* m_db = nullptr;
   int m_pass = 1;
   std::unique_ptr<Queue> m_queue;
+  std::unique_ptr<Images> m_images;
 };
 
 /// "JXW_FBJ_POLY0": polygons numbered on from `offset`.

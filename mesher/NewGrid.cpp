@@ -22,9 +22,12 @@
 #include "MeshJob.h"
 
 int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString slabMeshDbPath,
-            int writeNodeElevation, int readPointFile, CString* error, bool syncByCaller) {
+            int writeNodeElevation, int readPointFile, CString* error, bool syncByCaller,
+            std::vector<zorDAOTableCells::Image>* rowImages) {
   MeshJob job;
   job.syncByCaller = syncByCaller;
+  if (rowImages != nullptr) rowImages->clear();
+  job.images = rowImages;
   job.modelDbPath = modelDbPath;
   job.raftMeshDbPath = raftMeshDbPath;
   job.slabMeshDbPath = slabMeshDbPath;
@@ -33,5 +36,6 @@ int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString
   g_writeNodeElevation = writeNodeElevation;
   const bool ok = RunMeshJob(job, static_cast<double>(meshSizeMm));
   if (error != nullptr) *error = job.error;
+  if (!ok && rowImages != nullptr) rowImages->clear();
   return ok ? 1 : 0;
 }

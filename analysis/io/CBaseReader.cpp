@@ -221,6 +221,11 @@ int CBaseReader::ReadAll() {
 
 int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
   WaitReadAhead();
+  // Images of the mesh tables serve this read alone.
+  struct DropImages {
+    std::vector<zorDAOTableCells::Image>& images;
+    ~DropImages() { images.clear(); }
+  } dropImages{m_meshImages};
   if (!FileExists(modelPath) || !FileExists(meshPath)) return 0;
   if (g_pCurModel == nullptr) return 0;
   zorDAODatabase db, meshDb;

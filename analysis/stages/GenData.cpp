@@ -293,14 +293,17 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
   reader.StartReadAhead(mesh.tempModel);
   Print(L"网格划分（新）");
   CString meshError;
+  std::vector<zorDAOTableCells::Image> rows;
   const int meshed = NewGrid(meshSizeMm, mesh.tempModel, mesh.tempRaft, mesh.tempSlab, g_bSuperBaseModel,
-                             g_bSuperBaseModel, &meshError, true);
+                             g_bSuperBaseModel, &meshError, true, &rows);
   reader.WaitReadAhead();
   if (meshed == 0) {
     reason = L"网格划分失败：" + meshError;
     dropTemps();
     return false;
   }
+  // The node, edge and plate rows as stored are read from memory.
+  reader.TakeMeshImages(std::move(rows));
   mesh.StartSync();
   mesh.pending = true;
   return true;
