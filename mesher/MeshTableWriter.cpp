@@ -442,7 +442,13 @@ void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons
   });
 }
 
+void MeshTableWriter::Then(std::function<void()> work) {
+  if (!m_queue) return work();
+  m_queue->Post(std::move(work));
+}
+
 void MeshTableWriter::WritePolygons(int offset, int count, const int* sizes, const double* x, const double* y) {
+  if (m_shadow != nullptr) ::WritePolygons(m_shadow, offset, count, sizes, x, y);
   if (!m_queue) return ::WritePolygons(m_db, offset, count, sizes, x, y);
   int points = 0;
   for (int k = 1; k <= count; ++k) points += sizes[k];
@@ -452,6 +458,7 @@ void MeshTableWriter::WritePolygons(int offset, int count, const int* sizes, con
 }
 
 void MeshTableWriter::WriteSections(int count, const double* thickness, const double* elevation) {
+  if (m_shadow != nullptr) ::WriteSections(m_shadow, count, thickness, elevation);
   if (!m_queue) return ::WriteSections(m_db, count, thickness, elevation);
   m_queue->Post([db = m_db, count, t = Copy(thickness, count), e = Copy(elevation, count)] {
     ::WriteSections(db, count, t.data(), e.data());
@@ -460,6 +467,7 @@ void MeshTableWriter::WriteSections(int count, const double* thickness, const do
 
 void MeshTableWriter::WritePiles(int count, const int* owners, const double* x, const double* y, const int* kinds,
                                  const double* angles, const double* lengths) {
+  if (m_shadow != nullptr) ::WritePiles(m_shadow, count, owners, x, y, kinds, angles, lengths);
   if (!m_queue) return ::WritePiles(m_db, count, owners, x, y, kinds, angles, lengths);
   m_queue->Post([db = m_db, count, o = Copy(owners, count), x = Copy(x, count), y = Copy(y, count),
                  k = Copy(kinds, count), a = Copy(angles, count), l = Copy(lengths, count)] {

@@ -1,5 +1,6 @@
 #pragma once
 // Writers of the mesh tables. Internal numbers run from 1; the tables number rows from 0.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ class MeshTableWriter {
     m_db = db;
     m_pass = pass;
   }
+  /// A second database that takes the polygons, sections and piles as well, stored at once.
+  void SetShadow(zorDAODatabase* db) { m_shadow = db; }
+  /// Runs work after the rows written so far are stored, on the writer's thread when it has one.
+  void Then(std::function<void()> work);
   /// From here to Finish the rows are stored on a thread of their own, in the order written, when
   /// the process has threads to spare: the values are copied, and the database is not to be used
   /// elsewhere meanwhile. Without threads to spare the rows are stored as they are written.
@@ -56,6 +61,7 @@ class MeshTableWriter {
   class Queue;
   struct Images;
   zorDAODatabase* m_db = nullptr;
+  zorDAODatabase* m_shadow = nullptr;
   int m_pass = 1;
   std::unique_ptr<Queue> m_queue;
   std::unique_ptr<Images> m_images;

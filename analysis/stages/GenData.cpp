@@ -14,7 +14,8 @@
 //        1. checks: the project's model database, the geological file, the tables the full read refuses
 //        2. parameters read; the mesh made by the mesher into temporary databases when due, else copied
 //        3. the whole model read (its parts read ahead beside the mesh; a fresh mesh from its temporaries
-//           while they reach the disk, then put in place; a mesh kept from results taken
+//           while they reach the disk, its node, edge and plate rows from memory and, for a raft mesh
+//           stored beside, its other tables from a shadow copy; then put in place; a mesh kept from results taken
 //           unread that does not read is made again); nothing computable or a member that cannot be
 //           computed stops it; the waterproof slab's model read
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
@@ -225,6 +226,8 @@ bool CopyWhole(const CString& from, const CString& to, CString& reason) {
 // slab meshes reach the disk on a thread of their own while the model is read from the temporaries.
 struct PendingMesh {
   CString tempModel, tempRaft, tempSlab, model, raft, slab;
+  CString tempShadow;                      // the raft mesh's small tables, read while its rows are stored
+  std::unique_ptr<MeshWriteBeside> beside;  // the raft rows still being stored
   std::thread sync;
   CString syncError;  // the first refused sync, set by the thread
   bool pending = false;
@@ -256,6 +259,8 @@ struct PendingMesh {
   }
   void Drop() {
     WaitSync();
+    beside.reset();
+    RemoveTempFile(tempShadow);
     RemoveTempFile(tempModel);
     RemoveTempFile(tempRaft);
     RemoveTempFile(tempSlab);
@@ -274,15 +279,17 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
   mesh.tempModel = TempPathBeside(mesh.model.GetString()).c_str();
   mesh.tempRaft = TempPathBeside(mesh.raft.GetString()).c_str();
   mesh.tempSlab = TempPathBeside(mesh.slab.GetString()).c_str();
+  mesh.tempShadow = TempPathBeside(mesh.raft.GetString()).c_str();
   auto dropTemps = [&] {
     reader.DropReadAhead();
     mesh.Drop();
   };
   const struct {
     CString from, to;
-  } copies[3] = {{In(project, L"Dravo_0.MDB"), mesh.tempModel},
+  } copies[4] = {{In(project, L"Dravo_0.MDB"), mesh.tempModel},
                  {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), mesh.tempRaft},
-                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), mesh.tempSlab}};
+                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), mesh.tempSlab},
+                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), mesh.tempShadow}};
   for (const auto& c : copies) {
     if (!CopyFileW(c.from, c.to, FALSE)) {
       reason = L"文件" + c.from + L"未能复制到" + result + L"：" + LastSystemErrorText().c_str();
@@ -294,28 +301,44 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
   Print(L"网格划分（新）");
   CString meshError;
   std::vector<zorDAOTableCells::Image> rows;
+  NewGridHandover handover;
+  handover.syncByCaller = true;
+  handover.rowImages = &rows;
+  handover.shadowDbPath = mesh.tempShadow;
+  handover.writeBeside = &mesh.beside;
   const int meshed = NewGrid(meshSizeMm, mesh.tempModel, mesh.tempRaft, mesh.tempSlab, g_bSuperBaseModel,
-                             g_bSuperBaseModel, &meshError, true, &rows);
+                             g_bSuperBaseModel, &meshError, &handover);
   reader.WaitReadAhead();
   if (meshed == 0) {
     reason = L"网格划分失败：" + meshError;
     dropTemps();
     return false;
   }
-  // The node, edge and plate rows as stored are read from memory.
+  // The node, edge and plate rows as stored are read from memory; rows stored beside are synced by
+  // their commit.
   reader.TakeMeshImages(std::move(rows));
-  mesh.StartSync();
+  if (mesh.beside == nullptr) mesh.StartSync();
   mesh.pending = true;
   return true;
 }
 
 // The temporaries of a mesh made, once on the disk, renamed over the result folder's databases.
 bool PutMeshInPlace(PendingMesh& mesh, CBaseReader& reader, CString& reason) {
-  mesh.WaitSync();
   auto dropTemps = [&] {
     reader.DropReadAhead();
     mesh.Drop();
   };
+  if (mesh.beside != nullptr) {
+    CString error;
+    const int stored = mesh.beside->Wait(&error);
+    mesh.beside.reset();
+    if (stored == 0) {
+      reason = L"网格划分失败：" + error;
+      dropTemps();
+      return false;
+    }
+  }
+  mesh.WaitSync();
   if (!mesh.syncError.IsEmpty()) {
     reason = mesh.syncError;
     dropTemps();
@@ -335,6 +358,7 @@ bool PutMeshInPlace(PendingMesh& mesh, CBaseReader& reader, CString& reason) {
     }
   }
   mesh.pending = false;
+  RemoveTempFile(mesh.tempShadow);
   return true;
 }
 
@@ -521,7 +545,9 @@ int BuildAnalysisModel() {
   // A fresh mesh is read from its temporaries while they reach the disk, then put in place, read or not.
   const auto readModel = [&] {
     const CString model = fresh.pending ? fresh.tempModel : In(result, L"Dravo_0.MDB");
-    const CString raft = fresh.pending ? fresh.tempRaft : In(result, L"Dravo_1.MDB");
+    const CString raft = !fresh.pending         ? In(result, L"Dravo_1.MDB")
+                         : fresh.beside != nullptr ? fresh.tempShadow
+                                                   : fresh.tempRaft;
     return m != nullptr && Exists(model) && Exists(raft) && reader.ReadAll(model, raft) == 1;
   };
   bool read = readModel();

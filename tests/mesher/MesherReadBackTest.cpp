@@ -73,8 +73,9 @@ TEST(MesherReadBack, RowImagesAreTheCellsTheFileGivesBack) {
     std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
     auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
     std::vector<zorDAOTableCells::Image> images;
-    ASSERT_EQ(NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), elevation, 0, nullptr, false, &images),
-              1);
+    NewGridHandover handover;
+    handover.rowImages = &images;
+    ASSERT_EQ(NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), elevation, 0, nullptr, &handover), 1);
     ASSERT_EQ(images.size(), 3u);
     meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
     for (const zorDAOTableCells::Image& image : images) {
