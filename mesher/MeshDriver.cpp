@@ -20,6 +20,7 @@
 #include "dao/zorDAODatabase.h"
 #include "geometry/Ziv.h"
 #include "winapi/PathMap.h"
+#include "winapi/Threads.h"
 
 using quorvel::GridMesher;
 using quorvel::PolyList;
@@ -214,9 +215,10 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     if (pass == 2 && !slabPass) break;
     job.pass = pass;
     // A raft mesh of one pass without solids, read by the caller from the images and the shadow: its
-    // rows are stored beside the caller's work, committed with their own sync.
+    // rows are stored beside the caller's work (when the writer has a thread of its own), committed
+    // with their own sync.
     const bool beside = pass == 1 && !slabPass && job.grid3D != 1 && job.writeBeside != nullptr &&
-                        job.images != nullptr && !job.shadowDbPath.IsEmpty();
+                        job.images != nullptr && !job.shadowDbPath.IsEmpty() && ProcessThreadCount() >= 2;
     zorDAODatabase* meshDb = nullptr;
     OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath, job.syncByCaller && !beside);
     // A mesh database that cannot be opened or written stops the mesh before its first row.
