@@ -551,7 +551,10 @@ int BuildAnalysisModel() {
     return m != nullptr && Exists(model) && Exists(raft) && reader.ReadAll(model, raft) == 1;
   };
   bool read = readModel();
-  if (fresh.pending && !PutMeshInPlace(fresh, reader, reason)) return Stop(reason);
+  // A fresh mesh goes in place, read or not, before the generation stops or anything reads the result
+  // folder's meshes; its rows may be stored meanwhile.
+  const auto putMesh = [&] { return !fresh.pending || PutMeshInPlace(fresh, reader, reason); };
+  if (!read && !putMesh()) return Stop(reason);
   if (!read && keptUnread) {
     g_bMeshOk = 0;
     if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reader, reason)) return Stop(reason);
@@ -562,9 +565,11 @@ int BuildAnalysisModel() {
   if (!read) return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
   m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
-    return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
-  if (HasImpossibleMember(*m, reason)) return Stop(reason);
+    return Stop(putMesh() ? CString(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成")
+                          : reason);
+  if (CString impossible; HasImpossibleMember(*m, impossible)) return Stop(putMesh() ? impossible : reason);
 
+  if (m != nullptr && m->IsHasFsb() && !putMesh()) return Stop(reason);
   if (m != nullptr && m->IsHasFsb()) {
     CommandFunc::SetProgressBarPos(55);
     if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
@@ -665,6 +670,7 @@ int BuildAnalysisModel() {
     for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
 
     CommandFunc::SetProgressBarPos(98);
+    if (!putMesh()) return Stop(reason);
     Print(L"保存数据");
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
     // has been named and has failed the command, and the rest of the last results stay. Only when
@@ -675,6 +681,7 @@ int BuildAnalysisModel() {
     if (ResultWriteFailures() != writeFailures) return Stop(CString());
     DeleteStaleResults();
   }
+  if (!putMesh()) return Stop(reason);
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();
   return 1;
