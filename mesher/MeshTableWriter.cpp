@@ -325,7 +325,7 @@ const T* Data(const std::shared_ptr<const std::vector<T>>& v) {
 // The images of the element tables and the rows still to be put into them.
 struct MeshTableWriter::Images {
   zorDAORowsImage nodes, edges, plates;
-  std::vector<std::function<void()>> rows;
+  std::vector<std::function<void()>> rows[3];  // of the nodes, edges, plates
 };
 
 MeshTableWriter::MeshTableWriter() = default;
@@ -342,8 +342,11 @@ void MeshTableWriter::KeepImages() {
 
 void MeshTableWriter::BuildImages() {
   if (!m_images) return;
-  for (const auto& rows : m_images->rows) rows();
-  m_images->rows.clear();
+  // Each table's image on a thread of its own.
+  RunParallel(3, 1, [this](int k) {
+    for (const auto& rows : m_images->rows[k]) rows();
+    m_images->rows[k].clear();
+  });
 }
 
 std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
@@ -386,7 +389,8 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
   auto p = Share(polygons, count), o = Share(owners, count);
   auto px = Share(x, count), py = Share(y, count), pz = Share(z, count);
   if (m_images)
-    m_images->rows.push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
+    m_images->rows[0].push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
+      image->Reserve(count);
       ImageRows rows(*image);
       NodeRows(rows, elevation, count, Data(p), Data(o), Data(px), Data(py), Data(pz));
     });
@@ -402,7 +406,8 @@ void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, co
   auto s = Share(start, count), e = Share(end, count), p = Share(polygons, count), o = Share(owners, count),
        b = Share(beams, count), g = Share(grids, count);
   if (m_images)
-    m_images->rows.push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
+    m_images->rows[1].push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
+      image->Reserve(count);
       ImageRows rows(*image);
       EdgeRows(rows, pass, count, Data(s), Data(e), Data(p), Data(o), Data(b), Data(g));
     });
@@ -421,7 +426,8 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
        p = Share(polygons, count), o = Share(owners, count), s = Share(sections, count), t = Share(strips, count);
   auto f = Share(surface, count), g = Share(dead, count), q = Share(live, count);
   if (m_images)
-    m_images->rows.push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
+    m_images->rows[2].push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
+      image->Reserve(count);
       ImageRows rows(*image);
       PlateRows(rows, pass, count, Data(a), Data(b), Data(c), Data(d), Data(p), Data(o), Data(s), Data(t), Data(f),
                 Data(g), Data(q));

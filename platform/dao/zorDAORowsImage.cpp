@@ -127,6 +127,13 @@ bool zorDAORowsImage::Start(zorDAODatabase* db, const wchar_t* table, std::initi
   return true;
 }
 
+void zorDAORowsImage::Reserve(long rows) {
+  if (!m_usable || rows <= 0) return;
+  const std::size_t n = static_cast<std::size_t>(m_image.rows + rows) * m_image.names.size();
+  m_image.values.reserve(n);
+  m_image.contents.reserve(n);
+}
+
 void zorDAORowsImage::Put(double v, bool real) {
   if (m_next < static_cast<int>(m_row.size())) {
     m_row[static_cast<std::size_t>(m_next)] = v;

@@ -20,6 +20,8 @@ class zorDAORowsImage {
   /// Reads the table's columns, defaults and sequence on db, before any row is appended.
   bool Start(zorDAODatabase* db, const wchar_t* table, std::initializer_list<const wchar_t*> columns);
   bool Usable() const { return m_usable; }
+  /// Room for `rows` more rows.
+  void Reserve(long rows);
   /// Values of the named columns by position, as zorDAOAppender takes them; End takes the row.
   void Begin() { m_next = 0; }
   void Int(long v) { Put(v, false); }
