@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "HaunchRegions.h"
@@ -13,11 +14,13 @@
 #include "MeshStages.h"
 #include "MeshTableWriter.h"
 #include "ModelReader.h"
+#include "NewGrid.h"
 #include "RegionTable.h"
 #include "SolidLayers.h"
 #include "dao/zorDAODatabase.h"
 #include "geometry/Ziv.h"
 #include "winapi/PathMap.h"
+#include "winapi/Threads.h"
 
 using quorvel::GridMesher;
 using quorvel::PolyList;
@@ -142,6 +145,40 @@ struct PassCounters {
 
 void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLayers* solids);
 
+// The raft rows posted to the writer, stored, counted and committed on its thread after NewGrid returned.
+class RaftWriteBeside final : public MeshWriteBeside {
+ public:
+  RaftWriteBeside(std::unique_ptr<MeshTableWriter> writer, zorDAODatabase* db) : m_writer(std::move(writer)), m_db(db) {
+    // Closing commits the rows: a failure of the commit counts too.
+    m_writer->Then([db] {
+      if (db->IsOpen()) db->Close();
+    });
+  }
+  ~RaftWriteBeside() override {
+    try {
+      Wait(nullptr);
+    } catch (...) {
+      // a store that threw: the mesh is not put in place
+    }
+  }
+  int Wait(CString* error) override {
+    if (m_writer != nullptr) {
+      std::unique_ptr<zorDAODatabase> db(std::exchange(m_db, nullptr));
+      std::unique_ptr<MeshTableWriter> writer = std::move(m_writer);
+      writer->Finish();
+      if (db->IsOpen()) db->Close();
+      if (db->FailureCount() > 0) m_error = db->GetLastErrorText();
+    }
+    if (error != nullptr) *error = m_error;
+    return m_error.IsEmpty() ? 1 : 0;
+  }
+
+ private:
+  std::unique_ptr<MeshTableWriter> m_writer;
+  zorDAODatabase* m_db;
+  CString m_error;
+};
+
 }  // namespace
 
 bool RunMeshJob(MeshJob& job, double meshSize) {
@@ -177,8 +214,13 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
   for (int pass = 1; pass <= 2 && job.error.IsEmpty(); ++pass) {
     if (pass == 2 && !slabPass) break;
     job.pass = pass;
+    // A raft mesh of one pass without solids, read by the caller from the images and the shadow: its
+    // rows are stored beside the caller's work (when the writer has a thread of its own), committed
+    // with their own sync.
+    const bool beside = pass == 1 && !slabPass && job.grid3D != 1 && job.writeBeside != nullptr &&
+                        job.images != nullptr && !job.shadowDbPath.IsEmpty() && ProcessThreadCount() >= 2;
     zorDAODatabase* meshDb = nullptr;
-    OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath);
+    OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath, job.syncByCaller && !beside);
     // A mesh database that cannot be opened or written stops the mesh before its first row.
     if (!meshDb->IsOpen() || !meshDb->IsWritable()) {
       job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()
@@ -186,11 +228,23 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
       delete meshDb;
       break;
     }
-    MeshTableWriter writer;
+    auto writerOfPass = std::make_unique<MeshTableWriter>();
+    MeshTableWriter& writer = *writerOfPass;
     writer.SetDatabase(meshDb, pass);
     PassCounters c;
     std::unique_ptr<SolidLayers> solids;
     if (pass == 1 && job.grid3D == 1) solids = std::make_unique<SolidLayers>();
+    if (pass == 1 && job.images != nullptr) writer.KeepImages();
+    std::unique_ptr<zorDAODatabase> shadow;
+    if (beside) {
+      zorDAODatabase* s = nullptr;
+      OpenMeshDatabase(&s, job.shadowDbPath, true);
+      shadow.reset(s);
+      if (shadow->IsOpen() && shadow->IsWritable())
+        writer.SetShadow(shadow.get());
+      else
+        shadow.reset();
+    }
 
     ReadNodes(model, job);
     ReadGridLines(model, job);
@@ -239,6 +293,23 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     // The rows are stored beside the meshing; the extrusion and the counts follow them.
     writer.StartBackground();
     MeshLevel(job, writer, c, solids.get());
+    // The writer holds copies of its rows: after the last pass the stores go while it stores them.
+    if (!solids && (pass == 2 || !slabPass)) job.ReleaseStorage();
+    writer.BuildImages();
+    std::vector<zorDAOTableCells::Image> images;
+    if (pass == 1 && job.images != nullptr) images = writer.TakeImages();
+    if (shadow) {
+      writer.SetShadow(nullptr);
+      shadow->Close();
+      const bool shadowWhole = shadow->FailureCount() == 0;
+      shadow.reset();
+      if (shadowWhole && job.error.IsEmpty() && images.size() == 3) {
+        writer.WriteCounts(c.nodes, c.edges, c.plates, c.regions, c.slabRegions, c.piles, c.sections);
+        *job.images = std::move(images);
+        *job.writeBeside = std::make_unique<RaftWriteBeside>(std::move(writerOfPass), meshDb);
+        continue;
+      }
+    }
     writer.Finish();
 
     if (solids) {
@@ -250,6 +321,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     if (meshDb->IsOpen()) meshDb->Close();
     if (meshDb->FailureCount() > 0) job.error = meshDb->GetLastErrorText();
     delete meshDb;
+    if (pass == 1 && job.images != nullptr && job.error.IsEmpty()) *job.images = std::move(images);
   }
 
   if (model->IsOpen()) model->Close();

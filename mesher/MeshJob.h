@@ -13,9 +13,13 @@
 #include <type_traits>
 #include <vector>
 
+#include <memory>
+
 #include "classlib/CString.h"
+#include "dao/zorDAOTableCells.h"
 
 class zorDAODatabase;
+class MeshWriteBeside;
 
 /// Zeroed memory: large blocks straight from the system (never touched here, whatever the heap
 /// holds), small ones from the heap. Throws std::bad_alloc.
@@ -209,6 +213,10 @@ struct MeshJob {
   CString pointFilePath;
   CString error;  // the first failure of the job (a database that cannot be opened or written)
   int readPointFile = 0;
+  bool syncByCaller = false;  // the mesh databases committed without waiting for the disk
+  std::vector<zorDAOTableCells::Image>* images = nullptr;  // the raft mesh's element tables as read back
+  CString shadowDbPath;                                     // a template copy for the raft's other tables
+  std::unique_ptr<MeshWriteBeside>* writeBeside = nullptr;  // the raft rows stored beside the caller
   int sectionMapReady = 0;
 
   // Driver state the stages read.

@@ -18,6 +18,7 @@
 #include "MeshJob.h"
 #include "dao/zorDAOAppender.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORowsImage.h"
 #include "winapi/Threads.h"
 
 namespace {
@@ -68,12 +69,43 @@ int NodeOwnerColumn(int code) {
 
 namespace {
 
-void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const int* polygons, const int* owners,
-                const double* x, const double* y, const double* z) {
+// The same rows into the image a fetch of the table will give (values converted as stored).
+class ImageRows {
+ public:
+  explicit ImageRows(zorDAORowsImage& image) : m_image(image) {}
+  void Begin() { m_image.Begin(); }
+  void Int(int v) { m_image.Int(v); }
+  void Single(double v) { m_image.Single(static_cast<float>(v)); }
+  void Double(double v) { m_image.Double(v); }
+  void End() { m_image.End(); }
+
+ private:
+  zorDAORowsImage& m_image;
+};
+
+// The columns of each element table, handed to make(columns).
+template <class Make>
+auto NodeTable(int pass, bool elevation, Make make) {
   const wchar_t* owner = pass == 1 ? L"nIn_Poly" : L"nZhiZuo";
-  TableAppender t(db, L"Elem_Point",
-                  elevation ? std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y", L"pt0_z"}
-                            : std::initializer_list<const wchar_t*>{L"nPoly", owner, L"pt0_x", L"pt0_y"});
+  return elevation ? make({L"nPoly", owner, L"pt0_x", L"pt0_y", L"pt0_z"}) : make({L"nPoly", owner, L"pt0_x", L"pt0_y"});
+}
+template <class Make>
+auto EdgeTable(int pass, Make make) {
+  return pass == 1 ? make({L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid", L"nIn_Poly", L"nHouJiaoDai"})
+                   : make({L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid"});
+}
+template <class Make>
+auto PlateTable(int pass, Make make) {
+  return pass == 1 ? make({L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nSection", L"fPadd",
+                           L"fLoad_Dead", L"fLoad_Live", L"nIn_Poly", L"nRaft_CT_DJ", L"nHouJiaoDai"})
+                   : make({L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3", L"nPoly", L"nSection", L"fPadd",
+                           L"fLoad_Dead", L"fLoad_Live", L"nCT_DJ", L"nRaft"});
+}
+using Columns = std::initializer_list<const wchar_t*>;
+
+template <class Rows>
+void NodeRows(Rows& t, bool elevation, int count, const int* polygons, const int* owners, const double* x,
+              const double* y, const double* z) {
   for (int i = 1; i <= count; ++i) {
     t.Begin();
     t.Int(PolygonColumn(polygons[i]));
@@ -85,13 +117,17 @@ void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const i
   }
 }
 
-void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const int* end, const int* polygons,
-                const int* owners, const int* beams, const int* grids) {
-  TableAppender t(db, L"Elem_Brim",
-                  pass == 1
-                      ? std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid", L"nIn_Poly",
-                                                              L"nHouJiaoDai"}
-                      : std::initializer_list<const wchar_t*>{L"nbg", L"ned", L"nPoly", L"nfBeam", L"nGrid"});
+void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const int* polygons, const int* owners,
+                const double* x, const double* y, const double* z) {
+  NodeTable(pass, elevation, [&](Columns columns) {
+    TableAppender t(db, L"Elem_Point", columns);
+    NodeRows(t, elevation, count, polygons, owners, x, y, z);
+  });
+}
+
+template <class Rows>
+void EdgeRows(Rows& t, int pass, int count, const int* start, const int* end, const int* polygons, const int* owners,
+              const int* beams, const int* grids) {
   for (int i = 1; i <= count; ++i) {
     t.Begin();
     t.Int(NodeColumn(start[i]));
@@ -110,17 +146,18 @@ void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const
   }
 }
 
-void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
-                 const int* polygons, const int* owners, const int* sections, const int* strips,
-                 const double* surface, const double* dead, const double* live) {
-  TableAppender t(db, L"Elem_Data",
-                  pass == 1 ? std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
-                                                                      L"nPoly", L"nSection", L"fPadd", L"fLoad_Dead",
-                                                                      L"fLoad_Live", L"nIn_Poly", L"nRaft_CT_DJ",
-                                                                      L"nHouJiaoDai"}
-                              : std::initializer_list<const wchar_t*>{L"nPoint_0", L"nPoint_1", L"nPoint_2", L"nPoint_3",
-                                                                      L"nPoly", L"nSection", L"fPadd", L"fLoad_Dead",
-                                                                      L"fLoad_Live", L"nCT_DJ", L"nRaft"});
+void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const int* end, const int* polygons,
+                const int* owners, const int* beams, const int* grids) {
+  EdgeTable(pass, [&](Columns columns) {
+    TableAppender t(db, L"Elem_Brim", columns);
+    EdgeRows(t, pass, count, start, end, polygons, owners, beams, grids);
+  });
+}
+
+template <class Rows>
+void PlateRows(Rows& t, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
+               const int* polygons, const int* owners, const int* sections, const int* strips, const double* surface,
+               const double* dead, const double* live) {
   for (int i = 1; i <= count; ++i) {
     t.Begin();
     t.Int(NodeColumn(n1[i]));
@@ -142,6 +179,15 @@ void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const i
     }
     t.End();
   }
+}
+
+void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
+                 const int* polygons, const int* owners, const int* sections, const int* strips,
+                 const double* surface, const double* dead, const double* live) {
+  PlateTable(pass, [&](Columns columns) {
+    TableAppender t(db, L"Elem_Data", columns);
+    PlateRows(t, pass, count, n1, n2, n3, n4, polygons, owners, sections, strips, surface, dead, live);
+  });
 }
 
 void StoreCounts(zorDAODatabase* db, int pass, int nodes, int edges, int plates, int polygons, int outlines, int piles,
@@ -263,9 +309,55 @@ std::vector<T> Copy(const T* values, int count) {
   return std::vector<T>(values, values + std::max(count, 0) + 1);
 }
 
+// A copy shared by the store and the image.
+template <class T>
+std::shared_ptr<const std::vector<T>> Share(const T* values, int count) {
+  return std::make_shared<const std::vector<T>>(Copy(values, count));
+}
+
+template <class T>
+const T* Data(const std::shared_ptr<const std::vector<T>>& v) {
+  return v->empty() ? nullptr : v->data();
+}
+
 }  // namespace
 
+// The images of the element tables and the rows still to be put into them.
+struct MeshTableWriter::Images {
+  zorDAORowsImage nodes, edges, plates;
+  std::vector<std::function<void()>> rows[3];  // of the nodes, edges, plates
+};
+
 MeshTableWriter::MeshTableWriter() = default;
+
+void MeshTableWriter::KeepImages() {
+  auto images = std::make_unique<Images>();
+  const bool elevation = g_writeNodeElevation != 0;
+  const bool started =
+      NodeTable(m_pass, elevation, [&](Columns c) { return images->nodes.Start(m_db, L"Elem_Point", c); }) &&
+      EdgeTable(m_pass, [&](Columns c) { return images->edges.Start(m_db, L"Elem_Brim", c); }) &&
+      PlateTable(m_pass, [&](Columns c) { return images->plates.Start(m_db, L"Elem_Data", c); });
+  if (started) m_images = std::move(images);
+}
+
+void MeshTableWriter::BuildImages() {
+  if (!m_images) return;
+  // Each table's image on a thread of its own.
+  RunParallel(3, 1, [this](int k) {
+    for (const auto& rows : m_images->rows[k]) rows();
+    m_images->rows[k].clear();
+  });
+}
+
+std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
+  std::vector<zorDAOTableCells::Image> out;
+  if (!m_images) return out;
+  BuildImages();
+  for (const zorDAORowsImage* i : {&m_images->nodes, &m_images->edges, &m_images->plates})
+    if (i->Usable()) out.push_back(i->Image());
+  m_images.reset();
+  return out;
+}
 
 MeshTableWriter::~MeshTableWriter() {
   try {
@@ -293,32 +385,58 @@ void MeshTableWriter::Finish() {
 void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owners, const double* x, const double* y,
                                  const double* z) {
   const bool elevation = g_writeNodeElevation != 0;
+  if (!m_queue && !m_images) return StoreNodes(m_db, m_pass, elevation, count, polygons, owners, x, y, z);
+  auto p = Share(polygons, count), o = Share(owners, count);
+  auto px = Share(x, count), py = Share(y, count), pz = Share(z, count);
+  if (m_images)
+    m_images->rows[0].push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
+      image->Reserve(count);
+      ImageRows rows(*image);
+      NodeRows(rows, elevation, count, Data(p), Data(o), Data(px), Data(py), Data(pz));
+    });
   if (!m_queue) return StoreNodes(m_db, m_pass, elevation, count, polygons, owners, x, y, z);
-  m_queue->Post([db = m_db, pass = m_pass, elevation, count, p = Copy(polygons, count), o = Copy(owners, count),
-                 x = Copy(x, count), y = Copy(y, count), z = Copy(z, count)] {
-    StoreNodes(db, pass, elevation, count, p.data(), o.data(), x.data(), y.data(), z.data());
+  m_queue->Post([db = m_db, pass = m_pass, elevation, count, p, o, px, py, pz] {
+    StoreNodes(db, pass, elevation, count, Data(p), Data(o), Data(px), Data(py), Data(pz));
   });
 }
 
 void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
                                  const int* beams, const int* grids, const int*) {
+  if (!m_queue && !m_images) return StoreEdges(m_db, m_pass, count, start, end, polygons, owners, beams, grids);
+  auto s = Share(start, count), e = Share(end, count), p = Share(polygons, count), o = Share(owners, count),
+       b = Share(beams, count), g = Share(grids, count);
+  if (m_images)
+    m_images->rows[1].push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
+      image->Reserve(count);
+      ImageRows rows(*image);
+      EdgeRows(rows, pass, count, Data(s), Data(e), Data(p), Data(o), Data(b), Data(g));
+    });
   if (!m_queue) return StoreEdges(m_db, m_pass, count, start, end, polygons, owners, beams, grids);
-  m_queue->Post([db = m_db, pass = m_pass, count, s = Copy(start, count), e = Copy(end, count),
-                 p = Copy(polygons, count), o = Copy(owners, count), b = Copy(beams, count), g = Copy(grids, count)] {
-    StoreEdges(db, pass, count, s.data(), e.data(), p.data(), o.data(), b.data(), g.data());
+  m_queue->Post([db = m_db, pass = m_pass, count, s, e, p, o, b, g] {
+    StoreEdges(db, pass, count, Data(s), Data(e), Data(p), Data(o), Data(b), Data(g));
   });
 }
 
 void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const int* n3, const int* n4,
                                   const int* polygons, const int* owners, const int* sections, const int* strips,
                                   const double* surface, const double* dead, const double* live) {
+  if (!m_queue && !m_images)
+    return StorePlates(m_db, m_pass, count, n1, n2, n3, n4, polygons, owners, sections, strips, surface, dead, live);
+  auto a = Share(n1, count), b = Share(n2, count), c = Share(n3, count), d = Share(n4, count),
+       p = Share(polygons, count), o = Share(owners, count), s = Share(sections, count), t = Share(strips, count);
+  auto f = Share(surface, count), g = Share(dead, count), q = Share(live, count);
+  if (m_images)
+    m_images->rows[2].push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
+      image->Reserve(count);
+      ImageRows rows(*image);
+      PlateRows(rows, pass, count, Data(a), Data(b), Data(c), Data(d), Data(p), Data(o), Data(s), Data(t), Data(f),
+                Data(g), Data(q));
+    });
   if (!m_queue)
     return StorePlates(m_db, m_pass, count, n1, n2, n3, n4, polygons, owners, sections, strips, surface, dead, live);
-  m_queue->Post([db = m_db, pass = m_pass, count, a = Copy(n1, count), b = Copy(n2, count), c = Copy(n3, count),
-                 d = Copy(n4, count), p = Copy(polygons, count), o = Copy(owners, count), s = Copy(sections, count),
-                 t = Copy(strips, count), f = Copy(surface, count), g = Copy(dead, count), q = Copy(live, count)] {
-    StorePlates(db, pass, count, a.data(), b.data(), c.data(), d.data(), p.data(), o.data(), s.data(), t.data(),
-                f.data(), g.data(), q.data());
+  m_queue->Post([db = m_db, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
+    StorePlates(db, pass, count, Data(a), Data(b), Data(c), Data(d), Data(p), Data(o), Data(s), Data(t), Data(f),
+                Data(g), Data(q));
   });
 }
 
@@ -330,7 +448,13 @@ void MeshTableWriter::WriteCounts(int nodes, int edges, int plates, int polygons
   });
 }
 
+void MeshTableWriter::Then(std::function<void()> work) {
+  if (!m_queue) return work();
+  m_queue->Post(std::move(work));
+}
+
 void MeshTableWriter::WritePolygons(int offset, int count, const int* sizes, const double* x, const double* y) {
+  if (m_shadow != nullptr) ::WritePolygons(m_shadow, offset, count, sizes, x, y);
   if (!m_queue) return ::WritePolygons(m_db, offset, count, sizes, x, y);
   int points = 0;
   for (int k = 1; k <= count; ++k) points += sizes[k];
@@ -340,6 +464,7 @@ void MeshTableWriter::WritePolygons(int offset, int count, const int* sizes, con
 }
 
 void MeshTableWriter::WriteSections(int count, const double* thickness, const double* elevation) {
+  if (m_shadow != nullptr) ::WriteSections(m_shadow, count, thickness, elevation);
   if (!m_queue) return ::WriteSections(m_db, count, thickness, elevation);
   m_queue->Post([db = m_db, count, t = Copy(thickness, count), e = Copy(elevation, count)] {
     ::WriteSections(db, count, t.data(), e.data());
@@ -348,6 +473,7 @@ void MeshTableWriter::WriteSections(int count, const double* thickness, const do
 
 void MeshTableWriter::WritePiles(int count, const int* owners, const double* x, const double* y, const int* kinds,
                                  const double* angles, const double* lengths) {
+  if (m_shadow != nullptr) ::WritePiles(m_shadow, count, owners, x, y, kinds, angles, lengths);
   if (!m_queue) return ::WritePiles(m_db, count, owners, x, y, kinds, angles, lengths);
   m_queue->Post([db = m_db, count, o = Copy(owners, count), x = Copy(x, count), y = Copy(y, count),
                  k = Copy(kinds, count), a = Copy(angles, count), l = Copy(lengths, count)] {

@@ -1,6 +1,10 @@
 #pragma once
 // Writers of the mesh tables. Internal numbers run from 1; the tables number rows from 0.
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include "dao/zorDAOTableCells.h"
 
 class zorDAODatabase;
 
@@ -16,12 +20,23 @@ class MeshTableWriter {
     m_db = db;
     m_pass = pass;
   }
+  /// A second database that takes the polygons, sections and piles as well, stored at once.
+  void SetShadow(zorDAODatabase* db) { m_shadow = db; }
+  /// Runs work after the rows written so far are stored, on the writer's thread when it has one.
+  void Then(std::function<void()> work);
   /// From here to Finish the rows are stored on a thread of their own, in the order written, when
   /// the process has threads to spare: the values are copied, and the database is not to be used
   /// elsewhere meanwhile. Without threads to spare the rows are stored as they are written.
   void StartBackground();
   /// Waits for the rows written so far to be stored (their failures are then on the database).
   void Finish();
+  /// From here on the rows of "Elem_Point", "Elem_Brim" and "Elem_Data" are also kept as the cells a
+  /// fetch of those tables will give, when their tables are empty and of number columns (else not).
+  void KeepImages();
+  /// Puts the rows written so far into the images (on the calling thread, beside the stores).
+  void BuildImages();
+  /// The images of the tables whose every row could be kept; the rows of the others are stored alone.
+  std::vector<zorDAOTableCells::Image> TakeImages();
 
   /// "Elem_Point": polygon numbers, owner codes (pass 1) or support marks (pass 2), x, y, z (z only
   /// while writeNodeElevation is on).
@@ -44,9 +59,12 @@ class MeshTableWriter {
 
  private:
   class Queue;
+  struct Images;
   zorDAODatabase* m_db = nullptr;
+  zorDAODatabase* m_shadow = nullptr;
   int m_pass = 1;
   std::unique_ptr<Queue> m_queue;
+  std::unique_ptr<Images> m_images;
 };
 
 /// "JXW_FBJ_POLY0": polygons numbered on from `offset`.

@@ -87,10 +87,13 @@ CString ModelTableQuery::Text(const wchar_t* column) const {
   return v.ToString();
 }
 
-int OpenMeshDatabase(zorDAODatabase** db, const CString& path) {
+int OpenMeshDatabase(zorDAODatabase** db, const CString& path, bool syncByCaller) {
   *db = new zorDAODatabase();
   // The mesh database is a temporary put in place whole: no journal on the disk.
-  if ((*db)->Open(path, L"", L"")) (*db)->KeepJournalInMemory();
+  if ((*db)->Open(path, L"", L"")) {
+    (*db)->KeepJournalInMemory();
+    if (syncByCaller) (*db)->LeaveSyncToWriter();
+  }
   return 1;
 }
 

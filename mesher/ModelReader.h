@@ -35,8 +35,9 @@ class ModelTableQuery {
 };
 
 /// Creates the database object, opens it (no user, no password) with its journal in memory (a mesh
-/// database is written whole before it is put in place) and stores it; returns 1.
-int OpenMeshDatabase(zorDAODatabase** db, const CString& path);
+/// database is written whole before it is put in place) and stores it; returns 1. With syncByCaller its
+/// commit does not wait for the disk: the caller syncs the file before it is put in place.
+int OpenMeshDatabase(zorDAODatabase** db, const CString& path, bool syncByCaller = false);
 /// Closes and deletes an open database and clears the pointer; a closed one is left alone.
 void CloseMeshDatabase(zorDAODatabase** db);
 /// 0 when the table has the column, 1 when the table is missing, 2 when the column is.

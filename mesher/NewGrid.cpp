@@ -1,4 +1,5 @@
-// Mesher entry: the only export of the shared library quorvel; everything else is the static quorvelCore.
+// Mesher entry: the only export of the shared library quorvel (with the handle of rows stored beside,
+// MeshWriteBeside); everything else is the static quorvelCore.
 //
 // Layer  mesher/, a deliverable of its own above platform/; called by data generation (analysis/stages/
 //        GenData.cpp) on temporary databases, which data generation puts in place when the mesh is whole.
@@ -15,15 +16,26 @@
 //        3. the level's outlines, openings, strips, line loads, support and beam lines; constraint lines
 //        4. working outlines joined, cleaned and noded; meshing regions; faces meshed, property regions and
 //           sections overlaid; the rows stored beside the meshing by a writer thread
-//        5. soil solids extruded, counts written; closing commits the rows
+//        5. soil solids extruded, counts written; closing commits the rows (for a raft mesh handed over
+//           to a caller that reads it from the row images and a shadow of its small tables, on the
+//           writer thread after the return, MeshWriteBeside)
 #include "NewGrid.h"
 
 #include "MeshDriver.h"
 #include "MeshJob.h"
 
 int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString slabMeshDbPath,
-            int writeNodeElevation, int readPointFile, CString* error) {
+            int writeNodeElevation, int readPointFile, CString* error, const NewGridHandover* handover) {
   MeshJob job;
+  std::vector<zorDAOTableCells::Image>* rowImages = handover != nullptr ? handover->rowImages : nullptr;
+  if (handover != nullptr) {
+    job.syncByCaller = handover->syncByCaller;
+    job.images = rowImages;
+    job.shadowDbPath = handover->shadowDbPath;
+    job.writeBeside = handover->writeBeside;
+    if (job.writeBeside != nullptr) job.writeBeside->reset();
+  }
+  if (rowImages != nullptr) rowImages->clear();
   job.modelDbPath = modelDbPath;
   job.raftMeshDbPath = raftMeshDbPath;
   job.slabMeshDbPath = slabMeshDbPath;
@@ -32,5 +44,7 @@ int NewGrid(int meshSizeMm, CString modelDbPath, CString raftMeshDbPath, CString
   g_writeNodeElevation = writeNodeElevation;
   const bool ok = RunMeshJob(job, static_cast<double>(meshSizeMm));
   if (error != nullptr) *error = job.error;
+  if (!ok && rowImages != nullptr) rowImages->clear();
+  if (!ok && job.writeBeside != nullptr) job.writeBeside->reset();
   return ok ? 1 : 0;
 }

@@ -214,10 +214,18 @@ int CBaseReader::CheckDbField(zorDAODatabase& db, CString table, CString column)
 }
 
 int CBaseReader::ReadAll() {
-  WaitReadAhead();
   CString folder;
   GetResultPath(folder);
-  const CString modelPath = JoinPath(folder, kModelDb), meshPath = JoinPath(folder, kMeshDb);
+  return ReadAll(JoinPath(folder, kModelDb), JoinPath(folder, kMeshDb));
+}
+
+int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
+  WaitReadAhead();
+  // Images of the mesh tables serve this read alone.
+  struct DropImages {
+    std::vector<zorDAOTableCells::Image>& images;
+    ~DropImages() { images.clear(); }
+  } dropImages{m_meshImages};
   if (!FileExists(modelPath) || !FileExists(meshPath)) return 0;
   if (g_pCurModel == nullptr) return 0;
   zorDAODatabase db, meshDb;

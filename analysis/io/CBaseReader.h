@@ -2,8 +2,11 @@
 // Reader of the project's model database ("Dravo_0.MDB") and mesh database ("Dravo_1.MDB") into the
 // current analysis model (g_pCurModel). Plan sizes mm, elevations m, loads kN, kN·m, kN/m.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "classlib/CString.h"
+#include "dao/zorDAOTableCells.h"
 
 class zorDAODatabase;
 class zorDAORecordset;
@@ -28,6 +31,11 @@ class CBaseReader {
   /// Result-folder copy of the model database and the mesh database: 0 when either is missing.
   /// A read ahead waited for is taken over in the read's order: the same model, reports and result.
   int ReadAll();
+  /// ReadAll on the given model and mesh databases (a mesh made into temporaries not yet in place).
+  int ReadAll(const CString& modelDbPath, const CString& meshDbPath);
+  /// Element tables of the mesh database the next ReadAll reads, as the mesher stored them (NewGrid's
+  /// row images): taken as read from the file.
+  void TakeMeshImages(std::vector<zorDAOTableCells::Image> images) { m_meshImages = std::move(images); }
   /// Reads the parts of ReadAll that need only the model database from modelDbPath (the file ReadAll
   /// will read, already as it will be) on a thread of their own, into a model of their own with their
   /// reports held; only when the process has threads to spare. Until WaitReadAhead the caller leaves
@@ -147,6 +155,7 @@ class CBaseReader {
  private:
   struct ReadAhead;
   std::unique_ptr<ReadAhead> m_ahead;
+  std::vector<zorDAOTableCells::Image> m_meshImages;
 
   // The mesh readers on rows fetched beforehand.
   void ReadFeaPoints(zorDAODatabase& meshDb, dbrows::TableRows& rows);

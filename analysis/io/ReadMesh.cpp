@@ -491,6 +491,12 @@ void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {
   // A table refused stops the read: what follows would name its elements.
   const int failed = dbrows::FailedQueries();
   TableRows points = PointRows(), brims = BrimRows(), plates = PlateRows();
+  // Tables the mesher handed over as it stored them are not read again.
+  for (const zorDAOTableCells::Image& image : m_meshImages) {
+    if (image.table == L"Elem_Point") points.TakeImage(image);
+    if (image.table == L"Elem_Brim") brims.TakeImage(image);
+    if (image.table == L"Elem_Data") plates.TakeImage(image);
+  }
   // The edges and plates are fetched while the nodes are read.
   brims.FetchAhead(meshDb);
   plates.FetchAhead(meshDb);

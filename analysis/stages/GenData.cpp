@@ -13,7 +13,9 @@
 // Steps  (BuildAnalysisModel)
 //        1. checks: the project's model database, the geological file, the tables the full read refuses
 //        2. parameters read; the mesh made by the mesher into temporary databases when due, else copied
-//        3. the whole model read (its parts read ahead beside the mesh; a mesh kept from results taken
+//        3. the whole model read (its parts read ahead beside the mesh; a fresh mesh from its temporaries
+//           while they reach the disk, its node, edge and plate rows from memory and, for a raft mesh
+//           stored beside, its other tables from a shadow copy; then put in place; a mesh kept from results taken
 //           unread that does not read is made again); nothing computable or a member that cannot be
 //           computed stops it; the waterproof slab's model read
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
@@ -28,6 +30,9 @@
 #include <cwchar>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "dao/zorDAODatabase.h"
@@ -217,26 +222,74 @@ bool CopyWhole(const CString& from, const CString& to, CString& reason) {
   return true;
 }
 
-// Meshes the model into temporary databases beside the result folder's meshes and puts them in
-// place only when the mesh is complete: a failed mesh leaves the last model and meshes as they were.
-// The mesher leaves the model database as it is: its model parts are read beside the mesh.
-bool MeshIntoResultFolder(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
-                          CBaseReader& reader, CString& reason) {
-  const CString model = In(result, L"Dravo_0.MDB"), raft = In(result, L"Dravo_1.MDB"), slab = In(result, L"Dravo_2.MDB");
-  const CString tempModel = TempPathBeside(model.GetString()).c_str();
-  const CString tempRaft = TempPathBeside(raft.GetString()).c_str();
-  const CString tempSlab = TempPathBeside(slab.GetString()).c_str();
-  auto dropTemps = [&] {
-    reader.DropReadAhead();
+// A mesh made into temporary databases beside the result folder's, not yet in place: the raft and
+// slab meshes reach the disk on a thread of their own while the model is read from the temporaries.
+struct PendingMesh {
+  CString tempModel, tempRaft, tempSlab, model, raft, slab;
+  CString tempShadow;                      // the raft mesh's small tables, read while its rows are stored
+  std::unique_ptr<MeshWriteBeside> beside;  // the raft rows still being stored
+  std::thread sync;
+  CString syncError;  // the first refused sync, set by the thread
+  bool pending = false;
+
+  PendingMesh() = default;
+  PendingMesh(const PendingMesh&) = delete;
+  PendingMesh& operator=(const PendingMesh&) = delete;
+  ~PendingMesh() {
+    WaitSync();
+    if (pending) Drop();
+  }
+
+  static CString SyncMeshes(const CString& raft, const CString& slab) {
+    for (const CString* f : {&raft, &slab}) {
+      std::wstring error;
+      if (!zorDAODatabase::SyncFileToDisk(*f, &error)) return L"网格数据库" + *f + L"写入失败：" + error.c_str();
+    }
+    return CString();
+  }
+  void StartSync() {
+    try {
+      sync = std::thread([this, raft = tempRaft, slab = tempSlab] { syncError = SyncMeshes(raft, slab); });
+    } catch (const std::system_error&) {
+      syncError = SyncMeshes(tempRaft, tempSlab);  // no thread to spare: the sync waits here
+    }
+  }
+  void WaitSync() {
+    if (sync.joinable()) sync.join();
+  }
+  void Drop() {
+    WaitSync();
+    beside.reset();
+    RemoveTempFile(tempShadow);
     RemoveTempFile(tempModel);
     RemoveTempFile(tempRaft);
     RemoveTempFile(tempSlab);
+    pending = false;
+  }
+};
+
+// Meshes the model into temporary databases beside the result folder's meshes; PutMeshInPlace puts
+// them in place once they are on the disk: a failed mesh leaves the last model and meshes as they were.
+// The mesher leaves the model database as it is: its model parts are read beside the mesh.
+bool MeshIntoTemporaries(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
+                         CBaseReader& reader, PendingMesh& mesh, CString& reason) {
+  mesh.model = In(result, L"Dravo_0.MDB");
+  mesh.raft = In(result, L"Dravo_1.MDB");
+  mesh.slab = In(result, L"Dravo_2.MDB");
+  mesh.tempModel = TempPathBeside(mesh.model.GetString()).c_str();
+  mesh.tempRaft = TempPathBeside(mesh.raft.GetString()).c_str();
+  mesh.tempSlab = TempPathBeside(mesh.slab.GetString()).c_str();
+  mesh.tempShadow = TempPathBeside(mesh.raft.GetString()).c_str();
+  auto dropTemps = [&] {
+    reader.DropReadAhead();
+    mesh.Drop();
   };
   const struct {
     CString from, to;
-  } copies[3] = {{In(project, L"Dravo_0.MDB"), tempModel},
-                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), tempRaft},
-                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), tempSlab}};
+  } copies[4] = {{In(project, L"Dravo_0.MDB"), mesh.tempModel},
+                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), mesh.tempRaft},
+                 {In(exe, L"qeljc\\ZIZAZEDU04.mdb"), mesh.tempSlab},
+                 {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), mesh.tempShadow}};
   for (const auto& c : copies) {
     if (!CopyFileW(c.from, c.to, FALSE)) {
       reason = L"文件" + c.from + L"未能复制到" + result + L"：" + LastSystemErrorText().c_str();
@@ -244,19 +297,56 @@ bool MeshIntoResultFolder(const CString& project, const CString& result, const C
       return false;
     }
   }
-  reader.StartReadAhead(tempModel);
+  reader.StartReadAhead(mesh.tempModel);
   Print(L"网格划分（新）");
   CString meshError;
-  const int meshed = NewGrid(meshSizeMm, tempModel, tempRaft, tempSlab, g_bSuperBaseModel, g_bSuperBaseModel, &meshError);
+  std::vector<zorDAOTableCells::Image> rows;
+  NewGridHandover handover;
+  handover.syncByCaller = true;
+  handover.rowImages = &rows;
+  handover.shadowDbPath = mesh.tempShadow;
+  handover.writeBeside = &mesh.beside;
+  const int meshed = NewGrid(meshSizeMm, mesh.tempModel, mesh.tempRaft, mesh.tempSlab, g_bSuperBaseModel,
+                             g_bSuperBaseModel, &meshError, &handover);
   reader.WaitReadAhead();
   if (meshed == 0) {
     reason = L"网格划分失败：" + meshError;
     dropTemps();
     return false;
   }
+  // The node, edge and plate rows as stored are read from memory; rows stored beside are synced by
+  // their commit.
+  reader.TakeMeshImages(std::move(rows));
+  if (mesh.beside == nullptr) mesh.StartSync();
+  mesh.pending = true;
+  return true;
+}
+
+// The temporaries of a mesh made, once on the disk, renamed over the result folder's databases.
+bool PutMeshInPlace(PendingMesh& mesh, CBaseReader& reader, CString& reason) {
+  auto dropTemps = [&] {
+    reader.DropReadAhead();
+    mesh.Drop();
+  };
+  if (mesh.beside != nullptr) {
+    CString error;
+    const int stored = mesh.beside->Wait(&error);
+    mesh.beside.reset();
+    if (stored == 0) {
+      reason = L"网格划分失败：" + error;
+      dropTemps();
+      return false;
+    }
+  }
+  mesh.WaitSync();
+  if (!mesh.syncError.IsEmpty()) {
+    reason = mesh.syncError;
+    dropTemps();
+    return false;
+  }
   const struct {
     CString temp, target;
-  } moves[3] = {{tempRaft, raft}, {tempSlab, slab}, {tempModel, model}};
+  } moves[3] = {{mesh.tempRaft, mesh.raft}, {mesh.tempSlab, mesh.slab}, {mesh.tempModel, mesh.model}};
   // The last results no longer belong to the mesh from the first move on.
   const bool marked = MarkResultsStale();
   for (const auto& mv : moves) {
@@ -267,7 +357,16 @@ bool MeshIntoResultFolder(const CString& project, const CString& result, const C
       return false;
     }
   }
+  mesh.pending = false;
+  RemoveTempFile(mesh.tempShadow);
   return true;
+}
+
+bool MeshIntoResultFolder(const CString& project, const CString& result, const CString& exe, int meshSizeMm,
+                          CBaseReader& reader, CString& reason) {
+  PendingMesh mesh;
+  return MeshIntoTemporaries(project, result, exe, meshSizeMm, reader, mesh, reason) &&
+         PutMeshInPlace(mesh, reader, reason);
 }
 
 // Whether the model holds anything the analysis computes: mesh nodes (rafts, waterproof slabs and
@@ -425,9 +524,11 @@ int BuildAnalysisModel() {
   const bool keptUnread = storedUnread && newMesher && g_bMeshOk != 0;
   CommandFunc::InitProgressBar(L"生成数据", 0, 100);
   CommandFunc::SetProgressBarPos(8);
+  PendingMesh fresh;
   if (newMesher) {
     if (g_bMeshOk == 0) {
-      if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reader, reason)) return Stop(reason);
+      if (!MeshIntoTemporaries(project, result, exe, MeshSizeMm(para->Grid_Len), reader, fresh, reason))
+        return Stop(reason);
     } else if (!CopyWhole(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"), reason)) {
       return Stop(reason);
     }
@@ -441,11 +542,19 @@ int BuildAnalysisModel() {
   RenewGlobals();
   CBaseModel* m = g_pCurModel;
   Print(L"读入基础建模数据");
+  // A fresh mesh is read from its temporaries while they reach the disk, then put in place, read or not.
   const auto readModel = [&] {
-    return m != nullptr && Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB")) &&
-           reader.ReadAll() == 1;
+    const CString model = fresh.pending ? fresh.tempModel : In(result, L"Dravo_0.MDB");
+    const CString raft = !fresh.pending         ? In(result, L"Dravo_1.MDB")
+                         : fresh.beside != nullptr ? fresh.tempShadow
+                                                   : fresh.tempRaft;
+    return m != nullptr && Exists(model) && Exists(raft) && reader.ReadAll(model, raft) == 1;
   };
   bool read = readModel();
+  // A fresh mesh goes in place, read or not, before the generation stops or anything reads the result
+  // folder's meshes; its rows may be stored meanwhile.
+  const auto putMesh = [&] { return !fresh.pending || PutMeshInPlace(fresh, reader, reason); };
+  if (!read && !putMesh()) return Stop(reason);
   if (!read && keptUnread) {
     g_bMeshOk = 0;
     if (!MeshIntoResultFolder(project, result, exe, MeshSizeMm(para->Grid_Len), reader, reason)) return Stop(reason);
@@ -456,9 +565,11 @@ int BuildAnalysisModel() {
   if (!read) return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
   m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
-    return Stop(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成");
-  if (HasImpossibleMember(*m, reason)) return Stop(reason);
+    return Stop(putMesh() ? CString(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成")
+                          : reason);
+  if (CString impossible; HasImpossibleMember(*m, impossible)) return Stop(putMesh() ? impossible : reason);
 
+  if (m != nullptr && m->IsHasFsb() && !putMesh()) return Stop(reason);
   if (m != nullptr && m->IsHasFsb()) {
     CommandFunc::SetProgressBarPos(55);
     if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
@@ -559,6 +670,7 @@ int BuildAnalysisModel() {
     for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
 
     CommandFunc::SetProgressBarPos(98);
+    if (!putMesh()) return Stop(reason);
     Print(L"保存数据");
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
     // has been named and has failed the command, and the rest of the last results stay. Only when
@@ -569,6 +681,7 @@ int BuildAnalysisModel() {
     if (ResultWriteFailures() != writeFailures) return Stop(CString());
     DeleteStaleResults();
   }
+  if (!putMesh()) return Stop(reason);
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();
   return 1;

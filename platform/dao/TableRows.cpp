@@ -44,6 +44,11 @@ void TableRows::FetchAhead(zorDAODatabase& db) {
   }
 }
 
+void TableRows::TakeImage(const zorDAOTableCells::Image& image) {
+  if (m_fetch.joinable()) m_fetch.join();
+  m_cells.TakeImage(image);
+}
+
 void TableRows::Open(zorDAODatabase& db) {
   if (m_fetch.joinable()) m_fetch.join();
   if (!db.IsOpen()) return;

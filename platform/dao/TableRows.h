@@ -31,6 +31,8 @@ class TableRows {
   void FetchAhead(zorDAODatabase& db);
   /// Fetches (or waits for the fetch), then reports as Rows' constructor does.
   void Open(zorDAODatabase& db);
+  /// The table's rows as its writer stored them (zorDAORowsImage), taken as fetched: nothing is read.
+  void TakeImage(const zorDAOTableCells::Image& image);
 
   bool Eof() const { return m_refused || !m_open || m_pos >= static_cast<long>(m_rows.size()); }
   void Next() {

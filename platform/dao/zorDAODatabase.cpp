@@ -1,10 +1,14 @@
 #include "dao/zorDAODatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -95,6 +99,22 @@ BOOL zorDAODatabase::KeepJournalInMemory() {
               sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "memory") == 0;
   sqlite3_finalize(st);
   return kept ? TRUE : FALSE;
+}
+
+BOOL zorDAODatabase::LeaveSyncToWriter() {
+  return m_db != nullptr && sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+BOOL zorDAODatabase::SyncFileToDisk(LPCTSTR path, std::wstring* error) {
+  const int fd = ::open(ToNativePath(path ? path : L"").c_str(), O_RDONLY | O_CLOEXEC);
+  int e = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    if (::fdatasync(fd) != 0) e = errno;
+    ::close(fd);
+  }
+  if (e == 0) return TRUE;
+  if (error != nullptr) *error = Utf8ToWide(std::strerror(e));
+  return FALSE;
 }
 
 BOOL zorDAODatabase::CheckIntegrity() {

@@ -43,6 +43,12 @@ class zorDAODatabase {
   /// For a file written whole before it is put in place (thrown away when a write fails): the rollback
   /// journal is kept in memory, so a commit writes and syncs the file alone. FALSE when refused.
   BOOL KeepJournalInMemory();
+  /// For a file whose writer makes it durable after Close (SyncFileToDisk) before it is put in place:
+  /// a commit writes the file without waiting for the disk. FALSE when refused.
+  BOOL LeaveSyncToWriter();
+  /// Waits for the contents of a closed database file to reach the disk; FALSE with the system's
+  /// reason in *error when it refuses.
+  static BOOL SyncFileToDisk(LPCTSTR path, std::wstring* error);
   /// Number of failures recorded since the database object was made.
   int FailureCount() const { return m_failures; }
   /// Table and column of each column a read asked for by name and its query lacked, once each,

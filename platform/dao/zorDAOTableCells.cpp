@@ -77,6 +77,31 @@ int zorDAOTableCells::Kept(const wchar_t* name) const {
 
 void zorDAOTableCells::Fetch(sqlite3* db) { FetchRows(db, nullptr); }
 
+void zorDAOTableCells::TakeImage(const Image& image) {
+  m_fetched = true;
+  m_failed = false;
+  m_what = "select * from " + WideToUtf8(m_table) + " order by ID";
+  m_names = image.names;
+  m_kept.clear();
+  for (const std::wstring& name : m_keep) m_kept.push_back(QueryColumn(name.c_str()));
+  const std::size_t width = m_kept.size(), all = image.names.size();
+  m_rows = image.rows;
+  m_values.assign(static_cast<std::size_t>(m_rows) * width, 0.0);
+  m_contents.assign(static_cast<std::size_t>(m_rows) * width, static_cast<std::uint8_t>(zorDAORecordset::kNoCell));
+  constexpr long kChunk = 4096;
+  RunParallel(static_cast<int>((m_rows + kChunk - 1) / kChunk), 1, [&](int chunk) {
+    const std::size_t first = static_cast<std::size_t>(chunk) * kChunk;
+    const std::size_t last = std::min(static_cast<std::size_t>(m_rows), first + kChunk);
+    for (std::size_t r = first; r < last; ++r)
+      for (std::size_t k = 0; k < width; ++k) {
+        if (m_kept[k] < 0) continue;
+        const std::size_t from = r * all + static_cast<std::size_t>(m_kept[k]);
+        m_values[r * width + k] = image.values[from];
+        m_contents[r * width + k] = image.contents[from];
+      }
+  });
+}
+
 void zorDAOTableCells::FetchRows(sqlite3* db, const RowidRange* range) {
   m_fetched = true;
   m_failed = false;

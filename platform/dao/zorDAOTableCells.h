@@ -16,6 +16,18 @@ class zorDAOTableCells {
   /// Names the table and the columns to keep ("ID" is always kept).
   zorDAOTableCells(const std::wstring& table, const std::vector<std::wstring>& columns);
 
+  /// Every column of a table's rows as a fetch would give them, made without a read (zorDAORowsImage):
+  /// the query's columns and their cells, row-major.
+  struct Image {
+    std::wstring table;
+    std::vector<std::wstring> names;
+    std::vector<double> values;
+    std::vector<std::uint8_t> contents;
+    long rows = 0;
+  };
+  /// The kept columns of an image of the table, taken as fetched.
+  void TakeImage(const Image& image);
+
   /// Reads every row on the connection; touches nothing else, so it may run on any thread with a
   /// connection of its own. A failure is kept as the recordset would report it (What, Message).
   void Fetch(sqlite3* db);

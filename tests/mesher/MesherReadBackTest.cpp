@@ -1,12 +1,15 @@
 // The raft mesh that NewGrid writes, read back by the analysis side's mesh reader.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "MesherTestSupport.h"
 #include "NewGrid.h"
 #include "dao/zorDAORecordset.h"
+#include "dao/zorDAOTableCells.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "io/CBaseReader.h"
@@ -53,6 +56,51 @@ TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
   EXPECT_NEAR(area, 196e6, 196e6 * 1e-6);
   DeleteMainModel();
   g_pCurModel = nullptr;
+}
+
+
+// The rows NewGrid hands over as stored are the cells a fetch of the written file gives, every column
+// (defaults of the columns not written, "ID", zeros, reals of single columns), with and without the
+// node elevations.
+TEST(MesherReadBack, RowImagesAreTheCellsTheFileGivesBack) {
+  for (const int elevation : {0, 1}) {
+    SCOPED_TRACE(elevation == 1 ? "node elevations" : "no node elevations");
+    const std::string result = meshtest::FreshFolder("images" + std::to_string(elevation)) + "/result";
+    std::filesystem::create_directories(result);
+    const std::string bin = BuildDir();
+    std::filesystem::copy_file(bin + "/examples/raft/Dravo_0.MDB", result + "/Dravo_0.MDB");
+    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU02.mdb", result + "/Dravo_1.MDB");
+    std::filesystem::copy_file(bin + "/bin/qeljc/ZIZAZEDU04.mdb", result + "/Dravo_2.MDB");
+    auto w = [&](const char* n) { return CString(ToWindowsPath(result + "/" + n).c_str()); };
+    std::vector<zorDAOTableCells::Image> images;
+    NewGridHandover handover;
+    handover.rowImages = &images;
+    ASSERT_EQ(NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), elevation, 0, nullptr, &handover), 1);
+    ASSERT_EQ(images.size(), 3u);
+    meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+    for (const zorDAOTableCells::Image& image : images) {
+      SCOPED_TRACE(std::string(image.table.begin(), image.table.end()));
+      std::vector<std::wstring> columns;
+      for (const std::wstring& n : image.names)
+        if (n != L"ID") columns.push_back(n);
+      zorDAOTableCells read(image.table, columns), taken(image.table, columns);
+      read.Fetch(d.db.Handle());
+      taken.TakeImage(image);
+      ASSERT_FALSE(read.Failed());
+      ASSERT_GT(read.RowCount(), 0);
+      ASSERT_EQ(taken.RowCount(), read.RowCount());
+      int differ = 0;
+      for (long r = 0; r < read.RowCount(); ++r)
+        for (int k = 0; k <= static_cast<int>(columns.size()); ++k) {
+          double a = 0, b = 0;
+          const auto ca = read.Cell(r, k, a), cb = taken.Cell(r, k, b);
+          if (ca != cb || a != b || std::signbit(a) != std::signbit(b)) {
+            if (differ++ < 5) ADD_FAILURE() << "row " << r << " column " << k << ": " << ca << " " << a << " / " << cb << " " << b;
+          }
+        }
+      EXPECT_EQ(differ, 0);
+    }
+  }
 }
 
 }  // namespace mesher_read_back_test

@@ -315,6 +315,24 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseGenData\n",
        .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
        .mayChange = kModelMeshesAndStatus},
+      // Plate rows the mesh database refuses part way (stored beside the read of the mesh): the
+      // generation fails, and the last model, meshes and results stay.
+      {.name = "mesh-rows-refused",
+       .prepare =
+           [](const fs::path& p, fs::path& program) {
+             program = p.parent_path() / "bin";
+             ProgramFolderWithMeshTemplateColumnDropped(
+                 program,
+                 "DROP TABLE Elem_Data; CREATE TABLE Elem_Data (ID INTEGER PRIMARY KEY AUTOINCREMENT, nPoint_0 INTEGER "
+                 "DEFAULT 0, nPoint_1 INTEGER DEFAULT 0, nPoint_2 INTEGER DEFAULT 0, nPoint_3 INTEGER DEFAULT 0, nPoly "
+                 "INTEGER DEFAULT 0, nSection INTEGER DEFAULT 0, fPadd SINGLE DEFAULT 0, fLoad_Dead SINGLE DEFAULT 0, "
+                 "fLoad_Live SINGLE DEFAULT 0, nIn_Poly INTEGER DEFAULT 0, nRaft_CT_DJ INTEGER DEFAULT 0, nHouJiaoDai "
+                 "INTEGER DEFAULT 0, nCT_DJ INTEGER DEFAULT 0, nRaft INTEGER DEFAULT 0, CHECK (ID < 50))");
+             ModelChanged(p);
+           },
+       .script = "BaseGenData\n",
+       .message = "网格划分失败：insert into Elem_Data: CHECK constraint failed",
+       .mayChange = {std::string(kResult) + "/dravo.ini"}},
       {.name = "model-truncated",
        .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
        .script = "BaseGenData\nBaseAnalysis\n",

@@ -1,0 +1,47 @@
+#pragma once
+// The cells a fetch of a table would give (zorDAOTableCells) for rows a writer appends to it, made
+// while they are appended rather than read back.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "dao/AccessSql.h"
+#include "dao/zorDAOTableCells.h"
+
+class zorDAODatabase;
+
+/// Rows appended to a table that was empty, each value converted and stored as zorDAOAppender stores
+/// it (columns not named hold their defaults, "ID" counts on from the table's sequence), as cells of
+/// every column. Holds nothing (Usable false) for a table with rows, an "ID" that is not its integer
+/// key, or a named column that is not a number column.
+class zorDAORowsImage {
+ public:
+  /// Reads the table's columns, defaults and sequence on db, before any row is appended.
+  bool Start(zorDAODatabase* db, const wchar_t* table, std::initializer_list<const wchar_t*> columns);
+  bool Usable() const { return m_usable; }
+  /// Room for `rows` more rows.
+  void Reserve(long rows);
+  /// Values of the named columns by position, as zorDAOAppender takes them; End takes the row.
+  void Begin() { m_next = 0; }
+  void Int(long v) { Put(v, false); }
+  void Single(float v) { Put(v, true); }
+  void Double(double v) { Put(v, true); }
+  void End();
+  /// The rows taken, as fetched cells of every column (nothing when not usable).
+  const zorDAOTableCells::Image& Image() const { return m_image; }
+
+ private:
+  void Put(double v, bool real);
+  bool m_usable = false;
+  std::vector<int> m_position;                // query column of each named column
+  std::vector<zorado::AccessType> m_type;     // its declared kind
+  std::vector<double> m_defaultValue;         // a row of defaults, every column
+  std::vector<std::uint8_t> m_defaultContent;
+  int m_id = -1;                              // query column of "ID"
+  long long m_nextId = 1;
+  std::vector<double> m_row;                  // named columns of the row being made
+  std::vector<bool> m_real;
+  int m_next = 0;
+  zorDAOTableCells::Image m_image;
+};
