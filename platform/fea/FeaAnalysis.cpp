@@ -99,15 +99,37 @@ std::vector<LoadBlock> BuildLoadBlocks(const FeaSystem& sys, const std::vector<i
                                            cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
                           std::make_shared<std::vector<double>>(), -1, nullptr});
     }
-    RunParallel(static_cast<int>(blocks.size()), 1, [&](int k) {
-        LoadBlock& b = blocks[static_cast<size_t>(k)];
+    // Every column of every block side by side; a block with a column that failed is built again
+    // whole, for the error its cases give together.
+    const size_t n = static_cast<size_t>(sys.EquationCount());
+    std::vector<std::pair<size_t, size_t>> columns;   // block, column
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        AssignFresh(*blocks[k].x, n * blocks[k].cases.size());
+        for (size_t i = 0; i < blocks[k].cases.size(); ++i) columns.emplace_back(k, i);
+    }
+    std::vector<uint8_t> columnFailed(columns.size(), 0);
+    RunParallel(static_cast<int>(columns.size()), 1, [&](int j) {
+        const auto [k, i] = columns[static_cast<size_t>(j)];
+        LoadBlock& b = blocks[k];
         try {
-            sys.BuildLoads(b.cases, *b.x, cache);
-            b.freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(b.cases.size()));
+            sys.BuildLoadColumn(b.cases[i], b.x->data() + i * n);
+        } catch (...) {
+            columnFailed[static_cast<size_t>(j)] = 1;
+        }
+    });
+    for (size_t j = 0, k = 0; k < blocks.size(); ++k) {
+        LoadBlock& b = blocks[k];
+        const size_t nb = b.cases.size();
+        const bool failed = std::any_of(columnFailed.begin() + static_cast<std::ptrdiff_t>(j),
+                                        columnFailed.begin() + static_cast<std::ptrdiff_t>(j + nb), [](uint8_t f) { return f != 0; });
+        j += nb;
+        try {
+            if (failed) sys.BuildLoads(b.cases, *b.x, cache);
+            b.freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(nb));
         } catch (...) {
             b.failed = std::current_exception();
         }
-    });
+    }
     for (size_t k = 0; k < blocks.size(); ++k) {
         if (blocks[k].freeLoaded >= 0 || blocks[k].failed) {
             blocks.resize(k + 1);
@@ -194,13 +216,14 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         if (progress) progress(L"读取模型数据", 5);
         ParseKeywordFile(nativeInput, m_model);
         m_timings.parse = Seconds(t0);
-        // The loads wait compactly through the factorisation and the solves and come back once the
-        // factor's memory is given back.
-        CompactLoads compact(m_model);
+        // The loads wait compactly through the factorisation and the solves and come back before the
+        // factor's kept memory is given back (its return on a thread of its own holds up every
+        // other thread's mapping of fresh memory, the loads' among them).
         struct Release {
             FeaAnalysis& analysis;
             ~Release() { analysis.ReleaseKeptAside(); }
         } release{*this};
+        CompactLoads compact(m_model);
         return Solve(runMode, log, progress);
     });
 }
@@ -211,13 +234,12 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
         m_timings.parse = Seconds(t0);
-        // The loads wait compactly through the factorisation and the solves and come back once the
-        // factor's memory is given back.
-        CompactLoads compact(m_model);
+        // As in Run.
         struct Release {
             FeaAnalysis& analysis;
             ~Release() { analysis.ReleaseKeptAside(); }
         } release{*this};
+        CompactLoads compact(m_model);
         return Solve(runMode, log, progress);
     });
 }
@@ -982,14 +1004,29 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
     auto kept = [&](const void* result, const double* data) { return m_cache->Transient(result) ? nullptr : data; };
     bool anyPlate = false;
     for (size_t i = 0; i < m.plates.size() && !anyPlate; ++i) anyPlate = sys.PlateActive(static_cast<int>(i));
+    // The plates' matrices of every shape found or formed side by side; one plate after the other
+    // when the new shapes go beyond the cache's size.
+    auto placeOf = [&](const std::vector<int>& list) {
+        return [&m, &list](size_t a) { return std::pair<int, int>(m.plates[list[a]].number, m.plates[list[a]].line); };
+    };
+    auto inputOf = [&](const std::vector<int>& list) {
+        return [&sys, &list](size_t a) { return sys.MakePlateInput(list[a]); };
+    };
     if (anyPlate) {
         t->lines = &BeamLinesOf(sys);
         t->plateR.assign(m.plates.size(), nullptr);
-        for (size_t i = 0; i < m.plates.size(); ++i) {
-            if (!sys.PlateActive(static_cast<int>(i))) continue;
-            const FeaPlate& p = m.plates[i];
-            const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
-            t->plateR[i] = kept(&R, R.data());
+        std::vector<int> active;
+        for (size_t i = 0; i < m.plates.size(); ++i)
+            if (sys.PlateActive(static_cast<int>(i))) active.push_back(static_cast<int>(i));
+        std::vector<const std::vector<double>*> all;
+        if (m_cache->PlateRecoveries(active.size(), inputOf(active), placeOf(active), all)) {
+            for (size_t a = 0; a < active.size(); ++a) t->plateR[active[a]] = all[a]->data();
+        } else {
+            for (int i : active) {
+                const FeaPlate& p = m.plates[i];
+                const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(i), p.number, p.line);
+                t->plateR[i] = kept(&R, R.data());
+            }
         }
     }
     if (!m.constraints.empty()) {
@@ -999,11 +1036,20 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
             return std::any_of(nodes, nodes + n, [&](int a) { return supported[a] != 0; });
         };
         t->plateK.assign(m.plates.size(), nullptr);
+        std::vector<int> held;
         for (size_t i = 0; i < m.plates.size(); ++i) {
             const FeaPlate& p = m.plates[i];
-            if (!sys.PlateActive(static_cast<int>(i)) || !touches(p.node, p.nodeCount)) continue;
-            const ElementMatrix& k = m_cache->Plate(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
-            t->plateK[i] = kept(&k, k.a.data());
+            if (sys.PlateActive(static_cast<int>(i)) && touches(p.node, p.nodeCount)) held.push_back(static_cast<int>(i));
+        }
+        std::vector<const ElementMatrix*> all;
+        if (m_cache->Plates(held.size(), inputOf(held), placeOf(held), all)) {
+            for (size_t a = 0; a < held.size(); ++a) t->plateK[held[a]] = all[a]->a.data();
+        } else {
+            for (int i : held) {
+                const FeaPlate& p = m.plates[i];
+                const ElementMatrix& k = m_cache->Plate(sys.MakePlateInput(i), p.number, p.line);
+                t->plateK[i] = kept(&k, k.a.data());
+            }
         }
         t->solidK.assign(m.solids.size(), nullptr);
         for (size_t i = 0; i < m.solids.size(); ++i) {

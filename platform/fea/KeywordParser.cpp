@@ -23,37 +23,23 @@
 
 namespace qelfea {
 
-namespace {
-
-/// Pieces [cut[k], cut[k + 1]) of n items side by side for a list turned into another in order.
-std::vector<size_t> ListPieces(size_t n)
-{
-    const size_t pieces = n < (size_t{1} << 14) ? 1 : static_cast<size_t>(4 * std::max(1, ProcessThreadCount()));
-    std::vector<size_t> cut(pieces + 1);
-    for (size_t k = 0; k <= pieces; ++k) cut[k] = n / pieces * k + std::min(k, n % pieces);
-    return cut;
-}
-
-}  // namespace
-
 void FeaModel::CompactNodeLoads()
 {
     if (nodeLoads.empty() || nodes.size() * 6 >= static_cast<size_t>(FeaLoadTerm::kFirst)) return;
     // The terms of every piece of loads counted, then written at their places, side by side.
     const std::vector<size_t> cut = ListPieces(nodeLoads.size());
     const int pieces = static_cast<int>(cut.size()) - 1;
-    std::vector<size_t> at(cut.size(), 0);
-    RunParallel(pieces, 1, [&](int k) {
+    const std::vector<size_t> at = PieceStarts(pieces, [&](int k) {
         size_t count = 0;
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
             size_t set = 0;
             for (double v : nodeLoads[i].f) set += !IsPositiveZero(v);
             count += std::max<size_t>(set, 1);
         }
-        at[k + 1] = count;
+        return count;
     });
-    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
-    std::vector<FeaLoadTerm> terms(at[pieces]);
+    std::vector<FeaLoadTerm> terms;
+    AssignFresh(terms, at[pieces]);
     RunParallel(pieces, 1, [&](int k) {
         FeaLoadTerm* out = terms.data() + at[k];
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
@@ -84,14 +70,13 @@ void FeaModel::ExpandNodeLoads()
         while (i < nt && !(nodeLoadTerms[i].dof & FeaLoadTerm::kFirst)) ++i;
         cut[k] = i;
     }
-    std::vector<size_t> at(cut.size(), 0);
-    RunParallel(pieces, 1, [&](int k) {
+    const std::vector<size_t> at = PieceStarts(pieces, [&](int k) {
         size_t count = 0;
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) count += (nodeLoadTerms[i].dof & FeaLoadTerm::kFirst) != 0;
-        at[k + 1] = count;
+        return count;
     });
-    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
-    std::vector<FeaNodeLoad> loads(at[pieces]);
+    std::vector<FeaNodeLoad> loads;
+    AssignFresh(loads, at[pieces]);
     RunParallel(pieces, 1, [&](int k) {
         size_t next = at[k];
         FeaNodeLoad* nl = nullptr;   // every piece starts at a load's first term
