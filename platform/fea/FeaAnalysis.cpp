@@ -332,6 +332,21 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
     std::vector<uint8_t> inSet(m.cases.size(), 0);
     for (int c : cases) inSet[c] = 1;
+    // Pieces looked at side by side first: as a rule every load sits on a dof with equations.
+    auto onEquations = [&](int caseIndex, int64_t g, double v) {
+        if (!inSet[caseIndex] || std::fabs(v) < 1e-12) return true;
+        const DofTerm *b, *e;
+        sys.TermsOf(g, b, e);
+        return b != e;
+    };
+    const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
+    std::vector<uint8_t> pieceHeld(cut.size() - 1, 1);
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        bool all = true;
+        m.ForEachNodeLoadIn(cut[k], cut[k + 1], [&](int caseIndex, int64_t g, double v) { all = all && onEquations(caseIndex, g, v); });
+        pieceHeld[static_cast<size_t>(k)] = all;
+    });
+    if (std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; })) return true;
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;

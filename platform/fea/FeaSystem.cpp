@@ -620,21 +620,32 @@ void FeaSystem::NumberEquations(FeaLog& log)
         }
         if (!changed) break;
     }
-    // Equations, node by node.
-    m_neq = 0;
-    std::vector<int64_t> eqOf(ndof, -1);
-    m_eqDof.clear();
-    for (size_t g = 0; g < ndof; ++g) {
-        int k = static_cast<int>(g % 6);
-        if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
-        else if (fixed[g]) kind[g] = kFixed;
-        else if (slave[g]) kind[g] = kSlave;
-        else if (m_connected[g]) {
-            kind[g] = kEquation;
-            eqOf[g] = m_neq++;
-            m_eqDof.push_back(static_cast<int64_t>(g));
+    // Equations, node by node: the dofs' kinds and each piece's equations counted side by side, then
+    // numbered at their places.
+    const std::vector<size_t> cut = ListPieces(nn);   // pieces of whole nodes
+    const int pieces = static_cast<int>(cut.size()) - 1;
+    const std::vector<size_t> eqAt = PieceStarts(pieces, [&](int p) {
+        size_t count = 0;
+        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+            const int k = static_cast<int>(g % 6);
+            if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
+            else if (fixed[g]) kind[g] = kFixed;
+            else if (slave[g]) kind[g] = kSlave;
+            else if (m_connected[g]) kind[g] = kEquation, ++count;
         }
-    }
+        return count;
+    });
+    m_neq = static_cast<int64_t>(eqAt[pieces]);
+    std::vector<int64_t> eqOf(ndof, -1);
+    AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
+    RunParallel(pieces, 1, [&](int p) {
+        int64_t eq = static_cast<int64_t>(eqAt[p]);
+        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+            if (kind[g] != kEquation) continue;
+            m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
+            eqOf[g] = eq++;
+        }
+    });
     // Terms: equations directly, slaves through their masters (chains followed, loops cut).
     const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();
     std::vector<std::vector<DofTerm>> slaveTerms(anySlave ? ndof : 0);
@@ -670,8 +681,19 @@ void FeaSystem::NumberEquations(FeaLog& log)
 
     m_termStart.assign(ndof + 1, 0);
     m_terms.clear();
-    m_terms.reserve(static_cast<size_t>(m_neq) + 16);
-    for (size_t g = 0; g < ndof; ++g) {
+    if (!anySlave) {
+        // One term per equation, at its number: filled side by side.
+        if (static_cast<uint64_t>(m_neq) > UINT32_MAX) throw std::length_error("too many dof terms");
+        AssignFresh(m_terms, static_cast<size_t>(m_neq));
+        RunParallel(pieces, 1, [&](int p) {
+            uint32_t at = static_cast<uint32_t>(eqAt[p]);
+            for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+                m_termStart[g] = at;
+                if (kind[g] == kEquation) m_terms[at++] = {eqOf[g], 1.0};
+            }
+        });
+    }
+    for (size_t g = 0; anySlave && g < ndof; ++g) {
         m_termStart[g] = static_cast<uint32_t>(m_terms.size());
         if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
         else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
@@ -681,10 +703,11 @@ void FeaSystem::NumberEquations(FeaLog& log)
     // Keep the dof kinds for load checks (connected flag reused as kind).
     m_connected = std::move(kind);
 
-    // Master nodes reached from each linked node, for the pattern.
+    // Master nodes reached from each linked node, for the pattern (none without a slave dof: every
+    // term is then the node's own equation).
     m_masterStart.assign(nn + 1, 0);
     m_masters.clear();
-    for (size_t n = 0; n < nn; ++n) {
+    for (size_t n = 0; anySlave && n < nn; ++n) {
         const size_t from = m_masters.size();
         for (int k = 0; k < 6; ++k) {
             size_t g = n * 6 + k;
