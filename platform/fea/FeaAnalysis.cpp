@@ -216,14 +216,13 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         if (progress) progress(L"读取模型数据", 5);
         ParseKeywordFile(nativeInput, m_model);
         m_timings.parse = Seconds(t0);
-        // The loads wait compactly through the factorisation and the solves and come back before the
-        // factor's kept memory is given back (its return on a thread of its own holds up every
-        // other thread's mapping of fresh memory, the loads' among them).
+        // The loads wait compactly through the factorisation and the solves and come back once the
+        // factor's memory is given back.
+        CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
             ~Release() { analysis.ReleaseKeptAside(); }
         } release{*this};
-        CompactLoads compact(m_model);
         return Solve(runMode, log, progress);
     });
 }
@@ -234,12 +233,13 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
         m_timings.parse = Seconds(t0);
-        // As in Run.
+        // The loads wait compactly through the factorisation and the solves and come back once the
+        // factor's memory is given back.
+        CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
             ~Release() { analysis.ReleaseKeptAside(); }
         } release{*this};
-        CompactLoads compact(m_model);
         return Solve(runMode, log, progress);
     });
 }
