@@ -53,7 +53,7 @@ void FeaModel::CompactNodeLoads()
             if (first) *out++ = {nl.caseIndex, (nl.node * 6) | first, 0.0};   // a load of zeros
         }
     });
-    nodeLoads = std::vector<FeaNodeLoad>();
+    FreeSideBySide(nodeLoads);
     nodeLoadTerms = std::move(terms);
 }
 
@@ -90,7 +90,7 @@ void FeaModel::ExpandNodeLoads()
             nl->f[static_cast<size_t>(t.Dof() % 6)] = t.value;
         }
     });
-    nodeLoadTerms = std::vector<FeaLoadTerm>();
+    FreeSideBySide(nodeLoadTerms);
     nodeLoads = std::move(loads);
 }
 
@@ -1506,9 +1506,11 @@ void Parser::Resolve()
     auto loadKnown = [&](size_t i) {
         return m.caseIndex.Find(m_caseOfNodeLoad[i]) >= 0 && m_nodeOfNodeLoad[i] != -1 && known(m_nodeOfNodeLoad[i]);
     };
-    if (!SideBySide(m.nodeLoads.size(), loadKnown, nodeLoad))
+    // Side by side only when every load is on a known node (none then to leave out).
+    if (!SideBySide(m.nodeLoads.size(), loadKnown, nodeLoad)) {
         for (size_t i = 0; i < m.nodeLoads.size(); ++i) nodeLoad(i);
-    std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
+        std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
+    }
     for (const PendingFrameLoad& pf : m_frameLoads) {
         int c = m.caseIndex.Find(pf.caseNumber);
         int f = m.frameIndex.Find(pf.frameNumber);

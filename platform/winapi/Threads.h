@@ -42,3 +42,15 @@ void AssignFresh(std::vector<T>& v, std::size_t count, int threads = 0) {
   PopulateSideBySide(v.data(), count * sizeof(T), threads);
   v.resize(count);
 }
+
+/// Hands the pages inside [p, p + bytes) back to the system (their content lost), on up to
+/// `threads` threads side by side for a block of several MiB; freeing the block then has little
+/// left to do. A hint, as PopulateSideBySide.
+void DropPagesSideBySide(void* p, std::size_t bytes, int threads = 0);
+
+/// Frees v's block, its pages handed back side by side first.
+template <class T>
+void FreeSideBySide(std::vector<T>& v) {
+  DropPagesSideBySide(v.data(), v.capacity() * sizeof(T));
+  std::vector<T>().swap(v);
+}
