@@ -55,7 +55,7 @@ std::string ElementText(const char* what, int number, int line)
 /// Holds a model's node loads compactly for its lifetime and gives them back as read.
 class CompactLoads {
 public:
-    explicit CompactLoads(FeaModel& model) : m_model(model) { m_model.CompactNodeLoads(); }
+    explicit CompactLoads(FeaModel& model) : m_model(model), m_count(model.nodeLoads.size()) { m_model.CompactNodeLoads(); }
     CompactLoads(const CompactLoads&) = delete;
     CompactLoads& operator=(const CompactLoads&) = delete;
     ~CompactLoads()
@@ -65,9 +65,19 @@ public:
         } catch (...) {   // out of memory: they stay compact, and are read so
         }
     }
+    /// Maps the room of the loads given back (no page of it touched yet): mapping memory waits for
+    /// a block being given back on another thread, its pages coming in do not.
+    void MakeRoom()
+    {
+        try {
+            if (!m_model.nodeLoadTerms.empty()) m_model.nodeLoads.reserve(m_count);
+        } catch (...) {   // out of memory: the loads find their room when they come back
+        }
+    }
 
 private:
     FeaModel& m_model;
+    size_t m_count;
 };
 
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
@@ -221,8 +231,13 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
-            ~Release() { analysis.ReleaseKeptAside(); }
-        } release{*this};
+            CompactLoads& loads;
+            ~Release()
+            {
+                loads.MakeRoom();
+                analysis.ReleaseKeptAside();
+            }
+        } release{*this, compact};
         return Solve(runMode, log, progress);
     });
 }
@@ -238,8 +253,13 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
-            ~Release() { analysis.ReleaseKeptAside(); }
-        } release{*this};
+            CompactLoads& loads;
+            ~Release()
+            {
+                loads.MakeRoom();
+                analysis.ReleaseKeptAside();
+            }
+        } release{*this, compact};
         return Solve(runMode, log, progress);
     });
 }

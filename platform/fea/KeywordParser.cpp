@@ -75,7 +75,7 @@ void FeaModel::ExpandNodeLoads()
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) count += (nodeLoadTerms[i].dof & FeaLoadTerm::kFirst) != 0;
         return count;
     });
-    std::vector<FeaNodeLoad> loads;
+    std::vector<FeaNodeLoad>& loads = nodeLoads;   // into the room it may have already
     AssignFresh(loads, at[pieces]);
     RunParallel(pieces, 1, [&](int k) {
         size_t next = at[k];
@@ -91,7 +91,6 @@ void FeaModel::ExpandNodeLoads()
         }
     });
     FreeSideBySide(nodeLoadTerms);
-    nodeLoads = std::move(loads);
 }
 
 bool IdIndex::Add(int number, int position)
