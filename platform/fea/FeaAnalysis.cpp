@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -272,25 +273,46 @@ bool FeaAnalysis::DetectPlanar() const
     const FeaModel& m = m_model;
     if (!m.solids.empty()) return false;
     auto z = [&](int node) { return m.nodes[node].xyz.z; };
-    for (const FeaPlate& p : m.plates)
-        for (int k = 1; k < p.nodeCount; ++k)
-            if (p.node[0] >= 0 && p.node[k] >= 0 && std::fabs(z(p.node[k]) - z(p.node[0])) > 1e-6) return false;
+    // True when bad(i) holds for no i < n; pieces looked at side by side.
+    auto none = [](size_t n, const auto& bad) {
+        const std::vector<size_t> cut = ListPieces(n);
+        std::atomic<bool> found{false};
+        RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+            for (size_t i = cut[k]; i < cut[k + 1] && !found.load(std::memory_order_relaxed); ++i)
+                if (bad(i)) found = true;
+        });
+        return !found;
+    };
+    if (!none(m.plates.size(), [&](size_t i) {
+            const FeaPlate& p = m.plates[i];
+            for (int k = 1; k < p.nodeCount; ++k)
+                if (p.node[0] >= 0 && p.node[k] >= 0 && std::fabs(z(p.node[k]) - z(p.node[0])) > 1e-6) return true;
+            return false;
+        }))
+        return false;
     for (const FeaFrame& f : m.frames) {
         if (f.node[0] >= 0 && f.node[1] >= 0 && std::fabs(z(f.node[1]) - z(f.node[0])) > 1e-6) return false;
         if (std::fabs(f.dir.x) > 1e-9 || std::fabs(f.dir.y) > 1e-9) return false;
     }
-    for (const FeaSpring& s : m.springs) {
-        bool vertical = std::fabs(s.dir.x) < 1e-12 && std::fabs(s.dir.y) < 1e-12;
-        bool horizontal = std::fabs(s.dir.z) < 1e-12;
-        if (!vertical && !horizontal) return false;
-        if (horizontal && s.node2 >= 0 && s.node >= 0 && std::fabs(z(s.node2) - z(s.node)) > 1e-6) return false;
-    }
+    if (!none(m.springs.size(), [&](size_t i) {
+            const FeaSpring& s = m.springs[i];
+            bool vertical = std::fabs(s.dir.x) < 1e-12 && std::fabs(s.dir.y) < 1e-12;
+            bool horizontal = std::fabs(s.dir.z) < 1e-12;
+            if (!vertical && !horizontal) return true;
+            return horizontal && s.node2 >= 0 && s.node >= 0 && std::fabs(z(s.node2) - z(s.node)) > 1e-6;
+        }))
+        return false;
     for (const FeaRigidLink& l : m.rigidLinks)
         if ((l.tied[0] || l.tied[1] || l.tied[5]) && std::fabs(z(l.slave) - z(l.master)) > 1e-6) return false;
-    bool inPlaneLoad = false;
-    m.ForEachNodeLoad([&](int, int64_t g, double v) {
-        const int64_t k = g % 6;
-        inPlaneLoad = inPlaneLoad || ((k == 0 || k == 1 || k == 5) && v != 0.0);
+    const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
+    std::atomic<bool> inPlaneLoad{false};
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        bool any = false;
+        m.ForEachNodeLoadIn(cut[k], cut[k + 1], [&](int, int64_t g, double v) {
+            const int64_t c = g % 6;
+            any = any || ((c == 0 || c == 1 || c == 5) && v != 0.0);
+        });
+        if (any) inPlaneLoad = true;
     });
     if (inPlaneLoad) return false;
     for (const FeaFrameLoad& fl : m.frameLoads)

@@ -453,12 +453,28 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     m_frameActive.assign(model.frames.size(), 0);
     m_solidActive.assign(model.solids.size(), 0);
     m_springActive.assign(model.springs.size(), 0);
-    for (size_t i = 0; i < model.plates.size(); ++i) {
+    // The plates and springs in pieces side by side: whether each is active, and the dofs it connects
+    // (a dof that several connect is set alike by each).
+    m_connected.assign(nn * 6, 0);
+    auto connect = [&](int node, uint8_t mask) {
+        for (int k = 0; k < 6; ++k)
+            if (mask & (1u << k)) std::atomic_ref<uint8_t>(m_connected[static_cast<size_t>(node) * 6 + k]).store(1, std::memory_order_relaxed);
+    };
+    auto inPieces = [](size_t n, const auto& f) {
+        const std::vector<size_t> cut = ListPieces(n);
+        RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+            for (size_t i = cut[k]; i < cut[k + 1]; ++i) f(i);
+        });
+    };
+    const uint8_t shellMask = planar ? 0x1C : 0x3F;
+    inPieces(model.plates.size(), [&](size_t i) {
         const FeaPlate& p = model.plates[i];
         bool ok = p.level <= maxLevel;
         for (int k = 0; k < p.nodeCount; ++k) ok = ok && p.node[k] >= 0;
         m_plateActive[i] = ok;
-    }
+        if (ok)
+            for (int k = 0; k < p.nodeCount; ++k) connect(p.node[k], shellMask);
+    });
     for (size_t i = 0; i < model.frames.size(); ++i) {
         const FeaFrame& f = model.frames[i];
         m_frameActive[i] = f.level <= maxLevel && f.node[0] >= 0 && f.node[1] >= 0 &&
@@ -471,40 +487,28 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         m_solidActive[i] = ok;
     }
     m_springBaseK.assign(model.springs.size(), 0.0);
-    for (size_t i = 0; i < model.springs.size(); ++i) {
+    inPieces(model.springs.size(), [&](size_t i) {
         const FeaSpring& s = model.springs[i];
         bool ok = s.level <= maxLevel && s.node >= 0;
         if (planar && std::fabs(s.dir.z) < 1e-12) ok = false;   // in-plane spring: carries nothing here
         m_springActive[i] = ok;
         m_springBaseK[i] = s.type == SpringType::Combined ? s.kc : s.k;
-    }
-
-    // Connected dofs.
-    m_connected.assign(nn * 6, 0);
-    auto connect = [&](int node, uint8_t mask) {
-        for (int k = 0; k < 6; ++k)
-            if (mask & (1u << k)) m_connected[static_cast<size_t>(node) * 6 + k] = 1;
-    };
-    const uint8_t shellMask = planar ? 0x1C : 0x3F;
-    for (size_t i = 0; i < model.plates.size(); ++i)
-        if (m_plateActive[i])
-            for (int k = 0; k < model.plates[i].nodeCount; ++k) connect(model.plates[i].node[k], shellMask);
-    for (size_t i = 0; i < model.frames.size(); ++i)
-        if (m_frameActive[i])
-            for (int k = 0; k < 2; ++k) connect(model.frames[i].node[k], shellMask);
-    for (size_t i = 0; i < model.solids.size(); ++i)
-        if (m_solidActive[i])
-            for (int k = 0; k < model.solids[i].nodeCount; ++k) connect(model.solids[i].node[k], 0x07);
-    for (size_t i = 0; i < model.springs.size(); ++i) {
-        if (!m_springActive[i]) continue;
-        const FeaSpring& s = model.springs[i];
+        if (!ok) return;
         uint8_t mask = 0;
         const double d[3] = {s.dir.x, s.dir.y, s.dir.z};
         for (int k = 0; k < 3; ++k)
             if (std::fabs(d[k]) > 1e-12 && !(planar && k < 2)) mask |= static_cast<uint8_t>(1u << k);
         connect(s.node, mask);
         if (s.node2 >= 0) connect(s.node2, mask);
-    }
+    });
+
+    // Dofs the other elements connect.
+    for (size_t i = 0; i < model.frames.size(); ++i)
+        if (m_frameActive[i])
+            for (int k = 0; k < 2; ++k) connect(model.frames[i].node[k], shellMask);
+    for (size_t i = 0; i < model.solids.size(); ++i)
+        if (m_solidActive[i])
+            for (int k = 0; k < model.solids[i].nodeCount; ++k) connect(model.solids[i].node[k], 0x07);
     m_frameLoadOrder.resize(model.frameLoads.size());
     for (size_t i = 0; i < m_frameLoadOrder.size(); ++i) m_frameLoadOrder[i] = i;
     std::stable_sort(m_frameLoadOrder.begin(), m_frameLoadOrder.end(), [&](size_t a, size_t b) {
