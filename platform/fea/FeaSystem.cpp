@@ -1063,17 +1063,22 @@ void FeaSystem::AssembleAll(ElementCache& cache)
     add(items.size(), true);
     // A dof that no element stiffens (both members hinged at a joint) stays at zero; a load on it
     // is a mechanism, reported by the analysis.
+    // The parts' columns looked at side by side, their free equations taken in turn.
     const double maxDiag = *std::max_element(partMax.begin(), partMax.end());
+    std::vector<std::vector<int64_t>> partFree(static_cast<size_t>(parts));
+    RunParallel(parts, 1, [&](int t) {
+        for (int64_t j = colCut[t]; j < colCut[t + 1]; ++j) {
+            double& d = m_values[m_pattern.colStart[j + 1] - 1];
+            if (std::fabs(d) > 1e-14 * maxDiag) continue;
+            bool coupled = false;
+            for (int64_t p = m_pattern.colStart[j]; p < m_pattern.colStart[j + 1] - 1; ++p) coupled = coupled || m_values[p] != 0.0;
+            if (coupled) continue;
+            d = maxDiag > 0.0 ? maxDiag : 1.0;
+            partFree[static_cast<size_t>(t)].push_back(j);
+        }
+    });
     m_freeEqs.clear();
-    for (int64_t j = 0; j < m_neq; ++j) {
-        double& d = m_values[m_pattern.colStart[j + 1] - 1];
-        if (std::fabs(d) > 1e-14 * maxDiag) continue;
-        bool coupled = false;
-        for (int64_t p = m_pattern.colStart[j]; p < m_pattern.colStart[j + 1] - 1; ++p) coupled = coupled || m_values[p] != 0.0;
-        if (coupled) continue;
-        d = maxDiag > 0.0 ? maxDiag : 1.0;
-        m_freeEqs.push_back(j);
-    }
+    for (const std::vector<int64_t>& f : partFree) m_freeEqs.insert(m_freeEqs.end(), f.begin(), f.end());
 }
 
 int64_t FeaSystem::LoadedFreeEquation(const double* rhs, int columns) const
