@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -55,7 +56,7 @@ std::string ElementText(const char* what, int number, int line)
 /// Holds a model's node loads compactly for its lifetime and gives them back as read.
 class CompactLoads {
 public:
-    explicit CompactLoads(FeaModel& model) : m_model(model) { m_model.CompactNodeLoads(); }
+    explicit CompactLoads(FeaModel& model) : m_model(model), m_count(model.nodeLoads.size()) { m_model.CompactNodeLoads(); }
     CompactLoads(const CompactLoads&) = delete;
     CompactLoads& operator=(const CompactLoads&) = delete;
     ~CompactLoads()
@@ -65,9 +66,19 @@ public:
         } catch (...) {   // out of memory: they stay compact, and are read so
         }
     }
+    /// Maps the room of the loads given back (no page of it touched yet): mapping memory waits for
+    /// a block being given back on another thread, its pages coming in do not.
+    void MakeRoom()
+    {
+        try {
+            if (!m_model.nodeLoadTerms.empty()) m_model.nodeLoads.reserve(m_count);
+        } catch (...) {   // out of memory: the loads find their room when they come back
+        }
+    }
 
 private:
     FeaModel& m_model;
+    size_t m_count;
 };
 
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
@@ -99,15 +110,37 @@ std::vector<LoadBlock> BuildLoadBlocks(const FeaSystem& sys, const std::vector<i
                                            cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
                           std::make_shared<std::vector<double>>(), -1, nullptr});
     }
-    RunParallel(static_cast<int>(blocks.size()), 1, [&](int k) {
-        LoadBlock& b = blocks[static_cast<size_t>(k)];
+    // Every column of every block side by side; a block with a column that failed is built again
+    // whole, for the error its cases give together.
+    const size_t n = static_cast<size_t>(sys.EquationCount());
+    std::vector<std::pair<size_t, size_t>> columns;   // block, column
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        AssignFresh(*blocks[k].x, n * blocks[k].cases.size());
+        for (size_t i = 0; i < blocks[k].cases.size(); ++i) columns.emplace_back(k, i);
+    }
+    std::vector<uint8_t> columnFailed(columns.size(), 0);
+    RunParallel(static_cast<int>(columns.size()), 1, [&](int j) {
+        const auto [k, i] = columns[static_cast<size_t>(j)];
+        LoadBlock& b = blocks[k];
         try {
-            sys.BuildLoads(b.cases, *b.x, cache);
-            b.freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(b.cases.size()));
+            sys.BuildLoadColumn(b.cases[i], b.x->data() + i * n);
+        } catch (...) {
+            columnFailed[static_cast<size_t>(j)] = 1;
+        }
+    });
+    for (size_t j = 0, k = 0; k < blocks.size(); ++k) {
+        LoadBlock& b = blocks[k];
+        const size_t nb = b.cases.size();
+        const bool failed = std::any_of(columnFailed.begin() + static_cast<std::ptrdiff_t>(j),
+                                        columnFailed.begin() + static_cast<std::ptrdiff_t>(j + nb), [](uint8_t f) { return f != 0; });
+        j += nb;
+        try {
+            if (failed) sys.BuildLoads(b.cases, *b.x, cache);
+            b.freeLoaded = sys.LoadedFreeEquation(b.x->data(), static_cast<int>(nb));
         } catch (...) {
             b.failed = std::current_exception();
         }
-    });
+    }
     for (size_t k = 0; k < blocks.size(); ++k) {
         if (blocks[k].freeLoaded >= 0 || blocks[k].failed) {
             blocks.resize(k + 1);
@@ -199,8 +232,13 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
-            ~Release() { analysis.ReleaseKeptAside(); }
-        } release{*this};
+            CompactLoads& loads;
+            ~Release()
+            {
+                loads.MakeRoom();
+                analysis.ReleaseKeptAside();
+            }
+        } release{*this, compact};
         return Solve(runMode, log, progress);
     });
 }
@@ -216,8 +254,13 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         CompactLoads compact(m_model);
         struct Release {
             FeaAnalysis& analysis;
-            ~Release() { analysis.ReleaseKeptAside(); }
-        } release{*this};
+            CompactLoads& loads;
+            ~Release()
+            {
+                loads.MakeRoom();
+                analysis.ReleaseKeptAside();
+            }
+        } release{*this, compact};
         return Solve(runMode, log, progress);
     });
 }
@@ -230,25 +273,46 @@ bool FeaAnalysis::DetectPlanar() const
     const FeaModel& m = m_model;
     if (!m.solids.empty()) return false;
     auto z = [&](int node) { return m.nodes[node].xyz.z; };
-    for (const FeaPlate& p : m.plates)
-        for (int k = 1; k < p.nodeCount; ++k)
-            if (p.node[0] >= 0 && p.node[k] >= 0 && std::fabs(z(p.node[k]) - z(p.node[0])) > 1e-6) return false;
+    // True when bad(i) holds for no i < n; pieces looked at side by side.
+    auto none = [](size_t n, const auto& bad) {
+        const std::vector<size_t> cut = ListPieces(n);
+        std::atomic<bool> found{false};
+        RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+            for (size_t i = cut[k]; i < cut[k + 1] && !found.load(std::memory_order_relaxed); ++i)
+                if (bad(i)) found = true;
+        });
+        return !found;
+    };
+    if (!none(m.plates.size(), [&](size_t i) {
+            const FeaPlate& p = m.plates[i];
+            for (int k = 1; k < p.nodeCount; ++k)
+                if (p.node[0] >= 0 && p.node[k] >= 0 && std::fabs(z(p.node[k]) - z(p.node[0])) > 1e-6) return true;
+            return false;
+        }))
+        return false;
     for (const FeaFrame& f : m.frames) {
         if (f.node[0] >= 0 && f.node[1] >= 0 && std::fabs(z(f.node[1]) - z(f.node[0])) > 1e-6) return false;
         if (std::fabs(f.dir.x) > 1e-9 || std::fabs(f.dir.y) > 1e-9) return false;
     }
-    for (const FeaSpring& s : m.springs) {
-        bool vertical = std::fabs(s.dir.x) < 1e-12 && std::fabs(s.dir.y) < 1e-12;
-        bool horizontal = std::fabs(s.dir.z) < 1e-12;
-        if (!vertical && !horizontal) return false;
-        if (horizontal && s.node2 >= 0 && s.node >= 0 && std::fabs(z(s.node2) - z(s.node)) > 1e-6) return false;
-    }
+    if (!none(m.springs.size(), [&](size_t i) {
+            const FeaSpring& s = m.springs[i];
+            bool vertical = std::fabs(s.dir.x) < 1e-12 && std::fabs(s.dir.y) < 1e-12;
+            bool horizontal = std::fabs(s.dir.z) < 1e-12;
+            if (!vertical && !horizontal) return true;
+            return horizontal && s.node2 >= 0 && s.node >= 0 && std::fabs(z(s.node2) - z(s.node)) > 1e-6;
+        }))
+        return false;
     for (const FeaRigidLink& l : m.rigidLinks)
         if ((l.tied[0] || l.tied[1] || l.tied[5]) && std::fabs(z(l.slave) - z(l.master)) > 1e-6) return false;
-    bool inPlaneLoad = false;
-    m.ForEachNodeLoad([&](int, int64_t g, double v) {
-        const int64_t k = g % 6;
-        inPlaneLoad = inPlaneLoad || ((k == 0 || k == 1 || k == 5) && v != 0.0);
+    const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
+    std::atomic<bool> inPlaneLoad{false};
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        bool any = false;
+        m.ForEachNodeLoadIn(cut[k], cut[k + 1], [&](int, int64_t g, double v) {
+            const int64_t c = g % 6;
+            any = any || ((c == 0 || c == 1 || c == 5) && v != 0.0);
+        });
+        if (any) inPlaneLoad = true;
     });
     if (inPlaneLoad) return false;
     for (const FeaFrameLoad& fl : m.frameLoads)
@@ -310,6 +374,21 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
     std::vector<uint8_t> inSet(m.cases.size(), 0);
     for (int c : cases) inSet[c] = 1;
+    // Pieces looked at side by side first: as a rule every load sits on a dof with equations.
+    auto onEquations = [&](int caseIndex, int64_t g, double v) {
+        if (!inSet[caseIndex] || std::fabs(v) < 1e-12) return true;
+        const DofTerm *b, *e;
+        sys.TermsOf(g, b, e);
+        return b != e;
+    };
+    const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
+    std::vector<uint8_t> pieceHeld(cut.size() - 1, 1);
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        bool all = true;
+        m.ForEachNodeLoadIn(cut[k], cut[k + 1], [&](int caseIndex, int64_t g, double v) { all = all && onEquations(caseIndex, g, v); });
+        pieceHeld[static_cast<size_t>(k)] = all;
+    });
+    if (std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; })) return true;
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
@@ -982,14 +1061,29 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
     auto kept = [&](const void* result, const double* data) { return m_cache->Transient(result) ? nullptr : data; };
     bool anyPlate = false;
     for (size_t i = 0; i < m.plates.size() && !anyPlate; ++i) anyPlate = sys.PlateActive(static_cast<int>(i));
+    // The plates' matrices of every shape found or formed side by side; one plate after the other
+    // when the new shapes go beyond the cache's size.
+    auto placeOf = [&](const std::vector<int>& list) {
+        return [&m, &list](size_t a) { return std::pair<int, int>(m.plates[list[a]].number, m.plates[list[a]].line); };
+    };
+    auto inputOf = [&](const std::vector<int>& list) {
+        return [&sys, &list](size_t a) { return sys.MakePlateInput(list[a]); };
+    };
     if (anyPlate) {
         t->lines = &BeamLinesOf(sys);
         t->plateR.assign(m.plates.size(), nullptr);
-        for (size_t i = 0; i < m.plates.size(); ++i) {
-            if (!sys.PlateActive(static_cast<int>(i))) continue;
-            const FeaPlate& p = m.plates[i];
-            const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
-            t->plateR[i] = kept(&R, R.data());
+        std::vector<int> active;
+        for (size_t i = 0; i < m.plates.size(); ++i)
+            if (sys.PlateActive(static_cast<int>(i))) active.push_back(static_cast<int>(i));
+        std::vector<const std::vector<double>*> all;
+        if (m_cache->PlateRecoveries(active.size(), inputOf(active), placeOf(active), all)) {
+            for (size_t a = 0; a < active.size(); ++a) t->plateR[active[a]] = all[a]->data();
+        } else {
+            for (int i : active) {
+                const FeaPlate& p = m.plates[i];
+                const std::vector<double>& R = m_cache->PlateRecovery(sys.MakePlateInput(i), p.number, p.line);
+                t->plateR[i] = kept(&R, R.data());
+            }
         }
     }
     if (!m.constraints.empty()) {
@@ -999,11 +1093,20 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
             return std::any_of(nodes, nodes + n, [&](int a) { return supported[a] != 0; });
         };
         t->plateK.assign(m.plates.size(), nullptr);
+        std::vector<int> held;
         for (size_t i = 0; i < m.plates.size(); ++i) {
             const FeaPlate& p = m.plates[i];
-            if (!sys.PlateActive(static_cast<int>(i)) || !touches(p.node, p.nodeCount)) continue;
-            const ElementMatrix& k = m_cache->Plate(sys.MakePlateInput(static_cast<int>(i)), p.number, p.line);
-            t->plateK[i] = kept(&k, k.a.data());
+            if (sys.PlateActive(static_cast<int>(i)) && touches(p.node, p.nodeCount)) held.push_back(static_cast<int>(i));
+        }
+        std::vector<const ElementMatrix*> all;
+        if (m_cache->Plates(held.size(), inputOf(held), placeOf(held), all)) {
+            for (size_t a = 0; a < held.size(); ++a) t->plateK[held[a]] = all[a]->a.data();
+        } else {
+            for (int i : held) {
+                const FeaPlate& p = m.plates[i];
+                const ElementMatrix& k = m_cache->Plate(sys.MakePlateInput(i), p.number, p.line);
+                t->plateK[i] = kept(&k, k.a.data());
+            }
         }
         t->solidK.assign(m.solids.size(), nullptr);
         for (size_t i = 0; i < m.solids.size(); ++i) {

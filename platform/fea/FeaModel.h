@@ -4,6 +4,7 @@
 
 #include "elements/ElementApi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -206,11 +207,23 @@ struct FeaModel {
     template <class F>
     void ForEachNodeLoad(F&& f) const
     {
-        for (const FeaNodeLoad& nl : nodeLoads)
+        ForEachNodeLoadIn(0, NodeLoadPositions(), f);
+    }
+    /// Positions of the node loads in either form (loads, then compact terms), for pieces of them.
+    size_t NodeLoadPositions() const { return nodeLoads.size() + nodeLoadTerms.size(); }
+    /// ForEachNodeLoad over positions [from, to) alone.
+    template <class F>
+    void ForEachNodeLoadIn(size_t from, size_t to, F&& f) const
+    {
+        for (size_t i = from; i < std::min(to, nodeLoads.size()); ++i) {
+            const FeaNodeLoad& nl = nodeLoads[i];
             for (int k = 0; k < 6; ++k)
                 if (!IsPositiveZero(nl.f[k])) f(nl.caseIndex, static_cast<int64_t>(nl.node) * 6 + k, nl.f[k]);
-        for (const FeaLoadTerm& t : nodeLoadTerms)
+        }
+        for (size_t i = std::max(from, nodeLoads.size()); i < to; ++i) {
+            const FeaLoadTerm& t = nodeLoadTerms[i - nodeLoads.size()];
             if (!(t.dof & FeaLoadTerm::kFirst) || !IsPositiveZero(t.value)) f(t.caseIndex, t.Dof(), t.value);
+        }
     }
     /// Node loads into their compact form and back, every bit kept.
     void CompactNodeLoads();

@@ -3,7 +3,6 @@
 #include "FeaLog.h"
 #include "KeywordParser.h"
 #include "elements/SolidRecovery.h"
-#include "winapi/Pages.h"
 #include "winapi/Threads.h"
 
 #include <algorithm>
@@ -12,38 +11,13 @@
 #include <cstring>
 #include <stdexcept>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <unordered_map>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace qelfea {
 
 namespace {
-
-/// v made count zeros. A large fresh block has its pages faulted in first by parts threads side by
-/// side (the kernel's share of the work); the zeroing then runs over pages already in.
-template <class T>
-void AssignZeros(std::vector<T>& v, size_t count, int parts)
-{
-    v.clear();
-    v.reserve(count);
-    const size_t bytes = count * sizeof(T);
-    if (parts > 1 && bytes >= (size_t{8} << 20)) {
-        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        const uintptr_t b = (reinterpret_cast<uintptr_t>(v.data()) + page - 1) & ~(page - 1);
-        const uintptr_t e = (reinterpret_cast<uintptr_t>(v.data()) + bytes) & ~(page - 1);
-        const size_t pages = e > b ? (e - b) / page : 0;
-        if (pages > 0)
-            RunParallel(parts, 1, [&](int t) {
-                const uintptr_t p0 = b + pages * static_cast<size_t>(t) / static_cast<size_t>(parts) * page;
-                const uintptr_t p1 = b + pages * static_cast<size_t>(t + 1) / static_cast<size_t>(parts) * page;
-                if (p1 > p0) PopulateForWrite(reinterpret_cast<void*>(p0), p1 - p0);
-            }, parts);
-    }
-    v.resize(count);
-}
 
 constexpr const char* kDofNames[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
 
@@ -82,6 +56,77 @@ int64_t RoundCoord(double d) { return static_cast<int64_t>(std::llround(d * 1e9)
 std::string ElementText(const char* what, int number, int line)
 {
     return std::string(what) + " " + std::to_string(number) + " (line " + std::to_string(line) + ")";
+}
+
+/// The kept value of key(i) for every i < n into out: the keys the index holds found side by side,
+/// each other key's value formed by form(i, value) from its first item, side by side, and kept in
+/// item order, as the items one after the other would keep them. False, nothing changed, when the
+/// new keys would take the store beyond limit. The first item that form throws for is rethrown
+/// (the new keys before it kept).
+template <class Key, class Hash, class Value, class KeyOf, class Form>
+bool FindOrFormAll(std::unordered_map<Key, size_t, Hash>& index, std::vector<Value>& store, size_t limit, size_t n,
+                   KeyOf key, Form form, std::vector<const Value*>& out, size_t& formed)
+{
+    constexpr size_t kNone = SIZE_MAX;
+    constexpr size_t kGrain = 512;
+    const int chunks = static_cast<int>((n + kGrain - 1) / kGrain);
+    auto chunked = [&](auto&& f) {
+        RunParallel(chunks, 1, [&](int c) {
+            const size_t end = std::min(n, (static_cast<size_t>(c) + 1) * kGrain);
+            for (size_t i = static_cast<size_t>(c) * kGrain; i < end; ++i) f(i);
+        });
+    };
+    // Keys are formed again where they are needed rather than kept (a word per item here).
+    std::vector<size_t> slot(n);
+    chunked([&](size_t i) {
+        const auto it = index.find(key(i));
+        slot[i] = it == index.end() ? kNone : it->second;
+    });
+    // The first item of every new key: each piece of items finds its own first ones side by side,
+    // then the pieces in turn give the first one of all (a piece's first ones by its own keys).
+    const std::vector<size_t> cut = ListPieces(n);
+    const size_t pieces = cut.size() - 1;
+    std::vector<std::unordered_map<Key, size_t, Hash>> seen(pieces);
+    std::vector<size_t> first(n, kNone);
+    RunParallel(static_cast<int>(pieces), 1, [&](int t) {
+        std::unordered_map<Key, size_t, Hash>& own = seen[static_cast<size_t>(t)];
+        for (size_t i = cut[t]; i < cut[t + 1]; ++i) {
+            if (slot[i] != kNone) continue;
+            const Key k = key(i);
+            const auto it = own.find(k);
+            first[i] = it != own.end() ? it->second : own.emplace(k, i).first->second;
+        }
+    });
+    std::unordered_map<Key, size_t, Hash> all;
+    for (auto& own : seen)
+        for (auto& [k, i] : own) first[i] = all.emplace(k, i).first->second;
+    seen.clear();
+    chunked([&](size_t i) {
+        if (first[i] != kNone && first[i] != i && first[first[i]] != first[i]) first[i] = first[first[i]];
+    });
+    std::vector<size_t> fresh;
+    for (size_t i = 0; i < n; ++i)
+        if (first[i] == i) fresh.push_back(i);
+    if (store.size() + fresh.size() > limit) return false;
+    std::vector<Value> made(fresh.size());
+    std::vector<std::exception_ptr> failed(fresh.size());
+    RunParallel(static_cast<int>(fresh.size()), 4, [&](int j) {
+        try {
+            form(fresh[static_cast<size_t>(j)], made[static_cast<size_t>(j)]);
+        } catch (...) {
+            failed[static_cast<size_t>(j)] = std::current_exception();
+        }
+    });
+    for (size_t j = 0; j < fresh.size(); ++j) {
+        if (failed[j]) std::rethrow_exception(failed[j]);
+        slot[fresh[j]] = store.size();
+        index.emplace(key(fresh[j]), store.size());
+        store.push_back(std::move(made[j]));
+    }
+    formed = fresh.size();
+    out.resize(n);
+    chunked([&](size_t i) { out[i] = &store[slot[i] != kNone ? slot[i] : slot[first[i]]]; });
+    return true;
 }
 
 }  // namespace
@@ -194,6 +239,41 @@ const std::vector<double>& ElementCache::PlateRecovery(const PlateInput& in, int
     d.recoveryIndex.emplace(key, d.plateR.size());
     d.plateR.push_back(std::move(r));
     return d.plateR.back();
+}
+
+bool ElementCache::Plates(size_t count, const std::function<PlateInput(size_t)>& input,
+                          const std::function<std::pair<int, int>(size_t)>& place, std::vector<const ElementMatrix*>& out)
+{
+    Impl& d = *m_impl;
+    size_t formed = 0;
+    auto form = [&](size_t i, ElementMatrix& k) {
+        std::string err;
+        if (PlateStiffness(input(i), k, &err)) return;
+        const auto [number, line] = place(i);
+        throw FeaInputError(ElementText("plate", number, line) + ": " + err);
+    };
+    if (!FindOrFormAll(d.plateIndex, d.plateK, Impl::kMaxEntries, count,
+                       [&](size_t i) { return Impl::PlateKey(input(i)); }, form, out, formed))
+        return false;
+    m_hits += count - formed;
+    m_misses += formed;
+    return true;
+}
+
+bool ElementCache::PlateRecoveries(size_t count, const std::function<PlateInput(size_t)>& input,
+                                   const std::function<std::pair<int, int>(size_t)>& place,
+                                   std::vector<const std::vector<double>*>& out)
+{
+    Impl& d = *m_impl;
+    size_t formed = 0;
+    auto form = [&](size_t i, std::vector<double>& r) {
+        std::string err;
+        if (PlateRecoveryMatrix(input(i), r, &err)) return;
+        const auto [number, line] = place(i);
+        throw FeaInputError(ElementText("plate", number, line) + ": " + err);
+    };
+    return FindOrFormAll(d.recoveryIndex, d.plateR, Impl::kMaxEntries, count,
+                         [&](size_t i) { return Impl::PlateKey(input(i)); }, form, out, formed);
 }
 
 const ElementMatrix& ElementCache::Solid(const SolidInput& in, int number, int line)
@@ -373,12 +453,28 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     m_frameActive.assign(model.frames.size(), 0);
     m_solidActive.assign(model.solids.size(), 0);
     m_springActive.assign(model.springs.size(), 0);
-    for (size_t i = 0; i < model.plates.size(); ++i) {
+    // The plates and springs in pieces side by side: whether each is active, and the dofs it connects
+    // (a dof that several connect is set alike by each).
+    m_connected.assign(nn * 6, 0);
+    auto connect = [&](int node, uint8_t mask) {
+        for (int k = 0; k < 6; ++k)
+            if (mask & (1u << k)) std::atomic_ref<uint8_t>(m_connected[static_cast<size_t>(node) * 6 + k]).store(1, std::memory_order_relaxed);
+    };
+    auto inPieces = [](size_t n, const auto& f) {
+        const std::vector<size_t> cut = ListPieces(n);
+        RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+            for (size_t i = cut[k]; i < cut[k + 1]; ++i) f(i);
+        });
+    };
+    const uint8_t shellMask = planar ? 0x1C : 0x3F;
+    inPieces(model.plates.size(), [&](size_t i) {
         const FeaPlate& p = model.plates[i];
         bool ok = p.level <= maxLevel;
         for (int k = 0; k < p.nodeCount; ++k) ok = ok && p.node[k] >= 0;
         m_plateActive[i] = ok;
-    }
+        if (ok)
+            for (int k = 0; k < p.nodeCount; ++k) connect(p.node[k], shellMask);
+    });
     for (size_t i = 0; i < model.frames.size(); ++i) {
         const FeaFrame& f = model.frames[i];
         m_frameActive[i] = f.level <= maxLevel && f.node[0] >= 0 && f.node[1] >= 0 &&
@@ -391,40 +487,28 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         m_solidActive[i] = ok;
     }
     m_springBaseK.assign(model.springs.size(), 0.0);
-    for (size_t i = 0; i < model.springs.size(); ++i) {
+    inPieces(model.springs.size(), [&](size_t i) {
         const FeaSpring& s = model.springs[i];
         bool ok = s.level <= maxLevel && s.node >= 0;
         if (planar && std::fabs(s.dir.z) < 1e-12) ok = false;   // in-plane spring: carries nothing here
         m_springActive[i] = ok;
         m_springBaseK[i] = s.type == SpringType::Combined ? s.kc : s.k;
-    }
-
-    // Connected dofs.
-    m_connected.assign(nn * 6, 0);
-    auto connect = [&](int node, uint8_t mask) {
-        for (int k = 0; k < 6; ++k)
-            if (mask & (1u << k)) m_connected[static_cast<size_t>(node) * 6 + k] = 1;
-    };
-    const uint8_t shellMask = planar ? 0x1C : 0x3F;
-    for (size_t i = 0; i < model.plates.size(); ++i)
-        if (m_plateActive[i])
-            for (int k = 0; k < model.plates[i].nodeCount; ++k) connect(model.plates[i].node[k], shellMask);
-    for (size_t i = 0; i < model.frames.size(); ++i)
-        if (m_frameActive[i])
-            for (int k = 0; k < 2; ++k) connect(model.frames[i].node[k], shellMask);
-    for (size_t i = 0; i < model.solids.size(); ++i)
-        if (m_solidActive[i])
-            for (int k = 0; k < model.solids[i].nodeCount; ++k) connect(model.solids[i].node[k], 0x07);
-    for (size_t i = 0; i < model.springs.size(); ++i) {
-        if (!m_springActive[i]) continue;
-        const FeaSpring& s = model.springs[i];
+        if (!ok) return;
         uint8_t mask = 0;
         const double d[3] = {s.dir.x, s.dir.y, s.dir.z};
         for (int k = 0; k < 3; ++k)
             if (std::fabs(d[k]) > 1e-12 && !(planar && k < 2)) mask |= static_cast<uint8_t>(1u << k);
         connect(s.node, mask);
         if (s.node2 >= 0) connect(s.node2, mask);
-    }
+    });
+
+    // Dofs the other elements connect.
+    for (size_t i = 0; i < model.frames.size(); ++i)
+        if (m_frameActive[i])
+            for (int k = 0; k < 2; ++k) connect(model.frames[i].node[k], shellMask);
+    for (size_t i = 0; i < model.solids.size(); ++i)
+        if (m_solidActive[i])
+            for (int k = 0; k < model.solids[i].nodeCount; ++k) connect(model.solids[i].node[k], 0x07);
     m_frameLoadOrder.resize(model.frameLoads.size());
     for (size_t i = 0; i < m_frameLoadOrder.size(); ++i) m_frameLoadOrder[i] = i;
     std::stable_sort(m_frameLoadOrder.begin(), m_frameLoadOrder.end(), [&](size_t a, size_t b) {
@@ -540,21 +624,32 @@ void FeaSystem::NumberEquations(FeaLog& log)
         }
         if (!changed) break;
     }
-    // Equations, node by node.
-    m_neq = 0;
-    std::vector<int64_t> eqOf(ndof, -1);
-    m_eqDof.clear();
-    for (size_t g = 0; g < ndof; ++g) {
-        int k = static_cast<int>(g % 6);
-        if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
-        else if (fixed[g]) kind[g] = kFixed;
-        else if (slave[g]) kind[g] = kSlave;
-        else if (m_connected[g]) {
-            kind[g] = kEquation;
-            eqOf[g] = m_neq++;
-            m_eqDof.push_back(static_cast<int64_t>(g));
+    // Equations, node by node: the dofs' kinds and each piece's equations counted side by side, then
+    // numbered at their places.
+    const std::vector<size_t> cut = ListPieces(nn);   // pieces of whole nodes
+    const int pieces = static_cast<int>(cut.size()) - 1;
+    const std::vector<size_t> eqAt = PieceStarts(pieces, [&](int p) {
+        size_t count = 0;
+        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+            const int k = static_cast<int>(g % 6);
+            if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
+            else if (fixed[g]) kind[g] = kFixed;
+            else if (slave[g]) kind[g] = kSlave;
+            else if (m_connected[g]) kind[g] = kEquation, ++count;
         }
-    }
+        return count;
+    });
+    m_neq = static_cast<int64_t>(eqAt[pieces]);
+    std::vector<int64_t> eqOf(ndof, -1);
+    AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
+    RunParallel(pieces, 1, [&](int p) {
+        int64_t eq = static_cast<int64_t>(eqAt[p]);
+        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+            if (kind[g] != kEquation) continue;
+            m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
+            eqOf[g] = eq++;
+        }
+    });
     // Terms: equations directly, slaves through their masters (chains followed, loops cut).
     const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();
     std::vector<std::vector<DofTerm>> slaveTerms(anySlave ? ndof : 0);
@@ -590,8 +685,19 @@ void FeaSystem::NumberEquations(FeaLog& log)
 
     m_termStart.assign(ndof + 1, 0);
     m_terms.clear();
-    m_terms.reserve(static_cast<size_t>(m_neq) + 16);
-    for (size_t g = 0; g < ndof; ++g) {
+    if (!anySlave) {
+        // One term per equation, at its number: filled side by side.
+        if (static_cast<uint64_t>(m_neq) > UINT32_MAX) throw std::length_error("too many dof terms");
+        AssignFresh(m_terms, static_cast<size_t>(m_neq));
+        RunParallel(pieces, 1, [&](int p) {
+            uint32_t at = static_cast<uint32_t>(eqAt[p]);
+            for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
+                m_termStart[g] = at;
+                if (kind[g] == kEquation) m_terms[at++] = {eqOf[g], 1.0};
+            }
+        });
+    }
+    for (size_t g = 0; anySlave && g < ndof; ++g) {
         m_termStart[g] = static_cast<uint32_t>(m_terms.size());
         if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
         else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
@@ -601,10 +707,11 @@ void FeaSystem::NumberEquations(FeaLog& log)
     // Keep the dof kinds for load checks (connected flag reused as kind).
     m_connected = std::move(kind);
 
-    // Master nodes reached from each linked node, for the pattern.
+    // Master nodes reached from each linked node, for the pattern (none without a slave dof: every
+    // term is then the node's own equation).
     m_masterStart.assign(nn + 1, 0);
     m_masters.clear();
-    for (size_t n = 0; n < nn; ++n) {
+    for (size_t n = 0; anySlave && n < nn; ++n) {
         const size_t from = m_masters.size();
         for (int k = 0; k < 6; ++k) {
             size_t g = n * 6 + k;
@@ -724,7 +831,7 @@ void FeaSystem::BuildPattern()
         lowerStart[t] = std::move(start);
     });
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
-    AssignZeros(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
+    AssignFresh(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
     RunParallel(parts, 1, [&](int t) {
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
         const std::vector<int>& rows = lower[t];
@@ -832,7 +939,7 @@ void FeaSystem::AssembleAll(ElementCache& cache)
 {
     const FeaModel& model = *m_model;
     const int parts = AssemblyParts();
-    AssignZeros(m_values, m_pattern.rowIndex.size(), parts);
+    AssignFresh(m_values, m_pattern.rowIndex.size(), parts);
     // Each part owns a range of columns and adds the elements' terms there in element order: every
     // entry sums its terms in the same order on any number of threads.
     const int64_t nnz = m_pattern.colStart[m_neq];
@@ -861,12 +968,17 @@ void FeaSystem::AssembleAll(ElementCache& cache)
             }
         }
     };
-    // Plates: the shapes the cache holds are found side by side; the others are formed on this
+    // Plates: the matrices of every shape found or formed side by side. When the new shapes go
+    // beyond the cache's size, those it holds are found side by side and the others formed on this
     // thread in plate order (the cache fills here, and the first bad plate is the one reported).
     std::vector<int> active;
     for (size_t i = 0; i < model.plates.size(); ++i)
         if (m_plateActive[i]) active.push_back(static_cast<int>(i));
     std::vector<Item> items(active.size());
+    std::vector<const ElementMatrix*> plateK;
+    const bool allKept = cache.Plates(
+        active.size(), [&](size_t a) { return MakePlateInput(active[a]); },
+        [&](size_t a) { return std::pair<int, int>(model.plates[active[a]].number, model.plates[active[a]].line); }, plateK);
     std::atomic<size_t> found{0};
     constexpr int kGrain = 1024;
     RunParallel(static_cast<int>((active.size() + kGrain - 1) / kGrain), 1, [&](int chunk) {
@@ -877,7 +989,8 @@ void FeaSystem::AssembleAll(ElementCache& cache)
             Item& it = items[a];
             it = {p.node, p.nodeCount, nullptr, 0, 0, 0};
             span(p.node, p.nodeCount, it);
-            if (const ElementMatrix* k = cache.FindPlate(MakePlateInput(active[a]))) {
+            const ElementMatrix* k = allKept ? plateK[a] : cache.FindPlate(MakePlateInput(active[a]));
+            if (k) {
                 it.k = k->a.data();
                 it.order = k->n;
                 ++hits;
@@ -885,7 +998,7 @@ void FeaSystem::AssembleAll(ElementCache& cache)
         }
         found += hits;
     }, parts);
-    cache.CountHits(found);
+    if (!allKept) cache.CountHits(found);
     // A matrix the cache does not keep (frames, and shapes beyond its size) is copied; once the
     // copies grow large the elements so far are added.
     std::deque<ElementMatrix> own;
@@ -950,17 +1063,22 @@ void FeaSystem::AssembleAll(ElementCache& cache)
     add(items.size(), true);
     // A dof that no element stiffens (both members hinged at a joint) stays at zero; a load on it
     // is a mechanism, reported by the analysis.
+    // The parts' columns looked at side by side, their free equations taken in turn.
     const double maxDiag = *std::max_element(partMax.begin(), partMax.end());
+    std::vector<std::vector<int64_t>> partFree(static_cast<size_t>(parts));
+    RunParallel(parts, 1, [&](int t) {
+        for (int64_t j = colCut[t]; j < colCut[t + 1]; ++j) {
+            double& d = m_values[m_pattern.colStart[j + 1] - 1];
+            if (std::fabs(d) > 1e-14 * maxDiag) continue;
+            bool coupled = false;
+            for (int64_t p = m_pattern.colStart[j]; p < m_pattern.colStart[j + 1] - 1; ++p) coupled = coupled || m_values[p] != 0.0;
+            if (coupled) continue;
+            d = maxDiag > 0.0 ? maxDiag : 1.0;
+            partFree[static_cast<size_t>(t)].push_back(j);
+        }
+    });
     m_freeEqs.clear();
-    for (int64_t j = 0; j < m_neq; ++j) {
-        double& d = m_values[m_pattern.colStart[j + 1] - 1];
-        if (std::fabs(d) > 1e-14 * maxDiag) continue;
-        bool coupled = false;
-        for (int64_t p = m_pattern.colStart[j]; p < m_pattern.colStart[j + 1] - 1; ++p) coupled = coupled || m_values[p] != 0.0;
-        if (coupled) continue;
-        d = maxDiag > 0.0 ? maxDiag : 1.0;
-        m_freeEqs.push_back(j);
-    }
+    for (const std::vector<int64_t>& f : partFree) m_freeEqs.insert(m_freeEqs.end(), f.begin(), f.end());
 }
 
 int64_t FeaSystem::LoadedFreeEquation(const double* rhs, int columns) const
@@ -1016,15 +1134,22 @@ double SolidVolume(const SolidInput& in)
 
 void FeaSystem::BuildLoads(const std::vector<int>& caseIndices, std::vector<double>& rhs, ElementCache&) const
 {
+    rhs.assign(static_cast<size_t>(m_neq) * caseIndices.size(), 0.0);
+    AddLoads(caseIndices, rhs.data());
+}
+
+void FeaSystem::BuildLoadColumn(int caseIndex, double* column) const { AddLoads({caseIndex}, column); }
+
+void FeaSystem::AddLoads(const std::vector<int>& caseIndices, double* rhs) const
+{
     const FeaModel& model = *m_model;
     const size_t ncol = caseIndices.size();
-    rhs.assign(static_cast<size_t>(m_neq) * ncol, 0.0);
     std::vector<int> columnOf(model.cases.size(), -1);
     for (size_t c = 0; c < ncol; ++c) columnOf[caseIndices[c]] = static_cast<int>(c);
 
     model.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         const int c = columnOf[caseIndex];
-        if (c >= 0 && v != 0.0) AddDofLoad(g, v, rhs.data() + static_cast<size_t>(c) * m_neq);
+        if (c >= 0 && v != 0.0) AddDofLoad(g, v, rhs + static_cast<size_t>(c) * m_neq);
     });
     // Frame loads (their self weight included).
     std::vector<FrameLoad> group;
@@ -1044,7 +1169,7 @@ void FeaSystem::BuildLoads(const std::vector<int>& caseIndices, std::vector<doub
             std::string err;
             if (!FrameEquivalentLoads(in, group.data(), static_cast<int>(group.size()), fe, &err))
                 throw FeaInputError(ElementText("frame", f.number, f.line) + ": load: " + err);
-            double* col = rhs.data() + c * static_cast<size_t>(m_neq);
+            double* col = rhs + c * static_cast<size_t>(m_neq);
             for (int e = 0; e < 2; ++e)
                 for (int k = 0; k < 6; ++k)
                     if (fe[6 * e + k] != 0.0) AddDofLoad(static_cast<int64_t>(f.node[e]) * 6 + k, fe[6 * e + k], col);
@@ -1054,7 +1179,7 @@ void FeaSystem::BuildLoads(const std::vector<int>& caseIndices, std::vector<doub
     for (size_t c = 0; c < ncol; ++c) {
         const FeaLoadCase& lc = model.cases[caseIndices[c]];
         if (lc.selfWeight[0] == 0.0 && lc.selfWeight[1] == 0.0 && lc.selfWeight[2] == 0.0) continue;
-        double* col = rhs.data() + c * static_cast<size_t>(m_neq);
+        double* col = rhs + c * static_cast<size_t>(m_neq);
         auto lump = [&](const int* nodes, int n, double weight) {
             for (int i = 0; i < n; ++i)
                 for (int k = 0; k < 3; ++k)

@@ -7,6 +7,7 @@
 #include "SparseCholesky.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,6 +82,9 @@ public:
 
     /// Load vectors of the listed cases (columns of neq), node loads, frame loads and self weight.
     void BuildLoads(const std::vector<int>& caseIndices, std::vector<double>& rhs, ElementCache& cache) const;
+    /// The load vector of one case added into column (neq values, zeros before): the same bits as
+    /// its column of BuildLoads (which reports the first bad frame load of its cases, this of its own).
+    void BuildLoadColumn(int caseIndex, double* column) const;
 
     /// Builds the element input of frame i (material, section, releases).
     FrameInput MakeFrameInput(int i) const;
@@ -132,6 +136,8 @@ private:
     void AddSpring(int spring, double k, int64_t c0, int64_t c1, std::vector<double>& values,
                    std::vector<DofTerm>& v) const;
     void ElementEquations(const int* nodes, int nodeCount, std::vector<int64_t>& eqs) const;
+    /// The loads of the cases into their columns of rhs (neq each, in the order of caseIndices).
+    void AddLoads(const std::vector<int>& caseIndices, double* rhs) const;
 
     const FeaModel* m_model = nullptr;
     int m_maxLevel = 1;
@@ -168,6 +174,16 @@ public:
     /// matrices stay.
     void ReleaseStiffness();
     const std::vector<double>& PlateRecovery(const PlateInput& in, int number, int line);
+    /// Plate(input(i), ...) and PlateRecovery(input(i), ...) of plates 0 .. count-1 at once: the shapes
+    /// not kept yet are formed side by side, each from its first plate, and kept in plate order (the
+    /// first bad one is the one reported). False, with nothing formed or counted, when the new shapes
+    /// would not all fit in the cache (then one plate after the other, as the single calls go).
+    /// place(i) gives plate i's number and input line, for a message.
+    bool Plates(size_t count, const std::function<PlateInput(size_t)>& input,
+                const std::function<std::pair<int, int>(size_t)>& place, std::vector<const ElementMatrix*>& out);
+    bool PlateRecoveries(size_t count, const std::function<PlateInput(size_t)>& input,
+                         const std::function<std::pair<int, int>(size_t)>& place,
+                         std::vector<const std::vector<double>*>& out);
     const ElementMatrix& Solid(const SolidInput& in, int number, int line);
     /// Nodal stresses of a solid as a matrix of its element dofs (cached by shape).
     const std::vector<double>& SolidRecovery(const SolidInput& in, int number, int line);

@@ -23,37 +23,23 @@
 
 namespace qelfea {
 
-namespace {
-
-/// Pieces [cut[k], cut[k + 1]) of n items side by side for a list turned into another in order.
-std::vector<size_t> ListPieces(size_t n)
-{
-    const size_t pieces = n < (size_t{1} << 14) ? 1 : static_cast<size_t>(4 * std::max(1, ProcessThreadCount()));
-    std::vector<size_t> cut(pieces + 1);
-    for (size_t k = 0; k <= pieces; ++k) cut[k] = n / pieces * k + std::min(k, n % pieces);
-    return cut;
-}
-
-}  // namespace
-
 void FeaModel::CompactNodeLoads()
 {
     if (nodeLoads.empty() || nodes.size() * 6 >= static_cast<size_t>(FeaLoadTerm::kFirst)) return;
     // The terms of every piece of loads counted, then written at their places, side by side.
     const std::vector<size_t> cut = ListPieces(nodeLoads.size());
     const int pieces = static_cast<int>(cut.size()) - 1;
-    std::vector<size_t> at(cut.size(), 0);
-    RunParallel(pieces, 1, [&](int k) {
+    const std::vector<size_t> at = PieceStarts(pieces, [&](int k) {
         size_t count = 0;
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
             size_t set = 0;
             for (double v : nodeLoads[i].f) set += !IsPositiveZero(v);
             count += std::max<size_t>(set, 1);
         }
-        at[k + 1] = count;
+        return count;
     });
-    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
-    std::vector<FeaLoadTerm> terms(at[pieces]);
+    std::vector<FeaLoadTerm> terms;
+    AssignFresh(terms, at[pieces]);
     RunParallel(pieces, 1, [&](int k) {
         FeaLoadTerm* out = terms.data() + at[k];
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
@@ -67,7 +53,7 @@ void FeaModel::CompactNodeLoads()
             if (first) *out++ = {nl.caseIndex, (nl.node * 6) | first, 0.0};   // a load of zeros
         }
     });
-    nodeLoads = std::vector<FeaNodeLoad>();
+    FreeSideBySide(nodeLoads);
     nodeLoadTerms = std::move(terms);
 }
 
@@ -84,14 +70,13 @@ void FeaModel::ExpandNodeLoads()
         while (i < nt && !(nodeLoadTerms[i].dof & FeaLoadTerm::kFirst)) ++i;
         cut[k] = i;
     }
-    std::vector<size_t> at(cut.size(), 0);
-    RunParallel(pieces, 1, [&](int k) {
+    const std::vector<size_t> at = PieceStarts(pieces, [&](int k) {
         size_t count = 0;
         for (size_t i = cut[k]; i < cut[k + 1]; ++i) count += (nodeLoadTerms[i].dof & FeaLoadTerm::kFirst) != 0;
-        at[k + 1] = count;
+        return count;
     });
-    for (int k = 0; k < pieces; ++k) at[k + 1] += at[k];
-    std::vector<FeaNodeLoad> loads(at[pieces]);
+    std::vector<FeaNodeLoad>& loads = nodeLoads;   // into the room it may have already
+    AssignFresh(loads, at[pieces]);
     RunParallel(pieces, 1, [&](int k) {
         size_t next = at[k];
         FeaNodeLoad* nl = nullptr;   // every piece starts at a load's first term
@@ -105,8 +90,7 @@ void FeaModel::ExpandNodeLoads()
             nl->f[static_cast<size_t>(t.Dof() % 6)] = t.value;
         }
     });
-    nodeLoadTerms = std::vector<FeaLoadTerm>();
-    nodeLoads = std::move(loads);
+    FreeSideBySide(nodeLoadTerms);
 }
 
 bool IdIndex::Add(int number, int position)
@@ -740,55 +724,39 @@ std::vector<size_t> CutAtLines(std::string_view text, size_t from, size_t to, in
     return cut;
 }
 
-// Text [from, to) in pieces of whole lines side by side: cut[k] .. cut[k + 1], with the block each piece
-// starts in (that of the last keyword line before it; `first` at from).
-struct Pieces {
-    std::vector<size_t> cut;
-    std::vector<Block> start;
-};
-
-Pieces CutIntoPieces(std::string_view text, size_t from, size_t to, int pieces, Block first)
-{
-    Pieces p;
-    p.cut = CutAtLines(text, from, to, pieces);
-    std::vector<int> last(static_cast<size_t>(pieces), -1);
-    RunParallel(pieces, 1, [&](int k) {
-        EachLine(text, p.cut[k], p.cut[k + 1], [&](std::string_view line) {
-            const char* name = nullptr;
-            if (line[0] == '*') last[k] = static_cast<int>(BlockOfKeyword(line, name));
-        });
-    });
-    p.start.resize(static_cast<size_t>(pieces));
-    for (int k = 0; k < pieces; ++k) {
-        p.start[k] = first;
-        if (last[k] >= 0) first = static_cast<Block>(last[k]);
-    }
-    return p;
-}
-
 void Parser::ReserveBulk(std::string_view text, size_t from)
 {
     const int threads = ProcessThreadCount();
     if (threads < 2 || text.size() - from < (size_t{4} << 20)) return;
     const int pieces = 4 * threads;
-    const Pieces p = CutIntoPieces(text, from, text.size(), pieces, m_block);
-    std::vector<std::array<size_t, 4>> count(static_cast<size_t>(pieces));
+    // One pass over pieces side by side: the lines of each after its first keyword line counted by
+    // their block, those before it apart (their block is the one the pieces before leave in force).
+    const std::vector<size_t> cut = CutAtLines(text, from, text.size(), pieces);
+    struct Count {
+        std::array<size_t, 4> bulk{};
+        size_t leading = 0;
+        int last = -1;   // block of the piece's last keyword line
+    };
+    std::vector<Count> count(static_cast<size_t>(pieces));
+    auto bulkOf = [](Block b) {
+        return b == Block::Node ? 0 : b == Block::Spring ? 1 : b == Block::Planar ? 2 : b == Block::NodeLoad ? 3 : -1;
+    };
     RunParallel(pieces, 1, [&](int k) {
-        Block block = p.start[k];
-        std::array<size_t, 4>& c = count[k];
-        c = {0, 0, 0, 0};
-        EachLine(text, p.cut[k], p.cut[k + 1], [&](std::string_view line) {
+        Count& c = count[static_cast<size_t>(k)];
+        EachLine(text, cut[k], cut[k + 1], [&](std::string_view line) {
             const char* name = nullptr;
-            if (line[0] == '*') block = BlockOfKeyword(line, name);
-            else if (block == Block::Node) ++c[0];
-            else if (block == Block::Spring) ++c[1];
-            else if (block == Block::Planar) ++c[2];
-            else if (block == Block::NodeLoad) ++c[3];
+            if (line[0] == '*') c.last = static_cast<int>(BlockOfKeyword(line, name));
+            else if (c.last < 0) ++c.leading;
+            else if (const int i = bulkOf(static_cast<Block>(c.last)); i >= 0) ++c.bulk[static_cast<size_t>(i)];
         });
     });
     std::array<size_t, 4> total{0, 0, 0, 0};
-    for (const auto& c : count)
-        for (int i = 0; i < 4; ++i) total[i] += c[i];
+    Block block = m_block;
+    for (const Count& c : count) {
+        if (const int i = bulkOf(block); i >= 0) total[static_cast<size_t>(i)] += c.leading;
+        for (int i = 0; i < 4; ++i) total[i] += c.bulk[i];
+        if (c.last >= 0) block = static_cast<Block>(c.last);
+    }
     m_model.nodes.reserve(total[0]);
     m_model.springs.reserve(total[1]);
     m_model.plates.reserve(total[2]);
@@ -958,9 +926,10 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
     m_nextReport = kReport;
     ReserveBulk(text, pos);
     // Window by window: the lines of one in turn while the other threads read the next one's
-    // bulk lines ahead.
+    // bulk lines ahead, in pieces small enough for the threads to share them evenly (the lines in
+    // turn take as long as several).
     const int threads = ProcessThreadCount();
-    const int pieces = 2 * threads;
+    const int pieces = 6 * threads;
     auto worth = [&](size_t from, size_t to) { return threads >= 2 && to - from >= 4096; };
     size_t from = pos, to = LineStartFrom(text, std::min(n, pos + kWindow), n);
     WindowPlan plan = threads >= 2 ? PlanWindow(text, from, to, pieces, m_block) : WindowPlan{};
@@ -1536,9 +1505,11 @@ void Parser::Resolve()
     auto loadKnown = [&](size_t i) {
         return m.caseIndex.Find(m_caseOfNodeLoad[i]) >= 0 && m_nodeOfNodeLoad[i] != -1 && known(m_nodeOfNodeLoad[i]);
     };
-    if (!SideBySide(m.nodeLoads.size(), loadKnown, nodeLoad))
+    // Side by side only when every load is on a known node (none then to leave out).
+    if (!SideBySide(m.nodeLoads.size(), loadKnown, nodeLoad)) {
         for (size_t i = 0; i < m.nodeLoads.size(); ++i) nodeLoad(i);
-    std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
+        std::erase_if(m.nodeLoads, [](const FeaNodeLoad& nl) { return nl.node < 0; });
+    }
     for (const PendingFrameLoad& pf : m_frameLoads) {
         int c = m.caseIndex.Find(pf.caseNumber);
         int f = m.frameIndex.Find(pf.frameNumber);

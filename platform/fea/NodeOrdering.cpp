@@ -130,8 +130,37 @@ private:
             return out;
         }
         std::vector<int32_t> label(static_cast<size_t>(n));
+        // The whole graph's split is tried beside the search for its components (it is taken when
+        // the graph is one component).
+        std::vector<int32_t> splitLabel;
+        bool splitOk = false, splitTried = false;
+        std::exception_ptr splitError;
         if (whole) {
-            const int32_t parts = Components(p, label);
+            std::thread beside;
+            if (m_threads > 1) {
+                try {
+                    splitLabel.resize(static_cast<size_t>(n));
+                    beside = std::thread([&] {
+                        try {
+                            splitOk = Split(p, splitLabel, cutsApart);
+                        } catch (...) {
+                            splitError = std::current_exception();
+                        }
+                    });
+                } catch (const std::system_error&) {
+                }
+            }
+            int32_t parts = 0;
+            try {
+                parts = Components(p, label);
+            } catch (...) {
+                if (beside.joinable()) beside.join();
+                throw;
+            }
+            if (beside.joinable()) {
+                beside.join();
+                splitTried = true;
+            }
             if (parts > 1) {
                 std::vector<int32_t> size(static_cast<size_t>(parts), 0);
                 for (int32_t c : label) ++size[c];
@@ -156,7 +185,13 @@ private:
             }
         }
         // label: 0 and 1 the halves, 2 the separator.
-        if (!Split(p, label, cutsApart)) {
+        if (splitTried) {
+            if (splitError) std::rethrow_exception(splitError);
+            label = std::move(splitLabel);
+        } else {
+            splitOk = Split(p, label, cutsApart);
+        }
+        if (!splitOk) {
             Fail();
             return out;
         }

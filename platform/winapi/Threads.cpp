@@ -1,5 +1,7 @@
 #include "Threads.h"
 
+#include "Pages.h"
+
 #include <sched.h>
 
 #include <algorithm>
@@ -140,4 +142,48 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
     for (std::thread& t : pool) t.join();
   }
   if (failed) std::rethrow_exception(failed);
+}
+
+std::vector<std::size_t> ListPieces(std::size_t n) {
+  const std::size_t pieces =
+      n < (std::size_t{1} << 14) ? 1 : static_cast<std::size_t>(4 * std::max(1, ProcessThreadCount()));
+  std::vector<std::size_t> cut(pieces + 1);
+  for (std::size_t k = 0; k <= pieces; ++k) cut[k] = n / pieces * k + std::min(k, n % pieces);
+  return cut;
+}
+
+std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t(int)>& count) {
+  std::vector<std::size_t> at(static_cast<std::size_t>(std::max(pieces, 0)) + 1, 0);
+  RunParallel(pieces, 1, [&](int k) { at[static_cast<std::size_t>(k) + 1] = count(k); });
+  for (int k = 0; k < pieces; ++k) at[static_cast<std::size_t>(k) + 1] += at[static_cast<std::size_t>(k)];
+  return at;
+}
+
+namespace {
+
+// f(piece) for the whole pages of [p, p + bytes) in a piece of a MiB or more per thread, side by
+// side; nothing for a block of less than a few MiB (not worth waking the threads for).
+void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, std::size_t)) {
+  if (bytes < (std::size_t{4} << 20)) return;
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t b = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
+  if (e <= b) return;
+  const std::size_t pages = (e - b) / page;
+  if (threads <= 0) threads = ProcessThreadCount();
+  const int parts = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), bytes >> 20));
+  if (parts < 2) return;
+  RunParallel(parts, 1, [&](int t) {
+    const std::uintptr_t p0 = b + pages * static_cast<std::size_t>(t) / static_cast<std::size_t>(parts) * page;
+    const std::uintptr_t p1 = b + pages * static_cast<std::size_t>(t + 1) / static_cast<std::size_t>(parts) * page;
+    if (p1 > p0) f(reinterpret_cast<void*>(p0), p1 - p0);
+  }, parts);
+}
+
+}  // namespace
+
+void PopulateSideBySide(void* p, std::size_t bytes, int threads) { PagesSideBySide(p, bytes, threads, PopulateForWrite); }
+
+void DropPagesSideBySide(void* p, std::size_t bytes, int threads) {
+  PagesSideBySide(p, bytes, threads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Threads the process may run its parallel work on.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 /// The count in the environment variable VEZA_THREADS (1 or more) when set, else the processors
 /// of this process's processor set.
@@ -17,3 +19,38 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 /// set up before its share and put back after it (also when the run goes in turn here).
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
                  const std::function<void(const std::function<void()>&)>& around);
+
+/// Pieces [cut[k], cut[k + 1]) of n items to turn side by side into a list in their order: about
+/// four per thread, one below 16384 items.
+std::vector<std::size_t> ListPieces(std::size_t n);
+
+/// count(k) of every piece k (its items in the list made) side by side, and where each piece's
+/// items start in that list: at[k], with the total at[pieces].
+std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t(int)>& count);
+
+/// Makes the pages of [p, p + bytes) present for writing, on up to `threads` threads (0:
+/// ProcessThreadCount()) side by side for a block of several MiB: each page faulted in as it is
+/// first written would take the process's memory-map lock, one after the other.
+void PopulateSideBySide(void* p, std::size_t bytes, int threads = 0);
+
+/// v made `count` value-initialised items; a fresh block has its pages brought in side by side
+/// first, so that the initialisation here writes to pages that are present.
+template <class T>
+void AssignFresh(std::vector<T>& v, std::size_t count, int threads = 0) {
+  v.clear();
+  v.reserve(count);
+  PopulateSideBySide(v.data(), count * sizeof(T), threads);
+  v.resize(count);
+}
+
+/// Hands the pages inside [p, p + bytes) back to the system (their content lost), on up to
+/// `threads` threads side by side for a block of several MiB; freeing the block then has little
+/// left to do. A hint, as PopulateSideBySide.
+void DropPagesSideBySide(void* p, std::size_t bytes, int threads = 0);
+
+/// Frees v's block, its pages handed back side by side first.
+template <class T>
+void FreeSideBySide(std::vector<T>& v) {
+  DropPagesSideBySide(v.data(), v.capacity() * sizeof(T));
+  std::vector<T>().swap(v);
+}

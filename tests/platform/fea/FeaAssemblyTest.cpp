@@ -101,6 +101,38 @@ TEST(FeaAssembly, SameBitsOnAnyThreadCount)
     }
 }
 
+// Without links, a flat raft of more nodes than one piece numbers uz, rx, ry of every node in turn,
+// pieces of nodes side by side: three equations a node, each dof its own term, on any thread count.
+TEST(FeaAssembly, NumberingInPiecesIsNodeByNode)
+{
+    constexpr int kCells = 130;   // 131 × 131 nodes
+    featest::Deck d;
+    featest::AddPlateMesh(d, kCells, kCells, 65.0, 65.0, 0.5);
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0);
+    d.AddCase("Dead");
+    const std::string text = d.Text();
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        const auto b = Build(text, threads);
+        const FeaSystem& sys = b->sys;
+        const int nn = static_cast<int>(b->model.nodes.size());
+        ASSERT_GT(nn, 1 << 14);
+        ASSERT_EQ(sys.EquationCount(), 3 * static_cast<int64_t>(nn));
+        for (int n = 0; n < nn; ++n)
+            for (int k = 0; k < 6; ++k) {
+                const qelfea::DofTerm *t0, *t1;
+                sys.TermsOf(static_cast<int64_t>(n) * 6 + k, t0, t1);
+                if (k == 0 || k == 1 || k == 5) {
+                    ASSERT_EQ(t1 - t0, 0) << "node " << n << " dof " << k;
+                } else {
+                    ASSERT_EQ(t1 - t0, 1) << "node " << n << " dof " << k;
+                    ASSERT_EQ(t0->eq, 3 * static_cast<int64_t>(n) + (k - 2)) << "node " << n << " dof " << k;
+                    ASSERT_EQ(t0->coef, 1.0);
+                }
+            }
+    }
+}
+
 // Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
 // its slaves' k on uz, k·dy on rx and -k·dx on ry (uz_s = uz_m + rx·dy - ry·dx).
 TEST(FeaAssembly, RigidLiftLoadsTheSpringsOnly)
