@@ -34,6 +34,9 @@ void AppendF(std::string& out, const char* format, ...) {
 void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format, int grain) {
   if (count <= 0) return;
   grain = std::max(grain, 1);
+  // Chunks of a few microseconds each would have the threads wait on the lock more than they format.
+  const int threads = ProcessThreadCount();
+  if (threads > 1) grain = std::max(grain, count / (8 * threads));
   const int chunks = (count + grain - 1) / grain;
   auto fill = [&](std::string& out, int c) {
     out.clear();
@@ -42,7 +45,7 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   auto put = [&](const std::string& out) {
     if (!out.empty()) std::fwrite(out.data(), 1, out.size(), fp);
   };
-  if (chunks < 2 || ProcessThreadCount() < 2) {
+  if (chunks < 2 || threads < 2) {
     std::string out;
     for (int c = 0; c < chunks; ++c) {
       fill(out, c);

@@ -16,8 +16,8 @@ inline void AppendInt(std::string& out, int v) {
 }
 
 /// Writes the lines of items 0 .. count-1 to fp: format(i, out) appends item i's text to out. Chunks of
-/// `grain` items are formatted on the process's threads and written, each as soon as those before it are,
-/// in order, so the file holds the same bytes as formatting the items in turn. format must only read
-/// what other items' formats read.
+/// `grain` items or more (an eighth of a thread's share at least) are formatted on the process's
+/// threads and written, each as soon as those before it are, in order, so the file holds the same bytes
+/// as formatting the items in turn. format must only read what other items' formats read.
 void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format,
                         int grain = 128);
