@@ -45,8 +45,28 @@ class TableAppender {
   void End() {
     if (m_rows) m_rows->Append();
   }
+  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted side by side.
+  template <class Row>
+  void Each(int count, Row row) {
+    if (!m_rows) return;
+    m_rows->AppendRows(
+        count,
+        [&row](int r, zorDAOAppender::RowCells& cells) {
+          Values values{cells};
+          row(values, r + 1);
+        },
+        std::min(ProcessThreadCount(), 4));
+  }
 
  private:
+  // Values of one row by column position, in the order given.
+  struct Values {
+    zorDAOAppender::RowCells& cells;
+    int next = 0;
+    void Int(int v) { cells.Int(next++, v); }
+    void Single(double v) { cells.Single(next++, static_cast<float>(v)); }
+    void Double(double v) { cells.Double(next++, v); }
+  };
   std::unique_ptr<zorDAOAppender> m_rows;
   int m_next = 0;
 };
@@ -78,6 +98,14 @@ class ImageRows {
   void Single(double v) { m_image.Single(static_cast<float>(v)); }
   void Double(double v) { m_image.Double(v); }
   void End() { m_image.End(); }
+  template <class Row>
+  void Each(int count, Row row) {
+    for (int i = 1; i <= count; ++i) {
+      Begin();
+      row(*this, i);
+      End();
+    }
+  }
 
  private:
   zorDAORowsImage& m_image;
@@ -106,15 +134,13 @@ using Columns = std::initializer_list<const wchar_t*>;
 template <class Rows>
 void NodeRows(Rows& t, bool elevation, int count, const int* polygons, const int* owners, const double* x,
               const double* y, const double* z) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(NodeOwnerColumn(owners[i]));
-    t.Single(x[i]);
-    t.Single(y[i]);
-    if (elevation) t.Single(z[i]);
-    t.End();
-  }
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(NodeOwnerColumn(owners[i]));
+    v.Single(x[i]);
+    v.Single(y[i]);
+    if (elevation) v.Single(z[i]);
+  });
 }
 
 void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const int* polygons, const int* owners,
@@ -128,22 +154,20 @@ void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const i
 template <class Rows>
 void EdgeRows(Rows& t, int pass, int count, const int* start, const int* end, const int* polygons, const int* owners,
               const int* beams, const int* grids) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(NodeColumn(start[i]));
-    t.Int(NodeColumn(end[i]));
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(PolygonColumn(beams[i]));
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(NodeColumn(start[i]));
+    v.Int(NodeColumn(end[i]));
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(PolygonColumn(beams[i]));
     int grid = grids[i];
     if (grid == -2) grid = -1;
     else if (grid == 9999) grid = 10000;
-    t.Int(grid);
+    v.Int(grid);
     if (pass == 1) {
-      t.Int(PolygonColumn(owners[i]));
-      t.Single(-1.0);  // edges carry no post-cast-strip mark
+      v.Int(PolygonColumn(owners[i]));
+      v.Single(-1.0);  // edges carry no post-cast-strip mark
     }
-    t.End();
-  }
+  });
 }
 
 void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const int* end, const int* polygons,
@@ -158,27 +182,25 @@ template <class Rows>
 void PlateRows(Rows& t, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
                const int* polygons, const int* owners, const int* sections, const int* strips, const double* surface,
                const double* dead, const double* live) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(NodeColumn(n1[i]));
-    t.Int(NodeColumn(n2[i]));
-    t.Int(NodeColumn(n3[i]));
-    t.Int(NodeColumn(n4[i]));
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(PolygonColumn(sections[i]));
-    t.Double(surface[i]);
-    t.Double(dead[i]);
-    t.Double(live[i]);
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(NodeColumn(n1[i]));
+    v.Int(NodeColumn(n2[i]));
+    v.Int(NodeColumn(n3[i]));
+    v.Int(NodeColumn(n4[i]));
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(PolygonColumn(sections[i]));
+    v.Double(surface[i]);
+    v.Double(dead[i]);
+    v.Double(live[i]);
     if (pass == 1) {
-      t.Int(PolygonColumn(owners[i]));
-      t.Int(owners[i]);
-      t.Single(strips[i] == 1 ? 1.0 : -1.0);
+      v.Int(PolygonColumn(owners[i]));
+      v.Int(owners[i]);
+      v.Single(strips[i] == 1 ? 1.0 : -1.0);
     } else {
-      t.Int(owners[i]);
-      t.Int(-1);
+      v.Int(owners[i]);
+      v.Int(-1);
     }
-    t.End();
-  }
+  });
 }
 
 void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
