@@ -93,21 +93,22 @@ namespace {
 class ImageRows {
  public:
   explicit ImageRows(zorDAORowsImage& image) : m_image(image) {}
-  void Begin() { m_image.Begin(); }
-  void Int(int v) { m_image.Int(v); }
-  void Single(double v) { m_image.Single(static_cast<float>(v)); }
-  void Double(double v) { m_image.Double(v); }
-  void End() { m_image.End(); }
+  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted side by side.
   template <class Row>
   void Each(int count, Row row) {
-    for (int i = 1; i <= count; ++i) {
-      Begin();
-      row(*this, i);
-      End();
-    }
+    m_image.AppendRows(count, [&row](long r, zorDAORowsImage::RowValues& cells) {
+      Values values{cells};
+      row(values, static_cast<int>(r) + 1);
+    });
   }
 
  private:
+  struct Values {
+    zorDAORowsImage::RowValues& cells;
+    void Int(int v) { cells.Int(v); }
+    void Single(double v) { cells.Single(static_cast<float>(v)); }
+    void Double(double v) { cells.Double(v); }
+  };
   zorDAORowsImage& m_image;
 };
 
@@ -364,11 +365,11 @@ void MeshTableWriter::KeepImages() {
 
 void MeshTableWriter::BuildImages() {
   if (!m_images) return;
-  // Each table's image on a thread of its own.
-  RunParallel(3, 1, [this](int k) {
-    for (const auto& rows : m_images->rows[k]) rows();
-    m_images->rows[k].clear();
-  });
+  // A table at a time, its rows side by side.
+  for (auto& table : m_images->rows) {
+    for (const auto& rows : table) rows();
+    table.clear();
+  }
 }
 
 std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
@@ -412,7 +413,6 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
   auto px = Share(x, count), py = Share(y, count), pz = Share(z, count);
   if (m_images)
     m_images->rows[0].push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
-      image->Reserve(count);
       ImageRows rows(*image);
       NodeRows(rows, elevation, count, Data(p), Data(o), Data(px), Data(py), Data(pz));
     });
@@ -429,7 +429,6 @@ void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, co
        b = Share(beams, count), g = Share(grids, count);
   if (m_images)
     m_images->rows[1].push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
-      image->Reserve(count);
       ImageRows rows(*image);
       EdgeRows(rows, pass, count, Data(s), Data(e), Data(p), Data(o), Data(b), Data(g));
     });
@@ -449,7 +448,6 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
   auto f = Share(surface, count), g = Share(dead, count), q = Share(live, count);
   if (m_images)
     m_images->rows[2].push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
-      image->Reserve(count);
       ImageRows rows(*image);
       PlateRows(rows, pass, count, Data(a), Data(b), Data(c), Data(d), Data(p), Data(o), Data(s), Data(t), Data(f),
                 Data(g), Data(q));

@@ -423,20 +423,23 @@ bool zorDAOAppender::AppendRows(int count, const std::function<void(int, RowCell
   bool quick = m_insert != nullptr && m_taken == 0 && m_setCount == 0 && m_error.empty() && n > 0;
   for (const Column& c : m_columns) quick = quick && c.type != AccessType::Text && c.type != AccessType::Memo;
   if (quick) {
-    const std::size_t rows = static_cast<std::size_t>(count);
-    std::vector<Cell> cells(rows * n);
-    constexpr int kPiece = 2048;
+    // Pieces of whole groups, each made (its memory too) on the thread that converts it.
+    const int piece = m_groupRows * std::max(1, 2048 / m_groupRows);
+    std::vector<std::vector<Cell>> pieces(static_cast<std::size_t>((count + piece - 1) / piece));
     std::atomic<bool> bad{false};
     RunParallel(
-        (count + kPiece - 1) / kPiece, 1,
+        static_cast<int>(pieces.size()), 1,
         [&](int p) {
+          const int first = p * piece, last = std::min(count, first + piece);
+          std::vector<Cell>& cells = pieces[static_cast<std::size_t>(p)];
+          cells.resize(static_cast<std::size_t>(last - first) * n);
           std::vector<char> set(n);
           RowCells row;
           row.m_to = this;
           row.m_set = set.data();
-          for (int r = p * kPiece, last = std::min(count, r + kPiece); r < last && !bad; ++r) {
+          for (int r = first; r < last && !bad; ++r) {
             std::fill(set.begin(), set.end(), 0);
-            row.m_out = &cells[static_cast<std::size_t>(r) * n];
+            row.m_out = &cells[static_cast<std::size_t>(r - first) * n];
             row.m_setCount = 0;
             make(r, row);
             if (row.m_bad || row.m_setCount < n) bad = true;
@@ -446,18 +449,22 @@ bool zorDAOAppender::AppendRows(int count, const std::function<void(int, RowCell
     // A failed value is reported as Append reports it: the rows are then made again in turn.
     if (!bad) {
       const std::size_t group = static_cast<std::size_t>(m_groupRows);
-      const std::size_t full = rows / group * group;
       bool ok = true;
-      for (std::size_t r = 0; r < full; r += group) {
-        if (!m_db->IsOpen()) {
-          m_db->Fail("insert into " + m_table, std::to_string(group) + " rows not stored: database not open");
-          ok = false;
-        } else {
-          ok = StoreTaken(&cells[r * n], group) && ok;
+      for (std::vector<Cell>& cells : pieces) {
+        const std::size_t rows = cells.size() / n, full = rows / group * group;
+        for (std::size_t r = 0; r < full; r += group) {
+          if (!m_db->IsOpen()) {
+            m_db->Fail("insert into " + m_table, std::to_string(group) + " rows not stored: database not open");
+            ok = false;
+          } else {
+            ok = StoreTaken(&cells[r * n], group) && ok;
+          }
         }
+        // Only the last piece ends inside a group: its rows wait for the next.
+        std::copy(cells.begin() + static_cast<std::ptrdiff_t>(full * n), cells.end(), m_cells.begin());
+        m_taken = rows - full;
+        std::vector<Cell>().swap(cells);
       }
-      std::copy(cells.begin() + static_cast<std::ptrdiff_t>(full * n), cells.end(), m_cells.begin());
-      m_taken = rows - full;
       return ok;
     }
   }
