@@ -45,7 +45,8 @@ class TableAppender {
   void End() {
     if (m_rows) m_rows->Append();
   }
-  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted side by side.
+  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted here, in pieces,
+  // so that the writer thread leaves the shared threads to the caller's work.
   template <class Row>
   void Each(int count, Row row) {
     if (!m_rows) return;
@@ -55,7 +56,7 @@ class TableAppender {
           Values values{cells};
           row(values, r + 1);
         },
-        std::min(ProcessThreadCount(), 4));
+        1);
   }
 
  private:
