@@ -45,8 +45,29 @@ class TableAppender {
   void End() {
     if (m_rows) m_rows->Append();
   }
+  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted here, in pieces,
+  // so that the writer thread leaves the shared threads to the caller's work.
+  template <class Row>
+  void Each(int count, Row row) {
+    if (!m_rows) return;
+    m_rows->AppendRows(
+        count,
+        [&row](int r, zorDAOAppender::RowCells& cells) {
+          Values values{cells};
+          row(values, r + 1);
+        },
+        1);
+  }
 
  private:
+  // Values of one row by column position, in the order given.
+  struct Values {
+    zorDAOAppender::RowCells& cells;
+    int next = 0;
+    void Int(int v) { cells.Int(next++, v); }
+    void Single(double v) { cells.Single(next++, static_cast<float>(v)); }
+    void Double(double v) { cells.Double(next++, v); }
+  };
   std::unique_ptr<zorDAOAppender> m_rows;
   int m_next = 0;
 };
@@ -73,13 +94,22 @@ namespace {
 class ImageRows {
  public:
   explicit ImageRows(zorDAORowsImage& image) : m_image(image) {}
-  void Begin() { m_image.Begin(); }
-  void Int(int v) { m_image.Int(v); }
-  void Single(double v) { m_image.Single(static_cast<float>(v)); }
-  void Double(double v) { m_image.Double(v); }
-  void End() { m_image.End(); }
+  // Rows 1 .. count, row(values, i) giving row i's values in column order; converted side by side.
+  template <class Row>
+  void Each(int count, Row row) {
+    m_image.AppendRows(count, [&row](long r, zorDAORowsImage::RowValues& cells) {
+      Values values{cells};
+      row(values, static_cast<int>(r) + 1);
+    });
+  }
 
  private:
+  struct Values {
+    zorDAORowsImage::RowValues& cells;
+    void Int(int v) { cells.Int(v); }
+    void Single(double v) { cells.Single(static_cast<float>(v)); }
+    void Double(double v) { cells.Double(v); }
+  };
   zorDAORowsImage& m_image;
 };
 
@@ -106,15 +136,13 @@ using Columns = std::initializer_list<const wchar_t*>;
 template <class Rows>
 void NodeRows(Rows& t, bool elevation, int count, const int* polygons, const int* owners, const double* x,
               const double* y, const double* z) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(NodeOwnerColumn(owners[i]));
-    t.Single(x[i]);
-    t.Single(y[i]);
-    if (elevation) t.Single(z[i]);
-    t.End();
-  }
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(NodeOwnerColumn(owners[i]));
+    v.Single(x[i]);
+    v.Single(y[i]);
+    if (elevation) v.Single(z[i]);
+  });
 }
 
 void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const int* polygons, const int* owners,
@@ -128,22 +156,20 @@ void StoreNodes(zorDAODatabase* db, int pass, bool elevation, int count, const i
 template <class Rows>
 void EdgeRows(Rows& t, int pass, int count, const int* start, const int* end, const int* polygons, const int* owners,
               const int* beams, const int* grids) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(NodeColumn(start[i]));
-    t.Int(NodeColumn(end[i]));
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(PolygonColumn(beams[i]));
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(NodeColumn(start[i]));
+    v.Int(NodeColumn(end[i]));
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(PolygonColumn(beams[i]));
     int grid = grids[i];
     if (grid == -2) grid = -1;
     else if (grid == 9999) grid = 10000;
-    t.Int(grid);
+    v.Int(grid);
     if (pass == 1) {
-      t.Int(PolygonColumn(owners[i]));
-      t.Single(-1.0);  // edges carry no post-cast-strip mark
+      v.Int(PolygonColumn(owners[i]));
+      v.Single(-1.0);  // edges carry no post-cast-strip mark
     }
-    t.End();
-  }
+  });
 }
 
 void StoreEdges(zorDAODatabase* db, int pass, int count, const int* start, const int* end, const int* polygons,
@@ -158,27 +184,25 @@ template <class Rows>
 void PlateRows(Rows& t, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
                const int* polygons, const int* owners, const int* sections, const int* strips, const double* surface,
                const double* dead, const double* live) {
-  for (int i = 1; i <= count; ++i) {
-    t.Begin();
-    t.Int(NodeColumn(n1[i]));
-    t.Int(NodeColumn(n2[i]));
-    t.Int(NodeColumn(n3[i]));
-    t.Int(NodeColumn(n4[i]));
-    t.Int(PolygonColumn(polygons[i]));
-    t.Int(PolygonColumn(sections[i]));
-    t.Double(surface[i]);
-    t.Double(dead[i]);
-    t.Double(live[i]);
+  t.Each(count, [&](auto& v, int i) {
+    v.Int(NodeColumn(n1[i]));
+    v.Int(NodeColumn(n2[i]));
+    v.Int(NodeColumn(n3[i]));
+    v.Int(NodeColumn(n4[i]));
+    v.Int(PolygonColumn(polygons[i]));
+    v.Int(PolygonColumn(sections[i]));
+    v.Double(surface[i]);
+    v.Double(dead[i]);
+    v.Double(live[i]);
     if (pass == 1) {
-      t.Int(PolygonColumn(owners[i]));
-      t.Int(owners[i]);
-      t.Single(strips[i] == 1 ? 1.0 : -1.0);
+      v.Int(PolygonColumn(owners[i]));
+      v.Int(owners[i]);
+      v.Single(strips[i] == 1 ? 1.0 : -1.0);
     } else {
-      t.Int(owners[i]);
-      t.Int(-1);
+      v.Int(owners[i]);
+      v.Int(-1);
     }
-    t.End();
-  }
+  });
 }
 
 void StorePlates(zorDAODatabase* db, int pass, int count, const int* n1, const int* n2, const int* n3, const int* n4,
@@ -342,11 +366,11 @@ void MeshTableWriter::KeepImages() {
 
 void MeshTableWriter::BuildImages() {
   if (!m_images) return;
-  // Each table's image on a thread of its own.
-  RunParallel(3, 1, [this](int k) {
-    for (const auto& rows : m_images->rows[k]) rows();
-    m_images->rows[k].clear();
-  });
+  // A table at a time, its rows side by side.
+  for (auto& table : m_images->rows) {
+    for (const auto& rows : table) rows();
+    table.clear();
+  }
 }
 
 std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
@@ -390,7 +414,6 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
   auto px = Share(x, count), py = Share(y, count), pz = Share(z, count);
   if (m_images)
     m_images->rows[0].push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
-      image->Reserve(count);
       ImageRows rows(*image);
       NodeRows(rows, elevation, count, Data(p), Data(o), Data(px), Data(py), Data(pz));
     });
@@ -407,7 +430,6 @@ void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, co
        b = Share(beams, count), g = Share(grids, count);
   if (m_images)
     m_images->rows[1].push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
-      image->Reserve(count);
       ImageRows rows(*image);
       EdgeRows(rows, pass, count, Data(s), Data(e), Data(p), Data(o), Data(b), Data(g));
     });
@@ -427,7 +449,6 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
   auto f = Share(surface, count), g = Share(dead, count), q = Share(live, count);
   if (m_images)
     m_images->rows[2].push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
-      image->Reserve(count);
       ImageRows rows(*image);
       PlateRows(rows, pass, count, Data(a), Data(b), Data(c), Data(d), Data(p), Data(o), Data(s), Data(t), Data(f),
                 Data(g), Data(q));

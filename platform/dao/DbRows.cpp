@@ -124,11 +124,12 @@ void Rows::Back(int n) {
 bool Rows::Value(const wchar_t* column, COleVariant& v) {
   v.Clear();
   if (Eof()) return false;
-  if (m_rs.GetFieldIndex(column) < 0) {
+  const int index = m_rs.GetFieldIndex(column);
+  if (index < 0) {
     if (m_optional.count(column) == 0) MissingColumn(column);
     return false;
   }
-  return m_rs.GetFieldValue(column, v) != FALSE;
+  return m_rs.GetFieldValue(index, v) != FALSE;
 }
 
 void Rows::Optional(std::initializer_list<const wchar_t*> columns) {

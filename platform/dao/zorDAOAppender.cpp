@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "dao/DaoText.h"
 #include "dao/zorDAODatabase.h"
 #include "winapi/TextCodec.h"
+#include "winapi/Threads.h"
 
 using zorado::AccessType;
 using zorado::Folded;
@@ -82,7 +84,7 @@ struct AppenderRows {
     c->count = 0;
     c->at = 0;
     if (!c->from || c->from->m_columns.empty()) return SQLITE_OK;
-    const sqlite3_int64 held = static_cast<sqlite3_int64>(c->from->m_cells.size() / c->from->m_columns.size());
+    const sqlite3_int64 held = static_cast<sqlite3_int64>(c->from->m_fromRows);
     c->count = std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[1]), 0, held);
     return SQLITE_OK;
   }
@@ -102,7 +104,7 @@ struct AppenderRows {
       sqlite3_result_null(ctx);
       return SQLITE_OK;
     }
-    const zorDAOAppender::Cell& cell = a.m_cells[static_cast<std::size_t>(c->at) * n + static_cast<std::size_t>(k)];
+    const zorDAOAppender::Cell& cell = a.m_from[static_cast<std::size_t>(c->at) * n + static_cast<std::size_t>(k)];
     if (cell.kind == zorDAOAppender::Cell::Int) {
       sqlite3_result_int64(ctx, cell.i);
     } else if (cell.kind == zorDAOAppender::Cell::Real) {
@@ -312,7 +314,7 @@ bool zorDAOAppender::Append() {
 void zorDAOAppender::BindRow(sqlite3_stmt* st, int first, std::size_t row) const {
   const std::size_t n = m_columns.size();
   for (std::size_t k = 0; k < n; ++k) {
-    const Cell& c = m_cells[row * n + k];
+    const Cell& c = m_from[row * n + k];
     const int param = first + static_cast<int>(k);
     if (c.kind == Cell::Int) {
       sqlite3_bind_int64(st, param, c.i);
@@ -366,16 +368,112 @@ bool zorDAOAppender::Flush() {
     drop();
     return false;
   }
-  if (!m_db->BeginWrite()) {
-    drop();
-    return false;
-  }
+  const bool ok = StoreTaken(m_cells.data(), rows);
+  drop();
+  return ok;
+}
+
+// Rows of an open database from `from`: a full group by one statement, else one by one.
+bool zorDAOAppender::StoreTaken(const Cell* from, std::size_t rows) {
+  if (!m_db->BeginWrite()) return false;
+  m_from = from;
+  m_fromRows = rows;
   bool ok = true;
   bool stored = false;
   // A refused group stored nothing: its rows are stored one by one, the refused ones reported.
   if (rows == static_cast<std::size_t>(m_groupRows) && m_groupRows > 1) stored = StoreGroup(rows);
   if (!stored)
     for (std::size_t r = 0; r < rows; ++r) ok = StoreOne(r) && ok;
-  drop();
+  m_from = nullptr;
+  m_fromRows = 0;
+  return ok;
+}
+
+// As Set, into a row of its own; a value that fails marks the row.
+void zorDAOAppender::SetIn(RowCells& row, int k, Source src, std::int64_t iv, double dv) {
+  if (k < 0 || k >= static_cast<int>(m_columns.size())) {
+    row.m_bad = true;
+    return;
+  }
+  const std::size_t at = static_cast<std::size_t>(k);
+  Cell& out = row.m_out[at];
+  const AccessType type = m_columns[at].type;
+  if (type == AccessType::Long && src == Source::Int) {
+    out.kind = Cell::Int;
+    out.i = iv;
+  } else if (type == AccessType::Single || type == AccessType::Double) {
+    const double d = src == Source::Int ? static_cast<double>(iv) : dv;
+    out.kind = Cell::Real;
+    out.d = type == AccessType::Single ? static_cast<float>(d) : d;
+  } else {
+    std::string err;
+    if (!Convert(k, src, iv, dv, out, err)) {
+      row.m_bad = true;
+      return;
+    }
+  }
+  row.m_setCount += row.m_set[at] == 0;
+  row.m_set[at] = 1;
+}
+
+bool zorDAOAppender::AppendRows(int count, const std::function<void(int, RowCells&)>& make, int threads) {
+  if (count <= 0) return true;
+  const std::size_t n = m_columns.size();
+  // Side by side only from a group's start, with no text to keep (Convert then touches nothing shared).
+  bool quick = m_insert != nullptr && m_taken == 0 && m_setCount == 0 && m_error.empty() && n > 0;
+  for (const Column& c : m_columns) quick = quick && c.type != AccessType::Text && c.type != AccessType::Memo;
+  if (quick) {
+    // Pieces of whole groups, each made (its memory too) on the thread that converts it.
+    const int piece = m_groupRows * std::max(1, 2048 / m_groupRows);
+    std::vector<std::vector<Cell>> pieces(static_cast<std::size_t>((count + piece - 1) / piece));
+    std::atomic<bool> bad{false};
+    RunParallel(
+        static_cast<int>(pieces.size()), 1,
+        [&](int p) {
+          const int first = p * piece, last = std::min(count, first + piece);
+          std::vector<Cell>& cells = pieces[static_cast<std::size_t>(p)];
+          cells.resize(static_cast<std::size_t>(last - first) * n);
+          std::vector<char> set(n);
+          RowCells row;
+          row.m_to = this;
+          row.m_set = set.data();
+          for (int r = first; r < last && !bad; ++r) {
+            std::fill(set.begin(), set.end(), 0);
+            row.m_out = &cells[static_cast<std::size_t>(r - first) * n];
+            row.m_setCount = 0;
+            make(r, row);
+            if (row.m_bad || row.m_setCount < n) bad = true;
+          }
+        },
+        threads);
+    // A failed value is reported as Append reports it: the rows are then made again in turn.
+    if (!bad) {
+      const std::size_t group = static_cast<std::size_t>(m_groupRows);
+      bool ok = true;
+      for (std::vector<Cell>& cells : pieces) {
+        const std::size_t rows = cells.size() / n, full = rows / group * group;
+        for (std::size_t r = 0; r < full; r += group) {
+          if (!m_db->IsOpen()) {
+            m_db->Fail("insert into " + m_table, std::to_string(group) + " rows not stored: database not open");
+            ok = false;
+          } else {
+            ok = StoreTaken(&cells[r * n], group) && ok;
+          }
+        }
+        // Only the last piece ends inside a group: its rows wait for the next.
+        std::copy(cells.begin() + static_cast<std::ptrdiff_t>(full * n), cells.end(), m_cells.begin());
+        m_taken = rows - full;
+        std::vector<Cell>().swap(cells);
+      }
+      return ok;
+    }
+  }
+  bool ok = true;
+  RowCells row;
+  row.m_to = this;
+  for (int r = 0; r < count; ++r) {
+    make(r, row);
+    ok = Append() && ok;
+  }
   return ok;
 }

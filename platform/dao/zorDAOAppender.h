@@ -1,6 +1,7 @@
 #pragma once
 // Many new rows of one table through one prepared insert, values bound by column position.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ void RegisterAppenderRows(sqlite3* db);
 /// on the database (zorDAODatabase::FailureCount) and answered with false by the call that meets it
 /// (Append for a value, Append or Flush for a refused row); a failed row is not stored, the others are.
 class zorDAOAppender {
+  // A converted value: an integer, a real, or the index of a text in m_texts.
+  struct Cell {
+    enum Kind : std::uint8_t { Int, Real, Text } kind = Int;
+    union {
+      std::int64_t i = 0;
+      double d;
+    };
+  };
+  enum class Source : std::uint8_t { Int, Single, Double };
+
  public:
   zorDAOAppender(zorDAODatabase* db, const wchar_t* table, std::initializer_list<const wchar_t*> columns);
   ~zorDAOAppender();
@@ -44,6 +55,29 @@ class zorDAOAppender {
   /// Takes the row and starts the next one (every column unset again); false when a value failed or a
   /// column was left unset, or when storing a full group met a refused row.
   bool Append();
+  /// The values of one row of AppendRows, by column position as Int, Single and Double take them.
+  class RowCells {
+   public:
+    void Int(int k, long v) { Put(k, Source::Int, static_cast<std::int32_t>(v), 0.0); }
+    void Single(int k, float v) { Put(k, Source::Single, 0, v); }
+    void Double(int k, double v) { Put(k, Source::Double, 0, v); }
+
+   private:
+    friend class zorDAOAppender;
+    void Put(int k, Source src, std::int64_t iv, double dv) {
+      if (m_out) m_to->SetIn(*this, k, src, iv, dv);
+      else m_to->Set(k, src, iv, dv);
+    }
+    zorDAOAppender* m_to = nullptr;
+    Cell* m_out = nullptr;  // the row's cells; none: through Set
+    char* m_set = nullptr;
+    std::size_t m_setCount = 0;
+    bool m_bad = false;
+  };
+  /// Takes `count` rows, row r made by make(r, cells), as Append takes them one by one (the same
+  /// rows, groups and failures); the rows are converted side by side on up to `threads` threads (0:
+  /// ProcessThreadCount()) when the table has no text column, else in turn.
+  bool AppendRows(int count, const std::function<void(int, RowCells&)>& make, int threads = 0);
   /// Stores the rows taken and not yet stored; false when one was refused.
   bool Flush();
   /// Rows stored.
@@ -55,15 +89,6 @@ class zorDAOAppender {
     zorado::AccessType type = zorado::AccessType::Unknown;
     int textSize = 255;
   };
-  // A converted value: an integer, a real, or the index of a text in m_texts.
-  struct Cell {
-    enum Kind : std::uint8_t { Int, Real, Text } kind = Int;
-    union {
-      std::int64_t i = 0;
-      double d;
-    };
-  };
-  enum class Source : std::uint8_t { Int, Single, Double };
   // The usual cases here, as Convert makes them (a long into a long, a number into a real); the others
   // out of line.
   void Set(int k, Source src, std::int64_t iv, double dv) {
@@ -89,6 +114,8 @@ class zorDAOAppender {
     SetOther(k, src, iv, dv);
   }
   void SetOther(int k, Source src, std::int64_t iv, double dv);
+  void SetIn(RowCells& row, int k, Source src, std::int64_t iv, double dv);
+  bool StoreTaken(const Cell* from, std::size_t rows);
   bool Convert(int k, Source src, std::int64_t iv, double dv, Cell& out, std::string& err);
   friend struct AppenderRows;
   void BindRow(sqlite3_stmt* st, int first, std::size_t row) const;
@@ -106,6 +133,8 @@ class zorDAOAppender {
   bool m_selectTried = false;
   int m_groupRows = 1;
   std::vector<Cell> m_cells;        // m_groupRows rows, row-major: those taken, then the row being made
+  const Cell* m_from = nullptr;     // the rows being stored, row-major
+  std::size_t m_fromRows = 0;
   std::size_t m_taken = 0;          // rows taken, not yet stored
   std::vector<std::string> m_texts;  // UTF-8 texts of the cells, until stored
   std::vector<char> m_set;          // per column: set in the row being made

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "dao/DaoText.h"
 #include "dao/zorDAODatabase.h"
 #include "winapi/TextCodec.h"
+#include "winapi/Threads.h"
 
 using zorado::AccessType;
 
@@ -122,7 +125,7 @@ bool zorDAORowsImage::Start(zorDAODatabase* db, const wchar_t* table, std::initi
     m_type.push_back(t);
   }
   m_row.assign(m_position.size(), 0.0);
-  m_real.assign(m_position.size(), false);
+  m_real.assign(m_position.size(), 0);
   m_usable = true;
   return true;
 }
@@ -145,42 +148,85 @@ void zorDAORowsImage::Put(double v, bool real) {
 void zorDAORowsImage::End() {
   if (!m_usable) return;
   // A row the appender would refuse is stored by no one: the image is given up.
-  if (m_next != static_cast<int>(m_row.size())) {
+  const std::size_t n = m_image.names.size();
+  m_image.values.resize(m_image.values.size() + n);
+  m_image.contents.resize(m_image.contents.size() + n);
+  if (m_next != static_cast<int>(m_row.size()) ||
+      !Fill(static_cast<std::size_t>(m_image.rows), m_nextId, m_row.data(), m_real.data())) {
     m_usable = false;
     m_image = zorDAOTableCells::Image{};
     return;
   }
-  m_image.values.insert(m_image.values.end(), m_defaultValue.begin(), m_defaultValue.end());
-  m_image.contents.insert(m_image.contents.end(), m_defaultContent.begin(), m_defaultContent.end());
-  const std::size_t at = static_cast<std::size_t>(m_image.rows) * m_image.names.size();
-  m_image.values[at + static_cast<std::size_t>(m_id)] = static_cast<double>(m_nextId++);
-  m_image.contents[at + static_cast<std::size_t>(m_id)] = static_cast<std::uint8_t>(zorDAORecordset::kNumber);
+  ++m_nextId;
+  ++m_image.rows;
+}
+
+bool zorDAORowsImage::Fill(std::size_t row, long long id, const double* values, const char* real) {
+  const std::size_t n = m_image.names.size();
+  const std::size_t at = row * n;
+  double* value = m_image.values.data() + at;
+  std::uint8_t* content = m_image.contents.data() + at;
+  std::copy(m_defaultValue.begin(), m_defaultValue.end(), value);
+  std::copy(m_defaultContent.begin(), m_defaultContent.end(), content);
+  value[m_id] = static_cast<double>(id);
+  content[m_id] = static_cast<std::uint8_t>(zorDAORecordset::kNumber);
   for (std::size_t k = 0; k < m_position.size(); ++k) {
-    double v = m_row[k];
-    auto content = zorDAORecordset::kNumber;
+    double v = values[k];
+    auto kind = zorDAORecordset::kNumber;
     if (IntegerKind(m_type[k])) {
       // As zorDAOAppender converts: reals rounded, halves to even.
-      std::int64_t iv = m_real[k] ? 0 : static_cast<std::int64_t>(v);
+      std::int64_t iv = real[k] ? 0 : static_cast<std::int64_t>(v);
       std::string err;
-      if (!zorado::IntegerForColumn(m_type[k], m_real[k], v, iv, err)) {
-        m_usable = false;
-        m_image = zorDAOTableCells::Image{};
-        return;
-      }
+      if (!zorado::IntegerForColumn(m_type[k], real[k] != 0, v, iv, err)) return false;
       v = static_cast<double>(iv);
     } else {
       if (m_type[k] == AccessType::Single) v = static_cast<float>(v);
       // The engine stores no NaN (an empty cell) and reads a zero back without its sign.
       if (std::isnan(v)) {
         v = 0.0;
-        content = zorDAORecordset::kEmpty;
+        kind = zorDAORecordset::kEmpty;
       } else if (v == 0.0) {
         v = 0.0;
       }
     }
-    const std::size_t c = at + static_cast<std::size_t>(m_position[k]);
-    m_image.values[c] = v;
-    m_image.contents[c] = static_cast<std::uint8_t>(content);
+    const std::size_t c = static_cast<std::size_t>(m_position[k]);
+    value[c] = v;
+    content[c] = static_cast<std::uint8_t>(kind);
   }
-  ++m_image.rows;
+  return true;
+}
+
+void zorDAORowsImage::AppendRows(long count, const std::function<void(long, RowValues&)>& make, int threads) {
+  if (!m_usable || count <= 0) return;
+  const std::size_t n = m_image.names.size(), first = static_cast<std::size_t>(m_image.rows);
+  const std::size_t size = (first + static_cast<std::size_t>(count)) * n;
+  m_image.values.resize(size);
+  m_image.contents.resize(size);
+  constexpr long kPiece = 2048;
+  std::atomic<bool> bad{false};
+  RunParallel(
+      static_cast<int>((count + kPiece - 1) / kPiece), 1,
+      [&](int p) {
+        std::vector<double> row(m_position.size());
+        std::vector<char> real(m_position.size());
+        RowValues values;
+        values.m_row = row.data();
+        values.m_real = real.data();
+        values.m_size = static_cast<int>(row.size());
+        for (long r = p * kPiece, last = std::min(count, r + kPiece); r < last && !bad; ++r) {
+          values.m_next = 0;
+          make(r, values);
+          if (values.m_next != values.m_size ||
+              !Fill(first + static_cast<std::size_t>(r), m_nextId + r, row.data(), real.data()))
+            bad = true;
+        }
+      },
+      threads);
+  if (bad) {
+    m_usable = false;
+    m_image = zorDAOTableCells::Image{};
+    return;
+  }
+  m_nextId += count;
+  m_image.rows += count;
 }

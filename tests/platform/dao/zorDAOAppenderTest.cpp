@@ -235,4 +235,64 @@ TEST(zorDAOAppender, ARowBeingMadeOutlivesAFlush) {
   fs::remove(ToNativePath(path));
 }
 
+TEST(zorDAOAppender, RowsMadeSideBySideAreStoredAsRowsAppendedOneByOne) {
+  // The columns without text (converted side by side); a value a byte does not hold at row `bad`.
+  const auto rows = Rows();
+  const int count = static_cast<int>(rows.size());
+  const int columns[] = {0, 1, 2, 3, 4, 7};
+  auto value = [&](int r, int k, auto& set, int bad) {
+    const Value& v = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(columns[k])];
+    if (r == bad && k == 2) set.Int(k, 300L);
+    else if (v.kind == Value::Long) set.Int(k, static_cast<long>(v.v));
+    else if (v.kind == Value::Float) set.Single(k, static_cast<float>(v.v));
+    else set.Double(k, v.v);
+  };
+  for (const int bad : {-1, 2500}) {
+    std::string bytes[2];
+    int failures[2];
+    long appended[2];
+    for (int side = 0; side < 2; ++side) {
+      const std::wstring path = FreshDatabase(side ? "rows" : "one_by_one");
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open(path.c_str()));
+      ASSERT_TRUE(db.Execute(kTable));
+      {
+        zorDAOAppender t(&db, L"T", {L"L", L"S", L"B", L"F", L"D", L"Y"});
+        ASSERT_TRUE(t.IsOpen());
+        if (side) {
+          struct Set {
+            zorDAOAppender::RowCells& c;
+            void Int(int k, long v) { c.Int(k, v); }
+            void Single(int k, float v) { c.Single(k, v); }
+            void Double(int k, double v) { c.Double(k, v); }
+          };
+          t.AppendRows(
+              count,
+              [&](int r, zorDAOAppender::RowCells& c) {
+                Set set{c};
+                for (int k = 0; k < 6; ++k) value(r, k, set, bad);
+              },
+              4);
+        } else {
+          for (int r = 0; r < count; ++r) {
+            for (int k = 0; k < 6; ++k) value(r, k, t, bad);
+            t.Append();
+          }
+        }
+        t.Flush();
+        appended[side] = t.Appended();
+      }
+      failures[side] = db.FailureCount();
+      db.Close();
+      bytes[side] = Bytes(path);
+      fs::remove(ToNativePath(path));
+    }
+    EXPECT_EQ(appended[1], count - (bad < 0 ? 0 : 1)) << bad;
+    EXPECT_EQ(appended[0], appended[1]) << bad;
+    EXPECT_EQ(failures[0], bad < 0 ? 0 : 1) << bad;
+    EXPECT_EQ(failures[0], failures[1]) << bad;
+    EXPECT_TRUE(bytes[0] == bytes[1]) << bad;
+  }
+}
+
 }  // namespace zor_dao_appender_test
