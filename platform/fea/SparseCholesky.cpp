@@ -3263,11 +3263,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
             // Their pages go back before the numeric phase's work space comes in.
-            const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-            const uintptr_t b = (reinterpret_cast<uintptr_t>(release->data()) + page - 1) & ~(page - 1);
-            const uintptr_t e = reinterpret_cast<uintptr_t>(release->data() + release->size()) & ~(page - 1);
-            if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED);
-            std::vector<double>().swap(*release);
+            FreeSideBySide(*release);
         }
         d.zeroed = false;
         const int64_t bad = numeric.Run();
