@@ -1011,16 +1011,31 @@ bool FeaAnalysis::Extract(FeaLog& log)
             if (std::none_of(tables.begin(), tables.end(), [&](const auto& t) { return t->sys == sys; }))
                 tables.push_back(PrepareRecovery(*sys));
         }
+        // Side by side, the cases of most work first (a plate's products skip its zero
+        // displacements: a case of few loads takes a fraction of one of many), so that the light
+        // ones fill in at the end.
+        std::vector<size_t> order(todo.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        if (todo.size() > 2 && ProcessThreadCount() > 1) {
+            std::vector<size_t> live(todo.size());
+            RunParallel(static_cast<int>(todo.size()), 1, [&](int k) {
+                const CaseSolution& x = m_results[static_cast<size_t>(todo[static_cast<size_t>(k)])].x;
+                live[static_cast<size_t>(k)] =
+                    static_cast<size_t>(std::count_if(x.begin(), x.end(), [](double v) { return v != 0.0; }));
+            });
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return live[a] > live[b]; });
+        }
         std::vector<std::exception_ptr> failed(todo.size());
-        RunParallel(static_cast<int>(todo.size()), 1, [&](int k) {
-            const int c = todo[static_cast<size_t>(k)];
+        RunParallel(static_cast<int>(todo.size()), 1, [&](int j) {
+            const size_t k = order[static_cast<size_t>(j)];
+            const int c = todo[k];
             const FeaSystem* sys = m_results[static_cast<size_t>(c)].system;
             const RecoveryTables& t =
                 **std::find_if(tables.begin(), tables.end(), [&](const auto& x) { return x->sys == sys; });
             try {
                 RecoverCase(c, t);
             } catch (...) {
-                failed[static_cast<size_t>(k)] = std::current_exception();
+                failed[k] = std::current_exception();
             }
         });
         // The first failing case's error, as when they run in turn.
