@@ -3467,15 +3467,10 @@ void SparseCholesky::ReleaseKeptMemory()
         std::swap(size, b.keptSize);
     }
     if (!kept) return;
-    // Its pages handed back first, in pieces: the unmap of a block of full pages holds the
+    // Its pages handed back first, on a few threads: the unmap of a block of full pages holds the
     // process's memory map for its whole length, and every other thread's map or unmap (a large
     // allocation or free) waits for it; emptied, the block's unmap is quick.
-    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(kept) + page - 1) & ~(page - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(kept) + size) & ~(page - 1);
-    constexpr uintptr_t kPiece = uintptr_t{8} << 20;
-    for (uintptr_t at = from; at < to; at += kPiece)
-        ::madvise(reinterpret_cast<void*>(at), std::min(kPiece, to - at), MADV_DONTNEED);
+    DropPagesSideBySide(kept, size, WorkerThreads());
     std::free(kept);
 }
 
