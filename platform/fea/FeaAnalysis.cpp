@@ -418,6 +418,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     if (cases.empty()) return true;
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
+    chol.PrepareSolvesAside();   // beside the loads
     if (!HeldLoads(sys, cases, log)) return false;
     // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
     // block's width picks the solve's kernels).
@@ -953,6 +954,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     if (!nonlinear) {
         // Linear cases need the factor alone from here on.
         chol.KeepFactorOnly();
+        chol.PrepareSolvesAside();
         m_full->ReleaseMatrix();
         malloc_trim(0);
     }

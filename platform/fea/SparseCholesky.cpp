@@ -2998,6 +2998,7 @@ struct SparseCholesky::Impl {
     std::thread toucher;                    // touching them, joined before they are used
     std::shared_ptr<ChunkedZero> touching;  // what the toucher zeroes, shared with the threads that join it
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
+    std::thread preparer;                   // making it aside, joined before it is used
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
     std::vector<uint32_t> cycles;           // of the factor's permutation, made with the solver
     std::vector<double> column;             // scratch of a reordering on one thread
@@ -3037,8 +3038,31 @@ struct SparseCholesky::Impl {
         if (toucher.joinable()) toucher.join();
         touching.reset();
     }
+    /// The solves' tree and the permutation's cycles of the factor, side by side on a large one.
+    void MakeSolver(int threads)
+    {
+        const cholmod_factor& L = *factor;
+        const int64_t* perm = static_cast<const int64_t*>(L.Perm);
+        const bool large = L.xsize >= (size_t{1} << 18);
+        auto make = [&](int k) {
+            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? WorkerThreads(threads) : 1);
+            else cycles = perm ? PermutationCycles(perm, static_cast<size_t>(L.n)) : std::vector<uint32_t>{};
+        };
+        if (large) {
+            WorkerPool::Get().Run(2, make);
+        } else {
+            make(0);
+            make(1);
+        }
+    }
+    /// Waits for the solver made aside; when that failed, the first solve makes it again.
+    void JoinPreparer()
+    {
+        if (preparer.joinable()) preparer.join();
+    }
     void FreeFactor()
     {
+        JoinPreparer();
         if (touching) touching->Stop();   // the values go unused
         JoinToucher();
         touched = nullptr;
@@ -3225,6 +3249,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
                                std::string* err)
 {
     Impl& d = *m_impl;
+    d.JoinPreparer();
     badColumn = -1;
     if (!d.factor || !d.a || values.size() != d.nnz) {
         if (err) *err = "factorisation without analysis";
@@ -3362,6 +3387,7 @@ void SparseCholesky::ReleasePattern()
 void SparseCholesky::KeepFactorOnly()
 {
     Impl& d = *m_impl;
+    d.JoinPreparer();
     d.JoinToucher();
     d.places.reset();
     d.diagonal = std::vector<int64_t>{};
@@ -3373,6 +3399,26 @@ void SparseCholesky::KeepFactorOnly()
         d.a->i = nullptr;
         d.a->x = nullptr;
         cholmod_l_free_sparse(&d.a, &d.common);
+    }
+}
+
+void SparseCholesky::PrepareSolvesAside()
+{
+    Impl& d = *m_impl;
+    if (d.preparer.joinable() || !d.factor || d.solver) return;
+    const cholmod_factor& L = *d.factor;
+    if (!L.is_super || !L.is_ll || L.xtype != CHOLMOD_REAL || m_n >= INT_MAX || L.xsize < (size_t{1} << 18)) return;
+    if ((m_threads > 0 ? m_threads : ProcessThreadCount()) < 2) return;
+    try {
+        d.preparer = std::thread([&d, threads = m_threads] {
+            try {
+                d.MakeSolver(threads);
+            } catch (...) {   // made again, and failing there, by the first solve
+                d.solver.reset();
+                d.cycles = std::vector<uint32_t>{};
+            }
+        });
+    } catch (const std::system_error&) {   // made by the first solve
     }
 }
 
@@ -3399,21 +3445,8 @@ bool SparseCholesky::Solve(const std::vector<std::pair<double*, int>>& sets, std
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const size_t n = static_cast<size_t>(m_n);
         const bool large = L.xsize >= (size_t{1} << 18);
-        if (!d.solver) {
-            // The solver's tree and the permutation's cycles side by side.
-            auto make = [&](int k) {
-                if (k == 0)
-                    d.solver = std::make_unique<SupernodalSolver>(L, large ? WorkerThreads(m_threads) : 1);
-                else
-                    d.cycles = perm ? PermutationCycles(perm, n) : std::vector<uint32_t>{};
-            };
-            if (large) {
-                WorkerPool::Get().Run(2, make);
-            } else {
-                make(0);
-                make(1);
-            }
-        }
+        d.JoinPreparer();
+        if (!d.solver) d.MakeSolver(m_threads);
         const int threads = large ? SolveThreads(m_threads) : 1;
         std::vector<SupernodalSolver::Columns> columns;
         std::vector<double*> each;
