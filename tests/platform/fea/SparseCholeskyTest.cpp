@@ -825,6 +825,39 @@ TEST(SparseCholesky, SolvesOfALargeFactorSatisfyTheSystem)
     EXPECT_FALSE(chol.Factorize(values, bad, &err));
 }
 
+// The solves' tree formed aside (while the caller builds its loads) solves to the bits of the one
+// the first solve forms, also after a refactorisation begun while it was still being formed.
+TEST(SparseCholesky, SolvesPreparedAsideGiveTheBitsOfSolvesPreparedInTurn)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    Grid(160, p, values);
+    const size_t n = static_cast<size_t>(p.n);
+    const int nrhs = 11;
+    std::vector<double> b(n * nrhs);
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (double& v : b) v = u(gen);
+    std::string err;
+    int64_t bad = -1;
+    std::vector<double> x[2];
+    for (int k = 0; k < 2; ++k) {
+        SparseCholesky chol;
+        chol.SetThreads(4);
+        ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+        ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+        if (k == 1) {
+            chol.PrepareSolvesAside();
+            chol.PrepareSolvesAside();   // while one is under way: nothing more
+            ASSERT_TRUE(chol.Factorize(values, bad, &err)) << err;
+            chol.PrepareSolvesAside();
+        }
+        x[k] = b;
+        ASSERT_TRUE(chol.Solve(x[k], nrhs, &err)) << err;
+    }
+    EXPECT_EQ(x[0], x[1]);
+}
+
 }  // namespace
 
 namespace {
