@@ -3500,10 +3500,32 @@ void SparseCholesky::ReleaseKeptMemory()
         std::swap(size, b.keptSize);
     }
     if (!kept) return;
-    // Its pages handed back first, on a few threads: the unmap of a block of full pages holds the
-    // process's memory map for its whole length, and every other thread's map or unmap (a large
-    // allocation or free) waits for it; emptied, the block's unmap is quick.
-    DropPagesSideBySide(kept, size, WorkerThreads());
+    // Its pages handed back first, on a few threads of its own (not the shared pools, which the
+    // caller's next work may want): the unmap of a block of full pages holds the process's memory
+    // map for its whole length, and every other thread's map or unmap (a large allocation or free)
+    // waits for it; emptied, the block's unmap is quick.
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(kept) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(kept) + size) & ~(page - 1);
+    const int parts = to > from ? WorkerThreads() : 1;
+    if (parts > 1) {
+        const size_t pages = (to - from) / page;
+        auto drop = [&](int t) {
+            const uintptr_t p0 = from + pages * static_cast<size_t>(t) / static_cast<size_t>(parts) * page;
+            const uintptr_t p1 = from + pages * static_cast<size_t>(t + 1) / static_cast<size_t>(parts) * page;
+            if (p1 > p0) ::madvise(reinterpret_cast<void*>(p0), p1 - p0, MADV_DONTNEED);
+        };
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < parts; ++t) {
+            try {
+                helpers.emplace_back(drop, t);
+            } catch (const std::system_error&) {
+                drop(t);
+            }
+        }
+        drop(0);
+        for (std::thread& h : helpers) h.join();
+    }
     std::free(kept);
 }
 
