@@ -640,12 +640,16 @@ void FeaSystem::NumberEquations(FeaLog& log)
         return count;
     });
     m_neq = static_cast<int64_t>(eqAt[pieces]);
-    std::vector<int64_t> eqOf(ndof, -1);
+    // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
+    const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
     AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
         for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-            if (kind[g] != kEquation) continue;
+            if (kind[g] != kEquation) {
+                eqOf[g] = -1;
+                continue;
+            }
             m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
             eqOf[g] = eq++;
         }
