@@ -809,32 +809,37 @@ void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k
     Parser scratch(m_file, scratchModel);
     Block block = plan.start[k];
     const size_t from = plan.cut[k], to = plan.cut[k + 1];
-    out.lines.clear();
-    out.starts.clear();
-    out.plain = ReadAhead(block);
-    out.lines.reserve((to - from) / 32 + 16);   // the writers' lines are longer
-    out.starts.reserve((to - from) / 32 + 16);
+    // The lists filled here and handed back at the end (their room kept): the pieces' lists sit side
+    // by side, and a thread that grew one in place would write into the cache lines of its
+    // neighbours', which other threads are growing.
+    std::vector<PreLine> lines = std::move(out.lines);
+    std::vector<uint32_t> starts = std::move(out.starts);
+    bool plain = ReadAhead(block);
+    lines.clear();
+    starts.clear();
+    lines.reserve((to - from) / 32 + 16);   // the writers' lines are longer
+    starts.reserve((to - from) / 32 + 16);
     for (size_t at = from; at < to;) {
         const char* nl = static_cast<const char*>(std::memchr(text.data() + at, '\n', to - at));
         const size_t end = nl ? static_cast<size_t>(nl - text.data()) : to;
         const std::string_view line = Trim(text.substr(at, end - at));
-        out.starts.push_back(static_cast<uint32_t>(at - from));
+        starts.push_back(static_cast<uint32_t>(at - from));
         at = end + 1;
         if (line.empty()) continue;
         const char* name = nullptr;
         if (line[0] == '*') {
             block = BlockOfKeyword(line, name);
-            out.plain = false;
+            plain = false;
             continue;
         }
         if (!ReadAhead(block)) {
-            out.plain = false;
+            plain = false;
             continue;
         }
-        PreLine& r = out.lines.emplace_back();
+        PreLine& r = lines.emplace_back();
         r.at = line.data();
         r.length = static_cast<uint32_t>(line.size());
-        r.line = static_cast<uint32_t>(out.starts.size() - 1);
+        r.line = static_cast<uint32_t>(starts.size() - 1);
         r.block = block;
         scratch.m_lineText = line;
         Tokenize(line, scratch.m_tok, true);
@@ -851,9 +856,12 @@ void Parser::ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k
             }
             r.ok = true;
         } catch (const FeaInputError&) {
-            out.plain = false;
+            plain = false;
         }
     }
+    out.lines = std::move(lines);
+    out.starts = std::move(starts);
+    out.plain = plain;
 }
 
 void Parser::PlainLines(const PrePiece& piece, size_t from)
