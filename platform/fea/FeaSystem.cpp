@@ -1020,8 +1020,9 @@ void FeaSystem::AssembleAll(ElementCache& cache)
             std::vector<DofTerm> v;
             for (size_t i = 0; i < model.springs.size(); ++i)
                 if (m_springActive[i]) AddSpring(static_cast<int>(i), m_springBaseK[i], c0, c1, m_values, v);
-            for (int64_t j = c0; j < c1; ++j)
-                partMax[t] = std::max(partMax[t], std::fabs(m_values[m_pattern.colStart[j + 1] - 1]));
+            double most = 0.0;   // stored once: the parts' maxima share a cache line
+            for (int64_t j = c0; j < c1; ++j) most = std::max(most, std::fabs(m_values[m_pattern.colStart[j + 1] - 1]));
+            partMax[t] = most;
         });
         added = upTo;
         own.clear();

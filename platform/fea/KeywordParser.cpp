@@ -742,13 +742,14 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
         return b == Block::Node ? 0 : b == Block::Spring ? 1 : b == Block::Planar ? 2 : b == Block::NodeLoad ? 3 : -1;
     };
     RunParallel(pieces, 1, [&](int k) {
-        Count& c = count[static_cast<size_t>(k)];
+        Count c;   // counted here, stored once (the pieces' counts share cache lines)
         EachLine(text, cut[k], cut[k + 1], [&](std::string_view line) {
             const char* name = nullptr;
             if (line[0] == '*') c.last = static_cast<int>(BlockOfKeyword(line, name));
             else if (c.last < 0) ++c.leading;
             else if (const int i = bulkOf(static_cast<Block>(c.last)); i >= 0) ++c.bulk[static_cast<size_t>(i)];
         });
+        count[static_cast<size_t>(k)] = c;
     });
     std::array<size_t, 4> total{0, 0, 0, 0};
     Block block = m_block;
