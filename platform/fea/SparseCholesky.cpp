@@ -3516,13 +3516,12 @@ void SparseCholesky::ReleaseKeptMemory()
             if (p1 > p0) ::madvise(reinterpret_cast<void*>(p0), p1 - p0, MADV_DONTNEED);
         };
         std::vector<std::thread> helpers;
-        for (int t = 1; t < parts; ++t) {
-            try {
-                helpers.emplace_back(drop, t);
-            } catch (const std::system_error&) {
-                drop(t);
-            }
+        try {
+            helpers.reserve(static_cast<size_t>(parts - 1));
+            for (int t = 1; t < parts; ++t) helpers.emplace_back(drop, t);
+        } catch (...) {   // the pieces of the helpers that did not start are dropped here
         }
+        for (int t = static_cast<int>(helpers.size()) + 1; t < parts; ++t) drop(t);
         drop(0);
         for (std::thread& h : helpers) h.join();
     }
