@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "geometry/Ziv.h"
 #include "geometry/gePolygon2d.h"
@@ -79,6 +81,22 @@ void CSpatialIndex::File(int bucket, void* item, double x, double y) {
   if (std::find(cell.begin(), cell.end(), item) == cell.end()) cell.push_back(item);
 }
 
+void CSpatialIndex::FileKeyed(int bucket, const std::vector<std::pair<int, void*>>& keyed) {
+  if (bucket < 0 || bucket >= kBucketCount) return;
+  Cells& cells = m_bucket[bucket];
+  Cell* cell = nullptr;
+  int key = 0;
+  // Neighbours in a list mostly share a cell: its place is looked up again only when the key changes.
+  for (const auto& [k, item] : keyed) {
+    if (item == nullptr) continue;
+    if (cell == nullptr || k != key) {
+      key = k;
+      cell = &cells[key];
+    }
+    if (std::find(cell->begin(), cell->end(), item) == cell->end()) cell->push_back(item);
+  }
+}
+
 void CSpatialIndex::AddColumn(CColumn* column) {
   if (column != nullptr) File(kColumns, column, column->m_pt.x, column->m_pt.y);
 }
@@ -93,10 +111,10 @@ void CSpatialIndex::FillFrom(const CBaseModel& m, int bucket) {
   if (bucket < 0 || bucket >= kBucketCount || (m_nBuilt & Flag(bucket)) != 0) return;
   switch (bucket) {
     case kFeaNodes:
-      for (int i = 0; i < m.m_aFeaPoint.GetSize(); ++i) AddItem(kFeaNodes, m.m_aFeaPoint[i]);
+      AddItems(kFeaNodes, m.m_aFeaPoint);
       break;
     case kPlates:
-      for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i) AddPlate(m.m_aFeaPlate[i]);
+      AddPlates(m.m_aFeaPlate);
       break;
     case kPiles:
       for (int i = 0; i < m.m_aPile.GetSize(); ++i) AddPile(m.m_aPile[i]);
