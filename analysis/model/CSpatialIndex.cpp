@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/CWall.h"
 #include "model/CZivNode.h"
 #include "model/SpatialIndexHelpers.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -84,17 +86,30 @@ void CSpatialIndex::File(int bucket, void* item, double x, double y) {
 void CSpatialIndex::FileKeyed(int bucket, const std::vector<std::pair<int, void*>>& keyed) {
   if (bucket < 0 || bucket >= kBucketCount) return;
   Cells& cells = m_bucket[bucket];
-  Cell* cell = nullptr;
-  int key = 0;
-  // Neighbours in a list mostly share a cell: its place is looked up again only when the key changes.
+  // The items of each cell in the list's order (neighbours in a list mostly share a cell: it is looked
+  // up again only when the key changes); then the cells take theirs side by side, each as in turn.
+  std::map<int, int> slotOf;
+  std::vector<Cell*> cellOf;
+  std::vector<std::vector<void*>> items;
+  int slot = -1, key = 0;
   for (const auto& [k, item] : keyed) {
     if (item == nullptr) continue;
-    if (cell == nullptr || k != key) {
+    if (slot < 0 || k != key) {
       key = k;
-      cell = &cells[key];
+      const auto [at, fresh] = slotOf.try_emplace(key, static_cast<int>(cellOf.size()));
+      if (fresh) {
+        cellOf.push_back(&cells[key]);
+        items.emplace_back();
+      }
+      slot = at->second;
     }
-    if (std::find(cell->begin(), cell->end(), item) == cell->end()) cell->push_back(item);
+    items[static_cast<size_t>(slot)].push_back(item);
   }
+  RunParallel(static_cast<int>(cellOf.size()), 1, [&](int c) {
+    Cell& cell = *cellOf[static_cast<size_t>(c)];
+    for (void* item : items[static_cast<size_t>(c)])
+      if (std::find(cell.begin(), cell.end(), item) == cell.end()) cell.push_back(item);
+  });
 }
 
 void CSpatialIndex::AddColumn(CColumn* column) {
