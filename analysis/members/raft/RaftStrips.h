@@ -1,6 +1,7 @@
 #pragma once
 // Raft strips: under columns, under shear walls, along grid lines and across slab panels. Thickness mm,
 // moments kN·m per m of strip, steel areas mm² per m, ratios as fractions.
+#include <utility>
 #include <vector>
 
 #include "model/ModelArrays.h"
@@ -18,6 +19,7 @@ struct StripPlateSearch {
   CIntArray plates;          ///< the strip's plates
   bool mark = false;         ///< the marked plates apply
   std::vector<int> marked;   ///< plates to mark, in the index's order
+  std::vector<std::pair<int, double>> factors;  ///< moment factors the strip gives its nodes (node, factor), in turn
 };
 
 /// Archive version stamped on every store of the strips.
