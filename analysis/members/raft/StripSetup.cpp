@@ -182,6 +182,8 @@ void CWallSlab::SearchPlates(StripPlateSearch& found) const {
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(outline, bFsb, found.plates);
+  // The plates of other members go here: taking the strip's plates changes none of theirs.
+  RemoveForeignPlatesOf(found.plates, bFsb, nMainRaft, nSubRaft);
   gePolygon2d poly;
   outline.AsPolygon(poly, xTol::kTolEngineer);
   PlatesToMark(bFsb, poly, found.marked);
@@ -192,7 +194,6 @@ void CWallSlab::TakePlates(StripPlateSearch& found) {
   CBaseModel* m = g_pCurModel;
   arrPlate.Copy(found.plates);
   MarkAll(bFsb, found.marked);
-  RemoveForeignPlates();
   if (bFsb != 0 || !ReductionOn()) return;
   const CShearWall* w = m->m_aShearWall[nWall];
   const double reach = std::min(GetThick(), 1000.0);
@@ -224,6 +225,8 @@ void CGridSlab::SearchPlates(StripPlateSearch& found) const {
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(outline, bFsb, found.plates);
+  // The plates of other members go here: taking the strip's plates changes none of theirs.
+  RemoveForeignPlatesOf(found.plates, bFsb, nMainRaft, nSubRaft);
   gePolygon2d poly;
   longer.AsPolygon(poly, xTol::kTolEngineer);
   PlatesToMark(bFsb, poly, found.marked);
@@ -234,5 +237,4 @@ void CGridSlab::TakePlates(StripPlateSearch& found) {
   if (!found.found) return;
   arrPlate.Copy(found.plates);
   MarkAll(bFsb, found.marked);
-  RemoveForeignPlates();
 }
