@@ -152,6 +152,20 @@ void CSpatialIndex::AddPlate(CFeaPlate* plate) {
 void CSpatialIndex::AddFsbPlate(CFeaPlate* plate) {
   if (plate != nullptr) File(kFsbPlates, plate, plate->m_pt.x, plate->m_pt.y);
 }
+void CSpatialIndex::AddItems(int bucket, const CFeaPointArray& nodes) {
+  std::vector<std::pair<int, void*>> keyed(static_cast<size_t>(nodes.GetSize()), {0, nullptr});
+  RunParallel(static_cast<int>(nodes.GetSize()), 4096, [&](int i) {
+    if (CFeaPoint* node = nodes[i]) keyed[static_cast<size_t>(i)] = {CellKey(node->m_pos.x, node->m_pos.y), node};
+  });
+  FileKeyed(bucket, keyed);
+}
+void CSpatialIndex::AddPlates(const CFeaPlateArray& plates) {
+  std::vector<std::pair<int, void*>> keyed(static_cast<size_t>(plates.GetSize()), {0, nullptr});
+  RunParallel(static_cast<int>(plates.GetSize()), 4096, [&](int i) {
+    if (CFeaPlate* plate = plates[i]) keyed[static_cast<size_t>(i)] = {CellKey(plate->m_pt.x, plate->m_pt.y), plate};
+  });
+  FileKeyed(kPlates, keyed);
+}
 void CSpatialIndex::FillFsbPlates(const CFsbModel& fsb) {
   if ((m_nBuilt & Flag(kFsbPlates)) != 0) return;
   for (int i = 0; i < fsb.m_aFeaPlate.GetSize(); ++i) AddFsbPlate(fsb.m_aFeaPlate[i]);

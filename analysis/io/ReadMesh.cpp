@@ -2,6 +2,7 @@
 // Finite-element mesh of the mesh database ("Dravo_1.MDB"): nodes, edges with their beam elements,
 // plate sections, plates (thickened under column piers) and the solids of the soil layers.
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -380,8 +381,6 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
         r.padd = static_cast<float>(rs.Dbl(cPadd, L"fPadd"));
         r.strip = rs.Int(cStrip, L"nHouJiaoDai") == 1 ? 1 : 0;
       }
-      if (r.strip == 0)
-        for (int k = 0; k < r.corners; ++k) m.m_aFeaPoint[r.nodes[k]]->m_nFlags &= static_cast<unsigned short>(~0x1u);
       kept.push_back(row);
     }
     const int base = static_cast<int>(m.m_aFeaPlate.GetSize()), count = static_cast<int>(kept.size());
@@ -394,8 +393,11 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
       p->m_aNode.SetSize(r.corners);
       p->m_poly.Vertices().SetSize(r.corners);
       for (int k = 0; k < r.corners; ++k) {
+        CFeaPoint& node = *m.m_aFeaPoint[r.nodes[k]];
         p->m_aNode[k] = r.nodes[k];
-        p->m_poly.SetAt(k, m.m_aFeaPoint[r.nodes[k]]->GetCenterPoint2D());
+        p->m_poly.SetAt(k, node.GetCenterPoint2D());
+        // A node of a plate off the strips is off them too (the plates about it clear it side by side).
+        if (r.strip == 0) std::atomic_ref<unsigned short>(node.m_nFlags).fetch_and(static_cast<unsigned short>(~0x1u));
       }
       p->m_nRegion = r.region;
       p->m_nInRegion = r.inRegion;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "geometry/Ziv.h"
 #include "geometry/gePolygon2d.h"
@@ -11,6 +14,7 @@
 #include "model/CWall.h"
 #include "model/CZivNode.h"
 #include "model/SpatialIndexHelpers.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -79,6 +83,35 @@ void CSpatialIndex::File(int bucket, void* item, double x, double y) {
   if (std::find(cell.begin(), cell.end(), item) == cell.end()) cell.push_back(item);
 }
 
+void CSpatialIndex::FileKeyed(int bucket, const std::vector<std::pair<int, void*>>& keyed) {
+  if (bucket < 0 || bucket >= kBucketCount) return;
+  Cells& cells = m_bucket[bucket];
+  // The items of each cell in the list's order (neighbours in a list mostly share a cell: it is looked
+  // up again only when the key changes); then the cells take theirs side by side, each as in turn.
+  std::map<int, int> slotOf;
+  std::vector<Cell*> cellOf;
+  std::vector<std::vector<void*>> items;
+  int slot = -1, key = 0;
+  for (const auto& [k, item] : keyed) {
+    if (item == nullptr) continue;
+    if (slot < 0 || k != key) {
+      key = k;
+      const auto [at, fresh] = slotOf.try_emplace(key, static_cast<int>(cellOf.size()));
+      if (fresh) {
+        cellOf.push_back(&cells[key]);
+        items.emplace_back();
+      }
+      slot = at->second;
+    }
+    items[static_cast<size_t>(slot)].push_back(item);
+  }
+  RunParallel(static_cast<int>(cellOf.size()), 1, [&](int c) {
+    Cell& cell = *cellOf[static_cast<size_t>(c)];
+    for (void* item : items[static_cast<size_t>(c)])
+      if (std::find(cell.begin(), cell.end(), item) == cell.end()) cell.push_back(item);
+  });
+}
+
 void CSpatialIndex::AddColumn(CColumn* column) {
   if (column != nullptr) File(kColumns, column, column->m_pt.x, column->m_pt.y);
 }
@@ -93,10 +126,10 @@ void CSpatialIndex::FillFrom(const CBaseModel& m, int bucket) {
   if (bucket < 0 || bucket >= kBucketCount || (m_nBuilt & Flag(bucket)) != 0) return;
   switch (bucket) {
     case kFeaNodes:
-      for (int i = 0; i < m.m_aFeaPoint.GetSize(); ++i) AddItem(kFeaNodes, m.m_aFeaPoint[i]);
+      AddItems(kFeaNodes, m.m_aFeaPoint);
       break;
     case kPlates:
-      for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i) AddPlate(m.m_aFeaPlate[i]);
+      AddPlates(m.m_aFeaPlate);
       break;
     case kPiles:
       for (int i = 0; i < m.m_aPile.GetSize(); ++i) AddPile(m.m_aPile[i]);

@@ -6,6 +6,7 @@
 //   CSpatialIndex: fea/SpatialIndexFea.cpp
 //   CSpatialIndex: stages/SpatialIndexPiles.cpp
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "model/ModelArrays.h"
@@ -60,6 +61,9 @@ class CSpatialIndex {
   void AddColumn(CColumn* column);
   void AddWall(CShearWall* wall);
   void AddNode(CZivNode* node);
+  /// As AddItem (AddPlate) for each element of the list in turn; the cells are found side by side.
+  void AddItems(int bucket, const CFeaPointArray& nodes);
+  void AddPlates(const CFeaPlateArray& plates);
 
   /// Files every element of the model's list of the bucket once (main-model buckets only) and sets its flag.
   void FillFrom(const CBaseModel& model, int bucket);
@@ -114,6 +118,8 @@ class CSpatialIndex {
   using Cell = std::vector<void*>;
   using Cells = std::map<int, Cell>;
   void File(int bucket, void* item, double x, double y);
+  // As File for each item in the list's order with its cell key; null items are skipped.
+  void FileKeyed(int bucket, const std::vector<std::pair<int, void*>>& keyed);
   // Fills the bucket from the current (or waterproof-slab) model when its flag is not set.
   void Build(int bucket);
   // Elements of the bucket in the window of the rectangle widened by one cell, in visit order.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -215,36 +217,45 @@ void AssignPileOwners(CBaseModel& m) {
     for (CPile* p : f->m_aPile) finish(p);
 }
 
-// Each node's list of the elements on it, in the elements' order: the links gathered by node first,
-// so that each list is made once at its size, node after node.
+// Each node's list of the elements on it, in the elements' order: the links of pieces of the elements
+// gathered side by side, then sorted by node in the pieces' order, so that each list is made once at its
+// size; the lists made side by side.
 template <class Elements, class List>
 void LinkElements(CFeaPointArray& nodes, const Elements& elements, List CFeaPoint::*list) {
   const INT_PTR count = nodes.GetSize();
-  std::vector<int> links, ofNode;  // element index of each link and its node, in element order
-  std::vector<int> start(static_cast<size_t>(count) + 1, 0);
-  for (const auto* e : elements)
-    if (e != nullptr)
-      for (INT_PTR k = 0; k < e->m_aNode.GetSize(); ++k) {
-        const int n = e->m_aNode[k];
-        if (n < 0 || n >= count) continue;
-        links.push_back(e->m_nIndex);
-        ofNode.push_back(n);
-        ++start[static_cast<size_t>(n) + 1];
+  const std::vector<std::size_t> cut = ListPieces(static_cast<std::size_t>(elements.GetSize()));
+  const int pieces = static_cast<int>(cut.size()) - 1;
+  // Each piece's links in element order: the node, then the element index.
+  std::vector<std::vector<std::pair<int, int>>> links(static_cast<size_t>(pieces));
+  RunParallel(pieces, 1, [&](int k) {
+    std::vector<std::pair<int, int>>& own = links[static_cast<size_t>(k)];
+    for (std::size_t i = cut[static_cast<size_t>(k)]; i < cut[static_cast<size_t>(k) + 1]; ++i) {
+      const auto* e = elements[static_cast<INT_PTR>(i)];
+      if (e == nullptr) continue;
+      for (INT_PTR j = 0; j < e->m_aNode.GetSize(); ++j) {
+        const int n = e->m_aNode[j];
+        if (n >= 0 && n < count) own.emplace_back(n, e->m_nIndex);
       }
+    }
+  });
+  std::vector<int> start(static_cast<size_t>(count) + 1, 0);
+  for (const auto& own : links)
+    for (const auto& link : own) ++start[static_cast<size_t>(link.first) + 1];
   for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-  std::vector<int> byNode(links.size());
+  std::vector<int> byNode(static_cast<size_t>(start.back()));
   std::vector<int> next(start.begin(), start.end() - 1);
-  for (size_t j = 0; j < links.size(); ++j) byNode[static_cast<size_t>(next[static_cast<size_t>(ofNode[j])]++)] = links[j];
-  for (INT_PTR i = 0; i < count; ++i) {
+  for (const auto& own : links)
+    for (const auto& link : own) byNode[static_cast<size_t>(next[static_cast<size_t>(link.first)]++)] = link.second;
+  RunParallel(static_cast<int>(count), 1024, [&](int i) {
     CFeaPoint* n = nodes[i];
-    if (n == nullptr) continue;
+    if (n == nullptr) return;
     List& l = n->*list;
     const int a = start[static_cast<size_t>(i)], b = start[static_cast<size_t>(i) + 1];
     l.RemoveAll();
-    if (b == a) continue;
+    if (b == a) return;
     l.SetSize(b - a);
     for (int j = a; j < b; ++j) l[j - a] = byNode[static_cast<size_t>(j)];
-  }
+  });
 }
 
 void LinkNodes(CFeaPointArray& nodes, CFeaPlateArray& plates, CFeaBeamArray& beams) {

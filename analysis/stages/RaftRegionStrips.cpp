@@ -204,9 +204,8 @@ void AddRoomSlab(int room, int raft, int subRaft) {
   CZivRoom* panel = m.m_aZivRoom.GetAt(room);
   const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
   if (angle > -9998.0) panel->m_dAng = angle;
-  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, panel](StripPlateSearch& f) {
-    s->TakePlates(f);
-    s->RemoveForeignPlates();
+  StripBatch::Add([s](StripPlateSearch& f) { s->SearchOwnPlates(f); }, [s, panel](StripPlateSearch& f) {
+    s->TakeOwnPlates(f);
     panel->m_nRoomSlab = s->nId;
   });
 }

@@ -222,21 +222,29 @@ std::vector<int> SharedPlateWaves(const std::vector<StripPlateLists>& strips, IN
   return wave;
 }
 
-void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
-  const CFeaPlateArray& all = StripPlates(bFsb);
+namespace {
+
+// Whether a plate of a strip of the raft and sub-raft belongs to another member: a cap, a footing, a
+// column, another raft or sub-raft.
+bool IsForeignPlate(const CFeaPlate& p, int mainRaft, int subRaft) {
   const auto isCapOrFooting = [](int code) {
     if (g_pCurModel == nullptr) return false;
     if (code >= 10000 && code < 20000) return code - 10000 < g_pCurModel->m_aDais.GetSize();
     if (code >= 20000 && code < 30000) return code - 20000 < g_pCurModel->m_aDuji.GetSize();
     return false;
   };
+  return isCapOrFooting(p.m_nOwner) || isCapOrFooting(p.m_nEmbed) || p.m_nColumn >= 0 || p.GetRaftIndex() != mainRaft ||
+         p.m_nEmbed != subRaft;
+}
+
+}  // namespace
+
+void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
+  const CFeaPlateArray& all = StripPlates(bFsb);
   // The plates kept move up in their order, in one pass.
   INT_PTR kept = 0;
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    const CFeaPlate* p = all.GetAt(plates[i]);
-    if (isCapOrFooting(p->m_nOwner) || isCapOrFooting(p->m_nEmbed) || p->m_nColumn >= 0 || p->GetRaftIndex() != mainRaft ||
-        p->m_nEmbed != subRaft)
-      continue;
+    if (IsForeignPlate(*all.GetAt(plates[i]), mainRaft, subRaft)) continue;
     plates[kept++] = plates[i];
   }
   plates.SetSize(kept);
@@ -554,6 +562,30 @@ void CRoomSlab::TakePlates(StripPlateSearch& found) {
 void CRoomSlab::RemoveForeignPlates() {
   RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft);
   RemoveForeignPlatesOf(arrPlateAll, bFsb, nMainRaft, nSubRaft);
+}
+
+void CRoomSlab::SearchOwnPlates(StripPlateSearch& found) const {
+  SearchPlates(found);
+  const CFeaPlateArray& all = StripPlates(bFsb);
+  found.own.resize(static_cast<size_t>(found.plates.GetSize()));
+  for (INT_PTR i = 0; i < found.plates.GetSize(); ++i)
+    found.own[static_cast<size_t>(i)] = IsForeignPlate(*all.GetAt(found.plates[i]), nMainRaft, nSubRaft) ? 0 : 1;
+}
+
+void CRoomSlab::TakeOwnPlates(StripPlateSearch& found) {
+  if (!found.found) return;
+  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
+  const INT_PTR count = StripPlates(bFsb).GetSize();
+  for (INT_PTR i = 0; i < found.plates.GetSize(); ++i) {
+    const int p = found.plates[i];
+    const bool own = found.own[static_cast<size_t>(i)] != 0;
+    if (own) arrPlateAll.Add(p);
+    if (marks != nullptr && p >= 0 && p < count) {
+      if (marks[p] != 0) continue;
+      marks[p] = 1;
+    }
+    if (own) arrPlate.Add(p);
+  }
 }
 
 int CRoomSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }

@@ -1,6 +1,7 @@
 #pragma once
 // Raft strips: under columns, under shear walls, along grid lines and across slab panels. Thickness mm,
 // moments kN·m per m of strip, steel areas mm² per m, ratios as fractions.
+#include <utility>
 #include <vector>
 
 #include "model/ModelArrays.h"
@@ -18,6 +19,8 @@ struct StripPlateSearch {
   CIntArray plates;          ///< the strip's plates
   bool mark = false;         ///< the marked plates apply
   std::vector<int> marked;   ///< plates to mark, in the index's order
+  std::vector<std::pair<int, double>> factors;  ///< moment factors the strip gives its nodes (node, factor), in turn
+  std::vector<char> own;     ///< per plate of `plates`: not another member's (SearchOwnPlates)
 };
 
 /// Archive version stamped on every store of the strips.
@@ -202,6 +205,9 @@ class CRoomSlab {
   void TakePlates(StripPlateSearch& found);
   /// RemoveForeignPlates on both lists.
   void RemoveForeignPlates();
+  /// TakePlates then RemoveForeignPlates, the plates of other members found by the search beside it.
+  void SearchOwnPlates(StripPlateSearch& found) const;
+  void TakeOwnPlates(StripPlateSearch& found);
   int HasRfGrade() const;
   int HasRfGradeH4() const;
   int HasRfGradeAll() const;

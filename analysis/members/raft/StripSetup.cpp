@@ -1,6 +1,7 @@
 // Plates of the column, wall and grid strips, collected right after a strip is made.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
@@ -79,24 +80,41 @@ CFeaPointArray* StripNodes(int bFsb) {
   return &g_pCurModel->m_aFeaPoint;
 }
 
-// Lowers the factor of every node of the plates by a support at the point: f inside the support's outline
-// (when given) and within 10 mm, 1 beyond the reach; each node keeps the smallest factor it is given.
-void ReduceNodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside,
-                       double reach, double f) {
-  CFeaPointArray* nodes = StripNodes(bFsb);
+// The factor a support at the point gives every node of the plates, node after node as the plates list
+// them: f inside the support's outline (when given) and within 10 mm, 1 beyond the reach.
+void NodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside, double reach,
+                 double f, std::vector<std::pair<int, double>>& out) {
+  out.clear();
+  const CFeaPointArray* nodes = StripNodes(bFsb);
   if (nodes == nullptr) return;
   const CFeaPlateArray& all = bFsb != 0 ? g_pFsbModel->m_aFeaPlate : g_pCurModel->m_aFeaPlate;
   for (int pi : plates) {
     if (pi < 0 || pi >= all.GetSize() || all[pi] == nullptr) continue;
     for (int ni : all[pi]->m_aNode) {
       if (ni < 0 || ni >= nodes->GetSize() || (*nodes)[ni] == nullptr) continue;
-      CFeaPoint& n = *(*nodes)[ni];
-      const gePoint2d q = n.GetCenterPoint2D();
+      const gePoint2d q = (*nodes)[ni]->GetCenterPoint2D();
       const double d = std::hypot(q.x - at.x, q.y - at.y);
-      const double w = inside != nullptr && inside->PtIn(q) != 0 ? f : SupportMomentFactor(d, reach, f);
-      n.m_dWeight = std::min(n.m_dWeight, w);
+      out.emplace_back(ni, inside != nullptr && inside->PtIn(q) != 0 ? f : SupportMomentFactor(d, reach, f));
     }
   }
+}
+
+// Each node keeps the smallest factor it is given.
+void LowerNodeFactors(int bFsb, const std::vector<std::pair<int, double>>& factors) {
+  CFeaPointArray* nodes = StripNodes(bFsb);
+  if (nodes == nullptr) return;
+  for (const auto& [ni, w] : factors) {
+    CFeaPoint& n = *(*nodes)[ni];
+    n.m_dWeight = std::min(n.m_dWeight, w);
+  }
+}
+
+// Lowers the factor of every node of the plates by a support at the point (NodeFactors).
+void ReduceNodeFactors(const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside,
+                       double reach, double f) {
+  std::vector<std::pair<int, double>> factors;
+  NodeFactors(plates, bFsb, at, inside, reach, f, factors);
+  LowerNodeFactors(bFsb, factors);
 }
 
 }  // namespace
@@ -122,29 +140,27 @@ void CColumnSlab::SearchPlates(StripPlateSearch& found) const {
   bare.AsPolygon(poly, xTol::kTolEngineer);
   found.mark = true;
   PlatesToMark(bFsb, poly, found.marked);
-}
-
-void CColumnSlab::TakePlates(StripPlateSearch& found) {
-  if (!found.found) return;
-  CBaseModel* m = g_pCurModel;
-  arrPlate.Copy(found.plates);
-  if (!found.mark) return;
-  MarkAll(bFsb, found.marked);
-  const CColumn* c = m->m_aColumn[nColumn];
+  // The factors of the nodes about the column, given when the plates are taken.
   const CRaft* raft = m->m_aRaft[nMainRaft];
   if (raft == nullptr || (raft->nMainRaftId != kMainRaft && raft->nMainRaftId != kWaterproofSlab) || !ReductionOn())
     return;
   const CColumnDef* def = c->GetColumnDef();
   if (def == nullptr) return;
-  gePolyCurve bare;
-  c->GetRange(bare, 0.0, 1);
   gePoint2d at = c->m_pt;
   CFeaPoint* mapped = nullptr;
   if (c->m_nZivNode >= 0 && c->m_nZivNode < m->m_aZivNode.GetSize() && m->m_pBaseMap != nullptr &&
       m->m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m->m_aZivNode[c->m_nZivNode], mapped) && mapped != nullptr)
     at = mapped->GetCenterPoint2D();
   const double reach = ColumnFactorReach((def->B + def->H) / 2, c->GetFoundationThick());
-  ReduceNodeFactors(arrPlate, bFsb, at, &bare, reach, m->m_pCalPara->fMxMyCol_Blp);
+  NodeFactors(found.plates, bFsb, at, &bare, reach, m->m_pCalPara->fMxMyCol_Blp, found.factors);
+}
+
+void CColumnSlab::TakePlates(StripPlateSearch& found) {
+  if (!found.found) return;
+  arrPlate.Copy(found.plates);
+  if (!found.mark) return;
+  MarkAll(bFsb, found.marked);
+  LowerNodeFactors(bFsb, found.factors);
 }
 
 void CWallSlab::FindPlates() {
@@ -166,6 +182,8 @@ void CWallSlab::SearchPlates(StripPlateSearch& found) const {
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(outline, bFsb, found.plates);
+  // The plates of other members go here: taking the strip's plates changes none of theirs.
+  RemoveForeignPlatesOf(found.plates, bFsb, nMainRaft, nSubRaft);
   gePolygon2d poly;
   outline.AsPolygon(poly, xTol::kTolEngineer);
   PlatesToMark(bFsb, poly, found.marked);
@@ -176,7 +194,6 @@ void CWallSlab::TakePlates(StripPlateSearch& found) {
   CBaseModel* m = g_pCurModel;
   arrPlate.Copy(found.plates);
   MarkAll(bFsb, found.marked);
-  RemoveForeignPlates();
   if (bFsb != 0 || !ReductionOn()) return;
   const CShearWall* w = m->m_aShearWall[nWall];
   const double reach = std::min(GetThick(), 1000.0);
@@ -208,6 +225,8 @@ void CGridSlab::SearchPlates(StripPlateSearch& found) const {
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(outline, bFsb, found.plates);
+  // The plates of other members go here: taking the strip's plates changes none of theirs.
+  RemoveForeignPlatesOf(found.plates, bFsb, nMainRaft, nSubRaft);
   gePolygon2d poly;
   longer.AsPolygon(poly, xTol::kTolEngineer);
   PlatesToMark(bFsb, poly, found.marked);
@@ -218,5 +237,4 @@ void CGridSlab::TakePlates(StripPlateSearch& found) {
   if (!found.found) return;
   arrPlate.Copy(found.plates);
   MarkAll(bFsb, found.marked);
-  RemoveForeignPlates();
 }

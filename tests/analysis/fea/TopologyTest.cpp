@@ -326,3 +326,51 @@ TEST_F(TopologyTest, PlatesOfALargeRaftTakeTheSameOwnersOnOneThreadAndOnFour) {
   else ::unsetenv("VEZA_THREADS");
   EXPECT_EQ(runs[0], runs[1]);
 }
+
+// 130 × 130 plates of 500 mm on shared nodes, more than one piece of links: every node lists the plates
+// on it in the plates' order, on one thread and on four: an inner node the four about it, lower row
+// first; a corner node its one plate.
+TEST_F(TopologyTest, NodesOfALargeMeshListTheirPlatesInOrderOnOneThreadAndOnFour) {
+  const char* old = std::getenv("VEZA_THREADS");
+  const std::string kept = old != nullptr ? old : "";
+  constexpr int kSide = 130, kRow = kSide + 1;
+  for (const char* threads : {"1", "4"}) {
+    TearDown();
+    SetUp();
+    ::setenv("VEZA_THREADS", threads, 1);
+    for (int j = 0; j < kRow; ++j)
+      for (int i = 0; i < kRow; ++i) {
+        CFeaPoint* n = new CFeaPoint();
+        n->m_nIndex = static_cast<int>(M().m_aFeaPoint.GetSize());
+        n->m_pos = gePoint3d(500.0 * i, 500.0 * j, 0);
+        M().m_aFeaPoint.Add(n);
+      }
+    for (int j = 0; j < kSide; ++j)
+      for (int i = 0; i < kSide; ++i) {
+        CFeaPlate* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(M().m_aFeaPlate.GetSize());
+        for (int node : {j * kRow + i, j * kRow + i + 1, (j + 1) * kRow + i + 1, (j + 1) * kRow + i}) {
+          p->m_aNode.Add(node);
+          p->m_poly.AddVertex(M().m_aFeaPoint[node]->GetCenterPoint2D());
+        }
+        M().m_aFeaPlate.Add(p);
+      }
+    BuildModelTopology();
+    int wrong = 0;
+    for (int j = 0; j < kRow; ++j)
+      for (int i = 0; i < kRow; ++i) {
+        std::vector<int> want;
+        for (int b : {j - 1, j})
+          for (int a : {i - 1, i})
+            if (a >= 0 && a < kSide && b >= 0 && b < kSide) want.push_back(b * kSide + a);
+        const CFeaPoint& n = *M().m_aFeaPoint[j * kRow + i];
+        std::vector<int> got(n.m_aPlate.GetData(), n.m_aPlate.GetData() + n.m_aPlate.GetSize());
+        wrong += got != want ? 1 : 0;
+      }
+    EXPECT_EQ(wrong, 0) << threads;
+    EXPECT_EQ(M().m_aFeaPoint[0]->m_aPlate.GetSize(), 1) << threads;
+    EXPECT_EQ(M().m_aFeaPoint[kRow + 1]->m_aPlate.GetSize(), 4) << threads;
+  }
+  if (old != nullptr) ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else ::unsetenv("VEZA_THREADS");
+}

@@ -330,6 +330,36 @@ TEST(SpatialIndex, PlatesAtManyPointsAreThoseFoundOneByOne) {
   EXPECT_GT(none, 100);  // random points outside every plate are among them
 }
 
+TEST(SpatialIndex, PlatesOfAListFiledAsOneByOne) {
+  // A shuffled 300 mm mesh over cell borders, two plates on one place (the first filed is found), a
+  // null and a plate listed twice (filed once): the list filed whole answers as the plates filed in turn.
+  std::mt19937 rng(5);
+  std::vector<std::unique_ptr<CFeaPlate>> plates;
+  for (int j = 0; j < 60; ++j)
+    for (int i = 0; i < 60; ++i) OwnPlate(plates, i * 300.0, j * 300.0, i * 300.0 + 300.0, j * 300.0 + 300.0);
+  std::shuffle(plates.begin(), plates.end(), rng);
+  CFeaPlate* first = OwnPlate(plates, 20450, 20450, 20550, 20550);
+  OwnPlate(plates, 20450, 20450, 20550, 20550);
+  CFeaPlateArray list;
+  for (const auto& p : plates) list.Add(p.get());
+  list.InsertAt(100, static_cast<CFeaPlate*>(nullptr));
+  list.Add(plates[7].get());
+  CSpatialIndex one, whole;
+  one.m_nBuilt = whole.m_nBuilt = CSpatialIndex::Flag(CSpatialIndex::kPlates);
+  for (CFeaPlate* p : list) one.AddPlate(p);
+  whole.AddPlates(list);
+  EXPECT_EQ(whole.GetCount(CSpatialIndex::kPlates), static_cast<int>(plates.size()));
+  std::vector<gePoint2d> pts{{20500, 20500}};
+  for (int k = 0; k < 3000; ++k) pts.emplace_back(std::uniform_real_distribution<double>(-500, 18500)(rng),
+                                                  std::uniform_real_distribution<double>(-500, 18500)(rng));
+  std::vector<CFeaPlate*> a, b;
+  one.FindPlatesAtPoints(pts, a);
+  whole.FindPlatesAtPoints(pts, b);
+  EXPECT_EQ(b[0], first);
+  EXPECT_EQ(a, b);
+  list.RemoveAll();
+}
+
 }  // namespace
 
 }  // namespace spatial_index_test
