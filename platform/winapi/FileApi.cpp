@@ -511,16 +511,66 @@ namespace {
 // thread of its own makes.
 constexpr off_t kCloseReplacedAsideFrom = 4 << 20;
 
-void CloseAside(int fd) {
-  if (fd < 0) return;
+// The replaced files kept open while a HoldDroppedFiles lives.
+std::mutex g_droppedLock;
+int g_droppedHolds = 0;
+std::vector<int> g_dropped;
+
+void CloseOnThread(std::vector<int> fds) {
+  if (fds.empty()) return;
   try {
-    std::thread([fd] { ::close(fd); }).detach();
+    std::thread([fds] {
+      for (int fd : fds) ::close(fd);
+    }).detach();
   } catch (...) {
-    ::close(fd);
+    for (int fd : fds) ::close(fd);
   }
 }
 
+void CloseAside(int fd) {
+  if (fd < 0) return;
+  {
+    std::lock_guard<std::mutex> hold(g_droppedLock);
+    if (g_droppedHolds > 0) {
+      g_dropped.push_back(fd);
+      return;
+    }
+  }
+  CloseOnThread({fd});
+}
+
 }  // namespace
+
+HoldDroppedFiles::HoldDroppedFiles() {
+  std::lock_guard<std::mutex> hold(g_droppedLock);
+  ++g_droppedHolds;
+}
+
+HoldDroppedFiles::~HoldDroppedFiles() {
+  std::vector<int> fds;
+  {
+    std::lock_guard<std::mutex> hold(g_droppedLock);
+    if (--g_droppedHolds == 0) fds.swap(g_dropped);
+  }
+  CloseOnThread(std::move(fds));
+}
+
+BOOL DeleteFileAside(LPCWSTR path) {
+  if (!path) return Fail(ERROR_FILE_NOT_FOUND);
+  const std::string p = Native(path);
+  struct stat st;
+  // Only a file of one link is freed by its removal; anything else is removed as DeleteFileW does.
+  if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode))
+    return DeleteFileW(path);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (::unlink(p.c_str()) != 0) {
+    const int e = errno;
+    if (fd >= 0) ::close(fd);
+    return Fail(FromErrno(e));
+  }
+  if (fd >= 0) CloseOnThread({fd});
+  return TRUE;
+}
 
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
