@@ -171,7 +171,7 @@ void DeleteStaleResults() {
   DeleteMatching(folder, L"QEL-F*.out");
   DeleteMatching(folder, L"QEL-F*.dwv");
   if (folder.IsEmpty()) return;
-  for (const wchar_t* name : {L"dravo.vdb", L"dravo_1.vdb"}) DeleteFileAside(folder + L"\\" + name);
+  for (const wchar_t* name : {L"dravo.vdb", L"dravo_1.vdb"}) DeleteFileW(folder + L"\\" + name);
 }
 
 void DeleteOldResults() {

@@ -267,6 +267,7 @@ int RunModel(const RunSetup& setup) {
   path += L"\\";
   path += setup.file;
   // The last run's input is removed rather than truncated: its blocks are freed beside the writer.
+  // Anything but a plain file is left for the writer to meet.
   DeleteFileAside(path);
   CBaseWriter writer;
   (writer.*setup.write)(path);

@@ -559,9 +559,8 @@ BOOL DeleteFileAside(LPCWSTR path) {
   if (!path) return Fail(ERROR_FILE_NOT_FOUND);
   const std::string p = Native(path);
   struct stat st;
-  // Only a file of one link is freed by its removal; anything else is removed as DeleteFileW does.
-  if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode))
-    return DeleteFileW(path);
+  if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
   const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (::unlink(p.c_str()) != 0) {
     const int e = errno;

@@ -76,7 +76,8 @@ class HoldDroppedFiles {
   HoldDroppedFiles(const HoldDroppedFiles&) = delete;
   HoldDroppedFiles& operator=(const HoldDroppedFiles&) = delete;
 };
-/// DeleteFileW; the blocks of a file of one link are freed on a thread of its own, held by nothing.
+/// Removes a writable regular file of one name, its blocks freed on a thread of its own (held by
+/// nothing); anything else (a link, a folder, a file of more names, a read-only one) is left: FALSE.
 BOOL DeleteFileAside(LPCWSTR path);
 
 /// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that

@@ -399,9 +399,10 @@ TEST(FileApi, ReplacedFilesAreLetGoWhenTheLastHoldEnds) {
   EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
 }
 
-// Removed aside, a file's name is gone at once and nothing stays open of it, held or not; what
-// DeleteFileW refuses is refused, a link is removed as a link, and a file of two names keeps the other.
-TEST(FileApi, FilesRemovedAsideGoAsDeleteFileWRemovesThem) {
+// Removed aside, a plain file's name is gone at once and nothing stays open of it, held or not;
+// anything else is left as it is: a read-only file, a folder, a link (and what it names), a file of
+// two names.
+TEST(FileApi, OnlyPlainFilesAreRemovedAside) {
   TempDir t, outside;
   const int before = DeletedHeldOpen();
   t.write("CAL_MID.dat", std::string(1 << 20, 'x'));
@@ -413,25 +414,22 @@ TEST(FileApi, FilesRemovedAsideGoAsDeleteFileWRemovesThem) {
   }
   EXPECT_FALSE(DeleteFileAside(t.win(L"CAL_MID.dat").c_str()));
 
-  t.write("ro.vdb", "kept");
-  ::chmod((t.native() + "/ro.vdb").c_str(), 0444);
-  EXPECT_FALSE(DeleteFileAside(t.win(L"ro.vdb").c_str()));
-  EXPECT_EQ(t.read("ro.vdb"), "kept");
+  t.write("ro.dat", "kept");
+  ::chmod((t.native() + "/ro.dat").c_str(), 0444);
   std::filesystem::create_directory(t.native() + "/folder");
-  EXPECT_FALSE(DeleteFileAside(t.win(L"folder").c_str()));
-  EXPECT_TRUE(std::filesystem::is_directory(t.native() + "/folder"));
-
-  outside.write("victim.vdb", "precious");
-  std::filesystem::create_symlink(outside.native() + "/victim.vdb", t.native() + "/link.vdb");
-  EXPECT_TRUE(DeleteFileAside(t.win(L"link.vdb").c_str()));
-  EXPECT_FALSE(std::filesystem::is_symlink(t.native() + "/link.vdb"));
-  EXPECT_EQ(outside.read("victim.vdb"), "precious");
-
-  t.write("two.vdb", "both");
-  std::filesystem::create_hard_link(t.native() + "/two.vdb", t.native() + "/other.vdb");
-  EXPECT_TRUE(DeleteFileAside(t.win(L"two.vdb").c_str()));
-  EXPECT_FALSE(std::filesystem::exists(t.native() + "/two.vdb"));
-  EXPECT_EQ(t.read("other.vdb"), "both");
+  outside.write("victim.dat", "precious");
+  std::filesystem::create_symlink(outside.native() + "/victim.dat", t.native() + "/link.dat");
+  t.write("two.dat", "both");
+  std::filesystem::create_hard_link(t.native() + "/two.dat", t.native() + "/other.dat");
+  for (const wchar_t* name : {L"ro.dat", L"folder", L"link.dat", L"two.dat"}) {
+    EXPECT_FALSE(DeleteFileAside(t.win(name).c_str())) << WideToUtf8(name);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(t.native() + "/" + WideToUtf8(name))))
+        << WideToUtf8(name);
+  }
+  EXPECT_EQ(t.read("ro.dat"), "kept");
+  EXPECT_TRUE(std::filesystem::is_symlink(t.native() + "/link.dat"));
+  EXPECT_EQ(outside.read("victim.dat"), "precious");
+  EXPECT_EQ(t.read("two.dat"), "both");
   EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
 }
 
