@@ -552,7 +552,8 @@ HoldDroppedFiles::~HoldDroppedFiles() {
     std::lock_guard<std::mutex> hold(g_droppedLock);
     if (--g_droppedHolds == 0) fds.swap(g_dropped);
   }
-  CloseOnThread(std::move(fds));
+  // Each on a thread of its own: the pages of one are freed while the disk discards another's blocks.
+  for (int fd : fds) CloseOnThread({fd});
 }
 
 BOOL DeleteFileAside(LPCWSTR path) {
