@@ -8,13 +8,10 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "session/AnalysisStatus.h"
 #include "session/DriverEntries.h"
-#include "winapi/FileApi.h"
 
 UINT AnalysisWorker(LPVOID context) {
   if (g_bRunAllStages != 0 || g_nStageSwitches[1] != 0) ClearAnalysisResults();
   const CBaseModel* m = g_pCurModel;
-  // The results this run replaces are freed once its last file is synced, not while the disk syncs.
-  HoldDroppedFiles hold;
   const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis()
                                                                                              : RunClassicAnalysis();
   // A failed run saves nothing; a result database that cannot be written has been named and has
