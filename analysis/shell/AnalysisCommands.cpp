@@ -87,7 +87,8 @@ bool EnterResultLabel(bool forGeneration) {
 bool EnteringResultLabelForGeneration() { return s_enteringForGeneration; }
 
 void Cmd_BaseGenData() {
-  // The files the new data replace are freed after the command, not while its files are synced.
+  // The files the new data replace are freed once the command ends: their blocks, discarded by the
+  // disk meanwhile, would hold up the removals and writes that follow.
   HoldDroppedFiles hold;
   QLockMainWindow();
   if (!EnterResultLabel(true)) {

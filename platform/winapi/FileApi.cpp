@@ -516,14 +516,11 @@ std::mutex g_droppedLock;
 int g_droppedHolds = 0;
 std::vector<int> g_dropped;
 
-void CloseOnThread(std::vector<int> fds) {
-  if (fds.empty()) return;
+void CloseOnThread(int fd) {
   try {
-    std::thread([fds] {
-      for (int fd : fds) ::close(fd);
-    }).detach();
+    std::thread([fd] { ::close(fd); }).detach();
   } catch (...) {
-    for (int fd : fds) ::close(fd);
+    ::close(fd);
   }
 }
 
@@ -536,7 +533,7 @@ void CloseAside(int fd) {
       return;
     }
   }
-  CloseOnThread({fd});
+  CloseOnThread(fd);
 }
 
 }  // namespace
@@ -553,7 +550,7 @@ HoldDroppedFiles::~HoldDroppedFiles() {
     if (--g_droppedHolds == 0) fds.swap(g_dropped);
   }
   // Each on a thread of its own: the pages of one are freed while the disk discards another's blocks.
-  for (int fd : fds) CloseOnThread({fd});
+  for (int fd : fds) CloseOnThread(fd);
 }
 
 BOOL DeleteFileAside(LPCWSTR path) {
@@ -568,7 +565,7 @@ BOOL DeleteFileAside(LPCWSTR path) {
     if (fd >= 0) ::close(fd);
     return Fail(FromErrno(e));
   }
-  if (fd >= 0) CloseOnThread({fd});
+  if (fd >= 0) CloseOnThread(fd);
   return TRUE;
 }
 

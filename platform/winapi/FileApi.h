@@ -68,7 +68,7 @@ void RemoveTempFile(LPCWSTR temp);
 
 /// While one lives (on any thread), the large files ReplaceFileWithTemp replaces keep their blocks:
 /// freeing them (the disk discards them) would share the disk with the syncs that follow. Their names
-/// are replaced at once as usual; the last hold to end frees them on a thread of its own.
+/// are replaced at once as usual; the last hold to end frees them, each on a thread of its own.
 class HoldDroppedFiles {
  public:
   HoldDroppedFiles();
