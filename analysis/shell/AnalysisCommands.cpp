@@ -24,6 +24,7 @@
 #include "shell/ZoroZari_PluginEntry.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
+#include "winapi/FileApi.h"
 #include "winapi/Module.h"
 
 namespace {
@@ -86,6 +87,9 @@ bool EnterResultLabel(bool forGeneration) {
 bool EnteringResultLabelForGeneration() { return s_enteringForGeneration; }
 
 void Cmd_BaseGenData() {
+  // The files the new data replace are freed once the command ends: their blocks, discarded by the
+  // disk meanwhile, would hold up the removals and writes that follow.
+  HoldDroppedFiles hold;
   QLockMainWindow();
   if (!EnterResultLabel(true)) {
     QUnlockMainWindow();

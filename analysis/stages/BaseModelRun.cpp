@@ -32,6 +32,7 @@
 #include "stages/RigidPressure.h"
 #include "session/FeaFailureBox.h"
 #include "session/PluginGlobals.h"
+#include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Threads.h"
@@ -265,6 +266,9 @@ int RunModel(const RunSetup& setup) {
   GetMidDataPath(path);
   path += L"\\";
   path += setup.file;
+  // The last run's input is removed rather than truncated: its blocks are freed beside the writer.
+  // Anything but a plain file is left for the writer to meet.
+  DeleteFileAside(path);
   CBaseWriter writer;
   (writer.*setup.write)(path);
   if (setup.kind == 1) ExportSafeModel(0);

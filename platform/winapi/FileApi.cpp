@@ -511,8 +511,12 @@ namespace {
 // thread of its own makes.
 constexpr off_t kCloseReplacedAsideFrom = 4 << 20;
 
-void CloseAside(int fd) {
-  if (fd < 0) return;
+// The replaced files kept open while a HoldDroppedFiles lives.
+std::mutex g_droppedLock;
+int g_droppedHolds = 0;
+std::vector<int> g_dropped;
+
+void CloseOnThread(int fd) {
   try {
     std::thread([fd] { ::close(fd); }).detach();
   } catch (...) {
@@ -520,7 +524,50 @@ void CloseAside(int fd) {
   }
 }
 
+void CloseAside(int fd) {
+  if (fd < 0) return;
+  {
+    std::lock_guard<std::mutex> hold(g_droppedLock);
+    if (g_droppedHolds > 0) {
+      g_dropped.push_back(fd);
+      return;
+    }
+  }
+  CloseOnThread(fd);
+}
+
 }  // namespace
+
+HoldDroppedFiles::HoldDroppedFiles() {
+  std::lock_guard<std::mutex> hold(g_droppedLock);
+  ++g_droppedHolds;
+}
+
+HoldDroppedFiles::~HoldDroppedFiles() {
+  std::vector<int> fds;
+  {
+    std::lock_guard<std::mutex> hold(g_droppedLock);
+    if (--g_droppedHolds == 0) fds.swap(g_dropped);
+  }
+  // Each on a thread of its own: the pages of one are freed while the disk discards another's blocks.
+  for (int fd : fds) CloseOnThread(fd);
+}
+
+BOOL DeleteFileAside(LPCWSTR path) {
+  if (!path) return Fail(ERROR_FILE_NOT_FOUND);
+  const std::string p = Native(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (::unlink(p.c_str()) != 0) {
+    const int e = errno;
+    if (fd >= 0) ::close(fd);
+    return Fail(FromErrno(e));
+  }
+  if (fd >= 0) CloseOnThread(fd);
+  return TRUE;
+}
 
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);

@@ -66,6 +66,20 @@ std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
 
+/// While one lives (on any thread), the large files ReplaceFileWithTemp replaces keep their blocks:
+/// freeing them (the disk discards them) would share the disk with the syncs that follow. Their names
+/// are replaced at once as usual; the last hold to end frees them, each on a thread of its own.
+class HoldDroppedFiles {
+ public:
+  HoldDroppedFiles();
+  ~HoldDroppedFiles();
+  HoldDroppedFiles(const HoldDroppedFiles&) = delete;
+  HoldDroppedFiles& operator=(const HoldDroppedFiles&) = delete;
+};
+/// Removes a writable regular file of one name, its blocks freed on a thread of its own (held by
+/// nothing); anything else (a link, a folder, a file of more names, a read-only one) is left: FALSE.
+BOOL DeleteFileAside(LPCWSTR path);
+
 /// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that
 /// the wait for the disk runs beside the work that follows. Start starts nothing on a folder it cannot
 /// open (FALSE: the writers after it meet that themselves). Wait joins the thread: FALSE when the

@@ -346,6 +346,93 @@ TEST(FileApi, ALargeReplacedFileIsLetGoWithoutKeepingItOpen) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+namespace {
+
+// The descriptors held open of files whose names are gone (ReadLink of /proc/self/fd: "... (deleted)").
+int DeletedHeldOpen() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string to = std::filesystem::read_symlink(e.path(), ec).string();
+    if (!ec && to.size() > 10 && to.compare(to.size() - 10, 10, " (deleted)") == 0) ++n;
+  }
+  return n;
+}
+
+// Waits for the files let go on a thread of their own, but not for ever.
+int DeletedHeldOpenOnceSettled(int expected) {
+  for (int i = 0; i < 400 && DeletedHeldOpen() != expected; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return DeletedHeldOpen();
+}
+
+}  // namespace
+
+// Held, a replaced large file keeps its blocks until the last hold ends (a nested one lets nothing
+// go), while its name shows the new file at once; a hold taken on another thread counts as well.
+TEST(FileApi, ReplacedFilesAreLetGoWhenTheLastHoldEnds) {
+  TempDir t;
+  const std::string big(5 << 20, 'o');
+  const int before = DeletedHeldOpen();
+  auto replace = [&](const wchar_t* name) {
+    t.write(WideToUtf8(name), big);
+    const std::wstring target = t.win(name), temp = TempPathBeside(target);
+    std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "new";
+    ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+    EXPECT_EQ(t.read(WideToUtf8(name)), "new");
+  };
+  {
+    HoldDroppedFiles outer;
+    {
+      HoldDroppedFiles inner;
+      replace(L"dravo.result");
+    }
+    std::thread([&] {
+      HoldDroppedFiles other;
+      replace(L"dravo.pre");
+    }).join();
+    EXPECT_EQ(DeletedHeldOpenOnceSettled(before + 2), before + 2);
+  }
+  EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
+  // With no hold a replaced file is let go at once.
+  replace(L"dravo.result");
+  EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
+}
+
+// Removed aside, a plain file's name is gone at once and nothing stays open of it, held or not;
+// anything else is left as it is: a read-only file, a folder, a link (and what it names), a file of
+// two names.
+TEST(FileApi, OnlyPlainFilesAreRemovedAside) {
+  TempDir t, outside;
+  const int before = DeletedHeldOpen();
+  t.write("CAL_MID.dat", std::string(1 << 20, 'x'));
+  {
+    HoldDroppedFiles hold;
+    EXPECT_TRUE(DeleteFileAside(t.win(L"CAL_MID.dat").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(t.native() + "/CAL_MID.dat"));
+    EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
+  }
+  EXPECT_FALSE(DeleteFileAside(t.win(L"CAL_MID.dat").c_str()));
+
+  t.write("ro.dat", "kept");
+  ::chmod((t.native() + "/ro.dat").c_str(), 0444);
+  std::filesystem::create_directory(t.native() + "/folder");
+  outside.write("victim.dat", "precious");
+  std::filesystem::create_symlink(outside.native() + "/victim.dat", t.native() + "/link.dat");
+  t.write("two.dat", "both");
+  std::filesystem::create_hard_link(t.native() + "/two.dat", t.native() + "/other.dat");
+  for (const wchar_t* name : {L"ro.dat", L"folder", L"link.dat", L"two.dat"}) {
+    EXPECT_FALSE(DeleteFileAside(t.win(name).c_str())) << WideToUtf8(name);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(t.native() + "/" + WideToUtf8(name))))
+        << WideToUtf8(name);
+  }
+  EXPECT_EQ(t.read("ro.dat"), "kept");
+  EXPECT_TRUE(std::filesystem::is_symlink(t.native() + "/link.dat"));
+  EXPECT_EQ(outside.read("victim.dat"), "precious");
+  EXPECT_EQ(t.read("two.dat"), "both");
+  EXPECT_EQ(DeletedHeldOpenOnceSettled(before), before);
+}
+
 // The folder sync runs on a thread of its own; Wait tells on the waiting thread what the system said
 // and holds no descriptor open afterwards.
 TEST(FileApi, FolderSyncAsideRunsOnAThreadOfItsOwnAndTellsWhatTheSystemSaid) {
