@@ -39,6 +39,25 @@ void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
 // The bar of the design runs: set to 0 of kBarSteps before the first face, stepped once a plate.
 constexpr int kBarSteps = 10000;
 
+// design(plate) on every plate of the list side by side, in chunks of 32; the first `stepping` plates
+// step the bar once each, a chunk's steps together once it is designed (one lock a chunk, not a plate).
+template <class Design>
+void DesignPlates(const CFeaPlateArray& plates, INT_PTR stepping, Design design) {
+  constexpr int kChunk = 32;
+  const int n = static_cast<int>(plates.GetSize());
+  RunParallel((n + kChunk - 1) / kChunk, 1, [&](int chunk) {
+    const int from = chunk * kChunk, to = std::min(n, from + kChunk);
+    int steps = 0;
+    for (int i = from; i < to; ++i) {
+      CFeaPlate* p = plates.GetAt(i);
+      if (p == nullptr) continue;
+      if (i < stepping) ++steps;
+      design(*p);
+    }
+    QProcessUI_StepBy(steps);
+  });
+}
+
 // Plates of the list (from the first) that step the bar in the design of a face: the bar stops at its
 // end, so the steps past it are left out (they would take its lock from every thread). All when the list
 // has empty slots.
@@ -55,12 +74,7 @@ void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   const PlateMomentTables tables;
   const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
-  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
-    CFeaPlate* p = plates.GetAt(i);
-    if (p == nullptr) return;
-    if (i < stepping) QProcessUI_StepIt();
-    (p->*design)(face, 1);
-  });
+  DesignPlates(plates, stepping, [&](CFeaPlate& p) { (p.*design)(face, 1); });
   if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
 }
 
@@ -148,12 +162,7 @@ int CalcuAndSaveFeaPlateReinforce_EC2() {
     if (g_pCurModel == nullptr) return;
     const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
     const INT_PTR stepping = SteppingPlates(plates, face);
-    RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
-      CFeaPlate* p = plates.GetAt(i);
-      if (p == nullptr) return;
-      if (i < stepping) QProcessUI_StepIt();
-      DesignEc2Raft(*p, face);
-    });
+    DesignPlates(plates, stepping, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
     if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
   });
 }
