@@ -1,9 +1,13 @@
 // The plates' reinforcement runs over both models with the four reinforcement files, and the plate
 // services of the raft strips.
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -39,6 +43,25 @@ void ForEachPlateSideBySide(const CFeaPlateArray& plates, Fn fn) {
 // The bar of the design runs: set to 0 of kBarSteps before the first face, stepped once a plate.
 constexpr int kBarSteps = 10000;
 
+// design(plate) on every plate of the list side by side, in chunks of 32; the first `stepping` plates
+// step the bar once each, a chunk's steps together once it is designed (one lock a chunk, not a plate).
+template <class Design>
+void DesignPlates(const CFeaPlateArray& plates, INT_PTR stepping, Design design) {
+  constexpr int kChunk = 32;
+  const int n = static_cast<int>(plates.GetSize());
+  RunParallel((n + kChunk - 1) / kChunk, 1, [&](int chunk) {
+    const int from = chunk * kChunk, to = std::min(n, from + kChunk);
+    int steps = 0;
+    for (int i = from; i < to; ++i) {
+      CFeaPlate* p = plates.GetAt(i);
+      if (p == nullptr) continue;
+      if (i < stepping) ++steps;
+      design(*p);
+    }
+    QProcessUI_StepBy(steps);
+  });
+}
+
 // Plates of the list (from the first) that step the bar in the design of a face: the bar stops at its
 // end, so the steps past it are left out (they would take its lock from every thread). All when the list
 // has empty slots.
@@ -55,66 +78,87 @@ void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   const PlateMomentTables tables;
   const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
-  RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
-    CFeaPlate* p = plates.GetAt(i);
-    if (p == nullptr) return;
-    if (i < stepping) QProcessUI_StepIt();
-    (p->*design)(face, 1);
-  });
+  DesignPlates(plates, stepping, [&](CFeaPlate& p) { (p.*design)(face, 1); });
   if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
 }
 
 void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
 
-// On more than one thread each file is written here while the next face is designed beside it:
-// "element.data" beside the first face, a face's file (its values taken first) beside the next.
+// On more than one thread the faces are designed one after another on a thread of their own, each face's
+// values taken there before the next face is designed; this one writes "element.data" meanwhile and then
+// each face's file as its values come.
 int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
   // Made before the design threads start; no thickness changes until the files are written, and the
   // faces design the plates one thread to a plate.
   const PlateMomentTables tables;
   const PlateDesignMoments kept;
-  if (ProcessThreadCount() < 2) {
+  const auto inTurn = [design](bool barFirst) {
+    if (barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     // The light model first: the four files are read against its plate lists.
     int result = SaveElementData() < 0 ? -1 : 0;
-    QProcessUI_SetProcessBar(0, kBarSteps, 1);
+    if (!barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     for (int face = 0; face < 4; ++face) {
       design(face);
       if (SaveReinforceFile(face) < 0) result = -1;
     }
     QProcessUI_SetProcessBar(0, 100, 3);
     return result;
+  };
+  if (ProcessThreadCount() < 2) return inTurn(false);
+  QProcessUI_SetProcessBar(0, kBarSteps, 1);
+  std::mutex lock;
+  std::condition_variable came;
+  std::vector<ReinforceValues> taken;  // the faces designed, in order
+  std::exception_ptr failed;
+  bool stop = false;
+  std::thread side;
+  try {
+    side = std::thread([&] {
+      try {
+        for (int face = 0; face < 4; ++face) {
+          {
+            const std::lock_guard<std::mutex> hold(lock);
+            if (stop) return;
+          }
+          design(face);
+          ReinforceValues values = TakeReinforceValues();
+          const std::lock_guard<std::mutex> hold(lock);
+          taken.push_back(std::move(values));
+          came.notify_one();
+        }
+      } catch (...) {
+        const std::lock_guard<std::mutex> hold(lock);
+        failed = std::current_exception();
+        came.notify_one();
+      }
+    });
+  } catch (const std::system_error&) {  // in turn
+    return inTurn(true);
   }
   int result = 0;
-  QProcessUI_SetProcessBar(0, kBarSteps, 1);
-  ReinforceValues done;
-  for (int face = 0; face < 4; ++face) {
-    std::exception_ptr failed;
-    std::thread side;
-    try {
-      side = std::thread([&failed, design, face] {
-        try {
-          design(face);
-        } catch (...) {
-          failed = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {  // in turn
+  try {
+    if (SaveElementData() < 0) result = -1;
+    for (int face = 0; face < 4; ++face) {
+      ReinforceValues values;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        came.wait(hold, [&] { return static_cast<int>(taken.size()) > face || failed; });
+        if (static_cast<int>(taken.size()) <= face) break;  // the design failed
+        values = std::move(taken[static_cast<std::size_t>(face)]);
+      }
+      if (SaveReinforceFile(face, values) < 0) result = -1;
     }
-    try {
-      if ((face == 0 ? SaveElementData() : SaveReinforceFile(face - 1, done)) < 0) result = -1;
-    } catch (...) {
-      if (side.joinable()) side.join();
-      throw;
+  } catch (...) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      stop = true;
     }
-    if (side.joinable())
-      side.join();
-    else
-      design(face);
-    if (failed) std::rethrow_exception(failed);
-    done = TakeReinforceValues();
+    side.join();
+    throw;
   }
-  if (SaveReinforceFile(3, done) < 0) result = -1;
+  side.join();
+  if (failed) std::rethrow_exception(failed);
   QProcessUI_SetProcessBar(0, 100, 3);
   return result;
 }
@@ -148,12 +192,7 @@ int CalcuAndSaveFeaPlateReinforce_EC2() {
     if (g_pCurModel == nullptr) return;
     const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
     const INT_PTR stepping = SteppingPlates(plates, face);
-    RunParallel(static_cast<int>(plates.GetSize()), 32, [&](int i) {
-      CFeaPlate* p = plates.GetAt(i);
-      if (p == nullptr) return;
-      if (i < stepping) QProcessUI_StepIt();
-      DesignEc2Raft(*p, face);
-    });
+    DesignPlates(plates, stepping, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
     if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
   });
 }

@@ -267,7 +267,7 @@ void CalcuAllSettlement() {
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) plates.push_back(p);
     CalcuSettleOfPlates(plates, false, false);
-    for (std::size_t i = 0; i < plates.size(); ++i) QProcessUI_StepIt();
+    QProcessUI_StepBy(static_cast<int>(plates.size()));
     {
       const Code559Use table;
       for (CDais* d : m.m_aDais) {

@@ -1,5 +1,7 @@
 // Pile and soil reactions from node displacements, beam output, and the stiffness-iteration state.
+#include <array>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -121,15 +123,27 @@ void CaseSets(CBaseModel& m, const std::vector<std::pair<int, int>>& records, in
   });
 }
 
-// Number of records of a set that every linked pile and plate holds.
-int RecordCount(const CBaseModel& m, int set) {
-  INT_PTR n = -1;
-  auto take = [&n](INT_PTR size) { n = n < 0 ? size : std::min(n, size); };
+// Number of records of sets 1 and 2 that every linked pile and plate holds; the plates in pieces side
+// by side, their least taken.
+std::array<int, 2> RecordCounts(const CBaseModel& m) {
+  constexpr INT_PTR kNone = std::numeric_limits<INT_PTR>::max();
+  using Least = std::array<INT_PTR, 2>;
+  auto take = [](Least& n, const auto& e) {
+    n[0] = std::min(n[0], SetOf(e, 1).GetSize());
+    n[1] = std::min(n[1], SetOf(e, 2).GetSize());
+  };
+  Least n{kNone, kNone};
   for (CPile* p : m.m_aPile)
-    if (p != nullptr && p->m_aKi.GetSize() > 0) take(SetOf(*p, set).GetSize());
-  for (CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && p->m_aKiA.GetSize() > 0) take(SetOf(*p, set).GetSize());
-  return static_cast<int>(n < 0 ? 0 : n);
+    if (p != nullptr && p->m_aKi.GetSize() > 0) take(n, *p);
+  const std::vector<std::size_t> cut = ListPieces(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
+  std::vector<Least> piece(cut.size() - 1, Least{kNone, kNone});
+  RunParallel(static_cast<int>(piece.size()), 1, [&](int k) {
+    for (std::size_t i = cut[static_cast<std::size_t>(k)]; i < cut[static_cast<std::size_t>(k) + 1]; ++i)
+      if (const CFeaPlate* p = m.m_aFeaPlate[static_cast<INT_PTR>(i)]; p != nullptr && p->m_aKiA.GetSize() > 0)
+        take(piece[static_cast<std::size_t>(k)], *p);
+  });
+  for (const Least& l : piece) n = {std::min(n[0], l[0]), std::min(n[1], l[1])};
+  return {static_cast<int>(n[0] == kNone ? 0 : n[0]), static_cast<int>(n[1] == kNone ? 0 : n[1])};
 }
 
 double UpliftFactor(const CBaseModel& m) {
@@ -146,9 +160,10 @@ void CBaseModel::CalcuCaseReactions(int kind) {
   if (kind == 2) {
     for (const CResult* r : m_aCaseResult)
       if (r != nullptr) records.emplace_back(0, r->nNumber);
-    const int stage = std::min(RecordCount(*this, 1), 4);
+    const std::array<int, 2> counts = RecordCounts(*this);
+    const int stage = std::min(counts[0], 4);
     for (int i = 0; i < stage; ++i) records.emplace_back(1, i);
-    const int slab = std::min(RecordCount(*this, 2), 5);
+    const int slab = std::min(counts[1], 5);
     for (int i = 0; i < slab; ++i) records.emplace_back(2, i);
   } else if (kind == 3) {
     for (const CResult* r : m_aCaseResult)

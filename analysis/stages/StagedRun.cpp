@@ -37,6 +37,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
@@ -254,9 +255,14 @@ void PileHorizontalStage(bool classic) {
 void ReinforcementStage() {
   OpenStage(L"各类基础配筋计算", L"各类基础配筋计算");
   SubStage(L"  筏板配筋计算", L"筏板配筋计算");
-  DesignAllRaftStrips();
-  CalcuAllRaftStripMoments();
-  CalcuAndSaveFeaPlateReinforce();
+  {
+    // One set of moment tables for the strips and the plates (each would make its own): neither the
+    // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
+    const PlateMomentTables tables;
+    DesignAllRaftStrips();
+    CalcuAllRaftStripMoments();
+    CalcuAndSaveFeaPlateReinforce();
+  }
   SubStage(L"  承台配筋计算", L"承台配筋计算");
   DesignAllDaisBars();
   CalcuAllFeaDaisMoments();

@@ -143,6 +143,17 @@ BOOL QProcessUI_StepIt() {
   return TRUE;
 }
 
+void QProcessUI_StepBy(int steps) {
+  if (steps <= 0) return;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    int& pos = S().processPos;
+    const int upper = S().processUpper;
+    if (pos < upper) pos = upper - pos > steps ? pos + steps : upper;
+  }
+  UpdateBar(false);
+}
+
 void QUpdateProcessUI() {
   UpdateBar(false);
   std::fflush(stdout);

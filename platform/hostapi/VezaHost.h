@@ -120,6 +120,8 @@ void QProcessUI_SetPos(int pos);
 /// Range of the bar; mode 1 opens a stepped loop, 3 closes it.
 void QProcessUI_SetProcessBar(int lower, int upper, int mode);
 BOOL QProcessUI_StepIt();
+/// As `steps` calls of QProcessUI_StepIt, under one lock (for steps taken from many threads).
+void QProcessUI_StepBy(int steps);
 void QUpdateProcessUI();
 void QForceUpdateProcessUI();
 

@@ -181,27 +181,41 @@ struct TopBox {
   int subtree = -1;         // else the subtree built for its loads
 };
 
-int SplitTop(std::vector<TopBox>& top, std::vector<std::pair<int, int>>& ranges, std::vector<int>& order,
-             const std::vector<double>& x, const std::vector<double>& y, int begin, int end, int depth) {
-  const int self = static_cast<int>(top.size());
+// The boxes of the top `depth` levels as Build splits them, a level at a time: the boxes of a level side
+// by side, each ordering its own loads.
+void SplitTop(std::vector<TopBox>& top, std::vector<std::pair<int, int>>& ranges, std::vector<int>& order,
+              const std::vector<double>& x, const std::vector<double>& y, int n, int depth) {
+  struct Open {
+    int box, begin, end;
+  };
   top.emplace_back();
-  if (depth == 0) {
-    top[static_cast<std::size_t>(self)].subtree = static_cast<int>(ranges.size());
-    ranges.emplace_back(begin, end);
-    return self;
+  std::vector<Open> level{{0, 0, n}};
+  for (int left = depth; !level.empty(); --left) {
+    std::vector<int> mid(level.size(), -1);
+    if (left > 0)
+      RunParallel(static_cast<int>(level.size()), 1, [&](int k) {
+        const Open& o = level[static_cast<std::size_t>(k)];
+        cjLoadPack::Node& node = top[static_cast<std::size_t>(o.box)].node;
+        node = BoxNode(order, x, y, o.begin, o.end);
+        mid[static_cast<std::size_t>(k)] = SplitBox(node, order, x, y);
+      });
+    std::vector<Open> next;
+    for (std::size_t k = 0; k < level.size(); ++k) {
+      const Open o = level[k];
+      if (mid[k] < 0) {
+        top[static_cast<std::size_t>(o.box)].subtree = static_cast<int>(ranges.size());
+        ranges.emplace_back(o.begin, o.end);
+        continue;
+      }
+      const int first = static_cast<int>(top.size());
+      top.resize(top.size() + 2);
+      top[static_cast<std::size_t>(o.box)].child[0] = first;
+      top[static_cast<std::size_t>(o.box)].child[1] = first + 1;
+      next.push_back({first, o.begin, mid[k]});
+      next.push_back({first + 1, mid[k], o.end});
+    }
+    level = std::move(next);
   }
-  top[static_cast<std::size_t>(self)].node = BoxNode(order, x, y, begin, end);
-  const int mid = SplitBox(top[static_cast<std::size_t>(self)].node, order, x, y);
-  if (mid < 0) {
-    top[static_cast<std::size_t>(self)].subtree = static_cast<int>(ranges.size());
-    ranges.emplace_back(begin, end);
-    return self;
-  }
-  const int left = SplitTop(top, ranges, order, x, y, begin, mid, depth - 1);
-  const int right = SplitTop(top, ranges, order, x, y, mid, end, depth - 1);
-  top[static_cast<std::size_t>(self)].child[0] = left;
-  top[static_cast<std::size_t>(self)].child[1] = right;
-  return self;
 }
 
 void LayOut(std::vector<cjLoadPack::Node>& nodes, const std::vector<TopBox>& top,
@@ -232,7 +246,7 @@ void BuildAll(std::vector<cjLoadPack::Node>& nodes, std::vector<int>& order, con
   }
   std::vector<TopBox> top;
   std::vector<std::pair<int, int>> ranges;
-  SplitTop(top, ranges, order, x, y, 0, n, kTopDepth);
+  SplitTop(top, ranges, order, x, y, n, kTopDepth);
   std::vector<std::vector<cjLoadPack::Node>> subtrees(ranges.size());
   RunParallel(static_cast<int>(ranges.size()), 1, [&](int i) {
     const std::pair<int, int> r = ranges[static_cast<std::size_t>(i)];

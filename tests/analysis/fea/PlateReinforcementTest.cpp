@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "FeaPlateFixture.h"
@@ -318,6 +320,44 @@ TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   std::memcpy(pair, f.data() + 60, sizeof pair);
   EXPECT_NEAR(pair[0], 0.0015 * 1000 * 400, 1e-6);  // no node moments: the floor alone
   EXPECT_EQ(pair[1], 0.0);
+  SetProjectPath(CString());
+  fs::remove_all(dir);
+}
+
+TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
+  // The four faces designed on a thread of their own while this one writes the files: every file as
+  // the run on one thread writes it, and the faces' files not all alike (a file of another face shows).
+  const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-turn-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
+  CString result;
+  GetResultPath(result);
+  const fs::path folder = ToNativePath(result.GetString());
+  P().MINGJ[CCalPara::kRAFT] = 0.0015;
+  Plate(500, 200);
+  Plate(500, -100);
+  Plate(600, 20);
+  const char* names[] = {"element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
+  const auto run = [&](const char* threads) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    EXPECT_EQ(CalcuAndSaveFeaPlateReinforce(), 0) << threads;
+    std::vector<std::vector<unsigned char>> files;
+    for (const char* n : names) files.push_back(ReadAll(folder / n));
+    return files;
+  };
+  const char* before = std::getenv("VEZA_THREADS");
+  const std::string kept = before != nullptr ? before : "";
+  const std::vector<std::vector<unsigned char>> inTurn = run("1"), beside = run("4");
+  if (before != nullptr)
+    ::setenv("VEZA_THREADS", kept.c_str(), 1);
+  else
+    ::unsetenv("VEZA_THREADS");
+  for (std::size_t k = 0; k < inTurn.size(); ++k) {
+    EXPECT_FALSE(inTurn[k].empty()) << names[k];
+    EXPECT_EQ(beside[k], inTurn[k]) << names[k];
+  }
+  EXPECT_NE(inTurn[1], inTurn[2]);  // top and bottom x
   SetProjectPath(CString());
   fs::remove_all(dir);
 }

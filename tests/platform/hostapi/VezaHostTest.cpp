@@ -168,6 +168,23 @@ TEST_F(HostTest, ProcessWindowPrintsStagesLogAndTimesWithoutBarWhenNotATerminal)
   EXPECT_FALSE(vezahost::State().processUiOpen);
 }
 
+TEST_F(HostTest, StepByMovesTheBarAsManySingleStepsStoppingAtTheEnd) {
+  // From each start, the steps one by one and at once end at the same place: below the end, at it, and
+  // past it (held there), nothing for no steps.
+  struct Case {
+    int start, steps, end;
+  };
+  for (const Case c : {Case{0, 3, 3}, Case{2, 8, 10}, Case{4, 9, 10}, Case{10, 5, 10}, Case{6, 0, 6}, Case{6, -2, 6}}) {
+    QProcessUI_SetProcessBar(0, 10, 1);
+    QProcessUI_SetPos(c.start);
+    for (int i = 0; i < c.steps; ++i) QProcessUI_StepIt();
+    EXPECT_EQ(vezahost::State().processPos, c.end) << c.start << " + " << c.steps;
+    QProcessUI_SetPos(c.start);
+    QProcessUI_StepBy(c.steps);
+    EXPECT_EQ(vezahost::State().processPos, c.end) << c.start << " + " << c.steps;
+  }
+}
+
 TEST_F(HostTest, ProcessWindowDrawsBarInPlaceOnATerminal) {
   vezahost::ForceProgressBar(1);
   std::string out = RunProcessWindow();

@@ -431,11 +431,13 @@ TEST_F(LoadField, PackBuiltSideBySideIsThePackBuiltInTurn) {
   for (std::size_t g = 0; g < 2; ++g) {
     EXPECT_EQ(a[g].index, b[g].index) << g;
     EXPECT_EQ(a[g].farForce, b[g].farForce) << g;
+    EXPECT_EQ(a[g].farRebound, b[g].farRebound) << g;
     ASSERT_EQ(a[g].nodes.size(), b[g].nodes.size()) << g;
     for (std::size_t k = 0; k < a[g].nodes.size(); ++k) {
       const cjLoadPack::Node &p = a[g].nodes[k], &q = b[g].nodes[k];
       EXPECT_TRUE(p.begin == q.begin && p.end == q.end && p.next == q.next && p.x0 == q.x0 && p.x1 == q.x1 &&
-                  p.y0 == q.y0 && p.y1 == q.y1 && p.force == q.force && p.far == q.far)
+                  p.y0 == q.y0 && p.y1 == q.y1 && p.force == q.force && p.far == q.far &&
+                  p.farOmega[0] == q.farOmega[0] && p.farOmega[1] == q.farOmega[1] && p.farCoef == q.farCoef)
           << g << " " << k;
     }
   }
