@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "stages/PlateLists.h"
 #include "winapi/Threads.h"
 
 namespace {
@@ -118,27 +119,6 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
   QProcessUI_AddLogStr(line);
 }
 
-// True when no plate is in the list twice and none is null. A plate at its own index of the model's
-// plates is marked there; the others are sorted.
-bool EachPlateOnce(const std::vector<CFeaPlate*>& plates) {
-  const CFeaPlateArray* all = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
-  const INT_PTR count = all != nullptr ? all->GetSize() : 0;
-  std::vector<char> seen(static_cast<std::size_t>(count), 0);
-  std::vector<const CFeaPlate*> others;
-  for (const CFeaPlate* p : plates) {
-    if (p == nullptr) return false;
-    const int i = p->m_nIndex;
-    if (i >= 0 && i < count && all->GetAt(i) == p) {
-      if (seen[static_cast<std::size_t>(i)] != 0) return false;
-      seen[static_cast<std::size_t>(i)] = 1;
-    } else {
-      others.push_back(p);
-    }
-  }
-  std::sort(others.begin(), others.end());
-  return std::adjacent_find(others.begin(), others.end()) == others.end();
-}
-
 }  // namespace
 
 void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
@@ -155,7 +135,7 @@ void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
 
 void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
   // Each plate once: in the order given when no plate is there twice, else in the order of their places.
-  if (!EachPlateOnce(plates)) {
+  if (!NoPlateTwice(plates, false)) {
     std::sort(plates.begin(), plates.end());
     plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
   }

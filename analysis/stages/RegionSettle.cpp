@@ -23,6 +23,7 @@
 #include "model/CZivPoly.h"
 #include "loads/LoadSums.h"
 #include "model/PlanQueries.h"
+#include "stages/PlateLists.h"
 #include "stages/RigidPressure.h"
 #include "winapi/Threads.h"
 
@@ -202,27 +203,6 @@ double CZivPoly::SumSoilOverburden() const {
 
 namespace {
 
-// True when no plate is in the list twice (null entries aside). A plate at its own index of the
-// model's plates is marked there; the others are sorted.
-bool NoPlateTwice(const CFeaPlateList& plates) {
-  const CFeaPlateArray* all = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
-  const INT_PTR count = all != nullptr ? all->GetSize() : 0;
-  std::vector<char> seen(static_cast<std::size_t>(count), 0);
-  std::vector<const CFeaPlate*> others;
-  for (const CFeaPlate* p : plates) {
-    if (p == nullptr) continue;
-    const int i = p->m_nIndex;
-    if (i >= 0 && i < count && all->GetAt(i) == p) {
-      if (seen[static_cast<std::size_t>(i)] != 0) return false;
-      seen[static_cast<std::size_t>(i)] = 1;
-    } else {
-      others.push_back(p);
-    }
-  }
-  std::sort(others.begin(), others.end());
-  return std::adjacent_find(others.begin(), others.end()) == others.end();
-}
-
 }  // namespace
 
 void CZivPoly::CalcuSettleLoads() {
@@ -260,7 +240,7 @@ void CZivPoly::CalcuSettleLoads() {
     };
     // Each plate builds and frees its own combination: side by side when no plate is listed twice.
     const int n = static_cast<int>(plates->GetSize());
-    if (NoPlateTwice(*plates))
+    if (NoPlateTwice(*plates, true))
       RunParallel(n, 256, press);
     else
       for (int i = 0; i < n; ++i) press(i);
