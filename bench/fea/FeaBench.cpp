@@ -1,8 +1,10 @@
 // Benchmark of the engine: an n × n quad raft on node springs with column loads, surface loads
 // and many load cases, written as keyword input, then read, factorised, solved and recovered.
 // Usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift] [--linear]   (defaults 200 30 /tmp/fea-bench)
-//        fea_bench --input FILE [--linear] [--rounds R]: the engine on a given input, R times, with a
-//        hash of every result (the same bits give the same hash).
+//        fea_bench --input FILE [--linear] [--rounds R] [--dump X | --against X]: the engine on a
+//        given input, R times, with a hash of every result (the same bits give the same hash); the
+//        first run's solutions written to X, or compared with those in X (largest difference over
+//        the largest value, the worst case).
 // --linear: run mode 2 (every spring on its compression branch), the linear run of the same cases.
 // --uplift: the soil springs take no tension (T=COMBINED, *NONL_CTRL) and the cases from the
 // third on carry an uplift pressure, so part of the raft lifts off.
@@ -225,7 +227,37 @@ uint64_t ResultHash(const qelfea::FeaAnalysis& a, int part)
     return h;
 }
 
-int RunInput(const std::string& input, bool linear, int rounds)
+/// Every case's solution written to path (doubles, case after case), or, with against, compared
+/// with the one there: per case max |x - x₀| / max |x₀| printed.
+bool DumpOrCompare(const qelfea::FeaAnalysis& a, const std::string& path, bool against)
+{
+    std::FILE* f = std::fopen(path.c_str(), against ? "rb" : "wb");
+    if (!f) return false;
+    double worst = 0.0;
+    for (size_t c = 0; c < a.Model().cases.size(); ++c) {
+        const std::vector<double>& x = a.Case(static_cast<int>(c)).x;
+        if (!against) {
+            std::fwrite(x.data(), sizeof(double), x.size(), f);
+            continue;
+        }
+        std::vector<double> x0(x.size());
+        if (std::fread(x0.data(), sizeof(double), x0.size(), f) != x0.size()) {
+            std::fclose(f);
+            return false;
+        }
+        double d = 0.0, big = 0.0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            d = std::max(d, std::fabs(x[i] - x0[i]));
+            big = std::max(big, std::fabs(x0[i]));
+        }
+        worst = std::max(worst, big > 0.0 ? d / big : d);
+    }
+    if (against) std::printf("solutions differ by %.3g of the largest (worst case)\n", worst);
+    std::fclose(f);
+    return true;
+}
+
+int RunInput(const std::string& input, bool linear, int rounds, const char* dump, const char* against)
 {
     for (int k = 0; k < rounds; ++k) {
         qelfea::FeaAnalysis a;
@@ -242,6 +274,10 @@ int RunInput(const std::string& input, bool linear, int rounds)
                     t.parse, t.assemble, t.factor, t.solve, t.nonlinear, t.recover, total);
         for (int part = 0; part <= 6; ++part) std::printf(" %016llx", static_cast<unsigned long long>(ResultHash(a, part)));
         std::printf("\n");
+        if ((dump || against) && k == 0 && !DumpOrCompare(a, dump ? dump : against, !dump)) {
+            std::printf("cannot %s %s\n", dump ? "write" : "compare with", dump ? dump : against);
+            return 1;
+        }
     }
     return 0;
 }
@@ -254,11 +290,15 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--input") != 0) continue;
         bool linear = false;
         int rounds = 1;
+        const char* dump = nullptr;
+        const char* against = nullptr;
         for (int j = 1; j < argc; ++j) {
+            if (std::strcmp(argv[j], "--dump") == 0 && j + 1 < argc) dump = argv[j + 1];
+            if (std::strcmp(argv[j], "--against") == 0 && j + 1 < argc) against = argv[j + 1];
             if (std::strcmp(argv[j], "--linear") == 0) linear = true;
             if (std::strcmp(argv[j], "--rounds") == 0 && j + 1 < argc) rounds = std::max(1, std::atoi(argv[j + 1]));
         }
-        return RunInput(argv[i + 1], linear, rounds);
+        return RunInput(argv[i + 1], linear, rounds, dump, against);
     }
 
     int n = 200, cases = 30;
