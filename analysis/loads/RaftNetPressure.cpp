@@ -32,8 +32,9 @@ void CalcuRaftNetPressure() {
     const CZivPoly* poly = r->GetZivPolyPtr();
     if (poly == nullptr) continue;
     double nd = 0.0, nl = 0.0, qx = 0.0, qy = 0.0;
-    if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0);
-    if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0);
+    PolygonPlates inside;
+    if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0, inside);
+    if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0, inside);
     const double area = r->dArea * 1e-6;
     const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
     r->dNetPressure = p > 0.0 ? p : 0.0;

@@ -333,6 +333,12 @@ void SpreadPmNodeLoadToWalls() {
 
 void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
                           int scale) {
+  PolygonPlates inside;
+  SumCaseLoadInPolygon(poly, caseIndex, n, qx, qy, bits, scale, inside);
+}
+
+void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
+                          int scale, PolygonPlates& inside) {
   n = qx = qy = 0.0;
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = m != nullptr ? CaseAt(*m, caseIndex) : nullptr;
@@ -362,12 +368,10 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
         f.n += (dead ? t->m_dAddDead : t->m_dAddLive) * l.Length() * 0.001;
     }
   }
-  std::vector<const CFeaPlate*> inside;
-  bool found = false;
   const auto plates = [&](int plateBits) {
-    if (!found) inside = PlatesInPolygon(*m, poly);
-    found = true;
-    return SumPlates(inside.data(), static_cast<int>(inside.size()), plateBits, polyArea, scale);
+    if (!inside.found) inside.plates = PlatesInPolygon(*m, poly);
+    inside.found = true;
+    return SumPlates(inside.plates.data(), static_cast<int>(inside.plates.size()), plateBits, polyArea, scale);
   };
   if ((bits & kPlateLoads) != 0 && PlateBitsOfCase(type) != 0) f.n += plates(PlateBitsOfCase(type));
   if ((bits & kSelfWeight) != 0 && IsWeightCase(type))

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class CFeaPlate;
 class gePolygon2d;
 
 /// Selection bits of the polygon and model sums.
@@ -23,6 +24,15 @@ void SpreadPmNodeLoadToWalls();
 /// N (downwards positive), Qx, Qy (plan axes) of a case inside the polygon; outputs zeroed first.
 void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
                           int scale);
+/// The plates inside a polygon, found at the first sum that needs them and kept for the next sums
+/// of the same polygon (while the plates stay as they are).
+struct PolygonPlates {
+  std::vector<const CFeaPlate*> plates;
+  bool found = false;
+};
+/// As SumCaseLoadInPolygon, the plates inside the polygon taken from (or kept in) inside.
+void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
+                          int scale, PolygonPlates& inside);
 /// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs.
 void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits);
 /// N, Qx, Qy, Mx, My (plan axes) of a case over the whole model; outputs zeroed first.
