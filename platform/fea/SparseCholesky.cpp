@@ -1991,8 +1991,8 @@ private:
 
         /// The updates [u0, u1) of s's list (deep: those of the subtrees' supernodes alone), in shares
         /// of columns of about equal entries (column c holds nsrow - c on and below the diagonal): one
-        /// per 2.5·10⁷ multiply-adds, at most one per thread (each reads the updating blocks' rows
-        /// below it again, and thinner shares make thinner products); then after.
+        /// per 10⁸ multiply-adds, at most one per thread (each reads the updating blocks' rows below
+        /// it again, and thinner shares make thinner products); then after.
         void Gather(int64_t s, int64_t u0, int64_t u1, bool deep, std::function<void(NumericScratch&)> after)
         {
             if (m_f.m_super[s] > failed.load()) return;
@@ -2007,7 +2007,7 @@ private:
                        static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
             const int64_t parts =
-                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 2.5e7), m_f.m_threads, nscol / 16}));
+                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1e8), m_f.m_threads, nscol / 16}));
             const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
                                    0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
             auto cuts = std::make_shared<std::vector<int64_t>>(1, 0);
