@@ -58,6 +58,20 @@ class PlateReinforcement : public FeaPlateFixture {
     SetNodeCase(*p, 0, {.mx = mx, .my = my});
     return p;
   }
+  // A project in the empty folder dir holding three plates (one designed by bending, two at the floor
+  // 0.0015 · 1000 · h): its result folder.
+  fs::path ThreePlatesInProject(const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
+    CString result;
+    GetResultPath(result);
+    P().MINGJ[CCalPara::kRAFT] = 0.0015;
+    Plate(500, 200);
+    Plate(500, -100);
+    Plate(600, 20);
+    return ToNativePath(result.GetString());
+  }
 };
 
 // GB 50010-2010 6.2.10 by hand, b 1000: αs = M/(α1 fc b h0²), ξ = 1 − √(1 − 2αs), As = α1 fc b ξ h0 / fy.
@@ -275,16 +289,7 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 
 TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
-  CString result;
-  GetResultPath(result);
-  const fs::path folder = ToNativePath(result.GetString());
-  P().MINGJ[CCalPara::kRAFT] = 0.0015;
-  Plate(500, 200);
-  Plate(500, -100);
-  Plate(600, 20);
+  const fs::path folder = ThreePlatesInProject(dir);
   ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
   const char* names[] = {"Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   for (const char* n : names) {
@@ -328,16 +333,7 @@ TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
   // The four faces designed on a thread of their own while this one writes the files: every file as
   // the run on one thread writes it, and the faces' files not all alike (a file of another face shows).
   const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-turn-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
-  CString result;
-  GetResultPath(result);
-  const fs::path folder = ToNativePath(result.GetString());
-  P().MINGJ[CCalPara::kRAFT] = 0.0015;
-  Plate(500, 200);
-  Plate(500, -100);
-  Plate(600, 20);
+  const fs::path folder = ThreePlatesInProject(dir);
   const char* names[] = {"element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   const auto run = [&](const char* threads) {
     ::setenv("VEZA_THREADS", threads, 1);
