@@ -22,6 +22,8 @@ int HasNodes();
 /// True, the command failed with a line naming "dravo_read", when the drawing holds no node: an automatic
 /// placement has nothing to work on before the model is read in the session.
 bool RefuseWithoutModel(const wchar_t* command);
+/// Fails the running command with the line naming "dravo_read" (no model database in the session).
+void FailWithoutModel(const wchar_t* command);
 /// Shows and docks the section-list panel of the placement commands, when it exists; 0.
 int ShowDefinitionPanel();
 /// Closes the section-list panel (marked as closed by the program) and the replace-definition

@@ -194,13 +194,17 @@ int HasNodes() { return GetGroupCount(kKindNode) > 0 ? 1 : 0; }
 
 bool RefuseWithoutModel(const wchar_t* command) {
   if (HasNodes()) return false;
+  FailWithoutModel(command);
+  return true;
+}
+
+void FailWithoutModel(const wchar_t* command) {
   CString text;
   if (QGetLanguageCode() == 1)
     text.Format(L"%ls: the session holds no foundation model: run dravo_read first", command);
   else
     text.Format(L"%ls：当前没有读入基础模型，请先执行 dravo_read", command);
   CommandFunc::FailCommand(text);
-  return true;
 }
 
 namespace {

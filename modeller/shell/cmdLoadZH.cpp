@@ -9,6 +9,7 @@
 #include "loads/LoadCombGenerators.h"
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"
+#include "session/ModuleState.h"
 #include "session/ShellFiles.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
@@ -80,29 +81,33 @@ int EditLoadCombinationParameters(clsJcModelDb& db, long& loadFlag, int& changed
   return changed || switchesChanged ? 2 : 1;
 }
 
-void RunLoadCombinationSettings() {
+bool RunLoadCombinationSettings() {
+  if (g_CurDbName.IsEmpty()) {
+    FailWithoutModel(L"dravo_setloadzhuhe");
+    return false;
+  }
   long loadFlag = 0;
   int changed = 0;
   int kinds[7] = {};
   double factors[kLoadZhuHeFactors] = {};
   {
     clsJcModelDb db;
-    if (g_CurDbName.IsEmpty() || !db.Open(g_CurDbName, 1)) return;
+    if (!db.Open(g_CurDbName, 1)) return true;
     if (!IsExistingFile(g_WorkPath + L"\\中间数据\\dsnjcd.data") && IsExistingFile(g_WorkPath + L"\\WWNL1.OUT"))
       w3nInterfaceMgr::RunCmdFromName(L"qelcmp_jcnld", 0, 0);
     const int r = EditLoadCombinationParameters(db, loadFlag, changed, kinds, factors);
     db.Close();
-    if (r == 0 || g_DataSource.IsNotLoadCombByJC()) return;
+    if (r == 0 || g_DataSource.IsNotLoadCombByJC()) return true;
   }
-  if (loadFlag != 0 && changed && !RereadData(static_cast<int>(loadFlag), 0)) return;
+  if (loadFlag != 0 && changed && !RereadData(static_cast<int>(loadFlag), 0)) return true;
 
   const LoadCombinationGenerators& g = GetLoadCombinationGenerators();
   const int code = QGetBuildingCodeType();
   const GenerateLoadCombinationsFn generate = code == 1 ? g.eurocode : code == 2 ? g.aci : g.chinese;
   // Until the edition's generator exists the stored table stays as it is.
-  if (generate == nullptr) return;
+  if (generate == nullptr) return true;
   clsJcModelDb db;
-  if (!db.Open(g_CurDbName, 1)) return;
+  if (!db.Open(g_CurDbName, 1)) return true;
   RaftCalParaRec raftRec;
   InitRaftCalPara(raftRec);
   db.ReadRaftCalPara(raftRec);
@@ -121,11 +126,12 @@ void RunLoadCombinationSettings() {
   db.WriteLoadCombEdition(code == 1 || code == 2 ? code : 0);
   db.Close();
   g_HasLoadCombinations = 1;
+  return true;
 }
 
 void cmdLoadZH::Do() {
   cmdBase::Do();
-  RunLoadCombinationSettings();
+  if (!RunLoadCombinationSettings()) return;
   g_ModelModified = 1;
   g_ChangedSinceBackup = 1;
 }

@@ -18,4 +18,5 @@ class cmdLoadZH : public cmdBase {
 /// load cases or the load-kind switches changed, else 1. kinds: the mode and the six switches.
 int EditLoadCombinationParameters(clsJcModelDb& db, long& loadFlag, int& changed, int kinds[7], double factors[14]);
 /// The whole command: dialog, re-read of the superstructure when its loads changed, generation.
-void RunLoadCombinationSettings();
+/// False, the command failed, when the session has read no model.
+bool RunLoadCombinationSettings();

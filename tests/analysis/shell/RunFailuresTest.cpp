@@ -644,6 +644,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "caps",
        .analysed = false,
        .options = "--lang en"},
+      // Generating combinations before the read leaves the model as it was and says so.
+      {.name = "combinations-without-read-ec",
+       .prepare = Nothing,
+       .script = "dravo_setloadzhuhe\n",
+       .message = "dravo_setloadzhuhe：当前没有读入基础模型，请先执行 dravo_read",
+       .example = "footings",
+       .analysed = false,
+       .options = "--code ec"},
       // Messages that name the real cause.
       // The audit's copy of the model cannot be written (a folder in its place): the project was
       // analysed, and the message names the copy and the system's reason.
