@@ -141,10 +141,10 @@ CString CombinationEditionMismatch(int made, int edition, bool english) {
   CString text;
   if (english)
     text.Format(L"The load combinations of the model were generated for %s and cannot be used under %s; regenerate them "
-                L"under that edition with dravo_setloadzhuhe (--code %s). No data generated.",
+                L"under that edition with dravo_read and then dravo_setloadzhuhe (--code %s). No data generated.",
                 EditionName(made, true), EditionName(edition, true), EditionOption(edition));
   else
-    text.Format(L"基础模型的荷载组合是按%s生成的，不能用于%s的计算，数据未生成。请在%s下运行dravo_setloadzhuhe（--code %s）重新生成荷载组合。",
+    text.Format(L"基础模型的荷载组合是按%s生成的，不能用于%s的计算，数据未生成。请在%s下依次运行dravo_read和dravo_setloadzhuhe（--code %s）重新生成荷载组合。",
                 EditionName(made, false), EditionName(edition, false), EditionName(edition, false),
                 EditionOption(edition));
   return text;

@@ -84,10 +84,11 @@ TEST(CombinationRun, AnalysisRefusesTheCombinationsOfAnotherEdition) {
     const char* message;
   };
   const Refusal refusals[] = {
-      {"--code ec", "基础模型的荷载组合是按中国规范生成的，不能用于欧洲规范EC2的计算，数据未生成。请在欧洲规范EC2下运行"
-                    "dravo_setloadzhuhe（--code ec）重新生成荷载组合。"},
+      {"--code ec", "基础模型的荷载组合是按中国规范生成的，不能用于欧洲规范EC2的计算，数据未生成。请在欧洲规范EC2下依次运行"
+                    "dravo_read和dravo_setloadzhuhe（--code ec）重新生成荷载组合。"},
       {"--code aci --lang en", "The load combinations of the model were generated for the Chinese codes and cannot be used "
-                               "under ACI 318M-14; regenerate them under that edition with dravo_setloadzhuhe (--code aci)."}};
+                               "under ACI 318M-14; regenerate them under that edition with dravo_read and then dravo_setloadzhuhe "
+                               "(--code aci)."}};
   for (const bool withRecord : {true, false}) {
     if (!withRecord) {
       ModelDbQuery db(folder / "Dravo_0.MDB");
