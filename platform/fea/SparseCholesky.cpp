@@ -3249,7 +3249,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
                                std::string* err)
 {
     Impl& d = *m_impl;
-    d.JoinPreparer();
+    // The solves' preparation reads the factor's structure alone: it goes on beside our numeric
+    // phase, which writes the values only (the library's may rework the structure).
+    const bool valuesOnly = d.factor && d.factor->xtype == CHOLMOD_REAL && d.places && !d.places->start.empty() &&
+                            m_numeric == Numeric::Own;
+    if (!valuesOnly) d.JoinPreparer();
     badColumn = -1;
     if (!d.factor || !d.a || values.size() != d.nnz) {
         if (err) *err = "factorisation without analysis";
