@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace qelfea {
