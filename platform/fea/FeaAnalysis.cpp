@@ -17,8 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <system_error>
-#include <thread>
 
 namespace qelfea {
 
@@ -336,7 +334,7 @@ void FeaAnalysis::AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, Pat
 }
 
 bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                                 const PatternAnalysis* analysed, const std::function<void()>& beside)
+                                 const PatternAnalysis* analysed)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
@@ -352,22 +350,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     const double tAnalyze = analysed->seconds;
     const bool analysedHere = analysed == &here;   // within t0's time
     if (!analysedHere) m_timings.factor += tAnalyze;
-    // What reads the factor's structure alone, and what is given to go beside, during the numeric phase.
-    chol.PrepareSolvesAside();
-    std::thread aside;
-    if (beside) {
-        try {
-            aside = std::thread(beside);
-        } catch (const std::system_error&) {
-        }
-    }
-    struct Join {
-        std::thread& t;
-        ~Join()
-        {
-            if (t.joinable()) t.join();
-        }
-    } join{aside};
+    chol.PrepareSolvesAside();   // it reads the factor's structure alone: beside the numeric phase
     if (!matrixAfter) {   // the factorisation reads the values alone: the pattern goes before the factor comes
         chol.ReleasePattern();
         sys.ReleasePattern();
@@ -383,7 +366,6 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
             log.Error("factorisation failed: " + err);
         return false;
     }
-    if (aside.joinable()) aside.join();
     m_timings.factor += Seconds(t0);
     const double factorMiB = chol.FactorNonZeros() * 8.0 / (1024.0 * 1024.0);
     if (m_model.memoryMiB > 0.0 && factorMiB > m_model.memoryMiB)
@@ -445,60 +427,23 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     return held;
 }
 
-struct FeaAnalysis::CaseLoads {
-    size_t chunk = 0;
-    std::vector<int> cases;
-    std::vector<LoadBlock> blocks;
-    std::exception_ptr error;   // what building them threw
-    bool made = false;
-};
-
-namespace {
-
-/// Columns of the blocks that the cases' loads are solved in: a block's width picks the solve's kernels.
-size_t CaseChunk(const SparseCholesky& chol, size_t n, size_t cases)
-{
-    return std::clamp<size_t>(
-        n > 0 ? static_cast<size_t>(FeaAnalysis::kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases,
-        4, FeaAnalysis::kNonlinearBatch);
-}
-
-}  // namespace
-
-void FeaAnalysis::BuildCaseLoads(const FeaSystem& sys, const SparseCholesky& chol, const std::vector<int>& cases,
-                                 ElementCache& cache, CaseLoads& out)
-{
-    try {
-        out.cases = cases;
-        out.chunk = CaseChunk(chol, static_cast<size_t>(sys.EquationCount()), cases.size());
-        out.blocks = BuildLoadBlocks(sys, cases, out.chunk, cache);
-    } catch (...) {
-        out.error = std::current_exception();
-    }
-    out.made = true;
-}
-
-bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                             CaseLoads* ahead)
+bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log)
 {
     if (cases.empty()) return true;
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
     chol.PrepareSolvesAside();   // beside the loads
     if (!HeldLoads(sys, cases, log)) return false;
-    // Blocks of a few columns, each solved in its load array and kept as its cases' solutions.
+    // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
+    // block's width picks the solve's kernels).
     const int64_t neq = sys.EquationCount();
     const size_t n = static_cast<size_t>(neq);
-    const size_t chunk = CaseChunk(chol, n, cases.size());
+    const size_t chunk = std::clamp<size_t>(
+        n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
+        kNonlinearBatch);
     // The blocks' loads first, built side by side (up to one that loads a free equation), then all
     // solved side by side, each block to the bits of its own solve; the errors as of the blocks in turn.
-    std::vector<LoadBlock> blocks;
-    if (ahead && ahead->made && ahead->chunk == chunk && ahead->cases == cases) {
-        if (ahead->error) std::rethrow_exception(ahead->error);
-        blocks = std::move(ahead->blocks);
-    } else {
-        blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
-    }
+    std::vector<LoadBlock> blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
     if (!blocks.empty() && blocks.back().failed) std::rethrow_exception(blocks.back().failed);
     const int64_t freeLoaded = blocks.empty() ? -1 : blocks.back().freeLoaded;
     if (freeLoaded >= 0) blocks.pop_back();
@@ -1021,12 +966,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     // bits from the one kept for plates of the same shape.)
     if (!nonlinear && m.constraints.empty() && (partialCases.empty() || m.partialLevel >= maxLevel))
         m_cache->ReleaseStiffness();
-    // The full cases' loads beside the numeric factorisation, where the analysis went beside the assembly.
-    CaseLoads loadsAhead;
-    std::function<void()> loads;
-    if (!nonlinear && early.made && !fullCases.empty())
-        loads = [&] { BuildCaseLoads(*m_full, chol, fullCases, *m_cache, loadsAhead); };
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early, loads)) return false;
+    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (!nonlinear) {
@@ -1038,7 +978,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     }
     if (nonlinear) {
         if (!SolveNonlinear(*m_full, chol, fullCases, log, progress)) return false;
-    } else if (!SolveCases(*m_full, chol, fullCases, log, &loadsAhead)) {
+    } else if (!SolveCases(*m_full, chol, fullCases, log)) {
         return false;
     }
     if (!partialCases.empty()) {

@@ -133,18 +133,12 @@ private:
         double seconds = 0.0;
     };
     static void AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out);
-    /// beside, when given, runs on a thread of its own during the numeric factorisation.
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                        const PatternAnalysis* analysed = nullptr, const std::function<void()>& beside = {});
+                        const PatternAnalysis* analysed = nullptr);
     /// False (reported) when a node load of the cases sits on a dof that no element or support
     /// holds in the full model; in a partial one such a load is left out with a warning.
     bool HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const;
-    /// The loads of cases in the blocks that SolveCases solves, built ahead of it.
-    struct CaseLoads;
-    static void BuildCaseLoads(const FeaSystem& sys, const SparseCholesky& chol, const std::vector<int>& cases,
-                               ElementCache& cache, CaseLoads& out);
-    bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
-                    CaseLoads* ahead = nullptr);
+    bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
     /// Gives back the matrix in the iterative mode; chol keeps the all-contact factor.
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
                         const Progress& progress);
