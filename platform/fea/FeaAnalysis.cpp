@@ -322,21 +322,35 @@ bool FeaAnalysis::DetectPlanar() const
     return true;
 }
 
-bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter)
+void FeaAnalysis::AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::vector<int64_t> groups = sys.EquationNodes();
+    chol.SetNodeCoordinates(sys.NodeCoordinates());
+    out.ok = chol.Analyze(sys.Pattern(), &out.err, &groups);
+    chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
+    out.seconds = Seconds(t0);
+    out.made = true;
+}
+
+bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
+                                 const PatternAnalysis* analysed)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
-    {
-        const std::vector<int64_t> groups = sys.EquationNodes();
-        chol.SetNodeCoordinates(sys.NodeCoordinates());
-        const bool analysed = chol.Analyze(sys.Pattern(), &err, &groups);
-        chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
-        if (!analysed) {
-            log.Error("ordering failed: " + err);
-            return false;
-        }
+    PatternAnalysis here;
+    if (!analysed || !analysed->made) {
+        AnalyzePattern(sys, chol, here);
+        analysed = &here;
     }
-    const double tAnalyze = Seconds(t0);
+    if (!analysed->ok) {
+        log.Error("ordering failed: " + analysed->err);
+        return false;
+    }
+    const double tAnalyze = analysed->seconds;
+    const bool analysedHere = analysed == &here;   // within t0's time
+    if (!analysedHere) m_timings.factor += tAnalyze;
+    chol.PrepareSolvesAside();   // it reads the factor's structure alone: beside the numeric phase
     if (!matrixAfter) {   // the factorisation reads the values alone: the pattern goes before the factor comes
         chol.ReleasePattern();
         sys.ReleasePattern();
@@ -359,7 +373,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
                  " MiB that MEM= allows");
     if (sys.FreeEquationCount() > 0)
         log.Info(std::to_string(sys.FreeEquationCount()) + " dofs without stiffness (hinged joints) held at zero");
-    const double numeric = Seconds(t0) - tAnalyze;
+    const double numeric = Seconds(t0) - (analysedHere ? tAnalyze : 0.0);
     log.Info("factor: " + std::to_string(sys.EquationCount()) + " equations, " + Fmt("%.0f", chol.FactorNonZeros()) +
              " non-zeros in L (" + Fmt("%.0f", factorMiB) + " MiB), " + Fmt("%.3g", chol.FactorFlops()) +
              " flops; ordering " + Fmt("%.3f", tAnalyze) + " s, numeric " + Fmt("%.3f", numeric) + " s, " +
@@ -935,11 +949,15 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     if (progress) progress(L"形成刚度矩阵", 20);
     auto t0 = std::chrono::steady_clock::now();
     m_full = std::make_unique<FeaSystem>();
-    m_full->Build(m, INT_MAX, planar, *m_cache, log);
-    m_timings.assemble += Seconds(t0);
-    if (progress) progress(L"分解刚度矩阵", 40);
     auto full = std::make_unique<SparseCholesky>();
     SparseCholesky& chol = *full;
+    // The factor's analysis reads the pattern alone: it runs beside the assembly of the values.
+    PatternAnalysis early;
+    m_full->Build(m, INT_MAX, planar, *m_cache, log, [&] {
+        if (m_full->EquationCount() > 0) AnalyzePattern(*m_full, chol, early);
+    });
+    m_timings.assemble += Seconds(t0) - early.seconds;
+    if (progress) progress(L"分解刚度矩阵", 40);
     const bool nonlinear = runMode == 1 &&
                            std::any_of(m.springs.begin(), m.springs.end(),
                                        [](const FeaSpring& s) { return s.type == SpringType::Combined; });
@@ -948,7 +966,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     // bits from the one kept for plates of the same shape.)
     if (!nonlinear && m.constraints.empty() && (partialCases.empty() || m.partialLevel >= maxLevel))
         m_cache->ReleaseStiffness();
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear)) return false;
+    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (!nonlinear) {

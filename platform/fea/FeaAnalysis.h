@@ -125,7 +125,16 @@ public:
 private:
     bool Solve(int runMode, FeaLog& log, const Progress& progress);
     bool DetectPlanar() const;
-    bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter);
+    /// The ordering and symbolic analysis of a system's pattern, made beside its assembly or by
+    /// FactorOrReport.
+    struct PatternAnalysis {
+        bool made = false, ok = false;
+        std::string err;
+        double seconds = 0.0;
+    };
+    static void AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out);
+    bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
+                        const PatternAnalysis* analysed = nullptr);
     /// False (reported) when a node load of the cases sits on a dof that no element or support
     /// holds in the full model; in a partial one such a load is left out with a warning.
     bool HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const;

@@ -13,6 +13,8 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace qelfea {
@@ -442,7 +444,8 @@ SpringInput FeaSystem::MakeSpringInput(int i) const
     return in;
 }
 
-void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log)
+void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log,
+                      const std::function<void()>& withPattern)
 {
     m_model = &model;
     m_maxLevel = maxLevel;
@@ -522,7 +525,29 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
 
     NumberEquations(log);
     BuildPattern();
-    AssembleAll(cache);
+    // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
+    std::thread beside;
+    std::exception_ptr besideError;
+    if (withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17)) {
+        try {
+            beside = std::thread([&] {
+                try {
+                    withPattern();
+                } catch (...) {
+                    besideError = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    try {
+        AssembleAll(cache);
+    } catch (...) {
+        if (beside.joinable()) beside.join();
+        throw;
+    }
+    if (beside.joinable()) beside.join();
+    if (besideError) std::rethrow_exception(besideError);
 }
 
 void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const

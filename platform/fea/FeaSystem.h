@@ -34,7 +34,11 @@ public:
     /// Numbers the equations and computes the pattern and base stiffness for the entities of
     /// level <= maxLevel. planar: the model is flat and loaded only out of its plane, so the
     /// in-plane dofs (ux, uy, rz) are left out. Throws FeaInputError for a bad element.
-    void Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log);
+    /// withPattern, when given, is run on a thread of its own beside the assembly once the pattern
+    /// is there (on a large pattern and more than one thread; else it is not run): it may read the
+    /// pattern and the equations, not the values.
+    void Build(const FeaModel& model, int maxLevel, bool planar, ElementCache& cache, FeaLog& log,
+               const std::function<void()>& withPattern = {});
 
     const FeaModel& Model() const { return *m_model; }
     int MaxLevel() const { return m_maxLevel; }

@@ -2223,6 +2223,36 @@ public:
                     m_topCol.push_back(k);
                 }
             }
+        // Per supernode of the top, the top's supernodes with rows in its columns (they are below it)
+        // and those rows, ascending; its step forward after all of them, backward after all it is in.
+        const size_t tops = m_top.size();
+        m_into.assign(tops, {});
+        m_forwardLevel.assign(tops, 0);
+        m_backwardLevel.assign(tops, 0);
+        for (size_t i = 0; i < tops; ++i) {
+            const int64_t s = m_top[i];
+            for (size_t j = 0; j < i; ++j) {
+                const int64_t d = m_top[j], nscol = super[d + 1] - super[d];
+                const int64_t* b = Ls + pi[d] + nscol;
+                const int64_t* e = Ls + pi[d + 1];
+                const int64_t r0 = std::lower_bound(b, e, super[s]) - b, r1 = std::lower_bound(b, e, super[s + 1]) - b;
+                if (r0 == r1) continue;
+                m_into[i].push_back({static_cast<int64_t>(j), r0, r1});
+                m_forwardLevel[i] = std::max(m_forwardLevel[i], m_forwardLevel[j] + 1);
+            }
+        }
+        for (size_t i = tops; i-- > 0;)
+            for (const Into& x : m_into[i])
+                m_backwardLevel[x.below] = std::max(m_backwardLevel[x.below], m_backwardLevel[i] + 1);
+        // Side by side only where every row below a supernode of the top falls in the columns of one above it.
+        std::vector<int64_t> covered(tops, 0);
+        for (size_t i = 0; i < tops; ++i)
+            for (const Into& x : m_into[i]) covered[static_cast<size_t>(x.below)] += x.r1 - x.r0;
+        m_topApart = true;
+        for (size_t j = 0; j < tops; ++j) {
+            const int64_t d = m_top[j];
+            if (covered[j] != (pi[d + 1] - pi[d]) - (super[d + 1] - super[d])) m_topApart = false;
+        }
     }
 
     /// Columns of a solve: nrhs of n at w (leading dimension n).
@@ -2297,8 +2327,7 @@ public:
                         Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
         });
         // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
-        WorkerPool::Get().Run(topShares, [&](int k) {
-            const std::vector<Piece> pieces = share(k, topShares);
+        auto lanesIn = [&](const std::vector<Piece>& pieces) {
             for (const Piece& p : pieces) {
                 double* w = sets[static_cast<size_t>(p.set)].w;
                 for (const std::vector<double>& t : topUpdates)
@@ -2306,12 +2335,68 @@ public:
                         for (int c = p.c0; c < p.c1; ++c)
                             w[m_topCol[slot] + c * n] -= t[slot + (setColumn[p.set] + c) * m_topRows];
             }
-            std::vector<double> e = scratch(pieces);
-            for (int64_t s : m_top)
-                for (const Piece& p : pieces) Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), nullptr);
-            for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
-                for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data());
-        });
+        };
+        if (!m_topApart || threads <= topShares || m_top.size() < 2) {
+            WorkerPool::Get().Run(topShares, [&](int k) {
+                const std::vector<Piece> pieces = share(k, topShares);
+                lanesIn(pieces);
+                std::vector<double> e = scratch(pieces);
+                for (int64_t s : m_top)
+                    for (const Piece& p : pieces) Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), nullptr);
+                for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
+                    for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data());
+            });
+        } else {
+            // Threads beyond the shares: the top's supernodes side by side too, level by level. Forward,
+            // each keeps its products, and each subtracts those of the supernodes below it from its own
+            // rows, in their order: every entry takes the same steps in the same order as in turn.
+            std::vector<std::vector<Piece>> pieces(static_cast<size_t>(topShares));
+            for (int k = 0; k < topShares; ++k) pieces[static_cast<size_t>(k)] = share(k, topShares);
+            WorkerPool::Get().Run(topShares, [&](int k) { lanesIn(pieces[static_cast<size_t>(k)]); });
+            const size_t tops = m_top.size();
+            std::vector<std::vector<std::vector<double>>> kept(static_cast<size_t>(topShares));
+            for (int k = 0; k < topShares; ++k) kept[static_cast<size_t>(k)].resize(tops * pieces[static_cast<size_t>(k)].size());
+            auto byLevel = [&](const std::vector<int>& level, const auto& step) {
+                const int levels = 1 + *std::max_element(level.begin(), level.end());
+                for (int l = 0; l < levels; ++l) {
+                    std::vector<std::pair<int, size_t>> tasks;
+                    for (int k = 0; k < topShares; ++k)
+                        for (size_t i = 0; i < tops; ++i)
+                            if (level[i] == l) tasks.emplace_back(k, i);
+                    std::atomic<size_t> next{0};
+                    WorkerPool::Get().Run(std::min(threads, static_cast<int>(tasks.size())), [&](int) {
+                        for (size_t t; (t = next++) < tasks.size();) step(tasks[t].first, tasks[t].second);
+                    });
+                }
+            };
+            byLevel(m_forwardLevel, [&](int k, size_t i) {
+                const int64_t s = m_top[i];
+                const std::vector<Piece>& own = pieces[static_cast<size_t>(k)];
+                std::vector<std::vector<double>>& products = kept[static_cast<size_t>(k)];
+                const Block b = BlockOf(s);
+                for (size_t q = 0; q < own.size(); ++q) {
+                    const Piece& p = own[q];
+                    const int nrhs = p.c1 - p.c0;
+                    double* w = at(p);
+                    for (const Into& x : m_into[i]) {
+                        const Block d = BlockOf(m_top[static_cast<size_t>(x.below)]);
+                        const int md = d.nsrow - d.nscol;
+                        const double* e = products[static_cast<size_t>(x.below) * own.size() + q].data();
+                        const int64_t* rows = d.rows + d.nscol;
+                        for (int64_t r = x.r0; r < x.r1; ++r)
+                            for (int c = 0; c < nrhs; ++c) w[rows[r] + c * n] -= e[r + c * md];
+                    }
+                    std::vector<double>& e = products[i * own.size() + q];
+                    e.resize(std::max<size_t>(1, static_cast<size_t>(b.nsrow - b.nscol) * static_cast<size_t>(nrhs)));
+                    Forward(s, w, nrhs, all(p), e.data(), nullptr, false);
+                }
+            });
+            byLevel(m_backwardLevel, [&](int k, size_t i) {
+                const std::vector<Piece>& own = pieces[static_cast<size_t>(k)];
+                std::vector<double> e = scratch(own);
+                for (const Piece& p : own) Backward(m_top[i], at(p), p.c1 - p.c0, all(p), e.data());
+            });
+        }
         // Backward: the subtrees side by side, heaviest first, each on the next free thread (a
         // supernode's backward step reads its ancestors' rows and writes its own rows only, so
         // any order below the top gives the same bits); all columns at once where there are
@@ -2373,7 +2458,8 @@ private:
     /// Columns of supernode s, then their products into the rows below: into w, or for rows of
     /// the top (when top is given) into top, to be subtracted later. The kernels are chosen for
     /// all columns of the solve (all), so that a column's arithmetic does not depend on its share.
-    VEZA_ALIGNED_LOOPS void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top) const
+    VEZA_ALIGNED_LOOPS void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top,
+                                    bool scatter = true) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
@@ -2399,6 +2485,7 @@ private:
                 }
             }
         }
+        if (!scatter) return;   // the products left in e
         const int64_t* rows = b.rows + nscol;
         for (int i = 0; i < m; ++i) {
             const int64_t r = rows[i];
@@ -2446,6 +2533,13 @@ private:
     std::vector<int32_t> m_topSlot;                                   // per column of the top: its row in a lane's updates
     std::vector<int64_t> m_topCol;                                    // and back
     int64_t m_topRows = 0;
+    struct Into {
+        int64_t below;      // the top's supernode (its place in m_top)
+        int64_t r0, r1;     // its rows below its columns that fall in the columns of the one above
+    };
+    std::vector<std::vector<Into>> m_into;                            // per supernode of the top, ascending
+    std::vector<int> m_forwardLevel, m_backwardLevel;                 // per supernode of the top
+    bool m_topApart = false;                                          // its supernodes may go side by side
 };
 
 /// Marks the last place of a cycle in PermutationCycles.
@@ -3249,7 +3343,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
                                std::string* err)
 {
     Impl& d = *m_impl;
-    d.JoinPreparer();
+    // The solves' preparation reads the factor's structure alone: it goes on beside our numeric
+    // phase, which writes the values only (the library's may rework the structure).
+    const bool valuesOnly = d.factor && d.factor->xtype == CHOLMOD_REAL && d.places && !d.places->start.empty() &&
+                            m_numeric == Numeric::Own;
+    if (!valuesOnly) d.JoinPreparer();
     badColumn = -1;
     if (!d.factor || !d.a || values.size() != d.nnz) {
         if (err) *err = "factorisation without analysis";

@@ -50,7 +50,8 @@ public:
     bool Factorize(std::vector<double>&& values, int64_t& badColumn, std::string* err);
     /// Forms what the solves of the factor need (its supernodal tree, the permutation's cycles) on a
     /// thread of its own, beside the caller's work, on a large factor and more than one thread; the
-    /// first solve waits for it (and forms them itself otherwise).
+    /// first solve waits for it (and forms them itself otherwise). Once the analysis is made, it may
+    /// go beside the numeric factorisation too.
     void PrepareSolvesAside();
     /// Solves for nrhs right-hand sides stored column by column (n × nrhs), in place.
     bool Solve(std::vector<double>& rhs, int nrhs, std::string* err);
