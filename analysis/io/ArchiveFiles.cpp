@@ -176,7 +176,7 @@ class OrderedWriter {
   }
 
  private:
-  static constexpr std::size_t kQueueLimit = std::size_t{8} << 20;
+  static constexpr std::size_t kQueueLimit = std::size_t{4} << 20;
 
   void Raise(std::unique_lock<std::mutex>& hold) {
     if (!m_error) return;
@@ -384,7 +384,7 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
   // Runs are stored on every thread, each into memory; the thread that finishes the next run to
   // write puts it, and the finished ones after it, into the writer. A run waits until few enough
   // before it are still held, so the memory held stays a few runs per thread.
-  const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 4 * threads;
+  const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 2 * threads;
   std::vector<std::string> text(static_cast<std::size_t>(runs));
   std::vector<char> ready(static_cast<std::size_t>(runs), 0);
   int next = 0;  // first run not put
