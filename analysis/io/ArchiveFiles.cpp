@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "classlib/CArchive.h"
@@ -117,6 +120,129 @@ class WriteBackFile : public CFile {
   UINT m_pending = 0;
 };
 
+// Buffers written to a file in the order they are put, on a thread of its own, so that the file's
+// write (one writer at a time) runs on while the next bytes are stored. Put waits while more than
+// a limit is queued; the first failed write is raised once, by the next Put or by Finish, and what
+// is put after it is dropped. Written buffers are handed out again (Spare): their pages stay.
+class OrderedWriter {
+ public:
+  explicit OrderedWriter(CFile& out) : m_out(out), m_thread([this] { Serve(); }) {}
+  // What is still queued (a store that failed) is dropped, and a failure not raised deleted.
+  ~OrderedWriter() {
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      m_queue.clear();
+      m_stop = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+    if (!m_error) return;
+    try {
+      std::rethrow_exception(m_error);
+    } catch (CException* e) {
+      e->Delete();
+    } catch (...) {
+    }
+  }
+  OrderedWriter(const OrderedWriter&) = delete;
+  OrderedWriter& operator=(const OrderedWriter&) = delete;
+
+  void Put(std::string&& bytes) {
+    if (bytes.empty()) return;
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [&] { return m_failed || m_queued < kQueueLimit; });
+    if (m_failed) {
+      Raise(hold);
+      return;
+    }
+    m_queued += bytes.size();
+    m_queue.push_back(std::move(bytes));
+    m_changed.notify_all();
+  }
+
+  // All put written and the thread's work done.
+  void Finish() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [&] { return m_failed || (m_queue.empty() && !m_writing); });
+    Raise(hold);
+  }
+
+  std::string Spare() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_spare.empty()) return std::string();
+    std::string s = std::move(m_spare.back());
+    m_spare.pop_back();
+    return s;
+  }
+
+ private:
+  static constexpr std::size_t kQueueLimit = std::size_t{4} << 20;
+
+  void Raise(std::unique_lock<std::mutex>& hold) {
+    if (!m_error) return;
+    std::exception_ptr e = std::exchange(m_error, nullptr);
+    hold.unlock();
+    std::rethrow_exception(e);
+  }
+
+  void Serve() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+      m_changed.wait(hold, [&] { return m_stop || !m_queue.empty(); });
+      if (m_queue.empty() || m_failed) return;
+      std::string bytes = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_writing = true;
+      hold.unlock();
+      std::exception_ptr error;
+      try {
+        m_out.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+      } catch (...) {
+        error = std::current_exception();
+      }
+      hold.lock();
+      m_writing = false;
+      m_queued -= bytes.size();
+      if (error) {
+        m_error = error;
+        m_failed = true;
+        m_queue.clear();
+        m_changed.notify_all();
+        return;
+      }
+      bytes.clear();
+      if (m_spare.size() < kSpares) m_spare.push_back(std::move(bytes));
+      m_changed.notify_all();
+    }
+  }
+
+  static constexpr std::size_t kSpares = 64;
+
+  CFile& m_out;
+  std::mutex m_lock;
+  std::condition_variable m_changed;
+  std::deque<std::string> m_queue;
+  std::vector<std::string> m_spare;
+  std::size_t m_queued = 0;
+  bool m_writing = false, m_stop = false, m_failed = false;
+  std::exception_ptr m_error;
+  std::thread m_thread;  // last: starts once the rest is made
+};
+
+// The file a storing archive of a whole result file writes to on more than one thread: its bytes go
+// through an OrderedWriter, which StoreRecordRuns puts its runs into as well.
+class QueuedFile : public CFile {
+ public:
+  explicit QueuedFile(OrderedWriter& writer) : m_writer(writer) {}
+  void Write(const void* data, UINT count) override {
+    std::string bytes = m_writer.Spare();
+    bytes.assign(static_cast<const char*>(data), count);
+    m_writer.Put(std::move(bytes));
+  }
+  void Flush() override {}
+  OrderedWriter& m_writer;
+};
+
 thread_local HeldResultArchives* t_held = nullptr;
 
 // The temporary file of a complete archive renamed over its file (1), or, after a failure, removed
@@ -189,16 +315,29 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   if (!file.Open(temp, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary, &cause))
     return PutInPlace(path, temp, WriteFailureReason(&cause));
   CString reason;
+  // On more than one thread the file is written by a thread of its own while the archive is stored.
+  std::optional<OrderedWriter> writer;
+  std::optional<QueuedFile> queued;
+  if (ProcessThreadCount() > 1) {
+    try {
+      writer.emplace(file);
+      queued.emplace(*writer);
+    } catch (const std::system_error&) {  // no thread to spare: written here
+    }
+  }
   try {
-    CArchive ar(&file, CArchive::store, 1 << 16);
+    CArchive ar(queued ? static_cast<CFile*>(&*queued) : &file, CArchive::store, 1 << 16);
     ar.m_strFileName = path;
     body(ar);
     ar.Close();
+    if (writer) writer->Finish();
     file.WriteBack();
   } catch (CException* e) {
     reason = WriteFailureReason(e);
     e->Delete();
   }
+  queued.reset();
+  writer.reset();
   try {
     file.Close();
   } catch (CException* e) {
@@ -227,84 +366,69 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
     for (int i = 0; i < n; ++i) record(ar, i);
     return;
   }
-  // Runs are stored on every thread into a ring of slots; a writer thread of its own writes them to
-  // the file in order as they are done, and a run waits for its slot to be written, so the memory
-  // held stays a few runs per thread.
-  const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 4 * threads;
-  std::vector<std::string> slots(static_cast<std::size_t>(ring));
-  std::vector<char> done(static_cast<std::size_t>(runs), 0);
-  int written = 0;
-  bool stop = false;
-  std::exception_ptr failed;
-  std::mutex lock;
-  std::condition_variable changed;
-  // The runs go straight to the file, after what the archive holds.
+  // The runs go to the file after what the archive holds: through the archive file's own writer,
+  // else through one made here for them.
   ar.Flush();
   CFile* out = ar.GetFile();
-  std::thread writer;
-  try {
-    writer = std::thread([&] {
-      for (int r = 0; r < runs; ++r) {
-        std::string& slot = slots[static_cast<std::size_t>(r % ring)];
-        {
-          std::unique_lock<std::mutex> hold(lock);
-          changed.wait(hold, [&] { return stop || done[static_cast<std::size_t>(r)] != 0; });
-          if (stop) return;
-        }
-        try {
-          out->Write(slot.data(), static_cast<UINT>(slot.size()));
-        } catch (...) {
-          std::lock_guard<std::mutex> hold(lock);
-          failed = std::current_exception();
-          stop = true;
-          changed.notify_all();
-          return;
-        }
-        slot.clear();
-        std::lock_guard<std::mutex> hold(lock);
-        written = r + 1;
-        changed.notify_all();
-      }
-    });
-  } catch (const std::system_error&) {  // no thread to spare: in turn
-    for (int i = 0; i < n; ++i) record(ar, i);
-    return;
+  auto* queued = dynamic_cast<QueuedFile*>(out);
+  std::optional<OrderedWriter> own;
+  if (queued == nullptr) {
+    try {
+      own.emplace(*out);
+    } catch (const std::system_error&) {  // no thread to spare: in turn
+      for (int i = 0; i < n; ++i) record(ar, i);
+      return;
+    }
   }
-  try {
-    RunParallel(runs, 1, [&](int r) {
+  OrderedWriter& writer = queued != nullptr ? queued->m_writer : *own;
+  // Runs are stored on every thread, each into memory; the thread that finishes the next run to
+  // write puts it, and the finished ones after it, into the writer. A run waits until few enough
+  // before it are still held, so the memory held stays a few runs per thread.
+  const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 2 * threads;
+  std::vector<std::string> text(static_cast<std::size_t>(runs));
+  std::vector<char> ready(static_cast<std::size_t>(runs), 0);
+  int next = 0;  // first run not put
+  bool putting = false, stop = false;
+  std::mutex lock;
+  std::condition_variable changed;
+  RunParallel(runs, 1, [&](int r) {
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      changed.wait(hold, [&] { return stop || r < next + ring; });
+      if (stop) return;
+    }
+    try {
+      std::string bytes = writer.Spare();
       {
-        std::unique_lock<std::mutex> hold(lock);
-        changed.wait(hold, [&] { return stop || r < written + ring; });
-        if (stop) return;
-      }
-      try {
-        MemoryFile file(slots[static_cast<std::size_t>(r % ring)]);
+        MemoryFile file(bytes);
         CArchive part(&file, CArchive::store, 1 << 16);
         part.m_strFileName = ar.m_strFileName;
         for (int i = r * kRecordRun; i < std::min(n, (r + 1) * kRecordRun); ++i) record(part, i);
         part.Close();
-      } catch (...) {
-        // Runs waiting for this one's slot, and the writer, stop.
-        std::lock_guard<std::mutex> hold(lock);
-        stop = true;
-        changed.notify_all();
-        throw;
       }
-      std::lock_guard<std::mutex> hold(lock);
-      done[static_cast<std::size_t>(r)] = 1;
-      changed.notify_all();
-    });
-  } catch (...) {
-    {
+      std::unique_lock<std::mutex> hold(lock);
+      text[static_cast<std::size_t>(r)] = std::move(bytes);
+      ready[static_cast<std::size_t>(r)] = 1;
+      if (putting) return;
+      putting = true;
+      while (!stop && next < runs && ready[static_cast<std::size_t>(next)] != 0) {
+        std::string done = std::move(text[static_cast<std::size_t>(next)]);
+        hold.unlock();
+        writer.Put(std::move(done));
+        hold.lock();
+        ++next;
+        changed.notify_all();
+      }
+      putting = false;
+    } catch (...) {
+      // Runs waiting for room stop.
       std::lock_guard<std::mutex> hold(lock);
       stop = true;
       changed.notify_all();
+      throw;
     }
-    writer.join();
-    throw;
-  }
-  writer.join();
-  if (failed) std::rethrow_exception(failed);
+  });
+  if (own) own->Finish();
 }
 
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {

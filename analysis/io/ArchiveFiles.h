@@ -16,7 +16,8 @@ constexpr int kArchiveVersion = 20191230;
 CString ResultArchivePath(const wchar_t* name);
 
 /// Writes result folder\name through a 64 KiB storing archive, whole or not at all (a
-/// temporary file beside it, renamed over it when complete): 1 written; 0 when there is no project
+/// temporary file beside it, renamed over it when complete; on more than one thread written by a
+/// thread of its own as the archive is stored): 1 written; 0 when there is no project
 /// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 
@@ -72,9 +73,10 @@ constexpr int kRecordRun = 512;
 
 /// Stores records 0 .. n-1 into ar one after another, record(archive, i) each. From two runs up, on
 /// more than one thread, the runs are stored side by side, each into memory, and written to ar's file
-/// in order by a thread of their own while the next runs are stored: the same bytes as in turn. A
-/// failed write stops the rest and is raised here. A record stores plain values only (objects and
-/// classes are mapped per archive).
+/// in order while the next runs are stored (by the writing thread of StoreResultArchive's file, else
+/// by one of their own): the same bytes as in turn. A failed write stops the rest and is raised here
+/// or at the end of the archive. A record stores plain values only (objects and classes are mapped
+/// per archive).
 void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, int)>& record);
 
 /// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <initializer_list>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "dao/TableRows.h"
@@ -95,16 +98,42 @@ const wchar_t* const kPointColumns[8] = {L"nPoint_0", L"nPoint_1", L"nPoint_2", 
 // A row read quietly: kept as read, or to be read again in turn with its reports.
 enum class RowOutcome : unsigned char { kCheck, kKeep };
 
+// Rows a resize leaves unmade: ReadQuietly makes each on the thread that reads it, where its page
+// is first touched.
+template <class T>
+struct UnmadeRows : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnmadeRows<U>;
+  };
+  UnmadeRows() = default;
+  template <class U>
+  UnmadeRows(const UnmadeRows<U>&) noexcept {}
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+template <class Row>
+using RowList = std::vector<Row, UnmadeRows<Row>>;
+
 // The rows read side by side without a word: quiet(i, row) fills the row and says whether it reads
 // clean (kKeep) or must be read again in turn with its reports (kCheck).
 template <class Row, class Quiet>
-std::vector<RowOutcome> ReadQuietly(long count, std::vector<Row>& rows, Quiet quiet) {
+std::vector<RowOutcome> ReadQuietly(long count, RowList<Row>& rows, Quiet quiet) {
+  static_assert(std::is_trivially_copyable_v<Row> && std::is_trivially_destructible_v<Row>);
   constexpr long kChunk = 2048;
-  rows.assign(static_cast<size_t>(count), Row{});
+  rows.clear();
+  rows.resize(static_cast<size_t>(count));
   std::vector<RowOutcome> outcome(static_cast<size_t>(count), RowOutcome::kCheck);
   RunParallel(static_cast<int>((count + kChunk - 1) / kChunk), 1, [&](int c) {
-    for (long i = c * kChunk, end = std::min(count, i + kChunk); i < end; ++i)
-      if (quiet(i, rows[static_cast<size_t>(i)])) outcome[static_cast<size_t>(i)] = RowOutcome::kKeep;
+    for (long i = c * kChunk, end = std::min(count, i + kChunk); i < end; ++i) {
+      Row& row = rows[static_cast<size_t>(i)];
+      row = Row{};
+      if (quiet(i, row)) outcome[static_cast<size_t>(i)] = RowOutcome::kKeep;
+    }
   });
   return outcome;
 }
@@ -134,7 +163,7 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db, TableRows& rs) {
               cZ = rs.Column(L"pt0_z"), cIn = rs.Column(L"nIn_Poly");
     // The rows read side by side; those that would report read again in turn, so that the reports,
     // skips and the stop come in row order; then the records made side by side.
-    std::vector<PointRow> rows;
+    RowList<PointRow> rows;
     std::vector<RowOutcome> outcome;
     if (usable)
       outcome = ReadQuietly(rs.Count(), rows, [&](long i, PointRow& r) {
@@ -219,7 +248,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   // The rows read side by side; those that would report read again in turn, so that the reports,
   // skips and the stop come in row order; then the records made side by side.
   const auto& points = m.m_aFeaPoint;
-  std::vector<BrimRow> rows;
+  RowList<BrimRow> rows;
   std::vector<RowOutcome> outcome = ReadQuietly(rs.Count(), rows, [&](long i, BrimRow& r) {
     if (!QuietNodes(rs, i, cEnds, 2, nodeCount, r.ends) || !rs.QuietInt(i, cPoly, r.region) || r.region >= regions ||
         !rs.QuietInt(i, cBeam, r.beamOf) || r.beamOf >= beams)
@@ -338,7 +367,7 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
               cPadd = rs.Column(L"fPadd"), cStrip = rs.Column(L"nHouJiaoDai");
     // The rows read side by side; those that would report read again in turn, so that the reports,
     // skips and the stop come in row order; then the records made side by side.
-    std::vector<PlateRow> rows;
+    RowList<PlateRow> rows;
     std::vector<RowOutcome> outcome;
     if (usable)
       outcome = ReadQuietly(rs.Count(), rows, [&](long i, PlateRow& r) {

@@ -1,6 +1,7 @@
 // Member attributes of a read model: self weights, plate loads, buoyancy and civil-defence values,
 // and the derived lists (beam sections with slab flanges, 3-D node columns, wall spans).
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/CWall.h"
 #include "model/CWallSpan.h"
 #include "model/CZivNode.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -30,10 +32,15 @@ double SoilWeightOf(const CBaseModel& m, const M& member) {
   return m.SoilCoverWeight(member.m_nSoilGDef, member.m_dSoilG);
 }
 
+// fn(plate) for every plate, side by side in pieces: fn reads the model and writes its plate only.
 template <class Fn>
 void ForPlates(CBaseModel& m, Fn fn) {
-  for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
-    if (CFeaPlate* p = m.m_aFeaPlate[i]) fn(*p);
+  constexpr int kPiece = 4096;
+  const int n = static_cast<int>(m.m_aFeaPlate.GetSize());
+  RunParallel((n + kPiece - 1) / kPiece, 1, [&](int c) {
+    for (int i = c * kPiece, end = std::min(n, i + kPiece); i < end; ++i)
+      if (CFeaPlate* p = m.m_aFeaPlate[i]) fn(*p);
+  });
 }
 
 bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != -1 && r.nMainRaftId != -2; }
@@ -98,31 +105,35 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     }
   }
 
-  // 2. Surface loads of the rafts; later passes overwrite earlier ones.
-  auto give = [](CFeaPlate& p, const CRaft& r) {
-    p.m_dDead = r.GetDeadLoad();
-    p.m_dLive = r.GetLiveLoad();
+  // 2. Surface loads of the rafts; later passes overwrite earlier ones. A raft's loads depend on no
+  // plate: taken once, when a plate takes them (taking them may report the raft).
+  auto give = [this](const CRaft& r, auto takes) {
+    std::atomic<bool> any{false};
+    ForPlates(*this, [&](CFeaPlate& p) {
+      if (takes(p)) any.store(true, std::memory_order_relaxed);
+    });
+    if (!any) return;
+    const double dead = r.GetDeadLoad(), live = r.GetLiveLoad();
+    ForPlates(*this, [&](CFeaPlate& p) {
+      if (!takes(p)) return;
+      p.m_dDead = dead;
+      p.m_dLive = live;
+    });
   };
   for (int i = 0; i < m_aRaft.GetSize(); ++i) {
     const CRaft* r = m_aRaft[i];
     if (r == nullptr || r->nMainRaftId != -1) continue;
-    ForPlates(*this, [&](CFeaPlate& p) {
-      if (p.m_nOwner == r->m_nIndex && (p.m_nEmbed == -1 || p.m_nEmbed > 9999)) give(p, *r);
-    });
+    give(*r, [r](const CFeaPlate& p) { return p.m_nOwner == r->m_nIndex && (p.m_nEmbed == -1 || p.m_nEmbed > 9999); });
   }
   for (int i = 0; i < m_aRaft.GetSize(); ++i) {
     const CRaft* r = m_aRaft[i];
     if (r == nullptr || r->nMainRaftId != -1) continue;
-    ForPlates(*this, [&](CFeaPlate& p) {
-      if (p.m_nEmbed == r->m_nIndex) give(p, *r);
-    });
+    give(*r, [r](const CFeaPlate& p) { return p.m_nEmbed == r->m_nIndex; });
   }
   for (int i = 0; i < m_aRaft.GetSize(); ++i) {
     const CRaft* r = m_aRaft[i];
     if (r == nullptr || !IsSubRegion(*r) || !(r->thick >= 0.1 || r->nCeng == 2 || r->nCeng == 3)) continue;
-    ForPlates(*this, [&](CFeaPlate& p) {
-      if (p.m_nEmbed == r->m_nIndex) give(p, *r);
-    });
+    give(*r, [r](const CFeaPlate& p) { return p.m_nEmbed == r->m_nIndex; });
   }
 
   const CCalPara defaults;

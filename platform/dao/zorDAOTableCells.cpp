@@ -86,15 +86,22 @@ void zorDAOTableCells::TakeImage(const Image& image) {
   for (const std::wstring& name : m_keep) m_kept.push_back(QueryColumn(name.c_str()));
   const std::size_t width = m_kept.size(), all = image.names.size();
   m_rows = image.rows;
-  m_values.assign(static_cast<std::size_t>(m_rows) * width, 0.0);
-  m_contents.assign(static_cast<std::size_t>(m_rows) * width, static_cast<std::uint8_t>(zorDAORecordset::kNoCell));
+  // Every cell is set below, a column the table lacks with no cell.
+  m_values.clear();
+  m_contents.clear();
+  m_values.resize(static_cast<std::size_t>(m_rows) * width);
+  m_contents.resize(static_cast<std::size_t>(m_rows) * width);
   constexpr long kChunk = 4096;
   RunParallel(static_cast<int>((m_rows + kChunk - 1) / kChunk), 1, [&](int chunk) {
     const std::size_t first = static_cast<std::size_t>(chunk) * kChunk;
     const std::size_t last = std::min(static_cast<std::size_t>(m_rows), first + kChunk);
     for (std::size_t r = first; r < last; ++r)
       for (std::size_t k = 0; k < width; ++k) {
-        if (m_kept[k] < 0) continue;
+        if (m_kept[k] < 0) {
+          m_values[r * width + k] = 0.0;
+          m_contents[r * width + k] = static_cast<std::uint8_t>(zorDAORecordset::kNoCell);
+          continue;
+        }
         const std::size_t from = r * all + static_cast<std::size_t>(m_kept[k]);
         m_values[r * width + k] = image.values[from];
         m_contents[r * width + k] = image.contents[from];

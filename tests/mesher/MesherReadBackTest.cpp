@@ -60,8 +60,8 @@ TEST(MesherReadBack, RaftMeshReadsBackWithTheCountsWritten) {
 
 
 // The rows NewGrid hands over as stored are the cells a fetch of the written file gives, every column
-// (defaults of the columns not written, "ID", zeros, reals of single columns), with and without the
-// node elevations.
+// (defaults of the columns not written, "ID", zeros, reals of single columns, no cell in a column
+// the table lacks), with and without the node elevations.
 TEST(MesherReadBack, RowImagesAreTheCellsTheFileGivesBack) {
   for (const int elevation : {0, 1}) {
     SCOPED_TRACE(elevation == 1 ? "node elevations" : "no node elevations");
@@ -83,6 +83,8 @@ TEST(MesherReadBack, RowImagesAreTheCellsTheFileGivesBack) {
       std::vector<std::wstring> columns;
       for (const std::wstring& n : image.names)
         if (n != L"ID") columns.push_back(n);
+      // A column the table lacks: no cell in any row, as a fetch gives it.
+      columns.insert(columns.begin() + 1, L"nNotInTheTable");
       zorDAOTableCells read(image.table, columns), taken(image.table, columns);
       read.Fetch(d.db.Handle());
       taken.TakeImage(image);

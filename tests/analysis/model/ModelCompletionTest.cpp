@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "classlib/CArchive.h"
@@ -32,6 +34,7 @@
 #include "model/CZivRoom.h"
 #include "ModelFixture.h"
 #include "platform/classlib/TempFolder.h"
+#include "winapi/Headless.h"
 
 namespace model_completion_test {
 
@@ -92,6 +95,50 @@ TEST(ModelAttributes, SelfWeightsByMaterialAndBuoyancyLimitedUnderCaps) {
   EXPECT_DOUBLE_EQ(capPlate->m_dLowWater, 6.0);     // limited to 0.6 m of water
   EXPECT_DOUBLE_EQ(capPlate->m_dHighWater, 6.0);
   EXPECT_DOUBLE_EQ(dry->m_dLowWater, 7.0);          // level at the bottom: unchanged
+}
+
+// Raft surface loads over more plates than one piece, side by side: a plate takes its raft's loads, an
+// embedded plate those of the raft it lies in; a raft whose loads inherit from no main raft is
+// reported (and gives 0 kPa) only once a plate takes them.
+TEST(ModelAttributes, RaftLoadsOfManyPlatesSideBySideAndAnUnresolvedInheritReportedWhenTaken) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CRaft* a = AddRaft(m, -1, 500.0);
+  CRaft* b = AddRaft(m, -1, 500.0);
+  CRaft* orphan = AddRaft(m, -1, 500.0);
+  a->FLD = 5.0;
+  a->FLL = 2.0;
+  b->FLD = 7.0;
+  b->FLL = 3.0;
+  orphan->FLD = orphan->FLL = -9999.0;
+  constexpr int kPlates = 9001;
+  for (int i = 0; i < kPlates; ++i) {
+    CFeaPlate* p = AddPlate(m, i % 2, 500.0, -3.0);
+    if (i % 1000 == 0) p->m_nEmbed = 1;
+  }
+  std::vector<std::wstring> log;
+  headless::SetLogSink([&](const std::wstring& l) { log.push_back(l); });
+  for (const char* threads : {"1", "8"}) {
+    ::setenv("VEZA_THREADS", threads, 1);
+    for (CFeaPlate* p : m.m_aFeaPlate) p->m_dDead = p->m_dLive = -1.0;
+    m.ApplyMaterialsAndPlateLoads();
+    int wrong = 0;
+    for (int i = 0; i < kPlates; ++i) {
+      const CFeaPlate& p = *m.m_aFeaPlate[i];
+      const CRaft& r = i % 1000 == 0 || i % 2 == 1 ? *b : *a;
+      wrong += p.m_dDead == r.FLD && p.m_dLive == r.FLL ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0) << threads;
+  }
+  EXPECT_TRUE(log.empty());
+  CFeaPlate* taker = AddPlate(m, 2, 500.0, -3.0);
+  m.ApplyMaterialsAndPlateLoads();
+  ::unsetenv("VEZA_THREADS");
+  headless::SetLogSink(nullptr);
+  EXPECT_DOUBLE_EQ(taker->m_dDead, 0.0);
+  EXPECT_DOUBLE_EQ(taker->m_dLive, 0.0);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(L"筏板3"), std::wstring::npos);
 }
 
 TEST(ModelAttributes, NextSlabGroupNumberAndGradeTable) {
