@@ -1,4 +1,5 @@
 // Raft queries over the raft's piles and plates as the model's member map lists them.
+#include <cstddef>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
@@ -8,6 +9,7 @@
 #include "members/raft/RaftQueries.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -26,24 +28,43 @@ std::vector<CPile*> OwnPiles(const CRaft& raft) {
   return ToVector(m != nullptr ? m->m_mapRaftPile.Find(&raft) : nullptr);
 }
 
-// The raft's plates with their area, base pressure in the combination (built, read and deleted) and
-// subgrade modulus.
+// The raft's plates with their area, base pressure in the combination and subgrade modulus. The
+// pressures are summed side by side without a stored result; each plate's slot is then emptied in turn,
+// as building, reading and deleting its result would leave it.
 struct PlatePressures {
   std::vector<double> area, pressure, soilK;
 };
+
+constexpr int kPressureGrain = 512;
 
 PlatePressures PressuresOf(const CRaft& raft, int comb) {
   PlatePressures out;
   const CBaseMap* m = Map();
   const CFeaPlateList* list = m != nullptr ? m->m_mapRaftFeaPlate.Find(&raft) : nullptr;
   if (list == nullptr) return out;
-  for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-    CFeaPlate* p = list->GetAt(i);
-    if (p == nullptr) continue;
-    p->MakeCombResult(comb);
-    const CFeaPlateResult* r = p->GetResult(comb, 1);
-    out.pressure.push_back(r != nullptr ? r->dValue[0] : 0.0);
-    p->DeleteCombResult(comb);
+  std::vector<CFeaPlate*> plates;
+  plates.reserve(static_cast<std::size_t>(list->GetSize()));
+  for (INT_PTR i = 0; i < list->GetSize(); ++i)
+    if (CFeaPlate* p = list->GetAt(i)) plates.push_back(p);
+  const std::size_t n = plates.size();
+  out.pressure.assign(n, 0.0);
+  std::vector<char> failed(n, 0);
+  RunParallel(static_cast<int>(n), kPressureGrain, [&](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    try {
+      double v = 0.0;
+      if (plates[k]->CombResultValue(comb, v)) out.pressure[k] = v;
+    } catch (...) {
+      failed[k] = 1;
+    }
+  });
+  out.area.reserve(n);
+  out.soilK.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    CFeaPlate* p = plates[k];
+    // A plate whose sum fails fails again here, leaving what building its result leaves.
+    if (failed[k] != 0) p->MakeCombResult(comb);
+    p->EmptyCombSlot(comb);
     out.area.push_back(p->m_dArea);
     out.soilK.push_back(p->GetSoilK());
   }
