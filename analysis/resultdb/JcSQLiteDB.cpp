@@ -7,8 +7,10 @@
 //        loads g_jcCaseLoads (read by the load tables); the result folder.
 // Out    the design-result database "dravo_1.vdb", built in memory and put in place only when every table
 //        was written (a failing table leaves the last complete file and returns SQLite's code, naming it).
-// Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file).
-// Steps  1. PrepareJcSQLiteDB, while the archives are synced: every table into a new in-memory database,
+// Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file),
+//        g_tablesAhead (the tables' sums worked out beside the archives' writing).
+// Steps  0. SumJcTablesAhead, beside the archives' writing: the sums of JcTablesAhead
+//        1. PrepareJcSQLiteDB, while the archives are synced: every table into a new in-memory database,
 //        then its copy beside the file on a thread of its own (only while no file is there)
 //        2. SaveJcSQLiteDB: that copy put in place; else the stamp of the file checked (an older one is
 //        discarded) and the tables written again into it, step by step, stopping at the first failure
@@ -16,7 +18,9 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
+#include "classlib/CException.h"
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "session/ProjectFiles.h"
@@ -88,6 +92,10 @@ int WriteRows(vSqlDB& db, const std::wstring& name, int columnCount, const std::
 }
 
 }  // namespace jcdb
+
+JcSQLiteDB::JcSQLiteDB() = default;
+
+JcSQLiteDB::~JcSQLiteDB() = default;
 
 int JcSQLiteDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, kDesignResultLayout); }
 
@@ -185,7 +193,7 @@ const std::vector<CaseBalance>& JcSQLiteDB::CaseBalances() {
   return m_caseBalances;
 }
 
-int JcSQLiteDB::SaveAllTables() {
+int JcSQLiteDB::SaveAllTables(JcTablesAhead* ahead) {
   m_strFailedTable.clear();
   // The balances are summed once for all tables, and again at the next save (the model may change).
   struct Summing {
@@ -194,8 +202,17 @@ int JcSQLiteDB::SaveAllTables() {
     ~Summing() {
       db.m_bSavingAll = db.m_bCaseBalancesSummed = false;
       db.m_caseBalances.clear();
+      db.m_raftLoadsAhead.reset();
     }
   } summing(*this);
+  if (ahead != nullptr) {
+    if (ahead->m_bCaseBalances) {
+      m_caseBalances = std::move(ahead->m_caseBalances);
+      m_bCaseBalancesSummed = true;
+      ahead->m_bCaseBalances = false;
+    }
+    m_raftLoadsAhead = std::move(ahead->m_raftLoads);
+  }
   CommandFunc::InitProgressBar(L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);
@@ -221,6 +238,8 @@ namespace {
 // copied beside their file on a thread of its own.
 std::unique_ptr<JcSQLiteDB> g_prepared;
 jcdb::VdbCopyAside g_preparedCopy;
+// The sums of SumJcTablesAhead, until the next PrepareJcSQLiteDB takes them.
+std::unique_ptr<JcTablesAhead> g_tablesAhead;
 
 bool DesignFileThere() {
   std::wstring path;
@@ -230,7 +249,40 @@ bool DesignFileThere() {
 
 }  // namespace
 
+JcTablesAhead::JcTablesAhead() = default;
+
+JcTablesAhead::~JcTablesAhead() = default;
+
+void JcTablesAhead::Sum() {
+  if (g_pCurModel == nullptr) return;
+  const auto caught = [](const std::function<void()>& sum, const std::function<void()>& drop) {
+    try {
+      sum();
+    } catch (CException* e) {
+      e->Delete();
+      drop();
+    } catch (...) {
+      drop();
+    }
+  };
+  caught([&] {
+    m_caseBalances = SumCaseBalances();
+    m_bCaseBalances = true;
+  }, [&] {
+    m_bCaseBalances = false;
+    m_caseBalances.clear();
+  });
+  caught([&] { m_raftLoads = SumRaftLoads(); }, [&] { m_raftLoads.reset(); });
+}
+
+void SumJcTablesAhead() {
+  auto ahead = std::make_unique<JcTablesAhead>();
+  ahead->Sum();
+  g_tablesAhead = std::move(ahead);
+}
+
 void PrepareJcSQLiteDB() {
+  const std::unique_ptr<JcTablesAhead> ahead = std::move(g_tablesAhead);
   DropPreparedJcSQLiteDB();
   jcdb::StartResultFolderSync();
   if (g_pCurModel == nullptr || DesignFileThere()) return;
@@ -238,7 +290,7 @@ void PrepareJcSQLiteDB() {
   db->m_strPath.clear();
   if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
   // A failure here is left to the save, which meets it again and reports it in its place.
-  if (db->SaveAllTables() != 0) {
+  if (db->SaveAllTables(ahead.get()) != 0) {
     db->CloseDB(0);
     return;
   }
@@ -247,6 +299,7 @@ void PrepareJcSQLiteDB() {
 }
 
 void DropPreparedJcSQLiteDB() {
+  g_tablesAhead.reset();
   if (g_prepared != nullptr) g_preparedCopy.Drop(*g_prepared, g_prepared->m_strPath, kDesignResultLayout);
   g_prepared.reset();
   jcdb::WaitResultFolderSync();

@@ -1,6 +1,7 @@
 #pragma once
 // Writer of "dravo_1.vdb" (its reader, differing in case only: datamodel/readers/JCSQLiteDB.h).
 // Design-result database "dravo_1.vdb" of the result folder: 56 tables written after every analysis.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,35 @@ constexpr int kJcSqlVersion = 20190129;
 /// File name of the database in the result folder.
 extern const wchar_t* const kJcDbFileName;
 
+/// The main rafts' case loads of the load table with their region listings (RaftLoadSums, in
+/// JcSQLiteLoadTables.cpp).
+struct RaftLoadSums;
+
+/// The sums of the raft load table; throws as the table's writer would.
+std::unique_ptr<RaftLoadSums> SumRaftLoads();
+
+/// Sums of the design tables worked out before the tables are written, beside the archives' writing:
+/// they read the loads, the elements' case results and the regions, which neither that writing nor the
+/// tables before them change. A sum whose work failed is left out (its table meets the failure again).
+struct JcTablesAhead {
+  JcTablesAhead();
+  ~JcTablesAhead();
+  JcTablesAhead(const JcTablesAhead&) = delete;
+  JcTablesAhead& operator=(const JcTablesAhead&) = delete;
+  /// Sums the balances and the main rafts' case loads of the current model.
+  void Sum();
+
+  bool m_bCaseBalances = false;
+  std::vector<CaseBalance> m_caseBalances;
+  std::unique_ptr<RaftLoadSums> m_raftLoads;
+};
+
 /// Writer of the design-result database. The database is held in memory while it is written and
 /// copied to the file whole at CloseDB(1). Every writer returns 0 or the SQL library's error code.
 class JcSQLiteDB : public vSqlDB {
  public:
-  JcSQLiteDB() = default;
-  ~JcSQLiteDB() override = default;
+  JcSQLiteDB();
+  ~JcSQLiteDB() override;
 
   /// Path of "dravo_1.vdb" in the result folder into m_strPath; 4 when there is no result folder.
   int SetFilePath();
@@ -30,7 +54,8 @@ class JcSQLiteDB : public vSqlDB {
   /// Stamp of the open database: "PareValue" of row 1 of "tblAllCalPara"; 1 when unreadable.
   int GetVersion();
   /// Runs the 56 table writers in step order with the progress display; stops at the first failure.
-  int SaveAllTables();
+  /// The sums worked out ahead, when given, stand for the tables' own (they are taken).
+  int SaveAllTables(JcTablesAhead* ahead = nullptr);
 
   static vSqlTableDef* MakeTableDef(int index);
   static void GetColumnDefs(int index, std::vector<vSqlColumnDef>& columns);
@@ -127,6 +152,7 @@ class JcSQLiteDB : public vSqlDB {
   std::vector<CaseBalance> m_caseBalances;
   bool m_bCaseBalancesSummed = false;
   bool m_bSavingAll = false;
+  std::unique_ptr<RaftLoadSums> m_raftLoadsAhead;
 };
 
 /// Loads of one member for one load case (its position in the model's case list) in plan axes: N, Mx,
@@ -163,6 +189,10 @@ int SaveJcSQLiteDB();
 /// them beside their file on another; the next SaveJcSQLiteDB then only renames the copy over their
 /// file (while there is still no file; else it drops the copy and saves as usual). A failure here
 /// writes and reports nothing: the save meets it again.
+/// The sums of the last SumJcTablesAhead, when there are any, stand for the tables' own (they are taken).
 void PrepareJcSQLiteDB();
-/// Discards what PrepareJcSQLiteDB wrote (its copy too) and waits for the result folder's sync.
+/// Discards what PrepareJcSQLiteDB wrote (its copy too) and the sums worked out ahead, and waits for
+/// the result folder's sync.
 void DropPreparedJcSQLiteDB();
+/// Works out the sums of JcTablesAhead for the next PrepareJcSQLiteDB, on a thread of the caller's.
+void SumJcTablesAhead();

@@ -1,7 +1,10 @@
 // Parameter, room and load tables of the design-result database.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "fea/CFsbModel.h"
@@ -252,28 +255,37 @@ int JcSQLiteDB::SaveTiaojiLoad() {
   });
 }
 
+std::unique_ptr<RaftLoadSums> SumRaftLoads() {
+  auto out = std::make_unique<RaftLoadSums>();
+  RaftLoadSums& s = *out;
+  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  s.fewCases = LoadCaseCount() < kLoadCaseCount;
+  // Every main raft's case loads side by side; their "Load.txt" listings are kept for the table.
+  s.summed.assign(static_cast<std::size_t>(rafts.GetSize()), -1);
+  int count = 0;
+  if (!s.fewCases)
+    for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
+      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr() != nullptr)
+        s.summed[static_cast<std::size_t>(i)] = count++;
+  std::vector<int> raftOf(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < s.summed.size(); ++i)
+    if (s.summed[i] >= 0) raftOf[static_cast<std::size_t>(s.summed[i])] = static_cast<int>(i);
+  const std::size_t tasks = static_cast<std::size_t>(count) * kLoadCaseCount;
+  s.values.assign(tasks, std::array<double, 5>{});
+  s.listings.resize(tasks);
+  RunParallel(static_cast<int>(tasks), 1, [&](int t) {
+    const std::size_t k = static_cast<std::size_t>(t);
+    s.listings[k].Keep([&] { g_jcCaseLoads.raft(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, s.values[k].data()); });
+  });
+  return out;
+}
+
 int JcSQLiteDB::SaveRaftLoad() {
-  return jcdb::WriteTable(*this, kTblRaftLoad, [](jcdb::RowWriter& w) {
+  return jcdb::WriteTable(*this, kTblRaftLoad, [this](jcdb::RowWriter& w) {
     const CRaftArray& rafts = g_pCurModel->m_aRaft;
-    const bool fewCases = LoadCaseCount() < kLoadCaseCount;
-    // Every main raft's case loads side by side, first; their "Load.txt" listings then written in turn.
-    std::vector<int> summed(static_cast<std::size_t>(rafts.GetSize()), -1);
-    int count = 0;
-    if (!fewCases)
-      for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
-        if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr() != nullptr)
-          summed[static_cast<std::size_t>(i)] = count++;
-    std::vector<int> raftOf(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < summed.size(); ++i)
-      if (summed[i] >= 0) raftOf[static_cast<std::size_t>(summed[i])] = static_cast<int>(i);
-    const std::size_t tasks = static_cast<std::size_t>(count) * kLoadCaseCount;
-    std::vector<std::array<double, 5>> values(tasks, std::array<double, 5>{});
-    std::vector<RegionListings> listings(tasks);
-    RunParallel(static_cast<int>(tasks), 1, [&](int t) {
-      const std::size_t k = static_cast<std::size_t>(t);
-      listings[k].Keep([&] { g_jcCaseLoads.raft(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, values[k].data()); });
-    });
-    for (const RegionListings& l : listings) l.Write();
+    // The sums worked out ahead, else here; their listings then written in turn.
+    const std::unique_ptr<RaftLoadSums> sums = m_raftLoadsAhead != nullptr ? std::move(m_raftLoadsAhead) : SumRaftLoads();
+    for (const RegionListings& l : sums->listings) l.Write();
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;
@@ -285,15 +297,15 @@ int JcSQLiteDB::SaveRaftLoad() {
         continue;
       }
       w.Int(static_cast<int>(i)).Real(poly->m_ptCenter.x).Real(poly->m_ptCenter.y);
-      if (fewCases) {
+      if (sums->fewCases) {
         for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);
         w.Int(1).Exec();
         continue;
       }
       std::wstring lists[5];
-      const std::size_t first = static_cast<std::size_t>(summed[static_cast<std::size_t>(i)]) * kLoadCaseCount;
+      const std::size_t first = static_cast<std::size_t>(sums->summed[static_cast<std::size_t>(i)]) * kLoadCaseCount;
       for (int j = 0; j < kLoadCaseCount; ++j) {
-        const std::array<double, 5>& v = values[first + static_cast<std::size_t>(j)];
+        const std::array<double, 5>& v = sums->values[first + static_cast<std::size_t>(j)];
         for (int k = 0; k < 5; ++k) jcdb::AppendValue(lists[k], v[static_cast<std::size_t>(k)]);
       }
       for (const std::wstring& l : lists) w.Text(l);

@@ -1,11 +1,23 @@
 #pragma once
 // Row writing shared by the table writers of the design-result database: clear the table, compile one
 // REPLACE statement, write every row in one transaction, commit.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "loads/RegionLoads.h"
 #include "resultdb/JcSQLiteDB.h"
+
+/// The main rafts' case loads of the raft load table (N, Mx, My, Qx, Qy of 14 cases each) with the
+/// region listings their sums made, kept to be written with the table.
+struct RaftLoadSums {
+  bool fewCases = false;
+  /// Per raft the index of its first case in `values`, -1 when not summed.
+  std::vector<int> summed;
+  std::vector<std::array<double, 5>> values;
+  std::vector<RegionListings> listings;
+};
 
 namespace jcdb {
 

@@ -18,6 +18,9 @@ int SaveJcSqlDB();
 /// discarded (resultdb/JcSQLiteDB.h).
 void PrepareJcSQLiteDB();
 void DropPreparedJcSQLiteDB();
+/// Sums of the design-result tables that only read what the archives hold, worked out beside their
+/// writing for the next PrepareJcSQLiteDB.
+void SumJcTablesAhead();
 /// Drawing-stage export of the plate reinforcement contours of one direction and face.
 int DrawPjZud(int index, double* out);
 /// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in

@@ -31,6 +31,8 @@ __attribute__((weak)) void PrepareJcSQLiteDB() {}
 
 __attribute__((weak)) void DropPreparedJcSQLiteDB() {}
 
+__attribute__((weak)) void SumJcTablesAhead() {}
+
 __attribute__((weak)) int DrawPjZud(int, double*) {
   Missing(L"施工图导出");
   return 0;

@@ -318,7 +318,18 @@ void SavingStage(bool classic) {
   HeldResultArchives result, others;
   std::exception_ptr othersFailed;
   std::thread side;
+  // The design tables' sums that only read what the archives hold are worked out beside them.
+  struct Joined {
+    std::thread thread;
+    ~Joined() {
+      if (thread.joinable()) thread.join();
+    }
+  } summing;
   if (ProcessThreadCount() > 1) {
+    try {
+      summing.thread = std::thread([] { SumJcTablesAhead(); });
+    } catch (const std::system_error&) {  // summed by the tables
+    }
     try {
       side = std::thread([&] {
         try {
@@ -359,6 +370,7 @@ void SavingStage(bool classic) {
     others.Commit();
     if (!classic) QProcessUI_SetPos(75);
   }
+  if (summing.thread.joinable()) summing.thread.join();
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     PrepareJcSQLiteDB();

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
@@ -48,25 +49,28 @@ PlatePressures PressuresOf(const CRaft& raft, int comb) {
     if (CFeaPlate* p = list->GetAt(i)) plates.push_back(p);
   const std::size_t n = plates.size();
   out.pressure.assign(n, 0.0);
+  out.area.assign(n, 0.0);
+  out.soilK.assign(n, 0.0);
   std::vector<char> failed(n, 0);
   RunParallel(static_cast<int>(n), kPressureGrain, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
+    const CFeaPlate& p = *plates[k];
     try {
       double v = 0.0;
-      if (plates[k]->CombResultValue(comb, v)) out.pressure[k] = v;
+      if (p.CombResultValue(comb, v)) out.pressure[k] = v;
+    } catch (CException* e) {
+      e->Delete();
+      failed[k] = 1;
     } catch (...) {
       failed[k] = 1;
     }
+    out.area[k] = p.m_dArea;
+    out.soilK[k] = p.GetSoilK();
   });
-  out.area.reserve(n);
-  out.soilK.reserve(n);
   for (std::size_t k = 0; k < n; ++k) {
-    CFeaPlate* p = plates[k];
     // A plate whose sum fails fails again here, leaving what building its result leaves.
-    if (failed[k] != 0) p->MakeCombResult(comb);
-    p->EmptyCombSlot(comb);
-    out.area.push_back(p->m_dArea);
-    out.soilK.push_back(p->GetSoilK());
+    if (failed[k] != 0) plates[k]->MakeCombResult(comb);
+    plates[k]->EmptyCombSlot(comb);
   }
   return out;
 }
