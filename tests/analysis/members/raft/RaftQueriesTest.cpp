@@ -1,8 +1,12 @@
 // Raft queries over its piles and plates: reactions by capacity, capacity list, base pressure.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
@@ -193,6 +197,69 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
   EXPECT_EQ(maxComb, 1);  // combination 2 only ties
   EXPECT_NEAR(maxAvg, 880.0 / 3, 1e-9);
   EXPECT_EQ(avgComb, 1);
+}
+
+// VEZA_THREADS set for the life of the object, then restored.
+class ThreadsSet {
+ public:
+  explicit ThreadsSet(const char* threads) {
+    if (const char* was = std::getenv("VEZA_THREADS")) m_before = was;
+    ::setenv("VEZA_THREADS", threads, 1);
+  }
+  ~ThreadsSet() {
+    if (m_before) ::setenv("VEZA_THREADS", m_before->c_str(), 1);
+    else ::unsetenv("VEZA_THREADS");
+  }
+
+ private:
+  std::optional<std::string> m_before;
+};
+
+TEST_F(RaftQueries, BasePressureOfManyPlatesSideBySide) {
+  // 3000 plates (several runs of plates on four threads): plate i of 1 m² (even i) or 2 m² (odd) at
+  // i % 100 kPa in case 0, every tenth without springs; combination 1 doubles case 0. A stale result
+  // in plate 7's slot goes as building and deleting its result would remove it.
+  auto* comb = new CLoadComb();
+  comb->nType = 1;
+  comb->arrCoff.Add(2.0);
+  m_model.m_aLoadComb.Add(comb);
+  auto* raft = new CRaft();
+  m_model.m_aRaft.Add(raft);
+  constexpr int kPlates = 3000;
+  double weighted = 0.0, onSprings = 0.0;
+  for (int i = 0; i < kPlates; ++i) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = i % 2 == 0 ? 1e6 : 2e6;
+    p->m_dSoilK = i % 10 == 0 ? 0.0 : 20000.0;
+    auto* r = new CFeaPlateResult();
+    r->dValue[0] = i % 100;
+    p->m_aCaseResult.Add(r);
+    m_model.m_aFeaPlate.Add(p);
+    m_model.m_pBaseMap->SetRaftFeaPlate(raft, p);
+    weighted += p->m_dArea * 2.0 * (i % 100);
+    if (i % 10 != 0) onSprings += p->m_dArea;
+  }
+  m_model.m_aFeaPlate[7]->m_aCombResult.SetAtGrow(1, new CFeaPlateResult());
+  const ThreadsSet four("4");
+  double avg = 0, max = 0, min = 0;
+  raft->GetBasePressure(avg, max, min, 1);
+  EXPECT_NEAR(avg, weighted / onSprings, 1e-9 * weighted / onSprings);
+  EXPECT_EQ(max, 198.0);
+  EXPECT_EQ(min, 0.0);
+  for (const CFeaPlate* p : m_model.m_aFeaPlate) {
+    ASSERT_EQ(p->m_aCombResult.GetSize(), 2);
+    EXPECT_EQ(p->m_aCombResult[1], nullptr);
+  }
+  // A combination that does not exist fails at the first plate and leaves every slot as it was.
+  bool threw = false;
+  try {
+    raft->GetBasePressure(avg, max, min, 5);
+  } catch (CException* e) {
+    e->Delete();
+    threw = true;
+  }
+  EXPECT_TRUE(threw);
+  for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->m_aCombResult.GetSize(), 2);
 }
 
 TEST_F(RaftQueries, SoilCoverGoesToThePlatesOfTheRaftOrSubRegion) {
