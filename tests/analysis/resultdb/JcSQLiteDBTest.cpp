@@ -367,14 +367,20 @@ TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
   EXPECT_TRUE(fs::is_directory(File()));
 }
 
-// Design results written ahead of their save: the next save copies them to the file, byte for byte
-// what a save without them writes. A file that appeared in between, or a discarded copy, leaves the
+// Design results written ahead of their save, their sums worked out ahead or not: the next save copies
+// them to the file, byte for byte what a save without them writes. A file that appeared in between, or a discarded copy, leaves the
 // save to write the model as it is then.
 TEST_F(ResultDbTest, ResultsWrittenAheadAreWhatTheSaveWouldWrite) {
   RaftProject();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   const std::string plain = ReadBytes(File());
   fs::remove(File());
+  PrepareJcSQLiteDB();
+  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  EXPECT_EQ(ReadBytes(File()), plain);
+  // The tables' sums worked out ahead on a thread of their own stand for their own: the same bytes.
+  fs::remove(File());
+  std::thread([] { SumJcTablesAhead(); }).join();
   PrepareJcSQLiteDB();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   EXPECT_EQ(ReadBytes(File()), plain);
