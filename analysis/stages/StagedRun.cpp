@@ -21,7 +21,8 @@
 //        6. reinforcement: raft strips and plates, caps, foundation beams, tie beams, footings, strips
 //        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's
 //        8. bearing capacity of every kind
-//        9. saving: each archive beside its file, then the last run's outputs deleted, databases last
+//        9. saving: each archive beside its file (the design tables' sums worked out beside them), then
+//           the last run's outputs deleted, databases last
 #include "stages/StagedRun.h"
 
 #include <algorithm>
