@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include "winapi/Threads.h"
 
 MeshJob* g_pMeshJob = nullptr;
 
@@ -268,12 +272,13 @@ static void ForEachStore(MeshJob& j, F&& f) {
 }
 
 void MeshJob::AllocateStorage() {
-  ForEachStore(*this, [](auto& v, int n) { Reserve(v, n); });
-  segments.Allocate(kSegments);
-  secondSegments.Allocate(kSegments);
-  arrangedSegments.Allocate(kSegments);
-  regionConstraints.Allocate(kSegments);
-  graph.Allocate(kGraphPoints, kGraphEdges);
+  // A store at a time side by side: the first writes of their pages fault them in on several threads.
+  std::vector<std::function<void()>> stores;
+  ForEachStore(*this, [&stores](auto& v, int n) { stores.emplace_back([&v, n] { Reserve(v, n); }); });
+  for (SegmentList* s : {&segments, &secondSegments, &arrangedSegments, &regionConstraints})
+    stores.emplace_back([s] { s->Allocate(kSegments); });
+  stores.emplace_back([this] { graph.Allocate(kGraphPoints, kGraphEdges); });
+  RunParallel(static_cast<int>(stores.size()), 1, [&stores](int k) { stores[k](); });
   regionCount = outlineCount = pitCount = supportLineCount = wallCount = levelSupportLineCount = 0;
   beamCount = levelBeamCount = constraintLineCount = 0;
   nodeCount = gridLineCount = regionPointTotal = 0;

@@ -377,8 +377,8 @@ std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
   std::vector<zorDAOTableCells::Image> out;
   if (!m_images) return out;
   BuildImages();
-  for (const zorDAORowsImage* i : {&m_images->nodes, &m_images->edges, &m_images->plates})
-    if (i->Usable()) out.push_back(i->Image());
+  for (zorDAORowsImage* i : {&m_images->nodes, &m_images->edges, &m_images->plates})
+    if (i->Usable()) out.push_back(i->TakeImage());
   m_images.reset();
   return out;
 }
