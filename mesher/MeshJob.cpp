@@ -290,12 +290,13 @@ void MeshJob::AllocateStorage() {
 }
 
 void MeshJob::ReleaseStorage() {
-  ForEachStore(*this, [](auto& v, int) { Free(v); });
-  segments.Release();
-  secondSegments.Release();
-  arrangedSegments.Release();
-  regionConstraints.Release();
-  graph.Release();
+  // Side by side as reserved: the pages of one store are handed back while another's are.
+  std::vector<std::function<void()>> stores;
+  ForEachStore(*this, [&stores](auto& v, int) { stores.emplace_back([&v] { Free(v); }); });
+  for (SegmentList* s : {&segments, &secondSegments, &arrangedSegments, &regionConstraints})
+    stores.emplace_back([s] { s->Release(); });
+  stores.emplace_back([this] { graph.Release(); });
+  RunParallel(static_cast<int>(stores.size()), 1, [&stores](int k) { stores[k](); });
 }
 
 bool RefuseMeshBeyondRoom(MeshJob& job, const wchar_t* items, long long needed, int room) {

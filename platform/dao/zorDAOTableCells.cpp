@@ -86,7 +86,8 @@ void zorDAOTableCells::TakeImage(const Image& image) {
   for (const std::wstring& name : m_keep) m_kept.push_back(QueryColumn(name.c_str()));
   const std::size_t width = m_kept.size(), all = image.names.size();
   m_rows = image.rows;
-  m_values.assign(static_cast<std::size_t>(m_rows) * width, 0.0);
+  // Zeros, their pages brought in side by side first.
+  AssignFresh(m_values, static_cast<std::size_t>(m_rows) * width);
   m_contents.assign(static_cast<std::size_t>(m_rows) * width, static_cast<std::uint8_t>(zorDAORecordset::kNoCell));
   constexpr long kChunk = 4096;
   RunParallel(static_cast<int>((m_rows + kChunk - 1) / kChunk), 1, [&](int chunk) {
