@@ -99,12 +99,28 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   RegionGraph& g = job.graph;
   int total = 0;
   for (int p = 1; p <= job.plateCount; ++p) total += job.plateCornerCounts[p];
+  // The corners' box, pieces side by side; taken in piece order, as one pass in turn would.
+  constexpr int kPiece = 8192;
+  const int pieces = (total + kPiece - 1) / kPiece;
+  std::vector<double> box(static_cast<std::size_t>(pieces) * 4);
+  RunParallel(pieces, 1, [&](int k) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = k * kPiece + 1, last = std::min(total, (k + 1) * kPiece); i <= last; ++i) {
+      x0 = std::min(x0, job.plateX[i]);
+      x1 = std::max(x1, job.plateX[i]);
+      y0 = std::min(y0, job.plateY[i]);
+      y1 = std::max(y1, job.plateY[i]);
+    }
+    double* b = &box[static_cast<std::size_t>(k) * 4];
+    b[0] = x0, b[1] = y0, b[2] = x1, b[3] = y1;
+  });
   double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-  for (int i = 1; i <= total; ++i) {
-    xmin = std::min(xmin, job.plateX[i]);
-    xmax = std::max(xmax, job.plateX[i]);
-    ymin = std::min(ymin, job.plateY[i]);
-    ymax = std::max(ymax, job.plateY[i]);
+  for (int k = 0; k < pieces; ++k) {
+    const double* b = &box[static_cast<std::size_t>(k) * 4];
+    xmin = std::min(xmin, b[0]);
+    xmax = std::max(xmax, b[2]);
+    ymin = std::min(ymin, b[1]);
+    ymax = std::max(ymax, b[3]);
   }
   g.pointCount = 0;
   g.edgeCount = 0;
@@ -136,7 +152,8 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   const int cells = nx * ny;
   std::vector<int> cellStart(static_cast<std::size_t>(cells) + 1, 0), byCell(static_cast<std::size_t>(total));
   std::vector<int> cornerCell(static_cast<std::size_t>(total) + 1);
-  for (int i = 1; i <= total; ++i) ++cellStart[(cornerCell[i] = cellOf(job.plateX[i], job.plateY[i])) + 1];
+  RunParallel(total, 4096, [&](int k) { cornerCell[k + 1] = cellOf(job.plateX[k + 1], job.plateY[k + 1]); });
+  for (int i = 1; i <= total; ++i) ++cellStart[cornerCell[i] + 1];
   for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
   {
     std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
