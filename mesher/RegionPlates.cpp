@@ -26,7 +26,12 @@ void OrientPlates(MeshJob& job) {
   const int entry = static_cast<int>(counts.size());
   std::vector<int> offsets(entry + 1, 0);
   for (int p = 0; p < entry; ++p) offsets[p + 1] = offsets[p] + counts[p];
-  std::vector<double> xs(static_cast<std::size_t>(offsets[entry])), ys(xs.size());
+  // Zeros on pages brought in beforehand: the turned corners are written side by side.
+  std::vector<double> xs, ys;
+  for (std::vector<double>* v : {&xs, &ys}) v->reserve(static_cast<std::size_t>(offsets[entry]));
+  BringInPages({{xs.data(), xs.capacity() * sizeof(double)}, {ys.data(), ys.capacity() * sizeof(double)}});
+  xs.resize(static_cast<std::size_t>(offsets[entry]));
+  ys.resize(xs.size());
   // A quadrilateral with a corner turning less than 185 degrees there becomes two triangles.
   std::vector<int> split(entry, -1);
   RunParallel(entry, 256, [&](int p) {
@@ -190,6 +195,16 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   int makers = 0;
   for (int i = 1; i <= total; ++i) makers += maker[i] == i ? 1 : 0;
   if (makers + 1 < MeshJob::kGraphPoints) {
+    // What the loops below write first, brought in beforehand.
+    const std::size_t points = static_cast<std::size_t>(makers) + 1;
+    const std::size_t edges = static_cast<std::size_t>(std::min(total, MeshJob::kGraphEdges - 1)) + 1;
+    BringInPages({{g.x.data(), points * sizeof(double)},
+                  {g.y.data(), points * sizeof(double)},
+                  {job.plateCorners.data(), (static_cast<std::size_t>(total) + 1) * sizeof(int)},
+                  {g.degree.data(), points * sizeof(int)},
+                  {g.pointEdges.data(), points * RegionGraph::kSlots * sizeof(int)},
+                  {g.edgeStart.data(), edges * sizeof(int)},
+                  {g.edgeEnd.data(), edges * sizeof(int)}});
     for (int i = 1; i <= total; ++i) {
       if (maker[i] == i) {
         const int node = ++g.pointCount;
