@@ -6,6 +6,7 @@
 #include "MeshGenUtil.h"
 #include "MeshGeneration.h"
 #include "geometry/Ziv.h"
+#include "winapi/Threads.h"
 
 namespace quorvel {
 
@@ -132,28 +133,37 @@ void GridMesher::SmoothMeshNodes(const unsigned char* fixed, int nodeCount, doub
                                  const int* neighbourCount, const int* neighbours) {
     std::vector<double> nx(static_cast<size_t>(nodeCount) + 10), ny(nx.size());
     std::vector<char> moved(nx.size(), 0);
+    // A pass moves every node from the places of the pass before, so its nodes go side by side in pieces.
+    constexpr int kPiece = 2048;
+    const int pieces = (std::max(nodeCount, 0) + kPiece - 1) / kPiece;
+    std::vector<double> pieceLargest(static_cast<size_t>(pieces), 0.0);
     for (int pass = 0; pass < 2001; ++pass) {
-        double largest = 0;
-        for (int j = 1; j <= nodeCount; ++j) {
-            moved[static_cast<size_t>(j)] = 0;
-            int d = neighbourCount[j];
-            if (fixed[j] || d < 3) continue;
-            double sa = 0, sx = 0, sy = 0;
-            for (int k = 1; k <= d; ++k) {
-                int p = neighbours[j * 10 + k], q = neighbours[j * 10 + (k == d ? 1 : k + 1)];
-                double ax = x[p] - x[j], ay = y[p] - y[j], bx = x[q] - x[j], by = y[q] - y[j];
-                double area = std::fabs(ax * by - ay * bx) / 2;
-                sa += area;
-                sx += area * (ax + bx) / 3;
-                sy += area * (ay + by) / 3;
+        RunParallel(pieces, 1, [&](int piece) {
+            double largest = 0;
+            for (int j = piece * kPiece + 1, last = std::min(nodeCount, (piece + 1) * kPiece); j <= last; ++j) {
+                moved[static_cast<size_t>(j)] = 0;
+                int d = neighbourCount[j];
+                if (fixed[j] || d < 3) continue;
+                double sa = 0, sx = 0, sy = 0;
+                for (int k = 1; k <= d; ++k) {
+                    int p = neighbours[j * 10 + k], q = neighbours[j * 10 + (k == d ? 1 : k + 1)];
+                    double ax = x[p] - x[j], ay = y[p] - y[j], bx = x[q] - x[j], by = y[q] - y[j];
+                    double area = std::fabs(ax * by - ay * bx) / 2;
+                    sa += area;
+                    sx += area * (ax + bx) / 3;
+                    sy += area * (ay + by) / 3;
+                }
+                if (!(sa > 0)) continue;  // collinear fan: no defined centre, node stays
+                double ox = sx / sa, oy = sy / sa;
+                nx[static_cast<size_t>(j)] = x[j] + ox;
+                ny[static_cast<size_t>(j)] = y[j] + oy;
+                moved[static_cast<size_t>(j)] = 1;
+                largest = std::max(largest, std::hypot(ox, oy));
             }
-            if (!(sa > 0)) continue;  // collinear fan: no defined centre, node stays
-            double ox = sx / sa, oy = sy / sa;
-            nx[static_cast<size_t>(j)] = x[j] + ox;
-            ny[static_cast<size_t>(j)] = y[j] + oy;
-            moved[static_cast<size_t>(j)] = 1;
-            largest = std::max(largest, std::hypot(ox, oy));
-        }
+            pieceLargest[static_cast<size_t>(piece)] = largest;
+        });
+        double largest = 0;
+        for (double l : pieceLargest) largest = std::max(largest, l);
         for (int j = 1; j <= nodeCount; ++j)
             if (moved[static_cast<size_t>(j)]) {
                 x[j] = nx[static_cast<size_t>(j)];

@@ -6,6 +6,7 @@
 
 #include "MeshGenUtil.h"
 #include "MeshGeneration.h"
+#include "MeshJob.h"
 #include "MesherLinks.h"
 #include "geometry/Ziv.h"
 
@@ -273,8 +274,11 @@ void GridMesher::ExtendCornerLines(double h, int ringSize, const double* ringX, 
     // Rebuild the lines: split at crossings, duplicates out, graph indexed anew.
     int n = *g.segmentCount;
     const int capacity = std::max(g.segmentCapacity - 1, 8 * n + 64);
-    std::vector<double> x1(static_cast<size_t>(capacity) + 1), y1(x1.size()), x2(x1.size()), y2(x1.size());
-    std::vector<int> kind(x1.size());
+    // Zeros whose pages come as they are first written: of the whole room only what the lines reach.
+    MeshStore<double> x1, y1, x2, y2;
+    MeshStore<int> kind;
+    for (MeshStore<double>* v : {&x1, &y1, &x2, &y2}) v->Allocate(static_cast<size_t>(capacity) + 1);
+    kind.Allocate(static_cast<size_t>(capacity) + 1);
     for (int s = 1; s <= n; ++s) {
         x1[static_cast<size_t>(s)] = g.x[g.segStart[s]];
         y1[static_cast<size_t>(s)] = g.y[g.segStart[s]];

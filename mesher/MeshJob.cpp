@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include "winapi/Pages.h"
+#include "winapi/Threads.h"
 
 MeshJob* g_pMeshJob = nullptr;
 
@@ -34,6 +39,18 @@ void ZeroAgain(void* p, std::size_t bytes) {
     }
   }
   std::memset(p, 0, bytes);
+}
+
+void BringInPages(std::initializer_list<std::pair<void*, std::size_t>> blocks) {
+  if (ProcessThreadCount() < 2) return;
+  constexpr std::size_t kPiece = std::size_t{1} << 18;
+  std::vector<std::pair<char*, std::size_t>> pieces;
+  for (const auto& [p, bytes] : blocks)
+    for (std::size_t at = 0; at < bytes; at += kPiece)
+      pieces.emplace_back(static_cast<char*>(p) + at, std::min(kPiece, bytes - at));
+  RunParallel(static_cast<int>(pieces.size()), 1, [&pieces](int k) {
+    PopulateForWrite(pieces[static_cast<std::size_t>(k)].first, pieces[static_cast<std::size_t>(k)].second);
+  });
 }
 
 void FreeZeros(void* p, std::size_t bytes) {
@@ -268,12 +285,13 @@ static void ForEachStore(MeshJob& j, F&& f) {
 }
 
 void MeshJob::AllocateStorage() {
-  ForEachStore(*this, [](auto& v, int n) { Reserve(v, n); });
-  segments.Allocate(kSegments);
-  secondSegments.Allocate(kSegments);
-  arrangedSegments.Allocate(kSegments);
-  regionConstraints.Allocate(kSegments);
-  graph.Allocate(kGraphPoints, kGraphEdges);
+  // A store at a time side by side: the first writes of their pages fault them in on several threads.
+  std::vector<std::function<void()>> stores;
+  ForEachStore(*this, [&stores](auto& v, int n) { stores.emplace_back([&v, n] { Reserve(v, n); }); });
+  for (SegmentList* s : {&segments, &secondSegments, &arrangedSegments, &regionConstraints})
+    stores.emplace_back([s] { s->Allocate(kSegments); });
+  stores.emplace_back([this] { graph.Allocate(kGraphPoints, kGraphEdges); });
+  RunParallel(static_cast<int>(stores.size()), 1, [&stores](int k) { stores[k](); });
   regionCount = outlineCount = pitCount = supportLineCount = wallCount = levelSupportLineCount = 0;
   beamCount = levelBeamCount = constraintLineCount = 0;
   nodeCount = gridLineCount = regionPointTotal = 0;
@@ -285,12 +303,13 @@ void MeshJob::AllocateStorage() {
 }
 
 void MeshJob::ReleaseStorage() {
-  ForEachStore(*this, [](auto& v, int) { Free(v); });
-  segments.Release();
-  secondSegments.Release();
-  arrangedSegments.Release();
-  regionConstraints.Release();
-  graph.Release();
+  // Side by side as reserved: the pages of one store are handed back while another's are.
+  std::vector<std::function<void()>> stores;
+  ForEachStore(*this, [&stores](auto& v, int) { stores.emplace_back([&v] { Free(v); }); });
+  for (SegmentList* s : {&segments, &secondSegments, &arrangedSegments, &regionConstraints})
+    stores.emplace_back([s] { s->Release(); });
+  stores.emplace_back([this] { graph.Release(); });
+  RunParallel(static_cast<int>(stores.size()), 1, [&stores](int k) { stores[k](); });
 }
 
 bool RefuseMeshBeyondRoom(MeshJob& job, const wchar_t* items, long long needed, int room) {

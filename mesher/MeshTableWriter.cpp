@@ -339,6 +339,13 @@ std::shared_ptr<const std::vector<T>> Share(const T* values, int count) {
   return std::make_shared<const std::vector<T>>(Copy(values, count));
 }
 
+// The copies of a table's columns made side by side: the pages of each are first written on a thread of
+// their own.
+void SideBySide(std::initializer_list<std::function<void()>> copies) {
+  const std::vector<std::function<void()>> list(copies);
+  RunParallel(static_cast<int>(list.size()), 1, [&list](int k) { list[static_cast<std::size_t>(k)](); });
+}
+
 template <class T>
 const T* Data(const std::shared_ptr<const std::vector<T>>& v) {
   return v->empty() ? nullptr : v->data();
@@ -377,8 +384,8 @@ std::vector<zorDAOTableCells::Image> MeshTableWriter::TakeImages() {
   std::vector<zorDAOTableCells::Image> out;
   if (!m_images) return out;
   BuildImages();
-  for (const zorDAORowsImage* i : {&m_images->nodes, &m_images->edges, &m_images->plates})
-    if (i->Usable()) out.push_back(i->Image());
+  for (zorDAORowsImage* i : {&m_images->nodes, &m_images->edges, &m_images->plates})
+    if (i->Usable()) out.push_back(i->TakeImage());
   m_images.reset();
   return out;
 }
@@ -410,8 +417,10 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
                                  const double* z) {
   const bool elevation = g_writeNodeElevation != 0;
   if (!m_queue && !m_images) return StoreNodes(m_db, m_pass, elevation, count, polygons, owners, x, y, z);
-  auto p = Share(polygons, count), o = Share(owners, count);
-  auto px = Share(x, count), py = Share(y, count), pz = Share(z, count);
+  std::shared_ptr<const std::vector<int>> p, o;
+  std::shared_ptr<const std::vector<double>> px, py, pz;
+  SideBySide({[&] { p = Share(polygons, count); }, [&] { o = Share(owners, count); }, [&] { px = Share(x, count); },
+              [&] { py = Share(y, count); }, [&] { pz = Share(z, count); }});
   if (m_images)
     m_images->rows[0].push_back([image = &m_images->nodes, elevation, count, p, o, px, py, pz] {
       ImageRows rows(*image);
@@ -426,8 +435,9 @@ void MeshTableWriter::WriteNodes(int count, const int* polygons, const int* owne
 void MeshTableWriter::WriteEdges(int count, const int* start, const int* end, const int* polygons, const int* owners,
                                  const int* beams, const int* grids, const int*) {
   if (!m_queue && !m_images) return StoreEdges(m_db, m_pass, count, start, end, polygons, owners, beams, grids);
-  auto s = Share(start, count), e = Share(end, count), p = Share(polygons, count), o = Share(owners, count),
-       b = Share(beams, count), g = Share(grids, count);
+  std::shared_ptr<const std::vector<int>> s, e, p, o, b, g;
+  SideBySide({[&] { s = Share(start, count); }, [&] { e = Share(end, count); }, [&] { p = Share(polygons, count); },
+              [&] { o = Share(owners, count); }, [&] { b = Share(beams, count); }, [&] { g = Share(grids, count); }});
   if (m_images)
     m_images->rows[1].push_back([image = &m_images->edges, pass = m_pass, count, s, e, p, o, b, g] {
       ImageRows rows(*image);
@@ -444,9 +454,12 @@ void MeshTableWriter::WritePlates(int count, const int* n1, const int* n2, const
                                   const double* surface, const double* dead, const double* live) {
   if (!m_queue && !m_images)
     return StorePlates(m_db, m_pass, count, n1, n2, n3, n4, polygons, owners, sections, strips, surface, dead, live);
-  auto a = Share(n1, count), b = Share(n2, count), c = Share(n3, count), d = Share(n4, count),
-       p = Share(polygons, count), o = Share(owners, count), s = Share(sections, count), t = Share(strips, count);
-  auto f = Share(surface, count), g = Share(dead, count), q = Share(live, count);
+  std::shared_ptr<const std::vector<int>> a, b, c, d, p, o, s, t;
+  std::shared_ptr<const std::vector<double>> f, g, q;
+  SideBySide({[&] { a = Share(n1, count); }, [&] { b = Share(n2, count); }, [&] { c = Share(n3, count); },
+              [&] { d = Share(n4, count); }, [&] { p = Share(polygons, count); }, [&] { o = Share(owners, count); },
+              [&] { s = Share(sections, count); }, [&] { t = Share(strips, count); }, [&] { f = Share(surface, count); },
+              [&] { g = Share(dead, count); }, [&] { q = Share(live, count); }});
   if (m_images)
     m_images->rows[2].push_back([image = &m_images->plates, pass = m_pass, count, a, b, c, d, p, o, s, t, f, g, q] {
       ImageRows rows(*image);

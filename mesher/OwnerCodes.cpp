@@ -6,8 +6,19 @@
 #include "MeshStages.h"
 #include "RingList.h"
 #include "geometry/Ziv.h"
+#include "winapi/Threads.h"
 
 namespace {
+
+// Items 1 .. count coded side by side: each writes its own entries alone.
+constexpr int kCodeGrain = 512;
+
+// Where the corners of each plate start in the corner list, 1-based.
+std::vector<int> PlateFirsts(const MeshJob& job) {
+  std::vector<int> first(static_cast<std::size_t>(job.plateCount) + 1, 0);
+  for (int p = 1, at = 0; p <= job.plateCount; at += job.plateCornerCounts[p], ++p) first[p] = at;
+  return first;
+}
 
 // Offsets of every flat outline, 1-based.
 std::vector<int> FlatOffsets(const MeshJob& job) {
@@ -84,52 +95,58 @@ void SetPlateLoads(MeshJob& job, int p, int k) {
 
 void CodeNodesBySubRegion(MeshJob& job) {
   const auto off = FlatOffsets(job);
-  for (int i = 1; i <= job.graph.pointCount; ++i) {
+  RunParallel(job.graph.pointCount, kCodeGrain, [&](int n) {
+    const int i = n + 1;
     job.pointMarks[i] = 0;
     const int code = SubRegionCode(job, off, job.graph.x[i], job.graph.y[i], true);
-    if (code == -1) continue;
+    if (code == -1) return;
     job.attrOwner[i] = code;
     job.pointMarks[i] = 1;
-  }
+  });
 }
 
 void CodeNodesBySlab(MeshJob& job) {
   const auto off = FlatOffsets(job);
-  for (int i = 1; i <= job.graph.pointCount; ++i) {
-    if (job.pointMarks[i]) continue;
+  RunParallel(job.graph.pointCount, kCodeGrain, [&](int n) {
+    const int i = n + 1;
+    if (job.pointMarks[i]) return;
     const int code = SlabCode(job, off, job.graph.x[i], job.graph.y[i]);
     if (code != -1) job.attrOwner[i] = code;
-  }
+  });
 }
 
 void CodeEdgesBySubRegion(MeshJob& job) {
   const auto off = FlatOffsets(job);
   const RegionGraph& g = job.graph;
-  for (int e = 1; e <= g.edgeCount; ++e) {
+  RunParallel(g.edgeCount, kCodeGrain, [&](int n) {
+    const int e = n + 1;
     const double x = 0.5 * (g.x[g.edgeStart[e]] + g.x[g.edgeEnd[e]]);
     const double y = 0.5 * (g.y[g.edgeStart[e]] + g.y[g.edgeEnd[e]]);
     const int code = SubRegionCode(job, off, x, y, true);
-    if (code == -1) continue;
+    if (code == -1) return;
     job.attrOwner[e] = code;
     job.pointMarks[e] = 1;
-  }
+  });
 }
 
 void CodeEdgesBySlab(MeshJob& job) {
   const auto off = FlatOffsets(job);
   const RegionGraph& g = job.graph;
-  for (int e = 1; e <= g.edgeCount; ++e) {
-    if (job.pointMarks[e]) continue;
+  RunParallel(g.edgeCount, kCodeGrain, [&](int n) {
+    const int e = n + 1;
+    if (job.pointMarks[e]) return;
     const double x = 0.5 * (g.x[g.edgeStart[e]] + g.x[g.edgeEnd[e]]);
     const double y = 0.5 * (g.y[g.edgeStart[e]] + g.y[g.edgeEnd[e]]);
     const int code = SlabCode(job, off, x, y);
     if (code != -1) job.attrOwner[e] = code;
-  }
+  });
 }
 
 void CodePlatesBySubRegion(MeshJob& job, int nodeBase) {
   const auto off = FlatOffsets(job);
-  for (int p = 1, first = 0; p <= job.plateCount; first += job.plateCornerCounts[p], ++p) {
+  const auto firsts = PlateFirsts(job);
+  RunParallel(job.plateCount, kCodeGrain, [&](int n) {
+    const int p = n + 1, first = firsts[p];
     SetPlateNodes(job, p, first, nodeBase);
     double x, y;
     PlateReference(job, p, first, x, y);
@@ -140,7 +157,7 @@ void CodePlatesBySubRegion(MeshJob& job, int nodeBase) {
       job.pointMarks[p] = 1;
       break;
     }
-  }
+  });
 }
 
 void FlagPlatesInStrips(MeshJob& job, int nodeBase) {
@@ -152,7 +169,9 @@ void FlagPlatesInStrips(MeshJob& job, int nodeBase) {
   std::vector<double> sx(job.levelStripX.begin(), job.levelStripX.begin() + total + 1);
   std::vector<double> sy(job.levelStripY.begin(), job.levelStripY.begin() + total + 1);
   if (count > 0) ZivTidyRings(count, sizes.data(), kinds.data(), sx.data(), sy.data());
-  for (int p = 1, first = 0; p <= job.plateCount; first += job.plateCornerCounts[p], ++p) {
+  const auto firsts = PlateFirsts(job);
+  RunParallel(job.plateCount, kCodeGrain, [&](int n) {
+    const int p = n + 1, first = firsts[p];
     SetPlateNodes(job, p, first, nodeBase);
     double x, y;
     PlateReference(job, p, first, x, y);
@@ -166,13 +185,15 @@ void FlagPlatesInStrips(MeshJob& job, int nodeBase) {
       }
       (void)points;
     }
-  }
+  });
 }
 
 void CodePlatesBySlab(MeshJob& job, int nodeBase) {
   const auto off = FlatOffsets(job);
-  for (int p = 1, first = 0; p <= job.plateCount; first += job.plateCornerCounts[p], ++p) {
-    if (job.pointMarks[p]) continue;
+  const auto firsts = PlateFirsts(job);
+  RunParallel(job.plateCount, kCodeGrain, [&](int n) {
+    const int p = n + 1, first = firsts[p];
+    if (job.pointMarks[p]) return;
     SetPlateNodes(job, p, first, nodeBase);
     job.attrOwner[p] = 0;
     job.attrSurfaceLoad[p] = job.attrDeadLoad[p] = job.attrLiveLoad[p] = 0;
@@ -188,7 +209,7 @@ void CodePlatesBySlab(MeshJob& job, int nodeBase) {
       job.attrOwner[p] = job.flatCodes[best];
       SetPlateLoads(job, p, best);
     }
-  }
+  });
 }
 
 void FindPileCaps(MeshJob& job, int* owners) {

@@ -6,6 +6,7 @@
 #include "MeshGenUtil.h"
 #include "MeshGeneration.h"
 #include "geometry/Ziv.h"
+#include "winapi/Threads.h"
 
 namespace quorvel {
 
@@ -230,7 +231,11 @@ void AssignSectionsFromMap(int elemCount, const int* nodeCounts, const int* node
             }
         }
     }
-    for (int e = 1, at = 0; e <= elemCount; at += nodeCounts[e], ++e) {
+    // Elements side by side, each writing its own entries.
+    std::vector<int> starts(static_cast<size_t>(std::max(elemCount, 0)) + 1, 0);
+    for (int e = 1, at = 0; e <= elemCount; at += nodeCounts[e], ++e) starts[static_cast<size_t>(e)] = at;
+    RunParallel(elemCount, 512, [&](int k) {
+        const int e = k + 1, at = starts[static_cast<size_t>(e)];
         const int c = nodeCounts[e];
         const int a = nodes[at + 1], b = nodes[at + 2], d = nodes[at + 3];
         n1[e] = a + nodeOffset;
@@ -247,7 +252,7 @@ void AssignSectionsFromMap(int elemCount, const int* nodeCounts, const int* node
         }
         int f = faceOf(px, py);
         if (f && static_cast<size_t>(f) < faceSections.size()) sections[e] = faceSections[static_cast<size_t>(f)];
-    }
+    });
 }
 
 }  // namespace quorvel

@@ -26,7 +26,12 @@ void OrientPlates(MeshJob& job) {
   const int entry = static_cast<int>(counts.size());
   std::vector<int> offsets(entry + 1, 0);
   for (int p = 0; p < entry; ++p) offsets[p + 1] = offsets[p] + counts[p];
-  std::vector<double> xs(static_cast<std::size_t>(offsets[entry])), ys(xs.size());
+  // Zeros on pages brought in beforehand: the turned corners are written side by side.
+  std::vector<double> xs, ys;
+  for (std::vector<double>* v : {&xs, &ys}) v->reserve(static_cast<std::size_t>(offsets[entry]));
+  BringInPages({{xs.data(), xs.capacity() * sizeof(double)}, {ys.data(), ys.capacity() * sizeof(double)}});
+  xs.resize(static_cast<std::size_t>(offsets[entry]));
+  ys.resize(xs.size());
   // A quadrilateral with a corner turning less than 185 degrees there becomes two triangles.
   std::vector<int> split(entry, -1);
   RunParallel(entry, 256, [&](int p) {
@@ -99,12 +104,28 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   RegionGraph& g = job.graph;
   int total = 0;
   for (int p = 1; p <= job.plateCount; ++p) total += job.plateCornerCounts[p];
+  // The corners' box, pieces side by side; taken in piece order, as one pass in turn would.
+  constexpr int kPiece = 8192;
+  const int pieces = (total + kPiece - 1) / kPiece;
+  std::vector<double> box(static_cast<std::size_t>(pieces) * 4);
+  RunParallel(pieces, 1, [&](int k) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = k * kPiece + 1, last = std::min(total, (k + 1) * kPiece); i <= last; ++i) {
+      x0 = std::min(x0, job.plateX[i]);
+      x1 = std::max(x1, job.plateX[i]);
+      y0 = std::min(y0, job.plateY[i]);
+      y1 = std::max(y1, job.plateY[i]);
+    }
+    double* b = &box[static_cast<std::size_t>(k) * 4];
+    b[0] = x0, b[1] = y0, b[2] = x1, b[3] = y1;
+  });
   double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-  for (int i = 1; i <= total; ++i) {
-    xmin = std::min(xmin, job.plateX[i]);
-    xmax = std::max(xmax, job.plateX[i]);
-    ymin = std::min(ymin, job.plateY[i]);
-    ymax = std::max(ymax, job.plateY[i]);
+  for (int k = 0; k < pieces; ++k) {
+    const double* b = &box[static_cast<std::size_t>(k) * 4];
+    xmin = std::min(xmin, b[0]);
+    xmax = std::max(xmax, b[2]);
+    ymin = std::min(ymin, b[1]);
+    ymax = std::max(ymax, b[3]);
   }
   g.pointCount = 0;
   g.edgeCount = 0;
@@ -136,7 +157,8 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   const int cells = nx * ny;
   std::vector<int> cellStart(static_cast<std::size_t>(cells) + 1, 0), byCell(static_cast<std::size_t>(total));
   std::vector<int> cornerCell(static_cast<std::size_t>(total) + 1);
-  for (int i = 1; i <= total; ++i) ++cellStart[(cornerCell[i] = cellOf(job.plateX[i], job.plateY[i])) + 1];
+  RunParallel(total, 4096, [&](int k) { cornerCell[k + 1] = cellOf(job.plateX[k + 1], job.plateY[k + 1]); });
+  for (int i = 1; i <= total; ++i) ++cellStart[cornerCell[i] + 1];
   for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
   {
     std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
@@ -173,6 +195,16 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
   int makers = 0;
   for (int i = 1; i <= total; ++i) makers += maker[i] == i ? 1 : 0;
   if (makers + 1 < MeshJob::kGraphPoints) {
+    // What the loops below write first, brought in beforehand.
+    const std::size_t points = static_cast<std::size_t>(makers) + 1;
+    const std::size_t edges = static_cast<std::size_t>(std::min(total, MeshJob::kGraphEdges - 1)) + 1;
+    BringInPages({{g.x.data(), points * sizeof(double)},
+                  {g.y.data(), points * sizeof(double)},
+                  {job.plateCorners.data(), (static_cast<std::size_t>(total) + 1) * sizeof(int)},
+                  {g.degree.data(), points * sizeof(int)},
+                  {g.pointEdges.data(), points * RegionGraph::kSlots * sizeof(int)},
+                  {g.edgeStart.data(), edges * sizeof(int)},
+                  {g.edgeEnd.data(), edges * sizeof(int)}});
     for (int i = 1; i <= total; ++i) {
       if (maker[i] == i) {
         const int node = ++g.pointCount;

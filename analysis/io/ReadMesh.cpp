@@ -528,6 +528,8 @@ void CBaseReader::ReadMesh(zorDAODatabase& meshDb) {
     if (image.table == L"Elem_Brim") brims.TakeImage(image);
     if (image.table == L"Elem_Data") plates.TakeImage(image);
   }
+  // Taken: their memory goes back before the elements are made.
+  m_meshImages.clear();
   // The edges and plates are fetched while the nodes are read.
   brims.FetchAhead(meshDb);
   plates.FetchAhead(meshDb);

@@ -200,8 +200,16 @@ void zorDAORowsImage::AppendRows(long count, const std::function<void(long, RowV
   if (!m_usable || count <= 0) return;
   const std::size_t n = m_image.names.size(), first = static_cast<std::size_t>(m_image.rows);
   const std::size_t size = (first + static_cast<std::size_t>(count)) * n;
-  m_image.values.resize(size);
-  m_image.contents.resize(size);
+  // Fresh room has its pages brought in side by side; the zeros written here then find them present.
+  auto grow = [size](auto& v) {
+    if (size > v.capacity()) {
+      v.reserve(std::max(size, 2 * v.capacity()));
+      PopulateSideBySide(v.data() + v.size(), (size - v.size()) * sizeof(v[0]));
+    }
+    v.resize(size);
+  };
+  grow(m_image.values);
+  grow(m_image.contents);
   constexpr long kPiece = 2048;
   std::atomic<bool> bad{false};
   RunParallel(

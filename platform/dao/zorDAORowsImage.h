@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dao/AccessSql.h"
@@ -54,6 +55,11 @@ class zorDAORowsImage {
   void AppendRows(long count, const std::function<void(long, RowValues&)>& make, int threads = 0);
   /// The rows taken, as fetched cells of every column (nothing when not usable).
   const zorDAOTableCells::Image& Image() const { return m_image; }
+  /// The rows taken, handed over without a copy; nothing is held (Usable false) after.
+  zorDAOTableCells::Image TakeImage() {
+    m_usable = false;
+    return std::move(m_image);
+  }
 
  private:
   void Put(double v, bool real);

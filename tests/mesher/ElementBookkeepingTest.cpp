@@ -1,7 +1,11 @@
 // Node and edge numbering, edge sources, support marks, compaction and smoothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "MeshGeneration.h"
@@ -134,6 +138,50 @@ TEST(SmoothMeshNodes, FreeNodeMovesToTheCentreOfItsFan) {
     EXPECT_NEAR(x[1], 1000, 1e-6);
     EXPECT_NEAR(y[1], 1000, 1e-6);
     EXPECT_EQ(x[2], 0);  // fixed nodes stay
+}
+
+TEST(SmoothMeshNodes, NodesSideBySideMoveAsInTurn) {
+    // A 100 x 100 grid of 1 m squares, its free nodes shifted off the grid: a regular grid is where the
+    // smoothing ends, and the nodes, in several pieces, move alike on one thread and on four.
+    constexpr int n = 100, count = n * n;
+    auto at = [](int i, int j) { return j * n + i + 1; };
+    std::vector<unsigned char> fixed(count + 1, 0);
+    std::vector<int> degree(count + 1, 0), nb(static_cast<size_t>(count + 1) * 10, 0);
+    std::vector<double> x0(count + 1), y0(count + 1);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int p = at(i, j);
+            const bool edge = i == 0 || j == 0 || i == n - 1 || j == n - 1;
+            fixed[p] = edge ? 1 : 0;
+            x0[p] = 1000.0 * i + (edge ? 0 : 37.0 * ((i * 7 + j * 3) % 5 - 2));
+            y0[p] = 1000.0 * j + (edge ? 0 : 29.0 * ((i * 3 + j * 5) % 7 - 3));
+            if (edge) continue;
+            degree[p] = 4;  // counter-clockwise: right, up, left, down
+            const int around[4] = {at(i + 1, j), at(i, j + 1), at(i - 1, j), at(i, j - 1)};
+            for (int k = 0; k < 4; ++k) nb[static_cast<size_t>(p) * 10 + k + 1] = around[k];
+        }
+    auto smoothOn = [&](const char* threads) {
+        const char* was = std::getenv("VEZA_THREADS");
+        const std::string before = was != nullptr ? was : "";
+        ::setenv("VEZA_THREADS", threads, 1);
+        std::vector<double> x = x0, y = y0;
+        GridMesher::SmoothMeshNodes(fixed.data(), count, x.data(), y.data(), degree.data(), nb.data());
+        if (was != nullptr) ::setenv("VEZA_THREADS", before.c_str(), 1);
+        else ::unsetenv("VEZA_THREADS");
+        return std::make_pair(x, y);
+    };
+    const auto inTurn = smoothOn("1"), beside = smoothOn("4");
+    EXPECT_EQ(beside.first, inTurn.first);
+    EXPECT_EQ(beside.second, inTurn.second);
+    double before = 0, after = 0;
+    for (int j = 1; j < n - 1; ++j)
+        for (int i = 1; i < n - 1; ++i) {
+            const int p = at(i, j);
+            before = std::max(before, std::hypot(x0[p] - 1000.0 * i, y0[p] - 1000.0 * j));
+            after = std::max(after, std::hypot(inTurn.first[p] - 1000.0 * i, inTurn.second[p] - 1000.0 * j));
+        }
+    EXPECT_GT(before, 50.0);
+    EXPECT_LT(after, 0.5 * before);
 }
 
 }  // namespace element_bookkeeping_test
