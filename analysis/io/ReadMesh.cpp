@@ -100,24 +100,8 @@ enum class RowOutcome : unsigned char { kCheck, kKeep };
 
 // Rows a resize leaves unmade: ReadQuietly makes each on the thread that reads it, where its page
 // is first touched.
-template <class T>
-struct UnmadeRows : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnmadeRows<U>;
-  };
-  UnmadeRows() = default;
-  template <class U>
-  UnmadeRows(const UnmadeRows<U>&) noexcept {}
-  template <class U>
-  void construct(U*) noexcept {}
-  template <class U, class... A>
-  void construct(U* p, A&&... a) {
-    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-  }
-};
 template <class Row>
-using RowList = std::vector<Row, UnmadeRows<Row>>;
+using RowList = std::vector<Row, UnmadeItems<Row>>;
 
 // The rows read side by side without a word: quiet(i, row) fills the row and says whether it reads
 // clean (kKeep) or must be read again in turn with its reports (kCheck).

@@ -2,13 +2,12 @@
 // Chosen columns of a whole table fetched at once, as a recordset on "select * from <table> order by
 // ID" would give their cells (zorDAORecordset::GetCellContent), without a store of every cell.
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dao/zorDAORecordset.h"
+#include "winapi/Threads.h"
 
 struct sqlite3;
 
@@ -74,30 +73,9 @@ class zorDAOTableCells {
   std::wstring m_table;
   std::vector<std::wstring> m_keep;      // names asked, "ID" first
   std::vector<std::wstring> m_names;     // the query's columns
-  // Items a resize leaves unmade (TakeImage fills its cells side by side, each page first touched
-  // on the thread that fills it).
-  template <class T>
-  struct Unmade : std::allocator<T> {
-    template <class U>
-    struct rebind {
-      using other = Unmade<U>;
-    };
-    Unmade() = default;
-    template <class U>
-    Unmade(const Unmade<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-      ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-  };
-
   std::vector<int> m_kept;                                // query column of each kept name, -1 absent
-  std::vector<double, Unmade<double>> m_values;           // row-major, m_kept.size() per row
-  std::vector<std::uint8_t, Unmade<std::uint8_t>> m_contents;  // the same
+  std::vector<double, UnmadeItems<double>> m_values;           // row-major, m_kept.size() per row
+  std::vector<std::uint8_t, UnmadeItems<std::uint8_t>> m_contents;  // the same
   long m_rows = 0;
   bool m_fetched = false, m_failed = false;
   std::string m_what, m_message;

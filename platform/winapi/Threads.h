@@ -3,6 +3,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 /// The count in the environment variable VEZA_THREADS (1 or more) when set, else the processors
@@ -42,6 +46,27 @@ void AssignFresh(std::vector<T>& v, std::size_t count, int threads = 0) {
   PopulateSideBySide(v.data(), count * sizeof(T), threads);
   v.resize(count);
 }
+
+/// Allocator whose resize leaves items unmade (nothing written): a list of plain items filled side
+/// by side then has each page first touched on the thread that fills it. Every item must be written
+/// whole (assigned) before it is read.
+template <class T>
+struct UnmadeItems : std::allocator<T> {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  template <class U>
+  struct rebind {
+    using other = UnmadeItems<U>;
+  };
+  UnmadeItems() = default;
+  template <class U>
+  UnmadeItems(const UnmadeItems<U>&) noexcept {}
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
 
 /// Hands the pages inside [p, p + bytes) back to the system (their content lost), on up to
 /// `threads` threads side by side for a block of several MiB; freeing the block then has little
