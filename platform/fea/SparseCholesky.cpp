@@ -416,6 +416,38 @@ private:
     int m_next = 0, m_count = 0, m_running = 0;
 };
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+/// Zeroes x[0, count). Pages wholly inside it and none of them in memory (fresh from the kernel)
+/// are dropped and faulted in by the kernel in one call, about half the cost of touching them
+/// page by page; pages in memory are cleared in place.
+void ZeroPages(double* x, size_t count)
+{
+    static const uintptr_t page = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) : 4096;
+    const uintptr_t b = reinterpret_cast<uintptr_t>(x), e = b + count * sizeof(double);
+    const uintptr_t pb = (b + page - 1) / page * page, pe = e / page * page;
+    if (pb >= pe || (pe - pb) / page < 16) {
+        std::memset(x, 0, count * sizeof(double));
+        return;
+    }
+    unsigned char in[1024];
+    bool fresh = true;
+    for (uintptr_t q = pb; q < pe && fresh; q += sizeof in * page) {
+        const size_t pages = std::min<size_t>(sizeof in, (pe - q) / page);
+        if (::mincore(reinterpret_cast<void*>(q), pages * page, in) != 0) fresh = false;
+        for (size_t k = 0; k < pages && fresh; ++k) fresh = (in[k] & 1) == 0;
+    }
+    void* whole = reinterpret_cast<void*>(pb);
+    if (!fresh || ::madvise(whole, pe - pb, MADV_DONTNEED) != 0 || ::madvise(whole, pe - pb, MADV_POPULATE_WRITE) != 0) {
+        std::memset(x, 0, count * sizeof(double));
+        return;
+    }
+    std::memset(x, 0, pb - b);
+    std::memset(reinterpret_cast<void*>(pe), 0, e - pe);
+}
+
 /// An array zeroed in chunks that any thread may take: the threads that start it and those that
 /// join in later share what is left.
 class ChunkedZero {
@@ -426,7 +458,7 @@ public:
     {
         for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();) {
             const size_t b = c * kClearChunk, e = std::min(m_count, b + kClearChunk);
-            std::memset(m_x + b, 0, (e - b) * sizeof(double));
+            ZeroPages(m_x + b, e - b);
         }
     }
     /// No chunk is taken from now on (the array is not wanted any more).
@@ -449,13 +481,13 @@ void ZeroLarge(double* x, size_t count)
     const size_t bytes = count * sizeof(double);
     const size_t threads = std::min<size_t>(static_cast<size_t>(WorkerThreads()), bytes / (size_t{32} << 20));
     if (threads < 2) {
-        std::memset(x, 0, bytes);
+        ZeroPages(x, count);
         return;
     }
     const size_t chunk = (count + threads - 1) / threads;
     RunSideBySide(static_cast<int>(threads), [&](int t) {
         const size_t b = std::min(count, static_cast<size_t>(t) * chunk), e = std::min(count, b + chunk);
-        std::memset(x + b, 0, (e - b) * sizeof(double));
+        ZeroPages(x + b, e - b);
     });
 }
 
