@@ -22,8 +22,10 @@
 //        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's
 //        8. bearing capacity of every kind
 //        9. saving: each archive beside its file (the design tables' sums worked out beside them), then
-//           the last run's outputs deleted, databases last
+//           the last run's outputs deleted, databases last (the heap's free pages handed back meanwhile)
 #include "stages/StagedRun.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <ctime>
@@ -325,7 +327,7 @@ void SavingStage(bool classic) {
     ~Joined() {
       if (thread.joinable()) thread.join();
     }
-  } summing;
+  } summing, trimming;
   if (ProcessThreadCount() > 1) {
     try {
       summing.thread = std::thread([] { SumJcTablesAhead(); });
@@ -375,10 +377,19 @@ void SavingStage(bool classic) {
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     PrepareJcSQLiteDB();
+    // While the drawing model's copy waits on the disk, the pages the run freed go back to the system on
+    // a thread of their own: fewer are left to tear down when the process ends.
+    if (ProcessThreadCount() > 1) {
+      try {
+        trimming.thread = std::thread([] { malloc_trim(0); });
+      } catch (const std::system_error&) {  // kept until the end
+      }
+    }
     SaveJcSqlDB();
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
+  if (trimming.thread.joinable()) trimming.thread.join();
   CloseStage();
 }
 
