@@ -88,15 +88,19 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
   }
 }
 
-// Net pressure, layer thickness, width and settlement coefficient of a region.
-void PrepareRegion(CZivPoly& z, bool second) {
+// Net pressure, layer thickness, width and settlement coefficient of a region; with soilK the plates'
+// modulus by settlement too.
+void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
   if (second)
     z.CalcuNetPressureEx();
   else
     z.CalcuNetPressure();
   z.CalcuDeltaZ();
   z.CalcuBaseWidth();
-  z.CalcuPsiS();
+  if (soilK)
+    z.CalcuPsiSAndSoilKBySettle();
+  else
+    z.CalcuPsiS();
 }
 
 // Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
@@ -152,18 +156,18 @@ void InitSprings(bool second) {
       if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    PrepareRegion(*z, second);
-    if (para.nKMETHOD != 0) continue;
     const bool piles = z->CountPiles() > 0;
+    // The plates' modulus by settlement right after the coefficient, when that is the next step.
+    const bool soilK = para.nKMETHOD == 0 && (!piles || (!second && para.nDIJITYPE != 0));
+    PrepareRegion(*z, second, soilK);
+    if (para.nKMETHOD != 0) continue;
     if (!second) {
       if (para.nDIJITYPE != 0) {
-        z->CalcuSoilKBySettle();
         z->CalcuPileKBySettle();
       } else if (piles) {
         z->SetPlateSoilK(0.0);
         z->CalcuPileKBySettle();
       } else {
-        z->CalcuSoilKBySettle();
         z->ResetAnchorPileK();
       }
       continue;
@@ -178,7 +182,6 @@ void InitSprings(bool second) {
       z->SetPlateSoilK(0.0);
       z->CalcuPileKBySettle();
     } else {
-      z->CalcuSoilKBySettle();
       z->ResetAnchorPileK();
     }
   }
@@ -240,7 +243,7 @@ void CalcuRegionNetPressures() {
   CBaseModel& m = *g_pCurModel;
   if (g_nQuasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
-      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false);
+      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
     if (g != nullptr) PrepareBeamGroup(*g);
   CalcuRaftNetPressure();
