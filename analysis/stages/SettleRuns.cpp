@@ -20,6 +20,7 @@
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "winapi/Threads.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -72,15 +73,17 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
     SetPileK(*p, IsAnchor(*p) ? 0.0 : kp, kp);
     if (everyPlate) p->m_dSettleLoad = 0.0;
   }
-  for (CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr) continue;
+  // Each plate its own: side by side.
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 2048, [&](int i) {
+    CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr) return;
     if (everyPlate) {
       SetPlateK(*p, ks);
       p->m_dSettlePress = 0.0;
     } else if (p->m_bSoilSupport != 0) {
       SetPlateK(*p, ks);
     }
-  }
+  });
   for (CFeaBeam* b : m.m_aFeaBeam) {
     if (b == nullptr) continue;
     if (b->m_bSoil != 0) SetBeamK(*b, ks);
@@ -186,9 +189,10 @@ void InitSprings(bool second) {
     }
   }
   InitBeamGroupSprings(para);
-  // The plates' working modulus follows their start value.
-  for (CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr) p->m_dCurK = p->GetSoilK();
+  // The plates' working modulus follows their start value (each plate its own: side by side).
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 2048, [&](int i) {
+    if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK();
+  });
   for (CPile* p : m.m_aPile)
     if (p != nullptr) p->m_dCurK = p->GetKnC();
 }
