@@ -133,6 +133,8 @@ class CZivPoly {
   void CalcuPsiS();
   /// Plates' modulus (σ + p0) / s from the settlement at the outline's barycentre ("fSOILK" when s ≈ 0).
   void CalcuSoilKBySettle();
+  /// CalcuPsiS and then CalcuSoilKBySettle, under one settlement model.
+  void CalcuPsiSAndSoilKBySettle();
   /// Plates' modulus soil pressure / mean plate settlement (first plus second value), over at most about
   /// 500 plates of the region ("fSOILK" when the mean is ≈ 0).
   void CalcuSoilKByPlateSettle();

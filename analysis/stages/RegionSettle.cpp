@@ -300,17 +300,15 @@ void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y,
   record.settle = record.psi * record.s;
 }
 
-void CZivPoly::CalcuPsiS() {
-  CjScope run;
-  AddRegionPlateLoads(*this, m_dP0, 0.0);
+namespace {
+
+// Mean settlement coefficient over the region's sample points under the loads of the current model.
+double MeanPsiS(CZivPoly& z) {
   ZivPolySettleRecord record;
-  record.dz = m_dDeltaZ;
+  record.dz = z.m_dDeltaZ;
   std::vector<gePoint2d> points;
-  GetSettleSamplePoints(points);
-  if (points.empty()) {
-    m_dPsiS = 1.0;
-    return;
-  }
+  z.GetSettleSamplePoints(points);
+  if (points.empty()) return 1.0;
   // The sample points side by side, each thread on a settlement point of its own (the soil of mode 2
   // is read in turn); their coefficients added in the points' order.
   std::vector<double> psi(points.size(), 0.0);
@@ -318,23 +316,52 @@ void CZivPoly::CalcuPsiS() {
   RunParallel(static_cast<int>(points.size()), 1, [&](int i) {
     ZivPolySettleRecord own = record;
     const gePoint2d& p = points[static_cast<std::size_t>(i)];
-    CalcuSettlePoint(own, p.x, p.y, m_dBaseElev);
+    z.CalcuSettlePoint(own, p.x, p.y, z.m_dBaseElev);
     psi[static_cast<std::size_t>(i)] = own.psi;
   }, sharedSoil ? 1 : 0, WithOwnSettlePoint);
   double sum = 0.0;
   for (double v : psi) sum += v;
-  m_dPsiS = sum / static_cast<double>(points.size());
+  return sum / static_cast<double>(points.size());
+}
+
+// Plates' modulus (σ + p0) / s at the outline's barycentre under the loads of the current model, on a
+// settlement point of its own.
+double SoilKAtCentre(const CZivPoly& z) {
+  double k = CurCalPara().fSOILK;
+  CjScope point(nullptr, false, false);
+  const gePoint2d c = z.m_poly.BaryCenter();
+  const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
+  const double sigma = CalcuSoilOverburden(z.m_dBaseElev, &z.m_ptCenter);
+  if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
+  return k;
+}
+
+}  // namespace
+
+void CZivPoly::CalcuPsiS() {
+  CjScope run;
+  AddRegionPlateLoads(*this, m_dP0, 0.0);
+  m_dPsiS = MeanPsiS(*this);
 }
 
 void CZivPoly::CalcuSoilKBySettle() {
-  double k = CurCalPara().fSOILK;
+  double k = 0.0;
   {
     CjScope run;
     AddRegionPlateLoads(*this, m_dP0, 0.0);
-    const gePoint2d c = m_poly.BaryCenter();
-    const double s = RunBasePoint(*this, c.x * 0.001, c.y * 0.001, m_dBaseElev, m_dDeltaZ) * m_dPsiS;
-    const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
-    if (s > 1e-6) k = (sigma + m_dP0) / (s * 0.001);
+    k = SoilKAtCentre(*this);
+  }
+  SetPlateSoilK(k);
+}
+
+void CZivPoly::CalcuPsiSAndSoilKBySettle() {
+  double k = 0.0;
+  {
+    // Both under the same loads: p0 and the plates do not change between them.
+    CjScope run;
+    AddRegionPlateLoads(*this, m_dP0, 0.0);
+    m_dPsiS = MeanPsiS(*this);
+    k = SoilKAtCentre(*this);
   }
   SetPlateSoilK(k);
 }

@@ -20,6 +20,7 @@
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "winapi/Threads.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -72,15 +73,17 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
     SetPileK(*p, IsAnchor(*p) ? 0.0 : kp, kp);
     if (everyPlate) p->m_dSettleLoad = 0.0;
   }
-  for (CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr) continue;
+  // Each plate its own: side by side.
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 2048, [&](int i) {
+    CFeaPlate* p = m.m_aFeaPlate[i];
+    if (p == nullptr) return;
     if (everyPlate) {
       SetPlateK(*p, ks);
       p->m_dSettlePress = 0.0;
     } else if (p->m_bSoilSupport != 0) {
       SetPlateK(*p, ks);
     }
-  }
+  });
   for (CFeaBeam* b : m.m_aFeaBeam) {
     if (b == nullptr) continue;
     if (b->m_bSoil != 0) SetBeamK(*b, ks);
@@ -88,15 +91,19 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
   }
 }
 
-// Net pressure, layer thickness, width and settlement coefficient of a region.
-void PrepareRegion(CZivPoly& z, bool second) {
+// Net pressure, layer thickness, width and settlement coefficient of a region; with soilK the plates'
+// modulus by settlement too.
+void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
   if (second)
     z.CalcuNetPressureEx();
   else
     z.CalcuNetPressure();
   z.CalcuDeltaZ();
   z.CalcuBaseWidth();
-  z.CalcuPsiS();
+  if (soilK)
+    z.CalcuPsiSAndSoilKBySettle();
+  else
+    z.CalcuPsiS();
 }
 
 // Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
@@ -152,18 +159,18 @@ void InitSprings(bool second) {
       if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    PrepareRegion(*z, second);
-    if (para.nKMETHOD != 0) continue;
     const bool piles = z->CountPiles() > 0;
+    // The plates' modulus by settlement right after the coefficient, when that is the next step.
+    const bool soilK = para.nKMETHOD == 0 && (!piles || (!second && para.nDIJITYPE != 0));
+    PrepareRegion(*z, second, soilK);
+    if (para.nKMETHOD != 0) continue;
     if (!second) {
       if (para.nDIJITYPE != 0) {
-        z->CalcuSoilKBySettle();
         z->CalcuPileKBySettle();
       } else if (piles) {
         z->SetPlateSoilK(0.0);
         z->CalcuPileKBySettle();
       } else {
-        z->CalcuSoilKBySettle();
         z->ResetAnchorPileK();
       }
       continue;
@@ -178,14 +185,14 @@ void InitSprings(bool second) {
       z->SetPlateSoilK(0.0);
       z->CalcuPileKBySettle();
     } else {
-      z->CalcuSoilKBySettle();
       z->ResetAnchorPileK();
     }
   }
   InitBeamGroupSprings(para);
-  // The plates' working modulus follows their start value.
-  for (CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr) p->m_dCurK = p->GetSoilK();
+  // The plates' working modulus follows their start value (each plate its own: side by side).
+  RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 2048, [&](int i) {
+    if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK();
+  });
   for (CPile* p : m.m_aPile)
     if (p != nullptr) p->m_dCurK = p->GetKnC();
 }
@@ -240,7 +247,7 @@ void CalcuRegionNetPressures() {
   CBaseModel& m = *g_pCurModel;
   if (g_nQuasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
-      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false);
+      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
     if (g != nullptr) PrepareBeamGroup(*g);
   CalcuRaftNetPressure();

@@ -149,7 +149,9 @@ cjLoad* cjModel::NewLoads(int n) {
   }
   cjLoad* first = &m_aLoadBlock.back().loads[static_cast<std::size_t>(m_nBlockUsed)];
   m_nBlockUsed += n;
-  for (int i = 0; i < n; ++i) m_aLoad.Add(first + i);
+  const INT_PTR base = m_aLoad.GetSize();
+  m_aLoad.SetSize(base + n);
+  for (int i = 0; i < n; ++i) m_aLoad[base + i] = first + i;
   return first;
 }
 

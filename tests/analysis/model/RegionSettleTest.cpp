@@ -330,6 +330,41 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   EXPECT_EQ(g_pCjDispPoint, nullptr);
 }
 
+// The coefficient and the plates' modulus under one model are those of the two runs apart: with the
+// GB 50007 coefficient (from Es at every sample point) and four plates of the region, to the bit.
+TEST(RegionSettleRuns, CoefficientAndModulusTogetherAsApart) {
+  SettleRegion r(10.0, 10.0);
+  OneLayerSoil soil(4.0, 6.0);
+  std::vector<CFeaPlate*> plates;
+  for (int i = 0; i < 4; ++i) {
+    CFeaPlate* p = r.Plate(25.0);
+    p->m_nIndex = i;
+    p->m_pt = gePoint2d(2500.0 + 5000.0 * (i % 2), 2500.0 + 5000.0 * (i / 2));
+    p->m_dBotElev = -2.0;
+    plates.push_back(p);
+  }
+  r.M().m_pCalPara->fCJXS = 1.0;
+  r.poly->m_dP0 = 100.0;
+  r.poly->CalcuBaseWidth();
+  r.poly->CalcuDeltaZ();
+  r.poly->CalcuPsiS();
+  r.poly->CalcuSoilKBySettle();
+  const double psi = r.poly->m_dPsiS, k = plates[0]->m_dSoilK;
+  ASSERT_NE(psi, 1.0);
+  ASSERT_GT(k, 0.0);
+  r.poly->m_dPsiS = 0.0;
+  for (CFeaPlate* p : plates) p->m_dSoilK = p->m_dSoilKt = p->m_dSettlePress = 0.0;
+  r.poly->CalcuPsiSAndSoilKBySettle();
+  EXPECT_EQ(r.poly->m_dPsiS, psi);
+  for (CFeaPlate* p : plates) {
+    EXPECT_EQ(p->m_dSoilK, k);
+    EXPECT_EQ(p->m_dSoilKt, k);
+    EXPECT_EQ(p->m_dSettlePress, 100.0);
+  }
+  EXPECT_EQ(g_pCjModel, nullptr);
+  EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
 // The report's layer table of the same case: the plate alone loads a settlement model of its own,
 // which is gone afterwards while a model of a calculation under way is left in place.
 TEST(RegionSettleRuns, SettleDetailOfOnePlateByHand) {
