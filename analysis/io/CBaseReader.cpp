@@ -271,6 +271,29 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
 int CBaseReader::ReadPlanModel() {
   zorDAODatabase db;
   if (!OpenProjectDb(db, true)) return 0;
+  const int read = ReadPlanPass(db);
+  db.Close();
+  return read;
+}
+
+int CBaseReader::ReadLoadModel() {
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, true)) return 0;
+  const int read = ReadLoadPass(db);
+  db.Close();
+  return read;
+}
+
+int CBaseReader::ReadPlanAndLoadModel() {
+  // One connection for both: each open parses the database's whole schema again.
+  zorDAODatabase db;
+  if (!OpenProjectDb(db, true)) return 0;
+  const int read = ReadPlanPass(db) == 1 && ReadLoadPass(db) == 1 ? 1 : 0;
+  db.Close();
+  return read;
+}
+
+int CBaseReader::ReadPlanPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
   ReadNodes(db);
   ReadGridLines(db);
@@ -284,13 +307,10 @@ int CBaseReader::ReadPlanModel() {
   ReadBeams(db);
   ReadFootingDefs(db);
   ReadFootings(db);
-  db.Close();
   return PassResult();
 }
 
-int CBaseReader::ReadLoadModel() {
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, true)) return 0;
+int CBaseReader::ReadLoadPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
   ReadVersion(db);
   ReadCalPara(db, nullptr);
@@ -300,7 +320,6 @@ int CBaseReader::ReadLoadModel() {
   ReadColumnDefs(db);
   ReadColumns(db);
   ReadLoads(db);
-  db.Close();
   return PassResult();
 }
 

@@ -49,6 +49,8 @@ class CBaseReader {
   int ReadPlanModel();
   /// Version, parameters, grid, column piers, columns and loads (the load database).
   int ReadLoadModel();
+  /// ReadPlanModel, then ReadLoadModel when it gave 1, on one open of the database: 1 when both gave 1.
+  int ReadPlanAndLoadModel();
   /// 1 when the geological data file named in the model database exists.
   int HasGeologyFile();
   /// 0 with the message (file and line) when the project's model database names a geological data
@@ -153,6 +155,9 @@ class CBaseReader {
   void MovePlanLoadsToColumnCentroid();
 
  private:
+  // The passes of ReadPlanModel and ReadLoadModel on an open database.
+  int ReadPlanPass(zorDAODatabase& db);
+  int ReadLoadPass(zorDAODatabase& db);
   struct ReadAhead;
   std::unique_ptr<ReadAhead> m_ahead;
   std::vector<zorDAOTableCells::Image> m_meshImages;

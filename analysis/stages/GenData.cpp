@@ -502,7 +502,7 @@ int BuildAnalysisModel() {
   reader.ReadParameters(para.get());
   // A table the full read would refuse stops here, before the result folder is touched (the loads
   // too: a load that reads as no number fails the read).
-  if (g_pCurModel != nullptr && (reader.ReadPlanModel() != 1 || reader.ReadLoadModel() != 1))
+  if (g_pCurModel != nullptr && reader.ReadPlanAndLoadModel() != 1)
     return Stop(L"基础建模数据未能读入，数据未生成");
   LoadJcdlgPre();
 
