@@ -268,9 +268,34 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
   return PassResult();
 }
 
+void CBaseReader::LendProjectDb(zorDAODatabase* db) { m_projectDb = db; }
+
+zorDAODatabase* CBaseReader::ProjectDb(zorDAODatabase& own, bool needModel) {
+  if (needModel && g_pCurModel == nullptr) return nullptr;
+  if (m_projectDb != nullptr && m_projectDb->IsOpen()) return m_projectDb;
+  return OpenProjectDb(own, needModel) ? &own : nullptr;
+}
+
 int CBaseReader::ReadPlanModel() {
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, true)) return 0;
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, true);
+  return db != nullptr ? ReadPlanPass(*db) : 0;
+}
+
+int CBaseReader::ReadLoadModel() {
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, true);
+  return db != nullptr ? ReadLoadPass(*db) : 0;
+}
+
+int CBaseReader::ReadPlanAndLoadModel() {
+  // One connection for both: each open parses the database's whole schema again.
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, true);
+  return db != nullptr && ReadPlanPass(*db) == 1 && ReadLoadPass(*db) == 1 ? 1 : 0;
+}
+
+int CBaseReader::ReadPlanPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
   ReadNodes(db);
   ReadGridLines(db);
@@ -284,13 +309,10 @@ int CBaseReader::ReadPlanModel() {
   ReadBeams(db);
   ReadFootingDefs(db);
   ReadFootings(db);
-  db.Close();
   return PassResult();
 }
 
-int CBaseReader::ReadLoadModel() {
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, true)) return 0;
+int CBaseReader::ReadLoadPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
   ReadVersion(db);
   ReadCalPara(db, nullptr);
@@ -300,19 +322,19 @@ int CBaseReader::ReadLoadModel() {
   ReadColumnDefs(db);
   ReadColumns(db);
   ReadLoads(db);
-  db.Close();
   return PassResult();
 }
 
 int CBaseReader::HasGeologyFile() {
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, false)) return 0;
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, false);
+  if (db == nullptr) return 0;
   CString file;
   {
-    Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
+    Rows rs(*db, dbrows::Plain(L"Ver"), L"Ver");
     file = rs.Str(L"strPath");
   }
-  db.Close();
+  own.Close();
   if (file.IsEmpty()) return 0;
   if (file.Find(L':') < 0) file = g_strProjectPath + L"\\" + file;
   return FileExists(file) ? 1 : 0;
@@ -320,11 +342,12 @@ int CBaseReader::HasGeologyFile() {
 
 int CBaseReader::ReadParameters(CCalPara* para) {
   if (para == nullptr && (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr)) return 0;
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, false)) return 0;
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, false);
+  if (db == nullptr) return 0;
   dbrows::ResetFailedQueries();
-  ReadCalPara(db, para);
-  db.Close();
+  ReadCalPara(*db, para);
+  own.Close();
   return PassResult();
 }
 
@@ -415,10 +438,11 @@ bool LeavesItsFolder(const CString& file, CString& message) {
 
 int CBaseReader::CheckGeologyFile(CString& message) {
   message.Empty();
-  zorDAODatabase db;
-  if (!OpenProjectDb(db, false)) return 1;
-  const CString file = NamedGeologyFile(db);
-  db.Close();
+  zorDAODatabase own;
+  zorDAODatabase* db = ProjectDb(own, false);
+  if (db == nullptr) return 1;
+  const CString file = NamedGeologyFile(*db);
+  own.Close();
   if (LeavesItsFolder(file, message)) return 0;
   GeologyFileFault fault;
   if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault, true)) return 1;

@@ -27,7 +27,8 @@ class CBaseReader {
   CBaseReader& operator=(const CBaseReader&) = delete;
   virtual ~CBaseReader();
 
-  // Passes. Each opens and closes its own databases and adds to the current model's lists.
+  // Passes. Each opens and closes its own databases (a lent project database excepted, LendProjectDb)
+  // and adds to the current model's lists.
   /// Result-folder copy of the model database and the mesh database: 0 when either is missing.
   /// A read ahead waited for is taken over in the read's order: the same model, reports and result.
   int ReadAll();
@@ -49,6 +50,12 @@ class CBaseReader {
   int ReadPlanModel();
   /// Version, parameters, grid, column piers, columns and loads (the load database).
   int ReadLoadModel();
+  /// ReadPlanModel, then ReadLoadModel when it gave 1, on one open of the database: 1 when both gave 1.
+  int ReadPlanAndLoadModel();
+  /// The project's model database, open, for the passes on it (ReadPlanModel, ReadLoadModel,
+  /// ReadParameters, HasGeologyFile, CheckGeologyFile) instead of an open of their own, until lent
+  /// nullptr. Only for a stretch of one command with no write to the file by another connection.
+  void LendProjectDb(zorDAODatabase* db);
   /// 1 when the geological data file named in the model database exists.
   int HasGeologyFile();
   /// 0 with the message (file and line) when the project's model database names a geological data
@@ -153,8 +160,15 @@ class CBaseReader {
   void MovePlanLoadsToColumnCentroid();
 
  private:
+  // The lent project database when there is one, else `own` opened on it (nullptr: missing, or no
+  // current model where one is needed).
+  zorDAODatabase* ProjectDb(zorDAODatabase& own, bool needModel);
+  // The passes of ReadPlanModel and ReadLoadModel on an open database.
+  int ReadPlanPass(zorDAODatabase& db);
+  int ReadLoadPass(zorDAODatabase& db);
   struct ReadAhead;
   std::unique_ptr<ReadAhead> m_ahead;
+  zorDAODatabase* m_projectDb = nullptr;  // lent by the caller, not owned
   std::vector<zorDAOTableCells::Image> m_meshImages;
 
   // The mesh readers on rows fetched beforehand.

@@ -155,7 +155,8 @@ namespace {
 // The project's model database is read and checked before anything of the last results is touched:
 // an empty project folder, a damaged database, a model without load combinations or with the combinations
 // of another code edition stops here.
-bool CheckProjectModel(const CString& project, CString& reason) {
+// The database is left open when it passes.
+bool CheckProjectModel(const CString& project, zorDAODatabase& db, CString& reason) {
   if (project.IsEmpty()) {
     reason = L"没有打开工程，无法生成数据";
     return false;
@@ -165,7 +166,6 @@ bool CheckProjectModel(const CString& project, CString& reason) {
     reason = L"工程目录" + project + L"中没有基础模型数据库Dravo_0.MDB，无法生成数据";
     return false;
   }
-  zorDAODatabase db;
   if (!db.Open(path, L"", L"") || !db.CheckIntegrity()) {
     reason = L"基础模型数据库" + path + L"已损坏，无法生成数据：" + db.GetLastErrorText();
     return false;
@@ -176,7 +176,6 @@ bool CheckProjectModel(const CString& project, CString& reason) {
     combinations = rows.Count();
   }
   const int made = StoredCombinationEdition(db);
-  db.Close();
   if (combinations <= 0) {
     reason = L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
     return false;
@@ -475,9 +474,14 @@ int BuildAnalysisModel() {
   Print(L"正在生成数据，请稍候...");
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
-  if (!CheckProjectModel(project, reason)) return Stop(reason);
+  // The checks and reads of the model database up to the parameters' write share one open of it
+  // (each open parses its whole schema).
+  zorDAODatabase projectDb;
+  if (!CheckProjectModel(project, projectDb, reason)) return Stop(reason);
+  CBaseReader reader;
+  reader.LendProjectDb(&projectDb);
   // A named geological data file that does not read whole stops here, before anything is written.
-  if (CString geology; !CBaseReader().CheckGeologyFile(geology))
+  if (CString geology; !reader.CheckGeologyFile(geology))
     return Stop(geology + (QGetLanguageCode() == 1 ? L": no data were generated" : L"，数据未生成"));
   GetResultPath(result);
   GetExeFolder(exe);
@@ -498,23 +502,30 @@ int BuildAnalysisModel() {
 
   RenewGlobals();
   auto para = std::make_unique<CCalPara>();
-  CBaseReader reader;
   reader.ReadParameters(para.get());
   // A table the full read would refuse stops here, before the result folder is touched (the loads
   // too: a load that reads as no number fails the read).
-  if (g_pCurModel != nullptr && (reader.ReadPlanModel() != 1 || reader.ReadLoadModel() != 1))
+  if (g_pCurModel != nullptr && reader.ReadPlanAndLoadModel() != 1)
     return Stop(L"基础建模数据未能读入，数据未生成");
+  reader.LendProjectDb(nullptr);
+  projectDb.Close();
   LoadJcdlgPre();
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
                          para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
   WriteGridMarkNew(newMesher ? 1 : 0);
+  // The parameters as written and the geological data's name on one more open.
+  if (Exists(In(project, L"Dravo_0.MDB")) && projectDb.Open(In(project, L"Dravo_0.MDB"), L"", L""))
+    reader.LendProjectDb(&projectDb);
   *para = CCalPara();
   reader.ReadParameters(para.get());
 
   if (MeshParamsChanged(old, *para, hadModel)) g_bMeshOk = 0;
 
-  if (!reader.HasGeologyFile() && para->nKMETHOD == 0)
+  const bool geologyFile = reader.HasGeologyFile() != 0;
+  reader.LendProjectDb(nullptr);
+  projectDb.Close();
+  if (!geologyFile && para->nKMETHOD == 0)
     AfxMessageBox(para->CALMETHOD == 2
                       ? L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！"
                       : L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！");

@@ -201,9 +201,10 @@ bool Rows::NumberAt(int index, const wchar_t* column, double& value, const wchar
   return false;
 }
 
-int Rows::Int(const wchar_t* column) { return Int(-1, column); }
-int Rows::Ref(const wchar_t* column) { return Ref(-1, column); }
-double Rows::Dbl(const wchar_t* column) { return Dbl(-1, column); }
+// By position the cell is read without a value made of it: the same number and reports.
+int Rows::Int(const wchar_t* column) { return Int(m_rs.GetFieldIndex(column), column); }
+int Rows::Ref(const wchar_t* column) { return Ref(m_rs.GetFieldIndex(column), column); }
+double Rows::Dbl(const wchar_t* column) { return Dbl(m_rs.GetFieldIndex(column), column); }
 
 int Rows::Int(int index, const wchar_t* column) {
   double v = 0.0;
@@ -231,8 +232,15 @@ CString Rows::Str(const wchar_t* column) {
 }
 
 CString Rows::Name(const wchar_t* prefix, int k) {
+  // Digits written here: a wide formatted print costs more than the read of the cell.
+  wchar_t digits[16];
+  wchar_t* p = digits + 16;
+  *--p = 0;
+  unsigned int u = k < 0 ? 0u - static_cast<unsigned int>(k) : static_cast<unsigned int>(k);
+  do *--p = static_cast<wchar_t>(L'0' + u % 10); while ((u /= 10) != 0);
+  if (k < 0) *--p = L'-';
   std::wstring s(prefix);
-  s += std::to_wstring(k);
+  s += p;
   return CString(s.c_str());
 }
 

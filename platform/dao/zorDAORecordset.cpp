@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <cctype>
 
@@ -111,6 +112,7 @@ void zorDAORecordset::Close() {
   m_columns.clear();
   m_index.clear();
   m_asked.clear();
+  m_lastAsked = 0;
   m_rowids.clear();
   m_loaded.clear();
   m_cells.clear();
@@ -268,11 +270,22 @@ CString zorDAORecordset::GetFieldName(int index) const {
 
 int zorDAORecordset::GetFieldIndex(LPCTSTR name) const {
   const wchar_t* key = name ? name : L"";
-  for (const auto& [asked, column] : m_asked)
-    if (asked == key) return column;
+  const std::size_t length = std::wcslen(key);
+  // Rows are read column after column in the same order: the search starts at the name last asked.
+  const std::size_t n = m_asked.size();
+  for (std::size_t k = 0, at = m_lastAsked; k < n; ++k, at = at + 1 < n ? at + 1 : 0) {
+    const auto& [asked, column] = m_asked[at];
+    if (asked.size() == length && std::wmemcmp(asked.data(), key, length) == 0) {
+      m_lastAsked = at;
+      return column;
+    }
+  }
   auto it = m_index.find(Folded(key));
   const int column = it == m_index.end() ? -1 : it->second;
-  if (m_asked.size() < 64) m_asked.emplace_back(key, column);
+  if (m_asked.size() < 64) {
+    m_asked.emplace_back(key, column);
+    m_lastAsked = m_asked.size() - 1;
+  }
   return column;
 }
 

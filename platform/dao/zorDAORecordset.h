@@ -120,6 +120,7 @@ class zorDAORecordset {
   std::unordered_map<std::wstring, int> m_index;  // lower-case name -> column
   // Names as asked and their columns (every row's reads ask by name; folding costs more than the read).
   mutable std::vector<std::pair<std::wstring, int>> m_asked;
+  mutable std::size_t m_lastAsked = 0;  // m_asked's entry last found
   std::vector<std::int64_t> m_rowids;
   std::vector<char> m_loaded;
   std::vector<Cell> m_cells;  // row-major, m_columns.size() per row
