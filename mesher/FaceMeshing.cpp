@@ -353,7 +353,7 @@ int MeshFaces(MeshJob& job, double h) {
   if (needPlates >= MeshJob::kPlates) return RefuseMeshBeyondRoom(job, L"plates", needPlates, MeshJob::kPlates - 1);
   if (needCorners >= MeshJob::kPlateCorners)
     return RefuseMeshBeyondRoom(job, L"plate corners", needCorners, MeshJob::kPlateCorners - 1);
-  BringInPages({{job.plateCornerCounts.data(), (static_cast<std::size_t>(needPlates) + 1) * sizeof(int)},
+  PopulateBlocksSideBySide({{job.plateCornerCounts.data(), (static_cast<std::size_t>(needPlates) + 1) * sizeof(int)},
                 {job.plateX.data(), (static_cast<std::size_t>(needCorners) + 1) * sizeof(double)},
                 {job.plateY.data(), (static_cast<std::size_t>(needCorners) + 1) * sizeof(double)}});
   int corners = 0;

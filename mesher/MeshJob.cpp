@@ -9,7 +9,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "winapi/Pages.h"
 #include "winapi/Threads.h"
 
 MeshJob* g_pMeshJob = nullptr;
@@ -39,18 +38,6 @@ void ZeroAgain(void* p, std::size_t bytes) {
     }
   }
   std::memset(p, 0, bytes);
-}
-
-void BringInPages(std::initializer_list<std::pair<void*, std::size_t>> blocks) {
-  if (ProcessThreadCount() < 2) return;
-  constexpr std::size_t kPiece = std::size_t{1} << 18;
-  std::vector<std::pair<char*, std::size_t>> pieces;
-  for (const auto& [p, bytes] : blocks)
-    for (std::size_t at = 0; at < bytes; at += kPiece)
-      pieces.emplace_back(static_cast<char*>(p) + at, std::min(kPiece, bytes - at));
-  RunParallel(static_cast<int>(pieces.size()), 1, [&pieces](int k) {
-    PopulateForWrite(pieces[static_cast<std::size_t>(k)].first, pieces[static_cast<std::size_t>(k)].second);
-  });
 }
 
 void FreeZeros(void* p, std::size_t bytes) {

@@ -9,10 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <new>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include <memory>
@@ -30,9 +28,6 @@ void FreeZeros(void* p, std::size_t bytes);
 /// Zeros again a whole block of AllocateZeros: a large block's pages given back to the system (they
 /// read as zero, and a page not touched since costs nothing), a small one written.
 void ZeroAgain(void* p, std::size_t bytes);
-/// Brings in the pages of each block for writing, their contents kept, side by side in pieces, so that
-/// a loop in turn that writes them first does not fault page after page; nothing on one thread.
-void BringInPages(std::initializer_list<std::pair<void*, std::size_t>> blocks);
 
 /// Fixed array of zeros for the working stores: its memory comes from the system untouched
 /// (fresh pages read as zero), so a page the mesh never writes costs nothing.

@@ -29,7 +29,7 @@ void OrientPlates(MeshJob& job) {
   // Zeros on pages brought in beforehand: the turned corners are written side by side.
   std::vector<double> xs, ys;
   for (std::vector<double>* v : {&xs, &ys}) v->reserve(static_cast<std::size_t>(offsets[entry]));
-  BringInPages({{xs.data(), xs.capacity() * sizeof(double)}, {ys.data(), ys.capacity() * sizeof(double)}});
+  PopulateBlocksSideBySide({{xs.data(), xs.capacity() * sizeof(double)}, {ys.data(), ys.capacity() * sizeof(double)}});
   xs.resize(static_cast<std::size_t>(offsets[entry]));
   ys.resize(xs.size());
   // A quadrilateral with a corner turning less than 185 degrees there becomes two triangles.
@@ -198,7 +198,7 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
     // What the loops below write first, brought in beforehand.
     const std::size_t points = static_cast<std::size_t>(makers) + 1;
     const std::size_t edges = static_cast<std::size_t>(std::min(total, MeshJob::kGraphEdges - 1)) + 1;
-    BringInPages({{g.x.data(), points * sizeof(double)},
+    PopulateBlocksSideBySide({{g.x.data(), points * sizeof(double)},
                   {g.y.data(), points * sizeof(double)},
                   {job.plateCorners.data(), (static_cast<std::size_t>(total) + 1) * sizeof(int)},
                   {g.degree.data(), points * sizeof(int)},

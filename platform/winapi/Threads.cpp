@@ -184,6 +184,18 @@ void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, s
 
 void PopulateSideBySide(void* p, std::size_t bytes, int threads) { PagesSideBySide(p, bytes, threads, PopulateForWrite); }
 
+void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks) {
+  if (ProcessThreadCount() < 2) return;
+  constexpr std::size_t kPiece = std::size_t{1} << 18;
+  std::vector<std::pair<char*, std::size_t>> pieces;
+  for (const auto& [p, bytes] : blocks)
+    for (std::size_t at = 0; at < bytes; at += kPiece)
+      pieces.emplace_back(static_cast<char*>(p) + at, std::min(kPiece, bytes - at));
+  RunParallel(static_cast<int>(pieces.size()), 1, [&pieces](int k) {
+    PopulateForWrite(pieces[static_cast<std::size_t>(k)].first, pieces[static_cast<std::size_t>(k)].second);
+  });
+}
+
 void DropPagesSideBySide(void* p, std::size_t bytes, int threads) {
   PagesSideBySide(p, bytes, threads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
 }

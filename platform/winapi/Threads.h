@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -36,6 +37,11 @@ std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t
 /// ProcessThreadCount()) side by side for a block of several MiB: each page faulted in as it is
 /// first written would take the process's memory-map lock, one after the other.
 void PopulateSideBySide(void* p, std::size_t bytes, int threads = 0);
+
+/// Makes the pages of each block present for writing, their contents kept, side by side in pieces of
+/// 256 KiB whatever the blocks' size, so that a loop in turn that writes them first does not fault page
+/// after page; nothing on one thread.
+void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks);
 
 /// v made `count` value-initialised items; a fresh block has its pages brought in side by side
 /// first, so that the initialisation here writes to pages that are present.
