@@ -23,6 +23,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,12 +62,16 @@ double DgemmRate(int n, int rounds = 5)
     return 2.0 * n * n * static_cast<double>(n) / best * 1e-9;
 }
 
-}  // namespace
+constexpr const char* kUsage = "usage: factor_bench INPUT [repeats] [--library | --threads N]\n";
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: factor_bench INPUT [repeats] [--library | --threads N]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
@@ -233,4 +239,16 @@ int main(int argc, char** argv)
     }
     std::printf("peak %.0f MiB\n", PeakMiB());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "factor_bench: %s\n", e.what());
+        return 1;
+    }
 }

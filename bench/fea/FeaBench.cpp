@@ -18,12 +18,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -282,10 +284,35 @@ int RunInput(const std::string& input, bool linear, int rounds, const char* dump
     return 0;
 }
 
-}  // namespace
+constexpr const char* kUsage =
+    "usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift] [--linear]   (n 1..4000, cases >= 1)\n"
+    "       fea_bench --input FILE [--linear] [--rounds R] [--dump X | --against X]\n";
 
-int main(int argc, char** argv)
+/// A whole-string count in [low, high], or -1.
+long CountArg(const char* s, long low, long high)
 {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s, &end, 10);
+    if (end == s || *end != '\0' || errno != 0 || v < low || v > high) return -1;
+    return v;
+}
+
+/// s in single quotes for the shell, its own quotes escaped.
+std::string ShellQuoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+int Main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--input") != 0) continue;
         bool linear = false;
@@ -309,9 +336,16 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--ccx") == 0) ccx = true;
         else if (std::strcmp(argv[i], "--uplift") == 0) uplift = true;
         else if (std::strcmp(argv[i], "--linear") == 0) linear = true;
-        else if (pos == 0) n = std::atoi(argv[i]), ++pos;
-        else if (pos == 1) cases = std::atoi(argv[i]), ++pos;
+        else if (argv[i][0] == '-' && pos < 2) {
+            std::fprintf(stderr, "fea_bench: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        } else if (pos == 0) n = static_cast<int>(CountArg(argv[i], 1, 4000)), ++pos;
+        else if (pos == 1) cases = static_cast<int>(CountArg(argv[i], 1, 100000)), ++pos;
         else folder = argv[i];
+    }
+    if (n < 0 || cases < 0) {
+        std::fprintf(stderr, "fea_bench: n and cases must be whole numbers in range\n%s", kUsage);
+        return 2;
     }
     std::filesystem::create_directories(folder);
     Mesh m{n, kSpan / n};
@@ -366,7 +400,7 @@ int main(int argc, char** argv)
             return 0;
         }
         t0 = Now();
-        std::string cmd = "cd " + folder + " && OMP_NUM_THREADS=1 ccx plate_ccx > ccx.log 2>&1";
+        std::string cmd = "cd " + ShellQuoted(folder) + " && OMP_NUM_THREADS=1 ccx plate_ccx > ccx.log 2>&1";
         int rc = std::system(cmd.c_str());
         double tc = Now() - t0;
         double wCcx = 0.0;
@@ -378,4 +412,16 @@ int main(int argc, char** argv)
                     100.0 * (wOurs - wCcx) / wCcx);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fea_bench: %s\n", e.what());
+        return 1;
+    }
 }
