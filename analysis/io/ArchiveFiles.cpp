@@ -97,29 +97,6 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
   return same;
 }
 
-constexpr UINT kWriteBackStep = 4u << 20;
-
-// A file whose write-back to disk is started every few MiB as its bytes are written, and for the
-// rest when it is complete, so that the disk works while the rest is stored.
-class WriteBackFile : public CFile {
- public:
-  explicit WriteBackFile(bool on) : m_on(on) {}
-  void Write(const void* data, UINT count) override {
-    CFile::Write(data, count);
-    m_pending += count;
-    if (m_pending >= kWriteBackStep) WriteBack();
-  }
-  void WriteBack() {
-    if (!m_on || m_pending == 0) return;
-    m_pending = 0;
-    StartWriteBack();
-  }
-
- private:
-  const bool m_on;
-  UINT m_pending = 0;
-};
-
 // Buffers written to a file in the order they are put, on a thread of its own, so that the file's
 // write (one writer at a time) runs on while the next bytes are stored. Put waits while more than
 // a limit is queued; the first failed write is raised once, by the next Put or by Finish, and what
@@ -305,10 +282,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   if (g_keepUnchanged > 0 && HoldsAlready(path, body)) return 1;
   // Written beside the file and renamed over it when complete: a failed write leaves the last file.
   const CString temp = TempPathBeside(path.GetString()).c_str();
-  // Replacing a file makes the file system write the new one out at the rename: started as the bytes
-  // are written instead.
-  const DWORD attributes = GetFileAttributesW(path.GetString());
-  WriteBackFile file(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+  CFile file;
   CFileException cause;
   // The temporary is made empty: truncating it again would have the file system write it all out at
   // its close.
@@ -331,7 +305,6 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     body(ar);
     ar.Close();
     if (writer) writer->Finish();
-    file.WriteBack();
   } catch (CException* e) {
     reason = WriteFailureReason(e);
     e->Delete();
