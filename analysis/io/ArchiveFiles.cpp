@@ -1,6 +1,7 @@
 #include "io/ArchiveFiles.h"
 
 #include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -13,6 +14,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/uio.h>
 
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
@@ -97,27 +100,24 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
   return same;
 }
 
-constexpr UINT kWriteBackStep = 4u << 20;
-
-// A file whose write-back to disk is started every few MiB as its bytes are written, and for the
-// rest when it is complete, so that the disk works while the rest is stored.
-class WriteBackFile : public CFile {
+// A file that takes several buffers in one gather write: fewer, larger writes into the page cache.
+class GatherFile : public CFile {
  public:
-  explicit WriteBackFile(bool on) : m_on(on) {}
-  void Write(const void* data, UINT count) override {
-    CFile::Write(data, count);
-    m_pending += count;
-    if (m_pending >= kWriteBackStep) WriteBack();
+  // The parts written in order. What the gather write leaves (a failure, a short write) goes through
+  // Write, which raises the failure as any write does.
+  void WriteParts(const std::vector<std::string>& parts) {
+    std::vector<iovec> v;
+    v.reserve(parts.size());
+    for (const std::string& p : parts) v.push_back({const_cast<char*>(p.data()), p.size()});
+    ssize_t done = 0;
+    if (m_fd >= 0 && v.size() > 1) done = ::writev(m_fd, v.data(), static_cast<int>(std::min<std::size_t>(v.size(), IOV_MAX)));
+    std::size_t left = done > 0 ? static_cast<std::size_t>(done) : 0;
+    for (const std::string& p : parts) {
+      const std::size_t skip = std::min(left, p.size());
+      left -= skip;
+      if (skip < p.size()) CFile::Write(p.data() + skip, static_cast<UINT>(p.size() - skip));
+    }
   }
-  void WriteBack() {
-    if (!m_on || m_pending == 0) return;
-    m_pending = 0;
-    StartWriteBack();
-  }
-
- private:
-  const bool m_on;
-  UINT m_pending = 0;
 };
 
 // Buffers written to a file in the order they are put, on a thread of its own, so that the file's
@@ -126,7 +126,8 @@ class WriteBackFile : public CFile {
 // is put after it is dropped. Written buffers are handed out again (Spare): their pages stay.
 class OrderedWriter {
  public:
-  explicit OrderedWriter(CFile& out) : m_out(out), m_thread([this] { Serve(); }) {}
+  explicit OrderedWriter(CFile& out)
+      : m_out(out), m_gather(dynamic_cast<GatherFile*>(&out)), m_thread([this] { Serve(); }) {}
   // What is still queued (a store that failed) is dropped, and a failure not raised deleted.
   ~OrderedWriter() {
     {
@@ -186,23 +187,33 @@ class OrderedWriter {
   }
 
   void Serve() {
+    std::vector<std::string> batch;
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
       m_changed.wait(hold, [&] { return m_stop || !m_queue.empty(); });
       if (m_queue.empty() || m_failed) return;
-      std::string bytes = std::move(m_queue.front());
-      m_queue.pop_front();
+      // What is queued goes out together (one gather write up to a limit); more is queued meanwhile.
+      std::size_t bytes = 0;
+      while (!m_queue.empty() && batch.size() < kBatchParts && bytes < kBatchBytes) {
+        bytes += m_queue.front().size();
+        batch.push_back(std::move(m_queue.front()));
+        m_queue.pop_front();
+      }
+      m_queued -= bytes;
       m_writing = true;
+      m_changed.notify_all();
       hold.unlock();
       std::exception_ptr error;
       try {
-        m_out.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        if (m_gather != nullptr)
+          m_gather->WriteParts(batch);
+        else
+          for (const std::string& b : batch) m_out.Write(b.data(), static_cast<UINT>(b.size()));
       } catch (...) {
         error = std::current_exception();
       }
       hold.lock();
       m_writing = false;
-      m_queued -= bytes.size();
       if (error) {
         m_error = error;
         m_failed = true;
@@ -210,15 +221,20 @@ class OrderedWriter {
         m_changed.notify_all();
         return;
       }
-      bytes.clear();
-      if (m_spare.size() < kSpares) m_spare.push_back(std::move(bytes));
+      for (std::string& b : batch) {
+        b.clear();
+        if (m_spare.size() < kSpares) m_spare.push_back(std::move(b));
+      }
+      batch.clear();
       m_changed.notify_all();
     }
   }
 
+  static constexpr std::size_t kBatchParts = 64, kBatchBytes = std::size_t{1} << 20;
   static constexpr std::size_t kSpares = 64;
 
   CFile& m_out;
+  GatherFile* m_gather;
   std::mutex m_lock;
   std::condition_variable m_changed;
   std::deque<std::string> m_queue;
@@ -305,10 +321,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
   if (g_keepUnchanged > 0 && HoldsAlready(path, body)) return 1;
   // Written beside the file and renamed over it when complete: a failed write leaves the last file.
   const CString temp = TempPathBeside(path.GetString()).c_str();
-  // Replacing a file makes the file system write the new one out at the rename: started as the bytes
-  // are written instead.
-  const DWORD attributes = GetFileAttributesW(path.GetString());
-  WriteBackFile file(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+  GatherFile file;
   CFileException cause;
   // The temporary is made empty: truncating it again would have the file system write it all out at
   // its close.
@@ -331,7 +344,6 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     body(ar);
     ar.Close();
     if (writer) writer->Finish();
-    file.WriteBack();
   } catch (CException* e) {
     reason = WriteFailureReason(e);
     e->Delete();

@@ -9,7 +9,7 @@
 //        was written (a failing table leaves the last complete file and returns SQLite's code, naming it).
 // Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file),
 //        g_tablesAhead (the tables' sums worked out beside the archives' writing).
-// Steps  0. SumJcTablesAhead, beside the archives' writing: the sums of JcTablesAhead
+// Steps  0. SumJcTablesAhead, beside the archives' writing: the sums of JcTablesAhead and its new database
 //        1. PrepareJcSQLiteDB, while the archives are synced: every table into a new in-memory database,
 //        then its copy beside the file on a thread of its own (only while no file is there)
 //        2. SaveJcSQLiteDB: that copy put in place; else the stamp of the file checked (an older one is
@@ -275,9 +275,20 @@ void JcTablesAhead::Sum() {
   caught([&] { m_raftLoads = SumRaftLoads(); }, [&] { m_raftLoads.reset(); });
 }
 
+void JcTablesAhead::OpenDatabase() {
+  // Any failure leaves it to the save, which opens its own.
+  try {
+    auto db = std::make_unique<JcSQLiteDB>();
+    db->m_strPath.clear();
+    if (jcdb::OpenNewVdb(*db, kDesignResultLayout) == 0) m_db = std::move(db);
+  } catch (...) {
+  }
+}
+
 void SumJcTablesAhead() {
   auto ahead = std::make_unique<JcTablesAhead>();
   ahead->Sum();
+  ahead->OpenDatabase();
   g_tablesAhead = std::move(ahead);
 }
 
@@ -286,9 +297,12 @@ void PrepareJcSQLiteDB() {
   DropPreparedJcSQLiteDB();
   jcdb::StartResultFolderSync();
   if (g_pCurModel == nullptr || DesignFileThere()) return;
-  auto db = std::make_unique<JcSQLiteDB>();
-  db->m_strPath.clear();
-  if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
+  std::unique_ptr<JcSQLiteDB> db = ahead != nullptr ? std::move(ahead->m_db) : nullptr;
+  if (db == nullptr) {
+    db = std::make_unique<JcSQLiteDB>();
+    db->m_strPath.clear();
+    if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
+  }
   // A failure here is left to the save, which meets it again and reports it in its place.
   if (db->SaveAllTables(ahead.get()) != 0) {
     db->CloseDB(0);

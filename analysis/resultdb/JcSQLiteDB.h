@@ -22,6 +22,8 @@ struct RaftLoadSums;
 /// The sums of the raft load table; throws as the table's writer would.
 std::unique_ptr<RaftLoadSums> SumRaftLoads();
 
+class JcSQLiteDB;
+
 /// Sums of the design tables worked out before the tables are written, beside the archives' writing:
 /// they read the loads, the elements' case results and the regions, which neither that writing nor the
 /// tables before them change. A sum whose work failed is left out (its table meets the failure again).
@@ -32,10 +34,13 @@ struct JcTablesAhead {
   JcTablesAhead& operator=(const JcTablesAhead&) = delete;
   /// Sums the balances and the main rafts' case loads of the current model.
   void Sum();
+  /// The new in-memory database with every table (no model read), for a save while no file is there.
+  void OpenDatabase();
 
   bool m_bCaseBalances = false;
   std::vector<CaseBalance> m_caseBalances;
   std::unique_ptr<RaftLoadSums> m_raftLoads;
+  std::unique_ptr<JcSQLiteDB> m_db;  // null when not opened
 };
 
 /// Writer of the design-result database. The database is held in memory while it is written and

@@ -41,6 +41,30 @@ int SetVdbPath(std::wstring& path, const VdbLayout& layout) {
   return 0;
 }
 
+namespace {
+
+// The database at path (empty: in memory) opened with all tables made.
+int CreateVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+  try {
+    db.open_v2(path.c_str(), VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
+  } catch (const vSqlException& e) {
+    return e.errorCode();
+  }
+  try {
+    for (int i = 0; i < layout.tableCount; ++i) {
+      if (layout.cache[i] == nullptr) layout.cache[i] = layout.makeTableDef(i);
+      if (layout.cache[i] == nullptr) continue;
+      db.createTable(*layout.cache[i], 0, 1);
+    }
+  } catch (const vSqlException& e) {
+    CloseVdb(db, path, 0, layout);
+    return e.errorCode();
+  }
+  return 0;
+}
+
+}  // namespace
+
 int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   const std::wstring remembered = path;
   try {
@@ -58,22 +82,12 @@ int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
     return e.errorCode();
   }
   path = remembered;
-  try {
-    db.open_v2(path.c_str(), VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
-  } catch (const vSqlException& e) {
-    return e.errorCode();
-  }
-  try {
-    for (int i = 0; i < layout.tableCount; ++i) {
-      if (layout.cache[i] == nullptr) layout.cache[i] = layout.makeTableDef(i);
-      if (layout.cache[i] == nullptr) continue;
-      db.createTable(*layout.cache[i], 0, 1);
-    }
-  } catch (const vSqlException& e) {
-    CloseVdb(db, path, 0, layout);
-    return e.errorCode();
-  }
-  return 0;
+  return CreateVdb(db, path, layout);
+}
+
+int OpenNewVdb(vSqlDB& db, const VdbLayout& layout) {
+  std::wstring path;
+  return CreateVdb(db, path, layout);
 }
 
 namespace {

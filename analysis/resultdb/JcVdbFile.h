@@ -24,6 +24,8 @@ struct VdbLayout {
 int SetVdbPath(std::wstring& path, const VdbLayout& layout);
 /// Opens the existing file into memory, or creates a new in-memory database with all tables.
 int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+/// A new in-memory database with all tables, whether a file is there or not (as OpenVdb makes one).
+int OpenNewVdb(vSqlDB& db, const VdbLayout& layout);
 /// With copy 1 and an empty path first writes the database to the file; then closes and empties the cache.
 int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout);
 /// Stamp of the open database; 1 when unreadable.

@@ -321,7 +321,8 @@ void SavingStage(bool classic) {
   HeldResultArchives result, others;
   std::exception_ptr othersFailed;
   std::thread side;
-  // The design tables' sums that only read what the archives hold are worked out beside them.
+  // The design tables' sums that only read what the archives hold, and the new database their tables
+  // go into, are made beside them.
   struct Joined {
     std::thread thread;
     ~Joined() {

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <chrono>
 #include <cwctype>
 #include <memory>
@@ -569,6 +570,12 @@ BOOL DeleteFileAside(LPCWSTR path) {
   return TRUE;
 }
 
+namespace {
+int ExchangeNames(const char* from, const char* to) { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE); }
+}  // namespace
+
+int (*g_pfnExchangeNames)(const char* from, const char* to) = ExchangeNames;
+
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
   if (std::wstring(temp) == target) return TRUE;  // written in place
@@ -579,7 +586,22 @@ BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
     ::chmod(from.c_str(), st.st_mode & 07777);
     if (st.st_size >= kCloseReplacedAsideFrom) replaced = ::open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   }
-  if (::rename(from.c_str(), to.c_str()) == 0) {
+  // A regular file at the name swaps names with the temporary, whose name then goes: renamed over,
+  // it would have its new bytes sent to the disk at once (ext4's auto_da_alloc), like no new file.
+  // A kill between the two leaves the old bytes under a temporary's name, removed as any stale one.
+  struct stat lst;
+  bool moved = false;
+  if (::lstat(to.c_str(), &lst) == 0 && S_ISREG(lst.st_mode)) {
+    // Refused (a file system without the swap: EINVAL): renamed over as before.
+    if (g_pfnExchangeNames(from.c_str(), to.c_str()) == 0) {
+      moved = true;
+      ::unlink(from.c_str());
+    }
+  }
+  if (!moved) {
+    if (::rename(from.c_str(), to.c_str()) == 0) moved = true;
+  }
+  if (moved) {
     CloseAside(replaced);
     Forget(from);
     RemoveStaleTemps(to);

@@ -58,13 +58,16 @@ std::wstring SystemErrorText(int errnum);
 /// Files written whole or not at all: the writer writes the temporary path beside its target
 /// (same folder: "<target>.<unique>.~new", created empty and exclusively by TempPathBeside with
 /// the target's permissions, so that nothing planted at the name is followed) and then
-/// ReplaceFileWithTemp renames it over the target in one step. On failure the temporary file is removed and the target stays as it was
+/// ReplaceFileWithTemp puts it at the target's name in one step (a regular file there swaps names with it
+/// and goes; no sync of the new bytes is forced: a new file's durability). On failure the temporary file is removed and the target stays as it was
 /// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
 /// regular file named "*.~new", nothing else). A target that is a device or pipe is written in
 /// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
+/// The swap of two names (renameat2 with RENAME_EXCHANGE): 0, or -1 with errno (tests refuse it).
+extern int (*g_pfnExchangeNames)(const char* from, const char* to);
 
 /// While one lives (on any thread), the large files ReplaceFileWithTemp replaces keep their blocks:
 /// freeing them (the disk discards them) would share the disk with the syncs that follow. Their names

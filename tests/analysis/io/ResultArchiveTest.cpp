@@ -407,49 +407,38 @@ TEST_F(ResultArchiveTest, RecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFil
   }
 }
 
-// A file that replaces another has its write-back started as its bytes are written: every 4 MiB (here
-// on the thread that writes the node runs) and at the end. A write-back the system refuses fails the
-// save naming the file and the reason, and the last file stays whole with nothing beside it. A new
-// file is left to the system: the same refusal does not touch its save.
-TEST_F(ResultArchiveTest, WriteBackThatTheSystemRefusesFailsTheSaveAndKeepsTheLastFile) {
+// A file that replaces another is left to the system as a new one is: nothing asks for its write-back
+// (swapped in, no rename over the last file has it written out), so a write-back the system would
+// refuse does not touch the save, on one thread or more, and the file is whole.
+TEST_F(ResultArchiveTest, AReplacingSaveAsksForNoWriteBack) {
   ASSERT_EQ(SaveDravoResult(), 1);
-  const std::string last = m_project.read(kResult);
-  // 100 + 126 * 36000 bytes: one write-back inside the node runs (past 4 MiB), one at the end.
+  // 100 + 126 * 36000 bytes: past 4 MiB, inside the node runs.
   for (int i = 0; i < 36000; ++i) {
     CFeaPoint* p = new CFeaPoint();
     p->m_aCaseResult.Add(new CFeaPointResult());
     m_model.m_aFeaPoint.Add(p);
   }
-  static std::atomic<int> calls{0}, refuseAt{0};
+  static std::atomic<int> calls{0};
   auto* const system = g_pfnStartWriteBack;
-  g_pfnStartWriteBack = [](int) { return ++calls == refuseAt ? EIO : 0; };
+  g_pfnStartWriteBack = [](int) {
+    ++calls;
+    return EIO;
+  };
   const int failures = ResultWriteFailures();
   for (const char* threads : {"1", "2", "8"}) {
     ::setenv("VEZA_THREADS", threads, 1);
-    for (int at : {1, 2}) {
-      calls = 0;
-      refuseAt = at;
-      EXPECT_EQ(SaveDravoResult(), -1) << threads << " " << at;
-      EXPECT_EQ(calls, at) << threads << " " << at;
-      EXPECT_NE(std::wstring(CommandFunc::LastFailureReason().GetString()).find(L"dravo.result写入失败：Input/output error"),
-                std::wstring::npos)
-          << threads << " " << at;
-      EXPECT_TRUE(m_project.read(kResult) == last) << threads << " " << at;
-    }
+    calls = 0;
+    EXPECT_EQ(SaveDravoResult(), 1) << threads;
+    EXPECT_EQ(calls, 0) << threads;
+    EXPECT_EQ(m_project.read(kResult).size(), 100u + 36000u * 126u) << threads;
   }
-  EXPECT_EQ(ResultWriteFailures(), failures + 6);
+  ::unsetenv("VEZA_THREADS");
+  g_pfnStartWriteBack = system;
+  EXPECT_EQ(ResultWriteFailures(), failures);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
     files += e.path().filename() == "dravo.result" ? 0 : 1;
   EXPECT_EQ(files, 0);
-  std::filesystem::remove(m_project.native() + "/" + kResult);
-  calls = 0;
-  refuseAt = 1;
-  EXPECT_EQ(SaveDravoResult(), 1);
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(m_project.read(kResult).size(), 100u + 36000u * 126u);
-  ::unsetenv("VEZA_THREADS");
-  g_pfnStartWriteBack = system;
 }
 
 // Every kind of record stored in runs side by side, with counts whose last run ends inside the kind

@@ -378,9 +378,10 @@ TEST_F(ResultDbTest, ResultsWrittenAheadAreWhatTheSaveWouldWrite) {
   PrepareJcSQLiteDB();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   EXPECT_EQ(ReadBytes(File()), plain);
-  // The tables' sums worked out ahead on a thread of their own stand for their own: the same bytes.
-  fs::remove(File());
+  // The tables' sums and their new database made ahead on a thread of their own, while the last file
+  // is still there (a re-run removes it only once the archives are in place), stand for their own.
   std::thread([] { SumJcTablesAhead(); }).join();
+  fs::remove(File());
   PrepareJcSQLiteDB();
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   EXPECT_EQ(ReadBytes(File()), plain);

@@ -5,12 +5,16 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <ctime>
@@ -260,6 +264,122 @@ TEST(FileApi, TempBesideIsCreatedExclusivelyWithTheTargetsMode) {
   ASSERT_TRUE(ReplaceFileWithTemp(ro.c_str(), target.c_str()));
   ASSERT_EQ(::stat((t.native() + "/dravo.result").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+namespace {
+
+// The temporaries of a name left in its folder ("<name>.<8 letters>.~new").
+std::vector<std::string> TempsOf(const TempDir& t, const std::string& name) {
+  std::vector<std::string> temps;
+  for (const auto& e : std::filesystem::directory_iterator(t.native())) {
+    const std::string n = e.path().filename().string();
+    if (n.size() == name.size() + 14 && n.compare(0, name.size() + 1, name + ".") == 0 && n.ends_with(".~new"))
+      temps.push_back(e.path().string());
+  }
+  return temps;
+}
+
+}  // namespace
+
+// A regular file at the name swaps names with the temporary, which then goes: the name holds the new
+// bytes with the old permissions, another name of the old file keeps the old bytes, nothing is left
+// beside. A link at the name, or no file, is renamed over (the link's file untouched); so is every
+// target when the system refuses the swap (no such swap on that file system, or any other reason).
+TEST(FileApi, ReplacingSwapsWithARegularFileAndRenamesOverAnythingElse) {
+  static int (*const system)(const char*, const char*) = g_pfnExchangeNames;
+  static std::atomic<int> swaps{0}, refuse{0};
+  g_pfnExchangeNames = [](const char* from, const char* to) {
+    ++swaps;
+    if (refuse != 0) {
+      errno = refuse;
+      return -1;
+    }
+    return system(from, to);
+  };
+  enum Target { kFile, kTwoNames, kLink, kNone };
+  struct Case {
+    Target target;
+    int refuse;
+    int swaps;
+  };
+  const Case cases[] = {
+      {kFile, 0, 1},  {kTwoNames, 0, 1},  {kLink, 0, 0},  {kNone, 0, 0},
+      {kFile, EINVAL, 1}, {kTwoNames, ENOSYS, 1}, {kFile, EIO, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.target) + " " + std::to_string(c.refuse));
+    TempDir t, outside;
+    const std::string result = t.native() + "/dravo.result";
+    outside.write("victim.txt", "precious");
+    if (c.target == kFile || c.target == kTwoNames) {
+      t.write("dravo.result", "old");
+      ::chmod(result.c_str(), 0640);
+    }
+    if (c.target == kTwoNames) std::filesystem::create_hard_link(result, t.native() + "/other.result");
+    if (c.target == kLink) std::filesystem::create_symlink(outside.native() + "/victim.txt", result);
+    refuse = c.refuse;
+    swaps = 0;
+    const std::wstring target = t.win(L"dravo.result"), temp = TempPathBeside(target);
+    std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "new";
+    ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+    EXPECT_EQ(swaps, c.swaps);
+    EXPECT_EQ(t.read("dravo.result"), "new");
+    struct stat st;
+    ASSERT_EQ(::lstat(result.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_nlink, 1u);
+    if (c.target == kFile || c.target == kTwoNames) EXPECT_EQ(st.st_mode & 0777, 0640u);
+    if (c.target == kTwoNames) EXPECT_EQ(t.read("other.result"), "old");
+    EXPECT_EQ(outside.read("victim.txt"), "precious");
+    EXPECT_TRUE(TempsOf(t, "dravo.result").empty());
+  }
+  // A refused swap and a failed rename (its temporary gone): the reason is the rename's, the target stays.
+  {
+    TempDir t;
+    t.write("dravo.result", "old");
+    refuse = EINVAL;
+    const std::wstring target = t.win(L"dravo.result"), gone = TempPathBeside(target);
+    std::filesystem::remove(ToNativePath(gone));
+    EXPECT_FALSE(ReplaceFileWithTemp(gone.c_str(), target.c_str()));
+    EXPECT_EQ(LastSystemErrorText(), Utf8ToWide(std::strerror(ENOENT)));
+    EXPECT_EQ(t.read("dravo.result"), "old");
+  }
+  g_pfnExchangeNames = system;
+}
+
+// A writer killed between the swap and the removal of its temporary's name leaves the old bytes under
+// that name: the results at the name are the new ones, and the next writer of the name removes it.
+TEST(FileApi, AWriterKilledAfterTheSwapLeavesOnlyAStaleTemporary) {
+  TempDir t;
+  t.write("dravo.result", "old");
+  const std::wstring target = t.win(L"dravo.result");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_pfnExchangeNames = [](const char* from, const char* to) {
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+      ::_exit(0);
+      return 0;
+    };
+    const std::wstring temp = TempPathBeside(target);
+    std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "new";
+    ReplaceFileWithTemp(temp.c_str(), target.c_str());
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(t.read("dravo.result"), "new");
+  const std::vector<std::string> stale = TempsOf(t, "dravo.result");
+  ASSERT_EQ(stale.size(), 1u);
+  std::ifstream in(stale[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+
+  const std::wstring temp = TempPathBeside(target);
+  std::ofstream(ToNativePath(temp), std::ios::binary | std::ios::trunc) << "newer";
+  ASSERT_TRUE(ReplaceFileWithTemp(temp.c_str(), target.c_str()));
+  EXPECT_EQ(t.read("dravo.result"), "newer");
+  EXPECT_TRUE(TempsOf(t, "dravo.result").empty());
 }
 
 // A writer killed between its temporary and the rename leaves "<name>.<8 letters>.~new" behind: the
