@@ -161,8 +161,9 @@ CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDa
 std::vector<std::unique_ptr<CSoilDataVirtual[]>> g_aSoilDataBlock;
 
 // Fills the cache: every element in turn, a null one for those without soil; their boreholes are made
-// side by side (each its own record) and cached in the same order. The count of elements.
-int FillPileSoilCache(const CBaseModel& model) {
+// side by side (each its own record; in turn when alone) and cached in the same order. The count of
+// elements.
+int FillPileSoilCache(const CBaseModel& model, bool alone) {
   const CBaseModel* m = &model;
   // One bucket per element or so: the default 17 would make the filling quadratic.
   const INT_PTR elements = m->m_aPile.GetSize() + m->m_aFeaPlate.GetSize() + m->m_aFeaBeam.GetSize();
@@ -187,7 +188,7 @@ int FillPileSoilCache(const CBaseModel& model) {
   std::unique_ptr<CSoilDataVirtual[]> block = count > 0 ? std::make_unique<CSoilDataVirtual[]>(count) : nullptr;
   for (std::size_t k = 0, next = 0; k < element.size(); ++k)
     if (element[k] != nullptr) made[k] = &block[next++];
-  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == kSoilSurfaces ? 1 : 0;
+  const int threads = alone || (g_pSoilModel != nullptr && g_pSoilModel->m_nMode == kSoilSurfaces) ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
     if (made[k] != nullptr) MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
@@ -228,7 +229,7 @@ void BuildPileSoilCache() {
   if (m == nullptr) return;
   QProcessUI_SetProcessBar(0, 10000, 1);
   int n = 0;
-  if (g_pAheadFilling == nullptr || !JoinAheadFilling(n)) n = FillPileSoilCache(*m);
+  if (g_pAheadFilling == nullptr || !JoinAheadFilling(n)) n = FillPileSoilCache(*m, false);
   if (n > 0) QProcessUI_SetPos(std::min(n, 10000));  // a step per element
   QProcessUI_SetProcessBar(0, 100, 3);
 }
@@ -241,9 +242,10 @@ PileSoilCacheAhead::PileSoilCacheAhead() {
   auto* a = new AheadFilling;
   a->model = m;
   try {
+    // In turn there: the thread runs beside stages that keep the others busy.
     a->thread = std::thread([a] {
       try {
-        a->count = FillPileSoilCache(*a->model);
+        a->count = FillPileSoilCache(*a->model, true);
       } catch (...) {  // made again by the call that waits for it
         a->failed = true;
       }
