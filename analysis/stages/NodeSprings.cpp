@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <numbers>
@@ -418,52 +416,12 @@ void SumNodeSprings(int parts, int pileSource, int plateSource) {
     }
   }
   if ((parts & 2) != 0) {
-    const int plates = static_cast<int>(m.m_aFeaPlate.GetSize());
-    const int threads = plates >= 4096 ? ProcessThreadCount() : 1;
-    if (threads < 2) {
-      for (const CFeaPlate* p : m.m_aFeaPlate) {
-        if (p == nullptr) continue;
-        const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(*p);
-        for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * k;
-        for (const CNodeKi* l : p->m_aKiB) l->pNode->m_dKvHjd += l->dShare * k;
-      }
-      return;
-    }
-    // The plates' links with their stiffness listed side by side in the plates' order; then every node's
-    // terms added in that order by the one thread that owns the node, as on one thread.
-    struct Term {
-      CFeaPoint* node;
-      const CNodeKi* link;
-      double k;
-      bool second;  // of m_aKiB: into m_dKvHjd
-    };
-    std::vector<std::size_t> at(static_cast<std::size_t>(plates) + 1, 0);
-    RunParallel(plates, 512, [&](int i) {
-      const CFeaPlate* p = m.m_aFeaPlate[i];
-      if (p != nullptr)
-        at[static_cast<std::size_t>(i) + 1] = static_cast<std::size_t>(p->m_aKiA.GetSize() + p->m_aKiB.GetSize());
-    });
-    for (std::size_t i = 0; i < static_cast<std::size_t>(plates); ++i) at[i + 1] += at[i];
-    std::vector<Term> terms(at.back());
-    RunParallel(plates, 512, [&](int i) {
-      const CFeaPlate* p = m.m_aFeaPlate[i];
-      if (p == nullptr) return;
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      if (p == nullptr) continue;
       const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(*p);
-      Term* t = terms.data() + at[static_cast<std::size_t>(i)];
-      for (const CNodeKi* l : p->m_aKiA) *t++ = {l->pNode, l, k, false};
-      for (const CNodeKi* l : p->m_aKiB) *t++ = {l->pNode, l, k, true};
-    });
-    // A node's owner by its address (blocks of 256 bytes: a node's fields stay with one thread).
-    const auto owner = [threads](const CFeaPoint* n) {
-      return static_cast<int>((reinterpret_cast<std::uintptr_t>(n) >> 8) % static_cast<std::uintptr_t>(threads));
-    };
-    RunParallel(threads, 1, [&](int own) {
-      for (const Term& t : terms) {
-        if (owner(t.node) != own) continue;
-        if (t.second) t.node->m_dKvHjd += t.link->dShare * t.k;
-        else t.node->m_dKv += t.link->dShare * t.k;
-      }
-    }, threads);
+      for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * k;
+      for (const CNodeKi* l : p->m_aKiB) l->pNode->m_dKvHjd += l->dShare * k;
+    }
   }
 }
 

@@ -2,10 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
-#include <utility>
-#include <vector>
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -163,38 +160,6 @@ TEST(NodeSprings, PostCastStripListOnlyInsideTheOpenShareRange) {
     EXPECT_NEAR(strip, built ? 20000.0 : 0.0, 1e-6) << blp;
     EXPECT_NEAR(mesh.SumKv(), 40000.0, 1e-6) << blp;
   }
-}
-
-// A mesh large enough to be summed side by side gives every node the sums it gets on one thread, bit for
-// bit, and Σ = modulus × area.
-TEST(NodeSprings, SideBySideSumsAreThoseInTurn) {
-  Mesh mesh(70, 70, 500.0);
-  CBaseModel& m = mesh.M();
-  m.m_aRaftHjd.Add(new CRaftHjd);
-  m.m_pCalPara->fHJD_blp = 1.0f;
-  double expected = 0.0;
-  for (CFeaPlate* p : m.m_aFeaPlate) {
-    p->m_dSoilK = 10000.0 + (p->m_nIndex % 13) * 1234.5;
-    p->m_bHjd = p->m_nIndex % 17 == 0 ? 1 : 0;
-    expected += p->m_dSoilK * p->m_dArea * 1e-6;
-  }
-  LinkPlatesToNodes();
-  auto sums = [&](const char* threads) {
-    ::setenv("VEZA_THREADS", threads, 1);
-    SumNodeSprings(2, 0, 0);
-    std::vector<std::pair<double, double>> out;
-    for (const CFeaPoint* n : m.m_aFeaPoint) out.push_back({n->m_dKv, n->m_dKvHjd});
-    return out;
-  };
-  const auto inTurn = sums("1");
-  const auto sideBySide = sums("8");
-  ::unsetenv("VEZA_THREADS");
-  EXPECT_TRUE(inTurn == sideBySide);
-  EXPECT_NEAR(mesh.SumKv(), expected, 1e-6 * expected);
-  double strip = 0.0;
-  for (const auto& v : sideBySide) strip += v.second;
-  EXPECT_GT(strip, 0.0);
-  ClearNodeLinks();
 }
 
 TEST(NodeSprings, PileOnNodeTakesItWholeAndMarksAStiffNode) {
