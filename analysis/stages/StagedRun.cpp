@@ -19,7 +19,8 @@
 //        4. separate foundations: isolated footings, pile caps, strip footings, beams out of plane
 //        5. horizontal pile forces (when the model has piles)
 //        6. reinforcement: raft strips and plates, caps, foundation beams, tie beams, footings, strips
-//        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's
+//        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's (the
+//           elements' boreholes made beside the reinforcement from its start)
 //        8. bearing capacity of every kind
 //        9. saving: each archive beside its file (the design tables' sums worked out beside them), then
 //           the last run's outputs deleted, databases last (the heap's free pages handed back meanwhile)
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -439,8 +441,14 @@ bool RunDriver(bool classic) {
   if (StageOn(kIntegral) && !IntegralStage(*m, classic, failure)) return EndFailed(failure);
   if (StageOn(kSeparate)) SeparateStage(classic);
   if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(classic);
-  if (StageOn(kReinforce)) ReinforcementStage();
-  if (StageOn(kSettle)) SettlementStage(classic);
+  {
+    // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
+    // soil model and the elements' places, the boreholes nothing they write.
+    std::optional<PileSoilCacheAhead> ahead;
+    if (StageOn(kSettle) && !classic) ahead.emplace();
+    if (StageOn(kReinforce)) ReinforcementStage();
+    if (StageOn(kSettle)) SettlementStage(classic);
+  }
   if (StageOn(kBearing)) BearingStage(classic);
   SavingStage(classic);
   if (ResultWriteFailures() != writeFailures) return EndFailed(L"计算结果未能全部保存");

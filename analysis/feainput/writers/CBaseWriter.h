@@ -12,6 +12,7 @@ class CPointLoad;
 class CLineLoad;
 class CLoad;
 class CDiliangDef;
+class HeldLines;
 
 /// Variable section of a finite-element beam: up to four stations along it (mm).
 class CVarSection {
@@ -91,6 +92,9 @@ class CBaseWriter {
   int m_bHasFsb = 0;    ///< the model holds a waterproof slab
   /// -1 in the basement model: node and frame numbers of the load lines negated, its column share rule.
   int m_nNumberSign = 1;
+  /// While the cases' loads are written: the plate loads' lines are held there, to be formatted side by
+  /// side with those of the other cases.
+  HeldLines* m_pHeldLines = nullptr;
   CVarSectionArray m_arrVarSection;
   std::vector<int> m_pBeamVarSection;  ///< per beam: 1-based variable section, 0 none
   std::vector<int> m_pVarSectionNo;    ///< per variable section: its "*SECTION" number

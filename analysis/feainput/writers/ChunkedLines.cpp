@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdlib>
+#include <string_view>
 #include <mutex>
 #include <vector>
 
@@ -30,6 +32,26 @@ void AppendF(std::string& out, const char* format, ...) {
   }
   va_end(again);
 }
+
+namespace {
+
+// text with every "\n" made "\r\n", into crlf (its room kept).
+void WithLineEnds(const std::string& text, std::string& crlf) {
+  crlf.clear();
+  crlf.reserve(text.size() + text.size() / 16);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t nl = text.find('\n', at);
+    if (nl == std::string::npos) {
+      crlf.append(text, at);
+      break;
+    }
+    crlf.append(text, at, nl - at);
+    crlf += "\r\n";
+    at = nl + 1;
+  }
+}
+
+}  // namespace
 
 void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format, int grain) {
   if (count <= 0) return;
@@ -73,18 +95,7 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   auto lineEnds = [&](std::string& out) {
     if (target == nullptr) return;
     std::string crlf = take();
-    crlf.clear();
-    crlf.reserve(out.size() + out.size() / 16);
-    for (std::size_t at = 0; at < out.size();) {
-      const std::size_t nl = out.find('\n', at);
-      if (nl == std::string::npos) {
-        crlf.append(out, at);
-        break;
-      }
-      crlf.append(out, at, nl - at);
-      crlf += "\r\n";
-      at = nl + 1;
-    }
+    WithLineEnds(out, crlf);
     out.swap(crlf);
     std::lock_guard<std::mutex> hold(lock);
     spare.push_back(std::move(crlf));
@@ -108,6 +119,122 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
       std::string done = std::move(text[static_cast<std::size_t>(next)]);
       hold.unlock();
       if (!done.empty()) std::fwrite(done.data(), 1, done.size(), target != nullptr ? target : fp);
+      hold.lock();
+      spare.push_back(std::move(done));
+      ++next;
+    }
+    writing = false;
+  });
+}
+
+HeldLines::HeldLines(FILE* fp) : m_fp(fp) { m_text = open_memstream(&m_buffer, &m_size); }
+
+HeldLines::~HeldLines() {
+  if (m_text != nullptr) std::fclose(m_text);
+  std::free(m_buffer);
+}
+
+void HeldLines::Lines(int count, std::function<void(int, std::string&)> format, int grain) {
+  if (m_text == nullptr) {
+    WriteLinesInChunks(m_fp, count, format, grain);
+    return;
+  }
+  std::fflush(m_text);
+  m_blocks.push_back({m_size, count, std::max(grain, 1), std::move(format)});
+}
+
+void HeldLines::WriteOut() {
+  if (m_text == nullptr) return;
+  std::fflush(m_text);
+  const std::string_view text(m_buffer != nullptr ? m_buffer : "", m_size);
+  const int threads = ProcessThreadCount();
+  // The pieces in their order: text (its end), or a chunk of a block.
+  struct Piece {
+    std::size_t textEnd = 0;
+    int block = -1, first = 0, last = 0;
+  };
+  std::vector<Piece> pieces;
+  std::size_t at = 0;
+  for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+    const Block& k = m_blocks[b];
+    if (k.textEnd > at) pieces.push_back({k.textEnd, -1, 0, 0});
+    at = std::max(at, k.textEnd);
+    const int grain = threads > 1 ? std::max(k.grain, k.count / (8 * threads)) : k.grain;
+    for (int i = 0; i < k.count; i += grain)
+      pieces.push_back({0, static_cast<int>(b), i, std::min(k.count, i + grain)});
+  }
+  if (text.size() > at) pieces.push_back({text.size(), -1, 0, 0});
+  FILE* const target = TextModeTarget(m_fp);
+  if (target != nullptr) std::fflush(m_fp);
+  std::vector<std::size_t> textFrom(pieces.size(), 0);
+  for (std::size_t p = 0, from = 0; p < pieces.size(); ++p)
+    if (pieces[p].block < 0) {
+      textFrom[p] = from;
+      from = pieces[p].textEnd;
+    }
+  // Buffers of written pieces are made into again (as in WriteLinesInChunks).
+  std::mutex lock;
+  std::vector<std::string> spare;
+  auto take = [&] {
+    std::lock_guard<std::mutex> hold(lock);
+    std::string s;
+    if (!spare.empty()) {
+      s = std::move(spare.back());
+      spare.pop_back();
+    }
+    return s;
+  };
+  auto give = [&](std::string&& s) {
+    std::lock_guard<std::mutex> hold(lock);
+    spare.push_back(std::move(s));
+  };
+  // A piece's bytes as the file takes them (with CR LF for a text-mode file).
+  auto make = [&](std::size_t p) {
+    const Piece& c = pieces[p];
+    std::string out = take();
+    out.clear();
+    if (c.block < 0) {
+      out.append(text.substr(textFrom[p], c.textEnd - textFrom[p]));
+    } else {
+      const Block& k = m_blocks[static_cast<std::size_t>(c.block)];
+      for (int i = c.first; i < c.last; ++i) k.format(i, out);
+    }
+    if (target != nullptr) {
+      std::string crlf = take();
+      WithLineEnds(out, crlf);
+      out.swap(crlf);
+      give(std::move(crlf));
+    }
+    return out;
+  };
+  auto put = [&](const std::string& out) {
+    if (!out.empty()) std::fwrite(out.data(), 1, out.size(), target != nullptr ? target : m_fp);
+  };
+  if (threads < 2 || pieces.size() < 2) {
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      std::string out = make(p);
+      put(out);
+      give(std::move(out));
+    }
+    return;
+  }
+  // As WriteLinesInChunks: a thread that makes the next piece to write writes it, and the ready ones
+  // after it; the others make on meanwhile.
+  std::vector<std::string> made(pieces.size());
+  std::vector<char> ready(pieces.size(), 0);
+  std::size_t next = 0;
+  bool writing = false;
+  RunParallel(static_cast<int>(pieces.size()), 1, [&](int p) {
+    std::string out = make(static_cast<std::size_t>(p));
+    std::unique_lock<std::mutex> hold(lock);
+    made[static_cast<std::size_t>(p)] = std::move(out);
+    ready[static_cast<std::size_t>(p)] = 1;
+    if (writing) return;
+    writing = true;
+    while (next < pieces.size() && ready[next] != 0) {
+      std::string done = std::move(made[next]);
+      hold.unlock();
+      put(done);
       hold.lock();
       spare.push_back(std::move(done));
       ++next;

@@ -9,6 +9,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "feainput/writers/CBaseWriter.h"
+#include "feainput/writers/ChunkedLines.h"
 #include "feainput/writers/EngineNumber.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -161,13 +162,26 @@ void CBaseWriter::WriteCaseLoads(FILE* fp, const CLoad& load, double x, int soli
 void CBaseWriter::WriteLoads(FILE* fp, int solid) {
   CBaseModel& m = Model();
   const double share = Para().fHJD_blp;
-  for (const CLoad* load : m.m_aLoad) {
-    if (load == nullptr) continue;
-    const int t = load->nType;
-    double x = 1.0;
-    if (m_bTwoLevel != 0 && (t == 101 || t == 109 || t == 113 || t == 114)) x = 1.0 - share;
-    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
-    WriteCaseLoads(fp, *load, x, solid, 0);
+  {
+    // The cases' plate loads are formatted side by side, those of one case beside those of the others,
+    // and written with the rest of the cases once all are there.
+    HeldLines held(fp);
+    struct Holding {
+      CBaseWriter& w;
+      ~Holding() { w.m_pHeldLines = nullptr; }
+    } holding{*this};
+    m_pHeldLines = &held;
+    FILE* const text = held.Text();
+    for (const CLoad* load : m.m_aLoad) {
+      if (load == nullptr) continue;
+      const int t = load->nType;
+      double x = 1.0;
+      if (m_bTwoLevel != 0 && (t == 101 || t == 109 || t == 113 || t == 114)) x = 1.0 - share;
+      std::fprintf(text, "%s%d\n", "*USE-STLD LCID=", load->nNumber + 1);
+      WriteCaseLoads(text, *load, x, solid, 0);
+    }
+    m_pHeldLines = nullptr;
+    held.WriteOut();
   }
   int next = static_cast<int>(m.m_aCaseResult.GetSize());
   if (m_bTwoLevel != 0) {

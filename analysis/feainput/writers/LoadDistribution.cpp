@@ -1,5 +1,7 @@
 // Loads of the plan model as node and frame loads of the engine input.
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -410,7 +412,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   const int bottom = (bits & 0x70) != 0 ? 1 : 0;
   const bool water = type == 111 || type == 112;
   const int sign = m_nNumberSign;
-  WriteLinesInChunks(fp, static_cast<int>(m.m_aFeaPlate.GetSize()), [&](int i, std::string& out) {
+  std::function<void(int, std::string&)> lines = [&m, water, sign, x, solid, bottom, bits](int i, std::string& out) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
     if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*p) != nullptr))) return;
@@ -427,7 +429,12 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
       out += share.c_str();
       out += ",0.000,0.000,0.0\n";
     }
-  });
+  };
+  const int count = static_cast<int>(m.m_aFeaPlate.GetSize());
+  if (m_pHeldLines != nullptr && fp == m_pHeldLines->Text())
+    m_pHeldLines->Lines(count, std::move(lines));
+  else
+    WriteLinesInChunks(fp, count, lines);
 }
 
 void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid) {

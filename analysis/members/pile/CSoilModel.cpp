@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -157,18 +159,16 @@ CSoilDataVirtualArray g_arrSoilDataCache;
 CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
 // The records of g_arrSoilDataCache, those of one filling together.
 std::vector<std::unique_ptr<CSoilDataVirtual[]>> g_aSoilDataBlock;
-}  // namespace
 
-void BuildPileSoilCache() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  QProcessUI_SetProcessBar(0, 10000, 1);
+// Fills the cache: every element in turn, a null one for those without soil; their boreholes are made
+// side by side (each its own record; in turn when alone) and cached in the same order. The count of
+// elements.
+int FillPileSoilCache(const CBaseModel& model, bool alone) {
+  const CBaseModel* m = &model;
   // One bucket per element or so: the default 17 would make the filling quadratic.
   const INT_PTR elements = m->m_aPile.GetSize() + m->m_aFeaPlate.GetSize() + m->m_aFeaBeam.GetSize();
   if (g_mapSoilDataCache.IsEmpty() && elements > 17)
     g_mapSoilDataCache.InitHashTable(static_cast<UINT>(std::min<INT_PTR>(elements, 1 << 24)) | 1u);
-  // Every element in turn, a null one for those without soil; their boreholes are made side by side
-  // (each its own record) and cached in the same order.
   std::vector<const void*> element;
   std::vector<gePoint2d> at;
   element.reserve(static_cast<std::size_t>(elements));
@@ -188,28 +188,94 @@ void BuildPileSoilCache() {
   std::unique_ptr<CSoilDataVirtual[]> block = count > 0 ? std::make_unique<CSoilDataVirtual[]>(count) : nullptr;
   for (std::size_t k = 0, next = 0; k < element.size(); ++k)
     if (element[k] != nullptr) made[k] = &block[next++];
-  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
+  const int threads = alone || (g_pSoilModel != nullptr && g_pSoilModel->m_nMode == kSoilSurfaces) ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
     if (made[k] != nullptr) MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
   }, threads);
-  if (n > 0) QProcessUI_SetPos(std::min(n, 10000));  // a step per element
   for (std::size_t k = 0; k < element.size(); ++k) {
     if (made[k] == nullptr) continue;
     g_mapSoilDataCache.SetAt(element[k], made[k]);
     g_arrSoilDataCache.Add(made[k]);
   }
   if (block != nullptr) g_aSoilDataBlock.push_back(std::move(block));
+  return n;
+}
+
+// The filling under way on a thread of its own, of the model it was started for.
+struct AheadFilling {
+  std::thread thread;
+  const CBaseModel* model = nullptr;
+  int count = 0;
+  bool failed = false;
+};
+AheadFilling* g_pAheadFilling = nullptr;
+
+// Waits for the filling ahead; false (the cache cleared) when it failed or was for another model.
+bool JoinAheadFilling(int& count) {
+  AheadFilling* a = g_pAheadFilling;
+  g_pAheadFilling = nullptr;
+  a->thread.join();
+  const bool ok = !a->failed && a->model == g_pCurModel;
+  count = a->count;
+  delete a;
+  if (!ok) ClearSoilDataCache();
+  return ok;
+}
+}  // namespace
+
+void BuildPileSoilCache() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return;
+  QProcessUI_SetProcessBar(0, 10000, 1);
+  int n = 0;
+  if (g_pAheadFilling == nullptr || !JoinAheadFilling(n)) n = FillPileSoilCache(*m, false);
+  if (n > 0) QProcessUI_SetPos(std::min(n, 10000));  // a step per element
   QProcessUI_SetProcessBar(0, 100, 3);
+}
+
+PileSoilCacheAhead::PileSoilCacheAhead() {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || g_pAheadFilling != nullptr || ProcessThreadCount() < 2 || g_pSoilModel == nullptr ||
+      g_pSoilModel->m_nMode != kSoilBoreholes || !g_mapSoilDataCache.IsEmpty() || g_arrSoilDataCache.GetSize() > 0)
+    return;
+  auto* a = new AheadFilling;
+  a->model = m;
+  try {
+    // In turn there: the thread runs beside stages that keep the others busy.
+    a->thread = std::thread([a] {
+      try {
+        a->count = FillPileSoilCache(*a->model, true);
+      } catch (...) {  // made again by the call that waits for it
+        a->failed = true;
+      }
+    });
+  } catch (const std::system_error&) {  // made by the call, in turn
+    delete a;
+    return;
+  }
+  g_pAheadFilling = a;
+  m_started = true;
+}
+
+PileSoilCacheAhead::~PileSoilCacheAhead() {
+  if (m_started && g_pAheadFilling != nullptr) ClearSoilDataCache();
 }
 
 CSoilDataVirtual* FindCachedSoilData(const void* element) {
   CSoilDataVirtual* rec = nullptr;
-  if (g_mapSoilDataCache.GetCount() == 0 || !g_mapSoilDataCache.Lookup(element, rec)) return nullptr;
+  // A filling ahead is not there yet.
+  if (g_pAheadFilling != nullptr || g_mapSoilDataCache.GetCount() == 0 || !g_mapSoilDataCache.Lookup(element, rec))
+    return nullptr;
   return rec;
 }
 
 void ClearSoilDataCache() {
+  if (AheadFilling* a = g_pAheadFilling) {  // a filling ahead goes too
+    g_pAheadFilling = nullptr;
+    a->thread.join();
+    delete a;
+  }
   g_arrSoilDataCache.RemoveAll();
   g_mapSoilDataCache.RemoveAll();
   g_aSoilDataBlock.clear();

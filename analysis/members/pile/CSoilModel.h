@@ -64,6 +64,21 @@ extern CMap<int, int, CString, LPCWSTR> g_mapSoilTypeName;
 /// Fills a recipe of a virtual borehole at (x, y) m for every pile of the finite-element model and
 /// every FEA plate and beam on soil of the current model.
 void BuildPileSoilCache();
+/// Makes the next BuildPileSoilCache on a thread of its own while the caller goes on (which must then
+/// neither change the elements' places or soil flags nor fill or clear the cache); that call waits for
+/// it. Nothing ahead on one thread, without boreholes, in the layered-surface mode (its queries share
+/// the model's scratch) or with a cache already filled. A cache made ahead and not taken is cleared (as
+/// by ClearSoilDataCache, which waits for a filling ahead).
+class PileSoilCacheAhead {
+ public:
+  PileSoilCacheAhead();
+  PileSoilCacheAhead(const PileSoilCacheAhead&) = delete;
+  PileSoilCacheAhead& operator=(const PileSoilCacheAhead&) = delete;
+  ~PileSoilCacheAhead();
+
+ private:
+  bool m_started = false;
+};
 /// The cached recipe of an element (a pile, an FEA plate or an FEA beam); null when none.
 CSoilDataVirtual* FindCachedSoilData(const void* element);
 /// Deletes every cached recipe.

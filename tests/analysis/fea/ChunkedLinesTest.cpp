@@ -84,4 +84,53 @@ TEST(ChunkedLines, TextModeFileGetsCrLfInOrder) {
   std::remove(path.c_str());
 }
 
+// Held text and blocks reach the file in the order written, whatever the threads: the blocks' lines as
+// WriteLinesInChunks writes them, between the text before and after each (none between two blocks,
+// none at either end), CR LF in a text-mode file.
+TEST(ChunkedLines, HeldTextAndBlocksReachTheFileInOrder) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("held-lines-" + std::to_string(::getpid()) + ".dat")).string();
+  struct Case {
+    const char* before;  // text before the first block
+    int first, second;   // the blocks' items
+    const char* between;
+    const char* after;
+  } cases[] = {{"a\nb\n", 1000, 200, "mid\n", "end\n"}, {"", 7, 1000, "", ""}, {"only\n", 0, 0, "", "x\n"}};
+  for (const Case& c : cases) {
+    std::string expected;
+    auto add = [&](const std::string& s) {
+      for (char ch : s) expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    };
+    add(std::string("head\n") + c.before);
+    std::string lines;
+    for (int i = 0; i < c.first; ++i) Item(i, lines);
+    add(lines + c.between);
+    lines.clear();
+    for (int i = 0; i < c.second; ++i) Item(i + 5, lines);
+    add(lines + c.after);
+    for (const char* threads : {"1", "8"}) {
+      SCOPED_TRACE(std::string(threads) + " threads, blocks of " + std::to_string(c.first) + " and " + std::to_string(c.second));
+      ::setenv("VEZA_THREADS", threads, 1);
+      FILE* fp = _wfopen(ToWindowsPath(path).c_str(), L"wt");
+      ASSERT_NE(fp, nullptr);
+      std::fputs("head\n", fp);  // still in the stream's buffer when the held text comes
+      {
+        HeldLines held(fp);
+        std::fputs(c.before, held.Text());
+        held.Lines(c.first, Item, 3);
+        std::fputs(c.between, held.Text());
+        held.Lines(c.second, [](int i, std::string& out) { Item(i + 5, out); }, 128);
+        std::fputs(c.after, held.Text());
+        held.WriteOut();
+      }
+      std::fclose(fp);
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_TRUE(text.str() == expected);
+    }
+  }
+  ::unsetenv("VEZA_THREADS");
+  std::remove(path.c_str());
+}
+
 }  // namespace chunked_lines_test

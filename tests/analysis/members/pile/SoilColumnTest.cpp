@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
@@ -330,6 +331,58 @@ TEST_F(SoilColumn, CacheOfVirtualBoreholes) {
   EXPECT_NE(FindCachedSoilData(plate), nullptr);
   ClearSoilDataCache();
   EXPECT_EQ(FindCachedSoilData(inFea), nullptr);
+  DeleteMainModel();
+}
+
+TEST_F(SoilColumn, CacheMadeAheadIsTheOneMadeInTurn) {
+  // Two boreholes 100 m apart: an element's recipe weighs them by its place.
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  Model().m_nMode = kSoilBoreholes;
+  Model().m_aBorehole.Add(Hole(0, 0, 0, {{-5, 4, 18}}));
+  Model().m_aBorehole.Add(Hole(100, 0, 0, {{-5, 4, 18}}));
+  CPile* pile = new CPile;
+  pile->m_bFea = 1;
+  pile->m_pt = gePoint2d(90000.0, 0.0);
+  g_pMainModel->m_aPile.Add(pile);
+  for (int i = 0; i < 600; ++i) {
+    CFeaPlate* plate = new CFeaPlate;
+    plate->m_pt = gePoint2d(i * 150.0, 0.0);
+    plate->m_bNoSoil = i % 7 == 0 ? 1 : 0;
+    g_pMainModel->m_aFeaPlate.Add(plate);
+  }
+  auto recipes = [] {
+    std::vector<std::array<double, 3>> out;
+    const auto add = [&](const void* e) {
+      const CSoilDataVirtual* r = FindCachedSoilData(e);
+      out.push_back(r == nullptr ? std::array<double, 3>{-1.0, 0.0, 0.0}
+                                 : std::array<double, 3>{double(r->m_nKind), r->m_dWeight[0], double(r->m_nHole[0])});
+    };
+    for (const CPile* p : g_pMainModel->m_aPile) add(p);
+    for (const CFeaPlate* p : g_pMainModel->m_aFeaPlate) add(p);
+    return out;
+  };
+  BuildPileSoilCache();
+  const auto inTurn = recipes();
+  EXPECT_EQ(inTurn[0][0], 2.0);
+  EXPECT_NE(inTurn[2], inTurn.back());  // plates 0.15 m and 89.85 m along share the holes otherwise
+  EXPECT_EQ(inTurn[1][0], -1.0);  // no soil under plate 0
+  ClearSoilDataCache();
+  {
+    const PileSoilCacheAhead ahead;
+    EXPECT_EQ(FindCachedSoilData(pile), nullptr);  // not there before it is asked for
+    BuildPileSoilCache();
+    EXPECT_EQ(recipes(), inTurn);
+  }
+  EXPECT_NE(FindCachedSoilData(pile), nullptr);  // taken: it stays
+  ClearSoilDataCache();
+  {
+    const PileSoilCacheAhead ahead;  // never asked for: nothing is left
+  }
+  EXPECT_EQ(FindCachedSoilData(pile), nullptr);
+  BuildPileSoilCache();
+  EXPECT_EQ(recipes(), inTurn);
+  ClearSoilDataCache();
   DeleteMainModel();
 }
 
