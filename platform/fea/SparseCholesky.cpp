@@ -2188,6 +2188,10 @@ private:
 /// taking shares of the columns; backward, the subtrees on any free thread.
 class SupernodalSolver {
 public:
+    /// Lanes of a large factor's forward solve, on any number of threads: the lanes' sums into
+    /// the top are the factor's alone.
+    static constexpr int kLanes = 4;
+
     SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
     {
         const int64_t nsuper = static_cast<int64_t>(L.nsuper);
@@ -2354,15 +2358,19 @@ public:
         // by column of all sets).
         std::vector<std::vector<double>> topUpdates(static_cast<size_t>(m_lanes));
         for (std::vector<double>& t : topUpdates) t.assign(static_cast<size_t>(m_topRows * columns), 0.0);
-        WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
-            const int lane = task % m_lanes;
-            const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
-            double* t = topUpdates[static_cast<size_t>(lane)].data();
-            std::vector<double> e = scratch(pieces);
-            for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
-                for (int64_t s = b; s < end; ++s)
-                    for (const Piece& p : pieces)
-                        Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
+        // Fewer threads than lanes: a thread takes several lanes in turn.
+        const int laneTasks = m_lanes * laneShares, runners = std::clamp(threads, 1, laneTasks);
+        WorkerPool::Get().Run(runners, [&](int runner) {
+            for (int task = runner; task < laneTasks; task += runners) {
+                const int lane = task % m_lanes;
+                const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
+                double* t = topUpdates[static_cast<size_t>(lane)].data();
+                std::vector<double> e = scratch(pieces);
+                for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
+                    for (int64_t s = b; s < end; ++s)
+                        for (const Piece& p : pieces)
+                            Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
+            }
         });
         // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
         auto lanesIn = [&](const std::vector<Piece>& pieces) {
@@ -3171,13 +3179,13 @@ struct SparseCholesky::Impl {
         touching.reset();
     }
     /// The solves' tree and the permutation's cycles of the factor, side by side on a large one.
-    void MakeSolver(int threads)
+    void MakeSolver()
     {
         const cholmod_factor& L = *factor;
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const bool large = L.xsize >= (size_t{1} << 18);
         auto make = [&](int k) {
-            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? WorkerThreads(threads) : 1);
+            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? SupernodalSolver::kLanes : 1);
             else cycles = perm ? PermutationCycles(perm, static_cast<size_t>(L.n)) : std::vector<uint32_t>{};
         };
         if (large) {
@@ -3546,9 +3554,9 @@ void SparseCholesky::PrepareSolvesAside()
     if (!L.is_super || !L.is_ll || L.xtype != CHOLMOD_REAL || m_n >= INT_MAX || L.xsize < (size_t{1} << 18)) return;
     if ((m_threads > 0 ? m_threads : ProcessThreadCount()) < 2) return;
     try {
-        d.preparer = std::thread([&d, threads = m_threads] {
+        d.preparer = std::thread([&d] {
             try {
-                d.MakeSolver(threads);
+                d.MakeSolver();
             } catch (...) {   // made again, and failing there, by the first solve
                 d.solver.reset();
                 d.cycles = std::vector<uint32_t>{};
@@ -3582,7 +3590,7 @@ bool SparseCholesky::Solve(const std::vector<std::pair<double*, int>>& sets, std
         const size_t n = static_cast<size_t>(m_n);
         const bool large = L.xsize >= (size_t{1} << 18);
         d.JoinPreparer();
-        if (!d.solver) d.MakeSolver(m_threads);
+        if (!d.solver) d.MakeSolver();
         const int threads = large ? SolveThreads(m_threads) : 1;
         std::vector<SupernodalSolver::Columns> columns;
         std::vector<double*> each;
