@@ -3178,8 +3178,10 @@ struct SparseCholesky::Impl {
         if (toucher.joinable()) toucher.join();
         touching.reset();
     }
-    /// The solves' tree and the permutation's cycles of the factor, side by side on a large one.
-    void MakeSolver()
+    /// The solves' tree and the permutation's cycles of the factor, side by side on a large one;
+    /// in turn beside the numeric phase (a fresh thread there waits for the pages the factor's
+    /// toucher brings in, and the pool is left to the numeric phase).
+    void MakeSolver(bool aside = false)
     {
         const cholmod_factor& L = *factor;
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
@@ -3188,7 +3190,7 @@ struct SparseCholesky::Impl {
             if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? SupernodalSolver::kLanes : 1);
             else cycles = perm ? PermutationCycles(perm, static_cast<size_t>(L.n)) : std::vector<uint32_t>{};
         };
-        if (large) {
+        if (large && !aside) {
             WorkerPool::Get().Run(2, make);
         } else {
             make(0);
@@ -3556,7 +3558,7 @@ void SparseCholesky::PrepareSolvesAside()
     try {
         d.preparer = std::thread([&d] {
             try {
-                d.MakeSolver();
+                d.MakeSolver(true);
             } catch (...) {   // made again, and failing there, by the first solve
                 d.solver.reset();
                 d.cycles = std::vector<uint32_t>{};

@@ -605,8 +605,11 @@ TEST(SparseCholesky, PlatesOnManyThreadsMatchTheLibrarysFactorisation)
             SCOPED_TRACE(threads);
             const std::vector<double> own = SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, threads);
             EXPECT_LT(RelativeDifference(lib, own), 1e-12);
-            if (threads == 1) one = own;
-            else EXPECT_EQ(own, one);
+            if (threads == 1) {
+                one = own;
+            } else {
+                EXPECT_EQ(own, one);
+            }
             std::vector<double> r(own.size());
             sys.Pattern().Multiply(sys.BaseValues().data(), own.data(), r.data());
             double worst = 0.0;
