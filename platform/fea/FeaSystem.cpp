@@ -323,6 +323,13 @@ const std::vector<double>& ElementCache::SolidRecovery(const SolidInput& in, int
 FeaSystem::FeaSystem() = default;
 FeaSystem::~FeaSystem() = default;
 
+void FeaSystem::ReleasePattern()
+{
+    FreeSideBySide(m_pattern.rowIndex);
+    FreeSideBySide(m_pattern.colStart);
+    m_pattern = SymmetricPattern{};
+}
+
 void FeaSystem::TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const
 {
     begin = m_terms.data() + m_termStart[g];

@@ -56,8 +56,9 @@ public:
     }
     /// Hands the values over to a factorisation that frees them once they are in the factor.
     std::vector<double> TakeValues() { return std::exchange(m_values, std::vector<double>{}); }
-    /// Gives back the pattern alone, once it is analysed and the factorisation needs the values only.
-    void ReleasePattern() { m_pattern = SymmetricPattern{}; }
+    /// Gives back the pattern alone, once it is analysed and the factorisation needs the values
+    /// only (its pages handed back side by side).
+    void ReleasePattern();
     /// Forms the matrix again after ReleaseMatrix or ReleasePattern (nothing when it is there).
     void RestoreMatrix(ElementCache& cache)
     {

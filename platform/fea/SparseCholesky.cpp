@@ -1578,8 +1578,9 @@ VEZA_SMALL_KERNEL void ScatterUpdate(int m, int n, const double* C, const int* r
 class SupernodalNumeric {
 public:
     /// scratch: one work space per thread, kept by the caller between factorisations (fresh
-    /// pages cost more than the work on them). large: a factor of much work, whose blocks
-    /// below the diagonal are solved by BlockTrsm (a small one keeps the BLAS's bits).
+    /// pages cost more than the work on them). large: a factor of much work, whose top is
+    /// factorised right-looking and whose blocks below the diagonal are solved by BlockTrsm (a
+    /// small one is left-looking throughout and keeps the BLAS's bits).
     SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values, int threads,
                       std::vector<NumericScratch>& scratch, bool large)
         : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch), m_large(large)
@@ -1611,7 +1612,7 @@ public:
 
     int64_t Run()
     {
-        if (m_threads < 2) {
+        if (!m_large) {   // a large factor's sums go in the top's order, on any number of threads
             NumericScratch& w = m_scratch[0];
             Prepare(w);
             for (int64_t s = 0; s < m_nsuper; ++s) {
@@ -1621,7 +1622,8 @@ public:
             return -1;
         }
         // Split the heaviest subtree into its children until every subtree is a small share of
-        // the work; the split supernodes form the top. A subtree is a range (postorder).
+        // the work (the same share on any number of threads: the top is the matrix's alone); the
+        // split supernodes form the top. A subtree is a range (postorder).
         std::vector<int64_t> first(static_cast<size_t>(m_nsuper));
         std::vector<std::vector<int64_t>> children(static_cast<size_t>(m_nsuper));
         std::vector<int64_t> trees;
@@ -1637,7 +1639,7 @@ public:
                 total += m_a.work[s];
             }
         }
-        const double limit = total / (8.0 * m_threads);
+        const double limit = total / kTopShares;
         std::vector<uint8_t> top(static_cast<size_t>(m_nsuper), 0);
         for (;;) {
             auto heaviest = std::max_element(trees.begin(), trees.end(),
@@ -1797,6 +1799,10 @@ private:
     /// Columns of a step of a top supernode's right-looking factorisation, and the rows of its
     /// tiles.
     static constexpr int kStep = 192;
+    /// The subtrees of a large factor hold at most this share of its work each, and a top
+    /// supernode's updates are gathered in at most so many shares of columns.
+    static constexpr double kTopShares = 64.0;
+    static constexpr int64_t kGatherShares = 8;
 
     /// The subtrees and the top of the tree on all threads: queued batches of items, the batches
     /// of the top ahead of the subtrees (they are on the longest path). A supernode of the top
@@ -2023,7 +2029,7 @@ private:
 
         /// The updates [u0, u1) of s's list (deep: those of the subtrees' supernodes alone), in shares
         /// of columns of about equal entries (column c holds nsrow - c on and below the diagonal): one
-        /// per 10⁸ multiply-adds, at most one per thread (each reads the updating blocks' rows below
+        /// per 10⁸ multiply-adds, at most kGatherShares (each reads the updating blocks' rows below
         /// it again, and thinner shares make thinner products); then after.
         void Gather(int64_t s, int64_t u0, int64_t u1, bool deep, std::function<void(NumericScratch&)> after)
         {
@@ -2039,7 +2045,7 @@ private:
                        static_cast<double>(m_f.m_super[up.d + 1] - m_f.m_super[up.d]);
             }
             const int64_t parts =
-                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1e8), m_f.m_threads, nscol / 16}));
+                std::max<int64_t>(1, std::min<int64_t>({static_cast<int64_t>(all / 1e8), kGatherShares, nscol / 16}));
             const double entries = static_cast<double>(nscol) * static_cast<double>(nsrow) -
                                    0.5 * static_cast<double>(nscol) * static_cast<double>(nscol - 1);
             auto cuts = std::make_shared<std::vector<int64_t>>(1, 0);
@@ -2182,6 +2188,10 @@ private:
 /// taking shares of the columns; backward, the subtrees on any free thread.
 class SupernodalSolver {
 public:
+    /// Lanes of a large factor's forward solve, on any number of threads: the lanes' sums into
+    /// the top are the factor's alone.
+    static constexpr int kLanes = 4;
+
     SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
     {
         const int64_t nsuper = static_cast<int64_t>(L.nsuper);
@@ -2348,15 +2358,19 @@ public:
         // by column of all sets).
         std::vector<std::vector<double>> topUpdates(static_cast<size_t>(m_lanes));
         for (std::vector<double>& t : topUpdates) t.assign(static_cast<size_t>(m_topRows * columns), 0.0);
-        WorkerPool::Get().Run(m_lanes * laneShares, [&](int task) {
-            const int lane = task % m_lanes;
-            const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
-            double* t = topUpdates[static_cast<size_t>(lane)].data();
-            std::vector<double> e = scratch(pieces);
-            for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
-                for (int64_t s = b; s < end; ++s)
-                    for (const Piece& p : pieces)
-                        Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
+        // Fewer threads than lanes: a thread takes several lanes in turn.
+        const int laneTasks = m_lanes * laneShares, runners = std::clamp(threads, 1, laneTasks);
+        WorkerPool::Get().Run(runners, [&](int runner) {
+            for (int task = runner; task < laneTasks; task += runners) {
+                const int lane = task % m_lanes;
+                const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
+                double* t = topUpdates[static_cast<size_t>(lane)].data();
+                std::vector<double> e = scratch(pieces);
+                for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
+                    for (int64_t s = b; s < end; ++s)
+                        for (const Piece& p : pieces)
+                            Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
+            }
         });
         // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
         auto lanesIn = [&](const std::vector<Piece>& pieces) {
@@ -3164,17 +3178,19 @@ struct SparseCholesky::Impl {
         if (toucher.joinable()) toucher.join();
         touching.reset();
     }
-    /// The solves' tree and the permutation's cycles of the factor, side by side on a large one.
-    void MakeSolver(int threads)
+    /// The solves' tree and the permutation's cycles of the factor, side by side on a large one;
+    /// in turn beside the numeric phase (a fresh thread there waits for the pages the factor's
+    /// toucher brings in, and the pool is left to the numeric phase).
+    void MakeSolver(bool aside = false)
     {
         const cholmod_factor& L = *factor;
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const bool large = L.xsize >= (size_t{1} << 18);
         auto make = [&](int k) {
-            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? WorkerThreads(threads) : 1);
+            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? SupernodalSolver::kLanes : 1);
             else cycles = perm ? PermutationCycles(perm, static_cast<size_t>(L.n)) : std::vector<uint32_t>{};
         };
-        if (large) {
+        if (large && !aside) {
             WorkerPool::Get().Run(2, make);
         } else {
             make(0);
@@ -3540,9 +3556,9 @@ void SparseCholesky::PrepareSolvesAside()
     if (!L.is_super || !L.is_ll || L.xtype != CHOLMOD_REAL || m_n >= INT_MAX || L.xsize < (size_t{1} << 18)) return;
     if ((m_threads > 0 ? m_threads : ProcessThreadCount()) < 2) return;
     try {
-        d.preparer = std::thread([&d, threads = m_threads] {
+        d.preparer = std::thread([&d] {
             try {
-                d.MakeSolver(threads);
+                d.MakeSolver(true);
             } catch (...) {   // made again, and failing there, by the first solve
                 d.solver.reset();
                 d.cycles = std::vector<uint32_t>{};
@@ -3576,7 +3592,7 @@ bool SparseCholesky::Solve(const std::vector<std::pair<double*, int>>& sets, std
         const size_t n = static_cast<size_t>(m_n);
         const bool large = L.xsize >= (size_t{1} << 18);
         d.JoinPreparer();
-        if (!d.solver) d.MakeSolver(m_threads);
+        if (!d.solver) d.MakeSolver();
         const int threads = large ? SolveThreads(m_threads) : 1;
         std::vector<SupernodalSolver::Columns> columns;
         std::vector<double*> each;

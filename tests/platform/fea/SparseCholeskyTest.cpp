@@ -571,7 +571,7 @@ TEST(SparseCholesky, ManyThreadsSolveAsOne)
 
 // Plates on springs large enough for the top of the tree to go on all threads (gathers in shares,
 // blocks factorised by steps and tiles): the deflections of the library's numeric phase, on every
-// thread count, and A·x = b.
+// thread count the bits of one thread, and A·x = b.
 TEST(SparseCholesky, PlatesOnManyThreadsMatchTheLibrarysFactorisation)
 {
     struct Plate {
@@ -600,10 +600,16 @@ TEST(SparseCholesky, PlatesOnManyThreadsMatchTheLibrarysFactorisation)
         const std::vector<double> lib =
             SolveOnce(sys.Pattern(), sys.BaseValues(), rhs, &groups, SparseCholesky::Numeric::Library);
         ASSERT_GT(MaxAbs(lib), 0.0);
-        for (int threads : {1, 2, 8}) {
+        std::vector<double> one;
+        for (int threads : {1, 2, 3, 8}) {
             SCOPED_TRACE(threads);
             const std::vector<double> own = SolveOnThreads(sys.Pattern(), sys.BaseValues(), rhs, 1, &groups, threads);
             EXPECT_LT(RelativeDifference(lib, own), 1e-12);
+            if (threads == 1) {
+                one = own;
+            } else {
+                EXPECT_EQ(own, one);
+            }
             std::vector<double> r(own.size());
             sys.Pattern().Multiply(sys.BaseValues().data(), own.data(), r.data());
             double worst = 0.0;
