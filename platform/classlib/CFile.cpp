@@ -195,20 +195,6 @@ void CFile::Write(const void* lpBuf, UINT nCount) {
 
 void CFile::Flush() {}
 
-namespace {
-int WriteBackRange(int fd) { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? 0 : errno; }
-}  // namespace
-
-int (*g_pfnStartWriteBack)(int fd) = WriteBackRange;
-
-void CFile::StartWriteBack() {
-  if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
-  struct stat st {};
-  if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
-  const int err = g_pfnStartWriteBack(m_fd);
-  if (err != 0) AfxThrowFileException(causeFromErrno(err), m_strFileName, err);
-}
-
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
   if (m_fd < 0) AfxThrowFileException(CFileException::invalidFile, m_strFileName);
   int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;

@@ -61,10 +61,6 @@ class CFile {
   virtual UINT Read(void* lpBuf, UINT nCount);
   virtual void Write(const void* lpBuf, UINT nCount);
   virtual void Flush();
-  /// Starts writing to disk the file's bytes not yet on their way there, without waiting for them
-  /// (no durability by itself: a sync still waits). Throws CFileException* when the system refuses;
-  /// nothing for a file that is not a regular one.
-  void StartWriteBack();
   virtual ULONGLONG Seek(LONGLONG lOff, UINT nFrom);
   void SeekToBegin() { Seek(0, begin); }
   ULONGLONG SeekToEnd() { return Seek(0, end); }
@@ -88,9 +84,6 @@ class CFile {
   int m_fd = -1;  // native descriptor of CFile itself; CStdioFile works through m_pStream
   UINT m_nOpenFlags = 0;
 };
-
-/// The call StartWriteBack makes on a regular file's descriptor: 0, or the system's error number.
-extern int (*g_pfnStartWriteBack)(int fd);
 
 /// Text or binary stream file (text mode unless typeBinary). Narrow text is UTF-8, lines read that
 /// are not UTF-8 are taken as code page 936; in text mode LF is written as CR LF and CR LF read as LF.

@@ -2,7 +2,6 @@
 // fit the model, and a footing's results written and read back.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -407,10 +406,9 @@ TEST_F(ResultArchiveTest, RecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFil
   }
 }
 
-// A file that replaces another is left to the system as a new one is: nothing asks for its write-back
-// (swapped in, no rename over the last file has it written out), so a write-back the system would
-// refuse does not touch the save, on one thread or more, and the file is whole.
-TEST_F(ResultArchiveTest, AReplacingSaveAsksForNoWriteBack) {
+// A save that replaces the last file, on one thread or more: the file is whole, nothing else is
+// left beside it, and no write fails.
+TEST_F(ResultArchiveTest, AReplacingSaveIsWholeOnAnyThreads) {
   ASSERT_EQ(SaveDravoResult(), 1);
   // 100 + 126 * 36000 bytes: past 4 MiB, inside the node runs.
   for (int i = 0; i < 36000; ++i) {
@@ -418,22 +416,13 @@ TEST_F(ResultArchiveTest, AReplacingSaveAsksForNoWriteBack) {
     p->m_aCaseResult.Add(new CFeaPointResult());
     m_model.m_aFeaPoint.Add(p);
   }
-  static std::atomic<int> calls{0};
-  auto* const system = g_pfnStartWriteBack;
-  g_pfnStartWriteBack = [](int) {
-    ++calls;
-    return EIO;
-  };
   const int failures = ResultWriteFailures();
   for (const char* threads : {"1", "2", "8"}) {
     ::setenv("VEZA_THREADS", threads, 1);
-    calls = 0;
     EXPECT_EQ(SaveDravoResult(), 1) << threads;
-    EXPECT_EQ(calls, 0) << threads;
     EXPECT_EQ(m_project.read(kResult).size(), 100u + 36000u * 126u) << threads;
   }
   ::unsetenv("VEZA_THREADS");
-  g_pfnStartWriteBack = system;
   EXPECT_EQ(ResultWriteFailures(), failures);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))

@@ -106,33 +106,6 @@ TEST_F(FileTest, FullDiskThrowsTheSystemsReason) {
   }
 }
 
-// A write-back is started for a regular file (the system's call, then a refusal as the system's
-// error), never for a device.
-TEST_F(FileTest, WriteBackIsStartedForRegularFilesOnly) {
-  const std::vector<BYTE> block(8192, 7);
-  auto* const system = g_pfnStartWriteBack;
-  for (const bool refuse : {false, true})
-    for (const bool device : {false, true}) {
-      SCOPED_TRACE(std::string(refuse ? "refused " : "") + (device ? "device" : "file"));
-      g_pfnStartWriteBack = refuse ? +[](int) { return EIO; } : system;
-      CFile f(device ? CString(ToWindowsPath("/dev/null").c_str()) : tmp.Path(L"wb.bin"),
-              CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-      f.Write(block.data(), static_cast<UINT>(block.size()));
-      long os = 0;
-      try {
-        f.StartWriteBack();
-      } catch (CFileException* ex) {
-        os = ex->m_lOsError;
-        EXPECT_EQ(ex->m_cause, CFileException::hardIO);
-        ex->Delete();
-      }
-      EXPECT_EQ(os, refuse && !device ? EIO : 0);
-      f.Close();
-    }
-  g_pfnStartWriteBack = system;
-  EXPECT_EQ(tmp.ReadBytes("wb.bin").size(), 8192u);
-}
-
 TEST_F(FileTest, BinaryFilePositionsAndLength) {
   CFile f(tmp.Path(L"d.bin"), CFile::modeCreate | CFile::modeReadWrite);
   EXPECT_EQ(f.GetFileName(), CString(L"d.bin"));
