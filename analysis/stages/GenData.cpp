@@ -21,7 +21,8 @@
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
 //           materials and plate loads; rooms and raft strips; beam groups and chains; punching groups;
 //           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
-//        5. saving: the archives beside their files, then the last run's outputs deleted
+//        5. saving: the archives beside their files (while a fresh mesh's rows may still be stored),
+//           put in place after the mesh, then the last run's outputs deleted
 #include "stages/GenData.h"
 
 #include <algorithm>
@@ -681,14 +682,23 @@ int BuildAnalysisModel() {
     for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
 
     CommandFunc::SetProgressBarPos(98);
-    if (!putMesh()) return Stop(reason);
-    Print(L"保存数据");
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
     // has been named and has failed the command, and the rest of the last results stay. Only when
     // all are written do the reports, drawings and result databases of the last run go.
+    // The archives are written beside their files while the mesh's rows may still be stored, and
+    // put in place (their failures reported) after the mesh.
+    HeldResultArchives archives;
+    bool archiveFailed = false;
+    {
+      HeldResultArchives::Here here(archives);
+      archiveFailed = SaveDravoResult() < 0 || SaveJcfsbResult() < 0;
+      if (!archiveFailed) SaveJcdlgPre();
+    }
+    if (!putMesh()) return Stop(reason);
+    Print(L"保存数据");
     const int writeFailures = ResultWriteFailures();
-    if (SaveDravoResult() < 0 || SaveJcfsbResult() < 0) return Stop(CString());
-    SaveJcdlgPre();
+    archives.Commit();
+    if (archiveFailed) return Stop(CString());
     if (ResultWriteFailures() != writeFailures) return Stop(CString());
     DeleteStaleResults();
   }
