@@ -508,16 +508,13 @@ int BuildAnalysisModel() {
   // too: a load that reads as no number fails the read).
   if (g_pCurModel != nullptr && reader.ReadPlanAndLoadModel() != 1)
     return Stop(L"基础建模数据未能读入，数据未生成");
-  reader.LendProjectDb(nullptr);
-  projectDb.Close();
   LoadJcdlgPre();
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
                          para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
-  WriteGridMarkNew(newMesher ? 1 : 0);
-  // The parameters as written and the geological data's name on one more open.
-  if (Exists(In(project, L"Dravo_0.MDB")) && projectDb.Open(In(project, L"Dravo_0.MDB"), L"", L""))
-    reader.LendProjectDb(&projectDb);
+  // The switch written, then the parameters as written and the geological data's name read, on the
+  // same open (committed at its close, before the database is copied).
+  WriteGridMarkNew(projectDb, newMesher ? 1 : 0);
   *para = CCalPara();
   reader.ReadParameters(para.get());
 
