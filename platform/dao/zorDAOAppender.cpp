@@ -5,12 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "dao/DaoText.h"
 #include "dao/zorDAODatabase.h"
@@ -430,106 +425,46 @@ bool zorDAOAppender::AppendRows(int count, const std::function<void(int, RowCell
   if (quick) {
     // Pieces of whole groups, each made (its memory too) on the thread that converts it.
     const int piece = m_groupRows * std::max(1, 2048 / m_groupRows);
-    const int pieceCount = (count + piece - 1) / piece;
-    std::vector<std::vector<Cell>> pieces(static_cast<std::size_t>(pieceCount));
+    std::vector<std::vector<Cell>> pieces(static_cast<std::size_t>((count + piece - 1) / piece));
     std::atomic<bool> bad{false};
-    // False when a row of the piece failed (the pieces after it are then not made).
-    auto convert = [&](int p) {
-      const int from = p * piece, last = std::min(count, from + piece);
-      std::vector<Cell>& cells = pieces[static_cast<std::size_t>(p)];
-      cells.resize(static_cast<std::size_t>(last - from) * n);
-      std::vector<char> set(n);
-      RowCells row;
-      row.m_to = this;
-      row.m_set = set.data();
-      for (int r = from; r < last && !bad; ++r) {
-        std::fill(set.begin(), set.end(), 0);
-        row.m_out = &cells[static_cast<std::size_t>(r - from) * n];
-        row.m_setCount = 0;
-        make(r, row);
-        if (row.m_bad || row.m_setCount < n) bad = true;
-      }
-      return !bad;
-    };
-    const std::size_t group = static_cast<std::size_t>(m_groupRows);
-    bool ok = true;
-    // A piece's full groups stored; its rows after them wait for the next piece.
-    auto store = [&](std::vector<Cell>& cells) {
-      const std::size_t rows = cells.size() / n, full = rows / group * group;
-      for (std::size_t r = 0; r < full; r += group) {
-        if (!m_db->IsOpen()) {
-          m_db->Fail("insert into " + m_table, std::to_string(group) + " rows not stored: database not open");
-          ok = false;
-        } else {
-          ok = StoreTaken(&cells[r * n], group) && ok;
-        }
-      }
-      // Only the last piece ends inside a group.
-      std::copy(cells.begin() + static_cast<std::ptrdiff_t>(full * n), cells.end(), m_cells.begin());
-      m_taken = rows - full;
-      std::vector<Cell>().swap(cells);
-    };
-    // On one thread asked for, with threads to spare, the pieces are made on a thread of their own
-    // while those made before are stored.
-    std::thread maker;
-    std::mutex lock;
-    std::condition_variable madeOne;
-    int made = 0;         // pieces made, or up to the first with a failed row
-    bool stopped = false;  // the maker stopped at a failed row or an exception
-    std::exception_ptr thrown;
-    if (threads == 1 && pieceCount > 1 && ProcessThreadCount() > 1) {
-      try {
-        maker = std::thread([&] {
-          for (int p = 0; p < pieceCount; ++p) {
-            bool whole = false;
-            try {
-              whole = convert(p);
-            } catch (...) {
-              thrown = std::current_exception();
-            }
-            std::lock_guard<std::mutex> hold(lock);
-            if (!whole) {
-              stopped = true;
-              madeOne.notify_one();
-              return;
-            }
-            made = p + 1;
-            madeOne.notify_one();
+    RunParallel(
+        static_cast<int>(pieces.size()), 1,
+        [&](int p) {
+          const int first = p * piece, last = std::min(count, first + piece);
+          std::vector<Cell>& cells = pieces[static_cast<std::size_t>(p)];
+          cells.resize(static_cast<std::size_t>(last - first) * n);
+          std::vector<char> set(n);
+          RowCells row;
+          row.m_to = this;
+          row.m_set = set.data();
+          for (int r = first; r < last && !bad; ++r) {
+            std::fill(set.begin(), set.end(), 0);
+            row.m_out = &cells[static_cast<std::size_t>(r - first) * n];
+            row.m_setCount = 0;
+            make(r, row);
+            if (row.m_bad || row.m_setCount < n) bad = true;
           }
-        });
-      } catch (const std::system_error&) {  // no thread to spare: made below
-      }
-    }
-    if (maker.joinable()) {
-      int storedPieces = 0;
-      for (int p = 0; p < pieceCount; ++p) {
-        {
-          std::unique_lock<std::mutex> hold(lock);
-          madeOne.wait(hold, [&] { return made > p || stopped; });
-          if (made <= p) break;
-        }
-        store(pieces[static_cast<std::size_t>(p)]);
-        storedPieces = p + 1;
-      }
-      maker.join();
-      if (thrown) std::rethrow_exception(thrown);
-      if (storedPieces == pieceCount) return ok;
-      // A failed value is reported as Append reports it: the rows from the piece it is in are made
-      // again in turn (the pieces before it are whole groups, stored as Append stores them).
-      for (std::vector<Cell>& cells : pieces) std::vector<Cell>().swap(cells);
-      bool rest = true;
-      RowCells row;
-      row.m_to = this;
-      for (int r = storedPieces * piece; r < count; ++r) {
-        make(r, row);
-        rest = Append() && rest;
-      }
-      return ok && rest;
-    }
-    RunParallel(pieceCount, 1, [&](int p) { convert(p); }, threads);
+        },
+        threads);
     // A failed value is reported as Append reports it: the rows are then made again in turn.
     if (!bad) {
-      for (std::vector<Cell>& cells : pieces) store(cells);
+      const std::size_t group = static_cast<std::size_t>(m_groupRows);
+      bool ok = true;
+      for (std::vector<Cell>& cells : pieces) {
+        const std::size_t rows = cells.size() / n, full = rows / group * group;
+        for (std::size_t r = 0; r < full; r += group) {
+          if (!m_db->IsOpen()) {
+            m_db->Fail("insert into " + m_table, std::to_string(group) + " rows not stored: database not open");
+            ok = false;
+          } else {
+            ok = StoreTaken(&cells[r * n], group) && ok;
+          }
+        }
+        // Only the last piece ends inside a group: its rows wait for the next.
+        std::copy(cells.begin() + static_cast<std::ptrdiff_t>(full * n), cells.end(), m_cells.begin());
+        m_taken = rows - full;
+        std::vector<Cell>().swap(cells);
+      }
       return ok;
     }
   }

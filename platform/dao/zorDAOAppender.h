@@ -76,9 +76,7 @@ class zorDAOAppender {
   };
   /// Takes `count` rows, row r made by make(r, cells), as Append takes them one by one (the same
   /// rows, groups and failures); the rows are converted side by side on up to `threads` threads (0:
-  /// ProcessThreadCount()) when the table has no text column, else in turn; on one thread asked for,
-  /// with threads to spare, they are converted on a thread of their own while those converted before
-  /// are stored.
+  /// ProcessThreadCount()) when the table has no text column, else in turn.
   bool AppendRows(int count, const std::function<void(int, RowCells&)>& make, int threads = 0);
   /// Stores the rows taken and not yet stored; false when one was refused.
   bool Flush();

@@ -247,10 +247,7 @@ TEST(zorDAOAppender, RowsMadeSideBySideAreStoredAsRowsAppendedOneByOne) {
     else if (v.kind == Value::Float) set.Single(k, static_cast<float>(v.v));
     else set.Double(k, v.v);
   };
-  // Four threads side by side; one, whose pieces are converted on a thread of their own while the
-  // rows before are stored (a failed row in the second piece: the first is stored by then).
-  for (const auto& [bad, threads] : {std::pair{-1, 4}, std::pair{2500, 4}, std::pair{-1, 1}, std::pair{2500, 1},
-                                     std::pair{100, 1}}) {
+  for (const int bad : {-1, 2500}) {
     std::string bytes[2];
     int failures[2];
     long appended[2];
@@ -275,7 +272,7 @@ TEST(zorDAOAppender, RowsMadeSideBySideAreStoredAsRowsAppendedOneByOne) {
                 Set set{c};
                 for (int k = 0; k < 6; ++k) value(r, k, set, bad);
               },
-              threads);
+              4);
         } else {
           for (int r = 0; r < count; ++r) {
             for (int k = 0; k < 6; ++k) value(r, k, t, bad);
@@ -290,11 +287,11 @@ TEST(zorDAOAppender, RowsMadeSideBySideAreStoredAsRowsAppendedOneByOne) {
       bytes[side] = Bytes(path);
       fs::remove(ToNativePath(path));
     }
-    EXPECT_EQ(appended[1], count - (bad < 0 ? 0 : 1)) << bad << " " << threads;
-    EXPECT_EQ(appended[0], appended[1]) << bad << " " << threads;
-    EXPECT_EQ(failures[0], bad < 0 ? 0 : 1) << bad << " " << threads;
-    EXPECT_EQ(failures[0], failures[1]) << bad << " " << threads;
-    EXPECT_TRUE(bytes[0] == bytes[1]) << bad << " " << threads;
+    EXPECT_EQ(appended[1], count - (bad < 0 ? 0 : 1)) << bad;
+    EXPECT_EQ(appended[0], appended[1]) << bad;
+    EXPECT_EQ(failures[0], bad < 0 ? 0 : 1) << bad;
+    EXPECT_EQ(failures[0], failures[1]) << bad;
+    EXPECT_TRUE(bytes[0] == bytes[1]) << bad;
   }
 }
 
