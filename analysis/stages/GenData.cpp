@@ -297,7 +297,8 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
       return false;
     }
   }
-  reader.StartReadAhead(mesh.tempModel);
+  // The raft mesh is read from the shadow when its rows are stored beside (the usual case).
+  reader.StartReadAhead(mesh.tempModel, mesh.tempShadow);
   Print(L"网格划分（新）");
   CString meshError;
   std::vector<zorDAOTableCells::Image> rows;
