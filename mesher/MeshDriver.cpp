@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -220,31 +223,61 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
     const bool beside = pass == 1 && !slabPass && job.grid3D != 1 && job.writeBeside != nullptr &&
                         job.images != nullptr && !job.shadowDbPath.IsEmpty() && ProcessThreadCount() >= 2;
     zorDAODatabase* meshDb = nullptr;
-    OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath, job.syncByCaller && !beside);
-    // A mesh database that cannot be opened or written stops the mesh before its first row.
-    if (!meshDb->IsOpen() || !meshDb->IsWritable()) {
-      job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()
-                                   : CString(meshDb->GetLastErrorText());
-      delete meshDb;
-      break;
-    }
     auto writerOfPass = std::make_unique<MeshTableWriter>();
     MeshTableWriter& writer = *writerOfPass;
-    writer.SetDatabase(meshDb, pass);
+    std::unique_ptr<zorDAODatabase> shadow;
+    // The mesh databases opened (each open reads its whole schema) and the images started, beside the
+    // reads of the model below when a thread is to spare.
+    const auto openMesh = [&] {
+      OpenMeshDatabase(&meshDb, pass == 1 ? job.raftMeshDbPath : job.slabMeshDbPath, job.syncByCaller && !beside);
+      if (!meshDb->IsOpen() || !meshDb->IsWritable()) return;
+      writer.SetDatabase(meshDb, pass);
+      if (pass == 1 && job.images != nullptr) writer.KeepImages();
+      if (beside) {
+        zorDAODatabase* s = nullptr;
+        OpenMeshDatabase(&s, job.shadowDbPath, true);
+        shadow.reset(s);
+        if (shadow->IsOpen() && shadow->IsWritable())
+          writer.SetShadow(shadow.get());
+        else
+          shadow.reset();
+      }
+    };
+    std::exception_ptr openFailed;
+    std::thread opening;
+    if (ProcessThreadCount() >= 2) {
+      try {
+        opening = std::thread([&] {
+          try {
+            openMesh();
+          } catch (...) {
+            openFailed = std::current_exception();
+          }
+        });
+      } catch (const std::system_error&) {  // opened here
+      }
+    }
+    if (!opening.joinable()) openMesh();
+    struct JoinOnExit {
+      std::thread& thread;
+      ~JoinOnExit() {
+        if (thread.joinable()) thread.join();
+      }
+    } joinOnExit{opening};
     PassCounters c;
     std::unique_ptr<SolidLayers> solids;
     if (pass == 1 && job.grid3D == 1) solids = std::make_unique<SolidLayers>();
-    if (pass == 1 && job.images != nullptr) writer.KeepImages();
-    std::unique_ptr<zorDAODatabase> shadow;
-    if (beside) {
-      zorDAODatabase* s = nullptr;
-      OpenMeshDatabase(&s, job.shadowDbPath, true);
-      shadow.reset(s);
-      if (shadow->IsOpen() && shadow->IsWritable())
-        writer.SetShadow(shadow.get());
-      else
-        shadow.reset();
-    }
+    // A mesh database that cannot be opened or written stops the mesh before its first row (the
+    // model's reads then meant nothing).
+    const auto meshDbRefused = [&] {
+      if (opening.joinable()) opening.join();
+      if (openFailed) std::rethrow_exception(openFailed);
+      if (meshDb->IsOpen() && meshDb->IsWritable()) return false;
+      job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()
+                                   : CString(meshDb->GetLastErrorText());
+      delete meshDb;
+      return true;
+    };
 
     ReadNodes(model, job);
     ReadGridLines(model, job);
@@ -267,6 +300,7 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
                                       job.centreX.data(), job.centreY.data());
     }
     ReadFreePiles(model, job);
+    if (meshDbRefused()) break;
     // A table refused by its reader (a column missing) meshes nothing.
     if (!job.error.IsEmpty()) {
       if (meshDb->IsOpen()) meshDb->Close();

@@ -11,7 +11,8 @@
 //        written whole, else 0 with the reason in *error.
 // Sets   g_writeNodeElevation (cleared when "RaftSlab" has no "baseZ"), g_pMeshJob for the call (MeshDriver).
 // Steps  (RunMeshJob, MeshDriver.cpp) for pass 1 the rafts and pass 2 the waterproof slab:
-//        1. open the mesh database; read the members of the pass into the job (MeshJob.h)
+//        1. open the mesh database (beside the reads, on a thread of its own); read the members of the pass
+//           into the job (MeshJob.h)
 //        2. every member to the first base level found
 //        3. the level's outlines, openings, strips, line loads, support and beam lines; constraint lines
 //        4. working outlines joined, cleaned and noded; meshing regions; faces meshed, property regions and

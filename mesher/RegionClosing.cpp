@@ -106,6 +106,8 @@ bool Joined(const RegionGraph& g, int a, int j) {
   return false;
 }
 
+// The point joined to a along the axes: the nearest whose four end angles lie near an axis, within
+// maxLength; of equally near ones the last by number.
 int FindAxisPartner(const RegionGraph& g, int a, double maxLength, double t, double& distance) {
   double best = 1e20;
   int partner = 0;
@@ -119,6 +121,56 @@ int FindAxisPartner(const RegionGraph& g, int a, double maxLength, double t, dou
       best = l;
       partner = j;
     }
+  }
+  distance = best;
+  return partner;
+}
+
+// The points by x (then number), for FindAxisPartner's search outward from a point; empty when a
+// coordinate is not finite.
+struct PointsByX {
+  std::vector<int> order;  // point numbers
+  std::vector<int> rank;   // position of each point in order
+  explicit PointsByX(const RegionGraph& g) {
+    for (int j = 1; j <= g.pointCount; ++j)
+      if (!std::isfinite(g.x[j]) || !std::isfinite(g.y[j])) return;
+    order.resize(static_cast<size_t>(g.pointCount));
+    for (int j = 1; j <= g.pointCount; ++j) order[static_cast<size_t>(j - 1)] = j;
+    std::sort(order.begin(), order.end(), [&g](int p, int q) { return g.x[p] < g.x[q] || (g.x[p] == g.x[q] && p < q); });
+    rank.assign(static_cast<size_t>(g.pointCount) + 1, 0);
+    for (size_t r = 0; r < order.size(); ++r) rank[static_cast<size_t>(order[r])] = static_cast<int>(r);
+  }
+};
+
+// FindAxisPartner's answer, searched outward from a in x: a point farther in x than the nearest
+// partner so far (or maxLength) is farther in all, since hypot(dx, dy) >= |dx|.
+int FindAxisPartner(const RegionGraph& g, const PointsByX& byX, int a, double maxLength, double t,
+                    double& distance) {
+  if (byX.order.empty()) return FindAxisPartner(g, a, maxLength, t, distance);
+  double best = 1e20;
+  int partner = 0;
+  const int n = static_cast<int>(byX.order.size());
+  const int at = byX.rank[static_cast<size_t>(a)];
+  const auto visit = [&](int j) {
+    if (Joined(g, a, j)) return;
+    const double l = Dist(g.x[a], g.y[a], g.x[j], g.y[j]);
+    if (l > maxLength || l > best || (l == best && j < partner)) return;
+    double a1, a2, b1, b2;
+    EndAngles(g, a, j, a1, a2, b1, b2);
+    if (NearAxis(a1, t) && NearAxis(a2, t) && NearAxis(b1, t) && NearAxis(b2, t)) {
+      best = l;
+      partner = j;
+    }
+  };
+  for (int r = at + 1; r < n; ++r) {
+    const int j = byX.order[static_cast<size_t>(r)];
+    if (std::fabs(g.x[j] - g.x[a]) > std::min(maxLength, best)) break;
+    visit(j);
+  }
+  for (int r = at - 1; r >= 0; --r) {
+    const int j = byX.order[static_cast<size_t>(r)];
+    if (std::fabs(g.x[j] - g.x[a]) > std::min(maxLength, best)) break;
+    visit(j);
   }
   distance = best;
   return partner;
@@ -175,13 +227,15 @@ void AddAxisEdges(MeshJob& job, double h, int passes) {
   boxes.Refresh(g);
   const double criteria[4][2] = {{1, 100 * h}, {5, 30 * h}, {30, 10 * h}, {10, 30 * h}};
   const int kind = passes == 1 ? 6 : 62;
+  // The points stay as they are here: only edges are added.
+  const PointsByX byX(g);
   for (int k = 0; k < passes && k < 4; ++k) {
     for (int sweep = 0; sweep < 2; ++sweep) {
       bool added = false;
       for (int m = 1; m <= g.pointCount; ++m) {
         if (k == 3 && g.degree[m] != 1) continue;
         double l = 0;
-        const int j = FindAxisPartner(g, m, criteria[k][1], criteria[k][0], l);
+        const int j = FindAxisPartner(g, byX, m, criteria[k][1], criteria[k][0], l);
         if (j == 0 || !Accept(job, boxes, m, j, l)) continue;
         const int e = AddGraphEdge(job, m, j, kind);
         if (e == 0) continue;

@@ -13,6 +13,7 @@
 #include "model/CPlateThickDef.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
+#include "winapi/Threads.h"
 
 namespace {
 
@@ -25,19 +26,22 @@ void FsAverageNodes(CFeaPlateArray& plates, CFeaPointArray& nodes, double r) {
       index.AddItem(CSpatialIndex::kFeaNodes, nodes[i]);
       number[nodes[i]] = static_cast<int>(i);
     }
-  std::vector<void*> near;
-  for (CFeaPlate* p : plates) {
-    if (p == nullptr) continue;
+  // Each plate's nodes side by side: the index and the numbers are only read.
+  RunParallel(static_cast<int>(plates.GetSize()), 512, [&](int i) {
+    CFeaPlate* p = plates[i];
+    if (p == nullptr) return;
+    thread_local std::vector<void*> near;
     index.QueryItemsNearPoint(CSpatialIndex::kFeaNodes, p->m_pt, near);
     p->m_aAvgNode.RemoveAll();
-    for (void* n : near) p->m_aAvgNode.Add(number[n]);
+    for (void* n : near) p->m_aAvgNode.Add(number.find(n)->second);
     if (p->m_aAvgNode.GetSize() == 0) p->m_aAvgNode.Copy(p->m_aNode);
-  }
+  });
 }
 
 void FsOwnNodes(CFeaPlateArray& plates) {
-  for (CFeaPlate* p : plates)
-    if (p != nullptr) p->m_aAvgNode.Copy(p->m_aNode);
+  RunParallel(static_cast<int>(plates.GetSize()), 2048, [&](int i) {
+    if (CFeaPlate* p = plates[i]) p->m_aAvgNode.Copy(p->m_aNode);
+  });
 }
 
 void FsBuildAverageNodes() {

@@ -139,6 +139,10 @@ struct CBaseReader::ReadAhead {
   int outerBraceBase = 0, braceBase = 0;
   bool opened = false, waited = false;
   dbrows::HeldReports parts[kModelParts];
+  // The connections ReadAll takes instead of opens of its own (each open reads the whole schema): the
+  // model database's, kept open after the parts, and one of meshPath, opened after them.
+  std::unique_ptr<zorDAODatabase> db, meshDb;
+  CString modelPath, meshPath;
   std::thread thread;
 
   void Wait() {
@@ -158,7 +162,7 @@ CBaseReader::CBaseReader() = default;
 
 CBaseReader::~CBaseReader() { DropReadAhead(); }
 
-void CBaseReader::StartReadAhead(const CString& modelDbPath) {
+void CBaseReader::StartReadAhead(const CString& modelDbPath, const CString& meshDbPath) {
   DropReadAhead();
   if (ProcessThreadCount() < 2 || g_pCurModel == nullptr || g_pCurModel != g_pMainModel || !FileExists(modelDbPath))
     return;
@@ -170,22 +174,29 @@ void CBaseReader::StartReadAhead(const CString& modelDbPath) {
   ahead->outerVersion = g_fDbVersion;
   ahead->outerBraceBase = g_nColumnDefCountBeforeBraces;
   g_pCurModel = g_pMainModel = ahead->model.get();
+  ahead->modelPath = modelDbPath;
+  ahead->meshPath = meshDbPath;
   ReadAhead* a = ahead.get();
   try {
-    ahead->thread = std::thread([a, modelDbPath] {
-      zorDAODatabase db;
+    ahead->thread = std::thread([a] {
+      auto db = std::make_unique<zorDAODatabase>();
       {
         dbrows::HeldReports opening;
         dbrows::HoldReports hold(opening);
-        a->opened = OpenDb(db, modelDbPath) != 0;
+        a->opened = OpenDb(*db, a->modelPath) != 0;
       }
       if (!a->opened) return;
       CBaseReader reader;
       for (int k = 0; k < kModelParts; ++k) {
         dbrows::HoldReports hold(a->parts[k]);
-        kModelPart[k](reader, db);
+        kModelPart[k](reader, *db);
       }
-      db.Close();
+      a->db = std::move(db);
+      if (a->meshPath.IsEmpty() || !FileExists(a->meshPath)) return;
+      auto meshDb = std::make_unique<zorDAODatabase>();
+      dbrows::HeldReports opening;
+      dbrows::HoldReports hold(opening);
+      if (meshDb->Open(a->meshPath.GetString(), L"", L"")) a->meshDb = std::move(meshDb);
     });
   } catch (const std::system_error&) {
     ahead->Wait();
@@ -228,8 +239,22 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
   } dropImages{m_meshImages};
   if (!FileExists(modelPath) || !FileExists(meshPath)) return 0;
   if (g_pCurModel == nullptr) return 0;
-  zorDAODatabase db, meshDb;
-  if (!OpenDb(db, modelPath) || !OpenDb(meshDb, meshPath)) return 0;
+  // The read ahead's connections to these files, else opens of their own.
+  std::unique_ptr<zorDAODatabase> ownDb, ownMeshDb;
+  if (m_ahead != nullptr && m_ahead->waited && m_ahead->db != nullptr && m_ahead->modelPath == modelPath)
+    ownDb = std::move(m_ahead->db);
+  if (m_ahead != nullptr && m_ahead->waited && m_ahead->meshDb != nullptr && m_ahead->meshPath == meshPath)
+    ownMeshDb = std::move(m_ahead->meshDb);
+  if (ownDb == nullptr) {
+    ownDb = std::make_unique<zorDAODatabase>();
+    if (!OpenDb(*ownDb, modelPath)) return 0;
+  }
+  if (ownMeshDb == nullptr) {
+    ownMeshDb = std::make_unique<zorDAODatabase>();
+    if (!OpenDb(*ownMeshDb, meshPath)) return 0;
+  }
+  zorDAODatabase& db = *ownDb;
+  zorDAODatabase& meshDb = *ownMeshDb;
   // The model parts read ahead replace the fresh model; their reports come in the read's order.
   const bool ahead = m_ahead != nullptr && m_ahead->waited && m_ahead->opened && g_pCurModel == g_pMainModel;
   if (ahead) {

@@ -40,8 +40,9 @@ class CBaseReader {
   /// Reads the parts of ReadAll that need only the model database from modelDbPath (the file ReadAll
   /// will read, already as it will be) on a thread of their own, into a model of their own with their
   /// reports held; only when the process has threads to spare. Until WaitReadAhead the caller leaves
-  /// the current model and the reader's globals alone.
-  void StartReadAhead(const CString& modelDbPath);
+  /// the current model and the reader's globals alone. The model database's connection stays open for
+  /// ReadAll, and one of meshDbPath (when given) is opened for it after the parts.
+  void StartReadAhead(const CString& modelDbPath, const CString& meshDbPath = CString());
   /// Waits for the read ahead; the current model and the reader's globals are again as before it.
   void WaitReadAhead();
   /// Drops the read ahead, waiting for it first.

@@ -7,6 +7,37 @@
 #include "session/ProjectFiles.h"
 #include "winapi/WinCrt.h"
 
+namespace {
+
+// The edits into the "CalPara" rows of an open database; the edits not made.
+int EditRows(zorDAODatabase& db, const CalParaEdit* edits, int count) {
+  int left = count;
+  dbrows::Rows rows(db, dbrows::Ordered(L"CalPara"), L"CalPara");
+  std::vector<bool> done(static_cast<std::size_t>(count), false);
+  for (; left > 0 && !rows.Eof(); rows.Next()) {
+    const CString section = rows.Str(L"strSecName");
+    const CString key = rows.Str(L"strName");
+    for (int i = 0; i < count; ++i) {
+      if (done[static_cast<std::size_t>(i)] || section != edits[i].section || key != edits[i].key) continue;
+      // A value already stored is not written again: the file stays byte for byte.
+      if (rows.Str(L"strValue") != edits[i].value) {
+        zorDAORecordset& rs = rows.Recordset();
+        rs.Edit();
+        rs.SetFieldValue(L"strValue", COleVariant(edits[i].value));
+        rs.Update();
+      }
+      done[static_cast<std::size_t>(i)] = true;
+      --left;
+      break;
+    }
+  }
+  return left;
+}
+
+CalParaEdit GridMarkNew(int value) { return CalParaEdit{L"JcPara", L"nGrid_Mark_New", value != 0 ? L"1" : L"0"}; }
+
+}  // namespace
+
 bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem) {
   auto fail = [problem](const CString& text) {
     if (problem != nullptr) *problem = text;
@@ -17,28 +48,7 @@ bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem) {
   if (_waccess(path, 0) == -1) return fail(L"工程目录中没有基础模型数据库" + path);
   zorDAODatabase db;
   if (!db.Open(path, L"", L"")) return problem == nullptr || fail(CString(L"基础模型数据库无法打开：") + db.GetLastErrorText());
-  int left = count;
-  {
-    dbrows::Rows rows(db, dbrows::Ordered(L"CalPara"), L"CalPara");
-    std::vector<bool> done(static_cast<std::size_t>(count), false);
-    for (; left > 0 && !rows.Eof(); rows.Next()) {
-      const CString section = rows.Str(L"strSecName");
-      const CString key = rows.Str(L"strName");
-      for (int i = 0; i < count; ++i) {
-        if (done[static_cast<std::size_t>(i)] || section != edits[i].section || key != edits[i].key) continue;
-        // A value already stored is not written again: the file stays byte for byte.
-        if (rows.Str(L"strValue") != edits[i].value) {
-          zorDAORecordset& rs = rows.Recordset();
-          rs.Edit();
-          rs.SetFieldValue(L"strValue", COleVariant(edits[i].value));
-          rs.Update();
-        }
-        done[static_cast<std::size_t>(i)] = true;
-        --left;
-        break;
-      }
-    }
-  }
+  const int left = EditRows(db, edits, count);
   const int failures = db.FailureCount();
   db.Close();
   if (problem == nullptr) return true;
@@ -48,6 +58,11 @@ bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem) {
 }
 
 void WriteGridMarkNew(int value) {
-  const CalParaEdit edit{L"JcPara", L"nGrid_Mark_New", value != 0 ? L"1" : L"0"};
+  const CalParaEdit edit = GridMarkNew(value);
   EditCalParaRows(&edit, 1);
+}
+
+void WriteGridMarkNew(zorDAODatabase& db, int value) {
+  const CalParaEdit edit = GridMarkNew(value);
+  EditRows(db, &edit, 1);
 }

@@ -2,6 +2,8 @@
 // Parameters written back into the project's model database.
 #include "classlib/CString.h"
 
+class zorDAODatabase;
+
 /// One row of the table "CalPara" to change: its section, key and new value.
 struct CalParaEdit {
   const wchar_t* section;
@@ -16,3 +18,5 @@ struct CalParaEdit {
 bool EditCalParaRows(const CalParaEdit* edits, int count, CString* problem = nullptr);
 /// Stores "nGrid_Mark_New" (section "JcPara") as "1" when value is nonzero, else "0".
 void WriteGridMarkNew(int value);
+/// The same through an open project database (the write commits with its transaction).
+void WriteGridMarkNew(zorDAODatabase& db, int value);

@@ -1,10 +1,14 @@
 #include "model/CBaseMap.h"
 
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
+#include "winapi/Threads.h"
 
 CBaseMap::~CBaseMap() = default;
 
@@ -26,18 +30,46 @@ const std::vector<CZivRoom*>* CBaseMap::FindLineRooms(const CZivLine* line) cons
 
 void CBaseMap::BuildAll() {
   if (g_pCurModel == nullptr) return;
+  // The polygons' and rafts' maps of the nodes, edges and plates on a thread of their own beside the
+  // others (each map filled by one, the elements only read there but for the polygons' base
+  // elevation, which the others do not read).
+  const auto elementMaps = [this] {
+    InitMap_ZivPoly_FeaPoint();
+    InitMap_ZivPoly_FeaBrim();
+    InitMap_ZivPoly_FeaPlate();
+    InitMap_Raft_FeaPlate();
+  };
+  std::exception_ptr sideFailed;
+  std::thread side;
+  if (ProcessThreadCount() > 1) {
+    try {
+      side = std::thread([&] {
+        try {
+          elementMaps();
+        } catch (...) {
+          sideFailed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {  // in turn below
+    }
+  }
+  struct JoinOnExit {
+    std::thread& thread;
+    ~JoinOnExit() {
+      if (thread.joinable()) thread.join();
+    }
+  } joinOnExit{side};
   InitMap_ZivNode_FeaPoint();
   InitMap_ZivLine_FeaBrim();
-  InitMap_ZivPoly_FeaPoint();
-  InitMap_ZivPoly_FeaBrim();
-  InitMap_ZivPoly_FeaPlate();
+  if (!side.joinable()) elementMaps();
   InitMap_ZivPoly_FeaBeam();
   InitMap_ZivPoly_Pile();
   InitMap_Raft_Pile();
-  InitMap_Raft_FeaPlate();
   InitMap_Wall_FeaPoint();
   InitMap_FsbZivPoly_Pile();
   g_pCurModel->BuildPoint3DGroups();
+  if (side.joinable()) side.join();
+  if (sideFailed) std::rethrow_exception(sideFailed);
 }
 
 void CBaseMap::BuildLineRoomMap() {

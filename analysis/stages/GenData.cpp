@@ -21,7 +21,8 @@
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
 //           materials and plate loads; rooms and raft strips; beam groups and chains; punching groups;
 //           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
-//        5. saving: the archives beside their files, then the last run's outputs deleted
+//        5. saving: the archives beside their files (while a fresh mesh's rows may still be stored),
+//           put in place after the mesh, then the last run's outputs deleted
 #include "stages/GenData.h"
 
 #include <algorithm>
@@ -296,7 +297,8 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
       return false;
     }
   }
-  reader.StartReadAhead(mesh.tempModel);
+  // The raft mesh is read from the shadow when its rows are stored beside (the usual case).
+  reader.StartReadAhead(mesh.tempModel, mesh.tempShadow);
   Print(L"网格划分（新）");
   CString meshError;
   std::vector<zorDAOTableCells::Image> rows;
@@ -507,16 +509,13 @@ int BuildAnalysisModel() {
   // too: a load that reads as no number fails the read).
   if (g_pCurModel != nullptr && reader.ReadPlanAndLoadModel() != 1)
     return Stop(L"基础建模数据未能读入，数据未生成");
-  reader.LendProjectDb(nullptr);
-  projectDb.Close();
   LoadJcdlgPre();
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
                          para->nGrid_Mark_New == 1 || para->nGrid3D == 1;
-  WriteGridMarkNew(newMesher ? 1 : 0);
-  // The parameters as written and the geological data's name on one more open.
-  if (Exists(In(project, L"Dravo_0.MDB")) && projectDb.Open(In(project, L"Dravo_0.MDB"), L"", L""))
-    reader.LendProjectDb(&projectDb);
+  // The switch written, then the parameters as written and the geological data's name read, on the
+  // same open (committed at its close, before the database is copied).
+  WriteGridMarkNew(projectDb, newMesher ? 1 : 0);
   *para = CCalPara();
   reader.ReadParameters(para.get());
 
@@ -681,14 +680,23 @@ int BuildAnalysisModel() {
     for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
 
     CommandFunc::SetProgressBarPos(98);
-    if (!putMesh()) return Stop(reason);
-    Print(L"保存数据");
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
     // has been named and has failed the command, and the rest of the last results stay. Only when
     // all are written do the reports, drawings and result databases of the last run go.
+    // The archives are written beside their files while the mesh's rows may still be stored, and
+    // put in place (their failures reported) after the mesh.
+    HeldResultArchives archives;
+    bool archiveFailed = false;
+    {
+      HeldResultArchives::Here here(archives);
+      archiveFailed = SaveDravoResult() < 0 || SaveJcfsbResult() < 0;
+      if (!archiveFailed) SaveJcdlgPre();
+    }
+    if (!putMesh()) return Stop(reason);
+    Print(L"保存数据");
     const int writeFailures = ResultWriteFailures();
-    if (SaveDravoResult() < 0 || SaveJcfsbResult() < 0) return Stop(CString());
-    SaveJcdlgPre();
+    archives.Commit();
+    if (archiveFailed) return Stop(CString());
     if (ResultWriteFailures() != writeFailures) return Stop(CString());
     DeleteStaleResults();
   }

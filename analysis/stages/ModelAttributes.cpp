@@ -270,15 +270,18 @@ void CBaseModel::BuildBeamSectionDefs() {
 void CBaseModel::BuildPoint3DGroups() {
   m_aFeaPoint3DGroup.DeepRemoveAll();
   const int n = static_cast<int>(m_aFeaPoint.GetSize());
-  for (int i = 0; i < n; ++i) {
+  // One group per node, made side by side in their places.
+  m_aFeaPoint3DGroup.SetSize(n);
+  for (int i = 0; i < n; ++i) m_aFeaPoint3DGroup[i] = nullptr;
+  RunParallel(n, 2048, [&](int i) {
     CFeaPoint3DGroup* g = new CFeaPoint3DGroup();
     g->m_nPoint = i;
     if (CFeaPoint* p = m_aFeaPoint[i]) {
       p->m_nIndex = i;
       g->m_nPointId = p->m_nIndex;
     }
-    m_aFeaPoint3DGroup.Add(g);
-  }
+    m_aFeaPoint3DGroup[i] = g;
+  });
   for (int k = 0; k < m_aFeaPoint3D.GetSize(); ++k) {
     const CFeaPoint3D* q = m_aFeaPoint3D[k];
     if (q == nullptr || q->m_nLink < 0 || q->m_nLink >= n) continue;

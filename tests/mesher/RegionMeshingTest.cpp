@@ -402,6 +402,29 @@ TEST(RegionGraph, AxisCriteriaTakeHalfADegreeFirstAndOneAndAHalfOnlyLater) {
   }
 }
 
+TEST(RegionGraph, AxisClosureTakesTheNearestPartnerOnEitherSideAndOfEqualOnesTheLast) {
+  // A dead end A at the origin pointing north; B east and C west of it, each pointing north.
+  const struct {
+    double east, west;
+    int partner;  // 3 (B) or 5 (C)
+  } cases[] = {{6000, 7000, 3}, {7000, 6000, 5}, {6000, 6000, 5}};
+  for (const auto& c : cases) {
+    MeshJob& job = Job();
+    SetGraph(job, {{0, 0}, {0, 1000}, {c.east, 0}, {c.east, 1000}, {-c.west, 0}, {-c.west, 1000}},
+             {{1, 2}, {3, 4}, {5, 6}}, {1, 1, 1});
+    job.ringPointCount = 4;
+    const double rx[4] = {-9000, -9000, 9000, 9000}, ry[4] = {-9000, 9000, 9000, -9000};
+    for (int i = 0; i < 4; ++i) {
+      job.ringX[i + 1] = rx[i];
+      job.ringY[i + 1] = ry[i];
+    }
+    AddAxisEdges(job, 1000, 1);
+    ASSERT_GE(job.graph.edgeCount, 4) << c.east << " " << c.west;
+    EXPECT_EQ(std::min(job.graph.edgeStart[4], job.graph.edgeEnd[4]), 1) << c.east << " " << c.west;
+    EXPECT_EQ(std::max(job.graph.edgeStart[4], job.graph.edgeEnd[4]), c.partner) << c.east << " " << c.west;
+  }
+}
+
 TEST(BoundaryLayer, SquareOfFiveMeshSizesGivesTheConcentricSquareOfThree) {
   const double h = 1000;
   PolyList face, out;
