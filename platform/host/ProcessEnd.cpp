@@ -58,6 +58,8 @@ void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
   unsigned long guardEnd = 0;
   FILE* maps = std::fopen("/proc/self/maps", "re");
   if (!maps) return;
+  static char buffer[1 << 16];  // the whole list in a few reads
+  std::setvbuf(maps, buffer, _IOFBF, sizeof buffer);
   char line[512];
   while (d.pieces < kMaxPieces && std::fgets(line, sizeof line, maps)) {
     unsigned long b = 0, e = 0, offset = 0, inode = 0;
