@@ -8,6 +8,7 @@
 #include "graphics/DrawingDatabase.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
+#include "host/ProcessEnd.h"
 #include "host/ProjectLock.h"
 #include "host/VezaScript.h"
 #include "hostapi/VezaHost.h"
@@ -18,6 +19,7 @@
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "winapi/Threads.h"
 #include "winapi/TextCodec.h"
 
 #include "winapi/WinUser.h"
@@ -595,12 +597,19 @@ int main(int argc, char** argv) {
   headless::SetScriptRunning(true);
   headless::Log(L"veza: project " + kovProjectInfo::ProjectPath().str() + L", program folder " + GetProgramFolder());
 
-  Host host(o);
-  const int status = host.Run(actions);
+  int status = 0;
+  {
+    Host host(o);
+    status = host.Run(actions);
+  }
   // Programs the commands started (the document converter) finish before the host does.
   WaitForStartedProcesses([](const std::wstring& name, int code) {
     std::printf("%s exited with code %d\n", WideToUtf8(name).c_str(), code);
     std::fflush(stdout);
   });
-  return status;
+  // The plug-ins have closed their files and databases; what is left is memory.
+  const int threads = ProcessThreadCount();
+  if (threads < 2) return status;
+  lock.Release();
+  veza::EndProcessNow(status, threads);
 }

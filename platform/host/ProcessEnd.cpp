@@ -1,0 +1,112 @@
+#include "host/ProcessEnd.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace veza {
+
+namespace {
+
+constexpr int kMaxThreads = 64;
+constexpr int kMaxPieces = 1024;
+constexpr std::uintptr_t kPiece = std::uintptr_t{2} << 20;
+
+// Everything the dropping threads read lives on the calling thread's stack: once the first
+// block goes, the heap may hold zeros.
+struct Drop {
+  std::uintptr_t from[kMaxPieces], to[kMaxPieces];
+  int pieces = 0;
+  std::atomic<int> next{0}, done{0}, ready{0};
+  std::atomic<bool> go{false};
+  std::uintptr_t stackOf[kMaxThreads] = {};
+};
+
+void DropPieces(Drop& d) {
+  for (int k; (k = d.next.fetch_add(1, std::memory_order_relaxed)) < d.pieces;)
+    ::madvise(reinterpret_cast<void*>(d.from[k]), d.to[k] - d.from[k], MADV_DONTNEED);
+}
+
+struct Worker {
+  Drop* drop;
+  int index;
+};
+
+void* DropThread(void* arg) {
+  Worker w = *static_cast<Worker*>(arg);
+  Drop& d = *w.drop;
+  int here = 0;
+  d.stackOf[w.index] = reinterpret_cast<std::uintptr_t>(&here);
+  d.ready.fetch_add(1, std::memory_order_release);
+  while (!d.go.load(std::memory_order_acquire)) sched_yield();
+  DropPieces(d);
+  d.done.fetch_add(1, std::memory_order_release);
+  for (;;) pause();  // the process ends under it; returning would touch the heap
+}
+
+// Mappings of /proc/self/maps to hand back: the heap and private anonymous read-write ones of a MiB
+// or more, none holding what runs on here (the stacks of these threads, `d`) nor a thread's stack
+// (read-write above its guard; thread heaps start at a multiple of 64 MiB).
+void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
+  constexpr unsigned long kHeapAlign = 64ul << 20;
+  unsigned long guardEnd = 0;
+  FILE* maps = std::fopen("/proc/self/maps", "re");
+  if (!maps) return;
+  static char buffer[1 << 16];  // the whole list in a few reads
+  std::setvbuf(maps, buffer, _IOFBF, sizeof buffer);
+  char line[512];
+  while (d.pieces < kMaxPieces && std::fgets(line, sizeof line, maps)) {
+    unsigned long b = 0, e = 0, offset = 0, inode = 0;
+    char perms[8] = {}, dev[16] = {};
+    int pathAt = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu %n", &b, &e, perms, &offset, dev, &inode, &pathAt) < 6) continue;
+    const char* path = line + pathAt;
+    const bool anonymous = inode == 0 && (*path == '\n' || *path == '\0');
+    const bool afterGuard = guardEnd == b && b % kHeapAlign != 0;
+    guardEnd = anonymous && std::strcmp(perms, "---p") == 0 ? e : 0;
+    if (std::strcmp(perms, "rw-p") != 0 || !(anonymous || std::strncmp(path, "[heap]", 6) == 0)) continue;
+    if (e - b < (std::uintptr_t{1} << 20) || afterGuard) continue;
+    const auto own = reinterpret_cast<std::uintptr_t>(&d);
+    bool stack = (ownStack >= b && ownStack < e) || (own >= b && own < e);
+    for (int t = 0; t < workers; ++t) stack = stack || (d.stackOf[t] >= b && d.stackOf[t] < e);
+    if (stack) continue;
+    for (std::uintptr_t at = b; at < e && d.pieces < kMaxPieces; at += kPiece) {
+      d.from[d.pieces] = at;
+      d.to[d.pieces] = e - at > kPiece ? at + kPiece : e;
+      ++d.pieces;
+    }
+  }
+  std::fclose(maps);
+}
+
+}  // namespace
+
+void EndProcessNow(int status, int threads) {
+  std::fflush(nullptr);
+  const int workers = threads > kMaxThreads ? kMaxThreads - 1 : threads - 1;
+  if (workers < 1) _exit(status);
+  static Drop d;  // not on the heap; the stack of this thread stays as it is
+  Worker args[kMaxThreads];
+  pthread_t ids[kMaxThreads];
+  int started = 0;
+  for (int t = 0; t < workers; ++t) {
+    args[t] = {&d, t};
+    if (pthread_create(&ids[t], nullptr, DropThread, &args[t]) != 0) break;
+    ++started;
+  }
+  while (d.ready.load(std::memory_order_acquire) < started) sched_yield();
+  int here = 0;
+  CollectPieces(d, started, reinterpret_cast<std::uintptr_t>(&here));
+  d.go.store(true, std::memory_order_release);
+  DropPieces(d);
+  while (d.done.load(std::memory_order_acquire) < started) sched_yield();
+  _exit(status);
+}
+
+}  // namespace veza
