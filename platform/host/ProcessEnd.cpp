@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace veza {
@@ -87,8 +88,21 @@ void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VEZA_END_BY_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VEZA_END_BY_EXIT 1
+#endif
+#endif
+
 void EndProcessNow(int status, int threads) {
   std::fflush(nullptr);
+#ifdef VEZA_END_BY_EXIT
+  // Under the sanitizers the exit handlers (the leak check) run.
+  (void)threads;
+  std::exit(status);
+#endif
   const int workers = threads > kMaxThreads ? kMaxThreads - 1 : threads - 1;
   if (workers < 1) _exit(status);
   static Drop d;  // not on the heap; the stack of this thread stays as it is

@@ -155,6 +155,23 @@ TEST_F(HostTest, FailedLineGivesExitStatusOneAndStopsTheRunUnlessKeepGoing) {
   EXPECT_FALSE(r.Has("hello from the test plug-in")) << r.All();
 }
 
+// The process's end on one thread and on several (where it hands its memory back itself): the exit
+// status of the run, the whole output through a pipe and the project's lock file gone.
+TEST_F(HostTest, EndOfTheProcessKeepsStatusOutputAndLockOnAnyThreads) {
+  for (const char* threads : {"1", "2", "8"})
+    for (const bool fail : {false, true}) {
+      SCOPED_TRACE(std::string(threads) + (fail ? " failed" : " fine"));
+      VezaRun r = Veza(std::string(kPlugin) + " --threads " + threads + " --keep-going",
+                       std::string(fail ? "NoSuchCommand\n" : "") + "Hello\nSettings\n");
+      EXPECT_EQ(r.status, fail ? 1 : 0) << r.All();
+      EXPECT_TRUE(r.Has("hello from the test plug-in")) << r.All();
+      EXPECT_TRUE(r.Has(fail ? "veza: 3 command(s) run, 1 failed or unknown" : "veza: 2 command(s) run, 0 failed or unknown"))
+          << r.All();
+      EXPECT_TRUE(r.Has("test: unload")) << r.All();
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(project.native()) / "Dravo_0.MDB.lock"));
+    }
+}
+
 TEST_F(HostTest, PromptsPicksAndMessageBoxesAreAnsweredFromTheScript) {
   VezaRun r = Veza(kPlugin,
                "# answered prompt, then an unanswered one\n"
