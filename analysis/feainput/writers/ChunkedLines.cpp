@@ -51,6 +51,67 @@ void WithLineEnds(const std::string& text, std::string& crlf) {
   }
 }
 
+// Buffers of written pieces, made into again: fresh pages for every piece cost more than the
+// making where many threads fault them in at once.
+class SpareBuffers {
+ public:
+  std::string Take() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    std::string s;
+    if (!m_spare.empty()) {
+      s = std::move(m_spare.back());
+      m_spare.pop_back();
+    }
+    return s;
+  }
+  void Give(std::string&& s) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_spare.push_back(std::move(s));
+  }
+
+ private:
+  std::mutex m_lock;
+  std::vector<std::string> m_spare;
+};
+
+// out with every "\n" made "\r\n", through a spare buffer.
+void WithLineEnds(std::string& out, SpareBuffers& spares) {
+  std::string crlf = spares.Take();
+  WithLineEnds(out, crlf);
+  out.swap(crlf);
+  spares.Give(std::move(crlf));
+}
+
+// Pieces 0..count-1 made side by side into spare buffers (make(p, out)) and put in their order: a
+// thread that makes the next piece to put puts it, and the ready ones after it; the others make on
+// meanwhile.
+template <class Make, class Put>
+void MakeAndPutInOrder(int count, SpareBuffers& spares, const Make& make, const Put& put) {
+  std::mutex lock;
+  std::vector<std::string> made(static_cast<std::size_t>(count));
+  std::vector<char> ready(static_cast<std::size_t>(count), 0);
+  int next = 0;  // first piece not put
+  bool putting = false;
+  RunParallel(count, 1, [&](int p) {
+    std::string out = spares.Take();
+    make(p, out);
+    std::unique_lock<std::mutex> hold(lock);
+    made[static_cast<std::size_t>(p)] = std::move(out);
+    ready[static_cast<std::size_t>(p)] = 1;
+    if (putting) return;
+    putting = true;
+    while (next < count && ready[static_cast<std::size_t>(next)] != 0) {
+      std::string done = std::move(made[static_cast<std::size_t>(next)]);
+      hold.unlock();
+      put(done);
+      spares.Give(std::move(done));
+      hold.lock();
+      ++next;
+    }
+    putting = false;
+  });
+}
+
 }  // namespace
 
 void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::string&)>& format, int grain) {
@@ -79,52 +140,15 @@ void WriteLinesInChunks(FILE* fp, int count, const std::function<void(int, std::
   // under it.
   FILE* const target = TextModeTarget(fp);
   if (target != nullptr) std::fflush(fp);
-  // Buffers of written chunks are formatted into again: fresh pages for every chunk cost more than
-  // the formatting where many threads fault them in at once.
-  std::mutex lock;
-  std::vector<std::string> spare;
-  auto take = [&] {
-    std::lock_guard<std::mutex> hold(lock);
-    std::string s;
-    if (!spare.empty()) {
-      s = std::move(spare.back());
-      spare.pop_back();
-    }
-    return s;
-  };
-  auto lineEnds = [&](std::string& out) {
-    if (target == nullptr) return;
-    std::string crlf = take();
-    WithLineEnds(out, crlf);
-    out.swap(crlf);
-    std::lock_guard<std::mutex> hold(lock);
-    spare.push_back(std::move(crlf));
-  };
-  // A thread that formats the next chunk to write writes it, and the ready ones after it; the
-  // others format on meanwhile.
-  std::vector<std::string> text(static_cast<std::size_t>(chunks));
-  std::vector<char> ready(static_cast<std::size_t>(chunks), 0);
-  int next = 0;  // first chunk not written
-  bool writing = false;
-  RunParallel(chunks, 1, [&](int c) {
-    std::string out = take();
-    fill(out, c);
-    lineEnds(out);
-    std::unique_lock<std::mutex> hold(lock);
-    text[static_cast<std::size_t>(c)] = std::move(out);
-    ready[static_cast<std::size_t>(c)] = 1;
-    if (writing) return;
-    writing = true;
-    while (next < chunks && ready[static_cast<std::size_t>(next)] != 0) {
-      std::string done = std::move(text[static_cast<std::size_t>(next)]);
-      hold.unlock();
-      if (!done.empty()) std::fwrite(done.data(), 1, done.size(), target != nullptr ? target : fp);
-      hold.lock();
-      spare.push_back(std::move(done));
-      ++next;
-    }
-    writing = false;
-  });
+  SpareBuffers spares;
+  MakeAndPutInOrder(chunks, spares,
+                    [&](int c, std::string& out) {
+                      fill(out, c);
+                      if (target != nullptr) WithLineEnds(out, spares);
+                    },
+                    [&](const std::string& out) {
+                      if (!out.empty()) std::fwrite(out.data(), 1, out.size(), target != nullptr ? target : fp);
+                    });
 }
 
 HeldLines::HeldLines(FILE* fp) : m_fp(fp) { m_text = open_memstream(&m_buffer, &m_size); }
@@ -172,26 +196,10 @@ void HeldLines::WriteOut() {
       textFrom[p] = from;
       from = pieces[p].textEnd;
     }
-  // Buffers of written pieces are made into again (as in WriteLinesInChunks).
-  std::mutex lock;
-  std::vector<std::string> spare;
-  auto take = [&] {
-    std::lock_guard<std::mutex> hold(lock);
-    std::string s;
-    if (!spare.empty()) {
-      s = std::move(spare.back());
-      spare.pop_back();
-    }
-    return s;
-  };
-  auto give = [&](std::string&& s) {
-    std::lock_guard<std::mutex> hold(lock);
-    spare.push_back(std::move(s));
-  };
+  SpareBuffers spares;
   // A piece's bytes as the file takes them (with CR LF for a text-mode file).
-  auto make = [&](std::size_t p) {
+  auto make = [&](std::size_t p, std::string& out) {
     const Piece& c = pieces[p];
-    std::string out = take();
     out.clear();
     if (c.block < 0) {
       out.append(text.substr(textFrom[p], c.textEnd - textFrom[p]));
@@ -199,46 +207,21 @@ void HeldLines::WriteOut() {
       const Block& k = m_blocks[static_cast<std::size_t>(c.block)];
       for (int i = c.first; i < c.last; ++i) k.format(i, out);
     }
-    if (target != nullptr) {
-      std::string crlf = take();
-      WithLineEnds(out, crlf);
-      out.swap(crlf);
-      give(std::move(crlf));
-    }
-    return out;
+    if (target != nullptr) WithLineEnds(out, spares);
   };
   auto put = [&](const std::string& out) {
     if (!out.empty()) std::fwrite(out.data(), 1, out.size(), target != nullptr ? target : m_fp);
   };
   if (threads < 2 || pieces.size() < 2) {
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-      std::string out = make(p);
+      std::string out = spares.Take();
+      make(p, out);
       put(out);
-      give(std::move(out));
+      spares.Give(std::move(out));
     }
     return;
   }
-  // As WriteLinesInChunks: a thread that makes the next piece to write writes it, and the ready ones
-  // after it; the others make on meanwhile.
-  std::vector<std::string> made(pieces.size());
-  std::vector<char> ready(pieces.size(), 0);
-  std::size_t next = 0;
-  bool writing = false;
-  RunParallel(static_cast<int>(pieces.size()), 1, [&](int p) {
-    std::string out = make(static_cast<std::size_t>(p));
-    std::unique_lock<std::mutex> hold(lock);
-    made[static_cast<std::size_t>(p)] = std::move(out);
-    ready[static_cast<std::size_t>(p)] = 1;
-    if (writing) return;
-    writing = true;
-    while (next < pieces.size() && ready[next] != 0) {
-      std::string done = std::move(made[next]);
-      hold.unlock();
-      put(done);
-      hold.lock();
-      spare.push_back(std::move(done));
-      ++next;
-    }
-    writing = false;
-  });
+  MakeAndPutInOrder(
+      static_cast<int>(pieces.size()), spares,
+      [&](int p, std::string& out) { make(static_cast<std::size_t>(p), out); }, put);
 }
