@@ -158,17 +158,21 @@ namespace {
 // of another code edition stops here.
 // The database is left open when it passes.
 bool CheckProjectModel(const CString& project, zorDAODatabase& db, CString& reason) {
+  const bool english = QGetLanguageCode() == 1;
   if (project.IsEmpty()) {
-    reason = L"没有打开工程，无法生成数据";
+    reason = english ? L"No project is open: no data generated" : L"没有打开工程，无法生成数据";
     return false;
   }
   const CString path = In(project, L"Dravo_0.MDB");
   if (!Exists(path)) {
-    reason = L"工程目录" + project + L"中没有基础模型数据库Dravo_0.MDB，无法生成数据";
+    reason = english ? L"The project folder " + project + L" holds no foundation model database Dravo_0.MDB: no data generated"
+                     : L"工程目录" + project + L"中没有基础模型数据库Dravo_0.MDB，无法生成数据";
     return false;
   }
   if (!db.Open(path, L"", L"") || !db.CheckIntegrity()) {
-    reason = L"基础模型数据库" + path + L"已损坏，无法生成数据：" + db.GetLastErrorText();
+    reason = (english ? L"The foundation model database " + path + L" is damaged: no data generated: "
+                      : L"基础模型数据库" + path + L"已损坏，无法生成数据：") +
+             db.GetLastErrorText();
     return false;
   }
   long combinations = 0;
@@ -178,12 +182,14 @@ bool CheckProjectModel(const CString& project, zorDAODatabase& db, CString& reas
   }
   const int made = StoredCombinationEdition(db);
   if (combinations <= 0) {
-    reason = L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
+    reason = english ? L"The foundation model has no load combinations: no data generated. Set the load combinations "
+                       L"first (dravo_read and then dravo_setloadzhuhe)."
+                     : L"基础模型没有荷载组合数据，无法生成数据！请先进行荷载组合设置。";
     return false;
   }
   const int edition = QGetBuildingCodeType() == 1 || QGetBuildingCodeType() == 2 ? QGetBuildingCodeType() : 0;
   if (made != edition) {
-    reason = CombinationEditionMismatch(made, edition, QGetLanguageCode() == 1);
+    reason = CombinationEditionMismatch(made, edition, english);
     return false;
   }
   return true;

@@ -337,6 +337,11 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "已损坏，无法生成数据"},
+      {.name = "model-truncated-english",
+       .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "Dravo_0.MDB", 100000); },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "Dravo_0.MDB is damaged: no data generated: ",
+       .options = "--lang en"},
       {.name = "empty-folder",
        .prepare =
            [](const fs::path& p, fs::path&) {
