@@ -499,15 +499,18 @@ void ZeroLarge(double* x, size_t count)
 /// its own node's up to the diagonal; the factor's structure is then the node factor's, expanded.
 struct NodeGraph {
     idx_t nodes = 0;
-    std::vector<idx_t> xadj, adjncy, weight;
+    /// Filled wholly by passes side by side, which bring in their pages.
+    using Filled = std::vector<idx_t, UnmadeItems<idx_t>>;
+    std::vector<idx_t> xadj, weight;
+    Filled adjncy;
     std::vector<int64_t> first;     // per node, + 1
-    std::vector<idx_t> groupOf;     // per equation, its node
+    Filled groupOf;                 // per equation, its node
     bool blockFull = false;
 };
 
 /// Whether every column of groups [v0, v1) holds whole groups below it and its own group up to the
 /// diagonal, all columns of a group the same groups; stops early once stop is set.
-bool GroupsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, const std::vector<idx_t>& groupOf,
+bool GroupsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& first, const NodeGraph::Filled& groupOf,
                      size_t v0, size_t v1, const std::atomic<bool>& stop)
 {
     const int64_t* rows = a.rowIndex.data();
@@ -554,7 +557,7 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     const int64_t g64 = starts[parts];
     std::vector<int64_t>& first = out.first;
     first.assign(static_cast<size_t>(g64) + 1, n);
-    std::vector<idx_t>& groupOf = out.groupOf;
+    NodeGraph::Filled& groupOf = out.groupOf;
     groupOf.resize(static_cast<size_t>(n));
     WorkerPool::Get().Run(parts, [&](int t) {
         const auto [e0, e1] = range(n, t);
@@ -595,7 +598,7 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
         }
     };
     std::vector<idx_t>& xadj = out.xadj;
-    std::vector<idx_t>& adjncy = out.adjncy;
+    NodeGraph::Filled& adjncy = out.adjncy;
     xadj.assign(static_cast<size_t>(g) + 1, 0);
     out.weight.resize(static_cast<size_t>(g));
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -636,7 +639,8 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     });
     for (idx_t v = 0; v < g; ++v) kept[v + 1] += kept[v];
     if (kept[g] != xadj[g]) {
-        std::vector<idx_t> packed(static_cast<size_t>(kept[g]));
+        NodeGraph::Filled packed;
+        packed.resize(static_cast<size_t>(kept[g]));
         WorkerPool::Get().Run(parts, [&](int t) {
             const auto [v0, v1] = range(g, t);
             for (idx_t v = static_cast<idx_t>(v0); v < v1; ++v)
@@ -806,9 +810,11 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         for (int64_t k = 0; k < m; ++k) column(k, 0);
     // Rows below the diagonal of every node column of the factor, in nodes and in equations: each
     // row's subtree walked once.
-    // Rows are independent: ranges of them side by side, each counting into its own arrays.
-    std::vector<int64_t> below(static_cast<size_t>(m), 0), belowEq(static_cast<size_t>(m), 0),
-        rowLength(static_cast<size_t>(m));
+    // Rows are independent: ranges of them side by side, each counting into its own arrays (the
+    // first range's are below and belowEq, made by the thread that fills them).
+    std::vector<int64_t> below, belowEq;
+    UnsetArray<int64_t> rowLength;   // every row's written by the pass
+    rowLength.Reset(static_cast<size_t>(m));
     {
         // The rows near the root walk the most: the rows go in small runs to whichever thread is free.
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
@@ -848,7 +854,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     // Postorder weighted by the equations' column counts (a node's last equation counts
     // 1 + belowEq): children lightest first, ties by position. Each subtree takes a run of the
     // postorder: its children's runs in that order, then itself.
-    std::vector<int64_t> post(static_cast<size_t>(m));
+    UnsetArray<int64_t> post;   // every place written by the last pass of the block
+    post.Reset(static_cast<size_t>(m));
     {
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         std::vector<int64_t> childStart(static_cast<size_t>(m) + 1, 0), child;
@@ -903,9 +910,12 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
             for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) post[start[k] + size[k] - 1] = k;
         });
     }
-    // Everything in the postorder from here on.
-    std::vector<int64_t> node(static_cast<size_t>(m)), par(static_cast<size_t>(m)), cnt(static_cast<size_t>(m)),
-        cntEq(static_cast<size_t>(m)), w(static_cast<size_t>(m)), off(static_cast<size_t>(m) + 1, 0);
+    // Everything in the postorder from here on. Every place written by the passes below, which
+    // bring in their pages side by side.
+    UnsetArray<int64_t> node, par, cnt, cntEq, w, off;
+    for (UnsetArray<int64_t>* a : {&node, &par, &cnt, &cntEq, &w}) a->Reset(static_cast<size_t>(m));
+    off.Reset(static_cast<size_t>(m) + 1);
+    off[0] = 0;
     {
         // Ranges of positions side by side (post and node are permutations), the offsets from their sums.
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
@@ -958,7 +968,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         return k == 0 || par[k - 1] != k || cnt[k - 1] != cnt[k] + 1 || nchild[static_cast<size_t>(k)] > 1;
     });
     const int64_t nf = static_cast<int64_t>(super.size()) - 1;
-    std::vector<int64_t> superOf(static_cast<size_t>(m));
+    UnsetArray<int64_t> superOf;   // every place written here (the supernodes cover the nodes)
+    superOf.Reset(static_cast<size_t>(m));
     WorkerPool::Get().Run(spread, [&](int t) {
         for (int64_t s = nf * t / spread, end = nf * (t + 1) / spread; s < end; ++s)
             for (int64_t k = super[s]; k < super[s + 1]; ++k) superOf[k] = s;
@@ -1267,7 +1278,7 @@ struct EntryPlaces {
         int64_t p1, p2;             // its rows in the target: Ls[p1 .. p2)
     };
     std::vector<int64_t> updateStart;   // per supernode, + 1
-    std::vector<Update> updates;
+    UnsetArray<Update> updates;         // every one written by the pass that fills the lists
     std::vector<int64_t> parent;        // supernodal tree, -1 at a root
     std::vector<double> work;           // flops of a supernode's subtree, roughly
 };
@@ -1325,7 +1336,7 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d) eachTarget(d, [&](int64_t s, int64_t, int64_t) { ++count[s]; });
     });
     PlacesFromCounts(fill, static_cast<size_t>(nsuper), e.updateStart);
-    e.updates.resize(static_cast<size_t>(e.updateStart[nsuper]));
+    e.updates.Reset(static_cast<size_t>(e.updateStart[nsuper]));
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d)
@@ -3146,7 +3157,8 @@ struct SparseCholesky::Impl {
     cholmod_dense* y = nullptr;
     cholmod_dense* e = nullptr;
     size_t nnz = 0;
-    std::vector<int64_t> diagonal;          // per column, the place of A's diagonal entry or -1
+    // per column, the place of A's diagonal entry or -1 (filled wholly side by side)
+    std::vector<int64_t, UnmadeItems<int64_t>> diagonal;
     double orderingSeconds = 0.0, symbolicSeconds = 0.0;   // of the last analysis
 
     Impl()
@@ -3536,7 +3548,7 @@ void SparseCholesky::KeepFactorOnly()
     d.JoinPreparer();
     d.JoinToucher();
     d.places.reset();
-    d.diagonal = std::vector<int64_t>{};
+    decltype(d.diagonal)().swap(d.diagonal);
     d.scratch = std::vector<NumericScratch>{};
     m_coordinates = std::vector<double>{};
     d.nnz = 0;
