@@ -30,10 +30,11 @@ constexpr double kSeparatorSlack = 16.0;
 constexpr int32_t kJudgedSize = 1024;
 
 /// A part of the graph: its vertices (global numbers, ascending) and its own adjacency in local
-/// numbers (sorted).
+/// numbers (sorted). Resized, the lists are left unmade for the pass that fills them.
 struct Part {
-    std::vector<int32_t> id;
-    std::vector<int32_t> xadj, adj;
+    using List = std::vector<int32_t, UnmadeItems<int32_t>>;
+    List id;
+    List xadj, adj;
     int32_t Size() const { return static_cast<int32_t>(id.size()); }
 };
 
@@ -55,12 +56,19 @@ public:
     /// each of these whole, the largest first.
     void Run(Part&& whole, std::vector<std::pair<int32_t, int32_t>>* parts)
     {
-        // The longest edge, in slices side by side.
+        // The whole graph into whole (its lists sized, unmade) and the longest edge, in slices side
+        // by side.
         const int32_t slices = std::max<int32_t>(1, std::min<int32_t>(64, m_g.vertices / 4096));
         std::vector<double> longest(static_cast<size_t>(slices), 0.0);
         RunParallel(slices, 1, [&](int k) {
             const int32_t v0 = static_cast<int32_t>(static_cast<int64_t>(m_g.vertices) * k / slices);
             const int32_t v1 = static_cast<int32_t>(static_cast<int64_t>(m_g.vertices) * (k + 1) / slices);
+            for (int32_t v = v0; v < v1; ++v) {
+                whole.id[v] = v;
+                whole.xadj[v] = m_g.xadj[v];
+            }
+            if (v1 == m_g.vertices) whole.xadj[v1] = m_g.xadj[v1];
+            std::copy(m_g.adjncy + m_g.xadj[v0], m_g.adjncy + m_g.xadj[v1], whole.adj.data() + m_g.xadj[v0]);
             double m = 0.0;
             for (int32_t v = v0; v < v1; ++v) {
                 const double* a = m_xyz + 3 * static_cast<size_t>(v);
@@ -669,11 +677,10 @@ std::vector<int32_t> CoordinateDissection(const OrderingGraph& graph, const doub
     for (size_t k = 0; k < 3 * static_cast<size_t>(n); ++k)
         if (!std::isfinite(xyz[k])) return {};
     try {
-        Part whole;
+        Part whole;   // filled by the dissector's first pass
         whole.id.resize(static_cast<size_t>(n));
-        for (int32_t v = 0; v < n; ++v) whole.id[v] = v;
-        whole.xadj.assign(graph.xadj, graph.xadj + n + 1);
-        whole.adj.assign(graph.adjncy, graph.adjncy + graph.xadj[n]);
+        whole.xadj.resize(static_cast<size_t>(n) + 1);
+        whole.adj.resize(static_cast<size_t>(graph.xadj[n]));
         std::vector<int32_t> order(static_cast<size_t>(n));
         Dissector d(graph, xyz, threads > 0 ? threads : ProcessThreadCount(), order.data());
         d.Run(std::move(whole), parts);

@@ -662,14 +662,24 @@ std::vector<idx_t> NodeOrder(NodeGraph& graph, const std::vector<int64_t>& group
     static_assert(sizeof(idx_t) == sizeof(int32_t), "the node graph's numbers are 32-bit");
     const idx_t g = graph.nodes;
     if (!xyz.empty() && g >= kDissectionFrom) {
-        std::vector<double> at(3 * static_cast<size_t>(g));
-        bool all = true;
-        for (idx_t v = 0; v < g && all; ++v) {
-            const int64_t node = groups[graph.first[v]];
-            all = node >= 0 && 3 * static_cast<size_t>(node) + 2 < xyz.size();
-            if (all) std::copy_n(xyz.data() + 3 * node, 3, at.data() + 3 * static_cast<size_t>(v));
-        }
-        if (all) {
+        // In ranges side by side, which bring in the pages of at (all of it written unless a node
+        // has no coordinates, when it is not used).
+        std::vector<double, UnmadeItems<double>> at;
+        at.resize(3 * static_cast<size_t>(g));
+        std::atomic<bool> all{true};
+        const int ranges = g < (idx_t{1} << 14) ? 1 : AnalysisThreads(threads);
+        WorkerPool::Get().Run(ranges, [&](int t) {
+            for (idx_t v = static_cast<idx_t>(int64_t{g} * t / ranges), end = static_cast<idx_t>(int64_t{g} * (t + 1) / ranges);
+                 v < end; ++v) {
+                const int64_t node = groups[graph.first[v]];
+                if (node < 0 || 3 * static_cast<size_t>(node) + 2 >= xyz.size()) {
+                    all.store(false, std::memory_order_relaxed);
+                    return;
+                }
+                std::copy_n(xyz.data() + 3 * node, 3, at.data() + 3 * static_cast<size_t>(v));
+            }
+        });
+        if (all.load()) {
             const OrderingGraph view{g, graph.xadj.data(), graph.adjncy.data(), graph.weight.data()};
             std::vector<int32_t> order = CoordinateDissection(view, at.data(), threads, &parts);
             if (!order.empty()) return order;
