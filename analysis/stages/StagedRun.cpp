@@ -24,10 +24,8 @@
 //        8. bearing capacity of every kind
 //        9. saving: each archive beside its file (the design tables' sums and the drawing model's database
 //           worked out beside them), then the last run's outputs deleted, databases last (the drawing
-//           model's copied beside the design tables, the heap's free pages handed back meanwhile)
+//           model's copied beside the design tables)
 #include "stages/StagedRun.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <ctime>
@@ -337,7 +335,7 @@ void SavingStage(bool classic) {
     ~Joined() {
       if (thread.joinable()) thread.join();
     }
-  } summing, trimming;
+  } summing;
   if (ProcessThreadCount() > 1) {
     try {
       summing.thread = std::thread([] { SumJcTablesAhead(); });
@@ -389,19 +387,10 @@ void SavingStage(bool classic) {
     DeleteStaleResults();
     CopyPreparedJcSqlDB();
     PrepareJcSQLiteDB();
-    // While the databases are put in place, the pages the run freed go back to the system on a thread of
-    // their own: fewer are left to tear down when the process ends.
-    if (ProcessThreadCount() > 1) {
-      try {
-        trimming.thread = std::thread([] { malloc_trim(0); });
-      } catch (const std::system_error&) {  // kept until the end
-      }
-    }
     SaveJcSqlDB();
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
-  if (trimming.thread.joinable()) trimming.thread.join();
   CloseStage();
 }
 
