@@ -2,7 +2,9 @@
 #include "resultdb/JcSqlDB.h"
 
 #include <array>
+#include <memory>
 
+#include "classlib/CException.h"
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "session/ProjectFiles.h"
@@ -10,6 +12,7 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
+#include "winapi/FileApi.h"
 
 const wchar_t* const kJcSqlDbFileName = L"dravo.vdb";
 
@@ -69,17 +72,77 @@ bool CheckJcSqlDBVersion() {
   return jcdb::CheckVdbVersion(db, db.m_strPath, kDrawingModelLayout);
 }
 
+namespace {
+
+// The drawing model written ahead into memory, and its copy beside its file once started.
+std::unique_ptr<JcSqlDB> g_prepared;
+jcdb::VdbCopyAside g_preparedCopy;
+bool g_preparedCopied = false;
+
+bool DrawingFileThere() {
+  std::wstring path;
+  if (jcdb::SetVdbPath(path, kDrawingModelLayout) != 0) return false;
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The parameter table, then every other table; the failing table named.
+int SaveDrawingTables(JcSqlDB& db, std::wstring& failed) {
+  int rc = db.SaveCalPara();
+  if (rc != 0) {
+    failed = L"tblCalPara";
+    return rc;
+  }
+  rc = db.SaveAllTables();
+  failed = db.FailedTable();
+  return rc;
+}
+
+}  // namespace
+
+void PrepareJcSqlDB() {
+  DropPreparedJcSqlDB();
+  if (g_pCurModel == nullptr) return;
+  try {
+    auto db = std::make_unique<JcSqlDB>();
+    db->m_strPath.clear();
+    if (jcdb::OpenNewVdb(*db, kDrawingModelLayout) != 0) return;
+    std::wstring failed;
+    if (SaveDrawingTables(*db, failed) != 0) {
+      jcdb::CloseVdb(*db, db->m_strPath, 0, kDrawingModelLayout);
+      return;
+    }
+    g_prepared = std::move(db);
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+}
+
+void CopyPreparedJcSqlDB() {
+  if (g_prepared == nullptr || g_preparedCopied) return;
+  if (g_pCurModel == nullptr || DrawingFileThere()) {
+    DropPreparedJcSqlDB();
+    return;
+  }
+  g_preparedCopy.Start(*g_prepared, kDrawingModelLayout);
+  g_preparedCopied = true;
+}
+
+void DropPreparedJcSqlDB() {
+  if (g_prepared != nullptr) g_preparedCopy.Drop(*g_prepared, g_prepared->m_strPath, kDrawingModelLayout);
+  g_prepared.reset();
+  g_preparedCopied = false;
+}
+
 int SaveJcSqlDB() {
+  if (g_prepared != nullptr && g_preparedCopied && g_pCurModel != nullptr && !DrawingFileThere()) {
+    const std::unique_ptr<JcSqlDB> ready = std::move(g_prepared);
+    g_preparedCopied = false;
+    return g_preparedCopy.Finish(*ready, ready->m_strPath, kDrawingModelLayout);
+  }
+  DropPreparedJcSqlDB();
   if (g_pCurModel != nullptr) CheckJcSqlDBVersion();
   JcSqlDB db;
-  return jcdb::SaveVdb(db, db.m_strPath, kDrawingModelLayout, [&](std::wstring& failed) {
-    int rc = db.SaveCalPara();
-    if (rc != 0) {
-      failed = L"tblCalPara";
-      return rc;
-    }
-    rc = db.SaveAllTables();
-    failed = db.FailedTable();
-    return rc;
-  });
+  return jcdb::SaveVdb(db, db.m_strPath, kDrawingModelLayout,
+                       [&](std::wstring& failed) { return SaveDrawingTables(db, failed); });
 }

@@ -56,4 +56,15 @@ class JcSqlDB : public vSqlDB {
 bool CheckJcSqlDBVersion();
 /// The whole save: version check, open, all tables, close with the copy to the file. 0 on success, else
 /// the error code of the open, of the first failing writer or of the copy; the file is then left as it was.
+/// What PrepareJcSqlDB wrote and CopyPreparedJcSqlDB copied stands for the open, tables and copy while
+/// there is still no file; else it is dropped and the save runs as usual.
 int SaveJcSqlDB();
+/// Writes the drawing-model database of the current model into a new in-memory database ahead of its
+/// save, on a thread of the caller's, whether a file is there or not: nothing on disk is touched and
+/// nothing reported (a failure leaves it all to the save).
+void PrepareJcSqlDB();
+/// Copies what PrepareJcSqlDB wrote beside its file on a thread of its own, while there is no file
+/// (with one there it is dropped).
+void CopyPreparedJcSqlDB();
+/// Discards what PrepareJcSqlDB wrote, its copy too.
+void DropPreparedJcSqlDB();

@@ -14,6 +14,11 @@ UINT AnalysisWorker(LPVOID context);
 void RedesignRaftStrips();
 /// Writes the drawing-model database "dravo.vdb".
 int SaveJcSqlDB();
+/// The drawing-model database written into memory ahead of its save, copied beside its file, and
+/// discarded (resultdb/JcSqlDB.h).
+void PrepareJcSqlDB();
+void CopyPreparedJcSqlDB();
+void DropPreparedJcSqlDB();
 /// The design-result database of the run being saved, written into memory ahead of its save, and
 /// discarded (resultdb/JcSQLiteDB.h).
 void PrepareJcSQLiteDB();

@@ -27,6 +27,12 @@ __attribute__((weak)) void RedesignRaftStrips() { Missing(L"筏板板带配筋")
 
 __attribute__((weak)) int SaveJcSqlDB() { return 0; }
 
+__attribute__((weak)) void PrepareJcSqlDB() {}
+
+__attribute__((weak)) void CopyPreparedJcSqlDB() {}
+
+__attribute__((weak)) void DropPreparedJcSqlDB() {}
+
 __attribute__((weak)) void PrepareJcSQLiteDB() {}
 
 __attribute__((weak)) void DropPreparedJcSQLiteDB() {}

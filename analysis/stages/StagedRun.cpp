@@ -22,11 +22,10 @@
 //        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's (the
 //           elements' boreholes made beside the reinforcement from its start)
 //        8. bearing capacity of every kind
-//        9. saving: each archive beside its file (the design tables' sums worked out beside them), then
-//           the last run's outputs deleted, databases last (the heap's free pages handed back meanwhile)
+//        9. saving: each archive beside its file (the design tables' sums and the drawing model's database
+//           worked out beside them), then the last run's outputs deleted, databases last (the drawing
+//           model's copied beside the design tables)
 #include "stages/StagedRun.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <ctime>
@@ -322,6 +321,12 @@ void SavingStage(bool classic) {
   // their own; all are put in place, or their failures reported, in this order once written.
   HeldResultArchives result, others;
   std::exception_ptr othersFailed;
+  // After them that thread writes the drawing model's database into memory (the design tables change
+  // nothing it reads); it is copied beside its file while the design tables are worked out. What the
+  // save does not take is dropped.
+  struct DropUnsaved {
+    ~DropUnsaved() { DropPreparedJcSqlDB(); }
+  } drawing;
   std::thread side;
   // The design tables' sums that only read what the archives hold, and the new database their tables
   // go into, are made beside them.
@@ -330,7 +335,7 @@ void SavingStage(bool classic) {
     ~Joined() {
       if (thread.joinable()) thread.join();
     }
-  } summing, trimming;
+  } summing;
   if (ProcessThreadCount() > 1) {
     try {
       summing.thread = std::thread([] { SumJcTablesAhead(); });
@@ -346,6 +351,7 @@ void SavingStage(bool classic) {
         } catch (...) {
           othersFailed = std::current_exception();
         }
+        if (!othersFailed) PrepareJcSqlDB();
       });
     } catch (const std::system_error&) {  // in turn
     }
@@ -379,20 +385,12 @@ void SavingStage(bool classic) {
   if (summing.thread.joinable()) summing.thread.join();
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
+    CopyPreparedJcSqlDB();
     PrepareJcSQLiteDB();
-    // While the drawing model's copy waits on the disk, the pages the run freed go back to the system on
-    // a thread of their own: fewer are left to tear down when the process ends.
-    if (ProcessThreadCount() > 1) {
-      try {
-        trimming.thread = std::thread([] { malloc_trim(0); });
-      } catch (const std::system_error&) {  // kept until the end
-      }
-    }
     SaveJcSqlDB();
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
-  if (trimming.thread.joinable()) trimming.thread.join();
   CloseStage();
 }
 

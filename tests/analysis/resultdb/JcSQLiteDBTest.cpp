@@ -443,18 +443,27 @@ TEST_F(ResultDbTest, ResultsWrittenAheadThatCannotBeCopiedFailAsTheSave) {
   fs::create_directories(m_tmp / "p");
   std::ofstream(Result()) << "x";
   SetProjectPath(CString(ToWindowsPath((m_tmp / "p").string()).c_str()));
-  std::vector<std::wstring> logs[2];
-  int rc[2] = {};
-  for (int ahead = 0; ahead < 2; ++ahead) {
-    m_log.clear();
-    if (ahead == 1) PrepareJcSQLiteDB();
-    rc[ahead] = SaveJcSQLiteDB();
-    logs[ahead] = m_log;
+  // The design results, and the drawing model written ahead on a thread of its own.
+  for (const bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "dravo.vdb" : "dravo_1.vdb");
+    std::vector<std::wstring> logs[2];
+    int rc[2] = {};
+    for (int ahead = 0; ahead < 2; ++ahead) {
+      m_log.clear();
+      if (ahead == 1 && drawing) {
+        std::thread([] { PrepareJcSqlDB(); }).join();
+        CopyPreparedJcSqlDB();
+      } else if (ahead == 1) {
+        PrepareJcSQLiteDB();
+      }
+      rc[ahead] = drawing ? SaveJcSqlDB() : SaveJcSQLiteDB();
+      logs[ahead] = m_log;
+    }
+    EXPECT_NE(rc[1], 0);
+    EXPECT_EQ(rc[1], rc[0]);
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_TRUE(fs::is_regular_file(Result()));
   }
-  EXPECT_NE(rc[1], 0);
-  EXPECT_EQ(rc[1], rc[0]);
-  EXPECT_EQ(logs[1], logs[0]);
-  EXPECT_TRUE(fs::is_regular_file(Result()));
 }
 
 // The result folder's sync started ahead of the design results: a refused one fails the save of either
@@ -477,11 +486,13 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     bool there;  // a last good file
     int refuse;
     bool writerFails;
+    bool drawingAhead = false;  // written ahead and copied as a run's save does
   };
   const Case cases[] = {
       {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, false},   // saved in full
       {"dravo_1.vdb", SaveJcSQLiteDB, false, EIO, false},  // written ahead, then copied
       {"dravo.vdb", SaveJcSqlDB, true, EIO, false},
+      {"dravo.vdb", SaveJcSqlDB, false, EIO, false, true},
       {"dravo_1.vdb", SaveJcSQLiteDB, true, 0, true},
       {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, true},
   };
@@ -498,7 +509,9 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     done = false;
     m_log.clear();
     const int failures = ResultWriteFailures();
+    if (c.drawingAhead) std::thread([] { PrepareJcSqlDB(); }).join();
     PrepareJcSQLiteDB();
+    if (c.drawingAhead) CopyPreparedJcSqlDB();
     EXPECT_NE(c.save(), 0);
     EXPECT_TRUE(done);
     EXPECT_EQ(fs::exists(file), c.there);
@@ -507,6 +520,7 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     EXPECT_EQ(Logged(L"tblDiliang_Moment"), c.writerFails);
     EXPECT_EQ(ResultWriteFailures(), failures + (c.refuse != 0) + c.writerFails);
     DropPreparedJcSQLiteDB();  // as a failed run does
+    DropPreparedJcSqlDB();
     for (const auto& e : fs::directory_iterator(Result())) EXPECT_NE(e.path().extension(), ".~new") << e.path();
   }
   g_pfnSyncFolder = system;
@@ -1097,6 +1111,39 @@ TEST_F(ResultDbTest, BeamBearingComparesTheLargestPressureWithItsEdgePressure) {
 
 // ---------------------------------------------------------------------------------------------
 // Drawing-model database "dravo.vdb".
+
+// The drawing model written ahead on a thread of its own while the last file is still there, and copied
+// once it is gone: the save puts the copy in place, byte for byte what a save in turn writes. A file
+// there at the copy or after it, or a discarded copy, leaves the save to write the model as it is then.
+TEST_F(ResultDbTest, DrawingModelWrittenAheadIsWhatTheSaveWouldWrite) {
+  RaftProject();
+  const fs::path file = Result() / "dravo.vdb";
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  const std::string plain = ReadBytes(file);
+  std::thread([] { PrepareJcSqlDB(); }).join();
+  fs::remove(file);
+  CopyPreparedJcSqlDB();
+  ASSERT_EQ(SaveJcSqlDB(), 0);
+  EXPECT_EQ(ReadBytes(file), plain);
+  EXPECT_EQ(LeftBeside(), 0);
+  const auto cover = [&] { return Db(file).One("SELECT PareValue FROM tblCalPara WHERE ParaName='raft_cover'"); };
+  const int kept = M().m_pCalPara->nBHC[4];
+  enum { kThereAtCopy, kAppearedAfter, kDropped };
+  for (const int c : {kThereAtCopy, kAppearedAfter, kDropped}) {
+    SCOPED_TRACE(c);
+    M().m_pCalPara->nBHC[4] = kept + 10;
+    std::thread([] { PrepareJcSqlDB(); }).join();
+    if (c != kThereAtCopy) fs::remove(file);
+    CopyPreparedJcSqlDB();
+    M().m_pCalPara->nBHC[4] = kept + 20;
+    if (c == kAppearedAfter) std::ofstream(file, std::ios::binary) << plain;
+    if (c == kDropped) DropPreparedJcSqlDB();
+    ASSERT_EQ(SaveJcSqlDB(), 0);
+    EXPECT_EQ(cover(), std::to_string(kept + 20));
+    EXPECT_EQ(LeftBeside(), 0);
+  }
+  M().m_pCalPara->nBHC[4] = kept;
+}
 
 const std::wstring kOldDrawingMessage = L"基础施工图文件版本低，无法读取，请重新生成基础施工图!";
 
