@@ -114,8 +114,13 @@ std::vector<LoadBlock> BuildLoadBlocks(const FeaSystem& sys, const std::vector<i
     // whole, for the error its cases give together.
     const size_t n = static_cast<size_t>(sys.EquationCount());
     std::vector<std::pair<size_t, size_t>> columns;   // block, column
+    // The blocks' pages brought in side by side, all together (each may be too small alone).
+    for (LoadBlock& b : blocks) b.x->reserve(n * b.cases.size());
+    std::vector<std::pair<void*, size_t>> whole;
+    for (LoadBlock& b : blocks) whole.emplace_back(b.x->data(), n * b.cases.size() * sizeof(double));
+    PopulateBlocksSideBySide(whole);
     for (size_t k = 0; k < blocks.size(); ++k) {
-        AssignFresh(*blocks[k].x, n * blocks[k].cases.size());
+        blocks[k].x->resize(n * blocks[k].cases.size());
         for (size_t i = 0; i < blocks[k].cases.size(); ++i) columns.emplace_back(k, i);
     }
     std::vector<uint8_t> columnFailed(columns.size(), 0);

@@ -185,6 +185,10 @@ void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, s
 void PopulateSideBySide(void* p, std::size_t bytes, int threads) { PagesSideBySide(p, bytes, threads, PopulateForWrite); }
 
 void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks) {
+  PopulateBlocksSideBySide(std::vector<std::pair<void*, std::size_t>>(blocks));
+}
+
+void PopulateBlocksSideBySide(const std::vector<std::pair<void*, std::size_t>>& blocks) {
   if (ProcessThreadCount() < 2) return;
   constexpr std::size_t kPiece = std::size_t{1} << 18;
   std::vector<std::pair<char*, std::size_t>> pieces;

@@ -42,6 +42,7 @@ void PopulateSideBySide(void* p, std::size_t bytes, int threads = 0);
 /// 256 KiB whatever the blocks' size, so that a loop in turn that writes them first does not fault page
 /// after page; nothing on one thread.
 void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks);
+void PopulateBlocksSideBySide(const std::vector<std::pair<void*, std::size_t>>& blocks);
 
 /// v made `count` value-initialised items; a fresh block has its pages brought in side by side
 /// first, so that the initialisation here writes to pages that are present.
