@@ -155,16 +155,21 @@ void BuildRegionNodesAndEdges(MeshJob& job) {
     return (static_cast<std::uint64_t>(sx & 0xffffff) << 24) ^ static_cast<std::uint64_t>(sy & 0xffffff);
   };
   const int cells = nx * ny;
-  std::vector<int> cellStart(static_cast<std::size_t>(cells) + 1, 0), byCell(static_cast<std::size_t>(total));
-  std::vector<int> cornerCell(static_cast<std::size_t>(total) + 1);
+  // The corners' lists below are written whole (their pages brought in by the threads that fill them).
+  std::vector<int> cellStart(static_cast<std::size_t>(cells) + 1, 0);
+  std::vector<int, UnmadeItems<int>> byCell(static_cast<std::size_t>(total));
+  std::vector<int, UnmadeItems<int>> cornerCell(static_cast<std::size_t>(total) + 1);
+  cornerCell[0] = 0;
   RunParallel(total, 4096, [&](int k) { cornerCell[k + 1] = cellOf(job.plateX[k + 1], job.plateY[k + 1]); });
+  PopulateBlocksSideBySide({{byCell.data(), byCell.size() * sizeof(int)}});
   for (int i = 1; i <= total; ++i) ++cellStart[cornerCell[i] + 1];
   for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
   {
     std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
     for (int i = 1; i <= total; ++i) byCell[static_cast<std::size_t>(fill[cornerCell[i]]++)] = i;
   }
-  std::vector<int> maker(static_cast<std::size_t>(total) + 1, 0);
+  std::vector<int, UnmadeItems<int>> maker(static_cast<std::size_t>(total) + 1);   // every corner's in its cell
+  maker[0] = 0;
   RunParallel(cells, 1, [&](int cell) {
     std::unordered_map<std::uint64_t, int> squareHead;
     std::vector<int> made{0}, nextInSquare{0};  // local node L: its maker and the next in its square

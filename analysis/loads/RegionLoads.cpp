@@ -661,12 +661,15 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
       gePoint2d at;
       bool in;
     };
-    std::vector<PlateForce> forces(static_cast<std::size_t>(count), PlateForce{0.0, gePoint2d(), false});
+    // Every item written here, its pages brought in by the thread that writes it.
+    std::vector<PlateForce, UnmadeItems<PlateForce>> forces(static_cast<std::size_t>(count));
     RunParallel(count, 1024, [&](int i) {
+      PlateForce& f = forces[static_cast<std::size_t>(i)];
+      f = PlateForce{0.0, gePoint2d(), false};
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
       if (water && FsbPlateUnder(*p) != nullptr) return;  // the waterproof slab carries its own uplift
-      forces[static_cast<std::size_t>(i)] = {p->AutoCalcuLoad(bits), p->m_pt, true};
+      f = {p->AutoCalcuLoad(bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
       if (f.in) s.Force(f.f, f.at);
