@@ -200,20 +200,16 @@ void zorDAORowsImage::AppendRows(long count, const std::function<void(long, RowV
   if (!m_usable || count <= 0) return;
   const std::size_t n = m_image.names.size(), first = static_cast<std::size_t>(m_image.rows);
   const std::size_t size = (first + static_cast<std::size_t>(count)) * n;
-  // Fresh room of both lists has its pages brought in side by side, together (each may be too small
-  // alone); the zeros written here then find them present.
-  std::vector<std::pair<void*, std::size_t>> fresh;
-  auto room = [size, &fresh](auto& v) {
+  // Fresh room has its pages brought in side by side; the zeros written here then find them present.
+  auto grow = [size](auto& v) {
     if (size > v.capacity()) {
       v.reserve(std::max(size, 2 * v.capacity()));
-      fresh.emplace_back(v.data() + v.size(), (size - v.size()) * sizeof(v[0]));
+      PopulateSideBySide(v.data() + v.size(), (size - v.size()) * sizeof(v[0]));
     }
+    v.resize(size);
   };
-  room(m_image.values);
-  room(m_image.contents);
-  PopulateBlocksSideBySide(fresh);
-  m_image.values.resize(size);
-  m_image.contents.resize(size);
+  grow(m_image.values);
+  grow(m_image.contents);
   constexpr long kPiece = 2048;
   std::atomic<bool> bad{false};
   RunParallel(

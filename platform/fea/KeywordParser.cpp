@@ -1,6 +1,5 @@
 #include "KeywordParser.h"
 
-#include "winapi/Pages.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Threads.h"
 
@@ -600,9 +599,6 @@ private:
 
     /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
     void ReserveBulk(std::string_view text, size_t from);
-    /// The room past their items that the bulk lines read ahead (m_pre) may take in the lists they
-    /// append to, within the room reserved.
-    std::vector<std::pair<void*, size_t>> BulkRoom();
     /// Reads the bulk data lines of piece k of a window ahead into out.
     void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, PrePiece& out) const;
     /// The lines of text [from, to) in turn.
@@ -676,7 +672,6 @@ private:
     std::vector<int> m_caseOfNodeLoad;      // case number per node load until resolved
     std::vector<int> m_nodeOfNodeLoad;
     std::vector<int> m_lineOfNodeLoad;
-    bool m_bulkReserved = false;            // room for every bulk line made (the lists do not move)
     std::vector<std::pair<int, size_t>> m_loadOfNode;  // per node position: case and load of its last line
     std::vector<PendingFrameLoad> m_frameLoads;
     struct PendingPretension { int caseNumber, spring, line; double force; };
@@ -729,12 +724,6 @@ std::vector<size_t> CutAtLines(std::string_view text, size_t from, size_t to, in
     return cut;
 }
 
-// Index of a bulk block in ReserveBulk's counts, -1 for another block.
-int BulkOf(Block b)
-{
-    return b == Block::Node ? 0 : b == Block::Spring ? 1 : b == Block::Planar ? 2 : b == Block::NodeLoad ? 3 : -1;
-}
-
 void Parser::ReserveBulk(std::string_view text, size_t from)
 {
     const int threads = ProcessThreadCount();
@@ -749,20 +738,23 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
         int last = -1;   // block of the piece's last keyword line
     };
     std::vector<Count> count(static_cast<size_t>(pieces));
+    auto bulkOf = [](Block b) {
+        return b == Block::Node ? 0 : b == Block::Spring ? 1 : b == Block::Planar ? 2 : b == Block::NodeLoad ? 3 : -1;
+    };
     RunParallel(pieces, 1, [&](int k) {
         Count c;   // counted here, stored once (the pieces' counts share cache lines)
         EachLine(text, cut[k], cut[k + 1], [&](std::string_view line) {
             const char* name = nullptr;
             if (line[0] == '*') c.last = static_cast<int>(BlockOfKeyword(line, name));
             else if (c.last < 0) ++c.leading;
-            else if (const int i = BulkOf(static_cast<Block>(c.last)); i >= 0) ++c.bulk[static_cast<size_t>(i)];
+            else if (const int i = bulkOf(static_cast<Block>(c.last)); i >= 0) ++c.bulk[static_cast<size_t>(i)];
         });
         count[static_cast<size_t>(k)] = c;
     });
     std::array<size_t, 4> total{0, 0, 0, 0};
     Block block = m_block;
     for (const Count& c : count) {
-        if (const int i = BulkOf(block); i >= 0) total[static_cast<size_t>(i)] += c.leading;
+        if (const int i = bulkOf(block); i >= 0) total[static_cast<size_t>(i)] += c.leading;
         for (int i = 0; i < 4; ++i) total[i] += c.bulk[i];
         if (c.last >= 0) block = static_cast<Block>(c.last);
     }
@@ -774,30 +766,6 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
     m_caseOfNodeLoad.reserve(total[3]);
     m_nodeOfNodeLoad.reserve(total[3]);
     m_lineOfNodeLoad.reserve(total[3]);
-    m_bulkReserved = true;
-}
-
-std::vector<std::pair<void*, size_t>> Parser::BulkRoom()
-{
-    std::array<size_t, 4> count{0, 0, 0, 0};
-    for (const PrePiece& p : m_pre)
-        for (const PreLine& r : p.lines)
-            if (const int i = BulkOf(r.block); i >= 0) ++count[static_cast<size_t>(i)];
-    std::vector<std::pair<void*, size_t>> room;
-    if (!m_bulkReserved) return room;   // lists that may move as they grow
-    auto add = [&](auto& v, size_t lines) {
-        const size_t k = std::min(lines, v.capacity() - v.size());
-        if (k > 0) room.emplace_back(v.data() + v.size(), k * sizeof(v[0]));
-    };
-    add(m_model.nodes, count[0]);
-    add(m_model.springs, count[1]);
-    add(m_model.plates, count[2]);
-    add(m_plateMaterial, count[2]);
-    add(m_caseOfNodeLoad, count[3]);
-    add(m_nodeOfNodeLoad, count[3]);
-    add(m_lineOfNodeLoad, count[3]);
-    add(m_model.nodeLoads, count[3]);
-    return room;
 }
 
 // A window's pieces of whole lines, cut[k] .. cut[k + 1], with the block each starts in, and the block
@@ -987,12 +955,9 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
         if (nextPre.empty()) {
             WindowLines(text, plan, from, to);
         } else {
-            // The lists' pages these lines may take brought in beside them, ahead of their appends.
-            const std::vector<std::pair<void*, size_t>> room = BulkRoom();
-            RunParallel(pieces + 2, 1, [&](int k) {
+            RunParallel(pieces + 1, 1, [&](int k) {
                 if (k == 0) WindowLines(text, plan, from, to);
-                else if (k == 1) for (const auto& [p, bytes] : room) PopulateForWrite(p, bytes);
-                else ReadAheadPiece(text, next, k - 2, nextPre[k - 2]);
+                else ReadAheadPiece(text, next, k - 1, nextPre[k - 1]);
             });
         }
         spare = std::move(m_pre);
