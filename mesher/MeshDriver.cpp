@@ -683,6 +683,18 @@ void MeshLevel(MeshJob& job, MeshTableWriter& writer, PassCounters& c, SolidLaye
     // Nodes.
     const int nodeCount = job.graph.pointCount;
     const int polygon = r + c.regions;
+    {
+      // The attributes the loops in turn below write first, their pages brought in side by side.
+      auto room = [](auto& store, int count) {
+        const std::size_t n = static_cast<std::size_t>(std::min(count + 1, MeshJob::kAttributes));
+        return std::pair<void*, std::size_t>(store.data(), n * sizeof(store[0]));
+      };
+      const int e = job.graph.edgeCount, p = job.plateCount, all = std::max({nodeCount, e, p});
+      PopulateBlocksSideBySide({room(job.attrRegion, all), room(job.attrOwner, all), room(job.attrZ, nodeCount),
+                                room(job.attrBeam, e), room(job.attrGridLine, e), room(job.attrStrip, std::max(e, p)),
+                                room(job.attrSection, p), room(job.attrSurfaceLoad, p), room(job.attrDeadLoad, p),
+                                room(job.attrLiveLoad, p)});
+    }
     for (int i = 1; i <= nodeCount; ++i) {
       job.attrRegion[i] = polygon;
       job.attrOwner[i] = 0;
