@@ -7,7 +7,6 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <new>
 #include <vector>
 #include <array>
 #include <bit>
@@ -139,24 +138,13 @@ cjModel::~cjModel() {
   m_aLoad.RemoveAll();
 }
 
-void cjModel::BlockFree::operator()(cjLoad* p) const {
-  for (int i = 0; i < size; ++i) p[i].~cjLoad();
-  ::operator delete(static_cast<void*>(p));
-}
-
 cjLoad* cjModel::NewLoad() { return NewLoads(1); }
 
 cjLoad* cjModel::NewLoads(int n) {
   if (n <= 0) return nullptr;
   if (m_aLoadBlock.empty() || m_aLoadBlock.back().size - m_nBlockUsed < n) {
     const int size = std::max(n, kLoadBlock);
-    // The block's pages brought in side by side first: its loads are made here on one thread.
-    const std::size_t bytes = static_cast<std::size_t>(size) * sizeof(cjLoad);
-    void* raw = ::operator new(bytes);
-    PopulateBlocksSideBySide({{raw, bytes}});
-    cjLoad* loads = static_cast<cjLoad*>(raw);
-    for (int i = 0; i < size; ++i) ::new (static_cast<void*>(loads + i)) cjLoad;
-    m_aLoadBlock.push_back({std::unique_ptr<cjLoad[], BlockFree>(loads, BlockFree{size}), size});
+    m_aLoadBlock.push_back({std::make_unique<cjLoad[]>(static_cast<std::size_t>(size)), size});
     m_nBlockUsed = 0;
   }
   cjLoad* first = &m_aLoadBlock.back().loads[static_cast<std::size_t>(m_nBlockUsed)];

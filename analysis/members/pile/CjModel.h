@@ -71,12 +71,8 @@ class cjModel {
 
  private:
   static constexpr int kLoadBlock = 4096;
-  struct BlockFree {
-    int size;
-    void operator()(cjLoad* p) const;
-  };
   struct LoadBlock {
-    std::unique_ptr<cjLoad[], BlockFree> loads;
+    std::unique_ptr<cjLoad[]> loads;
     int size;
   };
   std::vector<LoadBlock> m_aLoadBlock;
