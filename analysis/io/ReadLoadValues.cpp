@@ -72,7 +72,6 @@ void SetComponent(Rows& rs, CPointLoad& p, double value) { SetComponent(rs, rs.C
 void SetComponent(Rows& rs, int flagAt, CLineLoad& l, double value) {
   SetComponent(rs, flagAt, Order::Grid, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
 }
-void SetComponent(Rows& rs, CLineLoad& l, double value) { SetComponent(rs, rs.Column(L"lFlag"), l, value); }
 
 // The columns "data0" .. of `count` cases, named and looked up once for rows read once per case.
 struct CaseColumns {
