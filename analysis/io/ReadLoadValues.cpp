@@ -53,9 +53,11 @@ void SetComponent(int flag, double value, double& n, double& mx, double& my, dou
 // "lFlag" orders: node tables 0 N, 1 Mx, 2 My, 3 Qx, 4 Qy; grid-line tables 0 N, 1 Mx, 2 Qx, 3 Qy, 4 My.
 enum class Order { Node, Grid };
 
-// Sets the component named by the row's "lFlag"; a flag outside 0-4 is reported and its value left out.
-void SetComponent(Rows& rs, Order order, double value, double& n, double& mx, double& my, double& qx, double& qy) {
-  const int flag = rs.Int(L"lFlag");
+// Sets the component named by the row's "lFlag" (at column flagAt, as Rows::Column gives it); a flag
+// outside 0-4 is reported and its value left out.
+void SetComponent(Rows& rs, int flagAt, Order order, double value, double& n, double& mx, double& my, double& qx,
+                  double& qy) {
+  const int flag = rs.Int(flagAt, L"lFlag");
   if (flag < 0 || flag > 4) {
     rs.ReportCell(L"lFlag", L"不在0至4之间，该行的值未读取");
     return;
@@ -63,12 +65,29 @@ void SetComponent(Rows& rs, Order order, double value, double& n, double& mx, do
   static constexpr int kGridToNode[5] = {0, 1, 3, 4, 2};
   SetComponent(order == Order::Node ? flag : kGridToNode[flag], value, n, mx, my, qx, qy);
 }
-void SetComponent(Rows& rs, CPointLoad& p, double value) {
-  SetComponent(rs, Order::Node, value, p.dN, p.dMx, p.dMy, p.dQx, p.dQy);
+void SetComponent(Rows& rs, int flagAt, CPointLoad& p, double value) {
+  SetComponent(rs, flagAt, Order::Node, value, p.dN, p.dMx, p.dMy, p.dQx, p.dQy);
 }
-void SetComponent(Rows& rs, CLineLoad& l, double value) {
-  SetComponent(rs, Order::Grid, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
+void SetComponent(Rows& rs, CPointLoad& p, double value) { SetComponent(rs, rs.Column(L"lFlag"), p, value); }
+void SetComponent(Rows& rs, int flagAt, CLineLoad& l, double value) {
+  SetComponent(rs, flagAt, Order::Grid, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
 }
+
+// The columns "data0" .. of `count` cases, named and looked up once for rows read once per case.
+struct CaseColumns {
+  CaseColumns(Rows& rs, int count) {
+    for (int i = 0; i < count; ++i) {
+      names.push_back(Rows::Name(L"data", i));
+      at.push_back(rs.Column(names.back()));
+    }
+  }
+  double Value(Rows& rs, int i) const {
+    const std::size_t k = static_cast<std::size_t>(i);
+    return rs.Dbl(at[k], names[k]);
+  }
+  std::vector<CString> names;
+  std::vector<int> at;
+};
 void SetComponent(CLineLoad& l, int position, double value) {
   SetComponent(position, value, l.dN, l.dMx, l.dMy, l.dQx, l.dQy);
 }
@@ -247,6 +266,8 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
     if (!other.Eof()) other.ReportCell(L"strTN", L"不是\"Points_Load\"，该行未读取");
   }
   readerrefs::RefCheck ref(L"Points_Load", true);
+  const CaseColumns data(loads, 10);
+  const int flagAt = loads.Column(L"lFlag");
   for (; !points.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
     const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
@@ -256,7 +277,7 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
       CLoad* l = m.GetLoad(i, 0);
       CPointLoad* p = valid && l != nullptr ? NewNodeLoad(n, angle, PointFlags(l)) : nullptr;
       for (int r = 0; r < 5 && !loads.Eof(); ++r, loads.Next())
-        if (p != nullptr) SetComponent(loads, *p, loads.Dbl(Rows::Name(L"data", i)));
+        if (p != nullptr) SetComponent(loads, flagAt, *p, data.Value(loads, i));
       if (p != nullptr) l->m_aPointLoad2.Add(p);
       if (i < 9) loads.Back(5);
     }
@@ -328,6 +349,8 @@ void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, con
   if (user) caseCount = static_cast<int>(users.size());
   Rows lines(db, dbrows::Ordered(L"iwag"), L"iwag");
   Rows rs(db, dbrows::Ordered(table), table);
+  const CaseColumns data(rs, user ? 0 : caseCount);
+  const int lineAt = rs.Column(lineColumn), flagAt = rs.Column(L"lFlag");
   for (; !lines.Eof() && !rs.Eof(); lines.Next()) {
     const int g = lines.Ref(L"lID");
     for (int i = 0; i < caseCount && !rs.Eof(); ++i) {
@@ -340,11 +363,11 @@ void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, con
       }
       for (int r = 0; r < rowsPerCase && !rs.Eof(); ++r, rs.Next()) {
         if (ll == nullptr) continue;
-        const int rowLine = rs.Ref(lineColumn);
+        const int rowLine = rs.Ref(lineAt, lineColumn);
         if (rowLine != g && ValidLine(rowLine)) SetOnGridLine(*ll, rowLine);
-        const double v = user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i)))
-                              : rs.Dbl(Rows::Name(L"data", i));
-        SetComponent(rs, *ll, v);
+        const double v =
+            user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i))) : data.Value(rs, i);
+        SetComponent(rs, flagAt, *ll, v);
       }
       if (ll != nullptr) l->m_aLineLoad2.Add(ll);
       if (i < caseCount - 1) rs.Back(rowsPerCase);

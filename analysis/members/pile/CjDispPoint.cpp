@@ -138,16 +138,26 @@ cjModel::~cjModel() {
   m_aLoad.RemoveAll();
 }
 
+void cjModel::FreeLoads::operator()(cjLoad* loads) const {
+  std::destroy_n(loads, size);
+  ::operator delete(loads);
+}
+
 cjLoad* cjModel::NewLoad() { return NewLoads(1); }
 
 cjLoad* cjModel::NewLoads(int n) {
   if (n <= 0) return nullptr;
   if (m_aLoadBlock.empty() || m_aLoadBlock.back().size - m_nBlockUsed < n) {
     const int size = std::max(n, kLoadBlock);
-    m_aLoadBlock.push_back({std::make_unique<cjLoad[]>(static_cast<std::size_t>(size)), size});
+    const std::size_t bytes = sizeof(cjLoad) * static_cast<std::size_t>(size);
+    cjLoad* loads = static_cast<cjLoad*>(::operator new(bytes));
+    // A whole raft's loads: the pages present before the loads are made, each fault not in turn.
+    if (bytes >= (std::size_t{1} << 20)) PopulateBlocksSideBySide({{loads, bytes}});
+    std::uninitialized_value_construct_n(loads, size);
+    m_aLoadBlock.push_back({std::unique_ptr<cjLoad, FreeLoads>(loads, FreeLoads{size}), size});
     m_nBlockUsed = 0;
   }
-  cjLoad* first = &m_aLoadBlock.back().loads[static_cast<std::size_t>(m_nBlockUsed)];
+  cjLoad* first = m_aLoadBlock.back().loads.get() + m_nBlockUsed;
   m_nBlockUsed += n;
   const INT_PTR base = m_aLoad.GetSize();
   m_aLoad.SetSize(base + n);

@@ -71,8 +71,14 @@ class cjModel {
 
  private:
   static constexpr int kLoadBlock = 4096;
+  // A block's loads made in storage of its own (its pages brought in side by side when large), unmade
+  // and freed together.
+  struct FreeLoads {
+    int size = 0;
+    void operator()(cjLoad* loads) const;
+  };
   struct LoadBlock {
-    std::unique_ptr<cjLoad[]> loads;
+    std::unique_ptr<cjLoad, FreeLoads> loads;
     int size;
   };
   std::vector<LoadBlock> m_aLoadBlock;

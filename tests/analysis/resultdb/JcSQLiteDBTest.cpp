@@ -515,7 +515,9 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     EXPECT_NE(c.save(), 0);
     EXPECT_TRUE(done);
     EXPECT_EQ(fs::exists(file), c.there);
-    if (c.there) EXPECT_EQ(ReadBytes(file), last);
+    if (c.there) {
+      EXPECT_EQ(ReadBytes(file), last);
+    }
     EXPECT_EQ(Logged(kRefused), c.refuse != 0);
     EXPECT_EQ(Logged(L"tblDiliang_Moment"), c.writerFails);
     EXPECT_EQ(ResultWriteFailures(), failures + (c.refuse != 0) + c.writerFails);
