@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -243,35 +241,15 @@ bool RunMeshJob(MeshJob& job, double meshSize) {
           shadow.reset();
       }
     };
-    std::exception_ptr openFailed;
-    std::thread opening;
-    if (ProcessThreadCount() >= 2) {
-      try {
-        opening = std::thread([&] {
-          try {
-            openMesh();
-          } catch (...) {
-            openFailed = std::current_exception();
-          }
-        });
-      } catch (const std::system_error&) {  // opened here
-      }
-    }
-    if (!opening.joinable()) openMesh();
-    struct JoinOnExit {
-      std::thread& thread;
-      ~JoinOnExit() {
-        if (thread.joinable()) thread.join();
-      }
-    } joinOnExit{opening};
+    SideJob opening(openMesh);
+    opening.RunHereUnlessStarted();
     PassCounters c;
     std::unique_ptr<SolidLayers> solids;
     if (pass == 1 && job.grid3D == 1) solids = std::make_unique<SolidLayers>();
     // A mesh database that cannot be opened or written stops the mesh before its first row (the
     // model's reads then meant nothing).
     const auto meshDbRefused = [&] {
-      if (opening.joinable()) opening.join();
-      if (openFailed) std::rethrow_exception(openFailed);
+      opening.Join();
       if (meshDb->IsOpen() && meshDb->IsWritable()) return false;
       job.error = meshDb->IsOpen() ? CString(L"attempt to write a readonly database: ") + meshDb->GetName()
                                    : CString(meshDb->GetLastErrorText());

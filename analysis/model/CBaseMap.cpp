@@ -1,8 +1,5 @@
 #include "model/CBaseMap.h"
 
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "model/CBaseModel.h"
@@ -39,37 +36,17 @@ void CBaseMap::BuildAll() {
     InitMap_ZivPoly_FeaPlate();
     InitMap_Raft_FeaPlate();
   };
-  std::exception_ptr sideFailed;
-  std::thread side;
-  if (ProcessThreadCount() > 1) {
-    try {
-      side = std::thread([&] {
-        try {
-          elementMaps();
-        } catch (...) {
-          sideFailed = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {  // in turn below
-    }
-  }
-  struct JoinOnExit {
-    std::thread& thread;
-    ~JoinOnExit() {
-      if (thread.joinable()) thread.join();
-    }
-  } joinOnExit{side};
+  SideJob side(elementMaps);
   InitMap_ZivNode_FeaPoint();
   InitMap_ZivLine_FeaBrim();
-  if (!side.joinable()) elementMaps();
+  side.RunHereUnlessStarted();
   InitMap_ZivPoly_FeaBeam();
   InitMap_ZivPoly_Pile();
   InitMap_Raft_Pile();
   InitMap_Wall_FeaPoint();
   InitMap_FsbZivPoly_Pile();
   g_pCurModel->BuildPoint3DGroups();
-  if (side.joinable()) side.join();
-  if (sideFailed) std::rethrow_exception(sideFailed);
+  side.Join();
 }
 
 void CBaseMap::BuildLineRoomMap() {

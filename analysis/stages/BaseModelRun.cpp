@@ -7,8 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -345,20 +343,8 @@ int RunModel(const RunSetup& setup) {
   g_pCalModel = nullptr;
   // On more than one thread the engine's model and factor are freed beside the reactions and loads
   // worked out below (nothing of the engine is read after its results); the release waits for it.
-  std::thread closing;
-  if (ProcessThreadCount() > 1) {
-    try {
-      closing = std::thread([&e] { e.Close(); });
-    } catch (const std::system_error&) {  // no thread to be had: closed on this one
-    }
-  }
-  if (!closing.joinable()) e.Close();
-  struct Join {
-    std::thread& t;
-    ~Join() {
-      if (t.joinable()) t.join();
-    }
-  } join{closing};
+  SideJob closing([&e] { e.Close(); });
+  closing.RunHereUnlessStarted();  // no thread to be had: closed on this one
   QForceUpdateProcessUI();
   if (setup.kind == 0)
     m->CalcuQuasiReactions();
@@ -367,6 +353,7 @@ int RunModel(const RunSetup& setup) {
   // Quasi-permanent pile-top loads and additional base pressure of the regions for the settlement.
   if (setup.kind != 2) CalcuZivPolySettleLoads();
   QProcessUI_SetPos(80);
+  closing.Join();
   return 1;
 }
 

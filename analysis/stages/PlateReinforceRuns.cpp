@@ -4,8 +4,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -112,30 +110,26 @@ int RunAndSave(void (*design)(int face)) {
   std::vector<ReinforceValues> taken;  // the faces designed, in order
   std::exception_ptr failed;
   bool stop = false;
-  std::thread side;
-  try {
-    side = std::thread([&] {
-      try {
-        for (int face = 0; face < 4; ++face) {
-          {
-            const std::lock_guard<std::mutex> hold(lock);
-            if (stop) return;
-          }
-          design(face);
-          ReinforceValues values = TakeReinforceValues();
+  SideJob side([&] {
+    try {
+      for (int face = 0; face < 4; ++face) {
+        {
           const std::lock_guard<std::mutex> hold(lock);
-          taken.push_back(std::move(values));
-          came.notify_one();
+          if (stop) return;
         }
-      } catch (...) {
+        design(face);
+        ReinforceValues values = TakeReinforceValues();
         const std::lock_guard<std::mutex> hold(lock);
-        failed = std::current_exception();
+        taken.push_back(std::move(values));
         came.notify_one();
       }
-    });
-  } catch (const std::system_error&) {  // in turn
-    return inTurn(true);
-  }
+    } catch (...) {
+      const std::lock_guard<std::mutex> hold(lock);
+      failed = std::current_exception();
+      came.notify_one();
+    }
+  }, true);
+  if (!side.Started()) return inTurn(true);
   int result = 0;
   try {
     if (SaveElementData() < 0) result = -1;
@@ -154,10 +148,9 @@ int RunAndSave(void (*design)(int face)) {
       const std::lock_guard<std::mutex> hold(lock);
       stop = true;
     }
-    side.join();
-    throw;
+    throw;  // the side stops at its next face
   }
-  side.join();
+  side.Join();
   if (failed) std::rethrow_exception(failed);
   QProcessUI_SetProcessBar(0, 100, 3);
   return result;

@@ -29,10 +29,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
@@ -320,54 +317,30 @@ void SavingStage(bool classic) {
   // On more than one thread the archives after "dravo.result" are written beside it on a thread of
   // their own; all are put in place, or their failures reported, in this order once written.
   HeldResultArchives result, others;
-  std::exception_ptr othersFailed;
   // After them that thread writes the drawing model's database into memory (the design tables change
   // nothing it reads); it is copied beside its file while the design tables are worked out. What the
   // save does not take is dropped.
   struct DropUnsaved {
     ~DropUnsaved() { DropPreparedJcSqlDB(); }
   } drawing;
-  std::thread side;
   // The design tables' sums that only read what the archives hold, and the new database their tables
-  // go into, are made beside them.
-  struct Joined {
-    std::thread thread;
-    ~Joined() {
-      if (thread.joinable()) thread.join();
+  // go into, are made beside them (else summed by the tables).
+  SideJob summing([] { SumJcTablesAhead(); });
+  SideJob side([&] {  // else in turn below
+    {
+      HeldResultArchives::Here here(others);
+      SaveJcfsbResult();
+      SaveJcdlgPre();
+      SaveDravoPre();
     }
-  } summing;
-  if (ProcessThreadCount() > 1) {
-    try {
-      summing.thread = std::thread([] { SumJcTablesAhead(); });
-    } catch (const std::system_error&) {  // summed by the tables
-    }
-    try {
-      side = std::thread([&] {
-        try {
-          HeldResultArchives::Here here(others);
-          SaveJcfsbResult();
-          SaveJcdlgPre();
-          SaveDravoPre();
-        } catch (...) {
-          othersFailed = std::current_exception();
-        }
-        if (!othersFailed) PrepareJcSqlDB();
-      });
-    } catch (const std::system_error&) {  // in turn
-    }
-  }
+    PrepareJcSqlDB();
+  });
   {
     HeldResultArchives::Here here(result);
-    try {
-      SaveDravoResult();
-    } catch (...) {
-      if (side.joinable()) side.join();
-      throw;
-    }
+    SaveDravoResult();
   }
-  const bool beside = side.joinable();
-  if (beside) side.join();
-  if (othersFailed) std::rethrow_exception(othersFailed);
+  const bool beside = side.Started();
+  side.Join();
   // The last results are replaced from here on.
   MarkResultsStale();
   result.Commit();
@@ -382,7 +355,7 @@ void SavingStage(bool classic) {
     others.Commit();
     if (!classic) QProcessUI_SetPos(75);
   }
-  if (summing.thread.joinable()) summing.thread.join();
+  summing.Join();
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     CopyPreparedJcSqlDB();

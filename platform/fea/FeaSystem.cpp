@@ -13,8 +13,6 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 namespace qelfea {
@@ -533,28 +531,9 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     NumberEquations(log);
     BuildPattern();
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
-    std::thread beside;
-    std::exception_ptr besideError;
-    if (withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17)) {
-        try {
-            beside = std::thread([&] {
-                try {
-                    withPattern();
-                } catch (...) {
-                    besideError = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-        }
-    }
-    try {
-        AssembleAll(cache);
-    } catch (...) {
-        if (beside.joinable()) beside.join();
-        throw;
-    }
-    if (beside.joinable()) beside.join();
-    if (besideError) std::rethrow_exception(besideError);
+    SideJob beside(withPattern, ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17));
+    AssembleAll(cache);
+    beside.Join();
 }
 
 void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const

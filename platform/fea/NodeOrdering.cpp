@@ -609,22 +609,10 @@ private:
                 c.xadj.push_back(static_cast<int32_t>(c.adj.size()));
             }
         };
-        std::thread helper;
-        if (apart) {
-            try {
-                helper = std::thread([&] { one(0); });
-            } catch (const std::system_error&) {
-            }
-        }
-        std::exception_ptr error;
-        try {
-            if (!helper.joinable()) one(0);
-            one(1);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (helper.joinable()) helper.join();
-        if (error) std::rethrow_exception(error);
+        SideJob helper([&] { one(0); }, apart);
+        helper.RunHereUnlessStarted();
+        one(1);
+        helper.Join();
         return out;
     }
 

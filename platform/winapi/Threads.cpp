@@ -144,6 +144,36 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
   if (failed) std::rethrow_exception(failed);
 }
 
+SideJob::SideJob(std::function<void()> job, bool beside) : m_job(std::move(job)) {
+  if (!beside || !m_job) return;
+  try {
+    m_thread = std::thread([this] {
+      try {
+        m_job();
+      } catch (...) {
+        m_failed = std::current_exception();
+      }
+    });
+    m_started = true;
+  } catch (const std::system_error&) {  // not started
+  }
+}
+
+SideJob::~SideJob() {
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void SideJob::RunHereUnlessStarted() {
+  if (m_started || m_ran || !m_job) return;
+  m_ran = true;
+  m_job();
+}
+
+void SideJob::Join() {
+  if (m_thread.joinable()) m_thread.join();
+  if (m_failed) std::rethrow_exception(std::exchange(m_failed, nullptr));
+}
+
 std::vector<std::size_t> ListPieces(std::size_t n) {
   const std::size_t pieces =
       n < (std::size_t{1} << 14) ? 1 : static_cast<std::size_t>(4 * std::max(1, ProcessThreadCount()));

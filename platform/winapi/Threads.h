@@ -2,10 +2,12 @@
 // Threads the process may run its parallel work on.
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,6 +26,29 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 /// set up before its share and put back after it (also when the run goes in turn here).
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
                  const std::function<void(const std::function<void()>&)>& around);
+
+/// One job run on a thread of its own beside the caller's work: started by the constructor when
+/// `beside` (more than one thread by default) and a thread can be had. Else it has not run:
+/// RunHereUnlessStarted() runs it in turn where the caller wants it (its exception thrown there), or
+/// the caller leaves it unrun. Join() waits for the thread and rethrows the job's exception; the
+/// destructor waits too (an exception of the job is then dropped: the caller's own failure goes on).
+class SideJob {
+ public:
+  explicit SideJob(std::function<void()> job, bool beside = ProcessThreadCount() > 1);
+  SideJob(const SideJob&) = delete;
+  SideJob& operator=(const SideJob&) = delete;
+  ~SideJob();
+
+  bool Started() const { return m_started; }  // on its own thread
+  void RunHereUnlessStarted();
+  void Join();
+
+ private:
+  std::function<void()> m_job;
+  std::exception_ptr m_failed;
+  bool m_started = false, m_ran = false;
+  std::thread m_thread;  // last: starts once the rest is made
+};
 
 /// Pieces [cut[k], cut[k + 1]) of n items to turn side by side into a list in their order: about
 /// four per thread, one below 16384 items.

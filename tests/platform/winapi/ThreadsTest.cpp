@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <mutex>
@@ -75,5 +80,117 @@ TEST(RunParallel, EachThreadsShareRunsInsideItsOwnScope) {
     EXPECT_GE(scopes.load(), 1);
     EXPECT_LE(scopes.load(), threads);
     EXPECT_EQ(t_scope, -1);
+  }
+}
+
+namespace {
+
+// VEZA_THREADS set for a test's span.
+class ThreadsSet {
+ public:
+  explicit ThreadsSet(const char* n) {
+    if (const char* v = std::getenv("VEZA_THREADS")) m_old = v, m_had = true;
+    ::setenv("VEZA_THREADS", n, 1);
+  }
+  ~ThreadsSet() {
+    if (m_had) ::setenv("VEZA_THREADS", m_old.c_str(), 1);
+    else ::unsetenv("VEZA_THREADS");
+  }
+
+ private:
+  std::string m_old;
+  bool m_had = false;
+};
+
+// Threads started meanwhile fail to start: their stack is more than the address space holds.
+class StartsRefused {
+ public:
+  StartsRefused() {
+    ::pthread_getattr_default_np(&m_old);
+    pthread_attr_t a;
+    ::pthread_attr_init(&a);
+    ::pthread_attr_setstacksize(&a, std::size_t{1} << 50);
+    ::pthread_setattr_default_np(&a);
+    ::pthread_attr_destroy(&a);
+  }
+  ~StartsRefused() {
+    ::pthread_setattr_default_np(&m_old);
+    ::pthread_attr_destroy(&m_old);
+  }
+
+ private:
+  pthread_attr_t m_old;
+};
+
+}  // namespace
+
+TEST(SideJob, BesideOnSeveralThreadsInTurnHereOnOne) {
+  struct Case {
+    const char* threads;
+    bool told, beside;
+  };
+  for (const Case c : {Case{"1", false, false}, Case{"8", false, true}, Case{"8", true, false}, Case{"1", true, true}}) {
+    const ThreadsSet set(c.threads);
+    std::atomic<bool> go{false};
+    std::atomic<int> runs{0};
+    std::thread::id ranOn;
+    auto job = [&] {
+      while (!go) std::this_thread::yield();  // a job run in the constructor would never end
+      ranOn = std::this_thread::get_id();
+      ++runs;
+    };
+    SideJob side = c.told ? SideJob(job, c.beside) : SideJob(job);
+    EXPECT_EQ(side.Started(), c.beside) << c.threads << c.told;
+    go = true;
+    side.RunHereUnlessStarted();
+    side.RunHereUnlessStarted();
+    side.Join();
+    EXPECT_EQ(runs.load(), 1) << c.threads << c.told;
+    EXPECT_EQ(ranOn == std::this_thread::get_id(), !c.beside) << c.threads << c.told;
+  }
+}
+
+TEST(SideJob, InTurnWhenItsThreadCannotStart) {
+  const ThreadsSet set("8");
+  int runs = 0;
+  {
+    const StartsRefused refused;
+    SideJob side([&] {
+      ++runs;
+      throw std::runtime_error("bad table");
+    });
+    EXPECT_FALSE(side.Started());
+    EXPECT_EQ(runs, 0);  // not run until asked for
+    EXPECT_THROW(side.RunHereUnlessStarted(), std::runtime_error);
+    EXPECT_NO_THROW(side.RunHereUnlessStarted());
+    EXPECT_NO_THROW(side.Join());
+  }
+  EXPECT_EQ(runs, 1);
+  SideJob side([] {}, true);  // starts again once threads can be had
+  EXPECT_TRUE(side.Started());
+}
+
+TEST(SideJob, JoinRethrowsTheJobsFailureOnce) {
+  SideJob side([] { throw std::runtime_error("bad table"); }, true);
+  ASSERT_TRUE(side.Started());
+  EXPECT_THROW(side.Join(), std::runtime_error);
+  EXPECT_NO_THROW(side.Join());
+}
+
+TEST(SideJob, TheDestructorWaitsForTheJob) {
+  // Also when the caller's own work fails: its failure goes on, the job's is dropped.
+  for (const bool callerFails : {false, true}) {
+    std::atomic<bool> done{false};
+    try {
+      SideJob side([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        done = true;
+        throw std::runtime_error("job");
+      }, true);
+      if (callerFails) throw std::logic_error("caller");
+    } catch (const std::logic_error&) {
+      EXPECT_TRUE(callerFails);
+    }
+    EXPECT_TRUE(done.load()) << callerFails;
   }
 }
