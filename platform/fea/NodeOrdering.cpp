@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -142,33 +143,15 @@ private:
         // the graph is one component).
         std::vector<int32_t> splitLabel;
         bool splitOk = false, splitTried = false;
-        std::exception_ptr splitError;
+        std::optional<SideJob> beside;   // waits for the split when the search fails
         if (whole) {
-            std::thread beside;
             if (m_threads > 1) {
-                try {
-                    splitLabel.resize(static_cast<size_t>(n));
-                    beside = std::thread([&] {
-                        try {
-                            splitOk = Split(p, splitLabel, cutsApart);
-                        } catch (...) {
-                            splitError = std::current_exception();
-                        }
-                    });
-                } catch (const std::system_error&) {
-                }
+                splitLabel.resize(static_cast<size_t>(n));
+                beside.emplace([&] { splitOk = Split(p, splitLabel, cutsApart); }, true);
+                splitTried = beside->Started();
             }
-            int32_t parts = 0;
-            try {
-                parts = Components(p, label);
-            } catch (...) {
-                if (beside.joinable()) beside.join();
-                throw;
-            }
-            if (beside.joinable()) {
-                beside.join();
-                splitTried = true;
-            }
+            const int32_t parts = Components(p, label);
+            if (beside) beside->Wait();   // its failure counts only when the split is taken
             if (parts > 1) {
                 std::vector<int32_t> size(static_cast<size_t>(parts), 0);
                 for (int32_t c : label) ++size[c];
@@ -194,7 +177,7 @@ private:
         }
         // label: 0 and 1 the halves, 2 the separator.
         if (splitTried) {
-            if (splitError) std::rethrow_exception(splitError);
+            beside->Join();
             label = std::move(splitLabel);
         } else {
             splitOk = Split(p, label, cutsApart);

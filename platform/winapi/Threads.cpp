@@ -159,9 +159,7 @@ SideJob::SideJob(std::function<void()> job, bool beside) : m_job(std::move(job))
   }
 }
 
-SideJob::~SideJob() {
-  if (m_thread.joinable()) m_thread.join();
-}
+SideJob::~SideJob() { Wait(); }
 
 void SideJob::RunHereUnlessStarted() {
   if (m_started || m_ran || !m_job) return;
@@ -169,8 +167,12 @@ void SideJob::RunHereUnlessStarted() {
   m_job();
 }
 
-void SideJob::Join() {
+void SideJob::Wait() {
   if (m_thread.joinable()) m_thread.join();
+}
+
+void SideJob::Join() {
+  Wait();
   if (m_failed) std::rethrow_exception(std::exchange(m_failed, nullptr));
 }
 

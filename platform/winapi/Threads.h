@@ -30,8 +30,9 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 /// One job run on a thread of its own beside the caller's work: started by the constructor when
 /// `beside` (more than one thread by default) and a thread can be had. Else it has not run:
 /// RunHereUnlessStarted() runs it in turn where the caller wants it (its exception thrown there), or
-/// the caller leaves it unrun. Join() waits for the thread and rethrows the job's exception; the
-/// destructor waits too (an exception of the job is then dropped: the caller's own failure goes on).
+/// the caller leaves it unrun. Join() waits for the thread and rethrows the job's exception; Wait()
+/// only waits (the exception kept for a Join); the destructor waits too (an exception of the job is
+/// then dropped: the caller's own failure goes on).
 class SideJob {
  public:
   explicit SideJob(std::function<void()> job, bool beside = ProcessThreadCount() > 1);
@@ -41,6 +42,7 @@ class SideJob {
 
   bool Started() const { return m_started; }  // on its own thread
   void RunHereUnlessStarted();
+  void Wait();
   void Join();
 
  private:

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <system_error>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "fea/CFeaBeam.h"
@@ -204,10 +203,10 @@ int FillPileSoilCache(const CBaseModel& model, bool alone) {
 
 // The filling under way on a thread of its own, of the model it was started for.
 struct AheadFilling {
-  std::thread thread;
   const CBaseModel* model = nullptr;
   int count = 0;
   bool failed = false;
+  std::optional<SideJob> job;
 };
 AheadFilling* g_pAheadFilling = nullptr;
 
@@ -215,7 +214,7 @@ AheadFilling* g_pAheadFilling = nullptr;
 bool JoinAheadFilling(int& count) {
   AheadFilling* a = g_pAheadFilling;
   g_pAheadFilling = nullptr;
-  a->thread.join();
+  a->job->Wait();
   const bool ok = !a->failed && a->model == g_pCurModel;
   count = a->count;
   delete a;
@@ -241,16 +240,15 @@ PileSoilCacheAhead::PileSoilCacheAhead() {
     return;
   auto* a = new AheadFilling;
   a->model = m;
-  try {
-    // In turn there: the thread runs beside stages that keep the others busy.
-    a->thread = std::thread([a] {
-      try {
-        a->count = FillPileSoilCache(*a->model, true);
-      } catch (...) {  // made again by the call that waits for it
-        a->failed = true;
-      }
-    });
-  } catch (const std::system_error&) {  // made by the call, in turn
+  // In turn there: the thread runs beside stages that keep the others busy.
+  a->job.emplace([a] {
+    try {
+      a->count = FillPileSoilCache(*a->model, true);
+    } catch (...) {  // made again by the call that waits for it
+      a->failed = true;
+    }
+  }, true);
+  if (!a->job->Started()) {  // made by the call, in turn
     delete a;
     return;
   }
@@ -273,8 +271,7 @@ CSoilDataVirtual* FindCachedSoilData(const void* element) {
 void ClearSoilDataCache() {
   if (AheadFilling* a = g_pAheadFilling) {  // a filling ahead goes too
     g_pAheadFilling = nullptr;
-    a->thread.join();
-    delete a;
+    delete a;  // waits for its job
   }
   g_arrSoilDataCache.RemoveAll();
   g_mapSoilDataCache.RemoveAll();

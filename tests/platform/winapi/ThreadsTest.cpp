@@ -170,11 +170,14 @@ TEST(SideJob, InTurnWhenItsThreadCannotStart) {
   EXPECT_TRUE(side.Started());
 }
 
-TEST(SideJob, JoinRethrowsTheJobsFailureOnce) {
-  SideJob side([] { throw std::runtime_error("bad table"); }, true);
-  ASSERT_TRUE(side.Started());
-  EXPECT_THROW(side.Join(), std::runtime_error);
-  EXPECT_NO_THROW(side.Join());
+TEST(SideJob, JoinRethrowsTheJobsFailureOnceAWaitKeepsIt) {
+  for (const bool waitFirst : {false, true}) {
+    SideJob side([] { throw std::runtime_error("bad table"); }, true);
+    ASSERT_TRUE(side.Started());
+    if (waitFirst) EXPECT_NO_THROW(side.Wait());
+    EXPECT_THROW(side.Join(), std::runtime_error) << waitFirst;
+    EXPECT_NO_THROW(side.Join());
+  }
 }
 
 TEST(SideJob, TheDestructorWaitsForTheJob) {
