@@ -27,7 +27,6 @@
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
-#include "winapi/FileApi.h"
 
 const wchar_t* const kJcDbFileName = L"dravo_1.vdb";
 
@@ -241,12 +240,6 @@ jcdb::VdbCopyAside g_preparedCopy;
 // The sums of SumJcTablesAhead, until the next PrepareJcSQLiteDB takes them.
 std::unique_ptr<JcTablesAhead> g_tablesAhead;
 
-bool DesignFileThere() {
-  std::wstring path;
-  if (jcdb::SetVdbPath(path, kDesignResultLayout) != 0) return false;
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 JcTablesAhead::JcTablesAhead() = default;
@@ -296,7 +289,7 @@ void PrepareJcSQLiteDB() {
   const std::unique_ptr<JcTablesAhead> ahead = std::move(g_tablesAhead);
   DropPreparedJcSQLiteDB();
   jcdb::StartResultFolderSync();
-  if (g_pCurModel == nullptr || DesignFileThere()) return;
+  if (g_pCurModel == nullptr || jcdb::VdbFileThere(kDesignResultLayout)) return;
   std::unique_ptr<JcSQLiteDB> db = ahead != nullptr ? std::move(ahead->m_db) : nullptr;
   if (db == nullptr) {
     db = std::make_unique<JcSQLiteDB>();
@@ -321,7 +314,7 @@ void DropPreparedJcSQLiteDB() {
 
 int SaveJcSQLiteDB() {
   std::unique_ptr<JcSQLiteDB> ready = std::move(g_prepared);
-  if (ready != nullptr && g_pCurModel != nullptr && !DesignFileThere())
+  if (ready != nullptr && g_pCurModel != nullptr && !jcdb::VdbFileThere(kDesignResultLayout))
     return g_preparedCopy.Finish(*ready, ready->m_strPath, kDesignResultLayout);
   if (ready != nullptr) g_preparedCopy.Drop(*ready, ready->m_strPath, kDesignResultLayout);
   ready.reset();

@@ -12,7 +12,6 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
-#include "winapi/FileApi.h"
 
 const wchar_t* const kJcSqlDbFileName = L"dravo.vdb";
 
@@ -79,12 +78,6 @@ std::unique_ptr<JcSqlDB> g_prepared;
 jcdb::VdbCopyAside g_preparedCopy;
 bool g_preparedCopied = false;
 
-bool DrawingFileThere() {
-  std::wstring path;
-  if (jcdb::SetVdbPath(path, kDrawingModelLayout) != 0) return false;
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The parameter table, then every other table; the failing table named.
 int SaveDrawingTables(JcSqlDB& db, std::wstring& failed) {
   int rc = db.SaveCalPara();
@@ -120,7 +113,7 @@ void PrepareJcSqlDB() {
 
 void CopyPreparedJcSqlDB() {
   if (g_prepared == nullptr || g_preparedCopied) return;
-  if (g_pCurModel == nullptr || DrawingFileThere()) {
+  if (g_pCurModel == nullptr || jcdb::VdbFileThere(kDrawingModelLayout)) {
     DropPreparedJcSqlDB();
     return;
   }
@@ -135,7 +128,7 @@ void DropPreparedJcSqlDB() {
 }
 
 int SaveJcSqlDB() {
-  if (g_prepared != nullptr && g_preparedCopied && g_pCurModel != nullptr && !DrawingFileThere()) {
+  if (g_prepared != nullptr && g_preparedCopied && g_pCurModel != nullptr && !jcdb::VdbFileThere(kDrawingModelLayout)) {
     const std::unique_ptr<JcSqlDB> ready = std::move(g_prepared);
     g_preparedCopied = false;
     return g_preparedCopy.Finish(*ready, ready->m_strPath, kDrawingModelLayout);

@@ -41,6 +41,12 @@ int SetVdbPath(std::wstring& path, const VdbLayout& layout) {
   return 0;
 }
 
+bool VdbFileThere(const VdbLayout& layout) {
+  std::wstring path;
+  if (SetVdbPath(path, layout) != 0) return false;
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 namespace {
 
 // The database at path (empty: in memory) opened with all tables made.

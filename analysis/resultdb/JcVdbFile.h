@@ -22,6 +22,8 @@ struct VdbLayout {
 
 /// Path of the file in the result folder into path; 4 when there is no result folder.
 int SetVdbPath(std::wstring& path, const VdbLayout& layout);
+/// Whether the layout's file is in the result folder.
+bool VdbFileThere(const VdbLayout& layout);
 /// Opens the existing file into memory, or creates a new in-memory database with all tables.
 int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 /// A new in-memory database with all tables, whether a file is there or not (as OpenVdb makes one).
