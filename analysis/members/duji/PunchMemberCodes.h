@@ -74,6 +74,11 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
   bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }
+
+ private:
+  // The last load ApplyLoads took: the same combination about the same point is the same load.
+  int m_nLoadComb = -1;
+  double m_dLoadAt[2] = {}, m_dLoad[3] = {};
 };
 
 /// ACI punching body of an isolated footing.

@@ -500,7 +500,13 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
   const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    if (m_nLoadComb == m_nComb && m_dLoadAt[0] == w.ptHullCentroid.x && m_dLoadAt[1] == w.ptHullCentroid.y) {
+      N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
+    } else {
+      GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+      m_nLoadComb = m_nComb, m_dLoadAt[0] = w.ptHullCentroid.x, m_dLoadAt[1] = w.ptHullCentroid.y;
+      m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
+    }
     const double inside =
         inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
                          : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
