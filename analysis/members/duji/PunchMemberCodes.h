@@ -32,6 +32,9 @@ struct DujiCellColumns {
   std::vector<double> area, press;
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
+/// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
+/// pressure sums worked out again.
+void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {

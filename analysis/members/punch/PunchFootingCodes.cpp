@@ -266,19 +266,33 @@ DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, cons
 
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
   DujiCellColumns c;
-  if (pts == nullptr || n <= 0) return c;
-  c.ny = punchfooting::GridRows(pts, n);
-  if (c.ny == 0) return c;
+  MakeDujiCellColumns(pts, n, c, false);
+  return c;
+}
+
+void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
+  if (pts == nullptr || n <= 0) {
+    c = DujiCellColumns();
+    return;
+  }
+  const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
+  if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
+  if (c.ny == 0) {
+    c.area.clear(), c.press.clear();
+    return;
+  }
   const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
-  c.area.assign(nx * m, 0.0);
+  if (!keepAreas) {
+    c.area.assign(nx * m, 0.0);
+    for (size_t i = 0; i < nx; ++i)
+      for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
+  }
   c.press.assign(nx * m, 0.0);
   for (size_t i = 0; i < nx; ++i)
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
-      c.area[i * m + j + 1] = c.area[i * m + j] + e.area;
       c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
     }
-  return c;
 }
 
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
