@@ -418,7 +418,8 @@ void DesignAllDujiEU() {
     // cells); a rigid base's, as cheap to work out again as to keep, and a grid too large to keep are
     // worked out again.
     const size_t stride = static_cast<size_t>(nCell);
-    const bool keep = d->IsFea() != 0 && d->m_aPlate.GetSize() > 0 && stride * static_cast<size_t>(nComb) <= kKeptPressures;
+    const bool keep =
+        d->IsFea() != 0 && d->m_aPlate.GetSize() > 0 && stride * static_cast<size_t>(nComb) <= kKeptPressures;
     if (keep) b.press.resize(stride * static_cast<size_t>(nComb));
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);

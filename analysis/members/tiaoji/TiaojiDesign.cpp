@@ -193,7 +193,8 @@ TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const Ti
 
 double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under) {
   double sum = 0.0;
-  for (size_t k = 0; k < under.cell.size(); ++k) sum += cells[under.cell[k]].p * under.in[k] * 1e-6 * under.arm[k] * 0.001;
+  for (size_t k = 0; k < under.cell.size(); ++k)
+    sum += cells[under.cell[k]].p * under.in[k] * 1e-6 * under.arm[k] * 0.001;
   return std::max(sum, 0.0);
 }
 
