@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
        veza --commands [--plugin NAME ...]
-       veza --dialogs [NAME] [--lang en|zh] [--plugin NAME ...]
+       veza --dialogs [NAME] [--lang en|zh] [--code gb|ec|aci] [--plugin NAME ...]
 
 Runs the foundation-design plug-ins without a window: loads them, runs the commands given
 on the line (in order) and then those of the script, and prints the command line, prompts,
@@ -276,29 +277,59 @@ class Host {
   }
 
   // The dialog templates of the loaded plug-ins with their controls (those of the filter: a
-  // template number, a class name or a part of the caption).
+  // template number, a class name, or a word found, letter case ignored, in the caption, a control's
+  // text or label, or what the opened dialog shows: page names, property names, columns, items).
   int ListDialogs(const std::wstring& filter) {
     LoadPlugins();
+    const std::vector<ui::ListedTemplate> templates = ui::ListDialogTemplates();
+    // With a filter each dialog is opened once: what it shows, and which tree page of which dialog
+    // each page template is.
+    std::map<UINT, std::wstring> opened;
+    std::map<UINT, std::pair<UINT, std::wstring>> pageOf;
+    if (!filter.empty())
+      for (const ui::ListedTemplate& t : templates) {
+        std::vector<ui::TreePage> pages;
+        opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages);
+        for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
+      }
+    const bool byNumber = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const std::wstring word = Lower(filter);
+    auto matches = [&](const ui::ListedTemplate& t) {
+      const ui::DialogTemplate& tpl = *t.tpl;
+      if (filter.empty()) return true;
+      if (byNumber) return filter == std::to_wstring(tpl.id);
+      if (SameName(filter, t.className)) return true;
+      auto holds = [&](const std::wstring& text) { return Lower(text).find(word) != std::wstring::npos; };
+      if (holds(tpl.caption) || holds(opened[tpl.id])) return true;
+      if (auto page = pageOf.find(tpl.id); page != pageOf.end() && holds(page->second.second)) return true;
+      for (std::size_t i = 0; i < tpl.items.size(); ++i)
+        if (holds(tpl.items[i].text) || holds(ui::TemplateItemLabel(tpl, i))) return true;
+      return false;
+    };
     std::wstring out;
     std::size_t listed = 0;
-    for (const ui::ListedTemplate& t : ui::ListDialogTemplates()) {
+    for (const ui::ListedTemplate& t : templates) {
       const ui::DialogTemplate& tpl = *t.tpl;
-      if (!filter.empty() && filter != std::to_wstring(tpl.id) && !SameName(filter, t.className) &&
-          tpl.caption.find(filter) == std::wstring::npos)
-        continue;
+      if (!matches(t)) continue;
       ++listed;
       out += std::to_wstring(tpl.id) + L"  " + (t.className.empty() ? std::wstring(L"-") : t.className) + L"  \"" +
-             tpl.caption + L"\"\n";
+             tpl.caption + L"\"";
+      if (auto page = pageOf.find(tpl.id); page != pageOf.end())
+        out += L"  page \"" + page->second.second + L"\" of " + std::to_wstring(page->second.first);
+      out += L"\n";
       for (std::size_t i = 0; i < tpl.items.size(); ++i) {
         const ui::DialogItem& item = tpl.items[i];
         out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +
                ui::ControlKindName(item.kind, item.style) + L"  \"" + ui::TemplateItemLabel(tpl, i) + L"\"";
         if (item.kind != ui::CtlKind::Button && item.kind != ui::CtlKind::Static && !item.text.empty())
           out += L"  = \"" + item.text + L"\"";
+        std::wstring note = ui::ControlNote(tpl.id, item.id);
+        if (note.empty()) note = UnlabelledNote(tpl, i);
+        if (!note.empty()) out += L"  (" + note + L")";
         out += L"\n";
       }
       // A dialog asked for by name is opened as its command opens it, to show what it fills in.
-      if (!filter.empty()) out += ui::DescribeOpenedDialog(tpl.id);
+      if (!filter.empty()) out += opened[tpl.id];
     }
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);
@@ -384,6 +415,32 @@ class Host {
     failed = failed || headless::FailureCount() != failuresBefore;
     if (failed) ++m_failures;
     return !failed;
+  }
+
+  // Why an answerable control of a template shows no label, and how it is answered: an edit right after
+  // a check box holds that box's value; any other is answered by its number.
+  static std::wstring UnlabelledNote(const ui::DialogTemplate& tpl, std::size_t i) {
+    const ui::DialogItem& item = tpl.items[i];
+    const bool answerable = item.kind != ui::CtlKind::Static && item.id != IDC_STATIC &&
+                            !(item.kind == ui::CtlKind::Button && (item.style & BS_TYPEMASK) == BS_GROUPBOX);
+    if (!answerable || !ui::TemplateItemLabel(tpl, i).empty()) return std::wstring();
+    const std::wstring number = L"answer it by its number, " + std::to_wstring(item.id);
+    if (i > 0 && item.kind == ui::CtlKind::Edit) {
+      const ui::DialogItem& before = tpl.items[i - 1];
+      const DWORD type = before.style & BS_TYPEMASK;
+      if (before.kind == ui::CtlKind::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)) {
+        const std::wstring text = ui::TemplateItemLabel(tpl, i - 1);
+        return L"the value of check " + std::to_wstring(before.id) +
+               (text.empty() ? std::wstring(L", whose text the dialog sets as it opens") : L" \"" + text + L"\"") + L"; " +
+               number;
+      }
+    }
+    return item.kind == ui::CtlKind::Button ? L"no caption; " + number : L"no label; " + number;
+  }
+
+  static std::wstring Lower(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return s;
   }
 
   static bool SameName(const std::wstring& a, const std::wstring& b) {
@@ -547,6 +604,7 @@ int main(int argc, char** argv) {
   if (o.listDialogs) {
     if (o.listCommands || !o.commands.empty() || !o.script.empty()) return Usage("--dialogs runs no command or script");
     VezaSetLanguageCode(o.lang);
+    VezaSetBuildingCodeType(o.code);
     headless::SetScriptRunning(true);
     Host host(o);
     return host.ListDialogs(o.dialogFilter);

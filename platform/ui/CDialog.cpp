@@ -84,6 +84,20 @@ void RegisterDialogTemplate(const DialogTemplate& tpl) {
   Templates()[tpl.id] = tpl;
 }
 
+namespace {
+std::map<std::pair<UINT, int>, std::wstring>& ControlNotes() {
+  static std::map<std::pair<UINT, int>, std::wstring> notes;
+  return notes;
+}
+}  // namespace
+
+void NoteControl(UINT templateId, int controlId, const std::wstring& note) { ControlNotes()[{templateId, controlId}] = note; }
+
+std::wstring ControlNote(UINT templateId, int controlId) {
+  auto it = ControlNotes().find({templateId, controlId});
+  return it == ControlNotes().end() ? std::wstring() : it->second;
+}
+
 CSize DialogUnitsToPixels(int cx, int cy) { return CSize(cx * 3 / 2, cy * 13 / 8); }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
@@ -132,7 +146,7 @@ void DialogCatalogue::MakeBy(const wchar_t* className, Maker make) {
   if (id != 0) AddMaker(id, make);
 }
 
-std::wstring DescribeOpenedDialog(UINT id) {
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages) {
   auto it = Makers().find(id);
   if (it == Makers().end()) return std::wstring();
   // What the dialog says as it opens stays out of the listing; one that needs the project to open
@@ -145,7 +159,7 @@ std::wstring DescribeOpenedDialog(UINT id) {
     std::unique_ptr<CDialog> dialog(it->second());
     // The object goes with its window, not the window first: a modeless panel may delete itself when
     // its window is destroyed, and a listing stores nothing a closing dialog would.
-    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd);
+    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd, pages);
   }
   headless::SetLogSink(sink);
   if (boxed) return L"    (filled in from the project as it opens)\n";

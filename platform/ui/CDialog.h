@@ -30,6 +30,12 @@ struct DialogTemplate {
   int cx = 0, cy = 0;  // size in dialog units (0: the default window size)
 };
 
+/// A note the dialog listing shows beside a control of a template (what a button acts on, where a
+/// value without a label of its own belongs); kept per template and control.
+void NoteControl(UINT templateId, int controlId, const std::wstring& note);
+/// The note of that control, "" when none.
+std::wstring ControlNote(UINT templateId, int controlId);
+
 /// Pixels of a template size in dialog units (font 8 "MS Shell Dlg": 1.5 and 1.625 pixels per unit).
 CSize DialogUnitsToPixels(int cx, int cy);
 
@@ -87,8 +93,10 @@ struct ListedTemplate {
 std::vector<ListedTemplate> ListDialogTemplates();
 /// What the dialog of that template fills in when it opens, its controls as ListLiveControls
 /// (ui/DialogDriver.h) shows them: the dialog made by its catalogue, created modeless without a
-/// parent and deleted. "" when no catalogue makes it.
-std::wstring DescribeOpenedDialog(UINT id);
+/// parent and deleted. "" when no catalogue makes it. With pages given, the pages its trees show
+/// are added (ListLiveControls).
+struct TreePage;
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages = nullptr);
 
 }  // namespace ui
 
