@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """docs/FORMATS.md's table of "dravo_1.vdb" against a database the program writes: every table of the
-database is documented and every documented table exists; every column a row names exists in each of
-the row's tables, or in each table named in brackets right after it ("`overLapArea` (`tblTiaoji_CZL`,
-`tblDiliang_CZL`: ...)" holds it in those two only).
+database is documented and every documented table exists; every column a row names exists in one of
+the row's tables at least, and in each table named in brackets right after it ("`overLapArea`
+(`tblTiaoji_CZL`, `tblDiliang_CZL`: ...)": in both); in a row of one kind of table for several members
+("tblDuji_CZL", "tblTiaoji_CZL", ...) in each of them.
 
     formats_test.py SOURCE_DIR BUILD_DIR
 """
@@ -40,11 +41,17 @@ def documented(text):
                 continue
             after = described[m.end():]
             only = re.match(r"\s*\(((?:`tbl\w+`(?:,\s*)?)+)", after)
-            holders = re.findall(r"`(tbl\w+)`", only.group(1)) if only else tables
+            holders = re.findall(r"`(tbl\w+)`", only.group(1)) if only else None
             # "`Top_*`", "`Asu*`": a family of columns by its start.
             columns.append((m.group(1), holders))
         rows.append((tables, columns))
     return rows
+
+
+def family(tables):
+    """Tables of one kind for several members ("tblDuji_CZL", "tblTiaoji_CZL"): a column a row names
+    without brackets is in each."""
+    return len(tables) > 1 and len({t.rsplit("_", 1)[-1] for t in tables}) == 1
 
 
 def database_columns(build):
@@ -81,14 +88,25 @@ def main():
         for t in sorted(named - set(schema)):
             failures.append("FORMATS.md names table %s, which the database does not have" % t)
         for tables, columns in rows:
+            def holds(t, column):
+                have = schema.get(t, [])
+                return any(c.startswith(column[:-1]) for c in have) if column.endswith("*") else column in have
+
             for column, holders in columns:
-                for t in holders:
-                    if t not in schema:
-                        continue
-                    have = schema[t]
-                    ok = any(c.startswith(column[:-1]) for c in have) if column.endswith("*") else column in have
-                    if not ok:
-                        failures.append("FORMATS.md names column %s for %s, which has %s" % (column, t, " ".join(have)))
+                if holders is not None:
+                    for t in holders:
+                        if t not in tables:
+                            failures.append("FORMATS.md names %s for column %s outside its row" % (t, column))
+                        elif not holds(t, column):
+                            failures.append("FORMATS.md names column %s for %s, which has %s" % (
+                                column, t, " ".join(schema.get(t, []))))
+                elif family(tables):
+                    for t in tables:
+                        if not holds(t, column):
+                            failures.append("FORMATS.md names column %s for %s, which has %s" % (
+                                column, t, " ".join(schema.get(t, []))))
+                elif not any(holds(t, column) for t in tables):
+                    failures.append("FORMATS.md names column %s, which none of %s has" % (column, ", ".join(tables)))
     for f in failures:
         print("FAILED: " + f)
     print("FORMATS.md against the database: " + ("%d problem(s)" % len(failures) if failures else "ok"))
