@@ -142,7 +142,10 @@ its number from 0: "qz_Raft" rafts, "qz_Dais" pile caps, "qz_Duji" isolated foot
 "qz_DujiLiang" beam-type footings, "qz_Diliang" foundation beams, "qz_Laliang" tie beams,
 "qz_Tiaoji" strip footings, "qz_Pile" piles, "qz_ColumnPier" columns with their piers; the
 columns and walls of the upper-structure plan carry "STPLAN" with the kind (11 column, 1 wall)
-and their number from 1. After "BaseReadData", the report of the first raft
+and their number from 1. A pick takes an entity of the view shown: the model plan ("DrawBaseModel")
+carries every tag; a check view only those of the members it draws ("DJTJCT_Punch" footings, beam-type
+footings, strips and caps; "ColumnPunch" and "PilePunch" rafts, foundation beams and piles), so draw the
+model plan before a pick on another kind. After "BaseReadData", the report of the first raft
 and the punching sheet of column 2:
   OutputMemberInfoTxt
   pick xdata:qz_Raft=0
