@@ -43,7 +43,7 @@ namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
        veza --commands [--plugin NAME ...]
-       veza --dialogs [NAME] [--lang en|zh] [--code gb|ec|aci] [--plugin NAME ...]
+       veza --dialogs [NAME] [--project DIR] [--lang en|zh] [--code gb|ec|aci] [--plugin NAME ...]
 
 Runs the foundation-design plug-ins without a window: loads them, runs the commands given
 on the line (in order) and then those of the script, and prints the command line, prompts,
@@ -68,12 +68,17 @@ options:
   --commands      list the commands of the loaded plug-ins: group, name, what each does, and
                   which need results (no project needed)
   --dialogs [NAME]  list the dialogs of the loaded plug-ins (those of template number or class
-                  NAME, or whose caption holds NAME): template number, class and caption, then
-                  each control's number, kind, label and template text (no project needed);
-                  by NAME the dialog is opened as its command opens it, and its grids (columns,
-                  rows), property grids (values, units, ranges, options), trees, lists and the
-                  page it shows follow; a command's dialogs show in the order they come when it
-                  runs without answers ("[dialog] ... #NUMBER", "[controls] ...")
+                  NAME, or where the word NAME, letter case ignored, is part of the caption, a
+                  page name, a label or what the opened dialog shows): template number, class,
+                  caption and, for a page, the dialog and tree item that show it; then each
+                  control's number, kind, label and template text, and why a control has no
+                  label (no project needed); by NAME the dialog is opened as its command opens
+                  it, and its grids (columns, rows, the options of drop-down cells), property
+                  grids (values, units, ranges, options), trees (with the page of each item),
+                  lists and the page it shows follow; a command's dialogs show in the order they come when it
+                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); with
+                  --project the parameter dialog and its pages show the project's values
+                  (read from its model database, nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 
@@ -282,7 +287,7 @@ class Host {
   // The dialog templates of the loaded plug-ins with their controls (those of the filter: a
   // template number, a class name, or a word found, letter case ignored, in the caption, a control's
   // text or label, or what the opened dialog shows: page names, property names, columns, items).
-  int ListDialogs(const std::wstring& filter) {
+  int ListDialogs(const std::wstring& filter, bool onProject) {
     LoadPlugins();
     const std::vector<ui::ListedTemplate> templates = ui::ListDialogTemplates();
     // With a filter each dialog is opened once: what it shows, and which tree page of which dialog
@@ -292,7 +297,7 @@ class Host {
     if (!filter.empty())
       for (const ui::ListedTemplate& t : templates) {
         std::vector<ui::TreePage> pages;
-        opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages);
+        opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages, onProject);
         for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
       }
     const bool byNumber = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
@@ -608,9 +613,22 @@ int main(int argc, char** argv) {
     if (o.listCommands || !o.commands.empty() || !o.script.empty()) return Usage("--dialogs runs no command or script");
     VezaSetLanguageCode(o.lang);
     VezaSetBuildingCodeType(o.code);
+    // With a project, the dialogs that read the project show its values; nothing is written.
+    static veza::ProjectLock lock;
+    if (!o.project.empty()) {
+      o.project = Absolute(o.project);
+      if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
+      if (std::string refusal; !lock.Take(o.project, refusal)) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return 1;
+      }
+      kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
+      if (!SetCurrentDirectoryW(ToWindowsPath(o.project).c_str()))
+        return Usage("cannot make " + o.project + " the current folder");
+    }
     headless::SetScriptRunning(true);
     Host host(o);
-    return host.ListDialogs(o.dialogFilter);
+    return host.ListDialogs(o.dialogFilter, !o.project.empty());
   }
   if (o.listCommands) {
     if (!o.commands.empty() || !o.script.empty()) return Usage("--commands runs no command or script");

@@ -116,12 +116,23 @@ std::map<UINT, DialogCatalogue::Maker>& Makers() {
 }
 }  // namespace
 
+namespace {
+// The project listings of the held catalogues' dialogs, kept as the makers are.
+std::map<UINT, DialogCatalogue::ProjectListing>& ProjectListings() {
+  static auto* listings = new std::map<UINT, DialogCatalogue::ProjectListing>;
+  return *listings;
+}
+}  // namespace
+
 DialogCatalogue::DialogCatalogue(Fill fill) : m_fill(fill) { Catalogues().push_back(fill); }
 
 DialogCatalogue::~DialogCatalogue() {
   std::erase(Catalogues(), m_fill);
   Makers().clear();
+  ProjectListings().clear();
 }
+
+void DialogCatalogue::ListOnProject(UINT id, ProjectListing listing) { ProjectListings()[id] = listing; }
 
 std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size(); }
 
@@ -146,7 +157,14 @@ void DialogCatalogue::MakeBy(const wchar_t* className, Maker make) {
   if (id != 0) AddMaker(id, make);
 }
 
-std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages) {
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages, bool onProject) {
+  if (auto listing = ProjectListings().find(id); onProject && listing != ProjectListings().end()) {
+    const auto sink = headless::LogSink();
+    headless::SetLogSink([](const std::wstring&) {});
+    const std::wstring text = listing->second(id, pages);
+    headless::SetLogSink(sink);
+    if (!text.empty()) return L"    (the project's values, as its command opens it)\n" + text;
+  }
   auto it = Makers().find(id);
   if (it == Makers().end()) return std::wstring();
   // What the dialog says as it opens stays out of the listing; one that needs the project to open

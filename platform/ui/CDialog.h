@@ -45,6 +45,8 @@ void RegisterDialogTemplate(const DialogTemplate& tpl);
 /// control on first use (see CWnd::GetDlgItem).
 const DialogTemplate* FindDialogTemplate(UINT id);
 
+struct TreePage;
+
 /// A plug-in's catalogue of its dialogs: a function that constructs each dialog class once, so that
 /// it registers its template. Held while the object lives (a static object of the plug-in).
 class DialogCatalogue {
@@ -74,6 +76,10 @@ class DialogCatalogue {
   }
   /// The same for a dialog made with arguments: make returns a new object of it.
   static void MakeBy(const wchar_t* className, Maker make);
+  /// A listing of that template's dialog opened as its command opens it on the current project
+  /// (the project's values, not the template's defaults): ListLiveControls' text of it.
+  using ProjectListing = std::wstring (*)(UINT id, std::vector<TreePage>* pages);
+  static void ListOnProject(UINT id, ProjectListing listing);
 
  private:
   static UINT TemplateIdOf(const CDialog& dialog);
@@ -95,8 +101,9 @@ std::vector<ListedTemplate> ListDialogTemplates();
 /// (ui/DialogDriver.h) shows them: the dialog made by its catalogue, created modeless without a
 /// parent and deleted. "" when no catalogue makes it. With pages given, the pages its trees show
 /// are added (ListLiveControls).
-struct TreePage;
-std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages = nullptr);
+/// With onProject, a dialog that lists itself on the project (DialogCatalogue::ListOnProject) does so,
+/// its text preceded by a line that says so.
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages = nullptr, bool onProject = false);
 
 }  // namespace ui
 
