@@ -26,6 +26,7 @@
 #include "model/CPointLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/WallChainLoads.h"
 #include "loads/LoadSums.h"
 #include "loads/RegionLoads.h"
 #include "fea/PlateLoadSums.h"
@@ -135,7 +136,7 @@ double SumIntegralUpperLoad(int caseIndex) {
   for (const CPointLoad* p : lc->m_aPointLoad2)
     if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(*m, p->nNode)) sum += PointN(*p, true);
   for (const CLineLoad* l : lc->m_aLineLoad2) {
-    if (l == nullptr || l->IsZero() || l->nLine == -1) continue;
+    if (l == nullptr || l->IsZero() || l->nLine == -1 || IsLineOnStrip(*m, l->nLine)) continue;
     double shared = 0.0;
     if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared))
       sum += shared;
@@ -182,7 +183,7 @@ double SumIntegralExtraLoad(int caseIndex) {
     if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(*m, p->nNode)) sum += p->dN;
   }
   for (const CLineLoad* l : lc->m_aLineLoad3) {
-    if (l == nullptr || l->IsZero()) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(*m, l->nLine)) continue;
     if (l->nRegion >= 0 && l->nRegion < kUnassigned) {
       sum += l->dN * l->line.Length() * 0.001;
     } else {

@@ -117,7 +117,7 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
   }
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
     const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
-    if (w == nullptr) continue;
+    if (w == nullptr || IsLineOnStrip(m, w->ngrid)) continue;  // the strip under the wall carries it
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
     if (l != nullptr) AddLineLoad(d, *l, s);
   }
@@ -150,7 +150,7 @@ void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
     }
   }
   for (const CLineLoad* l : lc.m_aLineLoad3) {
-    if (l == nullptr || l->IsZero()) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(m, l->nLine)) continue;
     const gePoint2d a = l->line.Point1(), b = l->line.Point2();
     if (d.IsPointInOutline(a.x, a.y, xTol::kTolDefault) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolDefault) == 0)
       continue;
