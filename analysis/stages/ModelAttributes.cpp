@@ -45,6 +45,27 @@ void ForPlates(CBaseModel& m, Fn fn) {
 
 bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != -1 && r.nMainRaftId != -2; }
 
+// The plates of a footing in the model carry its full depth over the base; a tapered or stepped
+// footing weighs its own volume: its plates' weight scaled to it. Beam footings and footings with plates
+// that are not their own (in a raft) keep their plate weight.
+void WeighFootingPlatesByShape(CBaseModel& m) {
+  for (CDuji* f : m.m_aDuji) {
+    if (f == nullptr || f->m_aPlate.GetSize() == 0) continue;
+    const CDujiDef* d = f->m_nDef >= 0 && f->m_nDef < m.m_aDujiDef.GetSize() ? m.m_aDujiDef[f->m_nDef] : nullptr;
+    if (d == nullptr || d->IsBeamKind()) continue;
+    double prism = 0.0;  // m³
+    bool own = true;
+    for (INT_PTR k = 0; k < f->m_aPlate.GetSize() && own; ++k) {
+      const CFeaPlate* p = f->m_aPlate[k] >= 0 && f->m_aPlate[k] < m.m_aFeaPlate.GetSize() ? m.m_aFeaPlate[f->m_aPlate[k]] : nullptr;
+      own = p != nullptr && p->m_nOwner >= 20000 && p->m_nOwner < 30000;
+      if (own) prism += p->m_dArea * 1e-6 * p->m_dThick * 0.001;
+    }
+    if (!own || prism < 1e-9) continue;
+    const double share = d->GetVolumn() * 1e-9 / prism;
+    for (INT_PTR k = 0; k < f->m_aPlate.GetSize(); ++k) m.m_aFeaPlate[f->m_aPlate[k]]->m_dSelfWeight *= share;
+  }
+}
+
 }  // namespace
 
 void CBaseModel::ApplyMaterialsAndPlateLoads() {
@@ -99,6 +120,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
             f->m_dSelfWeight = d != nullptr ? d->GetVolumn() * 1e-9 * g : 0.0;
           }
         plates(20000, 30000);
+        WeighFootingPlatesByShape(*this);
         break;
       default:
         break;
