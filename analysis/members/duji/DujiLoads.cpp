@@ -11,7 +11,6 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
 #include "members/laliang/NodeTieBeams.h"
-#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -126,35 +125,6 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(static_cast<int>(i), s.n);
 }
 
-// A footing in the finite-element model also carries its share of the upper line loads beyond its own
-// walls that the model spreads over the elements of their grid lines: q × (line length / element length)
-// × the length of the elements whose midpoints lie inside its outline, at those midpoints.
-void AddLineShares(const CDuji& d, const CLoad& lc, Sum& s) {
-  const CBaseModel& m = *g_pCurModel;
-  if (m.m_pBaseMap == nullptr) return;
-  for (const CLineLoad* l : lc.m_aLineLoad2) {
-    if (l == nullptr || l->IsZero() || l->nLine < 0 || IsLineOnStrip(m, l->nLine)) continue;
-    bool own = false;
-    for (INT_PTR i = 0; i < d.m_aWall.GetSize() && !own; ++i) {
-      const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
-      own = w != nullptr && w->ngrid == l->nLine;
-    }
-    const CLineElemList* elems = own ? nullptr : m.m_pBaseMap->FindLineElems(l->nLine);
-    if (elems == nullptr) continue;
-    double length = 0.0;
-    for (const CLineElem& e : *elems)
-      if (e.bExclude == 0) length += e.dLength;
-    if (length < 1e-6) continue;
-    const double ratio = l->line.Length() / length;
-    for (const CLineElem& e : *elems) {
-      if (e.bExclude != 0 || d.IsPointInOutline(e.ptMid.x, e.ptMid.y, xTol::kTolDefault) == 0) continue;
-      const double n = l->GetFactoredN() * ratio * e.dLength * 0.001;
-      s.n += n;
-      AddEccentricity(d, n, e.ptMid.x, e.ptMid.y, s);
-    }
-  }
-}
-
 void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
   const CBaseModel& m = *g_pCurModel;
   for (const CPointLoad* p : lc.m_aPointLoad3) {
@@ -224,12 +194,12 @@ int GetDujiCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, 
   if (lc == nullptr) return 0;
   Sum s;
   AddUpper(d, *lc, s);
-  if (d.IsFea() != 0) AddLineShares(d, *lc, s);
   AddExtra(d, *lc, s);
   const int type = lc->nType;
   if (addWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * BaseArea(d);
   if (addUplift != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
-  if (d.IsFea() == 0) d.AddWallLoadBeyond(caseIndex, s.n);
+  // A footing in the model gets the same share through the model's elements along the wall: listed too.
+  d.AddWallLoadBeyond(caseIndex, s.n);
   Out(s, qx, qy, n, mx, my);
   return 1;
 }
