@@ -212,7 +212,7 @@ void CDiliangTxtEU::WriteDiliangReportEU(CDiliang& beam) {
   WriteDiliangFlangeShearTableEU(f, beam);
   Heading(f, "三、局部受压验算");
   WriteDiliangCompressLegendEU(f);
-  WriteDiliangCompressTable(f, beam);
+  DiliangCompressTableEU(f, beam);
   Heading(f, "四、地基承载力验算");
   WriteDiliangBearingLegendEU(f);
   WriteDiliangBearingTableEU(f, beam);
@@ -611,6 +611,29 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
   if (rows.empty()) return;
   Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
                       "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
+  for (const std::string& r : rows) Row(f, r);
+  std::fputs("\n", f);
+}
+
+// The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
+void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  std::vector<std::string> rows;
+  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
+    ResetCompressWorkspace();
+    c->CalcuCompress_ColumnOnBeam();
+    const CCompressWorkspace& w = g_CompressWorkspace;
+    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
+                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
+                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(),
+                                w.dRatio < 0.995 ? "不满足" : "满足"));
+  }
+  if (rows.empty()) return;
+  Row(f, ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果"));
   for (const std::string& r : rows) Row(f, r);
   std::fputs("\n", f);
 }
