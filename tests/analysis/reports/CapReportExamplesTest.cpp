@@ -533,6 +533,28 @@ TEST(CapReportExamples, BookOfEachCapKindPerEditionAndLanguage) {
           EXPECT_EQ(pile, "5.84");
           EXPECT_NE(text.find("1080.0    1257   950  30.0  " + pile), std::string::npos) << text;
         }
+        if (i == 3) {
+          std::istringstream lines(text);
+          std::vector<std::string> rows;
+          for (std::string l; std::getline(lines, l);)
+            if (l.rfind(std::string("  ") + (std::string(code) == "ec" ? "Step-2" : "STEP "), 0) == 0) rows.push_back(l);
+          if (std::string(code) == "gb") {
+            // The upper step's piles (faces at the step edge, within λ·h0 = 0.25 × 550) are counted in its
+            // cone, so nothing punches: the row says the check is not required and gives no ratio.
+            ASSERT_EQ(rows.size(), 1u) << text;
+            const std::vector<std::string> w = CapWords(rows[0]);
+            EXPECT_EQ(w[w.size() - (en ? 3 : 2)], "-") << rows[0];
+            EXPECT_EQ(w.back(), en ? "required" : "不需验算") << rows[0];
+            EXPECT_NE(text.find(en ? "critical punching span ratio[λ] = 0.25" : "临界冲跨比[λ]=0.25"), std::string::npos);
+            EXPECT_NE(text.find(en ? "λ*h0 = 138 mm" : "λ*h0=138mm"), std::string::npos);
+          } else if (std::string(code) == "ec") {
+            // The perimeter of the step stands at its outline (u 4 × 1200): a 0, 2d/a raised with a = d/2.
+            ASSERT_FALSE(rows.empty()) << text;
+            const std::vector<std::string> w = CapWords(rows[0]);
+            EXPECT_EQ(w[6], "4800") << rows[0];  // "( 2)" is two words
+            EXPECT_EQ(w[w.size() - 3], "0") << rows[0];
+          }
+        }
         ExpectGoldenBook("caps-" + tag + "-CT" + std::to_string(i) + ".out", WithFixedReportDate(text));
       }
     }
