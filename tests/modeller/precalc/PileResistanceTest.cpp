@@ -148,7 +148,7 @@ TEST(PileResistance, TipLayerLinePrintsTheEndResistanceItUses) {
   }
   // Silt (e 0.8) with a given qpk 2500 to −10 m over round gravel (N63.5 30) to −30 m.
   TempDir dir;
-  dir.write("geology.txt", "1 0 2 0.0 0 0 0\n6 77\n1 0 0 0 0\n1 -10 0 19 0.8 0 2500\n2 -30 0 20 30 0 0\n");
+  dir.write("geology.txt", "1 0 2 0.0 0 0 0\n6 77\n1 0 0 0 0\n1 -10 0 19 0.8 0 0\n2 -30 0 20 30 0 0\nFs,Fp\n1 0 2500 0 0 0 0 0 0\n2 0 0 0 0 0 0 0 0\n");
   ClsCal_Pile_CZL calc;
   ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
   double levels[101] = {}, water = 0;
