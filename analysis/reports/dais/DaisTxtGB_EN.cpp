@@ -349,7 +349,7 @@ void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.2f", r.ft), 6}, {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.1f", r.F), 10},
                                    {DaisTxtNum("%.1f", r.sumQ), 10}, {DaisTxtNum("%.2f", r.lx), 6}, {DaisTxtNum("%.2f", r.ly), 6},
                                    {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
-                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string("Not required"), 10}}));
+                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string(" Not required"), 10}}));
     if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(name, r, true));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
