@@ -567,11 +567,14 @@ void CDiliangTxt::WriteDiliangCompressLegend(FILE* f) {
 }
 
 void CDiliangTxtEU::WriteDiliangCompressLegendEU(FILE* f) {
+  // αcc as the check takes it: the project's value.
+  const double acc = BeamTxtPara().EuroConcreteCoef;
+  const std::string alphaCc = ReportFormat("*  αcc: 计算系数，取%.2f", acc);
   Box(f, {nullptr, "*  以下输出地基梁局部受压验算结果", "*  依据规范:  EC2 第6.7(2)条", "*  验算公式:  Nl <= FRdu",
           "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0", "*             fcd = αcc*fck/γc",
           "*  Nl:   压力设计值(kN)", "*  Ac0:  上面荷载承担的面积(mm*mm)",
           "*  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)",
-          "*  fcd:  混凝土轴心抗压强度设计值(MPa)", "*  fck:  混凝土抗压强度标准值(MPa)", "*  αcc: 计算系数",
+          "*  fcd:  混凝土轴心抗压强度设计值(MPa)", "*  fck:  混凝土抗压强度标准值(MPa)", alphaCc.c_str(),
           "*  γc:  材料分项系数，取1.5", nullptr, "*  其他符号含义如下", "*  Comb: 最大压力对应的组合号",
           "*  R/S:  局部受压安全系数，小于1.0时不满足要求",
           "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});

@@ -149,6 +149,7 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   EXPECT_EQ(from(3), "13.33");
   EXPECT_NEAR(std::stod(from(2)), 12800 / std::stod(from(6)), 0.005);
   EXPECT_TRUE(HasLineStarting(eu, "  柱编号  Comb  Nl        Ac0         Ac1         fcd"));
+  EXPECT_TRUE(HasLineStarting(eu, "  *  αcc: 计算系数，取1.00"));  // the αcc of that fcd
 }
 
 // Beams 4, 7, 9 and 10 carry no positive moment anywhere. Their inverted-T section 500 × 1000 with a
