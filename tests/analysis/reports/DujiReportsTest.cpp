@@ -929,6 +929,9 @@ TEST(DujiReports, AciBearingRaisesFakForWindAlone) {
 TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   ReportFooting t;
   t.s.M().m_nCodeType = 1;
+  t.s.M().m_pCalPara->nBetonLevel[0] = 30;
+  t.s.M().m_pCalPara->nSteelLevel[0] = 10;
+  t.s.M().m_pCalPara->MINGJ[0] = 0;
   CDuji& d = *t.footing;
   d.m_pSectEU = new CDujiSectEU;
   CDujiSectEU& s = *d.m_pSectEU;
@@ -955,7 +958,10 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   s.m_nSecY = 0;
   EXPECT_NEAR(sects[0].As, 3000.0, 1e-9);
   EXPECT_NEAR(sects[0].Rs, 0.25, 1e-9);
-  EXPECT_NEAR(sects[1].RsMin, 0.2, 1e-9);
+  // The minimum columns print EN 1992-1-1 9.2.1.1(1) whatever the section adopted: C30, B500,
+  // 0.26·fctm/fyk = 0.078·30^(2/3)/500 = 0.1506 %, As,min = 0.001506 · 1000 · 400 = 602.5 mm².
+  EXPECT_NEAR(sects[1].RsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 100, 1e-5);
+  EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 1000 * 400, 1e-2);
   MemFile f;
   CDujiTxtEU().WriteDujiAsTableEU(f.fp(), d);
   EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();
