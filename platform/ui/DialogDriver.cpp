@@ -39,8 +39,35 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 
 void Log(const std::wstring& line) { headless::Log(line); }
 
+std::wstring TrimmedText(const std::wstring& t) {
+  std::size_t a = 0, b = t.size();
+  while (a < b && std::iswspace(t[a])) ++a;
+  while (b > a && std::iswspace(t[b - 1])) --b;
+  return t.substr(a, b - a);
+}
+
+void MarkRowAnswered(CGridCtrl& grid, int row) {
+  if (row >= grid.GetFixedRowCount()) grid.SetRowAnswered(row);
+}
+
 bool g_english = false;
 unsigned g_refusals = 0;  // answers refused (RefuseAnswer)
+
+// A refused answer: the command fails and goes no further, the answers after it are dropped.
+void CountRefusal() {
+  ++g_refusals;
+  headless::ReportFailure();
+  std::wstring lines;
+  std::size_t dropped = 0;
+  for (int line : headless::WithdrawAnswers()) {
+    ++dropped;
+    if (line > 0) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+  }
+  if (dropped == 0) return;
+  if (!lines.empty()) lines += L")";
+  headless::Log(L"[dialog] an answer was refused: the command goes no further; " + std::to_wstring(dropped) +
+                L" answer(s) after it not used" + lines);
+}
 
 const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }
 
@@ -548,18 +575,31 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   if (!s) {
     Log(L"[dialog] no control " + std::to_wstring(id) + AnswerLine());
     if (pWnd) LogControls(pWnd->m_hWnd);
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!s->enabled) {
-    Log(L"[dialog] control " + std::to_wstring(id) + L" is disabled; value " + value + L" refused");
+    Log(L"[dialog] control " + std::to_wstring(id) + L" is disabled; value " + value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   bool ok = true;
   switch (s->kind) {
     case CtlKind::Button: {
-      UINT t = s->style & BS_TYPEMASK;
-      int want = std::wcstol(value.c_str(), nullptr, 10);
+      const UINT t = s->style & BS_TYPEMASK;
+      // A tick box takes 0 or 1 (2 when it has three states), a radio button 1 (chosen) or 0.
+      const int most = IsCheckBox(*s) && (t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1;
+      int want = -1;
+      const std::wstring v = TrimmedText(value);
+      if (v.size() == 1 && v[0] >= L'0' && v[0] <= L'0' + most) want = v[0] - L'0';
+      if ((IsRadio(*s) || IsCheckBox(*s)) && want < 0) {
+        const std::wstring label = ControlLabel(s->hwnd);
+        RefuseAnswer(L"control " + std::to_wstring(id) + (label.empty() ? L"" : L" \"" + label + L"\""),
+                     IsRadio(*s) ? L"a radio button takes 1 (chosen) or 0"
+                                 : most == 2 ? L"a tick box takes 0, 1 or 2" : L"a tick box takes 0 or 1",
+                     value);
+        return false;
+      }
       if (IsRadio(*s)) {
         if (want && !s->check) {
           for (HWND h : RadioGroup(s->hwnd)) Lookup(h)->check = h == s->hwnd ? 1 : 0;
@@ -568,7 +608,6 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
           s->check = 0;
         }
       } else if (IsCheckBox(*s)) {
-        if (want < 0 || want > ((t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1)) return false;
         if (want != s->check) {
           s->check = want;
           NotifyCommand(*s, BN_CLICKED);
@@ -624,7 +663,7 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   }
   if (!ok) {
     Log(L"[dialog] control " + std::to_wstring(id) + L" has no value " + value + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
   }
   return ok;
 }
@@ -636,18 +675,19 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
                             std::to_wstring(step.col1) + L"]";
   if (!grid) {
     Log(L"[dialog] no grid control " + std::to_wstring(step.id) + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!s->enabled) {
-    Log(what + L" is disabled; value " + step.value + L" refused");
+    Log(what + L" is disabled; value " + step.value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   const CCellRange range(step.row1, step.col1, step.row2, step.col2);
   if (!grid->IsValid(range)) {
     Log(what + L" lies outside the grid of " + std::to_wstring(grid->GetRowCount()) + L" rows and " +
         std::to_wstring(grid->GetColumnCount()) + L" columns" + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   HWND h = s->hwnd;
@@ -672,21 +712,25 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
       for (std::size_t fs = 0;; ++c) {
         const std::size_t tab = line.find(L'\t', fs);
         const std::wstring field = line.substr(fs, tab == std::wstring::npos ? std::wstring::npos : tab - fs);
-        if (grid->IsCellEditable(r, c) && !grid->EditCell(r, c, field.c_str())) {
-          Log(L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(r) + L"," + std::to_wstring(c) +
-              L"] has no value " + field + AnswerLine());
-          pasted = false;
+        if (grid->IsCellEditable(r, c)) {
+          if (!grid->EditCell(r, c, field.c_str())) {
+            Log(L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(r) + L"," + std::to_wstring(c) +
+                L"] has no value " + field + AnswerLine());
+            pasted = false;
+          } else if (Lookup(h)) {
+            MarkRowAnswered(*grid, r);
+          }
         }
         if (tab == std::wstring::npos || !Lookup(h)) break;
         fs = tab + 1;
       }
     }
-    if (!pasted) headless::ReportFailure();
+    if (!pasted) CountRefusal();
     return pasted;
   }
   if (!grid->IsCellEditable(step.row1, step.col1)) {
     Log(what + L" is fixed or read-only; value " + step.value + L" refused" + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   // A cell that holds a number takes a number: a text, a blank or a number beyond every bound would
@@ -707,9 +751,10 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
   }
   if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
     Log(what + L" has no value " + step.value + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
+  MarkRowAnswered(*grid, step.row1);
   return true;
 }
 
@@ -738,22 +783,24 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
   CMFCPropertyGridCtrl* grid = pWnd ? FindPropertyGrid(pWnd->m_hWnd, step.id) : nullptr;
   if (!grid) {
     Log(L"[dialog] no property grid " + std::to_wstring(step.id) + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
   if (!prop) {
     Log(what + L": no such property" + AnswerLine() + L"; the grid holds:\n" + ListProperties(*grid));
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!grid->IsWindowEnabled()) {
-    Log(what + L": the grid is disabled; value " + step.value + L" refused");
+    Log(what + L": the grid is disabled; value " + step.value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   for (CMFCPropertyGridProperty* p = prop; p; p = p->GetParent())
     if (!p->IsVisible() || !p->IsEnabled()) {
-      Log(what + L" is hidden or disabled; value " + step.value + L" refused");
+      Log(what + L" is hidden or disabled; value " + step.value + L" refused" + AnswerLine());
+      CountRefusal();
       return false;
     }
   if (!grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
@@ -773,7 +820,8 @@ bool PressButton(CWnd* pWnd, int id) {
     return true;
   }
   if (!s->enabled || !s->visible) {
-    Log(L"[dialog] button " + std::to_wstring(id) + L" is disabled or hidden; press refused");
+    Log(L"[dialog] button " + std::to_wstring(id) + L" is disabled or hidden; press refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   ClickButton(s->hwnd);
@@ -881,12 +929,84 @@ CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption) {
   return page ? CWnd::FromHandle(page->hwnd) : nullptr;
 }
 
+namespace {
+// The rows of a grid of list rows (CGridCtrl::SetRowButtons) that no answer set, when an answer set
+// another of its rows: OK would keep rows the script never named (a default pile). Refused, naming
+// each row and how a row is deleted; true when refused.
+bool RefuseRowsLeft(HWND window) {
+  std::vector<WndState*> controls;
+  CollectControls(window, controls);
+  for (WndState* s : controls) {
+    auto* grid = dynamic_cast<CGridCtrl*>(s->permanent);
+    if (!grid || !grid->HasRowButtons()) continue;
+    std::vector<int> left;
+    bool answered = false;
+    for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r) {
+      if (grid->IsRowAnswered(r)) answered = true;
+      else left.push_back(r);
+    }
+    if (!answered || left.empty()) continue;
+    std::wstring rows;
+    for (int r : left) {
+      rows += rows.empty() ? L"" : L"; ";
+      rows += std::to_wstring(r) + L" (";
+      for (int c = 0; c < grid->GetColumnCount(); ++c) rows += (c ? L", " : L"") + std::wstring(grid->GetItemText(r, c).GetString());
+      rows += L")";
+    }
+    const std::wstring id = std::to_wstring(s->id);
+    std::wstring how = L"answer each row the dialog is to keep";
+    if (const int del = grid->GetRowButton(2)) {
+      WndState* b = FindChild(s->parent, del);
+      const std::wstring caption = b ? LabelText(b->text) : std::wstring();
+      how += L", or delete a row: " + id + L"[" + std::to_wstring(left.front()) + L",0]=#select, then button " +
+             std::to_wstring(del) + (caption.empty() ? L"" : L" \"" + caption + L"\"");
+    }
+    const std::wstring label = ControlLabel(s->hwnd);
+    RefuseAnswer(L"grid " + id + (label.empty() ? L"" : L" \"" + label + L"\"") + L": OK", 
+                 L"row(s) " + rows + L" left as the dialog opened them, no answer set them; " + how, L"IDOK");
+    return true;
+  }
+  return false;
+}
+
+// Whether pressing that button (or Enter) of the window is its OK.
+bool IsOkPress(HWND window, const AnswerStep& step) {
+  if (step.key) return step.id == VK_RETURN;
+  WndState* w = Lookup(window);
+  return step.id == IDOK || (w && step.id == w->defId);
+}
+
+// The values of a window's controls (and of its pages'), put back when an answer is refused.
+struct ControlValues {
+  struct One {
+    HWND hwnd;
+    std::wstring text;
+    int check, curSel, pos;
+    std::vector<bool> itemSelected;
+  };
+  std::vector<One> all;
+  void Take(HWND parent) {
+    WndState* p = Lookup(parent);
+    if (!p) return;
+    for (HWND c : p->children)
+      if (WndState* s = Lookup(c)) {
+        all.push_back({c, s->text, s->check, s->curSel, s->pos, s->itemSelected});
+        Take(c);
+      }
+  }
+  void PutBack() const {
+    for (const One& o : all)
+      if (WndState* s = Lookup(o.hwnd)) s->text = o.text, s->check = o.check, s->curSel = o.curSel, s->pos = o.pos, s->itemSelected = o.itemSelected;
+  }
+};
+}  // namespace
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
   if (!ParseDialogAnswer(answer, steps, error)) {
     Log(L"[dialog] bad answer: " + error + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   HWND h = pWnd->m_hWnd;
@@ -904,7 +1024,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       page = SelectPageForAnswer(pWnd, step.page);
       if (!page) {
         Log(L"[dialog] no page " + step.page + AnswerLine());
-        headless::ReportFailure();
+        CountRefusal();
         continue;
       }
     }
@@ -915,7 +1035,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       if (step.id == 0) {
         Log(L"[dialog] " + why + AnswerLine());
         LogControls(in);
-        headless::ReportFailure();
+        CountRefusal();
         continue;
       }
     }
@@ -930,6 +1050,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
         SetControlValue(page, step.id, step.value);
       continue;
     }
+    if (step.press && IsOkPress(h, step) && RefuseRowsLeft(h)) break;
     if (step.key && step.id == VK_F1)
       PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
     else if (step.key)
@@ -958,7 +1079,17 @@ void AnswerModelessWindow(CWnd* pWnd) {
   const std::size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
   const bool keep = first != std::wstring::npos && first == last && answer[first] == L'-';
   Log(header + L" | " + (keep ? std::wstring(L"(kept)") : answer));
-  if (!keep) ApplyDialogAnswer(pWnd, answer);
+  if (keep) return;
+  // A refused answer leaves the window as it was created: its values before the answer.
+  ControlValues before;
+  before.Take(pWnd->m_hWnd);
+  const unsigned refusals = RefusedAnswers();
+  const HWND h = pWnd->m_hWnd;
+  ApplyDialogAnswer(pWnd, answer);
+  if (RefusedAnswers() != refusals && Lookup(h)) {
+    before.PutBack();
+    Log(Describe(*Lookup(h)) + L" (modeless): answer refused, the values it was created with kept" + AnswerLine());
+  }
 }
 
 void RunDialogDriver(CDialog* pDlg) {
@@ -976,21 +1107,22 @@ void RunDialogDriver(CDialog* pDlg) {
     answers += answer;
     const unsigned refusals = RefusedAnswers();
     ApplyDialogAnswer(pDlg, answer);
-    // A refused value ends the dialog as cancelled: the answers meant for the next dialogs stay theirs.
+    // A refused value ends the dialog as cancelled, and the command goes no further (CountRefusal).
     if (RefusedAnswers() != refusals) {
       refused = true;
       break;
     }
   }
-  if (refused && open()) {
-    answers += L" ; refused";
+  // After a refused answer of the command the dialog is not answered by default: it is cancelled.
+  if ((refused || headless::AnswersWithdrawn()) && open()) {
+    answers += refused ? L" ; refused" : L"(refused before: cancelled)";
     PressButton(pDlg, IDCANCEL);
     if (open()) pDlg->EndDialog(IDCANCEL);
   }
   if (answers.empty() && open()) LogControls(h);
   if (open()) {
     answers += answers.empty() ? L"(default)" : L" ; default";
-    PressButton(pDlg, LOWORD(pDlg->GetDefID()));
+    if (!RefuseRowsLeft(h)) PressButton(pDlg, LOWORD(pDlg->GetDefID()));
   }
   if (open()) {
     answers += L" ; cancel";
@@ -1065,10 +1197,9 @@ bool IsWholeNumber(const std::wstring& text, bool integer) {
 unsigned RefusedAnswers() { return g_refusals; }
 
 void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const std::wstring& text) {
-  ++g_refusals;
   Log(L"[dialog] " + (field.empty() ? std::wstring(L"the value") : field) + L" refused \"" + text + L"\"" +
       (reason.empty() ? std::wstring() : L": " + reason) + AnswerLine());
-  headless::ReportFailure();
+  CountRefusal();
 }
 
 void MarkNumberField(CWnd* pWnd, int id, bool integer) {
@@ -1118,7 +1249,25 @@ void ListWindowControls(HWND parent, std::wstring& out) {
           out += L" [" + std::to_wstring(col) + L"] " + Quoted(grid->GetItemText(0, col).GetString());
         out += L"\n";
       }
-      if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
+      if (grid->HasRowButtons()) {
+        // A list of rows: every row with its cells as the dialog opened it, and the buttons that
+        // add, insert and delete rows.
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+          out += L"        row [" + std::to_wstring(row) + L"]";
+          for (int col = 0; col < grid->GetColumnCount(); ++col) out += L" " + Quoted(grid->GetItemText(row, col).GetString());
+          out += L"\n";
+        }
+        std::wstring how;
+        const wchar_t* what[3] = {L"added (at the end)", L"inserted (before the selected row)", L"deleted (the selected row)"};
+        for (int k = 0; k < 3; ++k)
+          if (const int b = grid->GetRowButton(k)) {
+            WndState* bs = FindChild(s->parent, b);
+            how += (how.empty() ? L"" : L", ") + std::wstring(what[k]) + L" by button " + std::to_wstring(b) +
+                   (bs ? L" " + Quoted(LabelText(bs->text)) : std::wstring());
+          }
+        out += L"        rows are " + how + L"; select a row by " + id + L"[R,0]=#select; OK is refused while a row is" +
+               L" left that no answer set, once an answer set one\n";
+      } else if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
         std::wstring rows;
         for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
           rows += L" [" + std::to_wstring(row) + L"] " + Quoted(grid->GetItemText(row, 0).GetString());
