@@ -5,6 +5,7 @@
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/Controls.h"
 #include "ui/HelpInfo.h"
+#include "ui/OtherLanguage.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
@@ -151,7 +152,20 @@ void LogControls(HWND window) {
 
 // The control of that label among the window's controls and those of its shown pages: a full label
 // first, else a label without its unit; 0 with an error when none or more than one fits.
+int ControlByLabelIn(HWND window, const std::wstring& wanted, std::wstring& error);
+
 int ControlByLabel(HWND window, const std::wstring& wanted, std::wstring& error) {
+  const int id = ControlByLabelIn(window, wanted, error);
+  if (id != 0 || error.find(L" fits ") != std::wstring::npos) return id;
+  // The label as the other interface language shows it.
+  for (const std::wstring& other : OtherLanguageTexts(LabelText(wanted))) {
+    std::wstring why;
+    if (const int found = ControlByLabelIn(window, other, why)) return found;
+  }
+  return 0;
+}
+
+int ControlByLabelIn(HWND window, const std::wstring& wanted, std::wstring& error) {
   std::vector<WndState*> controls;
   CollectControls(window, controls);
   const std::wstring key = LabelText(wanted);
@@ -194,12 +208,19 @@ std::wstring ResultName(int result) {
 }
 
 // Selects item n of a combo or list box as a user would.
+// The index of the item of that text, or of its text in the other interface language; -1 none.
+int ItemOfText(const std::vector<std::wstring>& items, const std::wstring& value) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (SameText(items[i], value)) return static_cast<int>(i);
+  for (const std::wstring& other : OtherLanguageTexts(value))
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (SameText(items[i], other)) return static_cast<int>(i);
+  return -1;
+}
+
 bool SelectListItem(WndState& s, const std::wstring& value) {
   int n = -1;
-  if (!ParseIndex(value, n)) {
-    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
-      if (SameText(s.items[i], value)) n = static_cast<int>(i);
-  }
+  if (!ParseIndex(value, n)) n = ItemOfText(s.items, value);
   if (n < 0 || n >= static_cast<int>(s.items.size())) {
     if (s.kind == CtlKind::ComboBox && (s.style & 0x3) != CBS_DROPDOWNLIST && value.empty() == false && value[0] != L'#') {
       s.text = value;
@@ -248,9 +269,9 @@ bool ToggleListCheck(WndState& s, const std::wstring& value) {
 int FindTreeItem(WndState& s, const std::vector<HTREEITEM>& order, const std::wstring& value) {
   int n = -1;
   if (ParseIndex(value, n)) return n < static_cast<int>(order.size()) ? n : -1;
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (SameText(TreeNodeOf(s, order[i])->text, value)) return static_cast<int>(i);
-  return -1;
+  std::vector<std::wstring> texts;
+  for (HTREEITEM h : order) texts.push_back(TreeNodeOf(s, h)->text);
+  return ItemOfText(texts, value);
 }
 
 // A mouse click on a tree item: on its check box or on its label.
@@ -300,10 +321,7 @@ bool SelectListRow(WndState& s, const std::wstring& value) {
 
 bool SelectTab(WndState& s, const std::wstring& value) {
   int n = -1;
-  if (!ParseIndex(value, n)) {
-    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
-      if (SameText(s.items[i], value)) n = static_cast<int>(i);
-  }
+  if (!ParseIndex(value, n)) n = ItemOfText(s.items, value);
   if (n < 0 || n >= static_cast<int>(s.items.size())) return false;
   s.curSel = n;
   NMHDR hdr;
@@ -749,7 +767,11 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
                  L"the cell takes a number", step.value);
     return false;
   }
-  if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
+  bool edited = grid->EditCell(step.row1, step.col1, step.value.c_str());
+  if (!edited && Lookup(h))
+    for (const std::wstring& other : OtherLanguageTexts(step.value))
+      if ((edited = grid->EditCell(step.row1, step.col1, other.c_str()))) break;
+  if (!edited) {
     Log(what + L" has no value " + step.value + AnswerLine());
     CountRefusal();
     return false;
@@ -759,6 +781,33 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
 }
 
 namespace {
+bool OptionOf(CMFCPropertyGridProperty& p, const std::wstring& value) {
+  for (int i = 0; i < p.GetOptionCount(); ++i)
+    if (value == p.GetOption(i)) return true;
+  return false;
+}
+
+// A property by its name or path, else by the names of the other interface language, part by part.
+CMFCPropertyGridProperty* FindPropertyInEitherLanguage(CMFCPropertyGridCtrl& grid, const std::wstring& path) {
+  if (CMFCPropertyGridProperty* p = grid.FindItemByName(CString(path.c_str()))) return p;
+  for (const std::wstring& other : OtherLanguageTexts(path))
+    if (CMFCPropertyGridProperty* p = grid.FindItemByName(CString(other.c_str()))) return p;
+  std::vector<std::wstring> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = path.find(L'.', start);
+    parts.push_back(path.substr(start, dot == std::wstring::npos ? std::wstring::npos : dot - start));
+    if (dot == std::wstring::npos) break;
+    start = dot + 1;
+  }
+  if (parts.size() < 2) return nullptr;
+  std::wstring translated;
+  for (const std::wstring& part : parts) {
+    const std::vector<std::wstring> other = OtherLanguageTexts(part);
+    translated += (translated.empty() ? L"" : L".") + (other.empty() ? part : other.front());
+  }
+  return grid.FindItemByName(CString(translated.c_str()));
+}
+
 // The property grid of that id among the window's controls and those of its pages, depth first.
 CMFCPropertyGridCtrl* FindPropertyGrid(HWND parent, int id) {
   WndState* p = Lookup(parent);
@@ -786,7 +835,7 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
     CountRefusal();
     return false;
   }
-  CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
+  CMFCPropertyGridProperty* prop = FindPropertyInEitherLanguage(*grid, step.property);
   if (!prop) {
     Log(what + L": no such property" + AnswerLine() + L"; the grid holds:\n" + ListProperties(*grid));
     CountRefusal();
@@ -803,7 +852,15 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
       CountRefusal();
       return false;
     }
-  if (!grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
+  bool taken = false;
+  if (prop->GetOptionCount() > 0 && !OptionOf(*prop, step.value))
+    // An option as the other interface language names it.
+    for (const std::wstring& other : OtherLanguageTexts(step.value))
+      if (OptionOf(*prop, other)) {
+        taken = grid->EditPropertyValue(prop, CString(other.c_str()));
+        break;
+      }
+  if (!taken && !grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
     RefuseAnswer(L"property " + std::to_wstring(step.id) + L"." + step.property, std::wstring(), step.value);
     return false;
   }
@@ -914,7 +971,16 @@ WndState* FindPageByCaption(HWND parent, const std::wstring& caption, bool visib
 }
 }  // namespace
 
+CWnd* SelectPageOfCaption(CWnd* pWnd, const std::wstring& caption);
+
 CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption) {
+  if (CWnd* page = SelectPageOfCaption(pWnd, caption)) return page;
+  for (const std::wstring& other : OtherLanguageTexts(caption))
+    if (CWnd* page = SelectPageOfCaption(pWnd, other)) return page;
+  return nullptr;
+}
+
+CWnd* SelectPageOfCaption(CWnd* pWnd, const std::wstring& caption) {
   if (!pWnd || !Lookup(pWnd->m_hWnd)) return nullptr;
   WndState* w = Lookup(pWnd->m_hWnd);
   for (HWND c : std::vector<HWND>(w->children)) {
