@@ -53,6 +53,7 @@ void MarkRowAnswered(CGridCtrl& grid, int row) {
 
 bool g_english = false;
 unsigned g_refusals = 0;  // answers refused (RefuseAnswer)
+std::vector<HWND> g_clearedRadios;  // radio buttons the answer being applied set to 0
 
 // A refused answer: the command fails and goes no further, the answers after it are dropped.
 void CountRefusal() {
@@ -60,9 +61,11 @@ void CountRefusal() {
   headless::ReportFailure();
   std::wstring lines;
   std::size_t dropped = 0;
+  int last = 0;
   for (int line : headless::WithdrawAnswers()) {
     ++dropped;
-    if (line > 0) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+    if (line > 0 && line != last) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+    last = line;
   }
   if (dropped == 0) return;
   if (!lines.empty()) lines += L")";
@@ -622,8 +625,9 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
         if (want && !s->check) {
           for (HWND h : RadioGroup(s->hwnd)) Lookup(h)->check = h == s->hwnd ? 1 : 0;
           NotifyCommand(*s, BN_CLICKED);
-        } else if (!want) {
+        } else if (!want && s->check) {
           s->check = 0;
+          g_clearedRadios.push_back(s->hwnd);
         }
       } else if (IsCheckBox(*s)) {
         if (want != s->check) {
@@ -1035,6 +1039,30 @@ bool RefuseRowsLeft(HWND window) {
   return false;
 }
 
+// A radio group the answer left with none chosen (its checked radio set to 0, no other chosen):
+// the window would read a choice nobody made. Refused; true when refused.
+bool RefuseEmptyRadioGroups() {
+  for (HWND radio : g_clearedRadios) {
+    WndState* s = Lookup(radio);
+    if (!s) continue;
+    std::wstring names;
+    bool chosen = false;
+    for (HWND h : RadioGroup(radio)) {
+      WndState* r = Lookup(h);
+      if (!r) continue;
+      chosen = chosen || r->check != 0;
+      const std::wstring label = ControlLabel(h);
+      names += (names.empty() ? L"" : L", ") + std::to_wstring(r->id) + (label.empty() ? L"" : L" \"" + label + L"\"");
+    }
+    if (chosen) continue;
+    const std::wstring label = ControlLabel(radio);
+    RefuseAnswer(L"control " + std::to_wstring(s->id) + (label.empty() ? L"" : L" \"" + label + L"\""),
+                 L"its radio group is left with none chosen; choose one of " + names + L" (=1)", L"0");
+    return true;
+  }
+  return false;
+}
+
 // Whether pressing that button (or Enter) of the window is its OK.
 bool IsOkPress(HWND window, const AnswerStep& step) {
   if (step.key) return step.id == VK_RETURN;
@@ -1077,6 +1105,12 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   }
   HWND h = pWnd->m_hWnd;
   const unsigned refusals = RefusedAnswers();
+  // The radios this answer clears; a modal dialog opened by one of its steps has its own.
+  struct Cleared {
+    std::vector<HWND> saved = std::move(g_clearedRadios);
+    ~Cleared() { g_clearedRadios = std::move(saved); }
+  } cleared;
+  g_clearedRadios.clear();
   for (AnswerStep step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
@@ -1116,7 +1150,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
         SetControlValue(page, step.id, step.value);
       continue;
     }
-    if (step.press && IsOkPress(h, step) && RefuseRowsLeft(h)) break;
+    if (step.press && IsOkPress(h, step) && (RefuseEmptyRadioGroups() || RefuseRowsLeft(h))) break;
     if (step.key && step.id == VK_F1)
       PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
     else if (step.key)
@@ -1130,6 +1164,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
     else
       SetControlValue(pWnd, step.id, step.value);
   }
+  if (RefusedAnswers() == refusals && Lookup(h) && !Lookup(h)->ended) RefuseEmptyRadioGroups();
   return true;
 }
 

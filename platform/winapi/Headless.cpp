@@ -94,12 +94,10 @@ std::vector<int> WithdrawAnswers() {
   std::lock_guard<std::mutex> lk(S().mu);
   std::vector<int> lines;
   for (auto& q : S().queues) {
-    for (auto& a : q)
-      if (a.line > 0) lines.push_back(a.line);
+    for (auto& a : q) lines.push_back(a.line);
     q.clear();
   }
   std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   S().withdrawn = true;
   return lines;
 }

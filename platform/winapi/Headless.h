@@ -27,7 +27,7 @@ std::vector<int> PendingAnswerLines();
 void ClearAnswers();
 /// Drops every waiting answer after a refused one: the running command goes no further. Until the
 /// next ClearAnswers or PushAnswer a dialog that finds no answer ends cancelled (AnswersWithdrawn). The script
-/// lines of the dropped answers.
+/// lines of the dropped answers, one per answer, in order (0: none).
 std::vector<int> WithdrawAnswers();
 bool AnswersWithdrawn();
 
