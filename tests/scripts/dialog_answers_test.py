@@ -58,13 +58,13 @@ def fresh(root, name, source):
     return dest
 
 
-def before_command(script, line):
-    """The script up to the command whose answers hold the line (its last good line)."""
+def without_line(script, line):
+    """The script up to the line, the line's dialog cancelled (a modal one, its answer ending in OK)
+    or left with its values (a panel, "-"), nothing after it: what was said and taken before it."""
     lines = script.splitlines(keepends=True)
     at = next(i for i, l in enumerate(lines) if l.rstrip("\n") == line)
-    while lines[at].startswith(("dialog ", "pick ", "answer ", "#")) or not lines[at].strip():
-        at -= 1
-    return "".join(lines[:at])
+    modal = line.split()[-1] in ("IDOK", "确定", "OK")
+    return "".join(lines[:at]) + ("dialog IDCANCEL\n" if modal else "dialog -\n")
 
 
 with tempfile.TemporaryDirectory() as root:
@@ -116,8 +116,11 @@ with tempfile.TemporaryDirectory() as root:
 
     def one(n, case):
         script, project, line, bad_line, name, bad = case
-        good = fresh(root, "good%d" % n, project)
-        veza(good, before_command(script, line))
+        # The last good line's model database, in the same folder (the database names its folder).
+        proj = fresh(root, "case%d" % n, project)
+        veza(proj, without_line(script, line))
+        good = digest(os.path.join(proj, "Dravo_0.MDB"))
+        shutil.rmtree(proj)
         proj = fresh(root, "case%d" % n, project)
         rc, out = veza(proj, script.replace(line, bad_line, 1))
         what = "%s <- %r (%s)" % (name, bad, bad_line[:60])
@@ -125,9 +128,7 @@ with tempfile.TemporaryDirectory() as root:
         check("refused" in out and name.split("(")[0] in out, what + ": the log names the control\n" + out[-2500:])
         check(" 0 failed" not in out, what + ": the run counts the failure")
         mdb = os.path.join(proj, "Dravo_0.MDB")
-        check(os.path.exists(mdb) and digest(mdb) == digest(os.path.join(good, "Dravo_0.MDB")),
-              what + ": the model database as the last good line left it")
-        shutil.rmtree(good)
+        check(os.path.exists(mdb) and digest(mdb) == good, what + ": the model database as the last good line left it")
         shutil.rmtree(proj)
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -143,8 +144,8 @@ with tempfile.TemporaryDirectory() as root:
     raft = fresh(root, "fak", os.path.join(EXAMPLES, "raft"))
     for lang, page, fak in (("en", "Bearing capacity parameters", "Characteristic bearing capacity fak (kPa)"),
                             ("zh", "地基承载力计算参数", "地基承载力特征值fak (kPa)")):
-        before = digest(os.path.join(raft, "Dravo_0.MDB"))
-        rc, out = veza(raft, "label DRAVO_BUILDING\ndravo_read\n", "--lang", lang)
+        # (The first parameter dialog opened upgrades the code-edition rows: a cancelled one first.)
+        veza(raft, "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog IDCANCEL\n", "--lang", lang)
         before = digest(os.path.join(raft, "Dravo_0.MDB"))
         rc, out = veza(raft, 'label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041="%s" 3045.xyz=1 3045."%s"=124 OK\n'
                        % (page, fak), "--lang", lang)
@@ -167,7 +168,8 @@ with tempfile.TemporaryDirectory() as root:
     check(rc == 1 and "grid 1687[2,1] is disabled" in out and "Command failed: dravo_dais_app" in out,
           "pile selection: the refused answer fails the command\n" + out[-2500:])
     # A cap unite with no fence points: the true reason, failed.
-    rc, out = veza(caps, "label DRAVO_BUILDING\ndravo_read\ndravo_dais_unite\n", "--lang", "en")
+    rc, out = veza(fresh(root, "unite", ("footings", "footings.qel")), "label DRAVO_BUILDING\ndravo_read\ndravo_dais_unite\n",
+                   "--lang", "en")
     check(rc == 1 and "fewer than three points" in out and "pile capacity is too small" not in out,
           "cap unite without a fence: the true reason, failed\n" + out[-2500:])
 

@@ -116,6 +116,20 @@ TEST_F(FootingDefinitionDialog, NewFootingOpensWithTheDefaultsAndItsRowsByKind) 
   }
 }
 
+TEST_F(FootingDefinitionDialog, SizesBelowTheirLeastOrBeyond100mAreRefused) {
+  // A step size of 0 or -1, an offset beyond 100 m: refused at OK, nothing stored.
+  for (const wchar_t* answer : {L"-1.第一阶.长S(mm)=0 IDOK", L"-1.第一阶.高H(mm)=-1 IDOK", L"-1.偏心X(mm)=100001 IDOK",
+                                L"-1.偏心Y(mm)=-100001 IDOK"}) {
+    V_ClsData_Def_DJ d;
+    d.kind = 5;
+    EXPECT_EQ(Run(d, answer), FALSE) << answer;
+    EXPECT_EQ(d.kind, 5) << answer;
+  }
+  V_ClsData_Def_DJ d;
+  EXPECT_EQ(Run(d, L"-1.偏心X(mm)=-100000 -1.偏心Y(mm)=100000 IDOK"), TRUE);
+  EXPECT_EQ(d.ecx, -100000);
+}
+
 TEST_F(FootingDefinitionDialog, AcceptedValuesReachTheDefinitionAndTheSettings) {
   V_ClsData_Def_DJ four;
   ASSERT_EQ(Run(four, L"-1.剖面形状=四柱双基础梁 -1.第二梁宽(mm)=500 -1.第二梁心与下(右)边界距离(mm)=450 "
