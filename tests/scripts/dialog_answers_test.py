@@ -58,6 +58,18 @@ def fresh(root, name, source):
     return dest
 
 
+def parameters(project):
+    """Every table of the model database by its values (without row ids)."""
+    out = {}
+    with sqlite3.connect(os.path.join(project, "Dravo_0.MDB")) as db:
+        for (t,) in db.execute("select name from sqlite_master where type='table' and name not like 'sqlite%'"):
+            cols = [c[1] for c in db.execute('pragma table_info("%s")' % t) if c[1].upper() != "ID"]
+            if not cols:
+                continue
+            out[t] = sorted(db.execute('select %s from "%s"' % (",".join('"%s"' % c for c in cols), t)).fetchall(), key=repr)
+    return out
+
+
 def without_line(script, line):
     """The script up to the line, the line's dialog cancelled (a modal one, its answer ending in OK)
     or left with its values (a panel, "-"), nothing after it: what was said and taken before it."""
@@ -144,21 +156,22 @@ with tempfile.TemporaryDirectory() as root:
     raft = fresh(root, "fak", os.path.join(EXAMPLES, "raft"))
     for lang, page, fak in (("en", "Bearing capacity parameters", "Characteristic bearing capacity fak (kPa)"),
                             ("zh", "地基承载力计算参数", "地基承载力特征值fak (kPa)")):
-        # (The first parameter dialog opened upgrades the code-edition rows: a cancelled one first.)
-        veza(raft, "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog IDCANCEL\n", "--lang", lang)
-        before = digest(os.path.join(raft, "Dravo_0.MDB"))
+        veza(raft, "label DRAVO_BUILDING\ndravo_read\n", "--lang", lang)
+        before = parameters(raft)
         rc, out = veza(raft, 'label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041="%s" 3045.xyz=1 3045."%s"=124 OK\n'
                        % (page, fak), "--lang", lang)
         check(rc == 1 and "no such property" in out, lang + ": the unknown property fails the line\n" + out[-2000:])
-        check(digest(os.path.join(raft, "Dravo_0.MDB")) == before, lang + ": the refused line writes nothing")
+        # (The parameter dialog rewrites its code-edition rows as it opens, the same values under new
+        # row ids: the values are compared.)
+        check(parameters(raft) == before, lang + ": the refused line writes nothing")
         with sqlite3.connect(os.path.join(raft, "Dravo_0.MDB")) as db:
             value = db.execute("select strValue from CalPara where strSecName='JcPara' and strName='fk'").fetchone()
         check(value is not None and abs(float(value[0]) - 180) < 1e-9, lang + ": fk stays 180, not %r" % (value,))
     # The material grid: a fixed cell refused after a cover answered stores neither.
-    before = digest(os.path.join(raft, "Dravo_0.MDB"))
+    before = parameters(raft)
     rc, out = veza(raft, "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=材料表 3097[1,4]=68 3097[1,5]=68 IDOK\n")
     check(rc == 1 and "fixed or read-only" in out, "material grid: the fixed cell fails the line\n" + out[-2000:])
-    check(digest(os.path.join(raft, "Dravo_0.MDB")) == before, "material grid: the cover is not stored")
+    check(parameters(raft) == before, "material grid: the cover is not stored")
 
     # Once a pile is defined the cap's Add opens the pile selection (read-only grid): a value typed
     # there is refused, and the command fails.
