@@ -127,6 +127,9 @@ class CPunchMemberEUDais : public CPunchMemberDaisBase {
   bool CutSectionAtPiles();
   void CheckPunch();
   void CheckFacePunch();
+  /// Distance (mm) of the control perimeter from the loaded outline on its nearest side, as the last
+  /// CheckPunch placed it (2d unless piles drew it in).
+  double m_dPerimeterDist = 0.0;
 };
 
 /// ACI punching body of a pile cap.

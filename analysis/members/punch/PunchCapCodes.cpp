@@ -269,6 +269,7 @@ void CPunchMemberEUDais::CheckPunch() {
   ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
   const bool drawnIn = CutSectionAtPiles();
+  m_dPerimeterDist = drawnIn ? *std::min_element(w.dDirA + 1, w.dDirA + 5) : 2 * d;
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const Poly boundary = punchcap::CapBoundary(c);
