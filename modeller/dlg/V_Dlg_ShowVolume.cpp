@@ -309,6 +309,7 @@ void V_Dlg_ShowVolume::OnInvert() {
 void V_Dlg_ShowVolume::OnReport() { WriteVolumeReport(); }
 
 bool V_Dlg_ShowVolume::WriteVolumeReport() {
+  if (g_WorkPath.IsEmpty()) return false;  // no project: never the drive's root
   return WriteVolumeReportFile(g_WorkPath + L"\\volume.txt", m_nameWidth, m_countWidth, m_valueWidth);
 }
 

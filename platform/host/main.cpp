@@ -367,7 +367,11 @@ class Host {
           headless::Log(L"Command failed: " + a.text + where);
           failed = true;
         }
-        SavePictures(a.text);
+        // A picture asked for and not written fails its command (the line above names why).
+        if (!SavePictures(a.text) && !failed) {
+          headless::Log(L"Command failed: " + a.text + where);
+          failed = true;
+        }
         break;
       }
     }
@@ -434,39 +438,48 @@ class Host {
     return out;
   }
 
-  void SavePictures(const std::wstring& command) {
-    if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return;
+  // False when a picture asked for was not written (its line names the system's reason).
+  bool SavePictures(const std::wstring& command) {
+    if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return true;
     ++m_pictures;  // pictures are numbered by the command that made them
     double a, b, c, d;
     if (GraphicFunc::GetBoundBox(a, b, c, d) != 0) {
       headless::Log(L"[picture] drawing empty after " + command + L"; nothing written");
-      return;
+      return true;
     }
     // A command that left the picture as the last one showed it (a report, a database save, a
     // pick that changed nothing shown) writes no copy.
     std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a of what the picture shows
     for (unsigned char ch : CurrentDrawingSvg()) fingerprint = (fingerprint ^ ch) * 1099511628211ull;
-    if (m_hasPicture && fingerprint == m_lastPicture) return;
-    m_hasPicture = true;
-    m_lastPicture = fingerprint;
+    if (m_hasPicture && fingerprint == m_lastPicture) return true;
+    bool written = true;
     wchar_t seq[16];
     std::swprintf(seq, 16, L"%02d-", m_pictures);
     const std::wstring base = seq + SafeFileName(command);
     if (!m_opt.svgDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.svgDir) + L"\\" + base + L".svg";
       if (ExportCurrentDrawingSvg(p)) headless::Log(L"[picture] " + p);
-      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[picture] " + p);
     }
     if (!m_opt.pngDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.pngDir) + L"\\" + base + L".png";
       if (ExportCurrentDrawingPng(p)) headless::Log(L"[picture] " + p);
-      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[picture] " + p);
     }
     if (!m_opt.dxfDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.dxfDir) + L"\\" + base + L".dxf";
       if (ExportCurrentDrawingDxf(p)) headless::Log(L"[drawing] " + p + L" (DXF AC1018)");
-      else headless::Log(L"[drawing] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[drawing] " + p);
     }
+    // A picture not written is written again after the next command, even if it shows the same.
+    m_hasPicture = written;
+    m_lastPicture = fingerprint;
+    return written;
+  }
+
+  static bool NotWritten(const std::wstring& what) {
+    headless::Log(what + L" not written: " + LastExportError());
+    return false;
   }
 
   const Options& m_opt;

@@ -559,7 +559,12 @@ BOOL DeleteFileAside(LPCWSTR path) {
   const std::string p = Native(path);
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
-  if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  // What is left is named as a write through the name would meet it.
+  if (S_ISLNK(st.st_mode)) return Fail(FromErrno(ELOOP));
+  if (S_ISDIR(st.st_mode)) return Fail(FromErrno(EISDIR));
+  if (!S_ISREG(st.st_mode)) return Fail(FromErrno(EINVAL));
+  if (st.st_nlink != 1) return Fail(FromErrno(EMLINK));
+  if (IsReadOnlyMode(st.st_mode)) return Fail(FromErrno(EACCES));
   const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (::unlink(p.c_str()) != 0) {
     const int e = errno;
@@ -671,4 +676,38 @@ void RemoveTempFile(LPCWSTR temp) {
   Forget(path);
   struct stat st;
   if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+}
+
+BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {
+  if (!target || (!data && size > 0)) return Fail(ERROR_INVALID_PARAMETER);
+  const std::string native = Native(target);
+  struct stat st;
+  if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(FromErrno(EISDIR));
+  const std::wstring temp = TempPathBeside(target);
+  const bool inPlace = temp == target;
+  // The temporary is opened as it was made (not made: the open names the reason); a device or pipe
+  // takes the bytes in place.
+  const int fd = ::open(Native(temp.c_str()).c_str(), O_WRONLY | O_CLOEXEC | (inPlace ? 0 : O_CREAT | O_NOFOLLOW), 0666);
+  if (fd < 0) {
+    const int e = errno;
+    RemoveTempFile(temp.c_str());
+    return Fail(FromErrno(e));
+  }
+  int error = 0;
+  const char* p = static_cast<const char*>(data);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t w = ::write(fd, p + done, size - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error = w < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(w);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    RemoveTempFile(temp.c_str());
+    return Fail(FromErrno(error));
+  }
+  return ReplaceFileWithTemp(temp.c_str(), target);
 }

@@ -166,12 +166,9 @@ bool Bytes(const IniFile& ini, std::string& bytes) {
   return bytes.size() % UnitSize(ini.encoding) == 0;
 }
 
-bool Store(LPCWSTR file, const std::string& bytes) {
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return (std::fclose(f) == 0) && ok;
-}
+// Written beside the file and renamed over it: a link planted at the name is replaced, never followed,
+// and a full disk leaves the file as it was (LastSystemErrorText tells why).
+bool Store(LPCWSTR file, const std::string& bytes) { return WriteFileWhole(file, bytes.data(), bytes.size()) != FALSE; }
 
 // Gives a line a line end, keeping its bytes.
 bool EndLine(Line& l, const IniFile& ini) {
