@@ -8,6 +8,10 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 void MakeFolders() {
   if (JCBaseReader::GetWorkPath().IsEmpty()) return;
@@ -23,15 +27,50 @@ CString AuditFolder() {
   return folder;
 }
 
-// Copies folder\name over the audit folder's copy: 0 when the source is missing or the copy fails
-// (an older copy would be audited as if it were current).
+// Copies of files into the audit folder, each made beside its name and put in place by Commit with
+// the others: a failed copy (a full disk) leaves the folder as it was, no copy half written.
+class AuditCopies {
+ public:
+  AuditCopies() = default;
+  AuditCopies(const AuditCopies&) = delete;
+  AuditCopies& operator=(const AuditCopies&) = delete;
+  ~AuditCopies() {
+    for (const auto& [target, temp] : m_made) RemoveTempFile(temp.c_str());
+  }
+
+  // folder\name copied beside the audit folder's copy: false when the source is missing or the copy
+  // fails (an older copy would be audited as if it were current).
+  bool Copy(const CString& folder, const wchar_t* name, CString& failure) {
+    failure.Empty();
+    const CString source = folder + name, target = AuditFolder() + name;
+    if (_waccess(source, 0) != 0) return false;
+    const std::wstring temp = TempPathBeside(target.GetString());
+    m_made.emplace_back(target, temp);
+    if (CopyFileW(source, temp.c_str(), FALSE)) return true;
+    failure = L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+    return false;
+  }
+
+  bool Commit(CString& failure) {
+    failure.Empty();
+    bool ok = true;
+    for (const auto& [target, temp] : m_made) {
+      if (!ok || ReplaceFileWithTemp(temp.c_str(), target)) continue;
+      failure = L"文件" + target + L"未能写入工程校审文件夹：" + LastSystemErrorText().c_str();
+      ok = false;
+    }
+    for (const auto& [target, temp] : m_made) RemoveTempFile(temp.c_str());
+    m_made.clear();
+    return ok;
+  }
+
+ private:
+  std::vector<std::pair<CString, std::wstring>> m_made;  // target, its temporary
+};
+
 int CopyToAudit(const CString& folder, const wchar_t* name, CString& failure) {
-  failure.Empty();
-  const CString source = folder + name;
-  if (_waccess(source, 0) != 0) return 0;
-  if (CopyFileW(source, AuditFolder() + name, FALSE)) return 1;
-  failure = L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
-  return 0;
+  AuditCopies copies;
+  return copies.Copy(folder, name, failure) && copies.Commit(failure) ? 1 : 0;
 }
 }  // namespace
 
@@ -52,8 +91,12 @@ int JCDataForAuditInterface::InitModel() {
   MakeFolders();
   if (m_pAuditModel == nullptr) return 0;
   const CString calc = CalcFolder();
-  if (!CopyToAudit(calc, L"\\Dravo_0.mdb", m_strCopyFailure)) return 0;
-  if (!CopyToAudit(calc, L"\\Dravo_1.mdb", m_strCopyFailure)) return 0;
+  {
+    AuditCopies copies;
+    if (!copies.Copy(calc, L"\\Dravo_0.mdb", m_strCopyFailure) || !copies.Copy(calc, L"\\Dravo_1.mdb", m_strCopyFailure) ||
+        !copies.Commit(m_strCopyFailure))
+      return 0;
+  }
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;

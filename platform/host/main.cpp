@@ -597,9 +597,11 @@ int main(int argc, char** argv) {
 
   // One session at a time on a project; the lock goes when the process ends, however it ends.
   static veza::ProjectLock lock;
-  if (std::string refusal; !lock.Take(o.project, refusal)) {
+  if (std::string refusal, notice; !lock.Take(o.project, refusal, notice)) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
     return 1;
+  } else if (!notice.empty()) {
+    std::fprintf(stderr, "%s\n", notice.c_str());
   }
 
   VezaSetLanguageCode(o.lang);

@@ -433,6 +433,7 @@ std::wstring LastSystemErrorText() { return SystemErrorText(t_lastErrno); }
 
 namespace {
 const std::wstring kTempSuffix = L".~new";
+constexpr const char* kJournalSuffix = "-journal";
 
 bool IsTempName(const std::wstring& path) {
   return path.size() > kTempSuffix.size() && path.compare(path.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
@@ -461,17 +462,21 @@ void RemoveStaleTemps(const std::string& target) {
   if (dir == nullptr) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
+    std::string name = e->d_name;
+    // A database copied into a temporary keeps its rollback journal beside it while it is written.
+    const bool journal = name.ends_with(kJournalSuffix);
+    if (journal) name.resize(name.size() - std::strlen(kJournalSuffix));
     if (name.size() != prefix.size() + 8 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
-    stale.push_back(folder + "/" + name);
+    stale.push_back(folder + "/" + e->d_name);
   }
   ::closedir(dir);
   std::lock_guard<std::mutex> hold(g_liveTempsLock);
   for (const std::string& path : stale) {
+    const std::string temp = path.ends_with(kJournalSuffix) ? path.substr(0, path.size() - std::strlen(kJournalSuffix)) : path;
     struct stat st;
-    if (LiveTemps().count(path) == 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (LiveTemps().count(temp) == 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
 }
 }  // namespace
@@ -674,8 +679,10 @@ void RemoveTempFile(LPCWSTR temp) {
   if (!temp || !IsTempName(temp)) return;
   const std::string path = Native(temp);
   Forget(path);
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  for (const std::string& p : {path, path + kJournalSuffix}) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.c_str());
+  }
 }
 
 BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {

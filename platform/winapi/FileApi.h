@@ -61,7 +61,8 @@ std::wstring SystemErrorText(int errnum);
 /// ReplaceFileWithTemp puts it at the target's name in one step (a regular file there swaps names with it
 /// and goes; no sync of the new bytes is forced: a new file's durability). On failure the temporary file is removed and the target stays as it was
 /// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
-/// regular file named "*.~new", nothing else). A target that is a device or pipe is written in
+/// regular file named "*.~new", nothing else, and the "*.~new-journal" of a database copied into it);
+/// a target written afresh drops those a killed writer left. A target that is a device or pipe is written in
 /// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
