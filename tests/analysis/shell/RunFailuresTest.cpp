@@ -32,6 +32,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -611,6 +612,18 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseAnalysis\n",
        .message = "计算输入文件未能写出：",
        .mayChange = kStatusAndEngineInput},
+      // A link to a file that is there: the engine would analyse that file.
+      {.name = "engine-input-link-to-a-file",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+             fs::remove(input);
+             std::ofstream(p / "planted.dat") << "x";
+             fs::create_symlink(p / "planted.dat", input);
+           },
+       .script = "BaseAnalysis\n",
+       .message = "CAL_MID.dat：Too many levels of symbolic links",
+       .mayChange = kStatusAndEngineInput},
       {.name = "geology-attach-through-a-dangling-link",
        .prepare =
            [](const fs::path& p, fs::path&) {
@@ -633,6 +646,34 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\n",
        .message = "模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      // A geological file the model names and that is not read is named with the reason; a name
+      // outside the project folder is refused as one that climbs out of it is.
+      {.name = "stored-geology-file-missing",
+       .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
+       .script = "BaseGenData\n",
+       .message = "geology.txt：No such file or directory，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      {.name = "stored-geology-file-a-folder",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove(p / "geology.txt");
+             fs::create_directory(p / "geology.txt");
+           },
+       .script = "BaseGenData\n",
+       .message = "geology.txt：Is a directory，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      {.name = "stored-geology-file-outside-the-project",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::copy_file(p / "geology.txt", p.parent_path() / "outside.txt");
+             Sql(p, "update ver set strPath='" + WideToUtf8(ToWindowsPath((p.parent_path() / "outside.txt").string())) + "'");
+           },
+       .script = "BaseGenData\n",
+       .message = "outside.txt：模型中记录的文件不在工程文件夹",
        .example = "footings",
        .analysed = false},
       // An automatic placement before the model is read in the session has nothing to place on.
