@@ -2,8 +2,6 @@
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
-#include "framework/CommandFunc.h"
-#include "hostapi/VezaHost.h"
 #include "tables/ColumnUpgrade.h"
 #include "tables/TieBeamSplit.h"
 #include "data/clsJcModelDb.h"
@@ -207,12 +205,7 @@ void clsJcModelDb::UpgradeSchema() {
                                   {L"H", D}, {L"lDir", L}, {L"dOffsetL", D}}),
          L"RaftYInfo");
   }
-  // The pile definitions of a file without unit weights take the definition's default, 25 kN/m³.
-  if (step(L"DEF_PILE", L"weight", {L"DEF_PILE"}, {{L"weight", D}}, nullptr) &&
-      Exec(L"update DEF_PILE set weight = 25 where weight is null", L"DEF_PILE"))
-    CommandFunc::RefPrint(QGetLanguageCode() == 1
-                              ? L"The pile definitions (DEF_PILE) hold no unit weight: each takes the default, 25 kN/m3."
-                              : L"桩定义（DEF_PILE）没有桩身重度，各取默认值25 kN/m3。");
+  step(L"DEF_PILE", L"weight", {L"DEF_PILE"}, {{L"weight", D}}, nullptr);
   if (step(L"Load_ZiDingYi_Arc", L"data_Array",
            {L"Load_ZiDingYi_Arc", L"Load_ZiDingYi_Line", L"Loads_ZiDingYi_Line", L"Loads_ZiDingYi_Point"},
            {{L"data_Array", M}}, L"2.9"))

@@ -20,7 +20,7 @@ fs::path Root() {
          ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-std::string Run(const fs::path& project, const std::string& script, int& status) {
+std::string RunScript(const fs::path& project, const std::string& script, int& status) {
   const fs::path file = project.parent_path() / "run.vzs";
   std::ofstream(file) << script;
   return RunVeza("--project '" + project.string() + "' --script '" + file.string() + "'", status);
@@ -62,7 +62,7 @@ TEST(ProjectWrites, SettingsFilesReplaceALinkPlantedAtTheirName) {
     fs::remove(at);
     fs::create_symlink(Root() / "victim.ini", at);
     int status = -1;
-    const std::string out = Run(project, c.script, status);
+    const std::string out = RunScript(project, c.script, status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(Read(Root() / "victim.ini"), "[kept]\r\nvalue=1\r\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << out;
@@ -78,7 +78,7 @@ TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
   fs::remove(project / "package.ini");
   fs::create_directory(project / "package.ini");
   int status = -1;
-  const std::string out = Run(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("package.ini未能写出：Is a directory"), std::string::npos) << out;
   EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
@@ -92,7 +92,7 @@ TEST(ProjectWrites, VolumeBeforeTheReadFailsAndWritesNothing) {
   const bool atRootBefore = fs::exists("/volume.txt");
   const auto before = FolderFiles(project);
   int status = -1;
-  const std::string out = Run(project, "label DRAVO_BUILDING\ndravo_calVolume\n", status);
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_calVolume\n", status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("dravo_calVolume：当前没有读入基础模型，请先执行 dravo_read"), std::string::npos) << out;
   EXPECT_EQ(fs::exists("/volume.txt"), atRootBefore);
@@ -109,9 +109,9 @@ TEST(ProjectWrites, APileUnitWeightColumnAddedTakesItsDefault) {
   ASSERT_NE(Query(project / "Dravo_0.MDB", "select count(*) from DEF_PILE"), "0\n");
   ASSERT_EQ(std::system(("sqlite3 '" + (project / "Dravo_0.MDB").string() + "' 'alter table DEF_PILE drop column weight'").c_str()), 0);
   int status = -1;
-  const std::string out = Run(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
   EXPECT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("桩定义（DEF_PILE）没有桩身重度，各取默认值25 kN/m3。"), std::string::npos) << out;
+  EXPECT_NE(out.find("1个桩定义（DEF_PILE）没有桩身重度，各取默认值25 kN/m3。"), std::string::npos) << out;
   EXPECT_EQ(Query(project / "Dravo_0.MDB", "select count(*) from DEF_PILE where weight is null or weight <> 25"), "0\n");
   EXPECT_EQ(Query(project / "Dravo_0.dat", "select count(*) from DEF_PILE where weight is null or weight <> 25"), "0\n");
 }
