@@ -8,8 +8,8 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 
+#include <cerrno>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -35,7 +35,7 @@ class AuditCopies {
   AuditCopies(const AuditCopies&) = delete;
   AuditCopies& operator=(const AuditCopies&) = delete;
   ~AuditCopies() {
-    for (const auto& [target, temp] : m_made) RemoveTempFile(temp.c_str());
+    for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
   }
 
   // folder\name copied beside the audit folder's copy: false when the source is missing or the copy
@@ -45,27 +45,41 @@ class AuditCopies {
     const CString source = folder + name, target = AuditFolder() + name;
     if (_waccess(source, 0) != 0) return false;
     const std::wstring temp = TempPathBeside(target.GetString());
-    m_made.emplace_back(target, temp);
+    m_made.push_back({source, target, temp});
     if (CopyFileW(source, temp.c_str(), FALSE)) return true;
-    failure = L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+    failure = Failure(source);
     return false;
   }
 
   bool Commit(CString& failure) {
     failure.Empty();
+    // A folder in a copy's place would stop the renames halfway: none is made then.
+    for (const Made& m : m_made) {
+      const DWORD a = GetFileAttributesW(m.target);
+      if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
+      failure = L"文件" + m.source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + SystemErrorText(EISDIR).c_str();
+      return false;
+    }
     bool ok = true;
-    for (const auto& [target, temp] : m_made) {
-      if (!ok || ReplaceFileWithTemp(temp.c_str(), target)) continue;
-      failure = L"文件" + target + L"未能写入工程校审文件夹：" + LastSystemErrorText().c_str();
+    for (const Made& m : m_made) {
+      if (!ok || ReplaceFileWithTemp(m.temp.c_str(), m.target)) continue;
+      failure = Failure(m.source);
       ok = false;
     }
-    for (const auto& [target, temp] : m_made) RemoveTempFile(temp.c_str());
+    for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
     m_made.clear();
     return ok;
   }
 
  private:
-  std::vector<std::pair<CString, std::wstring>> m_made;  // target, its temporary
+  struct Made {
+    CString source, target;
+    std::wstring temp;  // the copy being made, renamed over target by Commit
+  };
+  static CString Failure(const CString& source) {
+    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+  }
+  std::vector<Made> m_made;
 };
 
 int CopyToAudit(const CString& folder, const wchar_t* name, CString& failure) {
@@ -93,14 +107,13 @@ int JCDataForAuditInterface::InitModel() {
   const CString calc = CalcFolder();
   {
     AuditCopies copies;
-    if (!copies.Copy(calc, L"\\Dravo_0.mdb", m_strCopyFailure) || !copies.Copy(calc, L"\\Dravo_1.mdb", m_strCopyFailure) ||
-        !copies.Commit(m_strCopyFailure))
-      return 0;
+    for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb", L"\\dravo.vdb"})
+      if (!copies.Copy(calc, name, m_strCopyFailure)) return 0;
+    if (!copies.Commit(m_strCopyFailure)) return 0;
   }
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;
-  if (!CopyToAudit(calc, L"\\dravo.vdb", m_strCopyFailure)) return 0;
   DelDetailModel();
   NewDetailModel();
   return ReadDrawingModelDb(GetDetailModel(), eAuditModel) == 0 ? 1 : 0;

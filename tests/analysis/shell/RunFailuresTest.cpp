@@ -487,15 +487,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "footings",
        .analysed = false,
        .options = "--lang en"},
-      {.name = "geology-missing-keeps-the-given-springs",
+      // The geological file the model names is gone: named with the reason, not taken for "no
+      // geological data" (the given springs and no settlement).
+      {.name = "geology-missing",
        .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
        .script = "BaseGenData\n",
-       .message = "读入基础建模数据",  // no geological data: the given springs, as before
-       .mayChange = {kResult},
+       .message = "geology.txt：No such file or directory，未读取，数据未生成",
        .example = "footings",
-       .analysed = false,
-       .status = 0,
-       .tally = "veza: 1 command(s) run, 0 failed"},
+       .analysed = false},
       // A superstructure file whose every line reads but that is cut short is no whole structure:
       // the re-read refuses it before the import empties the model, and the save after it is not run.
       {.name = "qel-cut-before-columns",
@@ -650,12 +649,6 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .analysed = false},
       // A geological file the model names and that is not read is named with the reason; a name
       // outside the project folder is refused as one that climbs out of it is.
-      {.name = "stored-geology-file-missing",
-       .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
-       .script = "BaseGenData\n",
-       .message = "geology.txt：No such file or directory，未读取，数据未生成",
-       .example = "footings",
-       .analysed = false},
       {.name = "stored-geology-file-a-folder",
        .prepare =
            [](const fs::path& p, fs::path&) {
@@ -706,6 +699,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "InitAuditBase\n",
        .message = "工程校审：Is a directory",  // "模型数据初始化失败：文件…未能复制到工程校审文件夹…工程校审：…"
        .mayChange = {"工程校审"}},
+      // The second copy not made: the first is not put in place either.
+      {.name = "audit-second-copy-unwritable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::create_directories(p / "工程校审" / "Dravo_1.mdb");
+             std::ofstream(p / "工程校审" / "Dravo_0.mdb") << "the last audit's copy";
+           },
+       .script = "InitAuditBase\n",
+       .message = "Dravo_1.mdb未能复制到工程校审文件夹",
+       .mayChange = {"工程校审/JcAuditSetting.dat"}},
       // A report pick by a tag the view does not show (the punching view tags no footing) writes nothing.
       {.name = "report-pick-fits-nothing",
        .prepare = Nothing,
