@@ -631,9 +631,11 @@ int main(int argc, char** argv) {
     if (!o.project.empty()) {
       o.project = Absolute(o.project);
       if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
-      if (std::string refusal; !lock.Take(o.project, refusal)) {
+      if (std::string refusal, notice; !lock.Take(o.project, refusal, notice)) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
+      } else if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
       }
       kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
       if (!SetCurrentDirectoryW(ToWindowsPath(o.project).c_str()))
