@@ -453,8 +453,8 @@ CString NamedGeologyFile(zorDAODatabase& db) {
 }
 
 // Why a named geological file is not read, "" when it is read: a name that climbs out of its folder
-// ("..") or names a file outside the project folder would take another project's or the system's
-// file as this one's soil; a missing file or a folder would leave the soil to the given springs
+// ("..") or names a file outside the project folder (and the installation's sample data) would take
+// another project's or the system's file as this one's soil; a missing file or a folder would leave the soil to the given springs
 // without a word.
 CString GeologyRefusal(const CString& file) {
   const bool en = QGetLanguageCode() == 1;
@@ -463,8 +463,13 @@ CString GeologyRefusal(const CString& file) {
   if (path == L".." || path.Left(3) == L"..\\" || path.Find(L"\\..\\") >= 0 || path.Right(3) == L"\\..")
     return en ? L"Geological data file " + file + L": the name stored in the model leaves its folder (\"..\"); not read"
               : L"地质资料文件" + file + L"：模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取";
-  const CString folder = g_strProjectPath + L"\\";
-  if (!g_strProjectPath.IsEmpty() && path.Left(folder.GetLength()).CompareNoCase(folder) != 0)
+  // Inside the project folder, or the installation's sample data that script generation names.
+  CString exe;
+  GetExeFolder(exe);
+  const auto inside = [&path](const CString& folder) {
+    return !folder.IsEmpty() && path.Left(folder.GetLength() + 1).CompareNoCase(folder + L"\\") == 0;
+  };
+  if (!g_strProjectPath.IsEmpty() && !inside(g_strProjectPath) && !inside(exe + L"\\qeljc"))
     return en ? L"Geological data file " + file + L": the name stored in the model lies outside the project folder " +
                     g_strProjectPath + L"; not read"
               : L"地质资料文件" + file + L"：模型中记录的文件不在工程文件夹" + g_strProjectPath + L"中，未读取";

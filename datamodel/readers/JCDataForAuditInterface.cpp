@@ -107,13 +107,15 @@ int JCDataForAuditInterface::InitModel() {
   const CString calc = CalcFolder();
   {
     AuditCopies copies;
-    for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb", L"\\dravo.vdb"})
+    for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb"})
       if (!copies.Copy(calc, name, m_strCopyFailure)) return 0;
     if (!copies.Commit(m_strCopyFailure)) return 0;
   }
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;
+  // The model is read without the drawing model's database as well (the caller is told 0).
+  if (!CopyToAudit(calc, L"\\dravo.vdb", m_strCopyFailure)) return 0;
   DelDetailModel();
   NewDetailModel();
   return ReadDrawingModelDb(GetDetailModel(), eAuditModel) == 0 ? 1 : 0;

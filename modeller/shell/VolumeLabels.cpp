@@ -14,7 +14,6 @@
 #include "entities/EntityServices.h"
 #include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
-#include "session/ModuleState.h"
 #include "w3n/w3nDbText.h"
 
 #include <cmath>
@@ -140,12 +139,6 @@ int ClearTempLabelLayer() {
 void cmdVolume::Do() {
   QRegisterCommandLifeCleaner(&ClearTempLabelLayer);
   cmdBase::Do();
-  // Without the model read there is nothing to count and no work folder to write the report in.
-  if (g_WorkPath.IsEmpty()) {
-    FailWithoutModel(L"dravo_calVolume");
-    return;
-  }
-  if (RefuseWithoutModel(L"dravo_calVolume")) return;
   int kinds[9];
   if (!ShowVolumeDialog(kinds)) return;
   BeginEditEntityNested();

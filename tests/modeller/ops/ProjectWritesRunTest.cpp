@@ -84,15 +84,15 @@ TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
   EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
 }
 
-// The quantities before the model is read: the command says so and fails, and writes no report (the
-// work folder is not known yet: it was written at the root of the file system).
+// The quantities' report before the model is read: the command says so and fails, and writes no
+// report (the work folder is not known yet: it was written at the root of the file system).
 TEST(ProjectWrites, VolumeBeforeTheReadFailsAndWritesNothing) {
   const fs::path project = Root() / "footings";
   CopyExample("footings", project);
   const bool atRootBefore = fs::exists("/volume.txt");
   const auto before = FolderFiles(project);
   int status = -1;
-  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_calVolume\n", status);
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_calVolume\ndialog 统计文本 IDCANCEL\n", status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("dravo_calVolume：当前没有读入基础模型，请先执行 dravo_read"), std::string::npos) << out;
   EXPECT_EQ(fs::exists("/volume.txt"), atRootBefore);
