@@ -482,10 +482,13 @@ void RemoveStaleTemps(const std::string& target) {
 }  // namespace
 
 std::wstring TempPathBeside(const std::wstring& target) {
-  // A device or pipe takes its bytes in place: it is never replaced by a file.
-  struct stat st;
-  const bool exists = ::stat(Native(target.c_str()).c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
+  // A device or pipe takes its bytes in place: it is never replaced by a file. A link planted at the
+  // name is replaced, whatever it names.
+  struct stat st, lst;
+  const std::string native = Native(target.c_str());
+  const bool exists = ::stat(native.c_str(), &st) == 0;
+  const bool link = ::lstat(native.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+  if (exists && !link && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
   // A new name each time, created here exclusively: nothing planted at the name (a symbolic link
   // above all) is opened or followed, and no other writer's temporary is taken over.
   static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

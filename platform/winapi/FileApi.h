@@ -62,8 +62,8 @@ std::wstring SystemErrorText(int errnum);
 /// and goes; no sync of the new bytes is forced: a new file's durability). On failure the temporary file is removed and the target stays as it was
 /// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
 /// regular file named "*.~new", nothing else, and the "*.~new-journal" of a database copied into it);
-/// a target written afresh drops those a killed writer left. A target that is a device or pipe is written in
-/// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
+/// a target written afresh drops those a killed writer left. A target that is a device or pipe (not a link to one) is
+/// written in place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);

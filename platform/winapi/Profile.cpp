@@ -3,6 +3,9 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -131,9 +134,15 @@ IniFile Parse(const std::string& bytes) {
   return ini;
 }
 
+// A link planted at the name is not read: its file's keys would be taken as this one's (and written
+// into it by the next write).
 IniFile Load(LPCWSTR file) {
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
-  if (!f) return IniFile();
+  const int fd = ::open(ToNativePath(file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    if (fd >= 0) ::close(fd);
+    return IniFile();
+  }
   std::string bytes;
   char buf[8192];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);

@@ -42,7 +42,7 @@ std::string Query(const fs::path& db, const std::string& sql) {
 }
 
 // The settings files of the read ("Dravo_0"), the save ("package.ini") and the analysis' status file:
-// a link planted at each is replaced by the file, and the file it names stays as it was.
+// a link planted at each is replaced by the file, and the file it names is neither read nor written.
 TEST(ProjectWrites, SettingsFilesReplaceALinkPlantedAtTheirName) {
   const struct {
     const char* name;
@@ -67,6 +67,7 @@ TEST(ProjectWrites, SettingsFilesReplaceALinkPlantedAtTheirName) {
     EXPECT_EQ(Read(Root() / "victim.ini"), "[kept]\r\nvalue=1\r\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << out;
     EXPECT_NE(Read(at).find('['), std::string::npos) << out;
+    EXPECT_EQ(Read(at).find("[kept]"), std::string::npos) << out;  // nor read through it
   }
 }
 

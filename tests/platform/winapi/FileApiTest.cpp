@@ -629,6 +629,10 @@ TEST(FileApi, FilesWrittenWholeReplaceALinkAndFailWithTheReason) {
   EXPECT_FALSE(std::filesystem::is_symlink(t.native() + "/package.ini"));
   EXPECT_EQ(t.read("package.ini"), "[dravo]\r\n");
   EXPECT_EQ(outside.read("victim.ini"), "precious");
+  // A link to a device is a link: replaced, the device not written.
+  std::filesystem::create_symlink("/dev/full", t.native() + "/device.ini");
+  ASSERT_TRUE(WriteFileWhole(t.win(L"device.ini").c_str(), "x", 1));
+  EXPECT_EQ(t.read("device.ini"), "x");
 
   std::filesystem::create_directory(t.native() + "/folder.ini");
   EXPECT_FALSE(WriteFileWhole(t.win(L"folder.ini").c_str(), "x", 1));
