@@ -61,7 +61,7 @@ void JcAuditContext::RegisterMemberAudit(int memberCode, MemberAuditFactory fact
 }
 
 void JcAuditContext::DeleteAuditCopies() {
-  for (const char* name : {"\\Dravo_0.mdb", "\\Dravo_1.mdb", "\\dravo_1.vdb", "\\JCPlan.vdb", "\\dravo.vdb"}) {
+  for (const char* name : {"\\dravo_1.vdb", "\\JCPlan.vdb"}) {
     std::wstring path = Utf8ToWide(m_folder + name);
     if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileW(path.c_str());
   }

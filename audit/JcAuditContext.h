@@ -31,7 +31,8 @@ class JcAuditContext {
   void SetResultsPresent(bool on) { m_resultsPresent = on; }
   /// Windows form, UTF-8, no trailing backslash.
   std::string GetAuditFolder() const { return m_folder; }
-  /// Deletes the audit copies of the project databases.
+  /// Deletes the audit copies of the project databases that a model's initialisation does not make
+  /// afresh (the result and drawing databases, copied when first read).
   void DeleteAuditCopies();
 
   bool IsCheckOn(int code) const { return m_settings->IsCheckOn(code); }

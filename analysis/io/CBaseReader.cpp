@@ -20,6 +20,7 @@
 //        strips, footings, pile definitions; loads
 #include "io/CBaseReader.h"
 
+#include <cerrno>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -360,7 +361,7 @@ int CBaseReader::HasGeologyFile() {
     file = rs.Str(L"strPath");
   }
   own.Close();
-  if (file.IsEmpty()) return 0;
+  if (file.IsEmpty() || file.Mid(file.ReverseFind(L'\\') + 1).CompareNoCase(L"NULL") == 0) return 0;
   if (file.Find(L':') < 0) file = g_strProjectPath + L"\\" + file;
   return FileExists(file) ? 1 : 0;
 }
@@ -438,27 +439,45 @@ void CBaseReader::MakeMaterials() {
   }
 }
 
-// The geological data file that "Ver"."strPath" names, as ReadGeology takes it: a bare name lies in
-// the project folder.
+// The geological data file that "Ver"."strPath" names, as ReadGeology takes it: a relative name lies
+// in the project folder; "" when the model names none (no name, or "NULL").
 CString NamedGeologyFile(zorDAODatabase& db) {
   CString file;
   {
     Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
     file = rs.Str(L"strPath");
   }
-  if (file.Find(L'\\') < 0) file = g_strProjectPath + L"\\" + file;
+  if (file.IsEmpty() || file.Mid(file.ReverseFind(L'\\') + 1).CompareNoCase(L"NULL") == 0) return CString();
+  if (file.Find(L':') < 0 && file.Left(1) != L"\\") file = g_strProjectPath + L"\\" + file;
   return file;
 }
 
-// A stored name that climbs out of its folder ("..") is not read: the file of another project or of
-// the system would be taken as this one's soil.
-bool LeavesItsFolder(const CString& file, CString& message) {
+// Why a named geological file is not read, "" when it is read: a name that climbs out of its folder
+// ("..") or names a file outside the project folder (and the installation's sample data) would take
+// another project's or the system's file as this one's soil; a missing file or a folder would leave the soil to the given springs
+// without a word.
+CString GeologyRefusal(const CString& file) {
+  const bool en = QGetLanguageCode() == 1;
   CString path = file;
   path.Replace(L'/', L'\\');
-  if (path != L".." && path.Left(3) != L"..\\" && path.Find(L"\\..\\") < 0 && path.Right(3) != L"\\..") return false;
-  message = QGetLanguageCode() == 1 ? L"Geological data file " + file + L": the name stored in the model leaves its folder (\"..\"); not read"
-                                    : L"地质资料文件" + file + L"：模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取";
-  return true;
+  if (path == L".." || path.Left(3) == L"..\\" || path.Find(L"\\..\\") >= 0 || path.Right(3) == L"\\..")
+    return en ? L"Geological data file " + file + L": the name stored in the model leaves its folder (\"..\"); not read"
+              : L"地质资料文件" + file + L"：模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取";
+  // Inside the project folder, or the installation's sample data that script generation names.
+  CString exe;
+  GetExeFolder(exe);
+  const auto inside = [&path](const CString& folder) {
+    return !folder.IsEmpty() && path.Left(folder.GetLength() + 1).CompareNoCase(folder + L"\\") == 0;
+  };
+  if (!g_strProjectPath.IsEmpty() && !inside(g_strProjectPath) && !inside(exe + L"\\qeljc"))
+    return en ? L"Geological data file " + file + L": the name stored in the model lies outside the project folder " +
+                    g_strProjectPath + L"; not read"
+              : L"地质资料文件" + file + L"：模型中记录的文件不在工程文件夹" + g_strProjectPath + L"中，未读取";
+  const DWORD a = GetFileAttributesW(file.GetString());
+  if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0) return CString();
+  const CString why = a == INVALID_FILE_ATTRIBUTES ? CString(LastSystemErrorText().c_str()) : CString(SystemErrorText(EISDIR).c_str());
+  return en ? L"Geological data file " + file + L" named in the model: " + why + L"; not read"
+            : L"模型中记录的地质资料文件" + file + L"：" + why + L"，未读取";
 }
 
 int CBaseReader::CheckGeologyFile(CString& message) {
@@ -468,9 +487,11 @@ int CBaseReader::CheckGeologyFile(CString& message) {
   if (db == nullptr) return 1;
   const CString file = NamedGeologyFile(*db);
   own.Close();
-  if (LeavesItsFolder(file, message)) return 0;
+  if (file.IsEmpty()) return 1;
+  message = GeologyRefusal(file);
+  if (!message.IsEmpty()) return 0;
   GeologyFileFault fault;
-  if (!FileExists(file) || CheckGeologyFileReadsWhole(file, &fault, true)) return 1;
+  if (CheckGeologyFileReadsWhole(file, &fault, true)) return 1;
   message = fault.Message(file, QGetLanguageCode() == 1);
   return 0;
 }
@@ -478,12 +499,13 @@ int CBaseReader::CheckGeologyFile(CString& message) {
 void CBaseReader::ReadGeology(zorDAODatabase& db) {
   const CString file = NamedGeologyFile(db);
   if (g_pSoilModel == nullptr) return;
-  if (!FileExists(file)) {
+  if (file.IsEmpty()) {
     g_pSoilModel->m_nMode = 0;
     return;
   }
-  // A damaged file would leave the soil to the given springs without a word: the pass fails.
-  if (CString message; LeavesItsFolder(file, message)) {
+  // A named file that is not read, or a damaged one, would leave the soil to the given springs
+  // without a word: the pass fails.
+  if (const CString message = GeologyRefusal(file); !message.IsEmpty()) {
     g_pSoilModel->m_nMode = 0;
     dbrows::Message(message);
     dbrows::CountFailure();

@@ -26,6 +26,13 @@ namespace {
 
 bool ProjectFileExists(const CString& path) { return _waccess(path, 0) != -1; }
 
+// The status file written beside and renamed; one that cannot be written fails the command with the
+// system's reason.
+void WriteStatusEntries(const ProfileEntry* entries, std::size_t count, const CString& file) {
+  if (file.IsEmpty()) return;
+  if (!WritePrivateProfileEntriesW(entries, count, file)) ReportWriteFailure(file, CString(LastSystemErrorText().c_str()));
+}
+
 void EnsureFolder(const CString& path) {
   if (!ProjectFileExists(path)) CreateDirectoryW(path, nullptr);
 }
@@ -206,7 +213,7 @@ void WriteStatusFile() {
       {L"ModelChange", L"MeshOk", g_bMeshOk ? L"1" : L"0"},
       {L"ModelChange", L"CalculateOK", g_bAnalysisDone ? L"1" : L"0"},
   };
-  WritePrivateProfileEntriesW(entries, std::size(entries), file);
+  WriteStatusEntries(entries, std::size(entries), file);
 }
 
 void ReadStatusFile() {
@@ -238,7 +245,7 @@ void WriteCalculateOk(const wchar_t* value) {
   CString file;
   GetStatusFilePath(file);
   const ProfileEntry entry[] = {{L"ModelChange", L"CalculateOK", value}};
-  WritePrivateProfileEntriesW(entry, std::size(entry), file);
+  WriteStatusEntries(entry, std::size(entry), file);
 }
 
 }  // namespace

@@ -291,19 +291,15 @@ std::string CalcBookXmlText(const CalcBookXml& book) {
 
 bool SaveCalcBookXml(const CalcBookXml& book, const CString& path) {
   bool ok = false;
+  CString reason;
   if (book.doc != nullptr && !path.IsEmpty()) {
-    const std::wstring temp = TempPathBeside(path.GetString());
+    // Written beside the file and renamed over it; the system's reason when it cannot be.
     const std::string text = CalcBookXmlText(book);
-    if (FILE* f = std::fopen(ToNativePath(temp).c_str(), "wb")) {
-      const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-      ok = std::fclose(f) == 0 && written && ReplaceFileWithTemp(temp.c_str(), path.GetString()) != 0;
-      if (!ok) std::remove(ToNativePath(temp).c_str());
-    } else {
-      RemoveTempFile(temp.c_str());
-    }
+    ok = WriteFileWhole(path.GetString(), text.data(), text.size()) != FALSE;
+    if (!ok) reason = CString(L"：") + LastSystemErrorText().c_str();
   }
   FreeXmlTextBuffers();
-  if (!ok) CommandFunc::RefPrint(CString(L"计算书文件无法写入：") + path, 1);
+  if (!ok) CommandFunc::RefPrint(CString(L"计算书文件无法写入：") + path + reason, 1);
   return ok;
 }
 

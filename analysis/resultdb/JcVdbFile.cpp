@@ -98,14 +98,16 @@ int OpenNewVdb(vSqlDB& db, const VdbLayout& layout) {
 
 namespace {
 
-// The database written (and synced) into the temporary file: 0 or the error code; a failed copy
-// leaves no temporary file.
-int CopyToTemp(vSqlDB& db, const std::wstring& temp) {
+// The database written (and synced) into the temporary file: 0 or the error code, with the system's
+// error number when the engine had one (a full disk); a failed copy leaves no temporary file.
+int CopyToTemp(vSqlDB& db, const std::wstring& temp, int& systemErrno) {
   int rc = 0;
+  systemErrno = 0;
   try {
     db.backup(temp.c_str());
   } catch (const vSqlException& e) {
     rc = e.errorCode();
+    systemErrno = e.systemErrno();
   } catch (...) {
     rc = 1;
   }
@@ -115,15 +117,18 @@ int CopyToTemp(vSqlDB& db, const std::wstring& temp) {
 
 }  // namespace
 
-int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout) {
+int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout, int* systemErrno) {
   int result = 0;
+  if (systemErrno != nullptr) *systemErrno = 0;
   try {
     if (path.empty() && copy == 1 && db.databaseOpened()) {
       result = SetVdbPath(path, layout);
       // Copied beside the file and renamed over it: the last complete file stays until then.
       if (result == 0) {
         const std::wstring temp = TempPathBeside(path);
-        result = CopyToTemp(db, temp);
+        int sys = 0;
+        result = CopyToTemp(db, temp, sys);
+        if (systemErrno != nullptr) *systemErrno = sys;
         if (result == 0 && !ReplaceFileWithTemp(temp.c_str(), path.c_str())) result = 1;
       }
     }
@@ -249,7 +254,7 @@ namespace {
 
 // A failed copy at close named as the save names it (the system's reason when one was set since
 // SetLastError(ERROR_SUCCESS)).
-void ReportFailedCopy(int rc, const VdbLayout& layout) {
+void ReportFailedCopy(int rc, const VdbLayout& layout, int systemErrno) {
   CString text;
   if (rc != 0) {
     CString folder;
@@ -257,6 +262,10 @@ void ReportFailedCopy(int rc, const VdbLayout& layout) {
     if (folder.IsEmpty()) {
       text.Format(L"没有结果目录，%s 未保存。", layout.fileName);
       VdbPrint(text);
+    } else if (systemErrno != 0) {
+      // The copy's own write failed: the system says why (a full disk), not the engine's code.
+      text.Format(L"无法写入 %s\\%s：%s，未保存。", folder.GetString(), layout.fileName, SystemErrorText(systemErrno).c_str());
+      FailResultWrite(text);
     } else {
       text.Format(L"无法写入 %s\\%s（错误码 %d），未保存。", folder.GetString(), layout.fileName, rc);
       if (GetLastError() != ERROR_SUCCESS) text += CString(L"原因：") + LastSystemErrorText().c_str();
@@ -279,8 +288,9 @@ int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
     return 1;
   }
   SetLastError(ERROR_SUCCESS);
-  const int rc = CloseVdb(db, path, 1, layout);
-  ReportFailedCopy(rc, layout);
+  int systemErrno = 0;
+  const int rc = CloseVdb(db, path, 1, layout, &systemErrno);
+  ReportFailedCopy(rc, layout, systemErrno);
   return rc;
 }
 
@@ -292,15 +302,16 @@ VdbCopyAside::~VdbCopyAside() {
 void VdbCopyAside::Start(vSqlDB& db, const VdbLayout& layout) {
   Wait();
   m_started = true;
+  m_errno = 0;
   m_temp.clear();
   m_target.clear();
   m_rc = SetVdbPath(m_target, layout);
   if (m_rc != 0) return;
   m_temp = TempPathBeside(m_target);
   try {
-    m_thread = std::thread([this, &db] { m_rc = CopyToTemp(db, m_temp); });
+    m_thread = std::thread([this, &db] { m_rc = CopyToTemp(db, m_temp, m_errno); });
   } catch (...) {
-    m_rc = CopyToTemp(db, m_temp);
+    m_rc = CopyToTemp(db, m_temp, m_errno);
   }
 }
 
@@ -323,7 +334,7 @@ int VdbCopyAside::Finish(vSqlDB& db, std::wstring& path, const VdbLayout& layout
   if (rc == 0 && !ReplaceFileWithTemp(m_temp.c_str(), m_target.c_str())) rc = 1;
   const int closed = CloseVdb(db, path, 0, layout);
   if (rc == 0) rc = closed;
-  ReportFailedCopy(rc, layout);
+  ReportFailedCopy(rc, layout, m_rc != 0 ? m_errno : 0);
   return rc;
 }
 

@@ -29,7 +29,7 @@ int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
 /// A new in-memory database with all tables, whether a file is there or not (as OpenVdb makes one).
 int OpenNewVdb(vSqlDB& db, const VdbLayout& layout);
 /// With copy 1 and an empty path first writes the database to the file; then closes and empties the cache.
-int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout);
+int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout, int* systemErrno = nullptr);
 /// Stamp of the open database; 1 when unreadable.
 int VdbVersion(vSqlDB& db, const VdbLayout& layout);
 /// True when a current file exists. An old one (stamp below the version) is reported and deleted; a
@@ -66,6 +66,7 @@ class VdbCopyAside {
   std::thread m_thread;
   std::wstring m_target, m_temp;
   int m_rc = 0;  // of the path, then of the copy
+  int m_errno = 0;  // the system's error number of a failed copy, 0 when none is known
   bool m_started = false;
 };
 

@@ -238,7 +238,7 @@ int FindCaseId(FeaEngine& e, const std::wstring& name, int number) {
 
 struct RunSetup {
   const wchar_t* file;
-  void (CBaseWriter::*write)(const CString&);
+  bool (CBaseWriter::*write)(const CString&);
   int mode;
   const wchar_t* failText;
   const wchar_t* extractText;
@@ -264,17 +264,14 @@ int RunModel(const RunSetup& setup) {
   GetMidDataPath(path);
   path += L"\\";
   path += setup.file;
-  // The last run's input is removed rather than truncated: its blocks are freed beside the writer.
-  // Anything but a plain file is left for the writer to meet.
-  DeleteFileAside(path);
+  // The input is written whole at its name, never through anything planted there.
   CBaseWriter writer;
-  (writer.*setup.write)(path);
-  if (setup.kind == 1) ExportSafeModel(0);
-  QProcessUI_SetPos(60);
-  if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) {
-    ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+  if (!(writer.*setup.write)(path)) {
+    ReportEngineFailure(writer.m_strInputFailure);
     return 0;
   }
+  if (setup.kind == 1) ExportSafeModel(0);
+  QProcessUI_SetPos(60);
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
   struct Release {

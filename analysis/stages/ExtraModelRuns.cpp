@@ -110,7 +110,10 @@ int WriteAndStart(EngineRun& run, const wchar_t* file, int mode, bool modeFirst,
   const CString path = MidFile(file);
   {
     Writer writer;
-    writer.Write(path);
+    if (!writer.Write(path)) {
+      ReportEngineFailure(writer.m_strInputFailure);
+      return 0;
+    }
   }
   QProcessUI_SetPos(60);
   return run.Start(path, mode, modeFirst, failText, extractText);
@@ -134,12 +137,11 @@ int RunSlab(const wchar_t* file, int floatModel) {
   const CString path = MidFile(file);
   {
     CFsbWriter writer;
-    if (floatModel != 0)
-      writer.WriteFsbFloatModel(path);
-    else
-      writer.WriteFsbModel(path);
+    if (!(floatModel != 0 ? writer.WriteFsbFloatModel(path) : writer.WriteFsbModel(path))) {
+      if (!writer.m_strInputFailure.IsEmpty()) ReportEngineFailure(writer.m_strInputFailure);
+      return 0;
+    }
   }
-  if (_waccess(static_cast<const wchar_t*>(path), 0) != 0) return 0;
   QProcessUI_SetPos(60);
   if (run.Start(path, 2, false, L"防水板模型计算失败!", L"防水板模型提取结果失败!") == 0) return 0;
   const CCalModel& cal = run.Cal();
@@ -283,7 +285,10 @@ int RunNonlinearModel() {
   const CString path = MidFile(L"FeaNonLCal_MID.dat");
   {
     CBaseWriterNonLKfu writer;
-    writer.Write(path);
+    if (!writer.Write(path)) {
+      ReportEngineFailure(writer.m_strInputFailure);
+      return 0;
+    }
   }
   ExportSafeModel(1);
   QProcessUI_SetPos(60);
@@ -303,7 +308,11 @@ int WriteSuperStructureBase() {
   g_pCalModel = cal.get();
   {
     CBaseWriter2SuperStr writer;
-    writer.Write(g_strProjectPath + L"\\basement.dat");
+    if (!writer.Write(g_strProjectPath + L"\\basement.dat")) {
+      g_pCalModel = nullptr;
+      ReportEngineFailure(writer.m_strInputFailure);
+      return 0;
+    }
   }
   g_pCalModel = nullptr;
   return 1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/ReportFile.h"
 #include "classlib/CArray.h"
 #include "common/SpringShares.h"
 #include "fea/CFeaBeam.h"
@@ -111,8 +112,9 @@ void WriteFsbSupportFile() {
   CString path;
   GetResultPath(path);
   path += L"\\FSBSUPPORT.txt";
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+  CReportFile file;
+  if (!file.OpenPath(path)) return;
+  FILE* fp = file.Fp();
   std::vector<const CFeaPoint*> nodes;
   if (w != nullptr)
     for (const CFeaPoint* n : w->m_aFeaPoint)
@@ -128,5 +130,5 @@ void WriteFsbSupportFile() {
     }
     std::fputs("\n", fp);
   }
-  std::fclose(fp);
+  file.Close();
 }

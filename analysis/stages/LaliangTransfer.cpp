@@ -44,7 +44,11 @@ int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable&
   const CString path = MidFile(file);
   {
     CLaLiangWriter writer;
-    writer.Write(path, hinge);
+    if (!writer.Write(path, hinge)) {
+      g_pCalModel = nullptr;
+      CommandFunc::RefPrint(writer.m_strInputFailure, 0);
+      return 0;
+    }
   }
   g_pCalModel = nullptr;
   if (hinge == 0) {

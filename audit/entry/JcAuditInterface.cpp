@@ -170,7 +170,8 @@ int InitAuditBase() {
   dsnMethod::GetCurProPath(1, project);
   g_data->SetWorkPath(project.IsEmpty() ? project : project.Left(project.GetLength() - 1));
   g_data->SetCodeEdition(QGetBuildingCodeType());
-  g_context->DeleteAuditCopies();
+  // The copies are put in place together when all are made: a failed initialisation leaves the
+  // audit folder as it was.
   if (g_data->InitModel() == 0) {
     // A copy that failed names its file and reason; a missing one means the project is not analysed.
     const CString why = g_data->m_strCopyFailure;
@@ -179,6 +180,7 @@ int InitAuditBase() {
     g_lastSucceeded = 0;
     return 0;
   }
+  g_context->DeleteAuditCopies();
   g_lastSucceeded = 1;
   return 1;
 }

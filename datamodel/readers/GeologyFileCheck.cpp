@@ -42,9 +42,9 @@ class LineNumbers {
     value = static_cast<int>(v);
     return true;
   }
-  bool Reals(int n) {
+  bool Reals(long long n) {
     double v = 0.0;
-    for (int k = 0; k < n; ++k)
+    for (long long k = 0; k < n; ++k)
       if (!Real(v)) return false;
     return true;
   }
@@ -166,7 +166,7 @@ bool CheckText(Checker& in, bool moduli) {
       LineNumbers n(line);
       int points = 0;
       if (!n.Int(points) || points < 0) return in.Bad(L"e-log曲线点数不是整数", L"the \"e-log\" point count is not an integer");
-      if (!n.Reals(2 * points))
+      if (!n.Reals(2LL * points))  // a count near INT_MAX is no overflow
         return in.Bad(L"e-log曲线点少于其点数", L"the \"e-log\" curve holds fewer points than its count");
     }
   }

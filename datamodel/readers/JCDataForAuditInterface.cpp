@@ -8,6 +8,10 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 namespace {
 void MakeFolders() {
   if (JCBaseReader::GetWorkPath().IsEmpty()) return;
@@ -23,15 +27,64 @@ CString AuditFolder() {
   return folder;
 }
 
-// Copies folder\name over the audit folder's copy: 0 when the source is missing or the copy fails
-// (an older copy would be audited as if it were current).
+// Copies of files into the audit folder, each made beside its name and put in place by Commit with
+// the others: a failed copy (a full disk) leaves the folder as it was, no copy half written.
+class AuditCopies {
+ public:
+  AuditCopies() = default;
+  AuditCopies(const AuditCopies&) = delete;
+  AuditCopies& operator=(const AuditCopies&) = delete;
+  ~AuditCopies() {
+    for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
+  }
+
+  // folder\name copied beside the audit folder's copy: false when the source is missing or the copy
+  // fails (an older copy would be audited as if it were current).
+  bool Copy(const CString& folder, const wchar_t* name, CString& failure) {
+    failure.Empty();
+    const CString source = folder + name, target = AuditFolder() + name;
+    if (_waccess(source, 0) != 0) return false;
+    const std::wstring temp = TempPathBeside(target.GetString());
+    m_made.push_back({source, target, temp});
+    if (CopyFileW(source, temp.c_str(), FALSE)) return true;
+    failure = Failure(source);
+    return false;
+  }
+
+  bool Commit(CString& failure) {
+    failure.Empty();
+    // A folder in a copy's place would stop the renames halfway: none is made then.
+    for (const Made& m : m_made) {
+      const DWORD a = GetFileAttributesW(m.target);
+      if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
+      failure = L"文件" + m.source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + SystemErrorText(EISDIR).c_str();
+      return false;
+    }
+    bool ok = true;
+    for (const Made& m : m_made) {
+      if (!ok || ReplaceFileWithTemp(m.temp.c_str(), m.target)) continue;
+      failure = Failure(m.source);
+      ok = false;
+    }
+    for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
+    m_made.clear();
+    return ok;
+  }
+
+ private:
+  struct Made {
+    CString source, target;
+    std::wstring temp;  // the copy being made, renamed over target by Commit
+  };
+  static CString Failure(const CString& source) {
+    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+  }
+  std::vector<Made> m_made;
+};
+
 int CopyToAudit(const CString& folder, const wchar_t* name, CString& failure) {
-  failure.Empty();
-  const CString source = folder + name;
-  if (_waccess(source, 0) != 0) return 0;
-  if (CopyFileW(source, AuditFolder() + name, FALSE)) return 1;
-  failure = L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
-  return 0;
+  AuditCopies copies;
+  return copies.Copy(folder, name, failure) && copies.Commit(failure) ? 1 : 0;
 }
 }  // namespace
 
@@ -52,11 +105,16 @@ int JCDataForAuditInterface::InitModel() {
   MakeFolders();
   if (m_pAuditModel == nullptr) return 0;
   const CString calc = CalcFolder();
-  if (!CopyToAudit(calc, L"\\Dravo_0.mdb", m_strCopyFailure)) return 0;
-  if (!CopyToAudit(calc, L"\\Dravo_1.mdb", m_strCopyFailure)) return 0;
+  {
+    AuditCopies copies;
+    for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb"})
+      if (!copies.Copy(calc, name, m_strCopyFailure)) return 0;
+    if (!copies.Commit(m_strCopyFailure)) return 0;
+  }
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;
+  // The model is read without the drawing model's database as well (the caller is told 0).
   if (!CopyToAudit(calc, L"\\dravo.vdb", m_strCopyFailure)) return 0;
   DelDetailModel();
   NewDetailModel();

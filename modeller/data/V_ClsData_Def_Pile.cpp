@@ -1,5 +1,7 @@
 #include "data/V_ClsData_Def_Pile.h"
 
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nSerializeFilter.h"
 
@@ -143,3 +145,11 @@ double V_ClsData_Def_Pile::GetSectionArea() const {
 }
 
 double GetPileUnitWeight(int kind) { return kind == 6 || kind == 8 ? 78.0 : 25.0; }
+
+void NoteDefaultPileWeight(int count) {
+  CString line;
+  line.Format(QGetLanguageCode() == 1 ? L"%d pile definition(s) (DEF_PILE) hold no unit weight: each takes the default, %g kN/m3."
+                                      : L"%d个桩定义（DEF_PILE）没有桩身重度，各取默认值%g kN/m3。",
+              count, V_ClsData_Def_Pile().weight);
+  CommandFunc::RefPrint(line);
+}

@@ -37,3 +37,5 @@ CString PileTypeName(int type);
 
 /// Unit weight of a pile kind (kN/m³): 78 for steel tubes and anchors, else 25.
 double GetPileUnitWeight(int kind);
+/// The command line's note that count stored definitions held no unit weight and took the default.
+void NoteDefaultPileWeight(int count);

@@ -11,6 +11,7 @@
 #include "dlg/DlgTextValues.h"
 #include "dlg/V_Dlg_AppProperty.h"
 #include "hostapi/VezaHost.h"
+#include "session/ModuleState.h"
 #include "session/ModellerGlobals.h"
 
 #include <cmath>
@@ -309,6 +310,11 @@ void V_Dlg_ShowVolume::OnInvert() {
 void V_Dlg_ShowVolume::OnReport() { WriteVolumeReport(); }
 
 bool V_Dlg_ShowVolume::WriteVolumeReport() {
+  // Before the model is read there is no work folder: the report is never put at the drive's root.
+  if (g_WorkPath.IsEmpty()) {
+    FailWithoutModel(L"dravo_calVolume");
+    return false;
+  }
   return WriteVolumeReportFile(g_WorkPath + L"\\volume.txt", m_nameWidth, m_countWidth, m_valueWidth);
 }
 

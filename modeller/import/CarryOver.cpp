@@ -6,6 +6,7 @@
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
+#include "data/V_ClsData_Def_Pile.h"
 #include "data/clsJcModelDb.h"
 #include "precalc/ClassUpperImport.h"
 #include "hostapi/VezaHost.h"
@@ -643,11 +644,24 @@ void WriteFoundationBeamDefs(zorDAODatabase& db) {
   }
 }
 
+// Whether a held row holds a value in the column.
+bool HoldsValue(const ExistingRow& row, const wchar_t* column) {
+  for (const auto& [name, value] : row.columns)
+    if (CString(name.c_str()).CompareNoCase(column) == 0) return value.vt != VT_NULL && value.vt != VT_EMPTY;
+  return false;
+}
+
 void WritePileDefs(zorDAODatabase& db) {
   Rows rows(db, L"DEF_PILE");
   if (!rows.Open()) return;
+  int withoutWeight = 0;
   for (const ExistingPileDef& d : g_ExistingModel.pileDefs) {
     zorDAORecordset& rs = rows.Add(d.row);
+    // A file of an older layout holds no unit weight: the definition's default, 25 kN/m³, not 0.
+    if (!HoldsValue(d.row, L"weight")) {
+      SetReal(rs, L"weight", V_ClsData_Def_Pile().weight);
+      ++withoutWeight;
+    }
     modeldb::SetLong(rs, L"lID", d.lID);
     modeldb::SetLong(rs, L"B", d.B);
     modeldb::SetLong(rs, L"H", d.H);
@@ -663,6 +677,7 @@ void WritePileDefs(zorDAODatabase& db) {
     modeldb::SetLong(rs, L"toph_b", d.toph_b);
     rows.Store();
   }
+  if (withoutWeight > 0) NoteDefaultPileWeight(withoutWeight);
 }
 
 void WriteSinglePiles(zorDAODatabase& db) {

@@ -50,13 +50,14 @@ void ReadCombinationFactors(CString settingsPath, LoadCombFactors& factors) {
   }
 }
 
-void WriteCombinationFactors(CString settingsPath, const LoadCombFactors& factors) {
+bool WriteCombinationFactors(CString settingsPath, const LoadCombFactors& factors) {
   for (int i = 0; i < LoadCombFactors::kCount; ++i) {
     CString key, value;
     key.Format(L"dBlp%d", i);
     value.Format(L"%f", factors[i]);
-    WritePrivateProfileStringW(kSection, key, value, settingsPath);
+    if (!WritePrivateProfileStringW(kSection, key, value, settingsPath)) return false;
   }
+  return true;
 }
 
 void ReadCombinationSwitches(CString settingsPath, LoadCombSwitches& switches, LoadCombSwitches& values) {

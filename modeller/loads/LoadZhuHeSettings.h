@@ -9,7 +9,8 @@
 /// (qelIfActReliabliltyCode() == 1: dBlp1 1.3, dBlp2 1.5, dBlp13 1; else 1.2, 1.4, -1).
 void ReadCombinationFactors(CString settingsPath, LoadCombFactors& factors);
 /// Writes the 14 factors with "%f".
-void WriteCombinationFactors(CString settingsPath, const LoadCombFactors& factors);
+/// False when a key could not be written (the keys before it stay written).
+bool WriteCombinationFactors(CString settingsPath, const LoadCombFactors& factors);
 /// Indexes 1-6 of switches from the six keys (on by default but "m_CheckCustom"), of values from
 /// "VALUE" (default "1,0,0,0,0"; entry k into index k+1, missing entries 0).
 void ReadCombinationSwitches(CString settingsPath, LoadCombSwitches& switches, LoadCombSwitches& values);

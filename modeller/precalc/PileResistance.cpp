@@ -10,6 +10,7 @@
 #include "entities/PluginGlobals.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/PileHelpers.h"
+#include "common/ReportFile.h"
 #include "common/ReportText.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
@@ -460,8 +461,10 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
   GetSoilColumn(x, y, levels, water);
 
   const CString path = ConcatStringW(TrialBookFolder(), L"桩承载力计算书.TXT");
-  FILE* file = _wfopen(path.GetString(), L"w");
-  if (file == nullptr) return;
+  // Written beside its name and put there whole; one that cannot be written fails the command.
+  CReportFile report;
+  if (!report.OpenPath(path)) return;
+  FILE* file = report.Fp();
   ReportPrintf(file, "\n    以下过程计算极限侧阻力标准值、极限端阻力标准值，对话框内为特征值!\n");
   const double De = std::max(d, D);
   int number = 0;
@@ -511,7 +514,7 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
     }
     ++m_nTrialRows;
   }
-  std::fclose(file);
+  if (!report.Close()) return;
   ShellExecuteW(nullptr, L"open", L"notepad.exe", path.GetString(), nullptr, SW_SHOWNORMAL);
 }
 

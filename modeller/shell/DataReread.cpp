@@ -42,12 +42,16 @@
 
 namespace {
 
-// The combination factors of the settings file start again from their defaults.
-void RewriteCombinationFactors() {
-  WritePrivateProfileStringW(L"LoadZhuHe", nullptr, nullptr, g_SettingsIniPath);
+// The combination factors of the settings file start again from their defaults. False when the file
+// could not be written (the command fails with the system's reason).
+bool RewriteCombinationFactors() {
   LoadCombFactors factors;
-  ReadCombinationFactors(g_SettingsIniPath, factors);
-  WriteCombinationFactors(g_SettingsIniPath, factors);
+  if (WritePrivateProfileStringW(L"LoadZhuHe", nullptr, nullptr, g_SettingsIniPath)) {
+    ReadCombinationFactors(g_SettingsIniPath, factors);
+    if (WriteCombinationFactors(g_SettingsIniPath, factors)) return true;
+  }
+  FailSettingsWrite(g_SettingsIniPath);
+  return false;
 }
 
 bool FileExists(const wchar_t* path) {
@@ -339,7 +343,10 @@ int RereadData(int kind, int bWriteCombFactors) {
   ClearDrawingState();
   DeleteWorkingCopy();
   CallDeleteAllResultFile();
-  if (bWriteCombFactors) RewriteCombinationFactors();
+  if (bWriteCombFactors && !RewriteCombinationFactors()) {
+    db.Close();
+    return 0;
+  }
   BeginEditEntityNested();
   ReadModelIntoDrawing(db);
   // The superstructure's base columns and braces, and the brace tables written from them.

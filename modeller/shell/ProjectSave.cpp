@@ -5,6 +5,7 @@
 #include "data/clsJcModelDb.h"
 #include "data/MemberLabels.h"
 #include "data/clsSerialize.h"
+#include "framework/CommandFunc.h"
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
@@ -88,16 +89,27 @@ CString ReadGeologyPath(const CString& dbPath) {
   return path;
 }
 
-void WritePackageIni(const CString& zivPath) {
+void FailSettingsWrite(const CString& file) {
+  CString line;
+  line.Format(QGetLanguageCode() == 1 ? L"The settings file %s could not be written: %s" : L"设置文件%s未能写出：%s",
+              file.GetString(), LastSystemErrorText().c_str());
+  CommandFunc::FailCommand(line.GetString());
+}
+
+bool WritePackageIni(const CString& zivPath) {
   const CString file = g_WorkPath + L"\\package.ini";
-  WritePrivateProfileStringW(L"dravo", nullptr, nullptr, file);
   const bool three = NamesGeology(zivPath);
-  WritePrivateProfileStringW(L"dravo", L"FNCount", three ? L"3" : L"2", file);
-  WritePrivateProfileStringW(L"dravo", L"FN0", g_WorkPath + L"\\" + g_ModelName + L".qlc", file);
-  WritePrivateProfileStringW(L"dravo", L"FN1", g_WorkPath + L"\\Dravo_0.dat", file);
-  if (three)
-    WritePrivateProfileStringW(L"dravo", L"FN2", zivPath.Find(L':') >= 0 ? zivPath : g_WorkPath + L"\\" + zivPath,
-                               file);
+  const CString fn0 = g_WorkPath + L"\\" + g_ModelName + L".qlc", fn1 = g_WorkPath + L"\\Dravo_0.dat";
+  const CString fn2 = zivPath.Find(L':') >= 0 ? zivPath : g_WorkPath + L"\\" + zivPath;
+  // One rewrite of the file, the bytes of the writes in turn.
+  const ProfileEntry entries[] = {{L"dravo", nullptr, nullptr},
+                                  {L"dravo", L"FNCount", three ? L"3" : L"2"},
+                                  {L"dravo", L"FN0", fn0},
+                                  {L"dravo", L"FN1", fn1},
+                                  {L"dravo", L"FN2", fn2}};
+  if (WritePrivateProfileEntriesW(entries, three ? 5 : 4, file)) return true;
+  FailSettingsWrite(file);
+  return false;
 }
 
 void AddPackageFiles(const CString& path, void* package) {
@@ -156,7 +168,7 @@ bool SaveProject() {
       if (!db.WriteAll()) return false;
       const CString ziv = db.ReadPathFromVer();
       db.Close();
-      WritePackageIni(ziv);
+      if (!WritePackageIni(ziv)) return false;
       NotifyZoroZariFileChange();
     }
   }

@@ -13,7 +13,10 @@ bool SyncWorkingFiles(const CString& folder, const CString& name, int bCommit, i
 /// folder\Dravo_0.MDB over folder\Dravo_0.dat.
 void CommitModelDatabase(const CString& folder);
 /// Section "dravo" of work folder\package.ini: the committed model file, database and geological file.
-void WritePackageIni(const CString& zivPath);
+/// False when it could not be written (the command fails with the system's reason).
+bool WritePackageIni(const CString& zivPath);
+/// A settings file of the project not written: the command fails, naming it and the system's reason.
+void FailSettingsWrite(const CString& file);
 /// Hands the geological data file of the project of path to the host's package.
 void AddPackageFiles(const CString& path, void* package);
 /// The geological data path stored in table ver of an open model database ("" when none).

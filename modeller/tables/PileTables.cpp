@@ -45,6 +45,7 @@ void clsJcModelDb::ReadDefPiles() {
   w3nDbGroup* defs = GetDefinitionGroup(kKindPile, true);
   zorDAORecordset rs(m_db.get());
   if (!rs.Open(dbOpenDynaset, L"select * from DEF_PILE order by ID")) return;
+  int withoutWeight = 0;
   for (; !rs.IsEOF(); rs.MoveNext()) {
     auto* d = new V_ClsData_Def_Pile;
     d->idUp = DbLong(rs, L"idUp");
@@ -61,9 +62,16 @@ void clsJcModelDb::ReadDefPiles() {
     d->toph_u = DbLong(rs, L"toph_u");
     d->toph_m = DbLong(rs, L"toph_m");
     d->toph_b = DbLong(rs, L"toph_b");
-    d->weight = DbDouble(rs, L"weight");
+    // A file of an older layout holds no unit weight (the upgrade adds the column empty): the
+    // definition's default, 25 kN/m³, not 0.
+    COleVariant weight;
+    if (rs.GetFieldValue(L"weight", weight) && weight.vt != VT_NULL && weight.vt != VT_EMPTY)
+      d->weight = DbDouble(rs, L"weight");
+    else
+      ++withoutWeight;
     defs->Append(db->AddBlock(d));
   }
+  if (withoutWeight > 0) NoteDefaultPileWeight(withoutWeight);
 }
 
 void clsJcModelDb::ReadSinglePiles() {

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cwctype>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,8 @@
 #include <set>
 
 #include "graphics/DrawingDatabase.h"
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
 namespace drawing {
@@ -1016,19 +1019,27 @@ bool LoadDxf(Database& db, const std::string& nativePath, std::wstring& error) {
 bool SaveDxf(const Database& db, const std::string& nativePath, std::wstring& error) {
     const std::wstring shown = Utf8ToWide(nativePath);
     std::unique_ptr<dimeModel> model = DxfWriter(db).Build();
-    // Write beside the target, then rename, so a failed write never leaves half a drawing.
-    const std::string tmp = nativePath + ".tmp";
+    // Written in memory, then put at its name whole: a failed write never leaves half a drawing.
+    char* buf = nullptr;
+    std::size_t size = 0;
+    FILE* mem = ::open_memstream(&buf, &size);
     bool ok = false;
-    {
-        dimeOutput out;
-        if (out.setFilename(tmp.c_str())) ok = model->write(&out);
-    }  // the output closes its file here
-    errno = ok ? 0 : errno;
-    if (ok) ok = std::rename(tmp.c_str(), nativePath.c_str()) == 0;
+    if (mem != nullptr) {
+        {
+            dimeOutput out;
+            if (out.setFileHandle(mem)) ok = model->write(&out);
+        }
+        ok = std::fclose(mem) == 0 && ok;
+    }
+    std::string bytes;
+    if (buf != nullptr) bytes.assign(buf, size);
+    std::free(buf);
     if (!ok) {
-        const int e = errno;
-        std::remove(tmp.c_str());
-        error = L"cannot write the DXF file " + shown + (e != 0 ? L": " + Utf8ToWide(std::strerror(e)) : std::wstring());
+        error = L"cannot write the DXF file " + shown + L": the drawing could not be converted";
+        return false;
+    }
+    if (!WriteFileWhole(ToWindowsPath(nativePath).c_str(), bytes.data(), bytes.size())) {
+        error = L"cannot write the DXF file " + shown + L": " + LastSystemErrorText();
         return false;
     }
     error.clear();

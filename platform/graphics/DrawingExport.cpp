@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "graphics/DrawingDatabase.h"
+#include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
@@ -502,6 +502,14 @@ struct CairoPainter {
     }
 };
 
+// Cairo's output gathered in memory, written whole at its name afterwards.
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::wstring NotWritten(const std::wstring& path) { return L"cannot write the picture " + path + L": " + LastSystemErrorText(); }
+
 bool CairoDone(cairo_surface_t* s, cairo_t* cr, const std::wstring& path) {
     cairo_status_t st = cairo_status(cr);
     cairo_destroy(cr);
@@ -536,10 +544,7 @@ std::string CurrentDrawingSvg() {
 
 bool ExportCurrentDrawingSvg(const std::wstring& path) {
     const std::string svg = CurrentDrawingSvg();
-    std::ofstream file(ToNativePath(path), std::ios::binary | std::ios::trunc);
-    if (!file) return Fail(L"cannot write the picture " + path);
-    file.write(svg.data(), std::streamsize(svg.size()));
-    if (!file.flush()) return Fail(L"cannot write the picture " + path);
+    if (!WriteFileWhole(path.c_str(), svg.data(), svg.size())) return Fail(NotWritten(path));
     LastError().clear();
     return true;
 }
@@ -559,9 +564,12 @@ bool ExportCurrentDrawingPng(const std::wstring& path, int widthPx) {
     CairoPainter p{db, f, scale, cr};
     p.All();
     if (!CairoDone(s, cr, path)) return false;
-    cairo_status_t st = cairo_surface_write_to_png(s, ToNativePath(path).c_str());
+    std::string png;
+    const cairo_status_t st = cairo_surface_write_to_png_stream(s, AppendBytes, &png);
     cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the picture " + path);
+    if (st != CAIRO_STATUS_SUCCESS)
+        return Fail(L"cannot draw the picture " + path + L": " + Utf8ToWide(cairo_status_to_string(st)));
+    if (!WriteFileWhole(path.c_str(), png.data(), png.size())) return Fail(NotWritten(path));
     LastError().clear();
     return true;
 }
@@ -571,11 +579,8 @@ bool ExportCurrentDrawingPdf(const std::wstring& path) {
     const Frame f = FrameOf(db);
     const double longSide = 1190.0;  // pt, A3
     const double scale = longSide / std::max(f.w, f.h);
-    cairo_surface_t* s = cairo_pdf_surface_create(ToNativePath(path).c_str(), f.w * scale, f.h * scale);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return Fail(L"cannot write the picture " + path);
-    }
+    std::string pdf;
+    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, f.w * scale, f.h * scale);
     cairo_t* cr = cairo_create(s);
     CairoPainter p{db, f, scale, cr};
     p.All();
@@ -583,7 +588,9 @@ bool ExportCurrentDrawingPdf(const std::wstring& path) {
     cairo_surface_finish(s);
     cairo_status_t st = cairo_surface_status(s);
     cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the picture " + path);
+    if (st != CAIRO_STATUS_SUCCESS)
+        return Fail(L"cannot draw the picture " + path + L": " + Utf8ToWide(cairo_status_to_string(st)));
+    if (!WriteFileWhole(path.c_str(), pdf.data(), pdf.size())) return Fail(NotWritten(path));
     LastError().clear();
     return true;
 }
@@ -593,6 +600,7 @@ namespace {
 struct PdfBook {
     cairo_surface_t* surface = nullptr;
     std::wstring path;
+    std::string bytes;  // the file as cairo writes it, put at path whole by EndPdfBook
     int pages = 0;
 };
 
@@ -606,10 +614,13 @@ PdfBook& Book() {
 bool BeginPdfBook(const std::wstring& path) {
     PdfBook& b = Book();
     if (b.surface != nullptr) return Fail(L"a PDF is already open: " + b.path);
-    cairo_surface_t* s = cairo_pdf_surface_create(ToNativePath(path).c_str(), 1190.0, 842.0);
+    b.bytes.clear();
+    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(AppendBytes, &b.bytes, 1190.0, 842.0);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        const cairo_status_t st = cairo_surface_status(s);
         cairo_surface_destroy(s);
-        return Fail(L"cannot write the PDF " + path);
+        b.bytes.clear();
+        return Fail(L"cannot write the PDF " + path + L": " + Utf8ToWide(cairo_status_to_string(st)));
     }
     b.surface = s;
     b.path = path;
@@ -645,8 +656,12 @@ bool EndPdfBook() {
     const cairo_status_t st = cairo_surface_status(b.surface);
     cairo_surface_destroy(b.surface);
     const std::wstring path = b.path;
+    const std::string bytes = std::move(b.bytes);
     b = PdfBook{};
-    if (st != CAIRO_STATUS_SUCCESS) return Fail(L"cannot write the PDF " + path);
+    if (st != CAIRO_STATUS_SUCCESS)
+        return Fail(L"cannot write the PDF " + path + L": " + Utf8ToWide(cairo_status_to_string(st)));
+    if (!WriteFileWhole(path.c_str(), bytes.data(), bytes.size()))
+        return Fail(L"cannot write the PDF " + path + L": " + LastSystemErrorText());
     LastError().clear();
     return true;
 }

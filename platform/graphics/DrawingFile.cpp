@@ -9,14 +9,11 @@
 #include <sstream>
 
 #include "graphics/DrawingDatabase.h"
+#include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
 namespace drawing {
-
-namespace {
-// ": <the system's reason>" of an error number (empty for 0).
-std::wstring Because(int e) { return e != 0 ? L": " + Utf8ToWide(std::strerror(e)) : std::wstring(); }
-}  // namespace
 
 namespace {
 
@@ -174,26 +171,9 @@ bool SaveFile(const Database& db, const std::string& nativePath, std::wstring& e
     Writer w;
     WriteDrawing(w, db);
 
-    // Write beside the target, then rename, so a failed write never leaves half a drawing.
-    const std::string tmp = nativePath + ".tmp";
-    {
-        errno = 0;
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(errno);
-            return false;
-        }
-        f.write(w.buf.data(), std::streamsize(w.buf.size()));
-        if (!f.flush()) {
-            error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(errno);
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), nativePath.c_str()) != 0) {
-        const int e = errno;
-        std::remove(tmp.c_str());
-        error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + Because(e);
+    // Written beside the target and renamed, so a failed write never leaves half a drawing.
+    if (!WriteFileWhole(ToWindowsPath(nativePath).c_str(), w.buf.data(), w.buf.size())) {
+        error = L"cannot write the drawing file " + Utf8ToWide(nativePath) + L": " + LastSystemErrorText();
         return false;
     }
     error.clear();

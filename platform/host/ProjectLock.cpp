@@ -32,19 +32,24 @@ bool SameFile(int fd, const std::string& path) {
 
 }  // namespace
 
-bool ProjectLock::Take(const std::string& folder, std::string& refusal) {
+bool ProjectLock::Take(const std::string& folder, std::string& refusal, std::string& notice) {
   Release();
+  notice.clear();
   const std::string path = folder + "/" + kFileName;
   // A holder may remove the file between another's open and lock: the lock is then on a file no
   // longer named, and the name is opened again.
   for (int attempt = 0; attempt < 20; ++attempt) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-      if (errno == ELOOP) {
+      const int e = errno;
+      if (e == ELOOP) {
         refusal = "veza: the lock file " + path + " is a symbolic link: nothing was run";
         return false;
       }
-      return true;  // no lock file can be made here
+      // No lock file can be made here (a read-only folder): the run goes on and says so.
+      notice = "veza: the project " + folder + " is worked on without its lock (" + path + ": " + std::strerror(e) +
+               ")";
+      return true;
     }
     struct flock lock {};
     lock.l_type = F_WRLCK;

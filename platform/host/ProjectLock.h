@@ -14,8 +14,9 @@ class ProjectLock {
 
   /// Takes the lock of the project folder; false when another process holds it, with the
   /// refusal naming that process. A folder where no lock file can be made (read only) is worked
-  /// on without one: nothing there can be written by this session either.
-  bool Take(const std::string& folder, std::string& refusal);
+  /// on without one: nothing there can be written by this session either; notice then says so
+  /// with the system's reason (else it is left empty).
+  bool Take(const std::string& folder, std::string& refusal, std::string& notice);
   /// Removes the lock file and lets the lock go.
   void Release();
 

@@ -406,7 +406,11 @@ class Host {
           headless::Log(L"Command failed: " + a.text + where);
           failed = true;
         }
-        SavePictures(a.text);
+        // A picture asked for and not written fails its command (the line above names why).
+        if (!SavePictures(a.text) && !failed) {
+          headless::Log(L"Command failed: " + a.text + where);
+          failed = true;
+        }
         break;
       }
     }
@@ -499,39 +503,48 @@ class Host {
     return out;
   }
 
-  void SavePictures(const std::wstring& command) {
-    if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return;
+  // False when a picture asked for was not written (its line names the system's reason).
+  bool SavePictures(const std::wstring& command) {
+    if (m_opt.svgDir.empty() && m_opt.pngDir.empty() && m_opt.dxfDir.empty()) return true;
     ++m_pictures;  // pictures are numbered by the command that made them
     double a, b, c, d;
     if (GraphicFunc::GetBoundBox(a, b, c, d) != 0) {
       headless::Log(L"[picture] drawing empty after " + command + L"; nothing written");
-      return;
+      return true;
     }
     // A command that left the picture as the last one showed it (a report, a database save, a
     // pick that changed nothing shown) writes no copy.
     std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a of what the picture shows
     for (unsigned char ch : CurrentDrawingSvg()) fingerprint = (fingerprint ^ ch) * 1099511628211ull;
-    if (m_hasPicture && fingerprint == m_lastPicture) return;
-    m_hasPicture = true;
-    m_lastPicture = fingerprint;
+    if (m_hasPicture && fingerprint == m_lastPicture) return true;
+    bool written = true;
     wchar_t seq[16];
     std::swprintf(seq, 16, L"%02d-", m_pictures);
     const std::wstring base = seq + SafeFileName(command);
     if (!m_opt.svgDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.svgDir) + L"\\" + base + L".svg";
       if (ExportCurrentDrawingSvg(p)) headless::Log(L"[picture] " + p);
-      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[picture] " + p);
     }
     if (!m_opt.pngDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.pngDir) + L"\\" + base + L".png";
       if (ExportCurrentDrawingPng(p)) headless::Log(L"[picture] " + p);
-      else headless::Log(L"[picture] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[picture] " + p);
     }
     if (!m_opt.dxfDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.dxfDir) + L"\\" + base + L".dxf";
       if (ExportCurrentDrawingDxf(p)) headless::Log(L"[drawing] " + p + L" (DXF AC1018)");
-      else headless::Log(L"[drawing] " + p + L" not written: " + LastExportError());
+      else written = NotWritten(L"[drawing] " + p);
     }
+    // A picture not written is written again after the next command, even if it shows the same.
+    m_hasPicture = written;
+    m_lastPicture = fingerprint;
+    return written;
+  }
+
+  static bool NotWritten(const std::wstring& what) {
+    headless::Log(what + L" not written: " + LastExportError());
+    return false;
   }
 
   const Options& m_opt;
@@ -618,9 +631,11 @@ int main(int argc, char** argv) {
     if (!o.project.empty()) {
       o.project = Absolute(o.project);
       if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
-      if (std::string refusal; !lock.Take(o.project, refusal)) {
+      if (std::string refusal, notice; !lock.Take(o.project, refusal, notice)) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
+      } else if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
       }
       kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
       if (!SetCurrentDirectoryW(ToWindowsPath(o.project).c_str()))
@@ -663,9 +678,11 @@ int main(int argc, char** argv) {
 
   // One session at a time on a project; the lock goes when the process ends, however it ends.
   static veza::ProjectLock lock;
-  if (std::string refusal; !lock.Take(o.project, refusal)) {
+  if (std::string refusal, notice; !lock.Take(o.project, refusal, notice)) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
     return 1;
+  } else if (!notice.empty()) {
+    std::fprintf(stderr, "%s\n", notice.c_str());
   }
 
   VezaSetLanguageCode(o.lang);

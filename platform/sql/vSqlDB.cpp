@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
@@ -64,8 +66,9 @@ sqlite3* OpenCopyTarget(const std::string& file) {
   int rc = sqlite3_open_v2(file.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc)) + std::string(": ") + file;
+    const int sys = dest ? sqlite3_system_errno(dest) : 0;
     sqlite3_close_v2(dest);
-    throw vSqlException(rc & 0xFF, msg);
+    throw vSqlException(rc & 0xFF, msg, sys);
   }
   sqlite3_busy_timeout(dest, 10000);
   return dest;
@@ -83,8 +86,12 @@ void CopyDatabase(sqlite3* src, sqlite3* dest) {
   sqlite3_backup_step(b, -1);
   int rc = sqlite3_backup_finish(b);
   if (rc != SQLITE_OK) {
+    // The system's reason of a failed write of the copy; the engine reports a full disk as
+    // SQLITE_FULL without the error number.
+    int sys = sqlite3_system_errno(dest);
+    if (sys == 0 && (rc & 0xFF) == SQLITE_FULL) sys = ENOSPC;
     sqlite3_close_v2(dest);
-    throw vSqlException(rc & 0xFF, sqlite3_errstr(rc));
+    throw vSqlException(rc & 0xFF, sqlite3_errstr(rc), sys);
   }
 }
 

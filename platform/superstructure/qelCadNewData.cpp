@@ -555,7 +555,9 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     std::string why;
-    if (first && line.compare(start, 4, "QEL ") != 0) why = "the file does not start with \"QEL 1\"";
+    // Every line the writer writes has its end: a last line without one was cut (its last number too).
+    if (in.eof()) why = "the last line has no line end: the file was cut short";
+    else if (first && line.compare(start, 4, "QEL ") != 0) why = "the file does not start with \"QEL 1\"";
     else ReadRecord(line, *p, floor, why);
     if (!why.empty()) {
       error = L"上部结构文件“" + path + L"”第" + std::to_wstring(number) + L"行有误：" + Widen(why);

@@ -433,6 +433,7 @@ std::wstring LastSystemErrorText() { return SystemErrorText(t_lastErrno); }
 
 namespace {
 const std::wstring kTempSuffix = L".~new";
+constexpr const char* kJournalSuffix = "-journal";
 
 bool IsTempName(const std::wstring& path) {
   return path.size() > kTempSuffix.size() && path.compare(path.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
@@ -461,26 +462,33 @@ void RemoveStaleTemps(const std::string& target) {
   if (dir == nullptr) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
+    std::string name = e->d_name;
+    // A database copied into a temporary keeps its rollback journal beside it while it is written.
+    const bool journal = name.ends_with(kJournalSuffix);
+    if (journal) name.resize(name.size() - std::strlen(kJournalSuffix));
     if (name.size() != prefix.size() + 8 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
-    stale.push_back(folder + "/" + name);
+    stale.push_back(folder + "/" + e->d_name);
   }
   ::closedir(dir);
   std::lock_guard<std::mutex> hold(g_liveTempsLock);
   for (const std::string& path : stale) {
+    const std::string temp = path.ends_with(kJournalSuffix) ? path.substr(0, path.size() - std::strlen(kJournalSuffix)) : path;
     struct stat st;
-    if (LiveTemps().count(path) == 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (LiveTemps().count(temp) == 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
 }
 }  // namespace
 
 std::wstring TempPathBeside(const std::wstring& target) {
-  // A device or pipe takes its bytes in place: it is never replaced by a file.
-  struct stat st;
-  const bool exists = ::stat(Native(target.c_str()).c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
+  // A device or pipe takes its bytes in place: it is never replaced by a file. A link planted at the
+  // name is replaced, whatever it names.
+  struct stat st, lst;
+  const std::string native = Native(target.c_str());
+  const bool exists = ::stat(native.c_str(), &st) == 0;
+  const bool link = ::lstat(native.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+  if (exists && !link && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return target;
   // A new name each time, created here exclusively: nothing planted at the name (a symbolic link
   // above all) is opened or followed, and no other writer's temporary is taken over.
   static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -559,7 +567,12 @@ BOOL DeleteFileAside(LPCWSTR path) {
   const std::string p = Native(path);
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
-  if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || IsReadOnlyMode(st.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  // What is left is named as a write through the name would meet it.
+  if (S_ISLNK(st.st_mode)) return Fail(FromErrno(ELOOP));
+  if (S_ISDIR(st.st_mode)) return Fail(FromErrno(EISDIR));
+  if (!S_ISREG(st.st_mode)) return Fail(FromErrno(EINVAL));
+  if (st.st_nlink != 1) return Fail(FromErrno(EMLINK));
+  if (IsReadOnlyMode(st.st_mode)) return Fail(FromErrno(EACCES));
   const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (::unlink(p.c_str()) != 0) {
     const int e = errno;
@@ -669,6 +682,42 @@ void RemoveTempFile(LPCWSTR temp) {
   if (!temp || !IsTempName(temp)) return;
   const std::string path = Native(temp);
   Forget(path);
+  for (const std::string& p : {path, path + kJournalSuffix}) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.c_str());
+  }
+}
+
+BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {
+  if (!target || (!data && size > 0)) return Fail(ERROR_INVALID_PARAMETER);
+  const std::string native = Native(target);
   struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(FromErrno(EISDIR));
+  const std::wstring temp = TempPathBeside(target);
+  const bool inPlace = temp == target;
+  // The temporary is opened as it was made (not made: the open names the reason); a device or pipe
+  // takes the bytes in place.
+  const int fd = ::open(Native(temp.c_str()).c_str(), O_WRONLY | O_CLOEXEC | (inPlace ? 0 : O_CREAT | O_NOFOLLOW), 0666);
+  if (fd < 0) {
+    const int e = errno;
+    RemoveTempFile(temp.c_str());
+    return Fail(FromErrno(e));
+  }
+  int error = 0;
+  const char* p = static_cast<const char*>(data);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t w = ::write(fd, p + done, size - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error = w < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(w);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    RemoveTempFile(temp.c_str());
+    return Fail(FromErrno(error));
+  }
+  return ReplaceFileWithTemp(temp.c_str(), target);
 }

@@ -61,11 +61,15 @@ std::wstring SystemErrorText(int errnum);
 /// ReplaceFileWithTemp puts it at the target's name in one step (a regular file there swaps names with it
 /// and goes; no sync of the new bytes is forced: a new file's durability). On failure the temporary file is removed and the target stays as it was
 /// (LastSystemErrorText tells why). RemoveTempFile drops the temporary of an abandoned write (a
-/// regular file named "*.~new", nothing else). A target that is a device or pipe is written in
-/// place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
+/// regular file named "*.~new", nothing else, and the "*.~new-journal" of a database copied into it);
+/// a target written afresh drops those a killed writer left. A target that is a device or pipe (not a link to one) is
+/// written in place: TempPathBeside returns it unchanged and ReplaceFileWithTemp has nothing to do.
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
+/// The bytes put at target whole, through TempPathBeside and ReplaceFileWithTemp: FALSE with the
+/// target as it was and the system's reason (LastSystemErrorText: a full disk, a folder at the name).
+BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size);
 /// The swap of two names (renameat2 with RENAME_EXCHANGE): 0, or -1 with errno (tests refuse it).
 extern int (*g_pfnExchangeNames)(const char* from, const char* to);
 
@@ -80,7 +84,9 @@ class HoldDroppedFiles {
   HoldDroppedFiles& operator=(const HoldDroppedFiles&) = delete;
 };
 /// Removes a writable regular file of one name, its blocks freed on a thread of its own (held by
-/// nothing); anything else (a link, a folder, a file of more names, a read-only one) is left: FALSE.
+/// nothing); anything else (a link, a folder, a file of more names, a read-only one) is left: FALSE, with
+/// LastSystemErrorText naming it ("Too many levels of symbolic links", "Is a directory", "Too many links",
+/// "Permission denied"); no file at the name: FALSE with ERROR_FILE_NOT_FOUND.
 BOOL DeleteFileAside(LPCWSTR path);
 
 /// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that

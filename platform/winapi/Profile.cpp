@@ -3,6 +3,9 @@
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -131,9 +134,15 @@ IniFile Parse(const std::string& bytes) {
   return ini;
 }
 
+// A link planted at the name is not read: its file's keys would be taken as this one's (and written
+// into it by the next write).
 IniFile Load(LPCWSTR file) {
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "rb");
-  if (!f) return IniFile();
+  const int fd = ::open(ToNativePath(file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    if (fd >= 0) ::close(fd);
+    return IniFile();
+  }
   std::string bytes;
   char buf[8192];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
@@ -166,12 +175,9 @@ bool Bytes(const IniFile& ini, std::string& bytes) {
   return bytes.size() % UnitSize(ini.encoding) == 0;
 }
 
-bool Store(LPCWSTR file, const std::string& bytes) {
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return (std::fclose(f) == 0) && ok;
-}
+// Written beside the file and renamed over it: a link planted at the name is replaced, never followed,
+// and a full disk leaves the file as it was (LastSystemErrorText tells why).
+bool Store(LPCWSTR file, const std::string& bytes) { return WriteFileWhole(file, bytes.data(), bytes.size()) != FALSE; }
 
 // Gives a line a line end, keeping its bytes.
 bool EndLine(Line& l, const IniFile& ini) {

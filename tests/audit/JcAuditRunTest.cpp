@@ -202,7 +202,9 @@ TEST_F(RunFixture, AuditFolderAndItsCopies) {
   for (const char* name : {"Dravo_0.mdb", "Dravo_1.mdb", "dravo_1.vdb", "JCPlan.vdb", "dravo.vdb", "keep.txt"})
     project.Write(name, "x");
   ctx.DeleteAuditCopies();
-  for (const char* name : {"Dravo_0.mdb", "Dravo_1.mdb", "dravo_1.vdb", "JCPlan.vdb", "dravo.vdb"})
+  // Those the initialisation makes afresh stay until their new copies are put in place.
+  for (const char* name : {"dravo_1.vdb", "JCPlan.vdb"})
     EXPECT_FALSE(std::filesystem::exists(project.AuditDir() / name)) << name;
-  EXPECT_TRUE(std::filesystem::exists(project.AuditDir() / "keep.txt"));
+  for (const char* name : {"Dravo_0.mdb", "Dravo_1.mdb", "dravo.vdb", "keep.txt"})
+    EXPECT_TRUE(std::filesystem::exists(project.AuditDir() / name)) << name;
 }

@@ -1,4 +1,6 @@
 // SAFE text model of the foundation: properties, cases, combinations, geometry, springs and loads.
+#include "common/ReportFile.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "model/CurCalPara.h"
 #include "feainput/safe/SafeWriter.h"
 
@@ -395,8 +397,12 @@ void ExportSafeModel(int nonlinear) {
   else
     GetSafeModelPath(path);
   if (path.IsEmpty()) return;
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+  EngineInputFile file;
+  FILE* fp = file.Open(path);
+  if (fp == nullptr) {
+    FailResultWrite(file.Failure());
+    return;
+  }
   w.WriteHeader(fp);
   w.WriteProperties(fp);
   w.WriteLoadCases(fp);
@@ -412,5 +418,5 @@ void ExportSafeModel(int nonlinear) {
   w.WriteLines(fp);
   w.WriteAreas(fp);
   w.WriteLoads(fp);
-  std::fclose(fp);
+  if (!file.Close()) FailResultWrite(file.Failure());
 }

@@ -7,6 +7,7 @@
 #include "common/ComFunc.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -103,13 +104,11 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
   CString logPath;
   GetMidDataPath(logPath);
   logPath += fsb != 0 ? L"\\FsbBaseNodeMatch.log" : L"\\BaseNodeMatch.log";
-  FILE* log = _wfopen(static_cast<const wchar_t*>(logPath), L"wt");
-  if (log == nullptr) return;
+  // The log is no part of the input: one that cannot be written leaves the block as it is.
+  EngineInputFile logFile;
+  FILE* log = logFile.Open(logPath);
   std::vector<BaseNodeRecord> records;
-  if (ReadBaseNodeFile(g_strProjectPath + L"\\spretobase.dat", records) == 0) {
-    std::fclose(log);
-    return;
-  }
+  if (ReadBaseNodeFile(g_strProjectPath + L"\\spretobase.dat", records) == 0) return;
   std::map<int, int> map;
   int logged = 0;
   for (const BaseNodeRecord& r : records) {
@@ -125,12 +124,12 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
     map[r.node] = number;
     if (r.wall == 0) continue;
     const double d = at.DistanceTo(gePoint3d(r.x, r.y, 0.0));
-    if (d > 100.0)
+    if (d > 100.0 && log != nullptr)
       std::fprintf(log, "%d %4d(%6.0f,%6.0f) %4d(%6.0f,%6.0f) %6.0f\n", ++logged, r.node, r.x, r.y, number, at.x, at.y,
                    d);
   }
   WriteMatrix(fp, map, level, fsb == 0);
-  std::fclose(log);
+  logFile.Close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
 #include "feainput/writers/EngineNumber.h"
 #include "model/CCalPara.h"
@@ -63,9 +64,10 @@ bool BasementLineHasBeam(const CBaseModel& m, const CLineLoad& l) {
 
 }  // namespace
 
-void CBaseWriter2SuperStr::Write(const CString& path) {
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+bool CBaseWriter2SuperStr::Write(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   m_nNumberSign = -1;
   WriteMaterials(fp);
   WriteLoadCases(fp);
@@ -75,7 +77,7 @@ void CBaseWriter2SuperStr::Write(const CString& path) {
   WriteFrames(fp);
   WritePlanars(fp);
   WriteLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriter2SuperStr::WriteMaterials(FILE* fp) {

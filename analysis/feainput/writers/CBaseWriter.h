@@ -13,6 +13,7 @@ class CLineLoad;
 class CLoad;
 class CDiliangDef;
 class HeldLines;
+class EngineInputFile;
 
 /// Variable section of a finite-element beam: up to four stations along it (mm).
 class CVarSection {
@@ -35,10 +36,12 @@ class CBaseWriter {
   CBaseWriter& operator=(const CBaseWriter&) = delete;
   virtual ~CBaseWriter();
 
-  // Entry operations: full path of the file to create; nothing is written when it cannot be created.
-  void WriteInitModel(const CString& path);
-  void WriteBaseModel(const CString& path);
-  void WriteBeamElementModel(const CString& path);
+  // Entry operations: full path of the file to write (whole, beside its name, then renamed). False
+  // when it could not be written: m_strInputFailure names the file and the system's reason.
+  bool WriteInitModel(const CString& path);
+  bool WriteBaseModel(const CString& path);
+  bool WriteBeamElementModel(const CString& path);
+  CString m_strInputFailure;
 
   // Frame and model blocks.
   void WriteHeader(FILE* fp);
@@ -103,6 +106,8 @@ class CBaseWriter {
   CBaseModel& Model() const;
   const CCalPara& Para() const;
   void ClearVarSections();
+  /// The input's failure kept for the caller; false.
+  bool Refused(const EngineInputFile& input);
   /// Section lines of the beam definitions (first or second list) and of the walls; variable sections.
   void WriteMaterialBlock(FILE* fp, int secondList);
   /// One line of the "*FRAME" block per finite-element beam and wall deep beam.

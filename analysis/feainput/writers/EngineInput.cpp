@@ -9,6 +9,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "feainput/writers/CBaseWriter.h"
 #include "feainput/writers/ChunkedLines.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/EngineNumber.h"
 #include "geometry/geShape.h"
 #include "model/CCalPara.h"
@@ -65,11 +66,14 @@ void RectVarValues(double b, double h, double v[6]) {
   v[5] = r.AreaShear() * 1e-6;
 }
 
-FILE* OpenInput(const CString& path) { return _wfopen(static_cast<const wchar_t*>(path), L"wt"); }
-
 }  // namespace
 
 CBaseWriter::CBaseWriter() = default;
+
+bool CBaseWriter::Refused(const EngineInputFile& input) {
+  m_strInputFailure = input.Failure();
+  return false;
+}
 
 CBaseWriter::~CBaseWriter() { ClearVarSections(); }
 
@@ -89,9 +93,10 @@ void CBaseWriter::ClearVarSections() {
   m_pVarSectionNo.clear();
 }
 
-void CBaseWriter::WriteInitModel(const CString& path) {
-  FILE* fp = OpenInput(path);
-  if (fp == nullptr) return;
+bool CBaseWriter::WriteInitModel(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   WriteMaterials(fp);
   std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
@@ -106,12 +111,13 @@ void CBaseWriter::WriteInitModel(const CString& path) {
   WriteFrames(fp, 0, 1);
   WritePlanars(fp, 0);
   WriteQuasiPermanentLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
-void CBaseWriter::WriteBaseModel(const CString& path) {
-  FILE* fp = OpenInput(path);
-  if (fp == nullptr) return;
+bool CBaseWriter::WriteBaseModel(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   const int solid = (Para().nGrid3D & 1) != 0 ? 1 : 0;
   WriteHeader(fp);
   WriteMaterials(fp);
@@ -128,12 +134,13 @@ void CBaseWriter::WriteBaseModel(const CString& path) {
   WritePlanars(fp, solid);
   WriteLoads(fp, solid);
   WritePartialAnalysis(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
-void CBaseWriter::WriteBeamElementModel(const CString& path) {
-  FILE* fp = OpenInput(path);
-  if (fp == nullptr) return;
+bool CBaseWriter::WriteBeamElementModel(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   WriteBeamElementMaterials(fp);
   WriteStory(fp);
@@ -147,7 +154,7 @@ void CBaseWriter::WriteBeamElementModel(const CString& path) {
   WriteBeamElementFrames(fp);
   WriteLoads(fp, 0);
   WritePartialAnalysis(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriter::WriteHeader(FILE* fp) {

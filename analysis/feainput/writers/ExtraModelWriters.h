@@ -10,7 +10,7 @@
 class CBaseWriterDLG : public CBaseWriter {
  public:
   ~CBaseWriterDLG() override = default;
-  void Write(const CString& path);
+  bool Write(const CString& path);  ///< false: m_strInputFailure says why
   /// Vertical supports at the nodes of columns and along walls, each node once.
   void WriteConstraints(FILE* fp);
   /// Foundation-beam elements as plain beams, then the walls' deep beams.
@@ -22,7 +22,7 @@ class CBaseWriterDLG : public CBaseWriter {
 class CBaseWriterDLGWater : public CBaseWriter {
  public:
   ~CBaseWriterDLGWater() override = default;
-  void Write(const CString& path);
+  bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
   /// Vertical node springs only.
   void WriteSprings(FILE* fp);
@@ -33,7 +33,7 @@ class CBaseWriterDLGWater : public CBaseWriter {
 class CBaseWriterTXBWater : public CBaseWriter {
  public:
   ~CBaseWriterTXBWater() override = default;
-  void Write(const CString& path);
+  bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
 };
 
@@ -41,7 +41,7 @@ class CBaseWriterTXBWater : public CBaseWriter {
 class CBaseWriterNonLKfu : public CBaseWriter {
  public:
   ~CBaseWriterNonLKfu() override = default;
-  void Write(const CString& path);
+  bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
   void WriteSprings(FILE* fp);
   void WriteFrames(FILE* fp);
@@ -53,8 +53,8 @@ class CBaseWriterNonLKfu : public CBaseWriter {
 class CFsbWriter : public CBaseWriter {
  public:
   ~CFsbWriter() override = default;
-  void WriteFsbModel(const CString& path);
-  void WriteFsbFloatModel(const CString& path);
+  bool WriteFsbModel(const CString& path);
+  bool WriteFsbFloatModel(const CString& path);
   void WriteLoadCases(FILE* fp);
   void WriteNodes(FILE* fp);
   void WriteMembers(FILE* fp);
@@ -69,14 +69,14 @@ class CFsbWriter : public CBaseWriter {
   void WritePlateNodeLoads(FILE* fp, int type);
 
  private:
-  void WriteSlabModel(const CString& path, int floatModel);
+  bool WriteSlabModel(const CString& path, int floatModel);
 };
 
 /// Basement model "basement.dat" for the superstructure program: every number negated.
 class CBaseWriter2SuperStr : public CBaseWriter {
  public:
   ~CBaseWriter2SuperStr() override = default;
-  void Write(const CString& path);
+  bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteMaterials(FILE* fp);
   void WriteLoadCases(FILE* fp);
   void WriteNodes(FILE* fp);

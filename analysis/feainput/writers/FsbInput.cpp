@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
 #include "feainput/writers/EngineNumber.h"
 #include "model/CCalPara.h"
@@ -66,14 +67,15 @@ void WriteSupports(FILE* fp, SupportKind kind) {
 
 }  // namespace
 
-void CFsbWriter::WriteFsbModel(const CString& path) { WriteSlabModel(path, 0); }
+bool CFsbWriter::WriteFsbModel(const CString& path) { return WriteSlabModel(path, 0); }
 
-void CFsbWriter::WriteFsbFloatModel(const CString& path) { WriteSlabModel(path, 1); }
+bool CFsbWriter::WriteFsbFloatModel(const CString& path) { return WriteSlabModel(path, 1); }
 
-void CFsbWriter::WriteSlabModel(const CString& path, int floatModel) {
-  if (g_pCurModel == nullptr || g_pFsbModel == nullptr) return;
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+bool CFsbWriter::WriteSlabModel(const CString& path, int floatModel) {
+  if (g_pCurModel == nullptr || g_pFsbModel == nullptr) return false;
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   m_bHasFsb = 1;
   WriteHeader(fp);
   WriteMaterials(fp);
@@ -95,7 +97,7 @@ void CFsbWriter::WriteSlabModel(const CString& path, int floatModel) {
   WriteFrames(fp);
   WritePlanars(fp);
   WriteLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CFsbWriter::WriteLoadCases(FILE* fp) {

@@ -10,6 +10,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/FeaServices.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
 #include "feainput/writers/EngineNumber.h"
 #include "model/CCalPara.h"
@@ -33,8 +34,6 @@ namespace {
 
 const char* kNodeLoadF = "%d F=0.0,0.0,%s,%s,%s,0.0\n";
 const char* kNodeLoadLf = "%d F=0.0,0.0,%s,%s,%s,0.0\n";
-
-FILE* Open(const CString& path) { return _wfopen(static_cast<const wchar_t*>(path), L"wt"); }
 
 int InvertedFirstMaterial(const CBaseModel& m, int kind) {
   for (const CMaterial* mat : m.m_aMaterial)
@@ -100,9 +99,10 @@ void WritePlateShare(FILE* fp, const CFeaPlate& p, double value) {
 
 // ---- inverted floor ----------------------------------------------------------------------------------
 
-void CBaseWriterDLG::Write(const CString& path) {
-  FILE* fp = Open(path);
-  if (fp == nullptr) return;
+bool CBaseWriterDLG::Write(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   CBaseWriter::WriteMaterials(fp);
   std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
@@ -116,7 +116,7 @@ void CBaseWriterDLG::Write(const CString& path) {
   WriteFrames(fp);
   CBaseWriter::WritePlanars(fp, 0);
   WriteLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriterDLG::WriteConstraints(FILE* fp) {
@@ -307,9 +307,10 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
 
 }  // namespace
 
-void CBaseWriterDLGWater::Write(const CString& path) {
-  FILE* fp = Open(path);
-  if (fp == nullptr) return;
+bool CBaseWriterDLGWater::Write(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   CBaseWriter::WriteMaterials(fp);
   std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
@@ -324,7 +325,7 @@ void CBaseWriterDLGWater::Write(const CString& path) {
   supports.WriteFrames(fp);
   CBaseWriter::WritePlanars(fp, 0);
   WriteLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriterDLGWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }
@@ -342,9 +343,10 @@ void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
 
 void CBaseWriterDLGWater::WriteLoads(FILE* fp) { WriteWaterLoads(Model(), Para(), m_bHasFsb, fp); }
 
-void CBaseWriterTXBWater::Write(const CString& path) {
-  FILE* fp = Open(path);
-  if (fp == nullptr) return;
+bool CBaseWriterTXBWater::Write(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   CBaseWriter::WriteMaterials(fp);
   std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
@@ -359,7 +361,7 @@ void CBaseWriterTXBWater::Write(const CString& path) {
   CBaseWriter::WriteFrames(fp, 0, 0);
   CBaseWriter::WritePlanars(fp, 0);
   WriteWaterLoads(Model(), Para(), m_bHasFsb, fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriterTXBWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }

@@ -1,4 +1,5 @@
 // Engine input of the tie-beam frame models.
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "feainput/writers/EngineNumber.h"
 
@@ -81,9 +82,10 @@ const CMaterial* TieBeamMaterial() {
 
 }  // namespace
 
-void CLaLiangWriter::Write(const CString& path, int hinge) {
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+bool CLaLiangWriter::Write(const CString& path, int hinge) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   if (hinge != 0)
     WriteMaterialSectionHinge(fp);
@@ -101,7 +103,7 @@ void CLaLiangWriter::Write(const CString& path, int hinge) {
     WriteFramesFix(fp);
     WriteFrameLoadsFix(fp);
   }
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CLaLiangWriter::WriteMaterialSection(FILE* fp) { WriteMaterialAndSections(fp, 0); }

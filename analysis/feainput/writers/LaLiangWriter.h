@@ -14,7 +14,7 @@ class CLaLiangWriter : public CBaseWriter {
   ~CLaLiangWriter() override = default;
 
   /// Whole file of the fixed-end (hinge 0) or hinged-end model; nothing when it cannot be created.
-  void Write(const CString& path, int hinge);
+  bool Write(const CString& path, int hinge);  ///< false: m_strInputFailure says why
 
   void WriteMaterialSection(FILE* fp);
   void WriteMaterialSectionHinge(FILE* fp);

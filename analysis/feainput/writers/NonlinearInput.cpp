@@ -8,6 +8,7 @@
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
+#include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
 #include "feainput/writers/EngineNumber.h"
 #include "model/CCalPara.h"
@@ -46,9 +47,10 @@ bool IsHasPretensionPile() {
   return false;
 }
 
-void CBaseWriterNonLKfu::Write(const CString& path) {
-  FILE* fp = _wfopen(static_cast<const wchar_t*>(path), L"wt");
-  if (fp == nullptr) return;
+bool CBaseWriterNonLKfu::Write(const CString& path) {
+  EngineInputFile input;
+  FILE* fp = input.Open(path);
+  if (fp == nullptr) return Refused(input);
   WriteHeader(fp);
   WriteMaterials(fp);
   std::fputs("*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n", fp);
@@ -63,7 +65,7 @@ void CBaseWriterNonLKfu::Write(const CString& path) {
   WriteFrames(fp);
   WritePlanars(fp, 0);
   WriteLoads(fp);
-  std::fclose(fp);
+  return input.Close() || Refused(input);
 }
 
 void CBaseWriterNonLKfu::WriteLoadCases(FILE* fp) {

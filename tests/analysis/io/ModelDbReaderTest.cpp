@@ -1087,7 +1087,7 @@ TEST_F(ReaderTest, GeologicalFileLocation) {
   struct Case {
     std::wstring stored;
     int has, mode;
-  } cases[] = {{L"NULL", 0, 0}, {L"geo.txt", 1, 1}, {L"sub\\geo.txt", 1, 0}, {absolute, 1, 2}};
+  } cases[] = {{L"NULL", 0, 0}, {L"geo.txt", 1, 1}, {L"sub\\geo.txt", 1, 1}, {absolute, 1, 2}};  // relative: in the project
   for (const Case& c : cases) {
     CString sql;
     sql.Format(L"update ver set strPath = '%s'", c.stored.c_str());

@@ -183,28 +183,36 @@ INSTANTIATE_TEST_SUITE_P(Geology, RaftScriptExample, ::testing::Values(false, tr
 });
 
 // Script data generation: the old results go first, so the archives it writes stay for the reload;
-// a geological file that is gone is replaced by the installation's sample.
+// a geological file that is gone is replaced by the installation's sample, and a sample this
+// installation does not hold is named with the reason (no generation on no soil data).
 TEST(RaftScriptGenData, KeepsItsArchivesAndPointsAMovedGeologyFileToTheSample) {
   TempDir dir;
-  const fs::path project = fs::path(dir.native()) / "raft";
-  fs::copy(ExampleProject("raft"), project, fs::copy_options::recursive);
-  ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE Ver SET strPath='moved-away.dz'"));
-  const fs::path script = project / "run.vzs";
-  std::ofstream(script) << "label DRAVO_RESULT\nGenData_script\nBaseReadData\n";
-  int status = -1;
-  const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_TRUE(fs::exists(project / "基础计算及结果输出" / "dravo.result")) << out;
-  EXPECT_EQ(out.find("没有计算结果文件"), std::string::npos) << out;
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((project / "Dravo_0.MDB").string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(h, "select strPath from Ver", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  const std::string path = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-  sqlite3_finalize(st);
-  sqlite3_close_v2(h);
-  EXPECT_NE(path.find("\\qeljc\\北京地区典型地质资料.dz"), std::string::npos) << path;
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "in place");
+    const fs::path project = fs::path(dir.native()) / (moved ? "moved" : "raft");
+    fs::copy(ExampleProject("raft"), project, fs::copy_options::recursive);
+    if (moved) ASSERT_TRUE(Sql(project / "Dravo_0.MDB", "UPDATE Ver SET strPath='moved-away.dz'"));
+    const fs::path script = project / "run.vzs";
+    std::ofstream(script) << "label DRAVO_RESULT\nGenData_script\nBaseReadData\n";
+    int status = -1;
+    const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
+    const fs::path sample = fs::path(VezaBinDir()) / "qeljc" / "北京地区典型地质资料.dz";
+    const bool read = !moved || fs::exists(sample);
+    EXPECT_EQ(status, read ? 0 : 1) << out;
+    EXPECT_EQ(fs::exists(project / "基础计算及结果输出" / "dravo.result"), read) << out;
+    if (read) EXPECT_EQ(out.find("没有计算结果文件"), std::string::npos) << out;
+    else EXPECT_NE(out.find("北京地区典型地质资料.dz：No such file or directory，未读取，数据未生成"), std::string::npos) << out;
+    if (!moved) continue;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((project / "Dravo_0.MDB").string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "select strPath from Ver", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const std::string path = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close_v2(h);
+    EXPECT_NE(path.find("\\qeljc\\北京地区典型地质资料.dz"), std::string::npos) << path;
+  }
 }
 
 }  // namespace

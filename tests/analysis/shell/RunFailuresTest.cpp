@@ -32,6 +32,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -486,15 +487,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .example = "footings",
        .analysed = false,
        .options = "--lang en"},
-      {.name = "geology-missing-keeps-the-given-springs",
+      // The geological file the model names is gone: named with the reason, not taken for "no
+      // geological data" (the given springs and no settlement).
+      {.name = "geology-missing",
        .prepare = [](const fs::path& p, fs::path&) { fs::remove(p / "geology.txt"); },
        .script = "BaseGenData\n",
-       .message = "读入基础建模数据",  // no geological data: the given springs, as before
-       .mayChange = {kResult},
+       .message = "geology.txt：No such file or directory，未读取，数据未生成",
        .example = "footings",
-       .analysed = false,
-       .status = 0,
-       .tally = "veza: 1 command(s) run, 0 failed"},
+       .analysed = false},
       // A superstructure file whose every line reads but that is cut short is no whole structure:
       // the re-read refuses it before the import empties the model, and the save after it is not run.
       {.name = "qel-cut-before-columns",
@@ -611,6 +611,18 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseAnalysis\n",
        .message = "计算输入文件未能写出：",
        .mayChange = kStatusAndEngineInput},
+      // A link to a file that is there: the engine would analyse that file.
+      {.name = "engine-input-link-to-a-file",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+             fs::remove(input);
+             std::ofstream(p / "planted.dat") << "x";
+             fs::create_symlink(p / "planted.dat", input);
+           },
+       .script = "BaseAnalysis\n",
+       .message = "CAL_MID.dat：Too many levels of symbolic links",
+       .mayChange = kStatusAndEngineInput},
       {.name = "geology-attach-through-a-dangling-link",
        .prepare =
            [](const fs::path& p, fs::path&) {
@@ -633,6 +645,28 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\n",
        .message = "模型中记录的文件名含\"..\"，指向工程文件夹之外，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      // A geological file the model names and that is not read is named with the reason; a name
+      // outside the project folder is refused as one that climbs out of it is.
+      {.name = "stored-geology-file-a-folder",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::remove(p / "geology.txt");
+             fs::create_directory(p / "geology.txt");
+           },
+       .script = "BaseGenData\n",
+       .message = "geology.txt：Is a directory，未读取，数据未生成",
+       .example = "footings",
+       .analysed = false},
+      {.name = "stored-geology-file-outside-the-project",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::copy_file(p / "geology.txt", p.parent_path() / "outside.txt");
+             Sql(p, "update ver set strPath='" + WideToUtf8(ToWindowsPath((p.parent_path() / "outside.txt").string())) + "'");
+           },
+       .script = "BaseGenData\n",
+       .message = "outside.txt：模型中记录的文件不在工程文件夹",
        .example = "footings",
        .analysed = false},
       // An automatic placement before the model is read in the session has nothing to place on.
@@ -665,6 +699,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "InitAuditBase\n",
        .message = "工程校审：Is a directory",  // "模型数据初始化失败：文件…未能复制到工程校审文件夹…工程校审：…"
        .mayChange = {"工程校审"}},
+      // The second copy not made: the first is not put in place either.
+      {.name = "audit-second-copy-unwritable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             fs::create_directories(p / "工程校审" / "Dravo_1.mdb");
+             std::ofstream(p / "工程校审" / "Dravo_0.mdb") << "the last audit's copy";
+           },
+       .script = "InitAuditBase\n",
+       .message = "Dravo_1.mdb未能复制到工程校审文件夹",
+       .mayChange = {"工程校审/JcAuditSetting.dat"}},
       // A report pick by a tag the view does not show (the punching view tags no footing) writes nothing.
       {.name = "report-pick-fits-nothing",
        .prepare = Nothing,

@@ -76,6 +76,8 @@ TEST(GeologyFileCheck, AFileThatDoesNotReadWholeIsNamedByItsLine) {
       {"Fs,Fp block cut short", With(12, ""), false, 12, L"文件已结束"},
       {"e-p line without its switch", With(15, "2"), false, 15, L"e-p"},
       {"e-log points fewer than the count", With(18, "3 0.7 50 0.6 100"), false, 18, L"少于其点数"},
+      // Twice the count is beyond an int.
+      {"e-log count of two thousand million", With(18, "2000000000 0.7 50 0.6"), false, 18, L"少于其点数"},
       // Moduli no soil has: the borehole and layer named.
       {"a negative modulus", With(9, "2 90.0 -8 19.0 0.6 15.0 20.0"), false, 9, L"第2个钻孔第2层的压缩模量Es=-8 MPa不可能"},
       {"a zero modulus", With(5, "1 96.0 0 18.0 0.0 10.0 10.0"), false, 5, L"第1个钻孔第1层的压缩模量Es=0 MPa不可能"},

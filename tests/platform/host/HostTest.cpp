@@ -5,6 +5,7 @@
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
+#include "platform/winapi/FullFolder.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/TextCodec.h"
 
@@ -55,8 +56,8 @@ struct VezaRun {
 
 class HostTest : public ::testing::Test {
  protected:
-  VezaRun Veza(const std::string& args, const std::string& script = "") {
-    std::string cmd = VezaBinDir() + "/veza --project " + project.native() + " " + args;
+  VezaRun Veza(const std::string& args, const std::string& script = "", const std::string& shellPrefix = "") {
+    std::string cmd = shellPrefix + VezaBinDir() + "/veza --project " + project.native() + " " + args;
     if (!script.empty()) {
       project.write("run.vzs", script);
       cmd += " --script " + project.native() + "/run.vzs";
@@ -273,6 +274,56 @@ TEST_F(HostTest, ChangeNotShownWritesNoCopy) {
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::exists(fs::path(project.native()) / "png/01-Draw.png")) << r.All();
   EXPECT_FALSE(fs::exists(fs::path(project.native()) / "png/02-Tag.png")) << r.All();
+}
+
+// A picture that cannot be written (a full disk) fails its command with the system's reason and
+// leaves nothing at its name, nor a temporary beside it.
+TEST_F(HostTest, PictureNotWrittenFailsItsCommandAndLeavesNoFile) {
+  namespace fs = std::filesystem;
+  for (const std::string kind : {"png", "svg", "dxf"}) {
+    SCOPED_TRACE(kind);
+    const std::string dir = project.native() + "/" + kind;
+    std::string reason;
+    VezaRun r;
+    {
+      FullFolder full(dir);
+      reason = full.Reason();
+      r = Veza(std::string(kPlugin) + " --" + kind + " " + dir + " Draw", "", full.ShellPrefix());
+      EXPECT_FALSE(fs::exists(dir + "/01-Draw." + kind)) << r.All();
+      for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "fill") << r.All();
+    }
+    EXPECT_EQ(r.status, 1) << r.All();
+    bool named = false;
+    for (const auto& l : r.lines)
+      named = named || (l.find("01-Draw." + kind + " not written: cannot write the ") != std::string::npos &&
+                        l.find(": " + reason) != std::string::npos);
+    EXPECT_TRUE(named) << r.All();
+    EXPECT_TRUE(r.Has("Command failed: Draw")) << r.All();
+    EXPECT_TRUE(r.Has("veza: 1 command(s) run, 1 failed or unknown")) << r.All();
+  }
+}
+
+// A link planted at a picture's name, or at a fixed temporary name beside it, is replaced, never
+// written through.
+TEST_F(HostTest, PictureReplacesALinkPlantedAtItsName) {
+  namespace fs = std::filesystem;
+  TempDir outside;
+  outside.write("victim", "precious");
+  const fs::path victim = fs::path(outside.native()) / "victim";
+  for (const std::string name : {"png/01-Draw.png", "svg/01-Draw.svg", "dxf/01-Draw.dxf", "dxf/01-Draw.dxf.tmp"}) {
+    SCOPED_TRACE(name);
+    const fs::path at = fs::path(project.native()) / name;
+    fs::remove_all(at.parent_path());
+    fs::create_directories(at.parent_path());
+    fs::create_symlink(victim, at);
+    const std::string kind = at.parent_path().filename().string();
+    VezaRun r = Veza(std::string(kPlugin) + " --" + kind + " " + at.parent_path().string() + " Draw");
+    EXPECT_EQ(r.status, 0) << r.All();
+    EXPECT_EQ(outside.read("victim"), "precious");
+    const fs::path picture = at.parent_path() / ("01-Draw." + kind);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture))) << r.All();
+    EXPECT_GT(fs::file_size(picture), 100u);
+  }
 }
 
 TEST_F(HostTest, UsageErrorsGiveExitStatusTwo) {

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/winapi/FullFolder.h"
+#include "platform/winapi/TempDir.h"
 #include "sql/vSqlDB.h"
+#include "sql/vSqlException.h"
 #include "winapi/PathMap.h"
 
 namespace {
@@ -173,4 +176,31 @@ TEST(vSqlDB, FailuresThrowWithTheirCode) {
   // The version query of the result databases: no row reads as end of rows.
   vSqlQuery q = db.execQuery(L"SELECT [Name] FROM [tblRoom] WHERE [ID] = 99");
   EXPECT_TRUE(q.eof());
+}
+
+// A copy that the disk cannot take fails with the system's reason beside the engine's code.
+TEST(vSqlDB, ACopyOnAFullDiskNamesTheSystemsReason) {
+  TempDir t;
+  FullFolder full(t.native() + "/full");
+  vSqlDB db;
+  db.open_v2(L"", 6, nullptr);
+  db.createTable(RoomTable(), 0, 1);
+  vSqlStatement st = db.compileStatement(L"REPLACE INTO tblRoom Values (?1,?2,?3,?4)");
+  const std::vector<unsigned char> outline(256 * 1024, 7);
+  st.bind(1, 1);
+  st.bind(2, L"A");
+  st.bind(3, 1.0);
+  st.bind(4, outline.data(), int(outline.size()));
+  st.execDML();
+  int code = 0, sys = 0;
+  full.LimitFileSize(true);
+  try {
+    db.backup(ToWindowsPath(t.native() + "/full/dravo_1.vdb").c_str());
+  } catch (const vSqlException& e) {
+    code = e.errorCode();
+    sys = e.systemErrno();
+  }
+  full.LimitFileSize(false);
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(std::string(std::strerror(sys)), full.Reason());
 }

@@ -257,6 +257,10 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
       {"QEL 3\n", L"第1行", 1},
       {"", L"是空的", 0},
       {"# only a comment\n", L"是空的", 0},
+      // Cut inside the last number of its last line ("UPFLR 1 2 15" to "UPFLR 1 2 1"): the writer ends
+      // every line, so a last line without its end was cut.
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nLEVEL 1 1 0\nUPFLR 1 1 15\nUPFLR 1 2 1", L"第7行有误：the last line has no line end", 7},
+      {"QEL 2", L"第1行有误：the last line has no line end", 1},
   };
   for (const Case& c : cases) {
     log.clear();

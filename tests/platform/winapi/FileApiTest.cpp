@@ -2,6 +2,7 @@
 #include "winapi/WinCrt.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
+#include "FullFolder.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -541,8 +542,14 @@ TEST(FileApi, OnlyPlainFilesAreRemovedAside) {
   std::filesystem::create_symlink(outside.native() + "/victim.dat", t.native() + "/link.dat");
   t.write("two.dat", "both");
   std::filesystem::create_hard_link(t.native() + "/two.dat", t.native() + "/other.dat");
-  for (const wchar_t* name : {L"ro.dat", L"folder", L"link.dat", L"two.dat"}) {
+  // Each named as a write through the name would meet it.
+  const struct {
+    const wchar_t* name;
+    int reason;
+  } left[] = {{L"ro.dat", EACCES}, {L"folder", EISDIR}, {L"link.dat", ELOOP}, {L"two.dat", EMLINK}};
+  for (const auto& [name, reason] : left) {
     EXPECT_FALSE(DeleteFileAside(t.win(name).c_str())) << WideToUtf8(name);
+    EXPECT_EQ(LastSystemErrorText(), SystemErrorText(reason)) << WideToUtf8(name);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(t.native() + "/" + WideToUtf8(name))))
         << WideToUtf8(name);
   }
@@ -609,4 +616,57 @@ TEST(FileApi, FolderSyncAsideRunsOnAThreadOfItsOwnAndTellsWhatTheSystemSaid) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(OpenDescriptors(), before);
   g_pfnSyncFolder = system;
+}
+
+// A file written whole is put at its name in one step: a link planted there is replaced (its file
+// untouched); a folder at the name, or a full disk, fails with the system's reason and leaves nothing
+// at the name or beside it.
+TEST(FileApi, FilesWrittenWholeReplaceALinkAndFailWithTheReason) {
+  TempDir t, outside;
+  outside.write("victim.ini", "precious");
+  std::filesystem::create_symlink(outside.native() + "/victim.ini", t.native() + "/package.ini");
+  ASSERT_TRUE(WriteFileWhole(t.win(L"package.ini").c_str(), "[dravo]\r\n", 9));
+  EXPECT_FALSE(std::filesystem::is_symlink(t.native() + "/package.ini"));
+  EXPECT_EQ(t.read("package.ini"), "[dravo]\r\n");
+  EXPECT_EQ(outside.read("victim.ini"), "precious");
+  // A link to a device is a link: replaced, the device not written.
+  std::filesystem::create_symlink("/dev/full", t.native() + "/device.ini");
+  ASSERT_TRUE(WriteFileWhole(t.win(L"device.ini").c_str(), "x", 1));
+  EXPECT_EQ(t.read("device.ini"), "x");
+
+  std::filesystem::create_directory(t.native() + "/folder.ini");
+  EXPECT_FALSE(WriteFileWhole(t.win(L"folder.ini").c_str(), "x", 1));
+  EXPECT_EQ(LastSystemErrorText(), SystemErrorText(EISDIR));
+
+  const std::string bytes(64 * 1024, 'p');
+  {
+    FullFolder full(t.native() + "/full");
+    full.LimitFileSize(true);
+    EXPECT_FALSE(WriteFileWhole(t.win(L"full\\picture.png").c_str(), bytes.data(), bytes.size()));
+    const std::wstring reason = LastSystemErrorText();
+    full.LimitFileSize(false);
+    EXPECT_EQ(WideToUtf8(reason), full.Reason());
+    for (const auto& e : std::filesystem::directory_iterator(t.native() + "/full"))
+      EXPECT_EQ(e.path().filename(), "fill");
+  }
+}
+
+// A database copied into a temporary keeps its journal beside it while it is written: a killed copy
+// leaves both, and the next write of the name removes both (a writer at work keeps its own).
+TEST(FileApi, AKilledCopysJournalGoesWithItsTemporary) {
+  TempDir t;
+  t.write("dravo_1.vdb.Ab3dE5gH.~new", "half written");
+  t.write("dravo_1.vdb.Ab3dE5gH.~new-journal", "journal");
+  t.write("dravo_1.vdb.other.~new-journal", "not of this writer's form");
+  const std::wstring target = t.win(L"dravo_1.vdb");
+  const std::wstring atWork = TempPathBeside(target);
+  t.write(WideToUtf8(atWork.substr(atWork.rfind(L'\\') + 1)) + "-journal", "at work");
+  ASSERT_TRUE(WriteFileWhole(target.c_str(), "db", 2));
+  EXPECT_FALSE(std::filesystem::exists(t.native() + "/dravo_1.vdb.Ab3dE5gH.~new"));
+  EXPECT_FALSE(std::filesystem::exists(t.native() + "/dravo_1.vdb.Ab3dE5gH.~new-journal"));
+  EXPECT_TRUE(std::filesystem::exists(t.native() + "/dravo_1.vdb.other.~new-journal"));
+  EXPECT_TRUE(std::filesystem::exists(ToNativePath(atWork) + "-journal"));
+  RemoveTempFile(atWork.c_str());
+  EXPECT_FALSE(std::filesystem::exists(ToNativePath(atWork) + "-journal"));
+  EXPECT_FALSE(std::filesystem::exists(ToNativePath(atWork)));
 }

@@ -1,0 +1,120 @@
+// The project's settings files written through the host: at their names, never through a link planted
+// there; a file that cannot be written fails its command with the system's reason; nothing is written
+// outside the project; a column an upgrade adds takes its documented default.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace project_writes_run_test {
+
+namespace fs = std::filesystem;
+
+fs::path Root() {
+  return fs::path(VezaBinDir()).parent_path() / "test-output" / "project-writes" /
+         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+std::string RunScript(const fs::path& project, const std::string& script, int& status) {
+  const fs::path file = project.parent_path() / "run.vzs";
+  std::ofstream(file) << script;
+  return RunVeza("--project '" + project.string() + "' --script '" + file.string() + "'", status);
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Query(const fs::path& db, const std::string& sql) {
+  const std::string cmd = "sqlite3 '" + db.string() + "' \"" + sql + "\"";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; p != nullptr && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  if (p != nullptr) ::pclose(p);
+  return out;
+}
+
+// The settings files of the read ("Dravo_0"), the save ("package.ini") and the analysis' status file:
+// a link planted at each is replaced by the file, and the file it names is neither read nor written.
+TEST(ProjectWrites, SettingsFilesReplaceALinkPlantedAtTheirName) {
+  const struct {
+    const char* name;
+    const char* script;
+  } cases[] = {
+      {"Dravo_0", "label DRAVO_BUILDING\ndravo_read\n"},
+      {"package.ini", "label DRAVO_BUILDING\ndravo_read\ndravo_save\n"},
+      {"基础计算及结果输出/dravo.ini", "label DRAVO_RESULT\nBaseGenData\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path project = Root() / "footings";
+    CopyExample("footings", project);
+    std::ofstream(Root() / "victim.ini") << "[kept]\r\nvalue=1\r\n";
+    const fs::path at = project / fs::u8path(c.name);
+    fs::create_directories(at.parent_path());
+    fs::remove(at);
+    fs::create_symlink(Root() / "victim.ini", at);
+    int status = -1;
+    const std::string out = RunScript(project, c.script, status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(Read(Root() / "victim.ini"), "[kept]\r\nvalue=1\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << out;
+    EXPECT_NE(Read(at).find('['), std::string::npos) << out;
+    EXPECT_EQ(Read(at).find("[kept]"), std::string::npos) << out;  // nor read through it
+  }
+}
+
+// A settings file that cannot be written (a folder in its place) fails the save with its name and the
+// system's reason.
+TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
+  const fs::path project = Root() / "footings";
+  CopyExample("footings", project);
+  fs::remove(project / "package.ini");
+  fs::create_directory(project / "package.ini");
+  int status = -1;
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("package.ini未能写出：Is a directory"), std::string::npos) << out;
+  EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
+}
+
+// The quantities' report before the model is read: the command says so and fails, and writes no
+// report (the work folder is not known yet: it was written at the root of the file system).
+TEST(ProjectWrites, VolumeBeforeTheReadFailsAndWritesNothing) {
+  const fs::path project = Root() / "footings";
+  CopyExample("footings", project);
+  const bool atRootBefore = fs::exists("/volume.txt");
+  const auto before = FolderFiles(project);
+  int status = -1;
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_calVolume\ndialog 统计文本 IDCANCEL\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("dravo_calVolume：当前没有读入基础模型，请先执行 dravo_read"), std::string::npos) << out;
+  EXPECT_EQ(fs::exists("/volume.txt"), atRootBefore);
+  auto after = FolderFiles(project);
+  after.erase("Dravo_0.MDB.lock");
+  EXPECT_EQ(after.size(), before.size()) << out;
+}
+
+// A model database whose pile definitions lack the unit weight (an older layout): the upgrade gives
+// every definition the documented 25 kN/m³ and says so; the save keeps it.
+TEST(ProjectWrites, APileUnitWeightColumnAddedTakesItsDefault) {
+  const fs::path project = Root() / "caps";
+  CopyExample("caps", project);
+  ASSERT_NE(Query(project / "Dravo_0.MDB", "select count(*) from DEF_PILE"), "0\n");
+  ASSERT_EQ(std::system(("sqlite3 '" + (project / "Dravo_0.MDB").string() + "' 'alter table DEF_PILE drop column weight'").c_str()), 0);
+  int status = -1;
+  const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("1个桩定义（DEF_PILE）没有桩身重度，各取默认值25 kN/m3。"), std::string::npos) << out;
+  EXPECT_EQ(Query(project / "Dravo_0.MDB", "select count(*) from DEF_PILE where weight is null or weight <> 25"), "0\n");
+  EXPECT_EQ(Query(project / "Dravo_0.dat", "select count(*) from DEF_PILE where weight is null or weight <> 25"), "0\n");
+}
+
+}  // namespace project_writes_run_test
