@@ -408,7 +408,7 @@ void CDaisTxt_EN::WriteShearTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.2f", r.bhs), 8}, {DaisTxtNum("%.2f", r.alpha), 8}, {DaisTxtNum("%.2f", r.ft), 8},
                                    {DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.lambda), 8},
                                    {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 8},
-                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string("Not required"), 10}}));
+                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string("Not required"), r.required ? 10 : 14}}));
     if (!r.required) skipped.push_back(DaisShearNotRequiredNote(r, true));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);

@@ -116,6 +116,8 @@ struct DujiShearRow {
 };
 /// The line that says why a footing shear row is not required.
 std::string DujiShearNotRequiredNote(const DujiShearRow& r, bool en);
+/// DujiShearRow::skip of the footing's stored shear record k (0 when it was checked).
+int DujiShearSkip(const CDuji& footing, int k);
 struct DujiShear {
   bool conditions = false;  ///< the footing has a definition
   DujiShearCondition cond[2];
