@@ -447,6 +447,9 @@ void MoveSectionToSlabEdge(const CPunchMember& body, Poly& sect, const Poly& sla
       const double ux = (e.x2 - e.x1) / L, uy = (e.y2 - e.y1) / L;
       const double t = ((old.x[i] - e.x1) * ux + (old.y[i] - e.y1) * uy) / L;
       if (t < -1e-6 || t > 1.000001) continue;
+      // A side whose cone piles stop (its span no longer the depth) keeps its section at the piles.
+      const int dir = GetLineDirCode(e.x1, e.y1, e.x2, e.y2, c->m_dAng);
+      if (dir != 0 && std::fabs(w.dDirH0[dir] - w.dDirA[dir]) > 1e-6 && !w.bUnbalMoment) continue;
       const double dP = -uy * (old.x[i] - e.x1) + ux * (old.y[i] - e.y1);
       // No body vertex between the point and the edge line (nor beyond it).
       bool blocked = false;

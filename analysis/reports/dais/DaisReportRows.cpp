@@ -334,9 +334,22 @@ bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows) {
     r.b0 = s.b0;
     r.h0 = s.h0;
     r.rs = s.RS;
+    r.required = s.V > 1e-6;
     rows.push_back(r);
   }
   return true;
+}
+
+std::string DaisShearNotRequiredNote(const DaisShearRow& r, bool en) {
+  const std::string no = ReportFormat("No.%d", r.no);
+  if (r.type == 0 || r.type == 1)
+    return en ? ReportFormat("%s: no pile beyond the section counts toward its shear (piles centred within 0.25*h0 = %.0f mm "
+                             "of the section are not counted), V = 0: not required",
+                             no.c_str(), 0.25 * r.h0)
+              : ReportFormat("%s: 截面外无计入剪力的桩(桩中心距截面小于0.25*h0=%.0fmm的桩不计入)，V=0，不需验算", no.c_str(),
+                             0.25 * r.h0);
+  return en ? ReportFormat("%s: the plates carry no shear across the section, V = 0: not required", no.c_str())
+            : ReportFormat("%s: 截面处板带剪力为0，V=0，不需验算", no.c_str());
 }
 
 std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap) {

@@ -108,7 +108,11 @@ struct DaisShearRow {
   double theta = 0;
   int comb = 0;
   double V = 0, bhs = 0, alpha = 0, ft = 0, b0 = 0, h0 = 0, lambda = 0, rs = 0;
+  bool required = true;  ///< false: nothing crosses the section (V 0), no ratio
 };
+/// The line that says why a shear row is not required: no pile beyond a face section that counts (its
+/// centre at least 0.25*h0 from the section), or no plate shear across a strip.
+std::string DaisShearNotRequiredNote(const DaisShearRow& r, bool en);
 /// False when the shear is not checked (no record, or one body carrying every pile of an FEA cap).
 bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows);
 

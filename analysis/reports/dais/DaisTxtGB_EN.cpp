@@ -401,12 +401,17 @@ void CDaisTxt_EN::WriteShearTable(FILE* f, const CDais& cap) {
   }
   WriteReportLine(f, DaisTxtLine({{"Section No.", -12}, {"Type", 6}, {"θn", 8}, {"Comb", 8}, {"V(Vs)", 10}, {"βhs", 8}, {"α", 8},
                                  {"ft", 8}, {"b0(bw)", 10}, {"h0", 8}, {"λ", 8}, {"R/S", 8}, {"Result", 10}}));
-  for (const DaisShearRow& r : rows)
+  std::vector<std::string> skipped;
+  for (const DaisShearRow& r : rows) {
     WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", r.no), -12}, {CStringA(CDaisSectBase::GetSecQType(r.type)).GetString(), 6},
                                    {DaisTxtNum("%.0f", r.theta), 8}, {DaisTxtComb(r.comb), 8}, {DaisTxtNum("%.1f", r.V), 10},
                                    {DaisTxtNum("%.2f", r.bhs), 8}, {DaisTxtNum("%.2f", r.alpha), 8}, {DaisTxtNum("%.2f", r.ft), 8},
                                    {DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.lambda), 8},
-                                   {DaisTxtNum("%.2f", r.rs), 8}, {DaisEnVerdict(r.rs), 10}}));
+                                   {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 8},
+                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string("Not required"), r.required ? 10 : 14}}));
+    if (!r.required) skipped.push_back(DaisShearNotRequiredNote(r, true));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -312,12 +312,17 @@ void CDujiLiangTxt::WriteDujiLiangShearLegend(FILE* f) {
 void CDujiLiangTxt::WriteDujiLiangShearTable(FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
                                   "h0", "ft", "Dist/h0", "R/S", "验算结果"));
-  for (const DujiShearRow& r : DujiLiangShearRows(footing))
+  std::vector<std::string> skipped;
+  for (const DujiShearRow& r : DujiLiangShearRows(footing)) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
                            PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
                            LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
-                           LiangNum("%.2f", r.distH0, 10) + LiangNum("%.2f", r.rs, 8) +
-                           PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+                           LiangNum("%.2f", r.distH0, 10) +
+                           (r.skip != 0 ? PadLeft("-", 8) + PadLeft("不需验算", 10)
+                                        : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10)));
+    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, false));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
@@ -554,11 +559,19 @@ void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(FILE* f, const CDuji& footing) 
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "截面号", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
                                   "ρ1(%)", "fck", "R/S", "验算结果"));
   const double fck = DujiFck();
-  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(footing))
+  std::vector<std::string> skipped;
+  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(footing)) {
+    // No shear across the section (VEd1 0): nothing to check.
+    const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
                            PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
                            LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
-                           LiangNum("%.1f", fck, 8) + LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10));
+                           LiangNum("%.1f", fck, 8) +
+                           (none ? PadLeft("-", 8) + PadLeft("不需验算", 10)
+                                 : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10)));
+    if (none) skipped.push_back(ReportFormat("No.%d: 截面外无地基净反力，VEd1=0，不需验算", r.no));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -286,7 +286,33 @@ DujiShear DujiShearOf(const CDuji& footing) {
     out.rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, out.chongqing),
                         DujiShearLambda(r.fDist, r.fH0), r.fA0, r.fH0, ft, r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
   }
+  for (int k = 0; k < n; ++k) out.rows[static_cast<size_t>(k)].skip = DujiShearSkip(footing, k);
   return out;
+}
+
+// The design leaves 50 where it does not check: every section of a step of a footing without beams farther
+// than h0 from the edge (GB 50007-2011 8.2.9 applies where the base is not wider than bc + 2 h0), or no shear.
+int DujiShearSkip(const CDuji& footing, int k) {
+  const CDujiSect* s = footing.m_pSect;
+  if (s == nullptr || k < 0 || k >= std::min(s->m_nShear, kDujiMaxShearSects)) return 0;
+  const DujiShearRec& r = s->m_Shear[k];
+  if (r.fRatio < 49.995) return 0;
+  const CDujiDef* def = footing.GetDefPtr();
+  bool wide = def == nullptr || !def->IsBeamKind();
+  for (int j = 0; j < std::min(s->m_nShear, kDujiMaxShearSects) && wide; ++j)
+    wide = s->m_Shear[j].nStep != r.nStep || s->m_Shear[j].fDist >= 1.000001 * s->m_Shear[j].fH0;
+  return wide ? 1 : r.fVs <= 1e-6 ? 2 : 0;
+}
+
+std::string DujiShearNotRequiredNote(const DujiShearRow& r, bool en) {
+  const std::string no = ReportFormat("No.%d", r.no);
+  if (r.skip == 1)
+    return en ? ReportFormat("%s: every section of step %d stands farther than h0 from the footing edge (Dist/h0 > 1.0): "
+                             "not required",
+                             no.c_str(), r.step)
+              : ReportFormat("%s: 第%d阶各方向Dist/h0都大于1.0，不需验算", no.c_str(), r.step);
+  return en ? ReportFormat("%s: no net reaction beyond the section, Vs = 0: not required", no.c_str())
+            : ReportFormat("%s: 截面外无地基净反力，Vs=0，不需验算", no.c_str());
 }
 
 bool DujiCompressRowOf(const CDuji& footing, DujiCompressRow& row) {
@@ -505,6 +531,7 @@ std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
     const DujiShearRec& r = s->m_Shear[k];
     rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, false), 1.0, r.fA0, r.fH0, ft,
                     r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
+    rows.back().skip = DujiShearSkip(footing, k);
   }
   return rows;
 }

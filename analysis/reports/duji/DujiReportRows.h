@@ -110,7 +110,14 @@ struct DujiShearRow {
   int no = 0, step = 0, comb = 0;
   std::string dir;
   double Vs = 0, bhs = 0, lambda = 0, A0 = 0, h0 = 0, ft = 0, distH0 = 0, rs = 0;
+  /// 0 checked; 1 not required, every section of its step stands more than h0 from the footing edge
+  /// (Dist/h0 > 1.0); 2 not required, no net reaction beyond the section (Vs 0)
+  int skip = 0;
 };
+/// The line that says why a footing shear row is not required.
+std::string DujiShearNotRequiredNote(const DujiShearRow& r, bool en);
+/// DujiShearRow::skip of the footing's stored shear record k (0 when it was checked).
+int DujiShearSkip(const CDuji& footing, int k);
 struct DujiShear {
   bool conditions = false;  ///< the footing has a definition
   DujiShearCondition cond[2];

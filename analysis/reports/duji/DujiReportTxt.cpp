@@ -611,6 +611,7 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", en ? "Section" : "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
                          (chongqing ? PadLeft("λ", 8) : std::string()) +
                          ReportFormat("%10s%8s%8s%10s%8s%10s", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
+  std::vector<std::string> skipped;
   for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     const double h0 = r.fH0;
@@ -618,13 +619,18 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
     const double betaHs = chongqing ? (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.9 : 1.0 - (h0 - 800.0) / 12000.0))
                                     : (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25)));
     const double lambda = std::clamp(r.fDist / std::max(h0, 0.01), 1.0, 2.5);
+    DujiShearRow row;
+    row.no = k + 1, row.step = r.nStep, row.skip = DujiShearSkip(footing, k);
     WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
                            PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fVs, 10) +
                            DujiCell("%.2f", betaHs, 8) + (chongqing ? DujiCell("%.2f", lambda, 8) : std::string()) +
                            DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
                            DujiCell("%.2f", ft, 8) + DujiCell("%.2f", h0 > 0 ? r.fDist / h0 : 0.0, 10) +
-                           DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+                           (row.skip != 0 ? PadLeft("-", 8) + PadLeft(en ? "Not required" : "不需验算", en ? 14 : 10)
+                                          : DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10)));
+    if (row.skip != 0) skipped.push_back(DujiShearNotRequiredNote(row, en));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

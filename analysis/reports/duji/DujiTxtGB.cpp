@@ -395,12 +395,16 @@ void CDujiTxt::WriteDujiShearTable(FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
                          (s.chongqing ? ReportFormat("%8s", "λ") : std::string()) +
                          ReportFormat("%10s%8s%8s%10s%8s%10s", "A0", "h0", "ft", "Dist/h0", "R/S", "验算结果"));
-  for (const DujiShearRow& r : s.rows)
+  std::vector<std::string> skipped;
+  for (const DujiShearRow& r : s.rows) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + GbText(ReportFormat("%d", r.step), 8) + GbText(r.dir, 8) +
                            GbComb(r.comb, 8) + GbNum("%.1f", r.Vs, 10) + GbNum("%.2f", r.bhs, 8) +
                            (s.chongqing ? GbNum("%.2f", r.lambda, 8) : std::string()) + GbNum("%.0f", r.A0, 10) +
-                           GbNum("%.0f", r.h0, 8) + GbNum("%.2f", r.ft, 8) + GbNum("%.2f", r.distH0, 10) + GbNum("%.2f", r.rs, 8) +
-                           GbText(GbVerdict(r.rs), 10));
+                           GbNum("%.0f", r.h0, 8) + GbNum("%.2f", r.ft, 8) + GbNum("%.2f", r.distH0, 10) +
+                           (r.skip != 0 ? GbText("-", 8) + GbText("不需验算", 10) : GbNum("%.2f", r.rs, 8) + GbText(GbVerdict(r.rs), 10)));
+    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, false));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

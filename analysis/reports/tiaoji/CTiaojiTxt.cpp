@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
@@ -170,6 +171,20 @@ void MomentTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
+// A section with no net reaction beyond it is not checked: the design leaves its ratio at 50.
+bool StripShearNotRequired(const CTiaojiSect::SecV& e) { return std::fabs(e.m_fV) <= 1e-6 && e.m_fRatio >= 49.995f; }
+
+std::string ShearVerdictCells(const CTiaojiSect::SecV& e, bool en) {
+  if (StripShearNotRequired(e)) return PadLeft("-", 8) + PadLeft(en ? "Not required" : "不需验算", en ? 14 : 10);
+  const bool ok = e.m_fRatio >= 0.995f;
+  return PadLeft(ReportFormat("%.2f", e.m_fRatio), 8) + PadLeft(en ? (ok ? "OK" : "Not OK") : (ok ? "满足" : "不满足"), 10);
+}
+
+std::string StripShearNote(int i, bool en, const char* v) {
+  return en ? ReportFormat("No.%d: no net reaction beyond the section, %s = 0: not required", i + 1, v)
+            : ReportFormat("No.%d: 截面外无地基净反力，%s=0，不需验算", i + 1, v);
+}
+
 // EN 1992-1-1 6.2.2(1) and ACI 318M-14 22.5.5.1 at d from the wall faces: the resistance as a stress.
 void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
   const CTiaojiSect& s = *t.m_pSect;
@@ -178,17 +193,18 @@ void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
                          PadLeft(edition == 1 ? "VEd" : "Vu", 10) + PadLeft("A0", 10) + PadLeft("d", 8) +
                          PadLeft(edition == 1 ? "vRd,c" : "φvc", 8) + PadLeft("R/S", 8) +
                          PadLeft(en ? "Result" : "验算结果", 10));
+  std::vector<std::string> skipped;
   for (int i = 0; i < s.m_nSecV && i < 2; ++i) {
     const CTiaojiSect::SecV& e = s.m_secV[i];
-    const bool ok = e.m_fRatio >= 0.995f;
     const bool loaded = std::fabs(e.m_fV) > 1e-6 && e.m_fA0 > 0;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", i + 1), first) + PadLeft(CTiaojiSect::GetDirectBuf(e.m_nDir), 8) +
                            PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 8) + PadLeft(ReportFormat("%.1f", e.m_fV), 10) +
                            PadLeft(ReportFormat("%.0f", e.m_fA0), 10) + PadLeft(ReportFormat("%.0f", e.m_fH0), 8) +
                            PadLeft(loaded ? ReportFormat("%.3f", e.m_fRatio * e.m_fV * 1000.0 / e.m_fA0) : "-", 8) +
-                           PadLeft(ReportFormat("%.2f", e.m_fRatio), 8) +
-                           PadLeft(en ? (ok ? "OK" : "Not OK") : (ok ? "满足" : "不满足"), 10));
+                           ShearVerdictCells(e, en));
+    if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, edition == 1 ? "VEd" : "Vu"));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
@@ -203,16 +219,17 @@ void ShearTable(FILE* f, const CTiaoji& t, bool en) {
                          PadLeft("Vs", 10) + PadLeft("βhs", 8) + PadLeft("A0", 10) + PadLeft("h0", 8) + PadLeft("ft", 8) +
                          PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 10));
   const double ft = GetConcreteFt(StripReportPara().nBetonLevel[CCalPara::kTJ]);
+  std::vector<std::string> skipped;
   for (int i = 0; i < s.m_nSecV && i < 2; ++i) {
     const CTiaojiSect::SecV& e = s.m_secV[i];
-    const bool ok = e.m_fRatio >= 0.995f;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", i + 1), first) + PadLeft(CTiaojiSect::GetDirectBuf(e.m_nDir), 8) +
                            PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 8) + PadLeft(ReportFormat("%.1f", e.m_fV), 10) +
                            PadLeft(ReportFormat("%.2f", TiaojiBetaHs(e.m_fH0)), 8) +
                            PadLeft(ReportFormat("%.0f", e.m_fA0), 10) + PadLeft(ReportFormat("%.0f", e.m_fH0), 8) +
-                           PadLeft(ReportFormat("%.2f", ft), 8) + PadLeft(ReportFormat("%.2f", e.m_fRatio), 8) +
-                           PadLeft(en ? (ok ? "OK" : "Not OK") : (ok ? "满足" : "不满足"), 10));
+                           PadLeft(ReportFormat("%.2f", ft), 8) + ShearVerdictCells(e, en));
+    if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, "Vs"));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -566,3 +566,80 @@ TEST(CapReportExamples, BookOfEachCapKindPerEditionAndLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// "caps" CT-5 under GB, a 2400² × 1000 cap by plates (the wall on its axis) on four 400 mm piles at ±800 under
+// a 600 × 600 column, C30 (ft 1.43), h0 950. The piles (squares of 0.8d = 320) stop the cone at 800 − 160 =
+// 640 from the centre, so the section stands midway, at (300 + 640) / 2 = 470: um = 4 × 940 = 3760, not the
+// cap outline. a0 = 640 − 300 = 340, λ = 0.358, β0 = 0.84 / 0.558 = 1.505, βhp = 0.9 + 0.1 × 200 / 1200 =
+// 0.983 (h 1000); R = βhp·β0·um·ft·h0 = 7561 kN. Fl of combination 1: the column's 1.3 × 1200 + 1.5 × 400 =
+// 2160 kN and the cap's own weight over the cone, 1.3 × 25 × 1.28² × 1.0 = 53.2 kN: R/S = 7561 / 2213.2 = 3.42
+// (the rigid reading of the same cap, "footings" CT-1, gives 3.50 without the weight).
+TEST(CapReportExamples, PlateCapColumnPunchingStopsAtThePilesNotAtTheCapEdge) {
+  CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=4\n", "gb-ct5");
+  ASSERT_TRUE(run.ok) << run.out;
+  const std::vector<std::string> lines = SplitCrLf(run.Read("QEL-F承台5.out"));
+  const std::vector<std::string> w = CapWords(LineAfter(lines, "四、冲切验算", "Z-5"));
+  // Z-5 ( n) FL βhp β0 um ft h0 R/S result
+  ASSERT_EQ(w.size(), 11u);
+  EXPECT_EQ(w[1] + w[2], "(1)");
+  const double bhp = 0.9 + 0.1 * (2000 - 1000) / 1200.0, beta0 = 0.84 / ((640.0 - 300) / 950 + 0.2);
+  const double um = 4 * (600 + 340.0), R = bhp * beta0 * um * 1.43 * 950 / 1000;
+  const double Fl = 1.3 * 1200 + 1.5 * 400 + 1.3 * 25 * 1.28 * 1.28 * 1.0;
+  EXPECT_EQ(w[6], "3760");
+  EXPECT_NEAR(std::stod(w[3]), Fl, 0.1);
+  EXPECT_NEAR(std::stod(w[5]), beta0, 0.005);
+  EXPECT_NEAR(std::stod(w[9]), R / Fl, 0.01);
+  EXPECT_EQ(w[10], "满足");
+}
+
+// Rows whose check the design does not make print no ratio, but "-", "not required" and the reason, in both
+// languages:
+//  - "caps" CT-2 (equilateral three piles on a circle of 1600/√3 = 923.8 mm), section at the column face
+//    y = −300 (θ 270): the two base piles' centres stand at −461.9, 161.9 mm beyond it, less than 0.25·h0 =
+//    237.5, so no pile counts and V = 0;
+//  - "footings" DJ-1 (2400² two steps under a 600 column, h0 650): every section of the column edge stands
+//    (2400 − 600) / 2 = 900 from the edge, Dist/h0 = 1.38 > 1.0, so GB 50007-2011 8.2.9 is not checked.
+TEST(CapReportExamples, RowsNotCheckedSaySoWithTheirReason) {
+  struct Case {
+    const char* example;
+    const char* script;
+    const char* args;
+    const char* folder;
+    const char* book;
+    const char* row;
+    const char* note;
+  };
+  const std::vector<Case> cases = {
+      {"caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=1\n", "", "基础计算及结果输出", "QEL-F承台2.out", "No.4 ",
+       "No.4: 截面外无计入剪力的桩(桩中心距截面小于0.25*h0=238mm的桩不计入)，V=0，不需验算"},
+      {"caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=1\n", "--lang en", "基础计算及结果输出", "QEL-F Platform2.out", "No.4 ",
+       "No.4: no pile beyond the section counts toward its shear (piles centred within 0.25*h0 = 238 mm of the section are "
+       "not counted), V = 0: not required"},
+      {"footings", "OutputMemberInfoTxt\npick xdata:qz_Duji=0\n", "", "基础计算及结果输出", "QEL-F独立基础1.out", "No.1  ",
+       "No.1: 第2阶各方向Dist/h0都大于1.0，不需验算"},
+      {"footings", "OutputMemberInfoTxt\npick xdata:qz_Duji=0\n", "--lang en", "基础计算及结果输出", "QEL-F Footing 1.out", "No.1  ",
+       "No.1: every section of step 2 stands farther than h0 from the footing edge (Dist/h0 > 1.0): not required"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    CapRun run(c.example, c.script, "skip-" + std::to_string(i), c.args);
+    ASSERT_TRUE(run.ok) << run.out;
+    std::ifstream in(run.dir / c.folder / c.book, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::vector<std::string> lines = SplitCrLf(text);
+    bool sawRow = false;
+    for (const std::string& l : lines) {
+      if (l.rfind(std::string("  ") + c.row, 0) != 0 || l.find("  -  ") == std::string::npos) continue;
+      sawRow = true;
+      EXPECT_EQ(l.find("50.00"), std::string::npos) << c.book << "\n" << l;
+      const std::vector<std::string> w = CapWords(l);
+      EXPECT_EQ(w.back(), std::string(c.args) == "--lang en" ? "required" : "不需验算") << l;
+    }
+    EXPECT_TRUE(sawRow) << c.example << " " << c.book << "\n" << text;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("    ") + c.note), lines.end()) << c.book << "\n" << text;
+  }
+}
+
+}  // namespace
