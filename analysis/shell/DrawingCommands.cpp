@@ -26,6 +26,7 @@
 #include "stages/SettleRuns.h"
 #include "shell/ForcePanels.h"
 #include "shell/LoadCasePanels.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 void PunchView(int kind, void (*preset)(CBasePrinter&)) {
@@ -158,7 +159,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
       else
         p->DrawRebarTextTurned(d);
     }
-    CommandFunc::InitProgressBar(L"正在绘图", 0, 100);
+    CommandFunc::InitProgressBar((QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图"), 0, 100);
     CommandFunc::SetProgressBarPos(80);
     {
       CZudDrawer z;
