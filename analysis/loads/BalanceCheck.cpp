@@ -83,9 +83,8 @@ std::vector<BalanceMismatch> FindBalanceMismatches() { return FindBalanceMismatc
 
 CString BalanceMismatchText(const BalanceMismatch& b, bool english) {
   const CBaseModel* m = g_pCurModel;
-  const CString name = m != nullptr && b.caseIndex < m->m_aLoad.GetSize() && m->m_aLoad[b.caseIndex] != nullptr
-                           ? m->m_aLoad[b.caseIndex]->strName
-                           : CString();
+  const CLoad* lc = m != nullptr && b.caseIndex < m->m_aLoad.GetSize() ? m->m_aLoad[b.caseIndex] : nullptr;
+  const CString name = lc == nullptr ? CString() : english ? lc->GetNameEN() : lc->GetNameCN();
   CString t;
   if (english)
     t.Format(L"Warning: %s, %s foundations: reaction %.1f kN against load %.1f kN, %.1f%% off (more than %.1f%%)",

@@ -548,7 +548,8 @@ BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
 void V_Dlg_SelStyleOfPile::OnOK() {
   const CCellRange range = m_table.GetSelectedCellRange();
   if (!range.IsValid() || range.GetMinRow() < 1) {
-    MessageBoxW(m_hWnd, L"请选择一种桩类型！", L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"请选择一种桩类型！", L"Choose a pile kind!"), Say(L"选桩类型", L"Pile kind"),
+                MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   Choose(range.GetMinRow());

@@ -1269,8 +1269,9 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
     return;
   }
   CString name;
+  name.Format(L"QEL-F Base Beam %d.out", beam.m_nIndex + 1);
   CReportFile file;
-  if (!file.Open(BeamFileName(beam, name))) return;
+  if (!file.Open(name)) return;
   FILE* f = file;
   CDiliangTxtUS us;
   CDiliangTxt cn;
