@@ -53,7 +53,9 @@ void SpatialView(int kind) {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
   if (g_pCurModel->m_aFeaPoint.GetSize() == 0) {
-    AfxMessageBox(L"该工程基本模型的有限元节点数为0！", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The base model of the project has no finite-element nodes!"
+                                          : L"该工程基本模型的有限元节点数为0！",
+                  MB_OK);
     return;
   }
   Set3DViewMode();

@@ -113,7 +113,7 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
   WriteLegendBox(f, {"Load is in local coordinate system(resultant force at the centroid)", "N:   Force in axis(kN)",
                      "Mx:  Bending moment around the x axis(kN-m)", "My:  Bending moment around the y axis(kN-m)",
                      "Qx:  Shear force in X axis (kN)", "Qy:  Shear force in y axis (kN)", "Dead load", "Live load",
-                     "Additional bending moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
+                     "Additional moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
                      "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
 }
 

@@ -1281,7 +1281,7 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
   WriteDiliangSectLegend_EN(f);
   cn.WriteDiliangSectTable(f, beam);
   WriteDiliangForceLegend_EN(f);
-  cn.WriteDiliangForceTable(f, beam);
+  DiliangForceTableImpl(f, beam, true);
   WriteDiliangFlangeLegendUS_EN(f, beam);
   cn.WriteDiliangFlangeTable(f, beam);
   WriteDiliangFlangeShearLegendUS_EN(f, beam);
