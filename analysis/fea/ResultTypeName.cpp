@@ -25,7 +25,8 @@ CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
 CString CResult::GetNameCN(int bFsb) const {
   if (QGetLanguageCode() != 1) return strName;
   if (nSet == 0)
-    return strName == GetLoadCaseName(nType, nNumber, nSource, 1) ? GetLoadCaseName(nType, nNumber, nSource, 0) : strName;
+    return strName == GetLoadCaseName(nType, nNumber, nSource, 1) ? GetLoadCaseName(nType, nNumber, nSource, 0)
+                                                                  : strName;
   const CLoadCombArray* combs = bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr)
                                           : (g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr);
   CString text;

@@ -213,7 +213,7 @@ int JcSQLiteDB::SaveAllTables(JcTablesAhead* ahead) {
     }
     m_raftLoadsAhead = std::move(ahead->m_raftLoads);
   }
-  CommandFunc::InitProgressBar((QGetLanguageCode() == 1 ? L"Saving the results" : L"保存计算结果"), 0, kJcTableCount);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Saving the results" : L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);
     const int rc = SaveTableOfStep(step);

@@ -161,7 +161,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
       else
         p->DrawRebarTextTurned(d);
     }
-    CommandFunc::InitProgressBar((QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图"), 0, 100);
+    CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, 100);
     CommandFunc::SetProgressBarPos(80);
     {
       CZudDrawer z;

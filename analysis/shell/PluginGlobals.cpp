@@ -166,9 +166,12 @@ namespace {
 // or when it is not one of them.
 const wchar_t* EngineStageText(const wchar_t* stage) {
   static const wchar_t* const kStages[][2] = {
-      {L"读取模型数据", L"Reading the model"},         {L"形成刚度矩阵", L"Assembling the stiffness matrix"},
-      {L"分解刚度矩阵", L"Factorising the stiffness matrix"}, {L"求解荷载工况", L"Solving the load cases"},
-      {L"非线性迭代计算", L"Nonlinear iteration"},     {L"计算完成", L"Finite-element run finished"},
+      {L"读取模型数据", L"Reading the model"},
+      {L"形成刚度矩阵", L"Assembling the stiffness matrix"},
+      {L"分解刚度矩阵", L"Factorising the stiffness matrix"},
+      {L"求解荷载工况", L"Solving the load cases"},
+      {L"非线性迭代计算", L"Nonlinear iteration"},
+      {L"计算完成", L"Finite-element run finished"},
       {L"计算失败", L"Finite-element run failed"},
   };
   if (QGetLanguageCode() != 1) return stage;

@@ -533,13 +533,14 @@ int BuildAnalysisModel() {
   reader.LendProjectDb(nullptr);
   projectDb.Close();
   if (!geologyFile && para->nKMETHOD == 0)
-    AfxMessageBox(para->CALMETHOD == 2
-                      ? Say(L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！",
-                            L"---No geological data, yet chosen:---\n\n[Iterate the pile and soil stiffness]\n\n"
-                            L"The program calculates without iterating!")
-                      : Say(L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！",
-                            L"---No geological data, yet chosen:---\n\n[Pile and soil stiffness from the geological data]\n\n"
-                            L"The program calculates with the given pile and soil stiffness!"));
+    AfxMessageBox(
+        para->CALMETHOD == 2
+            ? Say(L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！",
+                  L"---No geological data, yet chosen:---\n\n[Iterate the pile and soil stiffness]\n\n"
+                  L"The program calculates without iterating!")
+            : Say(L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！",
+                  L"---No geological data, yet chosen:---\n\n[Pile and soil stiffness from the geological data]\n\n"
+                  L"The program calculates with the given pile and soil stiffness!"));
 
   // A mesh kept from last results that were taken without their read: when it does not read, it is
   // made again, as it would have been after a failed load of them.
@@ -584,13 +585,19 @@ int BuildAnalysisModel() {
     m = g_pCurModel;
     read = readModel();
   }
-  if (!read) return Stop(Say(L"基础建模数据或网格数据未能读入，数据未生成", L"The foundation model or its mesh could not be read: no data generated"));
+  if (!read)
+    return Stop(Say(L"基础建模数据或网格数据未能读入，数据未生成",
+                    L"The foundation model or its mesh could not be read: no data generated"));
   m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
-    return Stop(putMesh() ? CString(Say(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成",
-                                      L"The model has no member to calculate (raft, pile cap, isolated footing, strip footing, "
-                                      L"foundation beam, tie beam; piles under no cap or raft are not calculated): no data generated"))
-                          : reason);
+    return Stop(
+        putMesh()
+            ? CString(
+                  Say(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计"
+                      L"算），数据未生成",
+                      L"The model has no member to calculate (raft, pile cap, isolated footing, strip footing, "
+                      L"foundation beam, tie beam; piles under no cap or raft are not calculated): no data generated"))
+            : reason);
   if (CString impossible; HasImpossibleMember(*m, impossible)) return Stop(putMesh() ? impossible : reason);
 
   if (m != nullptr && m->IsHasFsb() && !putMesh()) return Stop(reason);
@@ -599,7 +606,8 @@ int BuildAnalysisModel() {
     if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
       ReadFsbModel();
     } else {
-      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0) Print(L"防水板网格划分", L"Meshing the waterproof slab");
+      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0)
+        Print(L"防水板网格划分", L"Meshing the waterproof slab");
       if (Exists(In(project, L"Dravo_2.MDB"))) {
         CString target;
         GetFsbMeshDbPath(target);
@@ -691,7 +699,8 @@ int BuildAnalysisModel() {
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
 
-    for (const UncarriedLoad& u : FindUncarriedLoads()) CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);
+    for (const UncarriedLoad& u : FindUncarriedLoads())
+      CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);
 
     CommandFunc::SetProgressBarPos(98);
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written

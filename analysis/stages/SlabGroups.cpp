@@ -68,7 +68,7 @@ void AutoPartitionSlabGroups() {
     if (key != -1) delete g;
   }
   table.RemoveAll();
-  CommandFunc::InitProgressBar((QGetLanguageCode() == 1 ? L"Partitioning" : L"正在划分"), 0, n);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Partitioning" : L"正在划分", 0, n);
   CommandFunc::SetProgressBarPos(0);
 
   // Plates whose centre lies in a panel that carries a room slab.

@@ -143,7 +143,8 @@ const wchar_t kNoSpringTextEn[] =
 const wchar_t kNoCombTextEn[] = L"There are no load combinations: nothing can be calculated!";
 const wchar_t kSettleStiffTextEn[] =
     L"The option [\"base model\" takes the pile and soil stiffness of the \"settlement model\"] ([analysis options] "
-    L"[advanced parameters]) needs a first analysis without it, which gives the settlement model's stiffness, and a second "
+    L"[advanced parameters]) needs a first analysis without it, which gives the settlement model's stiffness, and a "
+    L"second "
     L"one with it (do not generate the data again between them)!";
 
 // A model run that failed ends the analysis: the stages that read its results do not run and
@@ -198,7 +199,8 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     if (para.bBaseUseSettleK == 1) {
       if (HasSettleModelStiffness() == 0) {
         AfxMessageBox(Say(kSettleStiffText, kSettleStiffTextEn));
-        failure = Say(L"基本模型未能采用沉降模型桩土刚度", L"The base model could not take the settlement model's pile and soil stiffness");
+        failure = Say(L"基本模型未能采用沉降模型桩土刚度",
+                      L"The base model could not take the settlement model's pile and soil stiffness");
         return false;
       }
       UseSettleModelStiffness();
@@ -235,15 +237,20 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     if (renfang || para.IF_WATERK == 1) {
       OpenStage(L"  底板抗浮计算", L"底板抗浮计算", L"Anti-floating of the base slab");
       SumNodeSprings(3, 1, 1);
-      if (fea && !ModelRan(RunWaterModel(), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure)) return false;
+      if (fea && !ModelRan(RunWaterModel(), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure))
+        return false;
       SubStage(L"  底板人防计算", L"底板人防计算", L"Civil defence of the base slab");
       SumNodeSprings(1, 1, 1);
-      if (fea && !ModelRan(RunInvertedFloorWaterModel(), Say(L"人防模型计算失败!", L"The civil-defence model failed!"), failure)) return false;
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(), Say(L"人防模型计算失败!", L"The civil-defence model failed!"),
+                           failure))
+        return false;
       CloseStage();
     }
     if (para.bNonlinearIterate != 0 && fea) {
       OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算", L"Nonlinear load cases, iteration");
-      if (!ModelRan(RunNonlinearModel(), Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"), failure)) return false;
+      if (!ModelRan(RunNonlinearModel(), Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
+                    failure))
+        return false;
       CloseStage();
     }
   }
@@ -394,7 +401,8 @@ void SavingStage(bool classic) {
 
 // The run refused or failed: its reason ends it on the command line and the command fails.
 bool EndFailed(const CString& reason) {
-  CommandFunc::FailCommand(English() ? CString(L"The analysis did not finish: ") + reason + L"; the last results are unchanged"
+  CommandFunc::FailCommand(English() ? CString(L"The analysis did not finish: ") + reason +
+                                           L"; the last results are unchanged"
                                      : CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
   g_bRunFromOptions = 0;
   return false;
@@ -415,7 +423,8 @@ bool RunDriver(bool classic) {
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
     AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
-    return EndFailed(check == 1 ? Say(L"桩土刚度为0", L"the pile and soil stiffness is 0") : Say(L"荷载组合数为0", L"there are no load combinations"));
+    return EndFailed(check == 1 ? Say(L"桩土刚度为0", L"the pile and soil stiffness is 0")
+                                : Say(L"荷载组合数为0", L"there are no load combinations"));
   }
 
   const long long start = g_pfnAnalysisClock();
@@ -448,7 +457,8 @@ bool RunDriver(bool classic) {
   }
   if (StageOn(kBearing)) BearingStage(classic);
   SavingStage(classic);
-  if (ResultWriteFailures() != writeFailures) return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
+  if (ResultWriteFailures() != writeFailures)
+    return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
 
   CommandFunc::RefPrint(FormatAnalysisDuration(g_pfnAnalysisClock() - start).GetString(), 0);
   if (!classic) m->m_nStatus |= CBaseModel::kResultsLoaded;

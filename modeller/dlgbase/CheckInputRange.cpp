@@ -29,11 +29,14 @@ int CheckFieldRange(CWnd* pWnd, const std::wstring& field, double value, double 
   if (value >= minimum - tolerance && value <= maximum + tolerance) return 1;
   CString text;
   if (kind == 5)
-    text.Format(Say(L"请输入一个在 %.2f 和 %.2f 之间的数字。", L"Enter a number between %.2f and %.2f."), minimum, maximum);
+    text.Format(Say(L"请输入一个在 %.2f 和 %.2f 之间的数字。", L"Enter a number between %.2f and %.2f."), minimum,
+                maximum);
   else if (kind == 2 || kind == 3)
-    text.Format(Say(L"请输入一个在 %.0f 和 %.0f 之间的数字。", L"Enter a number between %.0f and %.0f."), minimum, maximum);
+    text.Format(Say(L"请输入一个在 %.0f 和 %.0f 之间的数字。", L"Enter a number between %.0f and %.0f."), minimum,
+                maximum);
   ui::RefuseAnswer(field, std::wstring(), typed != nullptr ? *typed : FieldText(value));
-  MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, Say(L"数据检查", L"Data check"), MB_ICONEXCLAMATION);
+  MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, Say(L"数据检查", L"Data check"),
+              MB_ICONEXCLAMATION);
   return 0;
 }
 }  // namespace
@@ -42,8 +45,8 @@ int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, in
   return CheckFieldRange(pWnd, std::wstring(), value, minimum, maximum, kind, tolerance);
 }
 
-int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum, double maximum,
-                    int kind, double tolerance) {
+int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum,
+                    double maximum, int kind, double tolerance) {
   const std::wstring text = typed != nullptr ? typed : L"";
   return CheckFieldRange(pWnd, field != nullptr ? field : L"", value, minimum, maximum, kind, tolerance, &text);
 }

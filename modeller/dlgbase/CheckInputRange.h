@@ -13,8 +13,8 @@ int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, in
 
 /// As CheckInputRange for a value read from the text typed into a field: a refusal names the field
 /// and the text as typed.
-int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum, double maximum,
-                    int kind, double tolerance);
+int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum,
+                    double maximum, int kind, double tolerance);
 
 /// 1 at once for a disabled control; otherwise its text read (kind 5 as a real number, kinds 2
 /// and 3 as an integer, any other kind 0) and checked as CheckInputRange does. On failure the

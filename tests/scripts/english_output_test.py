@@ -5,7 +5,9 @@ report command of `veza --commands`, then the report of one picked member of eac
 codes and for four examples under Eurocode 2 and ACI. No text of a picture (SVG) or of a report with an
 English file name, and no line of the log (paths and file names aside) holds a CJK character; the English
 reports name the load cases in English words, not by their keys. The seven summary reports of
-OutputResult_script stay Chinese, wholly: their load cases and combinations carry Chinese names.
+OutputResult_script stay Chinese, wholly: their load cases and combinations carry Chinese names. Reports
+with a Chinese file name are Chinese by name: the summaries, and the ACI foundation-beam report, which
+keeps the Chinese report's file name and force-table heading in English too.
 
     english_output_test.py BUILD_DIR
 """

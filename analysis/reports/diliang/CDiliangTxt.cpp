@@ -1269,9 +1269,8 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
     return;
   }
   CString name;
-  name.Format(L"QEL-F Base Beam %d.out", beam.m_nIndex + 1);
   CReportFile file;
-  if (!file.Open(name)) return;
+  if (!file.Open(BeamFileName(beam, name))) return;
   FILE* f = file;
   CDiliangTxtUS us;
   CDiliangTxt cn;
@@ -1281,7 +1280,7 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
   WriteDiliangSectLegend_EN(f);
   cn.WriteDiliangSectTable(f, beam);
   WriteDiliangForceLegend_EN(f);
-  DiliangForceTableImpl(f, beam, true);
+  cn.WriteDiliangForceTable(f, beam);
   WriteDiliangFlangeLegendUS_EN(f, beam);
   cn.WriteDiliangFlangeTable(f, beam);
   WriteDiliangFlangeShearLegendUS_EN(f, beam);

@@ -110,8 +110,8 @@ void CDujiTxt_EN::WriteDujiLoadTable_EN(FILE* f, const CDuji& footing) {
   const std::vector<DujiLoadRow> rows = DujiLoadRows(footing);
   if (rows.empty()) return;
   for (const DujiLoadRow& r : rows)
-    WriteReportLine(f, PadRight(r.title, 30) + EnNum("%.1f", r.N, 10) + EnNum("%.1f", r.Mx, 10) + EnNum("%.1f", r.My, 10) +
-                           EnNum("%.1f", r.Qx, 10) + EnNum("%.1f", r.Qy, 10));
+    WriteReportLine(f, PadRight(r.title, 30) + EnNum("%.1f", r.N, 10) + EnNum("%.1f", r.Mx, 10) +
+                           EnNum("%.1f", r.My, 10) + EnNum("%.1f", r.Qx, 10) + EnNum("%.1f", r.Qy, 10));
   std::fputc('\n', f);
 }
 

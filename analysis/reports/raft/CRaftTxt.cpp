@@ -196,9 +196,11 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
     const auto v = [](double x) { return ReportFormat("%.1f", x); };
     CStringA title;
     if (lc != nullptr && english) lc->GetTitleA(title);
-    const std::string name = lc == nullptr ? std::string() : english ? std::string(title.GetString()) : ReportText(lc->strName);
-    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", name.c_str(),
-                                    v(n).c_str(), v(mx).c_str(), v(my).c_str(), v(qx).c_str(), v(qy).c_str()));
+    const std::string name = lc == nullptr ? std::string()
+                             : english     ? std::string(title.GetString())
+                                           : ReportText(lc->strName);
+    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", name.c_str(), v(n).c_str(), v(mx).c_str(),
+                                    v(my).c_str(), v(qx).c_str(), v(qy).c_str()));
   }
   std::fputs("\n", f);
 }

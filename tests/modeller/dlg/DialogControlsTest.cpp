@@ -148,11 +148,14 @@ TEST_F(DialogControls, RangeMessagesInEnglishNameTheTypedText) {
   } cases[] = {
       {[&] { return CheckInputRange(&host, 201.0, 2.0, 200.0, 5, 0.001) != 0; },
        L"Data check | Enter a number between 2.00 and 200.00. |", nullptr},
-      {[&] { return CheckInputRange(&host, 1.0, 2.0, 200.0, 3, 0.001) != 0; }, L"Enter a number between 2 and 200.", nullptr},
+      {[&] { return CheckInputRange(&host, 1.0, 2.0, 200.0, 3, 0.001) != 0; }, L"Enter a number between 2 and 200.",
+       nullptr},
       {[&] { return CheckTypedRange(&host, L"grid 3045 \"fak\"", L"abc", 0.0, 10.0, 10000.0, 5, 0.001) != 0; },
        L"Data check | Enter a number between 10.00 and 10000.00. |", L"grid 3045 \"fak\" refused \"abc\""},
-      {[&] { return grid.EditPropertyValue(step, L"50") != FALSE; }, L"The value must be between 100 and 10000", nullptr},
-      {[&] { return grid.EditPropertyValue(real, L"2.5") != FALSE; }, L"The value must be between 0.50 and 2.00", nullptr},
+      {[&] { return grid.EditPropertyValue(step, L"50") != FALSE; }, L"The value must be between 100 and 10000",
+       nullptr},
+      {[&] { return grid.EditPropertyValue(real, L"2.5") != FALSE; }, L"The value must be between 0.50 and 2.00",
+       nullptr},
   };
   for (const auto& c : cases) {
     log.clear();
