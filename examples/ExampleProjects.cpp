@@ -480,6 +480,31 @@ bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) 
   return CopyToResultFolder(project);
 }
 
+bool BuildWallBetweenColumnsProject(const std::wstring& project, const std::wstring& qeljc) {
+  if (!MakeFolders(project)) return false;
+  ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
+  const int left = b.AddNode(0.0, 0.0), right = b.AddNode(kSpan, 0.0);
+  const int grid = b.AddGridLine(left, right, b.AddAxis(left, right, L"A"));
+  const int column = b.AddColumnDef(500, 500);
+  for (int n : {left, right}) {
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, Dead, N, 1200.0);
+    b.SetNodeLoad(n, Live, N, 300.0);
+    b.SetLoadPoint(n, 5, 1.0);
+  }
+  b.AddWall(grid, b.AddWallDef(240));
+  b.SetGridLoad(grid, Dead, N, 150.0);
+  b.SetGridLoad(grid, Live, N, 30.0);
+  b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+  b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+  b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  if (!b.Finish()) return false;
+  if (!CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (project + L"\\Dravo_1.MDB").c_str(), FALSE)) return false;
+  const std::wstring name = project.substr(project.find_last_of(L"\\") + 1);
+  return CopyToResultFolder(project) && WriteExampleSuperstructure(project, name);
+}
+
 bool BuildBeamsExample(const std::wstring& project, const std::wstring& qeljc) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;

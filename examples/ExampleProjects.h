@@ -85,6 +85,12 @@ bool BuildPilesExample(const std::wstring& projectFolder, const std::wstring& qe
 /// calculation options) on in its "jcdlg.pre" (the tool ExampleOptions).
 bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
 
+/// Writes a building of two 500 × 500 columns 6 m apart on axis A (nodes (0, 0) and (6000, 0), dead 1200,
+/// live 300 kN each) with a 240 mm wall between them (dead 150, live 30 kN/m), the Chinese combinations and
+/// no foundation members, with the superstructure it stands for ("<name>.qel", "中间数据\dsnjc.data"), so
+/// that a script places its footings and strips as a user would. Its mesh database is the empty template.
+bool BuildWallBetweenColumnsProject(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+
 /// Writes the "audit" example: the raft example with a 350 mm raft of C25 on four piles (600 mm, Ra 2000 kN,
 /// 15 m, under the corner nodes 0, 2, 6 and 8), and the databases a finished design leaves (rows of
 /// AddAuditResultRows ..., ResultDbBuilder.h): "dravo_1.vdb" (stamp 20190129) and "dravo.vdb" (20191019) in the

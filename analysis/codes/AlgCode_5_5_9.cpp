@@ -15,10 +15,19 @@ constexpr double kSpacing[5] = {2, 3, 4, 5, 6};
 constexpr double kLength[13] = {5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr double kAspect[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-int MapValue(const CMap<int, int, int, int>& map, int key) {
-  int value = -1;
-  return map.Lookup(key, value) ? value : -1;
+// Index i of the listed value at or below v (the first or last beyond the ends) and the weight w of
+// value i + 1; w is 0 at a listed value, so that table entries read back exactly.
+int Bracket(double v, const double* list, int n, double& w) {
+  w = 0.0;
+  if (!(v > list[0])) return 0;
+  if (v >= list[n - 1]) return n - 1;
+  int i = 0;
+  while (v >= list[i + 1]) ++i;
+  w = (v - list[i]) / (list[i + 1] - list[i]);
+  return i;
 }
+
+double Between(double a, double b, double w) { return w > 0.0 ? a + w * (b - a) : a; }
 }  // namespace
 
 AlgCode_5_5_9::AlgCode_5_5_9() {
@@ -45,11 +54,7 @@ void AlgCode_5_5_9::GetEntry(int entry, double& c0, double& c1, double& c2) cons
   c2 = m_C2[entry];
 }
 
-AlgCode_5_5_9::~AlgCode_5_5_9() {
-  m_mapSpacing.RemoveAll();
-  m_mapLength.RemoveAll();
-  m_mapAspect.RemoveAll();
-}
+AlgCode_5_5_9::~AlgCode_5_5_9() = default;
 
 void AlgCode_5_5_9::Load(const wchar_t* path) {
   CFile file;
@@ -78,25 +83,24 @@ void AlgCode_5_5_9::Load(const wchar_t* path) {
     // Without the table every group counts as a single pile (ψe = 1).
     const CString line = CString(L"桩基等效沉降系数表文件缺失或不完整: ") + path + L"，等效沉降系数ψe取1.0";
     CommandFunc::RefPrint(line.GetString(), 1);
-    return;
   }
-  for (int i = 0; i < 5; ++i) m_mapSpacing.SetAt(static_cast<int>(kSpacing[i]), i);
-  for (int i = 0; i < 13; ++i) m_mapLength.SetAt(static_cast<int>(kLength[i]), i);
-  for (int i = 0; i < 10; ++i) m_mapAspect.SetAt(static_cast<int>(kAspect[i]), i);
 }
 
 void AlgCode_5_5_9::GetCoeff(double sad, double ld, double lcbc, double* C0, double* C1, double* C2) const {
   double c0 = 1.0, c1 = 0.0, c2 = HUGE_VAL;
   if (m_bLoaded) {
-    const int s = MapValue(m_mapSpacing, static_cast<int>(kSpacing[ComFunc::GetNearestIndex(sad, kSpacing, 5)]));
-    const int l = MapValue(m_mapLength, static_cast<int>(kLength[ComFunc::GetNearestIndex(ld, kLength, 13)]));
-    const int r = MapValue(m_mapAspect, static_cast<int>(kAspect[ComFunc::GetNearestIndex(lcbc, kAspect, 10)]));
-    if (s >= 0 && l >= 0 && r >= 0) {
-      const int entry = 130 * s + 10 * l + r;
-      c0 = m_C0[entry];
-      c1 = m_C1[entry];
-      c2 = m_C2[entry];
-    }
+    // Linear between the listed values in each of the three, ends held (Appendix E allows interpolation).
+    double ws = 0, wl = 0, wr = 0;
+    const int s = Bracket(sad, kSpacing, 5, ws), l = Bracket(ld, kLength, 13, wl), r = Bracket(lcbc, kAspect, 10, wr);
+    const auto at = [&](const double* v) {
+      const auto row = [&](int si, int li) {
+        const int e = 130 * si + 10 * li + r;
+        return Between(v[e], v[e + (wr > 0 ? 1 : 0)], wr);
+      };
+      const auto plane = [&](int si) { return Between(row(si, l), row(si, l + (wl > 0 ? 1 : 0)), wl); };
+      return Between(plane(s), plane(s + (ws > 0 ? 1 : 0)), ws);
+    };
+    c0 = at(m_C0), c1 = at(m_C1), c2 = at(m_C2);
   }
   if (C0) *C0 = c0;
   if (C1) *C1 = c1;

@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <memory>
 
-#include "classlib/CMap.h"
 
 /// Coefficients C0, C1, C2 of the equivalent settlement coefficient of a pile group,
 /// ψe = C0 + (nb − 1) / (C1·(nb − 1) + C2) (JGJ 94-2008 5.5.9 and Appendix E), read from the
@@ -24,8 +23,8 @@ class AlgCode_5_5_9 {
   AlgCode_5_5_9(const AlgCode_5_5_9&) = delete;
   AlgCode_5_5_9& operator=(const AlgCode_5_5_9&) = delete;
 
-  /// Coefficients of the table entries nearest to sa/d, l/d and Lc/Bc (ends of the lists beyond
-  /// them). Without tables: C0 = 1, C1 = 0, C2 = +∞, so that ψe = 1.
+  /// Coefficients at sa/d, l/d and Lc/Bc, linear between the listed values of each (the ends of the
+  /// lists beyond them). Without tables: C0 = 1, C1 = 0, C2 = +∞, so that ψe = 1.
   void GetCoeff(double sad, double ld, double lcbc, double* C0, double* C1, double* C2) const;
   /// Entry 0-649 set or read as C0, C1, C2.
   void SetEntry(int entry, double c0, double c1, double c2);
@@ -39,9 +38,6 @@ class AlgCode_5_5_9 {
   double m_C0[kEntries] = {};
   double m_C1[kEntries] = {};
   double m_C2[kEntries] = {};
-  CMap<int, int, int, int> m_mapSpacing;
-  CMap<int, int, int, int> m_mapLength;
-  CMap<int, int, int, int> m_mapAspect;
   bool m_bLoaded = false;
 };
 

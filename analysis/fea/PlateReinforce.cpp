@@ -142,7 +142,9 @@ struct Ec2Out {
 
 Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book) {
   float z[29] = {};
-  float one = 1.0f, cc = 0.85f;
+  // αcc of EN 1992-1-1 3.1.6(1): the project's value, as every EC2 routine takes it.
+  const double acc = CurCalPara().EuroConcreteCoef;
+  float one = 1.0f, cc = 0.85f, alphaCc = acc > 0.0 ? static_cast<float>(acc) : 1.0f;
   float b = kWidth, h = s.h, a = s.as, g = grade, f = fyk, mm = static_cast<float>(m);
   void* p[29];
   for (int i = 0; i < 29; ++i) p[i] = &z[i];
@@ -155,7 +157,7 @@ Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book)
   p[12] = &f;
   p[13] = &mm;
   p[14] = &one;
-  p[15] = &cc;
+  p[15] = &alphaCc;
   p[16] = &cc;
   p[27] = book;
   p[28] = nullptr;

@@ -7,8 +7,15 @@
 #include "loads/LoadSums.h"
 #include "loads/LoadTotals.h"
 #include "loads/SeparateLoadTotals.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiResult.h"
+#include "members/duji/DujiLoads.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
+#include "model/WallChainLoads.h"
 #include "winapi/Threads.h"
 
 void IntegralCaseBalance(int i, double& load, double& reaction) {
@@ -73,7 +80,7 @@ std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance
       const double load = separate ? c.separateLoad : c.integralLoad;
       const double reaction = separate ? c.separateReaction : c.integralReaction;
       if (std::fabs(load) > 100.0 && std::fabs(reaction - load) > kBalanceTolerance * std::fabs(load))
-        out.push_back({i, separate, load, reaction});
+        out.push_back({i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : std::vector<MemberDifference>()});
     }
   }
   return out;
@@ -81,18 +88,75 @@ std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance
 
 std::vector<BalanceMismatch> FindBalanceMismatches() { return FindBalanceMismatches(SumCaseBalances()); }
 
+namespace {
+
+void AddDifference(std::vector<MemberDifference>& out, const wchar_t* prefix, int index, double load, double reaction) {
+  if (std::fabs(reaction - load) <= std::max(0.1, kBalanceTolerance * std::fabs(load))) return;
+  CString label;
+  label.Format(L"%s-%d", prefix, index + 1);
+  out.push_back({label, reaction - load});
+}
+
+}  // namespace
+
+std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
+  std::vector<MemberDifference> out;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || caseIndex < 0 || caseIndex >= m->m_aLoad.GetSize() || m->m_aLoad[caseIndex] == nullptr) return out;
+  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m->m_aDuji[i];
+    if (d == nullptr || d->IsFea() != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
+      continue;
+    const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
+    if (def == nullptr) continue;
+    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+    GetDujiCaseLoad(static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    // The walls beyond its outline are loads on other lines, counted where they stand.
+    const double own = n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d);
+    const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
+    AddDifference(out, L"DJ", static_cast<int>(i), own, reaction);
+  }
+  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
+    const CTiaoji* t = m->m_aTiaoji[i];
+    if (t == nullptr || !StripHasDef(*m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
+        t->m_aCaseResult[caseIndex] == nullptr)
+      continue;
+    double perMetre = 0.0;
+    GetTiaojiCaseLoad(static_cast<int>(i), caseIndex, nullptr, &perMetre, nullptr, 1);
+    AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
+                  t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea() * 1e-6);
+  }
+  return out;
+}
+
 CString BalanceMismatchText(const BalanceMismatch& b, bool english) {
   const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr && b.caseIndex < m->m_aLoad.GetSize() ? m->m_aLoad[b.caseIndex] : nullptr;
-  const CString name = lc == nullptr ? CString() : english ? lc->GetNameEN() : lc->GetNameCN();
+  const CLoad* lc = m != nullptr && b.caseIndex >= 0 && b.caseIndex < m->m_aLoad.GetSize() ? m->m_aLoad[b.caseIndex] : nullptr;
+  // English: the case's title in words (GetLoadCaseTitleEN), as the English reports name it.
+  CString name = lc == nullptr           ? CString()
+                 : english && lc->nType >= 100 ? GetLoadCaseTitleEN(lc->nType, lc->nNumber, lc->nSource)
+                                               : lc->GetTypeName(english ? 1 : 0);
+  if (lc != nullptr && name.IsEmpty()) name = lc->strName;
+  const bool twice = b.reaction > b.load;
   CString t;
   if (english)
-    t.Format(L"Warning: %s, %s foundations: reaction %.1f kN against load %.1f kN, %.1f%% off (more than %.1f%%)",
+    t.Format(L"Warning: %s, %s foundations: reaction %.1f kN against load %.1f kN, %.1f%% off (more than %.1f%%): %s",
              name.GetString(), b.separate ? L"separate" : L"integral", b.reaction, b.load, b.Ratio() * 100.0,
-             kBalanceTolerance * 100.0);
+             kBalanceTolerance * 100.0,
+             twice ? L"the reactions exceed the loads, a load is carried twice"
+                   : L"the reactions fall short of the loads, a load is carried by no member");
   else
-    t.Format(L"警告：%s，%s：反力 %.1f kN，荷载 %.1f kN，相差 %.1f%%（超过%.1f%%），荷载未被构件全部承担", name.GetString(),
+    t.Format(L"警告：%s，%s：反力 %.1f kN，荷载 %.1f kN，相差 %.1f%%（超过%.1f%%），%s", name.GetString(),
              b.separate ? L"分离式基础" : L"整体式基础", b.reaction, b.load, b.Ratio() * 100.0,
-             kBalanceTolerance * 100.0);
+             kBalanceTolerance * 100.0, twice ? L"反力大于荷载，有荷载被构件重复承担" : L"反力小于荷载，有荷载未被构件承担");
+  if (!b.members.empty()) {
+    t += english ? L"; members whose reaction differs from the loads on them:" : L"；反力与其上荷载不符的构件：";
+    for (std::size_t k = 0; k < b.members.size(); ++k) {
+      CString one;
+      one.Format(L"%s%s %+.1f kN", k == 0 ? (english ? L" " : L"") : (english ? L", " : L"，"),
+                 b.members[k].label.GetString(), b.members[k].difference);
+      t += one;
+    }
+  }
   return t;
 }

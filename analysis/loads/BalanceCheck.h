@@ -7,11 +7,19 @@
 /// Reactions of a case that differ from its loads by more than this share of the loads.
 constexpr double kBalanceTolerance = 0.005;
 
-/// One case of the integral or of the separate foundations out of balance (kN).
+/// A separate member whose reaction differs from the loads on it: its label ("DJ-1") and reaction − load, kN.
+struct MemberDifference {
+  CString label;
+  double difference;
+};
+
+/// One case of the integral or of the separate foundations out of balance (kN); of the separate ones, the
+/// members whose reactions differ from their loads.
 struct BalanceMismatch {
   int caseIndex;
   bool separate;
   double load, reaction;
+  std::vector<MemberDifference> members;
   double Ratio() const { return (reaction - load) / load; }
 };
 
@@ -35,5 +43,10 @@ std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance
 /// Those of the current model.
 std::vector<BalanceMismatch> FindBalanceMismatches();
 
-/// The warning for one case out of balance.
+/// Separate footings and strip footings whose reactions of the case differ from the loads on them (their
+/// own columns, walls, loads, weights and tie-beam end forces) by more than kBalanceTolerance, at least 0.1 kN.
+std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex);
+
+/// The warning for one case out of balance: which way it is off (a load carried twice, or by no member),
+/// the case by the report's name of that language and the members named.
 CString BalanceMismatchText(const BalanceMismatch& b, bool english);

@@ -26,6 +26,7 @@
 #include "model/CPointLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/WallChainLoads.h"
 #include "loads/LoadSums.h"
 #include "loads/RegionLoads.h"
 #include "fea/PlateLoadSums.h"
@@ -117,10 +118,12 @@ namespace {
 
 double AxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Length() : e.m_line.Length(); }
 
-// Line load of a tie beam per metre for a case: self weight plus dead line load for the dead cases, the
-// live line load for the live cases, 0 otherwise.
+// Line load of a tie beam per metre for a case: self weight plus dead line load for the dead cases (the
+// dead line load alone in those without self weight, 113 and 114), the live line load for the live
+// cases, 0 otherwise.
 double TieBeamLoad(const CLaliang& t, int type) {
-  if (type == 101 || type == 109 || type == 113 || type == 114) return t.m_dSelfWeight + t.m_dAddDead;
+  if (type == 101 || type == 109) return t.m_dSelfWeight + t.m_dAddDead;
+  if (type == 113 || type == 114) return t.m_dAddDead;
   if (type == 102 || type == 110) return t.m_dAddLive;
   return 0.0;
 }
@@ -135,25 +138,28 @@ double SumIntegralUpperLoad(int caseIndex) {
   for (const CPointLoad* p : lc->m_aPointLoad2)
     if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(*m, p->nNode)) sum += PointN(*p, true);
   for (const CLineLoad* l : lc->m_aLineLoad2) {
-    if (l == nullptr || l->IsZero() || l->nLine == -1) continue;
+    if (l == nullptr || l->IsZero() || l->nLine == -1 || IsLineOnStrip(*m, l->nLine)) continue;
     double shared = 0.0;
     if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared))
       sum += shared;
     else if (l->IsMidInRegion())
       sum += LineQ(*l, true) * l->line.Length() * 0.001;
   }
-  return sum + SumIntegralTieBeamLoad(caseIndex);
+  return sum + SumIntegralTieBeamLoad(caseIndex, false);
 }
 
-double SumIntegralTieBeamLoad(int caseIndex) {
+double SumIntegralTieBeamLoad(int caseIndex, bool weight) {
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
+  const bool weightRow = lc->nType == 101 || lc->nType == 109;
   double sum = 0.0;
   // Tie beams with both ends on the finite-element model carry their line load into it.
   for (const CLaliang* t : m->m_aLaliang)
-    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))
-      sum += AxisLength(*t) * 0.001 * TieBeamLoad(*t, lc->nType);
+    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd)) {
+      const double self = weightRow ? t->m_dSelfWeight : 0.0;
+      sum += AxisLength(*t) * 0.001 * (weight ? self : TieBeamLoad(*t, lc->nType) - self);
+    }
   return sum;
 }
 
@@ -182,7 +188,7 @@ double SumIntegralExtraLoad(int caseIndex) {
     if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(*m, p->nNode)) sum += p->dN;
   }
   for (const CLineLoad* l : lc->m_aLineLoad3) {
-    if (l == nullptr || l->IsZero()) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(*m, l->nLine)) continue;
     if (l->nRegion >= 0 && l->nRegion < kUnassigned) {
       sum += l->dN * l->line.Length() * 0.001;
     } else {
@@ -283,7 +289,7 @@ double IntegralWeight(int caseIndex, int comb, int bit) {
   double sum = 0.0;
   for (const CFeaPlate* p : m->m_aFeaPlate)
     if (p != nullptr && p->IsInNonFeaBase() == 0) sum += p->AutoCalcuLoad(bit);
-  if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr);
+  if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr) + SumIntegralTieBeamLoad(caseIndex, true);
   if (NoSoilPlatesOff(*m, comb))
     for (const CFeaPlate* p : m->m_aFeaPlate)
       if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bit);

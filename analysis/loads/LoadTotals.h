@@ -13,8 +13,9 @@ class CTiaoji;
 double SumCaseUpperLoad(int caseIndex);
 /// Upper-structure load carried by the integral foundation (finite-element model).
 double SumIntegralUpperLoad(int caseIndex);
-/// Its part carried by the tie beams with both ends on the finite-element model.
-double SumIntegralTieBeamLoad(int caseIndex);
+/// Its part carried by the tie beams with both ends on the finite-element model: their line loads, or with
+/// weight their self weight (cases 101 and 109 only), which the integral self weight holds.
+double SumIntegralTieBeamLoad(int caseIndex, bool weight);
 /// Additional load (entered in the foundation model) carried by the integral foundation.
 double SumIntegralExtraLoad(int caseIndex);
 /// Plate surface load of the integral foundation for a case (comb: a combination index, or -1 for none).

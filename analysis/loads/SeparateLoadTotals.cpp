@@ -71,7 +71,7 @@ double OverlapLoad(int fsbCase, bool separate) {
 // The integral total holds the tie beams wholly on the finite-element model: the case total gets every
 // tie beam's load so that those cancel, the others' weight is in the separate self weight.
 double SumSeparateUpperLoad(int caseIndex) {
-  return SumCaseUpperLoad(caseIndex) - SumIntegralUpperLoad(caseIndex) + SumIntegralTieBeamLoad(caseIndex) +
+  return SumCaseUpperLoad(caseIndex) - SumIntegralUpperLoad(caseIndex) + SumIntegralTieBeamLoad(caseIndex, false) +
          SumSeparateTieBeamLoad(caseIndex, false);
 }
 

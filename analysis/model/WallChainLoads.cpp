@@ -12,6 +12,13 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 
+bool IsLineOnStrip(const CBaseModel& m, int line) {
+  if (line < 0 || line >= m.m_aZivLine.GetSize() || m.m_aZivLine[line] == nullptr) return false;
+  const CElemOnGrid* on = m.m_aZivLine[line]->GetElemOnGrid();
+  return on != nullptr && on->m_nTiaoji >= 0 && on->m_nTiaoji < m.m_aTiaoji.GetSize() &&
+         m.m_aTiaoji[on->m_nTiaoji] != nullptr;
+}
+
 namespace {
 
 // A node carrying a column, a pile cap or an isolated footing ends a wall chain as supported.
@@ -65,6 +72,7 @@ double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member) {
     const CShearWall* wall = m.m_aShearWall.GetAt(on->m_aWall[w]);
     if (wall == nullptr) continue;
     for (int g : WallChainFrom(node, wall->ngrid)) {
+      if (IsLineOnStrip(m, g)) break;
       const CLineLoad* load = lc.FindLineLoad(g);
       if (load == nullptr || load->dN < 0.001) break;
       const geLine2d& line = m.m_aZivLine[g]->GetLine2d();

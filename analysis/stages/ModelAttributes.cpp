@@ -45,6 +45,33 @@ void ForPlates(CBaseModel& m, Fn fn) {
 
 bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != -1 && r.nMainRaftId != -2; }
 
+// Scales the self weight of a member's plates to its volume (m³) when every plate is the member's own
+// (owner codes lo to hi): the plates carry the member's full depth over its base, a tapered or stepped
+// member weighs its own shape.
+void WeighPlatesByShape(CBaseModel& m, const CIntArray& plates, int lo, int hi, double volume) {
+  double prism = 0.0;  // m³
+  for (INT_PTR k = 0; k < plates.GetSize(); ++k) {
+    const CFeaPlate* p = plates[k] >= 0 && plates[k] < m.m_aFeaPlate.GetSize() ? m.m_aFeaPlate[plates[k]] : nullptr;
+    if (p == nullptr || p->m_nOwner < lo || p->m_nOwner >= hi) return;
+    prism += p->m_dArea * 1e-6 * p->m_dThick * 0.001;
+  }
+  if (prism < 1e-9 || volume <= 0.0) return;
+  for (INT_PTR k = 0; k < plates.GetSize(); ++k) m.m_aFeaPlate[plates[k]]->m_dSelfWeight *= volume / prism;
+}
+
+// Footings (not beam footings: their beams are elements of their own) and caps in the model.
+void WeighFootingPlatesByShape(CBaseModel& m) {
+  for (const CDuji* f : m.m_aDuji) {
+    const CDujiDef* d = f != nullptr && f->m_nDef >= 0 && f->m_nDef < m.m_aDujiDef.GetSize() ? m.m_aDujiDef[f->m_nDef] : nullptr;
+    if (d != nullptr && !d->IsBeamKind()) WeighPlatesByShape(m, f->m_aPlate, 20000, 30000, d->GetVolumn() * 1e-9);
+  }
+}
+
+void WeighCapPlatesByShape(CBaseModel& m) {
+  for (const CDais* c : m.m_aDais)
+    if (c != nullptr && c->m_pDef != nullptr) WeighPlatesByShape(m, c->m_aPlate, 10000, 20000, c->m_pDef->CalcuVolumn() * 1e-9);
+}
+
 }  // namespace
 
 void CBaseModel::ApplyMaterialsAndPlateLoads() {
@@ -70,6 +97,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
         for (int i = 0; i < m_aDais.GetSize(); ++i)
           if (CDais* c = m_aDais[i]) c->m_dSelfWeight = c->m_pDef != nullptr ? c->m_pDef->CalcuVolumn() * 1e-9 * g : 0.0;
         plates(10000, 20000);
+        WeighCapPlatesByShape(*this);
         break;
       case 2:
         for (int i = 0; i < m_aDiliang.GetSize(); ++i)
@@ -99,6 +127,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
             f->m_dSelfWeight = d != nullptr ? d->GetVolumn() * 1e-9 * g : 0.0;
           }
         plates(20000, 30000);
+        WeighFootingPlatesByShape(*this);
         break;
       default:
         break;

@@ -144,6 +144,11 @@ V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
              {IDOK, ui::CtlKind::Button, say(L"确定", L"OK"), BS_DEFPUSHBUTTON, false, 318, 339, 50, 14},
              {IDCANCEL, ui::CtlKind::Button, say(L"取消", L"Cancel"), 0, false, 375, 339, 50, 14}};
   ui::RegisterDialogTemplate(t);
+  const std::wstring piles = L"grid " + std::to_wstring(kPileGrid) + L" \"" + say(L"桩坐标", L"Position") + L"\"";
+  ui::NoteControl(kCapIdd, kAddButton, L"adds a pile row at the end of " + piles);
+  ui::NoteControl(kCapIdd, kInsertButton, L"inserts a pile row before the selected row of " + piles + L" (select it first: " +
+                                              std::to_wstring(kPileGrid) + L"[R,0]=#select)");
+  ui::NoteControl(kCapIdd, kDeleteButton, L"deletes the selected row of " + piles);
 }
 
 void V_Dlg_DefDais::DoDataExchange(CDataExchange* pDX) {

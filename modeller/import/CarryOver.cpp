@@ -396,6 +396,9 @@ void MissingTemplateColumns(const CString& path, const CString& templatePath,
 
 PreviousModelFaults CheckPreviousModel(const CString& path, const CString& templatePath) {
   PreviousModelFaults faults;
+  // No model database yet (a new project): nothing to check, and nothing to say.
+  const DWORD attributes = GetFileAttributesW(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return faults;
   zorDAODatabase db;
   if (!db.Open(path, L"", L"")) return faults;
   if (!db.CheckIntegrity()) {

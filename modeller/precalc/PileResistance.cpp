@@ -291,53 +291,21 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (book) {
       const std::string name = ReportText(SoilName(k));
       const char* nm = name.c_str();
+      // The state index by soil, qsk and, in the tip layer, the one qpk the end resistance takes: Table
+      // 5.3.6-1 for a large-diameter bored pile (5.3.6), else Table 5.3.5-2; given values without a table.
+      const bool largeBored = bored && d > 0.799;
+      const std::string qskText = ReportFormat(ownQsk ? "qsk=%.0fkPa" : "qsk=%.0fkPa(表5.3.5-1)", qsk);
+      const std::string qpkText = ownQpk       ? ReportFormat("  qpk=%.0fkPa", qpk)
+                                  : largeBored ? ReportFormat("  qpk=%.0fkPa(表5.3.6-1)", qpk6)
+                                               : ReportFormat("  qpk=%.0fkPa(表5.3.5-2)", qpk);
+      const char* index = k == 4 ? "液性指数IL=%.2f  " : k == 5 ? "含水比aw=%.2f  " : k == 6 ? "孔隙比e=%.2f  "
+                          : k >= 76 ? "重型动力触探击数N63.5=%.0f  " : "标准贯入击数N=%.0f  ";
       if (k >= 1 && k <= 3) {
-        ReportPrintf(file, ownQsk ? "    土的名称%10s  qsk=%.0fkPa\n" : "    土的名称%10s  qsk=%.0fkPa(表5.3.5-1)\n", nm, qsk);
-      } else if (k == 4) {
-        if (endLayer)
-          ReportPrintf(file,
-                         ownQpk ? "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
-                                : "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
-                                  "qpk=%.0fkPa(表5.3.6-1)\n",
-                         nm, x, qsk, qpk, qpk6);
-        else
-          ReportPrintf(file,
-                         ownQsk ? "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa\n"
-                                : "    土的名称%10s  液压指数IL=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
-                         nm, x, qsk);
-      } else if (k == 5) {
-        ReportPrintf(file,
-                       ownQsk ? "    土的名称%10s  含水比aw=%.2f  qsk=%.0fkPa\n"
-                              : "    土的名称%10s  含水比aw=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
-                       nm, x, qsk);
-      } else if (k == 6) {
-        if (endLayer)
-          ReportPrintf(file,
-                         ownQsk || ownQpk
-                             ? "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa(表5.3.6-1)\n"
-                             : "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
-                               "qpk=%.0fkPa(表5.3.6-1)\n",
-                         nm, x, qsk, qpk, qpk6);
-        else
-          ReportPrintf(file,
-                         ownQsk ? "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa\n"
-                                : "    土的名称%10s  孔隙比e=%.2f  qsk=%.0fkPa(表5.3.5-1)\n",
-                         nm, x, qsk);
-      } else if (IsSandOrGravel(k)) {
-        if (endLayer)
-          ReportPrintf(file,
-                         ownQsk && ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa  qpk=%.0fkPa  qpk=%.0fkPa\n"
-                         : ownQpk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa  qpk=%.0fkPa\n"
-                         : ownQsk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa  qpk=%.0fkPa(表5.3.5-2)  "
-                                    "qpk=%.0fkPa(表5.3.6-1)\n"
-                                  : "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)  "
-                                    "qpk=%.0fkPa(表5.3.6-1)\n",
-                         nm, x, qsk, qpk, qpk6);
-        else
-          ReportPrintf(file,
-                         ownQsk ? "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa\n"
-                                : "    土的名称%10s  标准贯入击数N=%.0f  qsk=%.0fkPa(表5.3.5-1)\n",
-                         nm, x, qsk);
+        ReportPrintf(file, "    土的名称%10s  %s\n", nm, qskText.c_str());
+      } else if (k == 4 || k == 5 || k == 6 || IsSandOrGravel(k)) {
+        const bool end = endLayer && k != 5;
+        ReportPrintf(file, "    土的名称%10s  %s%s%s\n", nm, ReportFormat(index, x).c_str(), qskText.c_str(),
+                     end ? qpkText.c_str() : "");
       } else if (IsRock(k)) {
         if (endLayer) {
           if (ownQpk) ReportPrintf(file, "    土的名称%10s  qpk=%.0fkPa\n", nm, layer.qpk);

@@ -1,5 +1,13 @@
 // Every dialog of the modeller made once for "veza --dialogs" (namesakes: analysis/shell, audit/ui).
 #include "ui/CDialog.h"
+#include "data/CalcParameterEdit.h"
+#include "data/clsJcModelDb.h"
+#include "hostapi/VezaHost.h"
+#include "session/ModellerGlobals.h"
+#include "session/ProjectPaths.h"
+#include "superstructure/QELCad.h"
+#include "ui/DialogDriver.h"
+#include "winapi/FileApi.h"
 #include "dlg/AdditionalLoadPanels.h"
 #include "ops/AutoPlacementWindows.h"
 #include "dlg/CDlgShowRaft.h"
@@ -68,6 +76,35 @@
 #include "ops/clsAppRaftEdit.h"
 
 namespace {
+
+// A parameter page (or the parameter dialog) on the project: the project's parameters read from its
+// model database, the dialog opened on that page as its command opens it, listed, cancelled; nothing
+// written. "" without a model database.
+std::wstring ParameterPageOnProject(UINT id, std::vector<ui::TreePage>* pages) {
+  wchar_t project[2048] = {};
+  if (!qelGetPrjName(project, 2048) || project[0] == 0) return std::wstring();
+  const CString name = project;
+  const int slash = name.ReverseFind(L'\\');
+  if (slash < 0) return std::wstring();
+  g_WorkPath = name.Left(slash);
+  const CString path = GetModelDbPath();
+  const DWORD attributes = GetFileAttributesW(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::wstring();
+  {
+    clsJcModelDb db;
+    if (!db.Open(path, 1)) return std::wstring();
+    db.ReadJcPara();
+    db.ReadMaterialPara();
+    db.Close();
+  }
+  std::wstring text;
+  RunParaGroupDialog(id == V_Dlg_ParaGroup::kTemplate ? 3083 : id, [&](V_Dlg_ParaGroup& dlg) -> INT_PTR {
+    if (dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr)) text = ui::ListLiveControls(dlg.m_hWnd, pages);
+    if (dlg.m_hWnd != nullptr) dlg.DestroyWindow();
+    return IDCANCEL;
+  });
+  return text;
+}
 
 void MakeAll() {
   ui::DialogCatalogue::Make<CDlgCalPileNums>(L"CDlgCalPileNums");
@@ -146,6 +183,8 @@ void MakeAll() {
   ui::DialogCatalogue::Make<V_Dlg_ModifyProperty>(L"V_Dlg_ModifyProperty");
   ui::DialogCatalogue::Make<V_Dlg_ModifyStep1H>(L"V_Dlg_ModifyStep1H");
   ui::DialogCatalogue::Make<V_Dlg_ParaGroup>(L"V_Dlg_ParaGroup");
+  ui::DialogCatalogue::ListOnProject(V_Dlg_ParaGroup::kTemplate, &ParameterPageOnProject);
+  for (const ParaPageType& page : ParaPageTypes()) ui::DialogCatalogue::ListOnProject(page.templateId, &ParameterPageOnProject);
   ui::DialogCatalogue::Make<V_Dlg_ParaJFXS>(L"V_Dlg_ParaJFXS");
   ui::DialogCatalogue::Make<V_Dlg_ParaSXGD>(L"V_Dlg_ParaSXGD");
   ui::DialogCatalogue::MakeBy(L"V_Dlg_PileRaft", []() -> CDialog* { return new V_Dlg_PileRaft(nullptr); });

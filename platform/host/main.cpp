@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ namespace {
 
 const char* kHelp = R"(usage: veza --project DIR [options] [COMMAND ...]
        veza --commands [--plugin NAME ...]
-       veza --dialogs [NAME] [--lang en|zh] [--plugin NAME ...]
+       veza --dialogs [NAME] [--project DIR] [--lang en|zh] [--code gb|ec|aci] [--plugin NAME ...]
 
 Runs the foundation-design plug-ins without a window: loads them, runs the commands given
 on the line (in order) and then those of the script, and prints the command line, prompts,
@@ -67,12 +68,17 @@ options:
   --commands      list the commands of the loaded plug-ins: group, name, what each does, and
                   which need results (no project needed)
   --dialogs [NAME]  list the dialogs of the loaded plug-ins (those of template number or class
-                  NAME, or whose caption holds NAME): template number, class and caption, then
-                  each control's number, kind, label and template text (no project needed);
-                  by NAME the dialog is opened as its command opens it, and its grids (columns,
-                  rows), property grids (values, units, ranges, options), trees, lists and the
-                  page it shows follow; a command's dialogs show in the order they come when it
-                  runs without answers ("[dialog] ... #NUMBER", "[controls] ...")
+                  NAME, or where the word NAME, letter case ignored, is part of the caption, a
+                  page name, a label or what the opened dialog shows): template number, class,
+                  caption and, for a page, the dialog and tree item that show it; then each
+                  control's number, kind, label and template text, and why a control has no
+                  label (no project needed); by NAME the dialog is opened as its command opens
+                  it, and its grids (columns, rows, the options of drop-down cells), property
+                  grids (values, units, ranges, options), trees (with the page of each item),
+                  lists and the page it shows follow; a command's dialogs show in the order they come when it
+                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); with
+                  --project the parameter dialog and its pages show the project's values
+                  (read from its model database, nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 
@@ -141,7 +147,10 @@ its number from 0: "qz_Raft" rafts, "qz_Dais" pile caps, "qz_Duji" isolated foot
 "qz_DujiLiang" beam-type footings, "qz_Diliang" foundation beams, "qz_Laliang" tie beams,
 "qz_Tiaoji" strip footings, "qz_Pile" piles, "qz_ColumnPier" columns with their piers; the
 columns and walls of the upper-structure plan carry "STPLAN" with the kind (11 column, 1 wall)
-and their number from 1. After "BaseReadData", the report of the first raft
+and their number from 1. A pick takes an entity of the view shown: the model plan ("DrawBaseModel")
+carries every tag; a check view only those of the members it draws ("DJTJCT_Punch" footings, beam-type
+footings, strips and caps; "ColumnPunch" and "PilePunch" rafts, foundation beams and piles), so draw the
+model plan before a pick on another kind. After "BaseReadData", the report of the first raft
 and the punching sheet of column 2:
   OutputMemberInfoTxt
   pick xdata:qz_Raft=0
@@ -276,29 +285,59 @@ class Host {
   }
 
   // The dialog templates of the loaded plug-ins with their controls (those of the filter: a
-  // template number, a class name or a part of the caption).
-  int ListDialogs(const std::wstring& filter) {
+  // template number, a class name, or a word found, letter case ignored, in the caption, a control's
+  // text or label, or what the opened dialog shows: page names, property names, columns, items).
+  int ListDialogs(const std::wstring& filter, bool onProject) {
     LoadPlugins();
+    const std::vector<ui::ListedTemplate> templates = ui::ListDialogTemplates();
+    // With a filter each dialog is opened once: what it shows, and which tree page of which dialog
+    // each page template is.
+    std::map<UINT, std::wstring> opened;
+    std::map<UINT, std::pair<UINT, std::wstring>> pageOf;
+    if (!filter.empty())
+      for (const ui::ListedTemplate& t : templates) {
+        std::vector<ui::TreePage> pages;
+        opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages, onProject);
+        for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
+      }
+    const bool byNumber = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const std::wstring word = Lower(filter);
+    auto matches = [&](const ui::ListedTemplate& t) {
+      const ui::DialogTemplate& tpl = *t.tpl;
+      if (filter.empty()) return true;
+      if (byNumber) return filter == std::to_wstring(tpl.id);
+      if (SameName(filter, t.className)) return true;
+      auto holds = [&](const std::wstring& text) { return Lower(text).find(word) != std::wstring::npos; };
+      if (holds(tpl.caption) || holds(opened[tpl.id])) return true;
+      if (auto page = pageOf.find(tpl.id); page != pageOf.end() && holds(page->second.second)) return true;
+      for (std::size_t i = 0; i < tpl.items.size(); ++i)
+        if (holds(tpl.items[i].text) || holds(ui::TemplateItemLabel(tpl, i))) return true;
+      return false;
+    };
     std::wstring out;
     std::size_t listed = 0;
-    for (const ui::ListedTemplate& t : ui::ListDialogTemplates()) {
+    for (const ui::ListedTemplate& t : templates) {
       const ui::DialogTemplate& tpl = *t.tpl;
-      if (!filter.empty() && filter != std::to_wstring(tpl.id) && !SameName(filter, t.className) &&
-          tpl.caption.find(filter) == std::wstring::npos)
-        continue;
+      if (!matches(t)) continue;
       ++listed;
       out += std::to_wstring(tpl.id) + L"  " + (t.className.empty() ? std::wstring(L"-") : t.className) + L"  \"" +
-             tpl.caption + L"\"\n";
+             tpl.caption + L"\"";
+      if (auto page = pageOf.find(tpl.id); page != pageOf.end())
+        out += L"  page \"" + page->second.second + L"\" of " + std::to_wstring(page->second.first);
+      out += L"\n";
       for (std::size_t i = 0; i < tpl.items.size(); ++i) {
         const ui::DialogItem& item = tpl.items[i];
         out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +
                ui::ControlKindName(item.kind, item.style) + L"  \"" + ui::TemplateItemLabel(tpl, i) + L"\"";
         if (item.kind != ui::CtlKind::Button && item.kind != ui::CtlKind::Static && !item.text.empty())
           out += L"  = \"" + item.text + L"\"";
+        std::wstring note = ui::ControlNote(tpl.id, item.id);
+        if (note.empty()) note = UnlabelledNote(tpl, i);
+        if (!note.empty()) out += L"  (" + note + L")";
         out += L"\n";
       }
       // A dialog asked for by name is opened as its command opens it, to show what it fills in.
-      if (!filter.empty()) out += ui::DescribeOpenedDialog(tpl.id);
+      if (!filter.empty()) out += opened[tpl.id];
     }
     std::fputs(WideToUtf8(out).c_str(), stdout);
     std::fflush(stdout);
@@ -384,6 +423,32 @@ class Host {
     failed = failed || headless::FailureCount() != failuresBefore;
     if (failed) ++m_failures;
     return !failed;
+  }
+
+  // Why an answerable control of a template shows no label, and how it is answered: an edit right after
+  // a check box holds that box's value; any other is answered by its number.
+  static std::wstring UnlabelledNote(const ui::DialogTemplate& tpl, std::size_t i) {
+    const ui::DialogItem& item = tpl.items[i];
+    const bool answerable = item.kind != ui::CtlKind::Static && item.id != IDC_STATIC &&
+                            !(item.kind == ui::CtlKind::Button && (item.style & BS_TYPEMASK) == BS_GROUPBOX);
+    if (!answerable || !ui::TemplateItemLabel(tpl, i).empty()) return std::wstring();
+    const std::wstring number = L"answer it by its number, " + std::to_wstring(item.id);
+    if (i > 0 && item.kind == ui::CtlKind::Edit) {
+      const ui::DialogItem& before = tpl.items[i - 1];
+      const DWORD type = before.style & BS_TYPEMASK;
+      if (before.kind == ui::CtlKind::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)) {
+        const std::wstring text = ui::TemplateItemLabel(tpl, i - 1);
+        return L"the value of check " + std::to_wstring(before.id) +
+               (text.empty() ? std::wstring(L", whose text the dialog sets as it opens") : L" \"" + text + L"\"") + L"; " +
+               number;
+      }
+    }
+    return item.kind == ui::CtlKind::Button ? L"no caption; " + number : L"no label; " + number;
+  }
+
+  static std::wstring Lower(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return s;
   }
 
   static bool SameName(const std::wstring& a, const std::wstring& b) {
@@ -547,9 +612,23 @@ int main(int argc, char** argv) {
   if (o.listDialogs) {
     if (o.listCommands || !o.commands.empty() || !o.script.empty()) return Usage("--dialogs runs no command or script");
     VezaSetLanguageCode(o.lang);
+    VezaSetBuildingCodeType(o.code);
+    // With a project, the dialogs that read the project show its values; nothing is written.
+    static veza::ProjectLock lock;
+    if (!o.project.empty()) {
+      o.project = Absolute(o.project);
+      if (!IsDir(o.project)) return Usage("project folder " + o.project + " does not exist");
+      if (std::string refusal; !lock.Take(o.project, refusal)) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return 1;
+      }
+      kovProjectInfo::SetProjectPath(ToWindowsPath(o.project).c_str());
+      if (!SetCurrentDirectoryW(ToWindowsPath(o.project).c_str()))
+        return Usage("cannot make " + o.project + " the current folder");
+    }
     headless::SetScriptRunning(true);
     Host host(o);
-    return host.ListDialogs(o.dialogFilter);
+    return host.ListDialogs(o.dialogFilter, !o.project.empty());
   }
   if (o.listCommands) {
     if (!o.commands.empty() || !o.script.empty()) return Usage("--commands runs no command or script");

@@ -84,6 +84,20 @@ void RegisterDialogTemplate(const DialogTemplate& tpl) {
   Templates()[tpl.id] = tpl;
 }
 
+namespace {
+std::map<std::pair<UINT, int>, std::wstring>& ControlNotes() {
+  static std::map<std::pair<UINT, int>, std::wstring> notes;
+  return notes;
+}
+}  // namespace
+
+void NoteControl(UINT templateId, int controlId, const std::wstring& note) { ControlNotes()[{templateId, controlId}] = note; }
+
+std::wstring ControlNote(UINT templateId, int controlId) {
+  auto it = ControlNotes().find({templateId, controlId});
+  return it == ControlNotes().end() ? std::wstring() : it->second;
+}
+
 CSize DialogUnitsToPixels(int cx, int cy) { return CSize(cx * 3 / 2, cy * 13 / 8); }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
@@ -102,12 +116,23 @@ std::map<UINT, DialogCatalogue::Maker>& Makers() {
 }
 }  // namespace
 
+namespace {
+// The project listings of the held catalogues' dialogs, kept as the makers are.
+std::map<UINT, DialogCatalogue::ProjectListing>& ProjectListings() {
+  static auto* listings = new std::map<UINT, DialogCatalogue::ProjectListing>;
+  return *listings;
+}
+}  // namespace
+
 DialogCatalogue::DialogCatalogue(Fill fill) : m_fill(fill) { Catalogues().push_back(fill); }
 
 DialogCatalogue::~DialogCatalogue() {
   std::erase(Catalogues(), m_fill);
   Makers().clear();
+  ProjectListings().clear();
 }
+
+void DialogCatalogue::ListOnProject(UINT id, ProjectListing listing) { ProjectListings()[id] = listing; }
 
 std::size_t DialogCatalogue::TemplateCount() { return RegistrationOrder().size(); }
 
@@ -132,7 +157,14 @@ void DialogCatalogue::MakeBy(const wchar_t* className, Maker make) {
   if (id != 0) AddMaker(id, make);
 }
 
-std::wstring DescribeOpenedDialog(UINT id) {
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages, bool onProject) {
+  if (auto listing = ProjectListings().find(id); onProject && listing != ProjectListings().end()) {
+    const auto sink = headless::LogSink();
+    headless::SetLogSink([](const std::wstring&) {});
+    const std::wstring text = listing->second(id, pages);
+    headless::SetLogSink(sink);
+    if (!text.empty()) return L"    (the project's values, as its command opens it)\n" + text;
+  }
   auto it = Makers().find(id);
   if (it == Makers().end()) return std::wstring();
   // What the dialog says as it opens stays out of the listing; one that needs the project to open
@@ -145,7 +177,7 @@ std::wstring DescribeOpenedDialog(UINT id) {
     std::unique_ptr<CDialog> dialog(it->second());
     // The object goes with its window, not the window first: a modeless panel may delete itself when
     // its window is destroyed, and a listing stores nothing a closing dialog would.
-    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd);
+    if (dialog && dialog->Create(id, nullptr)) text = ListLiveControls(dialog->m_hWnd, pages);
   }
   headless::SetLogSink(sink);
   if (boxed) return L"    (filled in from the project as it opens)\n";

@@ -30,6 +30,12 @@ struct DialogTemplate {
   int cx = 0, cy = 0;  // size in dialog units (0: the default window size)
 };
 
+/// A note the dialog listing shows beside a control of a template (what a button acts on, where a
+/// value without a label of its own belongs); kept per template and control.
+void NoteControl(UINT templateId, int controlId, const std::wstring& note);
+/// The note of that control, "" when none.
+std::wstring ControlNote(UINT templateId, int controlId);
+
 /// Pixels of a template size in dialog units (font 8 "MS Shell Dlg": 1.5 and 1.625 pixels per unit).
 CSize DialogUnitsToPixels(int cx, int cy);
 
@@ -38,6 +44,8 @@ void RegisterDialogTemplate(const DialogTemplate& tpl);
 /// The registered template of that id, or null. A dialog without a template creates each
 /// control on first use (see CWnd::GetDlgItem).
 const DialogTemplate* FindDialogTemplate(UINT id);
+
+struct TreePage;
 
 /// A plug-in's catalogue of its dialogs: a function that constructs each dialog class once, so that
 /// it registers its template. Held while the object lives (a static object of the plug-in).
@@ -68,6 +76,10 @@ class DialogCatalogue {
   }
   /// The same for a dialog made with arguments: make returns a new object of it.
   static void MakeBy(const wchar_t* className, Maker make);
+  /// A listing of that template's dialog opened as its command opens it on the current project
+  /// (the project's values, not the template's defaults): ListLiveControls' text of it.
+  using ProjectListing = std::wstring (*)(UINT id, std::vector<TreePage>* pages);
+  static void ListOnProject(UINT id, ProjectListing listing);
 
  private:
   static UINT TemplateIdOf(const CDialog& dialog);
@@ -87,8 +99,11 @@ struct ListedTemplate {
 std::vector<ListedTemplate> ListDialogTemplates();
 /// What the dialog of that template fills in when it opens, its controls as ListLiveControls
 /// (ui/DialogDriver.h) shows them: the dialog made by its catalogue, created modeless without a
-/// parent and deleted. "" when no catalogue makes it.
-std::wstring DescribeOpenedDialog(UINT id);
+/// parent and deleted. "" when no catalogue makes it. With pages given, the pages its trees show
+/// are added (ListLiveControls).
+/// With onProject, a dialog that lists itself on the project (DialogCatalogue::ListOnProject) does so,
+/// its text preceded by a line that says so.
+std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages = nullptr, bool onProject = false);
 
 }  // namespace ui
 

@@ -342,6 +342,15 @@ std::wstring PasteRows(const std::wstring& v) {
   return out;
 }
 
+// " | "-separated options of a drop-down cell; "" for another cell.
+std::wstring CellOptions(const CGridCtrl& grid, int row, int col) {
+  const auto* combo = dynamic_cast<const CGridCellCombo*>(grid.GetCell(row, col));
+  if (!combo || combo->GetOptions().empty()) return std::wstring();
+  std::wstring list;
+  for (const CString& o : combo->GetOptions()) list += (list.empty() ? L"" : L" | ") + std::wstring(o.GetString());
+  return list;
+}
+
 }  // namespace
 
 bool ParseDialogAnswer(const std::wstring& answer, std::vector<AnswerStep>& steps, std::wstring& error) {
@@ -706,7 +715,8 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
     return false;
   }
   if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
-    Log(what + L" has no value " + step.value + AnswerLine());
+    const std::wstring options = Lookup(h) ? CellOptions(*grid, step.row1, step.col1) : std::wstring();
+    Log(what + L" has no value " + step.value + (options.empty() ? L"" : L"; it takes " + options) + AnswerLine());
     headless::ReportFailure();
     return false;
   }
@@ -1098,10 +1108,80 @@ void ListProperty(CMFCPropertyGridProperty* p, const std::wstring& path, std::ws
   for (int i = 0; i < p->GetSubItemsCount(); ++i) ListProperty(p->GetSubItem(i), full, out);
 }
 
-void ListWindowControls(HWND parent, std::wstring& out) {
+// The options of the drop-down cells of each column, as a click on a cell makes them (a window may make
+// its drop-downs on the click): one line for a column whose cells offer the same, else one per cell.
+std::wstring GridColumnOptions(CGridCtrl& grid, HWND h) {
+  std::wstring out;
+  const int rows = std::min(grid.GetRowCount(), grid.GetFixedRowCount() + 50);
+  for (int col = grid.GetFixedColumnCount(); col < grid.GetColumnCount() && Lookup(h); ++col) {
+    std::vector<std::pair<int, std::wstring>> cells;
+    for (int row = grid.GetFixedRowCount(); row < rows && Lookup(h); ++row) {
+      if (!grid.IsCellEditable(row, col)) continue;
+      if (CellOptions(grid, row, col).empty()) grid.SelectRange(CCellRange(row, col, row, col));
+      if (!Lookup(h)) break;
+      const std::wstring options = CellOptions(grid, row, col);
+      if (!options.empty()) cells.emplace_back(row, options);
+    }
+    if (cells.empty()) continue;
+    const std::wstring header = grid.GetFixedRowCount() > 0 ? std::wstring(grid.GetItemText(0, col).GetString()) : L"";
+    const bool same = std::all_of(cells.begin(), cells.end(), [&](const auto& c) { return c.second == cells.front().second; });
+    if (same && cells.size() > 1) {
+      out += L"        options of [" + std::to_wstring(col) + L"]" + (header.empty() ? L"" : L" " + Quoted(header)) + L": " +
+             cells.front().second + L"\n";
+      continue;
+    }
+    for (const auto& [row, options] : cells) {
+      const std::wstring caption = grid.GetColumnCount() > 0 ? std::wstring(grid.GetItemText(row, 0).GetString()) : L"";
+      out += L"        options of [" + std::to_wstring(row) + L"," + std::to_wstring(col) + L"]" +
+             (caption.empty() || col == 0 ? L"" : L" " + Quoted(caption)) + L": " + options + L"\n";
+    }
+  }
+  return out;
+}
+
+// The page template shown inside the window (a visible child dialog with a template, depth first); 0 none.
+UINT ShownPageTemplate(HWND window) {
+  WndState* w = Lookup(window);
+  if (!w) return 0;
+  for (HWND c : w->children) {
+    WndState* s = Lookup(c);
+    if (!s || !s->visible || (s->kind != CtlKind::Dialog && s->kind != CtlKind::Window)) continue;
+    if (auto* page = dynamic_cast<CDialog*>(s->permanent); page && page->m_nIDTemplate != 0) return page->m_nIDTemplate;
+    if (const UINT inner = ShownPageTemplate(c)) return inner;
+  }
+  return 0;
+}
+
+HWND TopWindow(HWND h) {
+  for (WndState* s = Lookup(h); s && Lookup(s->parent); s = Lookup(h)) h = s->parent;
+  return h;
+}
+
+// The page each leaf of a page tree shows, by a click on it as a user would; 0 for inner items, and all
+// 0 when the window shows no page (a tree of another purpose). The selection is put back.
+std::vector<UINT> TreeLeafPages(WndState& tree, const std::vector<HTREEITEM>& order) {
+  std::vector<UINT> pages(order.size(), 0);
+  const HWND top = TopWindow(tree.hwnd), h = tree.hwnd;
+  if (ShownPageTemplate(top) == 0) return pages;
+  auto* ctl = static_cast<CTreeCtrl*>(CWnd::FromHandle(h));
+  const HTREEITEM selected = ctl->GetSelectedItem();
+  for (std::size_t i = 0; i < order.size() && Lookup(h); ++i) {
+    const TreeNode* node = TreeNodeOf(tree, order[i]);
+    if (!node || !node->children.empty()) continue;
+    if (ClickTreeItem(tree, L"#" + std::to_wstring(i), false)) pages[i] = ShownPageTemplate(top);
+  }
+  const auto back = std::find(order.begin(), order.end(), selected);
+  if (back != order.end() && Lookup(h))
+    ClickTreeItem(tree, L"#" + std::to_wstring(back - order.begin()), false);
+  return pages;
+}
+
+void ListWindowControls(HWND parent, std::wstring& out, std::vector<TreePage>* pages) {
   WndState* p = Lookup(parent);
   if (!p) return;
-  for (HWND c : p->children) {
+  // A copy: a click on a page tree may create pages below the window.
+  const std::vector<HWND> children = p->children;
+  for (HWND c : children) {
     WndState* s = Lookup(c);
     if (!s) continue;
     const std::wstring id = std::to_wstring(s->id);
@@ -1118,6 +1198,9 @@ void ListWindowControls(HWND parent, std::wstring& out) {
           out += L" [" + std::to_wstring(col) + L"] " + Quoted(grid->GetItemText(0, col).GetString());
         out += L"\n";
       }
+      if (!Lookup(c)) continue;
+      out += GridColumnOptions(*grid, c);
+      if (!Lookup(c)) continue;
       if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
         std::wstring rows;
         for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
@@ -1129,11 +1212,18 @@ void ListWindowControls(HWND parent, std::wstring& out) {
     if (s->kind == CtlKind::TreeCtrl) {
       out += L"    " + id + L"  tree: ID=TEXT or ID=#N\n";
       const std::vector<HTREEITEM> order = TreeOrder(*s, false);
+      const std::vector<UINT> leafPages = TreeLeafPages(*s, order);
+      if (!Lookup(c)) continue;
       for (std::size_t i = 0; i < order.size(); ++i) {
         int depth = 0;
         for (HTREEITEM h = order[i]; h && TreeNodeOf(*s, h) && TreeNodeOf(*s, h)->parent; h = TreeNodeOf(*s, h)->parent) ++depth;
-        out += L"        #" + std::to_wstring(i) + L" " + std::wstring(2 * depth, L' ') + Quoted(TreeNodeOf(*s, order[i])->text) +
-               L"\n";
+        const std::wstring text = TreeNodeOf(*s, order[i])->text;
+        out += L"        #" + std::to_wstring(i) + L" " + std::wstring(2 * depth, L' ') + Quoted(text);
+        if (leafPages[i] != 0) {
+          out += L"  page " + std::to_wstring(leafPages[i]);
+          if (pages) pages->push_back({leafPages[i], text});
+        }
+        out += L"\n";
       }
       continue;
     }
@@ -1154,7 +1244,7 @@ void ListWindowControls(HWND parent, std::wstring& out) {
       if (auto* page = dynamic_cast<CDialog*>(s->permanent); page && page->m_nIDTemplate != 0)
         out += L"    page " + std::to_wstring(page->m_nIDTemplate) +
                L" shown: its controls (veza --dialogs " + std::to_wstring(page->m_nIDTemplate) + L") answer this dialog\n";
-      ListWindowControls(c, out);
+      ListWindowControls(c, out, pages);
     }
   }
 }
@@ -1166,9 +1256,9 @@ std::wstring ListProperties(CMFCPropertyGridCtrl& grid) {
   return out;
 }
 
-std::wstring ListLiveControls(HWND window) {
+std::wstring ListLiveControls(HWND window, std::vector<TreePage>* pages) {
   std::wstring out;
-  ListWindowControls(window, out);
+  ListWindowControls(window, out, pages);
   return out;
 }
 

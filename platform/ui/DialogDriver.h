@@ -144,8 +144,14 @@ void MarkNumberField(CWnd* pWnd, int id, bool integer);
 /// property by its answer path (GROUP.SUB), its current value, the unit its name holds, its range
 /// and options, "(hidden)" or "(disabled)"; each grid with its column headers and row captions; each
 /// tree with its items (the pages of a parameter tree); each list box, combo box and list control
-/// with its items or columns. Controls of shown pages included.
-std::wstring ListLiveControls(HWND window);
+/// with its items or columns. Controls of shown pages included. A tree of a window that shows pages
+/// names the page template of each leaf (found by clicking it, the selection put back after); with
+/// pages given, each such page is added with its leaf's text.
+struct TreePage {
+  UINT page = 0;
+  std::wstring name;
+};
+std::wstring ListLiveControls(HWND window, std::vector<TreePage>* pages = nullptr);
 /// The properties of a property grid as ListLiveControls lists them (one per line, indented).
 std::wstring ListProperties(CMFCPropertyGridCtrl& grid);
 

@@ -427,8 +427,31 @@ bool w3nDataBase::OpenFile(const std::wstring& path, std::wstring& error) {
   return true;
 }
 
-// Never destroyed: the plug-ins clear it when they unload, after this library's statics may be gone.
+namespace {
+// A plain pointer, not an object with a destructor: the plug-ins clear the database from their own
+// static destructors, which may run after this library's would have.
+w3nDataBase*& WorkingDataBase() {
+  static w3nDataBase* db = nullptr;
+  return db;
+}
+
+// The database goes with this library, after every library that uses it has ended (a library's
+// destructor functions run after the static destructors of those loaded on it, and at exit after
+// every static destructor). One still holding blocks is left: their classes may be gone with their
+// plug-in.
+__attribute__((destructor)) void DeleteWorkingDataBase() {
+  w3nDataBase*& db = WorkingDataBase();
+  if (db != nullptr && db->BlockCount() == 0) {
+    delete db;
+    db = nullptr;
+  }
+}
+}  // namespace
+
 w3nDataBase* w3nDbAdministrator::GetWorkingDataBase() {
-  static w3nDataBase* db = new w3nDataBase;
+  static w3nDataBase* const first = WorkingDataBase() = new w3nDataBase;  // made once, thread-safe
+  (void)first;
+  w3nDataBase*& db = WorkingDataBase();
+  if (db == nullptr) db = new w3nDataBase;  // a use after the library's end
   return db;
 }

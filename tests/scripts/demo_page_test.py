@@ -3,12 +3,16 @@
 
     demo_page_test.py files BUILD_DIR    the page of three examples: every link and picture exists,
                                          each example shows the pictures its members call for
+    demo_page_test.py failures BUILD_DIR a failed pick and an unknown view planted in the footings run's
+                                         views session: each is a red row of the page with its reason,
+                                         and run-demo names the session and exits 1
     demo_page_test.py browser BUILD_DIR  the raft example's page in headless Chromium: its settlement,
                                          plate moment, steel and punching pictures are loaded images,
                                          and a broken or missing picture is reported as such
 """
 import html.parser
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -119,6 +123,52 @@ def test_files(build):
         shutil.rmtree(out, ignore_errors=True)
 
 
+# The real veza with two failing lines added to the script of a views session (the one that reads the
+# stored results): a pick of a tag no entity of the view carries, and a command that does not exist.
+WRAPPER = """#!/bin/bash
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  if [ "${args[i]}" = --script ] && grep -qx BaseReadData "${args[i+1]}"; then
+    printf 'OutputMemberInfoTxt\\npick xdata:qz_Nothing=0\\npick cancel\\nNoSuchView\\n' >> "${args[i+1]}"
+  fi
+done
+exec %s "$@"
+"""
+
+
+def test_failures(build):
+    work = tempfile.mkdtemp(prefix="demo-failures-")
+    try:
+        fake = os.path.join(work, "build")
+        os.makedirs(os.path.join(fake, "bin"))
+        os.symlink(os.path.join(build, "examples"), os.path.join(fake, "examples"))
+        os.symlink(os.path.join(build, "bin", "libvezaTestPlugin.so"), os.path.join(fake, "bin", "libvezaTestPlugin.so"))
+        wrapper = os.path.join(fake, "bin", "veza")
+        with open(wrapper, "w") as f:
+            f.write(WRAPPER % os.path.join(build, "bin", "veza"))
+        os.chmod(wrapper, 0o755)
+        out = os.path.join(work, "out")
+        env = dict(os.environ, DEMO_OUT=out, DEMO_EXAMPLES="footings", DEMO_CODES="gb")
+        p = subprocess.run([os.path.join(ROOT, "scripts", "run-demo"), fake], env=env, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True)
+        print(p.stdout)
+        check(p.returncode == 1, "run-demo exits 1 when a session failed (%d)" % p.returncode)
+        check(re.search(r"footings-gb: session views exited 1: OutputMemberInfoTxt.*NoSuchView", p.stdout) is not None,
+              "run-demo names the failed session and its failed lines")
+        index = os.path.join(out, "index.html")
+        text = open(index, encoding="utf-8").read() if os.path.exists(index) else ""
+        rows = [re.sub(r"<[^>]+>", "", r) for r in re.findall(r'<tr class="failed"[^>]*>(.*?)</tr>', text, re.S)]
+        print("\n".join(rows))
+        check(len(rows) == 2, "two failed rows, the planted ones (%d)" % len(rows))
+        check(any("OutputMemberInfoTxt" in r and "qz_Nothing=0 fits no pickable entity" in r for r in rows),
+              "the failed pick is a row with its reason")
+        check(any("NoSuchView" in r and "Unknown command" in r for r in rows), "the unknown view is a row with its reason")
+        check(all('class="bad">failed in views.log' in r for r in re.findall(r'<tr class="failed".*?</tr>', text, re.S)),
+              "the failed rows are red and name their session")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def browser_binary():
     for name in ("chromium-headless-shell", "chromium", "chromium-browser"):
         path = shutil.which(name) or (os.path.join("/usr/bin", name) if os.path.exists(os.path.join("/usr/bin", name))
@@ -175,10 +225,10 @@ def test_browser(build):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("files", "browser"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("files", "failures", "browser"):
         print(__doc__)
         sys.exit(2)
     build = os.path.abspath(sys.argv[2])
-    (test_files if sys.argv[1] == "files" else test_browser)(build)
+    {"files": test_files, "failures": test_failures, "browser": test_browser}[sys.argv[1]](build)
     print("%d failure(s)" % len(failures))
     sys.exit(1 if failures else 0)

@@ -55,6 +55,8 @@ with tempfile.TemporaryDirectory() as root:
     check("building.qel：楼层 1 个；基础上的柱 12 根、墙 0 片" in out, "dravo_read names the storeys, columns, walls")
     check(re.search(r"荷载取自 .*dsnjc\.txt：荷载工况 2 个：恒载 节点 12 个、网格线 0 条；活载 节点 12 个、网格线 0 条", out)
           is not None, "dravo_read names the loads file and the loads per case")
+    # A new project has no model database yet: its first read makes one without a word of a missing file.
+    check("no such database file" not in out, "the first dravo_read of a new project names no missing database")
 
     for suffix in ("", "EU", "US"):
         results = os.path.join(project, "基础计算及结果输出" + suffix)

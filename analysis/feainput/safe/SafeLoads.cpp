@@ -27,6 +27,7 @@
 #include "model/CZivNode.h"
 #include "model/PlanLoadGeometry.h"
 #include "model/PlanQueries.h"
+#include "model/WallChainLoads.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, in
 void CBaseWriter2Safe::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, int type) {
   const CBaseModel& m = *g_pCurModel;
   if (load.IsZero() || load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
+  if (IsLineOnStrip(m, load.nLine)) return;
   const CElemOnGrid* on = m.m_aZivLine[load.nLine]->GetElemOnGrid();
   WriteLineLoadSpread(fp, load, type, on != nullptr && on->m_nWall != -1);
 }
@@ -233,6 +235,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
 void CBaseWriter2Safe::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, int type) {
   const CBaseModel& m = *g_pCurModel;
   if (load.IsZero() || load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
+  if (IsLineOnStrip(m, load.nLine)) return;
   const std::vector<const CFeaBrim*> brims = MainBrims(m, *m.m_aZivLine[load.nLine]);
   double sum = 0.0;
   for (const CFeaBrim* b : brims) sum += b->m_line.Length();

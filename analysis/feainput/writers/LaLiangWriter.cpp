@@ -321,7 +321,8 @@ void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
     const CLaliang* t = m.m_aLaliang[i];
     if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
-    const double a = dead ? t->m_dSelfWeight + t->m_dAddDead : t->m_dAddLive;
+    // The cases without self weight (113, 114) take the dead line load alone.
+    const double a = dead ? (type == 113 || type == 114 ? 0.0 : t->m_dSelfWeight) + t->m_dAddDead : t->m_dAddLive;
     if (std::fabs(a) >= 0.001) std::fprintf(fp, "%d T=UNILOAD DIR=LY F=0.0,%s,-1.0,%s\n", i + 1, EngineFixed(-a, 3).c_str(), EngineFixed(-a, 3).c_str());
   }
 }

@@ -31,6 +31,7 @@
 #include "model/CZivPoly.h"
 #include "loads/LoadTotals.h"
 #include "model/PlanQueries.h"
+#include "model/WallChainLoads.h"
 #include "loads/RegionLoads.h"
 
 namespace {
@@ -228,6 +229,7 @@ void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, 
   CBaseModel& m = Model();
   if (load.IsZero() || std::fabs(x) < 1e-6) return;
   if (load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
+  if (IsLineOnStrip(m, load.nLine)) return;  // the strip footing carries it
   const CZivLine& line = *m.m_aZivLine[load.nLine];
   const CElemOnGrid* on = line.GetElemOnGrid();
   if (on != nullptr && on->m_nWall != -1) {
@@ -376,6 +378,7 @@ void CBaseWriter::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x)
   CBaseModel& m = Model();
   if (load.IsZero() || std::fabs(x) < 1e-6) return;
   if (load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
+  if (IsLineOnStrip(m, load.nLine)) return;
   const CZivLine& line = *m.m_aZivLine[load.nLine];
   const CFeaBrimList* list = m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivLineFeaBrim.Find(&line) : nullptr;
   if (list == nullptr) return;

@@ -262,7 +262,7 @@ double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
   x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(d + a));
   x.F(10, static_cast<float>(a)), x.F(11, static_cast<float>(a));
   x.F(12, static_cast<float>(fck)), x.F(13, static_cast<float>(fyk)), x.F(14, static_cast<float>(M));
-  x.F(15, 1.0f), x.F(16, 0.85f), x.F(17, 0.85f);
+  x.F(15, 1.0f), x.F(16, static_cast<float>(IntlDaisPara().EuroConcreteCoef)), x.F(17, 0.85f);  // αcc: the project's
   void* p[30];
   for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
   p[28] = nullptr;

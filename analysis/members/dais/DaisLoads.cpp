@@ -157,7 +157,7 @@ void DaisAddUpperLoads(const CDais& d, const CLoad& lc, DaisPointKind kind, Sum&
   for (const CPointLoad* p : lc.m_aPointLoad2)
     if (p != nullptr) AddPointLoad(d, *p, kind, lc.nType, s);
   for (const CLineLoad* l : lc.m_aLineLoad2)
-    if (l != nullptr) AddLineLoad(d, *l, s);
+    if (l != nullptr && !IsLineOnStrip(*g_pCurModel, l->nLine)) AddLineLoad(d, *l, s);
 }
 
 // Point and line loads of the extra loads (third pair).
@@ -165,7 +165,7 @@ void DaisAddExtraLoads(const CDais& d, const CLoad& lc, Sum& s) {
   for (const CPointLoad* p : lc.m_aPointLoad3)
     if (p != nullptr) AddPointLoad(d, *p, DaisPointKind::Extra, lc.nType, s);
   for (const CLineLoad* l : lc.m_aLineLoad3)
-    if (l != nullptr) AddLineLoad(d, *l, s);
+    if (l != nullptr && !IsLineOnStrip(*g_pCurModel, l->nLine)) AddLineLoad(d, *l, s);
 }
 
 void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz) {

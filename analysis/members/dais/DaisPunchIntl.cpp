@@ -96,7 +96,7 @@ void DaisCheckBodies_EC2(CDais& cap, int comb, const DaisPileRec* piles, int np,
     if constexpr (requires { r.Pcr; }) {
       r.VEd2 = rec.dFl;
       r.Pcr = w.dUm;
-      r.a = w.dDirA[0];
+      r.a = b->m_dPerimeterDist;  // where the perimeter stands; 2d/a takes a ≥ d/2 (EN 1992-1-1 6.2.2(6))
     } else {
       r.VEd = rec.dFl;
       r.u0 = w.dUm;

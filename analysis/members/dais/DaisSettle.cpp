@@ -166,8 +166,14 @@ double CDais::GetPsiE() const {
   if (def == nullptr || def->B <= 0) return 1.0;
   const bool square = def->means != 2 && !first->IsRound();
   const double f = square ? 0.886 : 1.0, d = def->B;
-  const double area = m_poly.Area();
-  const double sad = f * std::sqrt(area) / (std::sqrt(static_cast<double>(n)) * d);
+  // JGJ 94-2008 5.5.9: sa the centre spacing of a regular layout; 5.5.10's area form for any other.
+  std::vector<double> pu(static_cast<size_t>(n)), pv(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
+    if (p != nullptr) ToLocal(p->m_pt.x, p->m_pt.y, pu[i], pv[i]);
+  }
+  const double sa = RegularPileSpacing(pu.data(), pv.data(), n);
+  const double sad = sa > 0.0 ? f * sa / d : f * std::sqrt(m_poly.Area()) / (std::sqrt(static_cast<double>(n)) * d);
   const double ld = DaisPileLength(*this) / (f * d * 0.001);
   double lc = 0.0, bc = 0.0;
   DaisDefExtents(*this, lc, bc);

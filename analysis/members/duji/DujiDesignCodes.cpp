@@ -363,7 +363,11 @@ struct Buffers {
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
   std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
+  std::vector<double> press;  // cell pressures by combination
 };
+
+// Cell pressures kept over the combinations of a footing at most (8 bytes each).
+constexpr size_t kKeptPressures = size_t{1} << 23;
 
 void Prepare(Buffers& b) {
   CBaseModel& m = *g_pCurModel;
@@ -410,11 +414,20 @@ void DesignAllDujiEU() {
     // The cells under the sections hold for every combination.
     const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
+    // The plate pressures of a finite-element footing kept for the checks (they read nothing else of the
+    // cells); a rigid base's, as cheap to work out again as to keep, and a grid too large to keep are
+    // worked out again.
+    const size_t stride = static_cast<size_t>(nCell);
+    const bool keep =
+        d->IsFea() != 0 && d->m_aPlate.GetSize() > 0 && stride * static_cast<size_t>(nComb) <= kKeptPressures;
+    if (keep) b.press.resize(stride * static_cast<size_t>(nComb));
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
       d->CalcuCombPress(k, cells, nCell, mat);
+      if (keep)
+        for (int i = 0; i < nCell; ++i) b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)] = cells[i].p;
       d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
@@ -425,7 +438,10 @@ void DesignAllDujiEU() {
       if (r == nullptr) continue;
       r->m_fVs = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      d->CalcuCombPress(k, cells, nCell, mat);
+      if (keep)
+        for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
+      else
+        d->CalcuCombPress(k, cells, nCell, mat);
       d->CheckPunch_EC2(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckPunchFace_EC2(k, cells, nCell, b.face.data(), std::max(nFace, 0));

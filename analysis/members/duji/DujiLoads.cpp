@@ -117,7 +117,7 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
   }
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
     const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
-    if (w == nullptr) continue;
+    if (w == nullptr || IsLineOnStrip(m, w->ngrid)) continue;  // the strip under the wall carries it
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
     if (l != nullptr) AddLineLoad(d, *l, s);
   }
@@ -150,7 +150,7 @@ void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
     }
   }
   for (const CLineLoad* l : lc.m_aLineLoad3) {
-    if (l == nullptr || l->IsZero()) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(m, l->nLine)) continue;
     const gePoint2d a = l->line.Point1(), b = l->line.Point2();
     if (d.IsPointInOutline(a.x, a.y, xTol::kTolDefault) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolDefault) == 0)
       continue;
@@ -198,7 +198,8 @@ int GetDujiCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, 
   const int type = lc->nType;
   if (addWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * BaseArea(d);
   if (addUplift != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
-  if (d.IsFea() == 0) d.AddWallLoadBeyond(caseIndex, s.n);
+  // A footing in the model gets the same share through the model's elements along the wall: listed too.
+  d.AddWallLoadBeyond(caseIndex, s.n);
   Out(s, qx, qy, n, mx, my);
   return 1;
 }

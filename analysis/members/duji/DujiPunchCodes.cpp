@@ -123,6 +123,7 @@ struct KeptSections {
   // The running sums of the last combination's pressures, for each member of the footing.
   int sumsComb = -1;
   const DujiBaseCell* sumsCells = nullptr;
+  int sumsCount = 0, sumsDuji = -1;
   DujiCellColumns sums;
 };
 thread_local std::unique_ptr<KeptSections> t_keptSections;
@@ -154,8 +155,10 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
     if ((mode == 0 || mode == 1) && t_keptSections != nullptr) {
       kept = t_keptSections.get();
       if (kept->sumsComb != comb || kept->sumsCells != cells) {
-        kept->sums = MakeDujiCellColumns(cells, nCell);
-        kept->sumsComb = comb, kept->sumsCells = cells;
+        // The same footing's grid keeps its area sums.
+        const bool same = kept->sumsCells == cells && kept->sumsCount == nCell && kept->sumsDuji == d.m_nIndex;
+        MakeDujiCellColumns(cells, nCell, kept->sums, same);
+        kept->sumsComb = comb, kept->sumsCells = cells, kept->sumsCount = nCell, kept->sumsDuji = d.m_nIndex;
       }
     }
   }

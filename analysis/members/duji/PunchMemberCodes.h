@@ -32,6 +32,9 @@ struct DujiCellColumns {
   std::vector<double> area, press;
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
+/// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
+/// pressure sums worked out again.
+void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {
@@ -74,6 +77,11 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
   bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }
+
+ private:
+  // The last load ApplyLoads took: the same combination about the same point is the same load.
+  int m_nLoadComb = -1;
+  double m_dLoadAt[2] = {}, m_dLoad[3] = {};
 };
 
 /// ACI punching body of an isolated footing.
@@ -119,6 +127,9 @@ class CPunchMemberEUDais : public CPunchMemberDaisBase {
   bool CutSectionAtPiles();
   void CheckPunch();
   void CheckFacePunch();
+  /// Distance (mm) of the control perimeter from the loaded outline on its nearest side, as the last
+  /// CheckPunch placed it (2d unless piles drew it in).
+  double m_dPerimeterDist = 0.0;
 };
 
 /// ACI punching body of a pile cap.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/SettlementCoefficients.h"
@@ -43,6 +44,51 @@ double PileGroupPsiE(const AlgCode_5_5_9* table, int n, double area, double d, d
   table->GetCoeff(sad, l / (d * 0.001), lc / bc, &c0, &c1, &c2);
   const double x = std::max(std::sqrt(n * bc / lc), 1.0) - 1.0;
   return x > 0.0 ? c0 + x / (c1 * x + c2) : c0;
+}
+
+namespace {
+
+// Distinct values (within tol) in ascending order.
+std::vector<double> Levels(const double* x, int n, double tol) {
+  std::vector<double> all(x, x + n), out;
+  std::sort(all.begin(), all.end());
+  for (double a : all)
+    if (out.empty() || a - out.back() > tol) out.push_back(a);
+  return out;
+}
+
+// The common step of the levels, 0 when they are not equally spaced (one level: -1).
+double EqualStep(const std::vector<double>& lv, double tol) {
+  if (lv.size() < 2) return -1.0;
+  const double s = (lv.back() - lv.front()) / static_cast<double>(lv.size() - 1);
+  for (size_t i = 1; i < lv.size(); ++i)
+    if (std::fabs(lv[i] - lv[i - 1] - s) > tol) return 0.0;
+  return s;
+}
+
+}  // namespace
+
+double RegularPileSpacing(const double* u, const double* v, int n) {
+  constexpr double tol = 1.0;
+  if (n < 2) return 0.0;
+  const std::vector<double> lu = Levels(u, n, tol), lv = Levels(v, n, tol);
+  if (lu.size() * lv.size() != static_cast<size_t>(n)) return 0.0;
+  // Every grid point taken once.
+  std::vector<int> taken(lu.size() * lv.size(), 0);
+  for (int i = 0; i < n; ++i) {
+    const auto near = [tol](const std::vector<double>& lv2, double x) {
+      for (size_t k = 0; k < lv2.size(); ++k)
+        if (std::fabs(lv2[k] - x) <= tol) return static_cast<int>(k);
+      return -1;
+    };
+    const int a = near(lu, u[i]), b = near(lv, v[i]);
+    if (a < 0 || b < 0 || taken[static_cast<size_t>(b) * lu.size() + a]++ != 0) return 0.0;
+  }
+  const double su = EqualStep(lu, tol), sv = EqualStep(lv, tol);
+  if (su == 0.0 || sv == 0.0) return 0.0;
+  if (su < 0.0) return sv;
+  if (sv < 0.0) return su;
+  return std::sqrt(su * sv);
 }
 
 void OutlineSides(const gePolygon2d& poly, double angle, double& lc, double& bc) {

@@ -17,6 +17,10 @@ double ShallowSettleCoef(double Es, double p0, double fak);
 /// length l (m) under a base of area A (mm²) and sides Lc ≥ Bc (JGJ 94-2008 5.5.9, 5.5.10); 1 without
 /// piles or without a table.
 double PileGroupPsiE(const AlgCode_5_5_9* table, int n, double area, double d, double l, double lc, double bc);
+/// Centre spacing sa (mm) of piles at (u[i], v[i]) in the cap's axes when they fill a grid of equal
+/// spacings along each axis (within 1 mm), √(su·sv) for unequal ones; 0 for any other layout and for a
+/// single pile, which take the area form of JGJ 94-2008 5.5.10.
+double RegularPileSpacing(const double* u, const double* v, int n);
 /// Extents (mm) of the outline along the direction angle and across it, larger first.
 void OutlineSides(const gePolygon2d& poly, double angle, double& lc, double& bc);
 /// Shortest edge (mm) of the outline; 0 without edges.

@@ -1,6 +1,8 @@
 // Local compression of a column on foundation beams: the distribution area is the widest band centred
 // on the column that stays inside each symmetric pair of beams, cut to the column grown by its smaller
-// size; otherwise the column grown as far as it stays inside the beams.
+// size; otherwise the column grown as far as it stays inside the beams. The growth stops where the depth
+// of the shallowest beam at the node ends it: h/2 a side under EC2 (EN 1992-1-1 6.7(3), h ≥ b2 − b1),
+// 2h under ACI (22.8.3.2, the frustum's 1:2 sides); GB 50010 6.6.2 sets no depth.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -90,7 +92,23 @@ std::vector<const CDiliang*> NodeBeams(const CColumn& c) {
   return out;
 }
 
-// 100 when the column grown by its smaller size fits in the beams, 1 with the largest fitting growth
+// Largest growth (mm) of the column's outline on each side: its smaller size (b2 ≤ 3 b1), within the
+// depth of the shallowest beam at the node by the edition.
+double GrowthLimit(const CColumn& c) {
+  const CColumnDef* def = c.GetColumnDef();
+  double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
+  double h = 0.0;
+  for (const CDiliang* b : NodeBeams(c)) {
+    const double hb = b->GetDef().m_nH;
+    if (hb > 0.0 && (h <= 0.0 || hb < h)) h = hb;
+  }
+  const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  if (h > 0.0 && code == 1) g = std::min(g, h / 2);
+  if (h > 0.0 && code == 2) g = std::min(g, 2 * h);
+  return std::max(g, 0.0);
+}
+
+// 100 when the column grown by its growth limit fits in the beams, 1 with the largest fitting growth
 // (bisection to 1 mm), 0 when even the bare column does not fit.
 int FitColumnInBeams(const CColumn& c, double& x, Poly& outline) {
   x = 0.0;
@@ -98,8 +116,7 @@ int FitColumnInBeams(const CColumn& c, double& x, Poly& outline) {
   if (c.GetZivNodePtr() == nullptr) return 0;
   std::vector<Poly> beams;
   for (const CDiliang* b : NodeBeams(c)) beams.push_back(BeamOutline(*b));
-  const CColumnDef* def = c.GetColumnDef();
-  const double a = def != nullptr ? std::min(def->B, def->H) : 0.0;
+  const double a = GrowthLimit(c);
   outline = ColumnOutline(c, a);
   if (InsideAny(outline, beams)) return x = a, 100;
   outline = ColumnOutline(c, 0.0);
@@ -280,9 +297,7 @@ void CalcuBeamArea(const CColumn& c) {
   parts.push_back(ColumnOutline(c, 0.0));
   Poly uni;
   if (!UnionOne(parts, uni)) return void(FitArea(c));
-  const CColumnDef* def = c.GetColumnDef();
-  const double l = def != nullptr ? std::min(def->B, def->H) : 0.0;
-  const Poly common = ClipConvex(uni, ColumnOutline(c, l));
+  const Poly common = ClipConvex(uni, ColumnOutline(c, GrowthLimit(c)));
   if (common.n() < 3) return void(FitArea(c));
   const double area = punchgeo::Area(common);
   if (unpaired && FitArea(c) > area) return;

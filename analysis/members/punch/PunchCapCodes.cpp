@@ -113,18 +113,20 @@ void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd,
   // EN 1992-1-1 6.4.4(2) (6.51): the column's own moment; the perimeter's offset from it adds none.
   double M1 = 0, M2 = 0;
   PunchSectionMoments(0.0, Mx, My, M1, M2);
+  if (w.nSectRecCount <= 0) return;
+  // The stress reads the record's forces alone, the same for every record: one ratio for all of them.
+  PunchSectRec trial = w.pSectRec[0];
+  trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
+  const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
+  double beta = 1.0, vEd = 0.0;
+  if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
+    vEd = vV * beta;
+  else
+    vEd = CalcuPunchMomentStress_EC2(trial, w);
+  double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
+  if (ratio < 1e-6) ratio = 50.0;
   for (int r = 0; r < w.nSectRecCount; ++r) {
     PunchSectRec& rec = w.pSectRec[r];
-    PunchSectRec trial = rec;
-    trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
-    const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
-    double beta = 1.0, vEd = 0.0;
-    if (std::fabs(V) >= 1e-6 && CalcuPunchBeta_EC2(0, trial, w, &beta, std::fabs(V)))
-      vEd = vV * beta;
-    else
-      vEd = CalcuPunchMomentStress_EC2(trial, w);
-    double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
-    if (ratio < 1e-6) ratio = 50.0;
     if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;
   }
 }
@@ -267,6 +269,7 @@ void CPunchMemberEUDais::CheckPunch() {
   ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
   const bool drawnIn = CutSectionAtPiles();
+  m_dPerimeterDist = drawnIn ? *std::min_element(w.dDirA + 1, w.dDirA + 5) : 2 * d;
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const Poly boundary = punchcap::CapBoundary(c);

@@ -266,19 +266,33 @@ DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, cons
 
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
   DujiCellColumns c;
-  if (pts == nullptr || n <= 0) return c;
-  c.ny = punchfooting::GridRows(pts, n);
-  if (c.ny == 0) return c;
+  MakeDujiCellColumns(pts, n, c, false);
+  return c;
+}
+
+void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
+  if (pts == nullptr || n <= 0) {
+    c = DujiCellColumns();
+    return;
+  }
+  const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
+  if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
+  if (c.ny == 0) {
+    c.area.clear(), c.press.clear();
+    return;
+  }
   const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
-  c.area.assign(nx * m, 0.0);
+  if (!keepAreas) {
+    c.area.assign(nx * m, 0.0);
+    for (size_t i = 0; i < nx; ++i)
+      for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
+  }
   c.press.assign(nx * m, 0.0);
   for (size_t i = 0; i < nx; ++i)
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
-      c.area[i * m + j + 1] = c.area[i * m + j] + e.area;
       c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
     }
-  return c;
 }
 
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
@@ -500,7 +514,13 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
   const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    if (m_nLoadComb == m_nComb && m_dLoadAt[0] == w.ptHullCentroid.x && m_dLoadAt[1] == w.ptHullCentroid.y) {
+      N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
+    } else {
+      GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+      m_nLoadComb = m_nComb, m_dLoadAt[0] = w.ptHullCentroid.x, m_dLoadAt[1] = w.ptHullCentroid.y;
+      m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
+    }
     const double inside =
         inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
                          : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);

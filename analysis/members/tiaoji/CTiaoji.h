@@ -55,6 +55,7 @@ class CTiaojiSect {
 
 struct TiaojiCell;
 struct TiaojiSection;
+struct TiaojiSectionCells;
 
 /// Strip footing along a grid line.
 class CTiaoji : public CBaseEle {
@@ -109,12 +110,16 @@ class CTiaoji : public CBaseEle {
 
   /// Base cells of the one-metre piece; returns their count (100 rows × min(B / 10, 100) columns).
   int MakeBaseGrid(TiaojiCell* cells) const;
-  /// Base pressures under a combination into its result record.
-  void CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix);
-  /// Bottom steel at the wall faces under a combination.
-  void DesignMoment(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec);
-  /// Shear check at the wall faces under a combination.
-  void CheckShear(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec);
+  /// Base pressures under a combination into its result record; false when one is not finite.
+  bool CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix);
+  /// Bottom steel at the wall faces under a combination, over the cells of each section; the steel of
+  /// each side into faceSteel[side] when given.
+  void DesignMoment(int comb, const TiaojiCell* cells, const TiaojiSection* secs, const TiaojiSectionCells* under,
+                    int nsec, double* faceSteel = nullptr);
+  /// Shear check at the wall faces under a combination, over the cells of each section (`finite` as the
+  /// pressures returned it); under EC2 the steel at the faces from faceSteel (DesignMoment's), else summed here.
+  void CheckShear(int comb, const TiaojiCell* cells, int count, bool finite, const TiaojiSection* secs,
+                  const TiaojiSectionCells* under, int nsec, const double* faceSteel = nullptr);
   /// Bending sections (kinds 2 and 3) and shear sections at the wall faces; return their number.
   int MakeMomentSections(TiaojiSection* secs) const;
   int MakeShearSections(TiaojiSection* secs) const;

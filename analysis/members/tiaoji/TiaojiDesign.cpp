@@ -141,7 +141,7 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
   a[7] = a[5];
 }
 
-void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r) {
+bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
   ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
   double sumPA = 0.0, sumA = 0.0, pmax = -1e300, pmin = 1e300, p1 = 0.0, p2 = 0.0;
@@ -155,37 +155,71 @@ void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
     if (c.mark == 1) p1 = c.p;
     if (c.mark == 2) p2 = c.p;
   }
-  if (r == nullptr || count <= 0) return;
+  // The cells' areas are positive: a pressure that is not finite leaves the sum not finite.
+  const bool finite = std::isfinite(sumPA);
+  if (r == nullptr || count <= 0) return finite;
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
   r->m_fPkMax = static_cast<float>(pmax);
   r->m_fPkMin = static_cast<float>(pmin);
   r->m_fPk1 = static_cast<float>(p1);
   r->m_fPk2 = static_cast<float>(p2);
+  return finite;
+}
+
+TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
+  TiaojiSectionCells under;
+  if (count <= 0) return under;
+  const double yf = (sec.xy[1] + sec.xy[3]) / 2;
+  double x0 = sec.xy[0], x1 = sec.xy[0], y0 = sec.xy[1], y1 = sec.xy[1];
+  for (int k = 1; k < 4; ++k) {
+    x0 = std::min(x0, sec.xy[2 * k]), x1 = std::max(x1, sec.xy[2 * k]);
+    y0 = std::min(y0, sec.xy[2 * k + 1]), y1 = std::max(y1, sec.xy[2 * k + 1]);
+  }
+  for (int i = 0; i < count; ++i) {
+    const TiaojiCell& c = cells[i];
+    // A cell whose centre lies farther than its half diagonal outside the polygon's box has nothing inside.
+    const double b = c.area / kTiaojiCellLength;
+    const double reach = std::sqrt(kTiaojiCellLength * kTiaojiCellLength + b * b) / 2 * (1 + 1e-9) + 1e-6;
+    if (c.x < x0 - reach || c.x > x1 + reach || c.y < y0 - reach || c.y > y1 + reach) continue;
+    double gy = 0.0;
+    const double in = AreaInCutPolygon(c, sec, gy);
+    if (in <= 0.0) continue;
+    under.cell.push_back(i);
+    under.in.push_back(in);
+    under.arm.push_back(sec.side == 0 ? yf - gy : gy - yf);
+  }
+  return under;
+}
+
+double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under) {
+  double sum = 0.0;
+  for (size_t k = 0; k < under.cell.size(); ++k)
+    sum += cells[under.cell[k]].p * under.in[k] * 1e-6 * under.arm[k] * 0.001;
+  return std::max(sum, 0.0);
+}
+
+double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSectionCells& under, bool finite) {
+  if (count <= 0) return 0.0;
+  double sum = 0.0;
+  if (finite) {
+    for (size_t k = 0; k < under.cell.size(); ++k) sum += cells[under.cell[k]].p * under.in[k] * 1e-6;
+  } else {
+    size_t k = 0;
+    for (int i = 0; i < count; ++i) {
+      const double in = k < under.cell.size() && under.cell[k] == i ? under.in[k++] : 0.0;
+      sum += cells[i].p * in * 1e-6;
+    }
+  }
+  return std::max(sum, 0.0);
 }
 
 double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
   if (count <= 0) return 0.0;
-  const double yf = (sec.xy[1] + sec.xy[3]) / 2;
-  double sum = 0.0;
-  for (int i = 0; i < count; ++i) {
-    const TiaojiCell& c = cells[i];
-    double gy = 0.0;
-    const double in = AreaInCutPolygon(c, sec, gy);
-    if (in <= 0.0) continue;
-    const double arm = sec.side == 0 ? yf - gy : gy - yf;
-    sum += c.p * in * 1e-6 * arm * 0.001;
-  }
-  return std::max(sum, 0.0);
+  return SumCellMoment(cells, TiaojiCellsUnder(cells, count, sec));
 }
 
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
-  if (count <= 0) return 0.0;
-  double sum = 0.0;
-  for (int i = 0; i < count; ++i) {
-    double gy = 0.0;
-    sum += cells[i].p * AreaInCutPolygon(cells[i], sec, gy) * 1e-6;
-  }
-  return std::max(sum, 0.0);
+  return SumCellForce(cells, count, TiaojiCellsUnder(cells, count, sec), false);
 }
 
 int CTiaoji::MakeBaseGrid(TiaojiCell* cells) const {
@@ -240,13 +274,14 @@ int CTiaoji::MakeShearSections(TiaojiSection* secs) const {
   return n;
 }
 
-void CTiaoji::CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix) {
+bool CTiaoji::CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
   GetTiaojiCombLoad(m_nIndex, comb, &qx, &n, &my);
-  CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
+  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
 }
 
-void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec) {
+void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, const TiaojiSection* secs,
+                           const TiaojiSectionCells* under, int nsec, double* faceSteel) {
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
   const CCalPara& p = DesignPara();
@@ -261,9 +296,10 @@ void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, int count, const T
   const double fy = GetRebarDesignFy(grade);
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
-    const double m = SumCellMoment(cells, count, s) * g;
+    const double m = SumCellMoment(cells, under[i]) * g;
     const double den = fy * 0.9 * s.h0 * 1000.0 * gamma;
     const double as = edition != 0 ? StripSteelIntl(edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
+    if (faceSteel != nullptr && s.side >= 0 && s.side < 2) faceSteel[s.side] = as;
     if (as + 1e-6 > r->m_fAs) {
       r->m_fAs = static_cast<float>(as);
       r->m_fM = static_cast<float>(m);
@@ -279,7 +315,8 @@ void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, int count, const T
   }
 }
 
-void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, const TiaojiSection* secs, int nsec) {
+void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool finite, const TiaojiSection* secs,
+                         const TiaojiSectionCells* under, int nsec, const double* faceSteel) {
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
   const CCalPara& p = DesignPara();
@@ -296,16 +333,23 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, const Tia
   const int kind = GetDefPtr()->m_nKind;
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
-    const double v = SumCellForce(cells, count, s) * g;
+    const double v = SumCellForce(cells, count, under[i], finite) * g;
     double res = TiaojiBetaHs(s.h0) * 0.7 * ft * s.a0 * 0.001 * gamma;
     if (edition == 1) {
       // EN 1992-1-1 6.2.2(1): ρl of the steel this combination needs at the face, at least the 9.2.1.1
       // minimum; none in a footing without steel.
       double rho = 0.0;
       if (kind == 2 || kind == 3) {
-        TiaojiSection face = s;
-        GetDefPtr()->GetCutPolygon(s.side, GetWallThick(), face.xy);
-        const double need = StripSteelIntl(1, SumCellMoment(cells, count, face), s.h0) / (1000.0 * s.h0);
+        // The face is the bending section of that side (its depth the same): DesignMoment's steel there.
+        double steel = 0.0;
+        if (faceSteel != nullptr && s.side >= 0 && s.side < 2) {
+          steel = faceSteel[s.side];
+        } else {
+          TiaojiSection face = s;
+          GetDefPtr()->GetCutPolygon(s.side, GetWallThick(), face.xy);
+          steel = StripSteelIntl(1, SumCellMoment(cells, count, face), s.h0);
+        }
+        const double need = steel / (1000.0 * s.h0);
         rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk())), 0.02);
       }
       double vRdc = 0.0, vMin = 0.0;
@@ -417,14 +461,20 @@ void DesignAllTiaoji() {
     const int nv = t->MakeShearSections(secV.data());
     s.m_nSecV = nv;
     MakeRigidBaseMatrix(cells.data(), count, matrix);
+    // The cells under each section are the same for every combination.
+    TiaojiSectionCells underM[2], underV[2];
+    for (int k = 0; k < nm && k < 2; ++k) underM[k] = TiaojiCellsUnder(cells.data(), count, secM[k]);
+    for (int k = 0; k < nv && k < 2; ++k) underV[k] = TiaojiCellsUnder(cells.data(), count, secV[k]);
     for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(c), 1);
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      t->CalcuCombPressure(static_cast<int>(c), cells.data(), count, matrix);
-      t->DesignMoment(static_cast<int>(c), cells.data(), count, secM.data(), nm);
-      t->CheckShear(static_cast<int>(c), cells.data(), count, secV.data(), nv);
+      const bool finite = t->CalcuCombPressure(static_cast<int>(c), cells.data(), count, matrix);
+      double faceSteel[2] = {};
+      t->DesignMoment(static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
+      t->CheckShear(static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
+                    nm == 2 ? faceSteel : nullptr);
     }
   }
   const int q = g_nQuasiComb;

@@ -1,6 +1,8 @@
 #pragma once
 // Rigid-base design of strip footings on a piece one metre long (GB 50007-2011 8.2).
 
+#include <vector>
+
 class CTiaoji;
 class CTiaojiResult;
 
@@ -19,6 +21,13 @@ struct TiaojiSection {
   double h0 = 0, a0 = 0;
 };
 
+/// The cells with a part inside a section's polygon, by cell order: the part's area (mm²) and its lever arm
+/// about the face (mm, positive beyond it). The same for every combination of a footing.
+struct TiaojiSectionCells {
+  std::vector<int> cell;
+  std::vector<double> in, arm;
+};
+
 inline constexpr int kTiaojiCellCapacity = 10000;
 /// Length of a base cell along the footing, mm (100 cells over the one-metre piece).
 inline constexpr double kTiaojiCellLength = 10.0;
@@ -28,12 +37,19 @@ inline constexpr double kTiaojiBaseSpring = 20000.0;
 /// 3 × 3 stiffness matrix of the plane over the cells (x, y in m), row by row.
 void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* matrix);
 /// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
-/// (average, largest, smallest, the two marked cells).
-void CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r);
+/// (average, largest, smallest, the two marked cells). False when a pressure is not finite (then their
+/// area-weighted sum is not either).
+bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r);
 /// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it, a cell cut by
 /// the face counting with its part beyond; 0 for a negative sum or no cells.
 double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec);
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec);
+/// The cells of the section, for the sums below.
+TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec);
+/// The sums above over the section's cells, in the same order. A cell outside adds p·0 to the resultant,
+/// nothing while every pressure is finite: `finite` as CalcuTiaojiPressure returned it, else all count cells.
+double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under);
+double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSectionCells& under, bool finite);
 /// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.
 double TiaojiBetaHs(double h0);
 /// Edition the strips are designed under: 0 the Chinese codes, 1 EN 1992-1-1, 2 ACI 318M-14.

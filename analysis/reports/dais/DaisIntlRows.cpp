@@ -228,10 +228,13 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, doubl
     DaisEuPunchRow r;
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.Mx = rec.dMunbX, r.My = rec.dMunbY, r.rs = rec.dRatio;
-    // a: the distance whose 2d/a raised the resistance, 2d when none did.
+    // a: where the perimeter stands (a column's: its nearest side; the raise takes a ≥ d/2), 2d when
+    // nothing drew it in; a pile's the distance whose 2d/a raised it.
     const double a = w.dDirA[0];
     const bool raised = a > 1e-6 && a < 2.0 * w.dH0;
-    r.P = w.dUm, r.d = w.dH0, r.a = raised ? a : 2.0 * w.dH0, r.k = DaisEc2K(w.dH0);
+    const double nearest = *std::min_element(w.dDirA + 1, w.dDirA + 5);
+    r.P = w.dUm, r.d = w.dH0, r.k = DaisEc2K(w.dH0);
+    r.a = !raised ? 2.0 * w.dH0 : piles ? a : std::clamp(nearest, 0.0, 2.0 * w.dH0);
     r.beta = 1.0;
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));
     r.fck = p.GetConcreteGrade();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "codes/MaterialStrength.h"
+#include "common/ReportText.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
@@ -198,11 +199,22 @@ DaisColumnPunch DaisColumnPunchRows(const CDais& cap) {
     r.F = s.F;
     r.sumQ = s.sumQ;
     r.rs = s.RS;
+    r.required = s.Fl > 1e-6 || s.F <= 1e-6;
     out.rows.push_back(r);
   }
   out.recalcAfter = cap.IsFea() != 0 && out.rows.size() == 1 && out.rows[0].kind == 0;
   if (out.recalcAfter) out.recalc = DaisRecalcPunchRows(cap, false);
   return out;
+}
+
+std::string DaisPunchNotRequiredNote(const std::string& name, const DaisColPunchRow& r, bool en) {
+  const double lambda = CurCalPara().dCtrlLambda;
+  return en ? ReportFormat("%s: the piles within the punching cone (with those within λ*h0 = %.0f mm of its loaded edge, "
+                           "critical punching span ratio[λ] = %.2f) carry F = %.1f kN, Fl = 0: not required",
+                           name.c_str(), lambda * r.h0, lambda, r.F)
+            : ReportFormat("%s: 冲切破坏锥体内的桩(含距冲切边缘不大于λ*h0=%.0fmm的桩，临界冲跨比[λ]=%.2f)承担F=%.1fkN，"
+                           "Fl=0，不需验算",
+                           name.c_str(), lambda * r.h0, lambda, r.F);
 }
 
 std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, bool* anyBody) {

@@ -64,7 +64,11 @@ struct DaisColPunchRow {
   int comb = 0;
   double Fl = 0, bx = 0, by = 0, b = 0, h = 0, ax = 0, ay = 0, bhp = 0, ft = 0, h0 = 0, F = 0, sumQ = 0, lx = 0, ly = 0,
          rs = 0;
+  bool required = true;  ///< false: the piles counted within the cone carry the whole load (Fl 0), no ratio
 };
+/// The line that says why a row's check is not required: the piles the critical punching span ratio
+/// "临界冲跨比[λ]" counts within the cone carry its load.
+std::string DaisPunchNotRequiredNote(const std::string& name, const DaisColPunchRow& r, bool en);
 struct DaisRecalcRow {
   int kind = 0;  ///< 0 column, 2 wall, other group; for piles the pile number
   int index = 0;

@@ -304,6 +304,7 @@ void CDaisTxt::WriteColumnPunchTable(FILE* f, const CDais& cap) {
   WriteReportLine(f, DaisTxtLine({{"COLM", -12}, {"Comb", 6}, {"Fl", 10}, {"βx", 6}, {"βy", 6}, {"b", 6}, {"h", 6}, {"ax", 6},
                                  {"ay", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 6}, {"F", 10}, {"∑Qi", 10}, {"λx", 6}, {"λy", 6},
                                  {"R/S", 6}, {"验算结果", 10}}));
+  std::vector<std::string> skipped;
   for (const DaisColPunchRow& r : p.rows) {
     const std::string name = r.kind == 0   ? std::string("STEP")
                              : r.kind == 1 ? ReportFormat("Z-%d", r.index + 1)
@@ -314,8 +315,11 @@ void CDaisTxt::WriteColumnPunchTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.0f", r.ax), 6}, {DaisTxtNum("%.0f", r.ay), 6}, {DaisTxtNum("%.2f", r.bhp), 6},
                                    {DaisTxtNum("%.2f", r.ft), 6}, {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.1f", r.F), 10},
                                    {DaisTxtNum("%.1f", r.sumQ), 10}, {DaisTxtNum("%.2f", r.lx), 6}, {DaisTxtNum("%.2f", r.ly), 6},
-                                   {DaisTxtNum("%.2f", r.rs), 6}, {DaisGbVerdict(r.rs), 10}}));
+                                   {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
+                                   {r.required ? std::string(DaisGbVerdict(r.rs)) : std::string("不需验算"), 10}}));
+    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(name, r, false));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
   if (p.recalcAfter) {
     DaisGbRecalcRows(f, p.recalc);

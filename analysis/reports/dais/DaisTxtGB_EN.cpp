@@ -343,6 +343,7 @@ void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
   WriteReportLine(f, DaisTxtLine({{"COLM", -12}, {"Comb", 6}, {"Fl", 10}, {"βx", 6}, {"βy", 6}, {"b", 6}, {"h", 6}, {"ax", 6},
                                  {"ay", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 6}, {"F", 10}, {"∑Qi", 10}, {"λx", 6}, {"λy", 6},
                                  {"R/S", 6}, {"Result", 10}}));
+  std::vector<std::string> skipped;
   for (const DaisColPunchRow& r : p.rows) {
     const std::string name = r.kind == 0   ? std::string("STEP")
                              : r.kind == 1 ? ReportFormat("Z-%d", r.index + 1)
@@ -353,8 +354,11 @@ void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.0f", r.ax), 6}, {DaisTxtNum("%.0f", r.ay), 6}, {DaisTxtNum("%.2f", r.bhp), 6},
                                    {DaisTxtNum("%.2f", r.ft), 6}, {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.1f", r.F), 10},
                                    {DaisTxtNum("%.1f", r.sumQ), 10}, {DaisTxtNum("%.2f", r.lx), 6}, {DaisTxtNum("%.2f", r.ly), 6},
-                                   {DaisTxtNum("%.2f", r.rs), 6}, {DaisEnVerdict(r.rs), 10}}));
+                                   {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
+                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string(" Not required"), 10}}));
+    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(name, r, true));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
   if (p.recalcAfter) {
     DaisEnRecalcRows(f, p.recalc);

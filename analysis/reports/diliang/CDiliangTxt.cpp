@@ -212,7 +212,7 @@ void CDiliangTxtEU::WriteDiliangReportEU(CDiliang& beam) {
   WriteDiliangFlangeShearTableEU(f, beam);
   Heading(f, "三、局部受压验算");
   WriteDiliangCompressLegendEU(f);
-  WriteDiliangCompressTable(f, beam);
+  DiliangCompressTableEU(f, beam);
   Heading(f, "四、地基承载力验算");
   WriteDiliangBearingLegendEU(f);
   WriteDiliangBearingTableEU(f, beam);
@@ -567,11 +567,14 @@ void CDiliangTxt::WriteDiliangCompressLegend(FILE* f) {
 }
 
 void CDiliangTxtEU::WriteDiliangCompressLegendEU(FILE* f) {
+  // αcc as the check takes it: the project's value.
+  const double acc = BeamTxtPara().EuroConcreteCoef;
+  const std::string alphaCc = ReportFormat("*  αcc: 计算系数，取%.2f", acc);
   Box(f, {nullptr, "*  以下输出地基梁局部受压验算结果", "*  依据规范:  EC2 第6.7(2)条", "*  验算公式:  Nl <= FRdu",
           "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0", "*             fcd = αcc*fck/γc",
           "*  Nl:   压力设计值(kN)", "*  Ac0:  上面荷载承担的面积(mm*mm)",
           "*  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)",
-          "*  fcd:  混凝土轴心抗压强度设计值(MPa)", "*  fck:  混凝土抗压强度标准值(MPa)", "*  αcc: 计算系数",
+          "*  fcd:  混凝土轴心抗压强度设计值(MPa)", "*  fck:  混凝土抗压强度标准值(MPa)", alphaCc.c_str(),
           "*  γc:  材料分项系数，取1.5", nullptr, "*  其他符号含义如下", "*  Comb: 最大压力对应的组合号",
           "*  R/S:  局部受压安全系数，小于1.0时不满足要求",
           "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});
@@ -611,6 +614,29 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
   if (rows.empty()) return;
   Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
                       "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
+  for (const std::string& r : rows) Row(f, r);
+  std::fputs("\n", f);
+}
+
+// The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
+void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
+  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  std::vector<std::string> rows;
+  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
+    CCompressMember* c = m->m_aCompressMember[i];
+    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
+    ResetCompressWorkspace();
+    c->CalcuCompress_ColumnOnBeam();
+    const CCompressWorkspace& w = g_CompressWorkspace;
+    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
+                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
+                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(),
+                                w.dRatio < 0.995 ? "不满足" : "满足"));
+  }
+  if (rows.empty()) return;
+  Row(f, ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果"));
   for (const std::string& r : rows) Row(f, r);
   std::fputs("\n", f);
 }

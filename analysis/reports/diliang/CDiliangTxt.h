@@ -134,6 +134,8 @@ class CDiliangTxtEU_EN {
 void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en);
 void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en);
 void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en);
+/// The EC2 local-compression rows of the columns on the beam (Ac0, Ac1 and the fcd used).
+void DiliangCompressTableEU(FILE* f, const CDiliang& beam);
 void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en);
 void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en);
 void DiliangAppendixImpl(FILE* f, bool en);

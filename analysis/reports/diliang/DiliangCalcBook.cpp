@@ -27,6 +27,12 @@ const CCalPara& BookPara() {
   return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
 }
 
+// αcc as the design took it (the project's value).
+float BookAlphaCc() {
+  const double v = BookPara().EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 void BookLine(CalcBookXml& book, const std::string& text) { AddXmlParagraph(book, Utf8ToWide(text + "\n").c_str()); }
 
 TiXmlElement* BookEntry(CalcBookXml& book, const std::string& title) {
@@ -42,7 +48,7 @@ struct BookSection {
 void BendingEntry(CalcBookXml& book, const BookSection& x, float M) {
   RkArgs r;
   r.F(4, x.b), r.F(5, x.h), r.F(10, x.a), r.F(11, x.a), r.F(12, x.fck), r.F(13, x.fyk), r.F(14, M), r.F(15, 1.0f),
-      r.F(16, 0.85f), r.F(17, 0.85f);
+      r.F(16, BookAlphaCc()), r.F(17, 0.85f);
   void* q[30];
   for (int n = 1; n <= 29; ++n) q[n] = r.P(n);
   q[28] = &book;
@@ -63,7 +69,7 @@ void ShearEntry(CalcBookXml& book, const BookSection& x, const CDiliangSect& s, 
   r.I(1, 0);
   r.F(2, 1.0f);
   r.F(4, x.b), r.F(5, x.h), r.F(6, x.a), r.F(7, s.m_fSs), r.F(8, x.fck), r.F(9, fyw), r.F(10, x.fyk), r.F(11, v),
-      r.F(12, t), r.F(15, 45.0f), r.F(16, 1.0f), r.F(18, 0.85f), r.F(19, 0.85f);
+      r.F(12, t), r.F(15, 45.0f), r.F(16, 1.0f), r.F(18, BookAlphaCc()), r.F(19, 0.85f);
   r.I(20, 0);
   void* q[33];
   for (int n = 1; n <= 32; ++n) q[n] = r.P(n);

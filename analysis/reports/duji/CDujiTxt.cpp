@@ -250,7 +250,7 @@ void CDujiTxt::ShowPickedDujiPressure() {
   PickLayerLock lock(layers);
   PickEntityLoop(hucEntOnLayer(L"独基"), [](std::uint64_t id) {
     int duji = 0;
-    if (!ReadPickIndex(id, L"qz_Duji", duji)) return;
+    if (!ReadPickIndex(id, L"qz_Duji", duji) && !ReadPickIndex(id, L"qz_DujiLiang", duji)) return;
     // A drawing older than the model may name a footing the model no longer has.
     if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize() || g_pCurModel->m_aDuji[duji] == nullptr) {
       CString line;

@@ -262,7 +262,7 @@ const char* const kAciPunchCn[] = {
 const char* const kAciPunchEn[] = {
     "-",
     "The following output is the result of the punching check of the isolate footing under the column",
-    "Code:  Articles 22.6.5.2 and 8.4.2.2.3 of ACI318M-14",
+    "Code:  Articles 22.6.5.2 and 8.4.4.2.3 of ACI318M-14",
     "When the unbalanced moment is not considered, Check formula: VEd2/(Pcr*d) <= φ*vc",
     "VEd2: Design value of the punching force(kN)",
     "Pcr:  The perimeter of the critical section(mm)",

@@ -88,23 +88,43 @@ TEST_F(PileGroupCoefficients, EveryEntryReadsBackAtItsNodes) {
   }
 }
 
-TEST_F(PileGroupCoefficients, NearestEntriesAndEndsOfTheLists) {
+// Between the listed values the coefficients are linear in each of sa/d, l/d and Lc/Bc (the tables
+// are read, not rounded to the nearest entry: sa/d 2.68 is not 3); beyond the lists the end entries hold.
+TEST_F(PileGroupCoefficients, LinearBetweenEntriesEndsHeld) {
   AlgCode_5_5_9 table;
   const std::vector<Entry> e = AppendixE();
   ASSERT_EQ(e.size(), 650u);
+  const auto at = [&](int i) { return e[static_cast<std::size_t>(i)]; };
+  const auto mix = [](const Entry& a, const Entry& b, double w) {
+    return Entry{0, 0, 0, a.c0 + w * (b.c0 - a.c0), a.c1 + w * (b.c1 - a.c1), a.c2 + w * (b.c2 - a.c2)};
+  };
   struct Case {
     double sad, ld, lcbc;
-    int entry;
+    Entry want;
   };
-  for (const Case& c : {Case{3, 20, 2, 161}, Case{2.4, 12.4, 1.4, 10}, Case{8, 150, 15, 649}, Case{3, 20, 0.5, 160},
-                        Case{1, 1, 1, 0}, Case{5.6, 36, 6.6, 4 * 130 + 6 * 10 + 6}, Case{4.4, 95.1, 9.4, 2 * 130 + 12 * 10 + 8}}) {
+  const Case cases[] = {
+      {3, 20, 2, at(161)},                       // an entry
+      {3.5, 20, 2, mix(at(161), at(291), 0.5)},  // half way from sa/d 3 to 4
+      {2.68, 20, 1, mix(at(30), at(160), 0.68)},
+      {3, 22.5, 1, mix(at(160), at(170), 0.5)},  // l/d between 20 and 25
+      {3, 20, 1.25, mix(at(160), at(161), 0.25)},
+      {3.5, 25, 1, mix(at(170), at(300), 0.5)},
+      {8, 150, 15, at(649)},  // beyond every list
+      {1, 1, 0.5, at(0)},
+  };
+  for (const Case& c : cases) {
     double c0 = 0, c1 = 0, c2 = 0;
     table.GetCoeff(c.sad, c.ld, c.lcbc, &c0, &c1, &c2);
-    const Entry& x = e[static_cast<std::size_t>(c.entry)];
-    EXPECT_EQ(c0, x.c0) << c.entry;
-    EXPECT_EQ(c1, x.c1) << c.entry;
-    EXPECT_EQ(c2, x.c2) << c.entry;
+    EXPECT_NEAR(c0, c.want.c0, 1e-12) << c.sad << " " << c.ld << " " << c.lcbc;
+    EXPECT_NEAR(c1, c.want.c1, 1e-12) << c.sad << " " << c.ld << " " << c.lcbc;
+    EXPECT_NEAR(c2, c.want.c2, 1e-12) << c.sad << " " << c.ld << " " << c.lcbc;
   }
+  // All three between entries: the mean of the eight corners at the middle of a cell.
+  double c0 = 0, c1 = 0, c2 = 0;
+  table.GetCoeff(3.5, 22.5, 1.5, &c0, &c1, &c2);
+  double m0 = 0;
+  for (int i : {160, 161, 170, 171, 290, 291, 300, 301}) m0 += at(i).c0 / 8;
+  EXPECT_NEAR(c0, m0, 1e-12);
   // 16 piles, sa/d 3, l/d 20, Bc/Lc 0.25: nb = 2, ψe = 0.205 + 1 / (1.635 + 5.346) = 0.348.
   EXPECT_NEAR(PsiE(table, 16, 3, 20, 5.0, 20.0), 0.205 + 1 / (1.635 + 5.346), 1e-12);
   EXPECT_NEAR(PsiE(table, 16, 3, 20, 5.0, 20.0), 0.348, 5e-4);

@@ -253,6 +253,20 @@ TEST_F(PlateReinforcement, Ec2RecordsNoCombinationAndFillsAStripSection) {
   EXPECT_NEAR(sect.GetM_dn(), 200.0f, 1e-3);
 }
 
+// EN 1992-1-1 plate bending takes αcc of the parameters, as every EC2 routine does: 500 thick, d 450, C30,
+// fyk 400, 200 kN·m/m: As = (1 − √(1 − 2μ))·b·d·fcd/fyd, μ = M/(b·d²·fcd), fcd = αcc·30/1.5
+// (αcc 1.00: 1311.0 mm²/m; 0.85: 1317.1).
+TEST_F(PlateReinforcement, Ec2BendingTakesTheParametersAlphaCc) {
+  M().m_nCodeType = 1;
+  for (const double acc : {1.0, 0.85}) {
+    P().EuroConcreteCoef = acc;
+    CFeaPlate* p = Plate(500, 200);
+    p->CalcuReinforce(1, 1);
+    const double fcd = acc * 30 / 1.5, mu = 200e6 / (1000 * 450.0 * 450 * fcd);
+    EXPECT_NEAR(p->m_dShow[0], (1 - std::sqrt(1 - 2 * mu)) * 1000 * 450 * fcd / (400 / 1.15), 0.5) << acc;
+  }
+}
+
 TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
   FreeCombKindLists();
   CFeaPlate* p = Plate(500, 200);

@@ -72,7 +72,10 @@ TEST(LoadTotals, TieBeamsAndWallBands) {
   SumTieBeamLoads(dead, live);
   EXPECT_NEAR(dead, 0.25 * 0.5 * 6 * 25 + 6 * 10, 1e-9);
   EXPECT_NEAR(live, 6 * 4, 1e-9);
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 6 * (3.125 + 10), 1e-9);
+  // The dead line load is upper load, the beam's own weight is in the self weight, once.
+  EXPECT_NEAR(SumIntegralUpperLoad(0), 6 * 10, 1e-9);
+  EXPECT_NEAR(SumIntegralSelfWeight(0, -1), 6 * 3.125, 1e-9);
+  EXPECT_EQ(SumIntegralSelfWeight(1, -1), 0.0);
   EXPECT_NEAR(SumIntegralUpperLoad(1), 6 * 4, 1e-9);
   EXPECT_EQ(SumIntegralUpperLoad(2), 0.0);
   double n, qx, qy;

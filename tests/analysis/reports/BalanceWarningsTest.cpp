@@ -139,6 +139,8 @@ TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
                 -1200.0 / rows[0].f * 100.0);
   EXPECT_NE(out.find(dead), std::string::npos) << dead << "\n" << out;
   EXPECT_NE(out.find("警告：活载，分离式基础"), std::string::npos) << out;
+  EXPECT_NE(out.find("反力小于荷载，有荷载未被构件承担"), std::string::npos) << out;
+  EXPECT_EQ(out.find("荷载未被构件全部承担"), std::string::npos) << out;
   // The result database records both: the dead and live cases of the separate foundations, the load.
   {
     sqlite3* db = nullptr;
@@ -170,7 +172,9 @@ TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
 
 // Own weights on the load side of the separate foundations, under the Chinese codes.
 // "tiebeams" = "footings" + four 300 × 600 tie beams of 6 m with 10 kN/m dead and 5 kN/m live:
-// dead 4·6·(0.3·0.6·25 + 10) = 348 kN, live 4·6·5 = 120 kN more than "footings".
+// dead 4·6·(0.3·0.6·25 + 10) = 348 kN, live 4·6·5 = 120 kN more than "footings"; the dead case without
+// self weight (恒载（不计自重和覆土重）) 4·6·10 = 240 kN more: the beams' 4·6·0.3·0.6·25 = 108 kN of self
+// weight are in the self weight of the dead case alone.
 // "strips": 24 m of 240 mm walls at 150 / 30 kN/m on strips 2000 × 500: dead 24·150 + 24·2.0·0.5·25 =
 // 3600 + 600 = 4200 kN, live 24·30 = 720 kN.
 TEST(BalanceWarnings, EveryMembersWeightIsOnBothSides) {
@@ -180,20 +184,23 @@ TEST(BalanceWarnings, EveryMembersWeightIsOnBothSides) {
     double dead, live;  // hand values; for tiebeams the excess over footings
   };
   const Case cases[] = {{"footings", 0, 0}, {"tiebeams", 348.0, 120.0}, {"strips", 4200.0, 720.0}};
-  double footingsDead = 0, footingsLive = 0;
+  double footingsDead = 0, footingsLive = 0, footingsDeadEx = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     const fs::path project = fs::path(dir.native()) / c.example;
     Design(c.example, "gb", project);
     const std::vector<Balance> rows = BalanceRows(Results(project, "gb"), "tblBalance_FLSJC");
-    ASSERT_GE(rows.size(), 2u);
-    for (int k = 0; k < 2; ++k) EXPECT_NEAR(rows[k].r, rows[k].f, 0.05) << rows[k].name;
+    ASSERT_GE(rows.size(), 13u);
+    ASSERT_EQ(rows[12].name, "恒载（不计自重和覆土重）");
+    for (int k : {0, 1, 12}) EXPECT_NEAR(rows[k].r, rows[k].f, 0.05) << rows[k].name;
     if (std::string(c.example) == "footings") {
       footingsDead = rows[0].f;
       footingsLive = rows[1].f;
+      footingsDeadEx = rows[12].f;
     } else if (std::string(c.example) == "tiebeams") {
       EXPECT_NEAR(rows[0].f - footingsDead, c.dead, 0.05);
       EXPECT_NEAR(rows[1].f - footingsLive, c.live, 0.05);
+      EXPECT_NEAR(rows[12].f - footingsDeadEx, 240.0, 0.05);
     } else {
       EXPECT_NEAR(rows[0].f, c.dead, 0.05);
       EXPECT_NEAR(rows[1].f, c.live, 0.05);

@@ -439,10 +439,13 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
 
 // EN 1992-1-1 6.4.4(2) with a taken at least 0.5d (6.2.2(6)): "caps" CT-3 (rigid: two steps, 2400² × 600
 // under 1200² × 400) and CT-5 (by plates: 2400² × 1000) are 1000 deep, C30, d 950 at the column, on four
-// piles nearer the column than 0.5d. Both paths raise vmin by 2d/a = 4 at most and print a = 0.5d = 475.
+// piles nearer the column than 0.5d. Both paths raise vmin by 2d/a = 4 at most (a taken as 0.5d = 475) and
+// print where the perimeter stands, at the piles' inner faces: the rigid cap a = 800 − 200 − 300 = 300, the
+// plates (round piles as squares of 0.8d) a = 800 − 160 − 300 = 340.
 // vmin = 0.035·k^1.5·√30 with k = 1 + √(200/d) (ρ1 the minimum, so vRd,c is the smaller term);
 // R/S = 4·vmin / (β·VEd2·1000 / (Pcr·d)) from the row's own VEd2, Pcr and β. CT-3's upper step punches its
-// lower one on d = 600 − 50 = 550, a = 275, by the same formula; the result database stores the least ratio
+// lower one on d = 600 − 50 = 550, its perimeter at the step outline (a 0, taken as 275), by the same
+// formula; the result database stores the least ratio
 // of the cap. CT-3 weighs 25 × (2.4² × 0.6 + 1.2² × 0.4) = 100.8 kN.
 TEST(CapReportExamples, Ec2CapColumnPunchingRaiseIsTheSameThroughPlatesAndRigidCap) {
   CapRun run("caps", "OutputMemberInfoTxt\npick xdata:qz_Dais=2\nOutputMemberInfoTxt\npick xdata:qz_Dais=4\ndravo1\n",
@@ -450,15 +453,16 @@ TEST(CapReportExamples, Ec2CapColumnPunchingRaiseIsTheSameThroughPlatesAndRigidC
   ASSERT_TRUE(run.ok) << run.out;
   const auto raised = [](double d) { return 4 * 0.035 * std::pow(1 + std::sqrt(200 / d), 1.5) * std::sqrt(30.0); };
   const fs::path folder = run.dir / "基础计算及结果输出EU";
-  for (const auto& [name, prefix, id] : {std::tuple{"QEL-F承台3.out", "Column", 2}, std::tuple{"QEL-F承台5.out", "Z-5", 4}}) {
+  for (const auto& [name, prefix, id, a] :
+       {std::tuple{"QEL-F承台3.out", "Column", 2, "300"}, std::tuple{"QEL-F承台5.out", "Z-5", 4, "340"}}) {
     std::ifstream in(folder / name, std::ios::binary);
     const std::vector<std::string> book = SplitCrLf(std::string(std::istreambuf_iterator<char>(in), {}));
     struct Row {
       std::string prefix, a;
       double d;
     };
-    std::vector<Row> rows = {{prefix, "475", 950}};
-    if (id == 2) rows.push_back({"Step-2", "275", 550});
+    std::vector<Row> rows = {{prefix, a, 950}};
+    if (id == 2) rows.push_back({"Step-2", "0", 550});
     double least = 1e9;
     for (const Row& r : rows) {
       const std::vector<std::string> row = CapWords(LineAfter(book, "四、冲切验算，直剪验算", r.prefix));
@@ -532,6 +536,28 @@ TEST(CapReportExamples, BookOfEachCapKindPerEditionAndLanguage) {
           const std::string pile = ReportFormat("%.2f", 5.28 * 3.14159265358979 * 400 * 950 / 1080e3);
           EXPECT_EQ(pile, "5.84");
           EXPECT_NE(text.find("1080.0    1257   950  30.0  " + pile), std::string::npos) << text;
+        }
+        if (i == 3) {
+          std::istringstream lines(text);
+          std::vector<std::string> rows;
+          for (std::string l; std::getline(lines, l);)
+            if (l.rfind(std::string("  ") + (std::string(code) == "ec" ? "Step-2" : "STEP "), 0) == 0) rows.push_back(l);
+          if (std::string(code) == "gb") {
+            // The upper step's piles (faces at the step edge, within λ·h0 = 0.25 × 550) are counted in its
+            // cone, so nothing punches: the row says the check is not required and gives no ratio.
+            ASSERT_EQ(rows.size(), 1u) << text;
+            const std::vector<std::string> w = CapWords(rows[0]);
+            EXPECT_EQ(w[w.size() - (en ? 3 : 2)], "-") << rows[0];
+            EXPECT_EQ(w.back(), en ? "required" : "不需验算") << rows[0];
+            EXPECT_NE(text.find(en ? "critical punching span ratio[λ] = 0.25" : "临界冲跨比[λ]=0.25"), std::string::npos);
+            EXPECT_NE(text.find(en ? "λ*h0 = 138 mm" : "λ*h0=138mm"), std::string::npos);
+          } else if (std::string(code) == "ec") {
+            // The perimeter of the step stands at its outline (u 4 × 1200): a 0, 2d/a raised with a = d/2.
+            ASSERT_FALSE(rows.empty()) << text;
+            const std::vector<std::string> w = CapWords(rows[0]);
+            EXPECT_EQ(w[6], "4800") << rows[0];  // "( 2)" is two words
+            EXPECT_EQ(w[w.size() - 3], "0") << rows[0];
+          }
         }
         ExpectGoldenBook("caps-" + tag + "-CT" + std::to_string(i) + ".out", WithFixedReportDate(text));
       }

@@ -121,15 +121,15 @@ double ValueAfter(const std::string& text, const std::string& name) {
 
 // Equivalent pier (JGJ 94-2008 5.5.6-5.5.9): 100 kPa on the pile-tip plane at −12 m over four corner
 // rectangles 1.2 × 1.2; the fourth 0.6 m sub-layer ends the summation (zn 2.4 m), s' = 4 p0 zn ᾱ / Es with
-// ᾱ(l/b 1, z/b 2.0) = 0.1746 = 16.76 mm; ψ 1.2 (Es' 10); ψe = 0.063 + 1 / (1.5 + 7.822) (sa/d 3, l/d 25,
-// nb 2). Loads: 4 × 144 = 576 kN on 5.76 m², overburden 2 × 19 = 38 kPa.
+// ᾱ(l/b 1, z/b 2.0) = 0.1746 = 16.76 mm; ψ 1.2 (Es' 10); ψe = 0.063 + 1 / (1.411 + 6.114) (the regular
+// layout's sa/d 1600/400 = 4, l/d 25, nb 2). Loads: 4 × 144 = 576 kN on 5.76 m², overburden 2 × 19 = 38 kPa.
 TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
   ReportCap t;
   ASSERT_TRUE(t.table->IsLoaded());
   MemFile f;
   WriteDaisSettleSection(f.fp(), *t.cap);
   const std::string text = f.text();
-  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114);
   EXPECT_NEAR(ValueAfter(text, "∑(F+G)"), 576.0, 1e-9) << text;
   EXPECT_NEAR(ValueAfter(text, "AREA"), 5.76, 0.05);  // "%.1f"
   EXPECT_NEAR(ValueAfter(text, "Pc"), 38.0, 1e-9);
@@ -148,7 +148,7 @@ TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
 // above), in both languages; under GB 50007-2011 Appendix R there is no ψe: s = ψ·∑s.
 TEST(DaisReports, IntlSettlementShowsTheCoefficientsOfItsValue) {
   ReportCap t;
-  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114);
   for (const int method : {0, 1})
     for (const bool aci : {false, true})
       for (const bool en : {false, true}) {
@@ -182,7 +182,7 @@ TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
   MemFile f;
   WriteDaisSettleSection(f.fp(), *t.cap);
   const std::string text = f.text();
-  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822);
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114);
   EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.005) << text;
   EXPECT_NEAR(ValueAfter(text, "  s"), 1.2 * psiE * sPrime, 0.01 * 1.2 * psiE * sPrime);
 }

@@ -993,8 +993,9 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
 // under EC2, which has no beam form, the beam file takes the EC2 sheet of the check. A sheet whose file cannot
 // be created (a folder in its place) is named on the command line and nothing is drawn.
 // Z-5, 600 × 600 on C20 beams, Fl 2160 kN, Al = 0.36 m², Ab = 1.8² = 3.24 m²: GB 50010-2010 6.6.1 R/S =
-// 1.35 × 1.00 × 3.00 × 9.6 × 360000 / 2160e3 = 6.48 (English too); EN 1992-1-1 6.7 360000 × 13.33 × 3 / 2160e3
-// = 6.667; ACI 318M-14 22.8.3.2 √(A2/A1) = 3 → 2, 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683.
+// 1.35 × 1.00 × 3.00 × 9.6 × 360000 / 2160e3 = 6.48 (English too); EN 1992-1-1 6.7(3) b2 ≤ b1 + h = 1600 on the
+// 1000 mm beams: Ac1 = 1600², 360000 × 13.33 × 1600/600 / 2160e3 = 5.926; ACI 318M-14 22.8.3.2 √(A2/A1) = 3 → 2,
+// 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683.
 TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
   {
     AnalysedExample ex("beams");
@@ -1010,7 +1011,7 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
         {0, 0, "基础计算及结果输出/QEL-F地基梁局部受压计算书.out", "与地基梁相连构件类型:", "附: 荷载组合表",
          "beams-compress-column-gb.out", 6.48},
         {0, 1, "基础计算及结果输出EU/QEL-F地基梁局部受压计算书.out", "依据规范:  EC2 第6.7(2)条", "附: 荷载组合表",
-         "beams-compress-column-ec2.out", 6.6667},
+         "beams-compress-column-ec2.out", 5.9259},
         {0, 2, "基础计算及结果输出US/QEL-F地基梁局部受压计算书.out", "以下输出地基梁局部受压验算结果", "附: 荷载组合表",
          "beams-compress-column-aci.out", 3.6833},
         {1, 0, "基础计算及结果输出/QEL-F Result of Base Beam Local Compression Checking.out",

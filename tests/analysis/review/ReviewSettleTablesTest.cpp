@@ -160,8 +160,9 @@ TEST_F(FootingsSettle, PileAndCapRows) {
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(CellOf(caps[k], 1), "1544.0");
     EXPECT_EQ(CellOf(caps[k], 2), "5.8");
-    // Caps 1 and 2 stand alike on the boreholes; 3-5 reach other layers.
-    if (k <= 2) EXPECT_NEAR(CellValue(caps[k], 10), 3.14, 0.005);
+    // Caps 1 and 2 stand alike on the boreholes; 3-5 reach other layers. ψe of their regular 2 × 2 layout at
+    // 1600 (sa/d 4, l/d 30, nb 2): 0.055 + 1 / (1.477 + 6.843) = 0.1752; s = 0.73 × 0.1752 × 28.26 = 3.61.
+    if (k <= 2) EXPECT_NEAR(CellValue(caps[k], 10), 3.61, 0.005);
     EXPECT_NEAR(CellValue(caps[k], 10), CellValue(caps[k], 5) * CellValue(caps[k], 6) * CellValue(caps[k], 9), 0.01);
     EXPECT_NEAR(CellValue(caps[k], 10), capS[k - 1], 0.005);
   }

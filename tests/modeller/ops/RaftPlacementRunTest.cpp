@@ -222,7 +222,7 @@ TEST(RaftPlacementRun, DialogsByNameListPropertyGridsGridsAndTrees) {
         "        columns: [0] \"序号\" [1] \"X(mm)\" [2] \"Y(mm)\"\n",
         "        下阶高(mm) = \"300\"  unit mm  range 100 .. 10000\n"}},
       {"3021",
-       {"    3041  tree: ID=TEXT or ID=#N\n", "        #8 \"材料表\"\n",
+       {"    3041  tree: ID=TEXT or ID=#N\n", "        #8 \"材料表\"  page 3057\n",
         "    page 3083 shown: its controls (veza --dialogs 3083) answer this dialog\n"}},
       {"3056", {"3056  V_Dlg_PileRaft  \"根据承载力自动布置桩\"\n", "    1140  combo \"\": #0 \"mm\" #1 \"倍桩径\"\n"}},
   };
@@ -274,9 +274,12 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
                          "3032", "3036", "3050", "3056", "3082", "3089", "3090", "3097", "3109", "3111", "3117",
                          "3118", "3123", "3125", "3126", "3127", "3129", "3134", "3142", "3143", "3162", "3293",
                          "3294", "16008", "16009", "16011", "16015", "16022", "16038"}) {
-    const std::string page = RunVeza(std::string("--lang en --dialogs ") + id, status);
+    std::string page = RunVeza(std::string("--lang en --dialogs ") + id, status);
     ASSERT_EQ(status, 0) << page;
     EXPECT_NE(page.find("\n" + std::string(id) + "  "), std::string::npos) << page.substr(0, 2000);
+    // The pile kinds keep their Chinese names under either language (the README says so).
+    const std::size_t kinds = page.find("        options of [1,1] \"Pile type\": 预制方桩");
+    if (kinds != std::string::npos) page.erase(kinds, page.find('\n', kinds) - kinds);
     EXPECT_FALSE(chinese(page)) << page;
   }
   for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused",

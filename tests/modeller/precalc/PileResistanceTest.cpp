@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PileSoilFixture.h"
+#include "common/ReportText.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"
 #include "precalc/ClsCal_Pile_CZL.h"
@@ -75,12 +76,13 @@ TEST(PileResistance, BoredPileInTheTestSoilMatchesTheHandValues) {
   EXPECT_NE(book.find("计算得到总极限侧阻力标准值QSK=1983.44kN"), std::string::npos);
   EXPECT_NE(book.find("计算得到总极限端阻力标准值QPK=480.66kN"), std::string::npos);
   EXPECT_NE(book.find("    计算深度0.00——-10.00m\r\n"), std::string::npos);  // text mode: CR LF
-  EXPECT_NE(book.find("土的名称    黏性土  液压指数IL=0.40  qsk=76kPa(表5.3.5-1)"), std::string::npos);
-  // The sand tip layer: its blow count N and the qsk its side term takes (62.5, printed to the even 62).
-  EXPECT_NE(book.find("土的名称      中砂  标准贯入击数N=20  qsk=62kPa(表5.3.5-1)  qpk=1700kPa(表5.3.5-2)  "
-                      "qpk=2700kPa(表5.3.6-1)"),
+  EXPECT_NE(book.find("土的名称    黏性土  液性指数IL=0.40  qsk=76kPa(表5.3.5-1)"), std::string::npos);
+  // The sand tip layer: its blow count N, the qsk its side term takes (62.5, printed to the even 62) and
+  // the one qpk its end term takes (a 600 pile: Table 5.3.5-2, not the large-diameter Table 5.3.6-1).
+  EXPECT_NE(book.find("土的名称      中砂  标准贯入击数N=20  qsk=62kPa(表5.3.5-1)  qpk=1700kPa(表5.3.5-2)\r\n"),
             std::string::npos)
       << book;
+  EXPECT_EQ(book.find("表5.3.6-1"), std::string::npos) << book;
   // Without book lines the results are the same.
   const double qsk = s.Qsk;
   s.Resist(2, 0.6, 0.6, 15.0, -1.5);
@@ -115,17 +117,62 @@ TEST(PileResistance, UpliftOfALargeBoredPileTakesNoSideSizeFactor) {
 }
 
 // A tip on the clay/sand bound (−10 m) lies 0 m into the sand: the end values are the clay's, and its
-// line prints them. Bored, l 8.5 m (5 ≤ l < 10), clay 0.25 < IL ≤ 0.5: qpk 800-900 → 850 (Table 5.3.5-2),
-// Table 5.3.6-1 1300; Qpk = 850 × π × 0.6²/4 = 240.33 kN.
+// line prints the one it uses. Bored, l 8.5 m (5 ≤ l < 10), clay 0.25 < IL ≤ 0.5: qpk 800-900 → 850
+// (Table 5.3.5-2); Qpk = 850 × π × 0.6²/4 = 240.33 kN.
 TEST(PileResistance, TipOnALayerBoundPrintsTheEndValuesItUses) {
   TestSoil s;
   std::string book;
   s.Resist(2, 0.6, 0.6, 8.5, -1.5, &book);
   EXPECT_NEAR(s.Qpk, 850 * kPi * 0.36 / 4, 1e-6);
-  EXPECT_NE(book.find("土的名称    黏性土  液压指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=850kPa(表5.3.5-2)  "
-                      "qpk=1300kPa(表5.3.6-1)"),
+  EXPECT_NE(book.find("土的名称    黏性土  液性指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=850kPa(表5.3.5-2)\r\n"),
             std::string::npos)
       << book;
+}
+
+// The tip layer's line names the qpk the end term takes. Bored 800 on the clay/sand bound: Table 5.3.6-1
+// (clay 0.25 < IL ≤ 0.5: 1300), Qpk = 1300 × ψp × π·0.8²/4 with ψp = (0.8/0.8)^(1/4) = 1. A precast 400
+// square pile of 5 m (tip in the clay, class 1, 0.25 < IL ≤ 0.75: 1500-2300 → 1900 of Table 5.3.5-2):
+// Qpk = 1900 × 0.16 = 304 kN, no large-diameter line. Given values print without a table; gravel's
+// index is the heavy dynamic blow count N63.5 (Tables 5.3.5-1, 5.3.5-2), not the SPT N.
+TEST(PileResistance, TipLayerLinePrintsTheEndResistanceItUses) {
+  {
+    TestSoil s;
+    std::string book;
+    s.Resist(2, 0.8, 0.8, 8.5, -1.5, &book);
+    EXPECT_NEAR(s.Qpk, 1300 * kPi * 0.64 / 4, 1e-6);
+    EXPECT_NE(book.find("液性指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=1300kPa(表5.3.6-1)\r\n"), std::string::npos) << book;
+    s.Resist(1, 0.4, 0.4, 5.0, -1.5, &book);
+    EXPECT_NEAR(s.Qpk, 1900 * 0.16, 1e-6);
+    EXPECT_NE(book.find("液性指数IL=0.40  qsk=78kPa(表5.3.5-1)  qpk=1900kPa(表5.3.5-2)\r\n"), std::string::npos) << book;
+    EXPECT_EQ(book.find("表5.3.6-1"), std::string::npos) << book;
+  }
+  // Silt (e 0.8) with a given qpk 2500 to −10 m over round gravel (N63.5 30) to −30 m.
+  TempDir dir;
+  dir.write("geology.txt", "1 0 2 0.0 0 0 0\n6 77\n1 0 0 0 0\n1 -10 0 19 0.8 0 0\n2 -30 0 20 30 0 0\nFs,Fp\n1 0 2500 0 0 0 0 0 0\n2 0 0 0 0 0 0 0 0\n");
+  ClsCal_Pile_CZL calc;
+  ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
+  double levels[101] = {}, water = 0;
+  calc.GetSoilColumn(0, 0, levels, water);
+  const auto bookOf = [&](double L, double& Qpk) {
+    FILE* f = _wfopen(dir.win(L"book.txt").c_str(), L"w");
+    double Qsk = 0, Tuk = 0;
+    calc.CalcUltimateResistance(levels, 1, 0, 0.4, 0.4, L, 0.0, Qsk, Qpk, Tuk, 1, f);
+    std::fclose(f);
+    std::ifstream in(dir.native() + "/book.txt", std::ios::binary);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+  };
+  double Qpk = 0;
+  std::string book = bookOf(8.0, Qpk);
+  EXPECT_NEAR(Qpk, 2500 * 0.16, 1e-6);
+  EXPECT_NE(book.find("孔隙比e=0.80  qsk="), std::string::npos) << book;
+  EXPECT_NE(book.find("qpk=2500kPa\r\n"), std::string::npos) << book;
+  EXPECT_EQ(book.find("表5.3.6-1"), std::string::npos) << book;
+  book = bookOf(14.0, Qpk);
+  EXPECT_NE(book.find("圆砾  重型动力触探击数N63.5=30  qsk="), std::string::npos) << book;
+  EXPECT_EQ(book.find("标准贯入击数"), std::string::npos) << book;
+  EXPECT_NE(book.find(ReportFormat("qpk=%.0fkPa(表5.3.5-2)\r\n", Qpk / 0.16)), std::string::npos) << book;
 }
 
 // A large bored pile (d 800): ψp of Table 5.3.6-2 is the size factor of the end resistance.

@@ -69,6 +69,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
 #include "codes/AlgCode_5_5_9.h"
+#include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSettle.h"
@@ -685,6 +686,28 @@ TEST(DaisIntlDesign, DeepTwoPileCapAndPileSpan) {
   EXPECT_EQ(g.cap->GetMaxRebarRatio(rx, ry), 0);  // no EC2 set under the Chinese codes
 }
 
+// EC2 cap bending takes αcc of the parameters, as every EC2 routine does: 3000 × 3000 × 1000 cap on four
+// piles at ±1000, 8000 kN: M = 2 × 2000 × 0.7 = 2800 kN·m at the column face, b0 3000, d = 1000 − 60 = 940;
+// As = (1 − √(1 − 2μ))·b0·d·fcd/fyd, μ = M/(b0·d²·fcd), fcd = αcc·30/1.5 (αcc 1.00: 7040 mm²; 0.85: 7075).
+TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
+  for (const double acc : {1.0, 0.85}) {
+    OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+    t.s.M().m_nCodeType = 1;
+    t.s.M().m_pCalPara->EuroConcreteCoef = acc;
+    t.s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
+    t.SetLoad(0, 0, 0, 8000);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais();
+    const CDaisResult* r = t.cap->GetCombResult(0);
+    ASSERT_NE(r, nullptr);
+    float fyk = 0, second = 0;
+    GetRebarFyk(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
+    const double fcd = acc * 30 / 1.5, b = 3000, d = 940, mu = 2800e6 / (b * d * d * fcd);
+    const double As = (1 - std::sqrt(1 - 2 * mu)) * b * d * fcd / (fyk / 1.15);
+    EXPECT_NEAR(r->Asx, As / 3.0, 1.0) << acc;  // per metre of b0
+  }
+}
+
 TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
   // 3000 × 3000 × 500 cap on four piles at ±1000, 30000 kN: M = 2 × 7500 × 0.7 = 10500 kN·m at the face
   // beyond 0.3825 fc b0 d² = 6665 kN·m with d 440.
@@ -838,12 +861,12 @@ struct SettledCap : OneCap {
 // rectangles 1.2 × 1.2. Stresses at the middle of the 0.6 m sub-layers (GB 50007 K.0.1-1, l/b 1): 98.9,
 // 82.3, 58.6, 40.3 kPa against 0.2 σc = 46.7, 49.0, 51.3, 53.6: the fourth stops the summation, zn = 2.4 m.
 // s' = 4 p0 zn ᾱ / Es with ᾱ(l/b 1, z/b 2.0) = 0.1746 (Table K.0.1-2) = 16.76 mm. ψ = 1.2 (Es' 10, Table
-// 5.5.11); sa/d = 2400 / (2 × 400) = 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822 (Appendix E), nb = 2,
-// ψe = 0.063 + 1 / (1.5 + 7.822).
+// 5.5.11); the regular 2 × 2 layout at sa 1600: sa/d = 4 (not √A/(√n·d) = 3), l/d 25, Lc/Bc 1: C0 0.063,
+// C1 1.411, C2 6.114 (Appendix E), nb = 2, ψe = 0.063 + 1 / (1.411 + 6.114) = 0.196.
 TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   SettledCap t;
   ASSERT_TRUE(t.table->IsLoaded());
-  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.5 + 7.822), s = 1.2 * psiE * sPrime;
+  const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114), s = 1.2 * psiE * sPrime;
   EXPECT_NEAR(t.cap->GetPsiE(), psiE, 1e-9);
   EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(), 0.6);
   {
@@ -882,17 +905,37 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
 }
 
 // Without an installed table ψe comes from the installation's JGJ 94-2008 Appendix E table, not from
-// the first cell's coefficients: 0.063 + 1 / (1.5 + 7.822) for sa/d 3, l/d 25, nb 2 (0.344 from the
+// the first cell's coefficients: 0.063 + 1 / (1.411 + 6.114) for sa/d 4, l/d 25, nb 2 (0.344 from the
 // cell of sa/d 2, l/d 5), and the pointer is left as it was.
 TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   SettledCap t;
   g_pCode559 = nullptr;
-  EXPECT_NEAR(t.cap->GetPsiE(), 0.063 + 1 / (1.5 + 7.822), 1e-9);
+  EXPECT_NEAR(t.cap->GetPsiE(), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
   t.cap->CalcuSettle(*rec, 1);
-  EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.5 + 7.822), 1e-9);
+  EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
+}
+
+// sa/d of JGJ 94-2008 5.5.9 by the layout, 2400 × 2400 cap, round 400 piles, l/d 25, Lc/Bc 1, nb 2:
+//   regular 2 × 2 at 1600: sa/d 4, C 0.063, 1.411, 6.114: ψe = 0.1959;
+//   regular 2 × 2 at 1400: sa/d 3.5, half way between sa/d 3 (0.063, 1.500, 7.822) and 4:
+//     C1 1.4555, C2 6.968, ψe = 0.063 + 1 / 8.4235 = 0.1817;
+//   one pile moved 200 mm (not a grid): 5.5.10's area form √A/(√n·d) = 2400/800 = 3: ψe = 0.063 + 1/9.322 = 0.1703.
+TEST(DaisSettle, RegularLayoutsTakeTheirSpacingOthersTheAreaForm) {
+  const struct {
+    double half, moved, psiE;
+  } cases[] = {{800, 0, 0.063 + 1 / (1.411 + 6.114)},
+               {700, 0, 0.063 + 1 / ((1.500 + 1.411) / 2 + (7.822 + 6.114) / 2)},
+               {800, 200, 0.063 + 1 / (1.5 + 7.822)}};
+  for (const auto& c : cases) {
+    SettledCap t;
+    CBaseModel& m = t.s.M();
+    const double xy[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (int i = 0; i < 4; ++i) m.m_aPile[i]->m_pt = gePoint2d(xy[i][0] * c.half - (i == 3 ? c.moved : 0), xy[i][1] * c.half);
+    EXPECT_NEAR(t.cap->GetPsiE(), c.psiE, 1e-9) << c.half << " " << c.moved;
+  }
 }
 
 TEST(DaisSettle, PsiAndPileGroupCoefficientEdges) {

@@ -211,7 +211,7 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
     ASSERT_NE(eu, nullptr);
     ASSERT_EQ(eu->m_SecColPunch.GetSize(), 1);
     EXPECT_EQ(eu->m_SecColPunch[0].step, 1);
-    EXPECT_NEAR(eu->m_SecColPunch[0].a, 475, 1e-6);
+    EXPECT_NEAR(eu->m_SecColPunch[0].a, 300, 1e-6);  // where the perimeter stands, not the raised 475
     EXPECT_NEAR(eu->m_SecColPunch[0].d, d, 1e-6);
     EXPECT_NEAR(eu->m_SecColPunch[0].Pcr, u1, 0.005 * u1);
     ASSERT_EQ(eu->m_SecColShear.GetSize(), 1);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,28 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   EXPECT_TRUE(HasLineStarting(aci, "一、基本信息"));
   EXPECT_TRUE(HasLineStarting(aci, "  15. 混凝土轴心抗压强度"));
   EXPECT_TRUE(HasLineStarting(aci, "四、地基承载力验算"));
+
+  // The EC2 book's local compression rows: what EN 1992-1-1 6.7 used. Z-2 (600 × 600) on the 1000 mm
+  // beams of axis A: b2 ≤ b1 + h = 1600 (not the 1800 of 3 b1), Ac1 = 1600², fcd = 1.00 × 20 / 1.5 = 13.33,
+  // FRdu = 360000 × 13.33 × 1600/600 = 12800 kN.
+  g_pCurModel->m_nCodeType = 1;
+  txt.WriteDiliangReport(beam);
+  g_pCurModel->m_nCodeType = edition;
+  const auto eu = ReportLines(Result("基础计算及结果输出EU", "QEL-F地基梁1.out"));
+  std::vector<std::string> z2;
+  for (const std::string& l : eu)
+    if (l.rfind("  Z-2 ", 0) == 0) {
+      std::istringstream in(l);
+      for (std::string w; in >> w;) z2.push_back(w);
+    }
+  ASSERT_GE(z2.size(), 8u);  // Z-2 (n) Nl Ac0 Ac1 fcd R/S verdict
+  const auto from = [&](std::size_t k) { return z2[z2.size() - k]; };
+  EXPECT_EQ(from(5), "360000");
+  EXPECT_EQ(from(4), "2560000");
+  EXPECT_EQ(from(3), "13.33");
+  EXPECT_NEAR(std::stod(from(2)), 12800 / std::stod(from(6)), 0.005);
+  EXPECT_TRUE(HasLineStarting(eu, "  柱编号  Comb  Nl        Ac0         Ac1         fcd"));
+  EXPECT_TRUE(HasLineStarting(eu, "  *  αcc: 计算系数，取1.00"));  // the αcc of that fcd
 }
 
 // Beams 4, 7, 9 and 10 carry no positive moment anywhere. Their inverted-T section 500 × 1000 with a

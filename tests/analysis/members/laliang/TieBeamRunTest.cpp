@@ -146,13 +146,15 @@ TEST_F(TieBeamRun, WriterNamesTheCasesAndLoadsOnlyDeadAndLiveTypes) {
                            "7 T=DeadEx C="})
     EXPECT_NE(text.find(std::string("\n") + line), std::string::npos) << line;
   EXPECT_EQ(text.find("\n2 T=BEAM"), std::string::npos);  // start and end on one node: no frame
-  // Dead types carry self weight and additional dead load, plan live (110) nothing: after the plan-live
-  // case the next line load is that of DeadEx.
+  // Dead carries self weight 0.3 · 0.6 · 25 = 4.5 and additional dead load 10 kN/m, DeadEx (113) the
+  // additional dead load alone, plan live (110) nothing: after the plan-live case the next line load is
+  // that of DeadEx.
   const size_t live = text.find("*USE-STLD LCID=4"), ex = text.find("*USE-STLD LCID=7");
   ASSERT_NE(live, std::string::npos);
   ASSERT_NE(ex, std::string::npos);
   const std::string dead = "\n1 T=UNILOAD DIR=LY F=0.0,-14.500,-1.0,-14.500\n";
-  EXPECT_EQ(text.find("UNILOAD", live), text.find(dead, ex) + 5);
+  const std::string deadEx = "\n1 T=UNILOAD DIR=LY F=0.0,-10.000,-1.0,-10.000\n";
+  EXPECT_EQ(text.find("UNILOAD", live), text.find(deadEx, ex) + 5);
   EXPECT_EQ(text.find(dead) + 5, text.find("UNILOAD"));
   EXPECT_EQ(text.find("\n2 T=UNILOAD"), std::string::npos);  // nor loads
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/model/ModelFixture.h"
 #include "codes/AlgCode_5_5_9.h"
@@ -258,6 +259,27 @@ TEST_F(MemberSettle, PileGroupCoefficientOfACap) {
   EXPECT_EQ(PileGroupPsiE(&table, 4, side * side, 2 * d, 12.0, 14400.0, 3600.0), c0);
   EXPECT_EQ(PileGroupPsiE(&table, 0, 1e6, d, 12.0, 1000.0, 1000.0), 1.0);
   EXPECT_EQ(PileGroupPsiE(nullptr, 16, 1e6, d, 12.0, 1000.0, 1000.0), 1.0);
+}
+
+// JGJ 94-2008 5.5.9 takes the centre spacing of a regular layout; any other falls back to 5.5.10's area form.
+TEST(RegularPileSpacing, GridsByTheirSpacingOtherLayoutsNone) {
+  const struct {
+    const char* what;
+    std::vector<double> u, v;
+    double sa;
+  } cases[] = {
+      {"2 x 2 at 1600", {-800, 800, 800, -800}, {-800, -800, 800, 800}, 1600},
+      {"3 x 2 at 1200 by 1800", {-1200, 0, 1200, -1200, 0, 1200}, {-900, -900, -900, 900, 900, 900}, std::sqrt(1200.0 * 1800)},
+      {"a row of 3 at 1000, 0.4 mm off", {-1000, 0, 1000.4}, {0, 0.4, 0}, 1000.2},
+      {"two piles at 1800", {-900, 900}, {0, 0}, 1800},
+      {"equilateral three", {0, -800, 800}, {924, -462, -462}, 0},
+      {"L of three", {0, 1000, 0}, {0, 0, 1000}, 0},
+      {"a row at 1000 and 1500", {0, 1000, 2500}, {0, 0, 0}, 0},
+      {"a grid point twice", {0, 1000, 0, 1000, 0}, {0, 0, 1000, 1000, 0}, 0},
+      {"one pile", {0}, {0}, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(RegularPileSpacing(c.u.data(), c.v.data(), static_cast<int>(c.u.size())), c.sa, 1e-9) << c.what;
 }
 
 TEST_F(MemberSettle, PileDetailRecordAddsUp) {

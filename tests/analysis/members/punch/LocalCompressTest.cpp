@@ -224,8 +224,8 @@ TEST_F(LocalCompress, GenerationSkipsShortWallsAndNumbersInOrder) {
 // A 400 × 400 column on foundation beams running straight through its node.
 class LocalCompressBeam : public LocalCompress {
  protected:
-  void Beams(int width, double offset) {
-    Setup(0, -5000, -5000);  // the raft lies away from the column
+  void Beams(int width, double offset, int code = 0, int height = 1000) {
+    Setup(code, -5000, -5000);  // the raft lies away from the column
     CBaseModel& m = s.M();
     auto* def = new CColumnDef();
     def->B = def->H = 400, def->k = 1, def->b = def->h = 400;
@@ -234,7 +234,7 @@ class LocalCompressBeam : public LocalCompress {
     const int c = Column(0, offset, 1000);
     m.m_aColumn[c]->m_nDef = 1;
     auto* bdef = new CDiliangDef();
-    bdef->SetSectPara(width, 1000, 0, 0, 0, 0);
+    bdef->SetSectPara(width, height, 0, 0, 0, 0);
     m.m_aDiliangDef.Add(bdef);
     CZivNode* node = m.m_aZivNode[m.m_aColumn[c]->m_nZivNode];
     for (int k = 0; k < 2; ++k) {
@@ -275,5 +275,37 @@ TEST_F(LocalCompressBeam, ColumnOffTheBeamAxis) {
   // e = 600 − 2·150 = 300: a band 300 wide centred on the column, 1200 long, plus the column outside it.
   EXPECT_NEAR(g_CompressWorkspace.dAb, 1200.0 * 300 + 400.0 * 100, 1.0);
 }
+
+// The same column on 600 wide beams of depth h under each edition: the band (600 across) is cut to the
+// column grown along the beams by its size 400 (b2 ≤ 3 b1), and by the depth: EN 1992-1-1 6.7(3)
+// h ≥ b2 − b1 grows h/2 a side, ACI 318M-14 22.8.3.2 (1:2 frustum) 2h a side, GB 50010 6.6.2 none.
+//   GB, h 1000 or 400: Ab = 1200 × 600, R = 1.35 × 1.0 × √4.5 × 14.3 × 160000 = 6552.5 kN;
+//   EC2, h 1000 (500 ≥ 400): Ac1 = 1200 × 600, FRdu = 160000 × 20 × √4.5 = 6788.2 kN;
+//   EC2, h 400 (b2 = 400 + 400): Ac1 = 800 × 600, FRdu = 160000 × 20 × √3 = 5542.6 kN;
+//   ACI, h 1000: A2 = 1200 × 600, √4.5 → 2, φBn = 0.65 × 0.85 × 30 × 160000 × 2 = 5304.0 kN;
+//   ACI, h 100 (2h = 200): A2 = 800 × 600, 0.65 × 0.85 × 30 × 160000 × √3 = 4593.4 kN.
+struct BeamDepthCase {
+  int code, height;
+  double Ab, R;
+};
+class LocalCompressBeamDepth : public LocalCompressBeam, public ::testing::WithParamInterface<BeamDepthCase> {};
+
+TEST_P(LocalCompressBeamDepth, DistributionAreaWithinTheBeamDepth) {
+  const BeamDepthCase c = GetParam();
+  Beams(600, 0, c.code, c.height);
+  const double rs = Check();
+  EXPECT_NEAR(g_CompressWorkspace.dAl, 160000, 1e-6);
+  EXPECT_NEAR(g_CompressWorkspace.dAb, c.Ab, 1.0);
+  EXPECT_NEAR(rs, c.R / 1000, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, LocalCompressBeamDepth,
+    ::testing::Values(BeamDepthCase{0, 1000, 720000, 1.35 * std::sqrt(4.5) * 14.3 * 160},
+                      BeamDepthCase{0, 400, 720000, 1.35 * std::sqrt(4.5) * 14.3 * 160},
+                      BeamDepthCase{1, 1000, 720000, 160 * 20 * std::sqrt(4.5)},
+                      BeamDepthCase{1, 400, 480000, 160 * 20 * std::sqrt(3.0)},
+                      BeamDepthCase{2, 1000, 720000, 0.65 * 0.85 * 30 * 160 * 2},
+                      BeamDepthCase{2, 100, 480000, 0.65 * 0.85 * 30 * 160 * std::sqrt(3.0)}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "StripModel.h"
@@ -272,6 +273,35 @@ TEST_F(StripTest, SectionsWithoutWallOrPressure) {
   CalcuTiaojiPressure(cells.data(), n, k, -100.0, 0.0, nullptr);
   EXPECT_EQ(SumCellForce(cells.data(), n, s), 0.0);
   EXPECT_EQ(SumCellForce(cells.data(), 0, s), 0.0);
+}
+
+// A wall face through a cell: that cell counts with its part beyond the face, the same whether only the
+// cells under the section are summed or all of them. 50 kPa beyond a 370 mm wall on a 2 m base:
+// V = 50 · 0.815 = 40.75 kN/m, M = 50 · 0.815² / 2 = 16.605625 kN·m/m.
+TEST_F(StripTest, FaceThroughACellCountsItsPartBeyond) {
+  CTiaojiDef* d = new CTiaojiDef();
+  d->b = 2000;
+  CTiaoji t;
+  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  const int n = t.MakeBaseGrid(cells.data());
+  double k[9];
+  MakeRigidBaseMatrix(cells.data(), n, k);
+  ASSERT_TRUE(CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr));
+  for (int side = 0; side < 2; ++side) {
+    TiaojiSection s;
+    s.side = side;
+    d->GetCutPolygon(side, 370.0, s.xy);
+    const TiaojiSectionCells under = TiaojiCellsUnder(cells.data(), n, s);
+    EXPECT_EQ(under.cell.size(), 100u * 41u) << side;  // 40 whole columns of cells and the one cut
+    EXPECT_NEAR(SumCellForce(cells.data(), n, under, true), 40.75, 1e-6) << side;
+    EXPECT_EQ(SumCellForce(cells.data(), n, under, true), SumCellForce(cells.data(), n, under, false)) << side;
+    EXPECT_EQ(SumCellForce(cells.data(), n, under, true), SumCellForce(cells.data(), n, s)) << side;
+    EXPECT_NEAR(SumCellMoment(cells.data(), under), 16.605625, 1e-6) << side;
+    EXPECT_EQ(SumCellMoment(cells.data(), under), SumCellMoment(cells.data(), n, s)) << side;
+  }
+  // A pressure that is not finite is reported, and the sum over every cell then carries it.
+  ASSERT_FALSE(CalcuTiaojiPressure(cells.data(), n, k, std::numeric_limits<double>::infinity(), 0.0, nullptr));
 }
 
 // The column load at a node shared by three footings goes a third to each, over each one's own length.

@@ -1,0 +1,119 @@
+// Strip footing design under each edition: the first reinforced strip of the "strips" example under
+// forty basic combinations (its first combination with the loads scaled by 1 + k/40, k = 0 … 39),
+// designed under GB, Eurocode 2 and ACI 318M-14; the least of R rounds.
+// Usage: strip_bench [example folder] [rounds]   (default: the examples beside this program's folder, 3)
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "io/CBaseReader.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/CResult.h"
+#include "session/ProjectFiles.h"
+#include "stages/PostLoadTopology.h"
+#include "winapi/PathMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCombs = 40;
+
+// The model read afresh with one strip and forty basic combinations; false when it cannot be read.
+bool Prepare(int code) {
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  CBaseReader r;
+  if (r.ReadAll() != 1) return false;
+  CBaseModel& m = *g_pMainModel;
+  m.m_nCodeType = code;
+  INT_PTR keep = -1;
+  for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize() && keep < 0; ++i) {
+    const CTiaoji* t = m.m_aTiaoji[i];
+    const int kind = t != nullptr && t->GetDefPtr() != nullptr ? t->GetDefPtr()->m_nKind : 0;
+    if (kind == 2 || kind == 3) keep = i;
+  }
+  if (keep != 0) return false;  // the loads of a strip are looked up by its place in the list
+  while (m.m_aTiaoji.GetSize() > 1) {
+    delete m.m_aTiaoji[m.m_aTiaoji.GetSize() - 1];
+    m.m_aTiaoji.RemoveAt(m.m_aTiaoji.GetSize() - 1);
+  }
+  const CLoadComb* first = nullptr;
+  for (const CLoadComb* c : m.m_aLoadComb)
+    if (c != nullptr && c->nType == 1) {
+      first = c;
+      break;
+    }
+  if (first == nullptr) return false;
+  const CLoadComb base = *first;
+  for (CLoadComb* c : m.m_aLoadComb) delete c;
+  m.m_aLoadComb.RemoveAll();
+  for (CResult* c : m.m_aCombResult) delete c;
+  m.m_aCombResult.RemoveAll();
+  for (int k = 0; k < kCombs; ++k) {
+    auto* c = new CLoadComb(base);
+    c->nIndex = k;
+    c->nIndexNonL = -1;
+    for (INT_PTR j = 0; j < c->arrCoff.GetSize(); ++j) c->arrCoff[j] *= 1.0 + k / 40.0;
+    m.m_aLoadComb.Add(c);
+    auto* res = new CResult();
+    res->nSet = 1;
+    res->nNumber = k;
+    res->nType = 1;
+    m.m_aCombResult.Add(res);
+  }
+  BuildModelTopology();
+  BuildCombKindLists();
+  m.CreateMemberResults();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path();
+  if (folder.empty()) {
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    folder = fs::path(std::string(self, n > 0 ? static_cast<size_t>(n) : 0)).parent_path().parent_path() /
+             "examples" / "strips";
+  }
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  SetProjectPath(CString(ToWindowsPath(fs::absolute(folder).string()).c_str()));
+  std::printf("one strip of %s x %d combinations, least of %d rounds\n", folder.string().c_str(), kCombs, rounds);
+  const char* names[] = {"gb", "ec", "aci"};
+  double seconds[3] = {};
+  for (int code = 0; code < 3; ++code) {
+    double best = 1e300;
+    float ratio = 0, as = 0;
+    for (int r = 0; r < rounds; ++r) {
+      if (!Prepare(code)) {
+        std::fprintf(stderr, "strip_bench: %s cannot be read or has no reinforced first strip\n",
+                     folder.string().c_str());
+        return 1;
+      }
+      const Clock::time_point t0 = Clock::now();
+      DesignAllTiaoji();
+      best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+      const CTiaojiResult* res = g_pMainModel->m_aTiaoji[0]->GetResult(kCombs - 1, 1);
+      ratio = res != nullptr ? res->m_fShearRatio : 0.0f;
+      as = res != nullptr ? res->m_fAs : 0.0f;
+    }
+    seconds[code] = best;
+    std::printf("  %-4s %9.4f s   last combination: shear ratio %.4f, steel %.1f mm2/m\n", names[code], best, ratio,
+                as);
+  }
+  std::printf("  ec / gb %.2f, aci / gb %.2f\n", seconds[1] / seconds[0], seconds[2] / seconds[0]);
+  DeleteMainModel();
+  return 0;
+}

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""What `veza --dialogs` and `veza --commands` tell a stranger.
+
+    dialog_listing_test.py BUILD_DIR
+
+Every template and tree page opened by its number: each answerable control has a label or says why
+not; a page tree names each leaf's page and the page names its dialog; a word is found in any letter
+case over page names and labels; buttons and edits without a grid or label of their own say what they
+belong to; drop-down cells list their options, and a refused cell names them; with --project the
+parameter pages show the project's values and write nothing.
+"""
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+build = os.path.abspath(sys.argv[1])
+veza = os.path.join(build, "bin", "veza")
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED: " + what)
+
+
+def run(*args, cwd=None):
+    p = subprocess.run([veza, *args], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=cwd)
+    return p.returncode, p.stdout
+
+
+# A template's control line: "    ID  KIND  "LABEL"[  = "TEXT"][  (NOTE)]".
+CONTROL = re.compile(r'^    (-|\d+)  (\w[\w-]*)  "(.*?)"(?:  = ".*?")?(?:  \((.+)\))?$')
+UNLABELLED_KINDS = {"static", "group"}
+
+
+def listing_of(number, *extra):
+    status, out = run("--lang", "en", *extra, "--dialogs", str(number))
+    return status, out
+
+
+def controls(out):
+    return [m for m in (CONTROL.match(l) for l in out.splitlines()) if m]
+
+
+# Every template, by its number.
+status, whole = run("--lang", "en", "--dialogs")
+check(status == 0, "veza --dialogs exits 0")
+numbers = [int(m.group(1)) for m in (re.match(r"^(\d+)  \S+  \"", l) for l in whole.splitlines()) if m]
+check(len(numbers) > 100, "the listing holds the plug-ins' templates (%d)" % len(numbers))
+silent = []
+for n in numbers:
+    status, out = listing_of(n)
+    if status != 0 or not out.splitlines() or "veza: 1 dialog(s)" not in out:
+        check(False, "veza --dialogs %d lists that dialog alone (exit %d)" % (n, status))
+        continue
+    for m in controls(out):
+        ident, kind, label, note = m.groups()
+        if ident == "-" or kind in UNLABELLED_KINDS:
+            continue
+        if not label and not note:
+            silent.append("%d: %s %s" % (n, ident, kind))
+check(not silent, "every answerable control has a label or says why not: %s" % ", ".join(silent[:20]))
+
+# The page tree of the parameter dialog: every leaf names its page, and each page its dialog and item.
+status, para = listing_of(3021)
+leaves = re.findall(r'^        #\d+ "(.+?)"  page (\d+)$', para, re.M)
+check(len(leaves) >= 8, "the parameter tree names the page of each item (%d)" % len(leaves))
+check(("Bearing capacity parameters", "3022") in leaves, "the bearing page is template 3022: %s" % leaves[:3])
+for name, page in leaves:
+    _, out = listing_of(page)
+    check(re.search(r'^%s  \S+  ".*"  page "%s" of 3021$' % (page, re.escape(name)), out, re.M) is not None,
+          "page %s names its dialog and item \"%s\"" % (page, name))
+
+# A word in any letter case, over page names and labels: the bearing page with its template and grid.
+_, lower = run("--lang", "en", "--dialogs", "bearing")
+_, upper = run("--lang", "en", "--dialogs", "Bearing")
+check(lower == upper, "\"Bearing\" and \"bearing\" list the same dialogs")
+check(re.search(r'^3022  V_Dlg_DJCZL  ""  page "Bearing capacity parameters" of 3021$', lower, re.M) is not None,
+      "--dialogs bearing lists the bearing page with its template")
+check(re.search(r"^    3045  property grid", lower, re.M) is not None and "Characteristic bearing capacity fak" in lower,
+      "--dialogs bearing lists the bearing page's grid 3045 with fak")
+check(re.search(r'^3021  V_Dlg_ParaGroup  ".*"$', lower, re.M) is not None, "--dialogs bearing lists the dialog showing it")
+
+# What the cap definition's row buttons act on: the pile grid, not the size grid beside them.
+_, cap = listing_of(3040)
+for button in ("1016", "3074", "1017"):
+    line = [l for l in cap.splitlines() if l.startswith("    %s  button" % button)]
+    check(bool(line) and 'grid 1682 "Position"' in line[0], "button %s names the grid it acts on: %s" % (button, line))
+
+# The edits of the bearing-capacity change: each names the check box whose value it holds.
+_, modify = listing_of(3109)
+for edit, box in (("3001", "3216"), ("3238", "3237"), ("3239", "3300"), ("3333", "3217"), ("3334", "3218")):
+    line = [l for l in modify.splitlines() if l.startswith("    %s  edit" % edit)]
+    check(bool(line) and ("check %s" % box) in line[0], "edit %s names check %s: %s" % (edit, box, line))
+
+# The options of the material grid under ACI 318M-14 and of the pile kind.
+_, material = listing_of(3057, "--code", "aci")
+grades = re.search(r'^        options of \[2\] "Rebar grade": (.*)$', material, re.M)
+check(grades is not None and all(g in grades.group(1).split(" | ") for g in ("G40", "G60", "G75", "B400", "B500", "B600")),
+      "the rebar grades of grid 3097 are listed: %s" % (grades.group(1) if grades else None))
+_, pile = run("--dialogs", "3007")
+check(re.search(r'^        options of \[1,1\] "桩类型": .*预制方桩', pile, re.M) is not None,
+      "the pile kinds of grid 1687 are listed")
+
+# The commands that ask for points say so.
+_, commands = run("--commands")
+for name in ("dravo_dais_unite", "dravo_pile_app"):
+    line = [l for l in commands.splitlines() if re.search(r"\s%s\s" % name, l)]
+    check(bool(line) and "answer X,Y" in line[0] and "picked" not in line[0], "%s says what it asks for: %s" % (name, line))
+
+# With a project: its bearing capacity, not the template's; a refused grade names the options; the
+# listing writes nothing.
+work = tempfile.mkdtemp(prefix="dialog-listing-")
+try:
+    project = os.path.join(work, "footings")
+    shutil.copytree(os.path.join(build, "examples", "footings"), project)
+    script = os.path.join(project, "fak.vzs")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write('dravo_read\ndravo_setpara\ndialog 3041=地基承载力计算参数 3045."地基承载力特征值fak (kPa)"=150 IDOK\n'
+                'dravo_save\n')
+    status, out = run("--project", project, "--script", script)
+    check(status == 0, "the project's fak is set to 150:\n" + out[-2000:])
+
+    def state():
+        return {os.path.relpath(os.path.join(d, f), project): hashlib.sha256(open(os.path.join(d, f), "rb").read()).hexdigest()
+                for d, _, files in os.walk(project) for f in files}
+
+    before = state()
+    fak = r'"Characteristic bearing capacity fak \(kPa\)" = "([0-9.]+)"'
+    _, default = listing_of(3022)
+    _, own = listing_of(3022, "--project", project)
+    check(re.findall(fak, default) == ["180.00"], "without a project the template's fak: %s" % re.findall(fak, default))
+    check(re.findall(fak, own) == ["150.00"], "with --project the project's fak: %s" % re.findall(fak, own))
+    check(state() == before, "the listing on the project writes nothing")
+
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("dravo_read\ndravo_setpara\ndialog 3041=#8 3097[1,2]=G420 IDOK\n")
+    status, out = run("--project", project, "--lang", "en", "--code", "aci", "--script", script)
+    refusal = [l for l in out.splitlines() if "has no value G420" in l]
+    check(status == 1, "a grade no option fits fails the command (%d)" % status)
+    check(bool(refusal) and all(g in refusal[0] for g in ("G40", "G60", "G75")), "the refusal names the options: %s" % refusal)
+finally:
+    shutil.rmtree(work, ignore_errors=True)
+
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)
