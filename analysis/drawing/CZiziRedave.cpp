@@ -84,7 +84,7 @@ void CZiziRedave::RedrawResult() {
   if (NeedRedraw() == 0) return;
   if (g_bAbortOnRedraw != 0) CommandFunc::AbortCurrentInteractive();
   const int n = DrawerProgressRange();
-  CommandFunc::InitProgressBar(L"正在绘图", 0, n);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, n);
   CommandFunc::SetProgressBarPos(0);
   GraphicFunc::ClearCurrentMdl();
   ++fullDrawings;
@@ -102,7 +102,7 @@ void CZiziRedave::RedrawResult() {
   DrawElements();
   CommandFunc::SetProgressBarPos(n);
   CommandFunc::RestoreProgressBar();
-  CommandFunc::InitProgressBar(L"绘等值线", 0, 3 * n);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing contours" : L"绘等值线", 0, 3 * n);
   DrawContours();
   CommandFunc::SetProgressBarPos(3 * n);
   CommandFunc::RestoreProgressBar();
@@ -148,7 +148,7 @@ void CZiziRedave::DrawContourPlates() {
   if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
   if (plates == nullptr || printer->bFeaPlate == 0) return;
   const int kind = printer->nDrawKind;
-  CommandFunc::InitProgressBar(L"正在绘制板元", 0, 100);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", 0, 100);
   CommandFunc::SetProgressBarPos(0);
   for (const CFeaPlate* p : *plates) {
     if (p == nullptr || (printer->nModel == 0 && p->IsInNonFeaBase() != 0)) continue;
@@ -165,7 +165,7 @@ void CZiziRedave::DrawContourBeams() {
   if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
   const int kind = printer->nDrawKind;
   if (beams == nullptr || printer->bFeaBeam == 0 || (kind != 951 && kind != 980)) return;
-  CommandFunc::InitProgressBar(L"正在绘制梁元", 0, 100);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the beam elements" : L"正在绘制梁元", 0, 100);
   CommandFunc::SetProgressBarPos(0);
   const INT_PTR count = beams->GetSize();
   double next = -0.1;

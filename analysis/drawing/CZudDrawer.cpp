@@ -29,6 +29,7 @@
 #include "model/CBaseMap.h"
 #include "model/CResult.h"
 #include "model/CZivPoly.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 // Largest and smallest of entries 1..n inside the window (−1e10, 1e10); both 0 when none.
@@ -100,7 +101,7 @@ void ZudNodePositions(const CFeaPointArray& nodes, std::vector<double>& nx, std:
 class ZudCloudProgress {
  public:
   explicit ZudCloudProgress(int count) : m_count(count) {
-    CommandFunc::InitProgressBar(L"正在绘制云图", 0, 100);
+    CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the contour map" : L"正在绘制云图", 0, 100);
     CommandFunc::SetProgressBarPos(0);
   }
   ~ZudCloudProgress() {
@@ -895,7 +896,8 @@ void CZudDrawer::DrawPileR() {
   zm.levels = levels.data();
   zm.count = levelCount - 1;
   DrawContourLegend(levels.data(), levelCount, scale);
-  ScatterProgress bar(L"绘制桩反力等值线", regions + caps);
+  ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the pile reaction contours" : L"绘制桩反力等值线",
+                      regions + caps);
   for (int j = 0; j < regions; ++j) {
     if (m->m_aZivPoly[j] != nullptr && m->m_aZivPoly[j]->m_bExclude == 0)
       DrawRegionPileR(d->nCurResult, d->nCurResultKind, *m->m_aZivPoly[j], &zm);
@@ -914,7 +916,8 @@ void CZudDrawer::DrawAdditionPileR() {
   zm.levels = levels.data();
   zm.count = levelCount - 1;
   DrawContourLegend(levels.data(), levelCount, scale);
-  ScatterProgress bar(L"绘制桩顶附加荷载等值线", regions + caps);
+  ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the contours of the additional pile-top loads" : L"绘制桩顶附加荷载等值线",
+      regions + caps);
   for (int j = 0; j < regions; ++j) {
     if (m->m_aZivPoly[j] != nullptr && m->m_aZivPoly[j]->m_bExclude == 0)
       DrawRegionAdditionPileR(*m->m_aZivPoly[j], &zm);
@@ -953,7 +956,7 @@ void CZudDrawer::DrawRebound() {
   zm.count = levelCount - 1;
   DrawContourLegend(levels.data(), levelCount, scale);
   const int regions = m->m_aZivPoly.GetSize();
-  ScatterProgress bar(L"绘制回弹再压缩等值线", regions);
+  ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the rebound and recompression contours" : L"绘制回弹再压缩等值线", regions);
   for (int j = 0; j < regions; ++j) {
     if (m->m_aZivPoly[j] != nullptr && m->m_aZivPoly[j]->m_bExclude == 0) DrawRegionRebound(*m->m_aZivPoly[j], &zm);
     CommandFunc::SetProgressBarPos(j);

@@ -97,15 +97,6 @@ void AddDifference(std::vector<MemberDifference>& out, const wchar_t* prefix, in
   out.push_back({label, reaction - load});
 }
 
-// The meaning of a case whose English report name is a key.
-const wchar_t* EnglishMeaning(int type) {
-  switch (type) {
-    case 113: return L"dead load without self weight and soil cover";
-    case 114: return L"plan dead load without self weight and soil cover";
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
@@ -141,13 +132,11 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
 CString BalanceMismatchText(const BalanceMismatch& b, bool english) {
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = m != nullptr && b.caseIndex >= 0 && b.caseIndex < m->m_aLoad.GetSize() ? m->m_aLoad[b.caseIndex] : nullptr;
-  CString name = lc != nullptr ? lc->GetTypeName(english ? 1 : 0) : CString();
+  // English: the case's title in words (GetLoadCaseTitleEN), as the English reports name it.
+  CString name = lc == nullptr           ? CString()
+                 : english && lc->nType >= 100 ? GetLoadCaseTitleEN(lc->nType, lc->nNumber, lc->nSource)
+                                               : lc->GetTypeName(english ? 1 : 0);
   if (lc != nullptr && name.IsEmpty()) name = lc->strName;
-  if (english && lc != nullptr && EnglishMeaning(lc->nType) != nullptr) {
-    CString named;
-    named.Format(L"%s (%s)", name.GetString(), EnglishMeaning(lc->nType));
-    name = named;
-  }
   const bool twice = b.reaction > b.load;
   CString t;
   if (english)

@@ -491,7 +491,7 @@ std::vector<UncarriedLoad> FindUncarriedLoads() {
 CString UncarriedLoadText(const UncarriedLoad& u, bool english) {
   const CBaseModel* m = g_pCurModel;
   const CLoad* lc = CaseOf(m, u.caseIndex);
-  const CString name = lc != nullptr ? lc->strName : CString();
+  const CString name = lc == nullptr ? CString() : english ? lc->GetNameEN() : lc->GetNameCN();
   CString t;
   if (u.line && english)
     t.Format(L"Warning: the line load on grid line %d from (%.0f, %.0f) to (%.0f, %.0f), q = %.1f kN/m in %s, "

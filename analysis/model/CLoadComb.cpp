@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ComFunc.h"
+#include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CResult.h"
@@ -163,6 +164,10 @@ void AppendTerm(CString& out, double c, const CString& name, bool front = false)
 
 void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, false); }
 
+void CLoadComb::GetFormulaTextCN(CString& out, int turnRenfang) const {
+  BuildFormula(out, turnRenfang, false, QGetLanguageCode() == 1);
+}
+
 void CLoadComb::GetFormulaTextNoWater(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, true); }
 
 void CLoadComb::GetFormulaTextA(CStringA& text) const {
@@ -172,23 +177,38 @@ void CLoadComb::GetFormulaTextA(CStringA& text) const {
 }
 
 namespace {
+// The short name of a type, in Chinese when asked whatever the host language.
+void ShortName(int type, CString& name, int source, bool chinese) {
+  if (chinese)
+    GetLoadTypeShortNameCN(type, name, source);
+  else
+    GetLoadTypeShortName(type, name, source);
+}
+
+// A case's own name, in Chinese when asked: a name the English host gave it by its type is named again.
+CString OwnName(const CLoad& r, bool chinese) {
+  if (chinese && r.strName == GetLoadCaseName(r.nType, r.nNumber, r.nSource, 1))
+    return GetLoadCaseName(r.nType, r.nNumber, r.nSource, 0);
+  return r.strName;
+}
+
 // Short name of term i: the case's own name for user and non-standard wind and earthquake cases.
-CString TermName(const CBaseModel* m, bool sameCount, INT_PTR i, int t, bool formula) {
+CString TermName(const CBaseModel* m, bool sameCount, INT_PTR i, int t, bool formula, bool chinese = false) {
   CString name;
   if (!sameCount || m->m_aLoad[i] == nullptr) {
-    GetLoadTypeShortName(t, name, -1);
+    ShortName(t, name, -1, chinese);
     return name;
   }
   const CLoad* r = m->m_aLoad[i];
   const int d = r->nType, s = r->nSource;
   if (t >= 500 && t <= 510)
-    name = r->strName;
+    name = OwnName(*r, chinese);
   else if (formula && (d == 103 || d == 104) && !(s == 41 || s == 44 || s == 51 || s == 54))
-    name = r->strName;
+    name = OwnName(*r, chinese);
   else if (formula && (d == 105 || d == 106) && !(s == 1 || s == 21))
-    name = r->strName;
+    name = OwnName(*r, chinese);
   else
-    GetLoadTypeShortName(d, name, s);
+    ShortName(d, name, s, chinese);
   return name;
 }
 }  // namespace
@@ -219,7 +239,7 @@ void CLoadComb::GetNumLabel(CStringA& label) const {
   label = CStringA(w);
 }
 
-void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater) const {
+void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater, bool chinese) const {
   out.Empty();
   const CBaseModel* m = g_pCurModel;
   const INT_PTR nTerms = arrCoff.GetSize();
@@ -231,7 +251,7 @@ void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater) cons
     if (skipWater && (t == 111 || t == 112)) continue;
     double cc = (t == 111 || t == 112) ? -c : c;
     if (t == 108 && turnRenfang != 0) cc = -cc;
-    AppendTerm(out, cc, TermName(m, sameCount, i, t, true));
+    AppendTerm(out, cc, TermName(m, sameCount, i, t, true, chinese));
   }
   const int p = m != nullptr ? m->FindLoadIndexByType(109) : -1;
   if (p >= 0) {
@@ -240,7 +260,7 @@ void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater) cons
       const INT_PTR j = p + k;
       if (j < nTerms && arrCoff[j] != 0.0 && arrLoadType[j] == code) {
         CString name;
-        GetLoadTypeShortName(code, name, -1);
+        ShortName(code, name, -1, chinese);
         AppendTerm(out, arrCoff[j], name, true);
       }
     }

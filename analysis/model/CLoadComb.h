@@ -45,6 +45,8 @@ class CLoadComb {
   double GetCoffOfType(int type) const;
   /// Formula text, e.g. 1.2恒+1.4活 (terms above 0.001 in magnitude; buoyancy printed with its sign turned).
   void GetFormulaText(CString& text, int turnRenfang = 0) const;
+  /// The formula in Chinese whatever the host language (for the Chinese summaries).
+  void GetFormulaTextCN(CString& text, int turnRenfang = 0) const;
   /// Formula text without the buoyancy terms.
   void GetFormulaTextNoWater(CString& text, int turnRenfang = 0) const;
   void GetFormulaTextA(CStringA& text) const;
@@ -65,7 +67,7 @@ class CLoadComb {
 
  private:
   int HasTermOf(const int* types, int n) const;
-  void BuildFormula(CString& out, int turnRenfang, bool skipWater) const;
+  void BuildFormula(CString& out, int turnRenfang, bool skipWater, bool chinese = false) const;
   /// Coefficient of the first term of type a or b; found is set when there is one.
   double FirstCoffOf(int a, int b, bool& found) const;
 };

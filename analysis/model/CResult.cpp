@@ -66,6 +66,64 @@ CResult::~CResult() = default;
 
 CResult* CResult::Clone() const { return new (std::nothrow) CResult(*this); }
 
+namespace {
+
+// The names of the load cases in the English reports, as the Chinese names say them.
+struct CaseTitle {
+  int type;
+  const wchar_t* title;
+};
+const CaseTitle kTitles[] = {
+    {101, L"Dead"},
+    {102, L"Live"},
+    {103, L"Wind X"},
+    {104, L"Wind Y"},
+    {105, L"Earthquake X"},
+    {106, L"Earthquake Y"},
+    {107, L"Vertical earthquake"},
+    {108, L"Civil defence"},
+    {109, L"Plan dead"},
+    {110, L"Plan live"},
+    {111, L"Buoyancy (lowest water)"},
+    {112, L"Buoyancy (highest water)"},
+    {113, L"Dead (no self-wt/soil)"},
+    {114, L"Plan dead (no self-wt/soil)"},
+    {201, L"Crane 1"},
+    {202, L"Crane 2"},
+    {203, L"Crane 3"},
+    {204, L"Crane 4"},
+    {205, L"Crane with earthquake 1"},
+    {206, L"Crane with earthquake 2"},
+    {207, L"Crane with earthquake 3"},
+    {208, L"Crane with earthquake 4"},
+    {500, L"User dead %d"},
+    {501, L"User live %d"},
+    {502, L"User wind %d"},
+    {504, L"User horizontal earthquake %d"},
+    {506, L"User vertical earthquake %d"},
+    {507, L"User civil defence %d"},
+    {508, L"Lateral soil pressure %d"},
+    {509, L"Lateral water pressure %d"},
+    {510, L"User temperature %d"},
+};
+
+}  // namespace
+
+CString GetLoadCaseTitleEN(int type, int number, int source) {
+  if (type == 103 && source == 44) return L"Wind -X";
+  if (type == 104 && source == 54) return L"Wind -Y";
+  for (const CaseTitle& t : kTitles)
+    if (t.type == type) {
+      CString s;
+      if (type >= 500)
+        s.Format(t.title, number + 1);
+      else
+        s = t.title;
+      return s;
+    }
+  return GetLoadCaseName(type, number, source, 1);
+}
+
 CString GetLoadCaseName(int type, int number, int source, int bEnglish) {
   CString s;
   if (type == 103 && source == 44) return bEnglish ? CString(L"WindXN") : CString(L"负X风");
@@ -89,6 +147,10 @@ void GetLoadTypeShortName(int type, CString& text, int source) {
     GetLoadTypeShortNameEN(type, text);
     return;
   }
+  GetLoadTypeShortNameCN(type, text, source);
+}
+
+void GetLoadTypeShortNameCN(int type, CString& text, int source) {
   if (type == 103 && source == 44) { text = L"负风X"; return; }
   if (type == 104 && source == 54) { text = L"负风Y"; return; }
   if (type == 510 && source == 107) { text = L"升温"; return; }
@@ -121,6 +183,19 @@ void CResult::GetLabelA(CStringA& label) const {
 }
 
 CStringA CResult::GetNameA() const { return CStringA(strName); }
+
+CString CResult::GetNameEN() const {
+  if (QGetLanguageCode() == 1 && nSet == 0 && nType >= 100 && strName == GetLoadCaseName(nType, nNumber, nSource, 1))
+    return GetLoadCaseTitleEN(nType, nNumber, nSource);
+  return strName;
+}
+
+void CResult::GetTitleA(CStringA& label) const {
+  if (nSet == 0 && nType >= 100)
+    label = CStringA(GetLoadCaseTitleEN(nType, nNumber, nSource));
+  else
+    GetLabelA(label);
+}
 
 int MapUpperLoadType(int kind, int caseNo) {
   if (caseNo == 0) {

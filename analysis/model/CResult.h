@@ -16,10 +16,19 @@ class CResult {
   /// text of a combination; empty for any other set or unknown type.
   CString GetTypeName(int bEnglish, int bFsb = 0) const;
   CString& GetTypeName(CString& text, int bEnglish, int bFsb = 0) const;
+  /// The name in the Chinese reports: the name itself under a Chinese host; under an English host a
+  /// name given by the type in Chinese, a combination's formula in Chinese (fea/ResultTypeName.cpp).
+  CString GetNameCN(int bFsb = 0) const;
+  /// The name in English texts: under an English host a case named by its type by its English title
+  /// (GetLoadCaseTitleEN), else the name itself.
+  CString GetNameEN() const;
   /// Heading of the entry as narrow text: "<kind short name> <name>" for a combination, else the name.
   void GetLabelA(CStringA& label) const;
   /// The name as narrow text.
   CStringA GetNameA() const;
+  /// Heading of the entry in an English report: a load case by its English title
+  /// (GetLoadCaseTitleEN), anything else as GetLabelA.
+  void GetTitleA(CStringA& label) const;
 
   int nNumber = 0;     ///< position in its list
   int nSet = -1;       ///< 0 load case, 1 combination
@@ -31,8 +40,13 @@ class CResult {
 
 /// Load case name of a load-type code (number: the case's position, for the user-defined names).
 CString GetLoadCaseName(int type, int number, int source, int bEnglish);
+/// English title of a load case in the reports ("Buoyancy (highest water)"), the words its Chinese name says;
+/// the English case name for a type without one.
+CString GetLoadCaseTitleEN(int type, int number, int source);
 /// Chinese short name of a load type, or the English key when the host language is English.
 void GetLoadTypeShortName(int type, CString& text, int source = -1);
+/// Chinese short name of a load type whatever the host language.
+void GetLoadTypeShortNameCN(int type, CString& text, int source = -1);
 /// English short key of a load type.
 void GetLoadTypeShortNameEN(int type, CString& text);
 /// Load-pattern name and pattern type ("DEAD", "LIVE", "WIND", "QUAKE", "OTHER") of the SAFE text model.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
@@ -16,8 +17,9 @@ int ReportProgressRange(const CBaseModel& model) {
   return std::max(sum, 100);
 }
 
+// Under an English session the bar is English whatever the report's language.
 CReportProgress::CReportProgress(bool english, int range) : m_range(range) {
-  CommandFunc::InitProgressBar(english ? L"Generate Text" : L"生成文本", 0, m_range);
+  CommandFunc::InitProgressBar(english || QGetLanguageCode() == 1 ? L"Generate Text" : L"生成文本", 0, m_range);
   CommandFunc::SetProgressBarPos(0);
 }
 

@@ -7,8 +7,8 @@ class CBaseModel;
 /// + 2 × isolated footings, at least 100 (pile caps and piles do not count).
 int ReportProgressRange(const CBaseModel& model);
 
-/// Shows the bar from 0 to the range while the object lives ("生成文本" or, in English
-/// reports, "Generate Text"); sets it full and restores the bar at Finish or destruction.
+/// Shows the bar from 0 to the range while the object lives ("生成文本" or, in English reports and
+/// under an English session, "Generate Text"); sets it full and restores the bar at Finish or destruction.
 /// Call Finish after the last section and before the report file is closed.
 class CReportProgress {
  public:

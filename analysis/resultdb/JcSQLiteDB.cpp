@@ -27,6 +27,7 @@
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
+#include "hostapi/VezaHost.h"
 
 const wchar_t* const kJcDbFileName = L"dravo_1.vdb";
 
@@ -212,7 +213,7 @@ int JcSQLiteDB::SaveAllTables(JcTablesAhead* ahead) {
     }
     m_raftLoadsAhead = std::move(ahead->m_raftLoads);
   }
-  CommandFunc::InitProgressBar(L"保存计算结果", 0, kJcTableCount);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Saving the results" : L"保存计算结果", 0, kJcTableCount);
   for (int step = 0; step < kJcTableCount; ++step) {
     CommandFunc::SetProgressBarPos(step);
     const int rc = SaveTableOfStep(step);

@@ -10,6 +10,7 @@ std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now);
 void ShowElapsedTime();
 /// The process-window text of an elapsed time given in milliseconds: "%2d:%02d:%05.2f".
 CString FormatElapsedTicks(unsigned elapsedMs);
-/// The closing line of an analysis: "计算完成，总耗时：HH时MM分SS秒", hours within the day; a run
+/// The closing line of an analysis: "计算完成，总耗时：HH时MM分SS秒" (English: "Analysis finished, total
+/// time: HHhMMmSSs"), hours within the day; a run
 /// shorter than one second reports one second.
 CString FormatAnalysisDuration(long long seconds);

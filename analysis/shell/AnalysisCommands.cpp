@@ -212,7 +212,7 @@ void Cmd_ReCalcuSteelBar() {
     range = std::max<int>(100, static_cast<int>(2 * m->m_aDuji.GetSize() + m->m_aTiaoji.GetSize() +
                                                 m->m_aLaliang.GetSize() + m->m_aDiliang.GetSize() +
                                                 m->m_aRaft.GetSize()));
-  CommandFunc::InitProgressBar(L"正在计算", 0, range);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Calculating" : L"正在计算", 0, range);
   RedesignRaftStrips();
   CommandFunc::SetProgressBarPos(range);
   CommandFunc::RestoreProgressBar();

@@ -232,7 +232,7 @@ void Cmd_DrawPileCapGD2() {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
   if (!BpHasWindCase(*g_pCurModel)) {
-    AfxMessageBox(L"本工程无风工况!", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The project has no wind load case!" : L"本工程无风工况!", MB_OK);
     return;
   }
   d->printer->SetOption_PileCapGD2();

@@ -76,7 +76,8 @@ void Cmd_DrawCjCha() {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
   if (d->printer->nDrawKind != kSettleContourKind) {
-    CommandFunc::RefPrint(L"当前视图中该命令无效!", 0);
+    CommandFunc::RefPrint(
+        QGetLanguageCode() == 1 ? L"The command does not apply to the current view!" : L"当前视图中该命令无效!", 0);
     return;
   }
   BuildSettlePointList();

@@ -482,8 +482,13 @@ bool AnalysisCommandPrologue(const wchar_t* name) {
   }
   if (need == Need::Session) return true;
   if (!project || g_bDataGenerated == 0 || g_pCurModel == nullptr) {
-    CommandFunc::FailCommand(project ? L"没有可显示的计算结果，请先生成数据并计算，或读入计算结果"
-                                     : L"没有打开工程，没有可显示的计算结果");
+    const bool english = QGetLanguageCode() == 1;
+    CommandFunc::FailCommand(
+        project
+            ? (english ? L"There are no results to show: generate the data and analyse, or read "
+                         L"the last results (BaseReadData)"
+                       : L"没有可显示的计算结果，请先生成数据并计算，或读入计算结果")
+            : (english ? L"No project is open: there are no results to show" : L"没有打开工程，没有可显示的计算结果"));
     return false;
   }
   if (need == Need::Results && g_bAnalysisDone == 0) {

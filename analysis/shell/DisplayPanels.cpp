@@ -238,7 +238,9 @@ void Cmd_DrawBaseFea3D() {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
   if (g_pCurModel->m_aFeaPoint.GetSize() == 0) {
-    AfxMessageBox(L"该工程基本模型的有限元节点数为0！", MB_OK);
+    AfxMessageBox(
+        DpText(L"The base model of the project has no finite-element nodes!", L"该工程基本模型的有限元节点数为0！"),
+        MB_OK);
     return;
   }
   d->printer->SetOption_BaseFea_3D();

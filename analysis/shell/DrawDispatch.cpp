@@ -38,6 +38,7 @@
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
 #include "loads/LoadTotals.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 // Progress of the element loops: at most 100 steps whatever the count.
@@ -235,7 +236,7 @@ void CZiziRedave::DrawPiles() {
   if (printer->nModel == 1 && g_pFsbModel != nullptr) list = &g_pFsbModel->m_aPile;
   if (list == nullptr) return;
   const CPileArray& piles = *list;
-  ElementProgress bar(L"正在绘制桩", piles.GetSize());
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the piles" : L"正在绘制桩", piles.GetSize());
   for (int i = 0; i < piles.GetSize(); ++i) {
     bar.Step(i);
     if (piles[i] != nullptr) piles[i]->Draw(this);
@@ -247,7 +248,7 @@ void CZiziRedave::DrawFeaPoints() {
   if (printer->nModel == 0 && g_pCurModel != nullptr) nodes = &g_pCurModel->m_aFeaPoint;
   if (printer->nModel == 1 && g_pFsbModel != nullptr) nodes = &g_pFsbModel->m_aFeaPoint;
   if (nodes == nullptr) return;
-  ElementProgress bar(L"正在绘制节点", nodes->GetSize());
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the nodes" : L"正在绘制节点", nodes->GetSize());
   for (int i = 0; i < nodes->GetSize(); ++i) {
     bar.Step(i);
     if ((*nodes)[i] != nullptr) (*nodes)[i]->Draw(this);
@@ -257,7 +258,7 @@ void CZiziRedave::DrawFeaPoints() {
 void CZiziRedave::DrawFeaSolids() {
   if (g_pCurModel == nullptr || printer->nModel != 0) return;
   CFeaSolidArray& solids = g_pCurModel->m_aFeaSolid;
-  ElementProgress bar(L"正在绘制体元", solids.GetSize());
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the solid elements" : L"正在绘制体元", solids.GetSize());
   for (int i = 0; i < solids.GetSize(); ++i) {
     bar.Step(i);
     if (solids[i] != nullptr) solids[i]->Draw(this);
@@ -267,7 +268,7 @@ void CZiziRedave::DrawFeaSolids() {
 void CZiziRedave::DrawFeaPoints3D() {
   if (g_pCurModel == nullptr || printer->nModel != 0) return;
   CFeaPoint3DArray& nodes = g_pCurModel->m_aFeaPoint3D;
-  ElementProgress bar(L"正在绘制三维节点", nodes.GetSize());
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the 3-D nodes" : L"正在绘制三维节点", nodes.GetSize());
   for (int i = 0; i < nodes.GetSize(); ++i) {
     bar.Step(i);
     if (nodes[i] != nullptr) nodes[i]->Draw(this);
@@ -280,7 +281,7 @@ void CZiziRedave::DrawFeaBeams() {
   if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
   if (beams == nullptr) return;
   {
-    ElementProgress bar(L"正在绘制梁元", beams->GetSize());
+    ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the beam elements" : L"正在绘制梁元", beams->GetSize());
     for (int i = 0; i < beams->GetSize(); ++i) {
       bar.Step(i);
       if ((*beams)[i] != nullptr) (*beams)[i]->Draw(this);
@@ -302,7 +303,7 @@ void CZiziRedave::DrawFeaPlates() {
     BuildFsbPlateMarks();
     BuildFeaPlateRegionMap();
   }
-  ElementProgress bar(L"正在绘制板元", plates->GetSize());
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", plates->GetSize());
   for (int i = 0; i < plates->GetSize(); ++i) {
     bar.Step(i);
     if ((*plates)[i] != nullptr) (*plates)[i]->Draw(this);
@@ -424,7 +425,7 @@ void CZiziRedave::DrawPunchMembers() {
   if (m == nullptr) return;
   const int kind = printer->nDrawKind;
   const int count = m->m_aPunchMember.GetSize();
-  ElementProgress bar(L"正在计算并绘制冲切结果", count);
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Calculating and drawing the punching results" : L"正在计算并绘制冲切结果", count);
   for (int i = 0; i < count; ++i) {
     bar.Step(i);
     CPunchMember* p = m->m_aPunchMember[i];
@@ -446,7 +447,8 @@ void CZiziRedave::DrawCompressMembers() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   const int count = m->m_aCompressMember.GetSize();
-  ElementProgress bar(L"正在计算并绘制局部受压计算结果", count);
+  ElementProgress bar(QGetLanguageCode() == 1 ? L"Calculating and drawing the local compression results" : L"正在计算并绘制局部受压计算结果",
+                      count);
   for (int i = 0; i < count; ++i) {
     bar.Step(i);
     CCompressMember* c = m->m_aCompressMember[i];

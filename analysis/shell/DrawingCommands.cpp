@@ -26,6 +26,7 @@
 #include "stages/SettleRuns.h"
 #include "shell/ForcePanels.h"
 #include "shell/LoadCasePanels.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 void PunchView(int kind, void (*preset)(CBasePrinter&)) {
@@ -52,7 +53,9 @@ void SpatialView(int kind) {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
   if (g_pCurModel->m_aFeaPoint.GetSize() == 0) {
-    AfxMessageBox(L"该工程基本模型的有限元节点数为0！", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The base model of the project has no finite-element nodes!"
+                                          : L"该工程基本模型的有限元节点数为0！",
+                  MB_OK);
     return;
   }
   Set3DViewMode();
@@ -158,7 +161,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
       else
         p->DrawRebarTextTurned(d);
     }
-    CommandFunc::InitProgressBar(L"正在绘图", 0, 100);
+    CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, 100);
     CommandFunc::SetProgressBarPos(80);
     {
       CZudDrawer z;

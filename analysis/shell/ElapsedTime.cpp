@@ -27,7 +27,8 @@ CString FormatAnalysisDuration(long long seconds) {
   if (seconds < 1) seconds = 1;
   const long long inDay = seconds % 86400;
   CString text;
-  text.Format(L"计算完成，总耗时：%02d时%02d分%02d秒", static_cast<int>(inDay / 3600),
-              static_cast<int>(inDay % 3600 / 60), static_cast<int>(inDay % 60));
+  text.Format(QGetLanguageCode() == 1 ? L"Analysis finished, total time: %02dh%02dm%02ds"
+                                      : L"计算完成，总耗时：%02d时%02d分%02d秒",
+              static_cast<int>(inDay / 3600), static_cast<int>(inDay % 3600 / 60), static_cast<int>(inDay % 60));
   return text;
 }

@@ -8,6 +8,7 @@
 #include "drawing/CBasePrinter.h"
 #include "shell/OutputDialogs.h"
 #include "winapi/FileApi.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void Cmd_SaveDwvMulti() {
   if (toPdf) {
     const CString pdf = folder + L"\\drravo.pdf";
     if (!CanReplacePdf(pdf)) {
-      AfxMessageBox(L"PDF文件正被其他程序占用，无法打印！", MB_OK);
+      AfxMessageBox(QGetLanguageCode() == 1 ? L"The PDF file is in use by another program: it cannot be written!" : L"PDF文件正被其他程序占用，无法打印！", MB_OK);
       return;
     }
     CommandFunc::BeginRenderPDFFile(pdf);

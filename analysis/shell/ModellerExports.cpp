@@ -23,6 +23,7 @@
 #include "session/PluginGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
+#include "hostapi/VezaHost.h"
 
 impJcModelInterface* g_pModelBuilder = nullptr;
 
@@ -126,7 +127,7 @@ extern "C" {
 
 int OpenJcModelBase() {
   if (!EnsureMainModelForModeller()) {
-    AfxMessageBox(L"获得工程路径失败!", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The project folder could not be found!" : L"获得工程路径失败!", MB_OK);
     return 0;
   }
   if (g_pCurModel == nullptr) return 0;
@@ -156,7 +157,7 @@ void ReleaseJcModelBuilder() {
 int OpenLoadDB() {
   CString folder;
   if (GetProjectPath(folder) == 0) {
-    AfxMessageBox(L"获得工程路径失败!", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The project folder could not be found!" : L"获得工程路径失败!", MB_OK);
     return 0;
   }
   g_strProjectPath = folder;
@@ -164,7 +165,7 @@ int OpenLoadDB() {
   g_pCurModel = g_pLoadModel;
   CBaseReader reader;
   if (g_pLoadModel == nullptr || reader.ReadLoadModel() == 0) {
-    AfxMessageBox(L"读荷载失败!", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The loads could not be read!" : L"读荷载失败!", MB_OK);
     return 0;
   }
   return 1;

@@ -15,6 +15,7 @@
 #include "model/CPlateLoadDef.h"
 #include "model/PlanQueries.h"
 #include "winapi/WinUser.h"
+#include "hostapi/VezaHost.h"
 
 CPlateLoadDef* g_pCurPlateLoadDef = nullptr;
 
@@ -223,7 +224,7 @@ void DeletePlateLoadDef(int id) {
   CPlateLoadDef* def = FindPlateLoadDef(id);
   if (def == nullptr) return;
   if (def->nUsed != 0) {
-    if (AfxMessageBox(L"当前值正在被使用，\n删除后由程序自动计算，\n是否继续?", MB_YESNO) != IDYES) return;
+    if (AfxMessageBox(QGetLanguageCode() == 1 ? L"The value is in use;\nonce deleted the program calculates it.\nGo on?" : L"当前值正在被使用，\n删除后由程序自动计算，\n是否继续?", MB_YESNO) != IDYES) return;
     RefreshPlateLoadTextsByDef(def->nKind, id, -1);
   }
   g_pCurModel->m_mapPlateLoadDef.RemoveKey(id);

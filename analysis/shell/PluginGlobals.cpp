@@ -1,7 +1,10 @@
 // Defines session/PluginGlobals.h: the analysis plug-in's global objects (namesake: modeller/entities).
 #include "session/PluginGlobals.h"
 
+#include <cwchar>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
@@ -157,9 +160,41 @@ void ExitFoundationMode() {
   CloseContourRangeDialog();
 }
 
+namespace {
+
+// The engine's stage texts and total time in English under an English session; the text itself otherwise
+// or when it is not one of them.
+const wchar_t* EngineStageText(const wchar_t* stage) {
+  static const wchar_t* const kStages[][2] = {
+      {L"读取模型数据", L"Reading the model"},
+      {L"形成刚度矩阵", L"Assembling the stiffness matrix"},
+      {L"分解刚度矩阵", L"Factorising the stiffness matrix"},
+      {L"求解荷载工况", L"Solving the load cases"},
+      {L"非线性迭代计算", L"Nonlinear iteration"},
+      {L"计算完成", L"Finite-element run finished"},
+      {L"计算失败", L"Finite-element run failed"},
+  };
+  if (QGetLanguageCode() != 1) return stage;
+  for (const auto& s : kStages)
+    if (std::wcscmp(stage, s[0]) == 0) return s[1];
+  return stage;
+}
+
+CString EngineTotalTime(const wchar_t* total) {
+  static constexpr std::wstring_view kHead = L"总计用时 ", kTail = L" 秒";
+  const std::wstring_view t(total);
+  if (QGetLanguageCode() != 1 || t.size() < kHead.size() + kTail.size() || t.substr(0, kHead.size()) != kHead ||
+      t.substr(t.size() - kTail.size()) != kTail)
+    return CString(total);
+  const std::wstring seconds(t.substr(kHead.size(), t.size() - kHead.size() - kTail.size()));
+  return CString((L"total time " + seconds + L" s").c_str());
+}
+
+}  // namespace
+
 std::int64_t FeaProgressCallback(const wchar_t* totalTime, const wchar_t* stage, void* /*reserved*/, int pos) {
-  if (totalTime != nullptr) QProcessUI_SetTotalTime(totalTime);
-  if (stage != nullptr) QProcessUI_SetStageInfo(stage);
+  if (totalTime != nullptr) QProcessUI_SetTotalTime(EngineTotalTime(totalTime).GetString());
+  if (stage != nullptr) QProcessUI_SetStageInfo(EngineStageText(stage));
   if (pos >= 0) QProcessUI_SetPos(pos);
   QUpdateProcessUI();
   return 0;

@@ -20,6 +20,7 @@
 #include "session/DriverEntries.h"
 #include "shell/OutputDialogs.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void WriteReviewReport(const CString& folder, int withOptions) {
   GetResultPath(result);
   // The combination kinds and the quasi-permanent combination of the model, which the checks read.
   BuildCombKindLists();
-  CommandFunc::InitProgressBar(L"生成送审报告", 0, 100);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Writing the review report" : L"生成送审报告", 0, 100);
   CommandFunc::SetProgressBarPos(0);
   CalcBookXml book;
   InitCalcBookXml(book);

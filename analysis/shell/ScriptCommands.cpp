@@ -209,57 +209,67 @@ void Cmd_OutputResult_script() {
 void PrintModelStatistics() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
+  const bool english = QGetLanguageCode() == 1;
+  const auto say = [english](const wchar_t* zh, const wchar_t* en) { return english ? en : zh; };
   CString line;
-  PrintLine(L"1)---构件信息---");
+  PrintLine(say(L"1)---构件信息---", L"1)---Members---"));
   int freePiles = 0;
   for (const CPile* p : m->m_aPile)
     if (p != nullptr && (p->m_nOwner < 10000 || p->m_nOwner > 19999)) ++freePiles;
-  line.Format(L"[主筏板]%d，[加厚区]%d，[洞口]%d，[承台桩]%d，[非承台桩]%d", CountRafts(1), CountRafts(2),
-              CountRafts(3), CountPilesByKind(1), freePiles);
+  line.Format(say(L"[主筏板]%d，[加厚区]%d，[洞口]%d，[承台桩]%d，[非承台桩]%d",
+                  L"[rafts]%d, [thickened zones]%d, [openings]%d, [cap piles]%d, [other piles]%d"),
+              CountRafts(1), CountRafts(2), CountRafts(3), CountPilesByKind(1), freePiles);
   PrintLine(line);
   int groupedBeams = 0;
   for (const CDiliang* d : m->m_aDiliang)
     if (d != nullptr && d->m_nKind == 0 && d->m_nGroup < 0) ++groupedBeams;
-  line.Format(L"[承台]%d，[地基梁]%d，[拉梁]%d，[条形基础]%d，[独立基础]%d", static_cast<int>(m->m_aDais.GetSize()),
-              groupedBeams + CountUngroupedDiliang(), static_cast<int>(m->m_aLaliang.GetSize()),
-              static_cast<int>(m->m_aTiaoji.GetSize()), static_cast<int>(m->m_aDuji.GetSize()));
+  line.Format(say(L"[承台]%d，[地基梁]%d，[拉梁]%d，[条形基础]%d，[独立基础]%d",
+                  L"[pile caps]%d, [foundation beams]%d, [tie beams]%d, [strip footings]%d, [isolated footings]%d"),
+              static_cast<int>(m->m_aDais.GetSize()), groupedBeams + CountUngroupedDiliang(),
+              static_cast<int>(m->m_aLaliang.GetSize()), static_cast<int>(m->m_aTiaoji.GetSize()),
+              static_cast<int>(m->m_aDuji.GetSize()));
   PrintLine(line);
-  PrintLine(L"2)---有限元模型信息---");
-  line.Format(L"[节点]%d,[板元]%d,[梁元]%d,[体元]%d", static_cast<int>(m->m_aFeaPoint.GetSize()),
-              static_cast<int>(m->m_aFeaPlate.GetSize()), static_cast<int>(m->m_aFeaBeam.GetSize()),
-              static_cast<int>(m->m_aFeaSolid.GetSize()));
+  PrintLine(say(L"2)---有限元模型信息---", L"2)---Finite-element model---"));
+  line.Format(say(L"[节点]%d,[板元]%d,[梁元]%d,[体元]%d", L"[nodes]%d, [plates]%d, [beams]%d, [solids]%d"),
+              static_cast<int>(m->m_aFeaPoint.GetSize()), static_cast<int>(m->m_aFeaPlate.GetSize()),
+              static_cast<int>(m->m_aFeaBeam.GetSize()), static_cast<int>(m->m_aFeaSolid.GetSize()));
   PrintLine(line);
-  line.Format(L"初始的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",
+  line.Format(say(L"初始的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",
+                  L"Initial mean pile and soil stiffness: [beams]%.2f, [plates]%.2f, [piles]%.2f"),
               MeanOf(m->m_aFeaBeam, [](const CFeaBeam& b) { return b.GetKc(); }),
               MeanOf(m->m_aFeaPlate, [](const CFeaPlate& p) { return p.GetSoilK(); }),
               MeanOf(m->m_aPile, [](const CPile& p) { return InitialPileStiffness(p); }));
   PrintLine(line);
-  line.Format(L"迭代后的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",
+  line.Format(say(L"迭代后的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",
+                  L"Mean pile and soil stiffness after iterating: [beams]%.2f, [plates]%.2f, [piles]%.2f"),
               MeanOf(m->m_aFeaBeam, [](const CFeaBeam& b) { return b.m_dCurK; }),
               MeanOf(m->m_aFeaPlate, [](const CFeaPlate& p) { return p.m_dCurK; }),
               MeanOf(m->m_aPile, [](const CPile& p) { return p.m_dCurK; }));
   PrintLine(line);
-  PrintLine(L"3)---计算结果输出---");
+  PrintLine(say(L"3)---计算结果输出---", L"3)---Results---"));
   if (!m->m_aFeaPlate.IsEmpty()) {
     static const wchar_t* const kFaces[4] = {
         L"基本模型X向顶筋：最大%.2f,最小%.2f,平均%.2f", L"基本模型X向底筋：最大%.2f,最小%.2f,平均%.2f",
         L"基本模型Y向顶筋：最大%.2f,最小%.2f,平均%.2f", L"基本模型Y向底筋：最大%.2f,最小%.2f,平均%.2f"};
+    static const wchar_t* const kFacesEn[4] = {L"Base model, top steel in x: max %.2f, min %.2f, mean %.2f",
+                                               L"Base model, bottom steel in x: max %.2f, min %.2f, mean %.2f",
+                                               L"Base model, top steel in y: max %.2f, min %.2f, mean %.2f",
+                                               L"Base model, bottom steel in y: max %.2f, min %.2f, mean %.2f"};
     for (int face = 0; face < 4; ++face) {
       CalcuAllFeaPlateReinforce(face);  // the ACI routine under that edition
       Spread s;
       for (const CFeaPlate* p : m->m_aFeaPlate)
         if (p != nullptr) s.Add(p->m_dShow[0]);
       s.count = static_cast<int>(m->m_aFeaPlate.GetSize());
-      s.Print(kFaces[face]);
+      s.Print(english ? kFacesEn[face] : kFaces[face]);
     }
   }
   BuildSettlePointList();
   Spread settle;
   for (const CSettlePoint* p : g_arrSettlePoint)
     if (p != nullptr) settle.Add(p->m_dSettle);
-  settle.Print(L"沉降计算结果：最大%.2f,最小%.2f,平均%.2f");
+  settle.Print(say(L"沉降计算结果：最大%.2f,最小%.2f,平均%.2f", L"Settlement: max %.2f, min %.2f, mean %.2f"));
   ClearSettlePointList();
-  const bool english = QGetLanguageCode() == 1;
   for (const BalanceMismatch& b : FindBalanceMismatches()) PrintLine(BalanceMismatchText(b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads()) PrintLine(UncarriedLoadText(u, english));
 }

@@ -217,7 +217,7 @@ void CDlgFsbDesign::OnFsbStiffEdit() {
 void Cmd_BaseFlotage() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   if (g_pFsbModel == nullptr || g_pFsbModel->m_aFeaPlate.GetSize() == 0) {
-    AfxMessageBox(L"无防水板!");
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"There is no waterproof slab!" : L"无防水板!");
     return;
   }
   SetPlanViewMode();

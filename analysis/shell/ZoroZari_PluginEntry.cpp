@@ -143,7 +143,8 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
     g_bRedrawAll = 1;
     RestoreViewState();
     ShowResultPanel(0);
-    if (g_bModelChanged) CommandFunc::RefPrint(kModelChangedWarning, 1);
+    if (g_bModelChanged)
+      CommandFunc::RefPrint(QGetLanguageCode() == 1 ? kModelChangedWarningEn : kModelChangedWarning, 1);
     return 0;
   }
 
@@ -168,7 +169,7 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
     }
   }
   if (!loaded) {
-    CommandFunc::RefPrint(kModelChangedWarning, 1);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? kModelChangedWarningEn : kModelChangedWarning, 1);
     CreatePluginGlobals();
     g_pCurModel = g_pMainModel;
   }

@@ -40,6 +40,8 @@ extern ZoroZari_PluginEntry g_thePlugin;
 
 /// Version the plug-in reports to the host.
 constexpr int kPluginVersion = 20111111;
-/// Warning printed when the stored results do not match the model.
+/// Warning printed when the stored results do not match the model, in Chinese and in English.
 inline constexpr const wchar_t* kModelChangedWarning =
     L"模型已更改，请重新生成数据，或点击<读取结果>打开上次计算结果";
+inline constexpr const wchar_t* kModelChangedWarningEn =
+    L"The model has changed: generate the data again, or read the last results (BaseReadData)";

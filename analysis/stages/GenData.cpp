@@ -91,7 +91,9 @@ bool Exists(const CString& path) { return !path.IsEmpty() && _waccess(path, 0) !
 
 CString In(const CString& folder, const wchar_t* name) { return folder + L"\\" + name; }
 
-void Print(const wchar_t* text) { CommandFunc::RefPrint(text, 1); }
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
+void Print(const wchar_t* zh, const wchar_t* en) { CommandFunc::RefPrint(Say(zh, en), 1); }
 
 // Fresh plug-in globals; the main model becomes the current model.
 void RenewGlobals() {
@@ -104,7 +106,7 @@ void RenewGlobals() {
 // 1 read, 0 no waterproof-slab model or a refused read (reported).
 int ReadFsbModel() {
   if (g_pFsbModel == nullptr) return 0;
-  Print(L"读入防水板建模数据");
+  Print(L"读入防水板建模数据", L"Reading the waterproof-slab model");
   if (CFsbReader().Read() != 1) return 0;
   g_pFsbModel->PruneCombinations();
   return 1;
@@ -305,7 +307,7 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
   }
   // The raft mesh is read from the shadow when its rows are stored beside (the usual case).
   reader.StartReadAhead(mesh.tempModel, mesh.tempShadow);
-  Print(L"网格划分（新）");
+  Print(L"网格划分（新）", L"Meshing (new mesher)");
   CString meshError;
   std::vector<zorDAOTableCells::Image> rows;
   NewGridHandover handover;
@@ -479,7 +481,7 @@ int MeshSizeMm(double gridLen) { return static_cast<int>(gridLen * 1000.0); }
 
 int BuildAnalysisModel() {
   const bool storedUnread = std::exchange(s_storedMeshUnread, false);
-  Print(L"正在生成数据，请稍候...");
+  Print(L"正在生成数据，请稍候...", L"Generating data, please wait...");
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
   // The checks and reads of the model database up to the parameters' write share one open of it
@@ -514,7 +516,7 @@ int BuildAnalysisModel() {
   // A table the full read would refuse stops here, before the result folder is touched (the loads
   // too: a load that reads as no number fails the read).
   if (g_pCurModel != nullptr && reader.ReadPlanAndLoadModel() != 1)
-    return Stop(L"基础建模数据未能读入，数据未生成");
+    return Stop(Say(L"基础建模数据未能读入，数据未生成", L"The foundation model could not be read: no data generated"));
   LoadJcdlgPre();
 
   const bool newMesher = g_bSuperBaseModel != 0 || (g_pCurModel != nullptr && g_pCurModel->HasUnevenFsb()) ||
@@ -531,14 +533,19 @@ int BuildAnalysisModel() {
   reader.LendProjectDb(nullptr);
   projectDb.Close();
   if (!geologyFile && para->nKMETHOD == 0)
-    AfxMessageBox(para->CALMETHOD == 2
-                      ? L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！"
-                      : L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！");
+    AfxMessageBox(
+        para->CALMETHOD == 2
+            ? Say(L"---无地质资料却选择---\n\n【迭代计算桩土刚度】\n\n软件将按不迭代计算！！",
+                  L"---No geological data, yet chosen:---\n\n[Iterate the pile and soil stiffness]\n\n"
+                  L"The program calculates without iterating!")
+            : Say(L"---无地质资料却选择---\n\n【按地质资料反算桩土刚度】\n\n软件将按指定桩土刚度进行计算！！",
+                  L"---No geological data, yet chosen:---\n\n[Pile and soil stiffness from the geological data]\n\n"
+                  L"The program calculates with the given pile and soil stiffness!"));
 
   // A mesh kept from last results that were taken without their read: when it does not read, it is
   // made again, as it would have been after a failed load of them.
   const bool keptUnread = storedUnread && newMesher && g_bMeshOk != 0;
-  CommandFunc::InitProgressBar(L"生成数据", 0, 100);
+  CommandFunc::InitProgressBar(Say(L"生成数据", L"Generating data"), 0, 100);
   CommandFunc::SetProgressBarPos(8);
   PendingMesh fresh;
   if (newMesher) {
@@ -549,15 +556,15 @@ int BuildAnalysisModel() {
       return Stop(reason);
     }
   } else {
-    if (!Exists(In(project, L"Dravo_1.MDB")) || g_bMeshOk == 0) Print(L"筏板网格划分");
+    if (!Exists(In(project, L"Dravo_1.MDB")) || g_bMeshOk == 0) Print(L"筏板网格划分", L"Meshing the rafts");
     for (const wchar_t* name : {L"Dravo_0.MDB", L"Dravo_1.MDB"})
       if (Exists(In(project, name)) && !CopyWhole(In(project, name), In(result, name), reason)) return Stop(reason);
   }
 
-  Print(L"清理上次结果");
+  Print(L"清理上次结果", L"Clearing the last results");
   RenewGlobals();
   CBaseModel* m = g_pCurModel;
-  Print(L"读入基础建模数据");
+  Print(L"读入基础建模数据", L"Reading the foundation model");
   // A fresh mesh is read from its temporaries while they reach the disk, then put in place, read or not.
   const auto readModel = [&] {
     const CString model = fresh.pending ? fresh.tempModel : In(result, L"Dravo_0.MDB");
@@ -578,11 +585,19 @@ int BuildAnalysisModel() {
     m = g_pCurModel;
     read = readModel();
   }
-  if (!read) return Stop(L"基础建模数据或网格数据未能读入，数据未生成");
+  if (!read)
+    return Stop(Say(L"基础建模数据或网格数据未能读入，数据未生成",
+                    L"The foundation model or its mesh could not be read: no data generated"));
   m = g_pCurModel;  // the model read ahead, when it was
   if (!HasComputableMembers(*m))
-    return Stop(putMesh() ? CString(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计算），数据未生成")
-                          : reason);
+    return Stop(
+        putMesh()
+            ? CString(
+                  Say(L"模型中没有可计算的基础构件（筏板、承台、独基、条基、地基梁、拉梁；不在承台或筏板下的桩不参与计"
+                      L"算），数据未生成",
+                      L"The model has no member to calculate (raft, pile cap, isolated footing, strip footing, "
+                      L"foundation beam, tie beam; piles under no cap or raft are not calculated): no data generated"))
+            : reason);
   if (CString impossible; HasImpossibleMember(*m, impossible)) return Stop(putMesh() ? impossible : reason);
 
   if (m != nullptr && m->IsHasFsb() && !putMesh()) return Stop(reason);
@@ -591,7 +606,8 @@ int BuildAnalysisModel() {
     if (m->m_pCalPara->nGrid_Mark_New == 1 && Exists(In(result, L"Dravo_2.MDB"))) {
       ReadFsbModel();
     } else {
-      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0) Print(L"防水板网格划分");
+      if (!Exists(In(project, L"Dravo_2.MDB")) || g_bMeshOk == 0)
+        Print(L"防水板网格划分", L"Meshing the waterproof slab");
       if (Exists(In(project, L"Dravo_2.MDB"))) {
         CString target;
         GetFsbMeshDbPath(target);
@@ -603,12 +619,12 @@ int BuildAnalysisModel() {
 
   if (m != nullptr) {
     CommandFunc::SetProgressBarPos(64);
-    Print(L"读入对话框交互输入数据");
+    Print(L"读入对话框交互输入数据", L"Reading the dialog input");
     LoadJcdlgPre();
     m->InitRfGradeDefs();
 
     CommandFunc::SetProgressBarPos(65);
-    Print(L"半悬空墙下补充节点");
+    Print(L"半悬空墙下补充节点", L"Adding nodes under partly unsupported walls");
     SupplementWallFeaNodes();
     SaveJcfeaPre();
 
@@ -616,7 +632,7 @@ int BuildAnalysisModel() {
     MakeResultObjects();
 
     CommandFunc::SetProgressBarPos(80);
-    Print(L"分析构件连接关系");
+    Print(L"分析构件连接关系", L"Analysing the member connections");
     BuildModelTopology();
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
@@ -632,13 +648,13 @@ int BuildAnalysisModel() {
     TakeSolidFieldsFromPlates();
 
     CommandFunc::SetProgressBarPos(82);
-    Print(L"筏板内生成房间");
+    Print(L"筏板内生成房间", L"Generating rooms in the rafts");
     BuildZivRooms();
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildLineRoomMap();
     BuildRaftStrips();
 
     CommandFunc::SetProgressBarPos(85);
-    Print(L"地基梁合并处理");
+    Print(L"地基梁合并处理", L"Merging foundation beams");
     BuildDiliangGroups();
     BuildDiliangMacros();
     BuildLaliangChains();
@@ -646,25 +662,25 @@ int BuildAnalysisModel() {
     AssignMacroNumbers();
 
     CommandFunc::SetProgressBarPos(90);
-    Print(L"生成组合墙用于筏板冲切计算");
+    Print(L"生成组合墙用于筏板冲切计算", L"Grouping walls for the raft punching checks");
     BuildPunchWallGroups();
     BuildColumnWallPunchGroups();
     BuildCompressMembers();
 
-    Print(L"上部荷载按计算区域分组");
+    Print(L"上部荷载按计算区域分组", L"Grouping the superstructure loads by region");
     AssignPointLoadsToRegions();
     SpreadPmNodeLoadToWalls();
     BuildFeaPlateRegionMap();
 
     CommandFunc::SetProgressBarPos(94);
     if (m->m_pCalPara->nSave_KSoil == 0) {
-      Print(L"读入前处理数据");
+      Print(L"读入前处理数据", L"Reading the preprocessing data");
       LoadDravoPre();
       ApplyPlateDefsToFeaPlates();
     }
 
     CommandFunc::SetProgressBarPos(95);
-    Print(L"试算桩土初始刚度");
+    Print(L"试算桩土初始刚度", L"Estimating the initial pile and soil stiffness");
     if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio();
     CalcuInitPileSoilStiffness();
     if (m->m_pCalPara->bNewMethodCalK != 0)
@@ -675,7 +691,7 @@ int BuildAnalysisModel() {
     EqualiseDaisPileStiffness();
 
     CommandFunc::SetProgressBarPos(96);
-    Print(L"计算地基承载力");
+    Print(L"计算地基承载力", L"Calculating the bearing capacity");
     ApplyRaftDijiCapPara();
     ApplyRegionDijiCapPara();
     ApplyDaisDijiCapPara();
@@ -683,7 +699,8 @@ int BuildAnalysisModel() {
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
 
-    for (const UncarriedLoad& u : FindUncarriedLoads()) Print(UncarriedLoadText(u, QGetLanguageCode() == 1));
+    for (const UncarriedLoad& u : FindUncarriedLoads())
+      CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);
 
     CommandFunc::SetProgressBarPos(98);
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
@@ -699,7 +716,7 @@ int BuildAnalysisModel() {
       if (!archiveFailed) SaveJcdlgPre();
     }
     if (!putMesh()) return Stop(reason);
-    Print(L"保存数据");
+    Print(L"保存数据", L"Saving the data");
     const int writeFailures = ResultWriteFailures();
     archives.Commit();
     if (archiveFailed) return Stop(CString());
@@ -718,7 +735,7 @@ namespace {
 bool StoredResultsThere(const CString& result) {
   if (Exists(In(result, L"Dravo_0.MDB")) && Exists(In(result, L"Dravo_1.MDB")) && Exists(In(result, L"dravo.result")))
     return true;
-  AfxMessageBox(L"没有计算结果文件，\n请重新生成数据!");
+  AfxMessageBox(Say(L"没有计算结果文件，\n请重新生成数据!", L"There are no result files.\nGenerate the data again!"));
   return false;
 }
 
@@ -738,14 +755,14 @@ int LoadAnalysisResults() {
   CString result;
   GetResultPath(result);
   if (!StoredResultsThere(result)) return 0;
-  Print(L"正在载入数据，请稍候...");
-  CommandFunc::InitProgressBar(L"读入数据", 0, 100);
+  Print(L"正在载入数据，请稍候...", L"Loading data, please wait...");
+  CommandFunc::InitProgressBar(Say(L"读入数据", L"Reading data"), 0, 100);
   RenewGlobals();
   CBaseModel* m = g_pCurModel;
   int ok = m != nullptr ? 1 : 0;
   if (m != nullptr) {
     CommandFunc::SetProgressBarPos(8);
-    Print(L"读入基础建模数据");
+    Print(L"读入基础建模数据", L"Reading the foundation model");
     CBaseReader reader;
     if (reader.ReadAll() != 1) ok = 0;
     if (ok == 1 && m->IsHasFsb() && Exists(In(result, L"Dravo_2.MDB"))) {
@@ -759,7 +776,7 @@ int LoadAnalysisResults() {
     CommandFunc::SetProgressBarPos(75);
     MakeResultObjects();
     CommandFunc::SetProgressBarPos(80);
-    Print(L"读入上次计算结果");
+    Print(L"读入上次计算结果", L"Reading the last results");
     // A stored archive that does not fit the model is a failed load, not a loaded project: the
     // analysis is no longer taken as done.
     if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) {

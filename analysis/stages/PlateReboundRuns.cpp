@@ -12,6 +12,7 @@
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
+#include "hostapi/VezaHost.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void RunPlateRebound(bool withSettle) {
   const int total = std::max<int>(100, static_cast<int>(m.m_aRaft.GetSize() + m.m_aDiliang.GetSize() +
                                                         m.m_aLaliang.GetSize() + m.m_aTiaoji.GetSize() +
                                                         2 * m.m_aDuji.GetSize()));
-  CommandFunc::InitProgressBar(L"正在计算回弹再压缩", 0, total);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Calculating rebound and recompression" : L"正在计算回弹再压缩", 0, total);
   // A settlement model of a calculation under way is used and left in place.
   const bool own = g_pCjModel == nullptr;
   if (own) {

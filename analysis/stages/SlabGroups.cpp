@@ -16,6 +16,7 @@
 #include "model/CSlabGroup.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivRoom.h"
+#include "hostapi/VezaHost.h"
 
 int CSlabGroup::AddPlate(int plate) {
   const int at = ComFunc::FindIntArray(arrPlates, plate, -1);
@@ -67,7 +68,7 @@ void AutoPartitionSlabGroups() {
     if (key != -1) delete g;
   }
   table.RemoveAll();
-  CommandFunc::InitProgressBar(L"正在划分", 0, n);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Partitioning" : L"正在划分", 0, n);
   CommandFunc::SetProgressBarPos(0);
 
   // Plates whose centre lies in a panel that carries a room slab.

@@ -74,9 +74,22 @@ bool StageOn(int stage) { return g_bRunAllStages != 0 || g_nStageSwitches[stage]
 
 void Refresh() { QUpdateProcessUI(); }
 
-void OpenStage(const wchar_t* log, const wchar_t* info) {
-  QProcessUI_AddLogStr(log);
-  QProcessUI_SetStageInfo(info);
+bool English() { return QGetLanguageCode() == 1; }
+
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return English() ? en : zh; }
+
+// A stage's log line (indented as its level) and its stage text; under English both are `en`, the log
+// line keeping the indent.
+void OpenStage(const wchar_t* log, const wchar_t* info, const wchar_t* en) {
+  if (English()) {
+    const wchar_t* text = log;
+    while (*text == L' ') ++text;
+    QProcessUI_AddLogStr((CString(log, static_cast<int>(text - log)) + en).GetString());
+    QProcessUI_SetStageInfo(en);
+  } else {
+    QProcessUI_AddLogStr(log);
+    QProcessUI_SetStageInfo(info);
+  }
   Refresh();
   QProcessUI_SetPos(0);
 }
@@ -87,9 +100,9 @@ void CloseStage() {
   Refresh();
 }
 
-void SubStage(const wchar_t* log, const wchar_t* info) {
+void SubStage(const wchar_t* log, const wchar_t* info, const wchar_t* en) {
   CloseStage();
-  OpenStage(log, info);
+  OpenStage(log, info, en);
 }
 
 bool HasFeaElements(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 || m.m_aFeaPlate.GetSize() > 0; }
@@ -124,6 +137,16 @@ const wchar_t kSettleStiffText[] =
     L"【\"基本模型\"采用\"沉降模型\"桩土刚度】功能选项（【计算选项】【高级参数】），需先不勾选完成第一次计算"
     L"得到沉降模型刚度，再勾选上进行第二次计算!（第二次计算前不能再重新【生成数据】）";
 
+const wchar_t kNoSpringTextEn[] =
+    L"The pile and soil stiffness is 0! The data check fails. Possible reasons:\n\n(1) no geological data or no "
+    L"boreholes\n\n(2) the subgrade modulus or the pile stiffness is given as 0, or set to 0 by hand\n";
+const wchar_t kNoCombTextEn[] = L"There are no load combinations: nothing can be calculated!";
+const wchar_t kSettleStiffTextEn[] =
+    L"The option [\"base model\" takes the pile and soil stiffness of the \"settlement model\"] ([analysis options] "
+    L"[advanced parameters]) needs a first analysis without it, which gives the settlement model's stiffness, and a "
+    L"second "
+    L"one with it (do not generate the data again between them)!";
+
 // A model run that failed ends the analysis: the stages that read its results do not run and
 // nothing is saved. The engine run has printed its reason; `failed` names the model.
 bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
@@ -133,15 +156,15 @@ bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
 }
 
 bool WaterproofSlabStage(const CBaseModel& m, bool classic, CString& failure) {
-  OpenStage(L"防水板有限元计算", L"防水板有限元计算");
+  OpenStage(L"防水板有限元计算", L"防水板有限元计算", L"Waterproof-slab finite-element analysis");
   if (m.IsHasFsb()) {
     if (!classic) BuildFsbCombKindLists();
     ClearFsbSprings();
     BuildFsbPileSprings();
     SumFsbNodeStiffness();
-    bool ok = ModelRan(RunFsbModel(), L"防水板模型计算失败!", failure);
+    bool ok = ModelRan(RunFsbModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
-      ok = ModelRan(RunFsbFloatModel(), L"防水板模型计算失败!", failure);
+      ok = ModelRan(RunFsbFloatModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     ClearFsbSprings();
     if (!ok) return false;
     WriteFsbSupportFile();
@@ -160,22 +183,24 @@ void RebuildSpringRecords() {
 bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
   const CCalPara& para = *m.m_pCalPara;
   const bool fea = HasFeaElements(m);
-  OpenStage(classic ? L"整体式基础计算分析" : L"整体式基础计算", classic ? L"整体式基础计算分析" : L"整体式基础计算");
+  OpenStage(classic ? L"整体式基础计算分析" : L"整体式基础计算", classic ? L"整体式基础计算分析" : L"整体式基础计算",
+            classic ? L"Analysis of the integral foundations" : L"Integral foundations");
 
-  SubStage(L"  拉梁导荷载", L"拉梁导荷载");
+  SubStage(L"  拉梁导荷载", L"拉梁导荷载", L"Tie-beam loads");
   if (m.m_aLaliang.GetSize() > 0) RunTieBeamModels();
 
   if (classic) {
-    SubStage(L"  桩土反力计算", L"桩土反力计算");
+    SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
     CalcuRegionPileReactions();
     CalcuDiliangRegionReactions();
   } else {
-    SubStage(L"  形成弹簧刚度", L"形成弹簧刚度");
+    SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
       if (HasSettleModelStiffness() == 0) {
-        AfxMessageBox(kSettleStiffText);
-        failure = L"基本模型未能采用沉降模型桩土刚度";
+        AfxMessageBox(Say(kSettleStiffText, kSettleStiffTextEn));
+        failure = Say(L"基本模型未能采用沉降模型桩土刚度",
+                      L"The base model could not take the settlement model's pile and soil stiffness");
         return false;
       }
       UseSettleModelStiffness();
@@ -185,18 +210,18 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     RebuildSpringRecords();
   }
 
-  SubStage(L"  有限元计算", L"有限元计算");
+  SubStage(L"  有限元计算", L"有限元计算", L"Finite-element analysis");
   SumNodeSprings(3, 0, 0);
   if (fea) {
     if (g_bSuperBaseModel != 0) WriteSuperStructureBase();
     bool ok = true;
     if (classic) {
-      ok = ModelRan(RunInvertedFloorModel(), L"倒楼盖模型计算失败!", failure);
+      ok = ModelRan(RunInvertedFloorModel(), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"), failure);
     } else {
-      ok = ModelRan(RunBaseModel(), L"基本模型计算失败!", failure);
+      ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
         BuildVirtualBeams();
-        ok = ModelRan(RunBeamElementModel(), L"梁元模型计算失败!", failure);
+        ok = ModelRan(RunBeamElementModel(), Say(L"梁元模型计算失败!", L"The beam-element model failed!"), failure);
       }
     }
     if (!ok) {
@@ -210,17 +235,22 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
   if (!classic) {
     const bool renfang = (para.nLoadKindFlags & 0x10) != 0 && para.rfdb != 0;
     if (renfang || para.IF_WATERK == 1) {
-      OpenStage(L"  底板抗浮计算", L"底板抗浮计算");
+      OpenStage(L"  底板抗浮计算", L"底板抗浮计算", L"Anti-floating of the base slab");
       SumNodeSprings(3, 1, 1);
-      if (fea && !ModelRan(RunWaterModel(), L"抗浮模型计算失败!", failure)) return false;
-      SubStage(L"  底板人防计算", L"底板人防计算");
+      if (fea && !ModelRan(RunWaterModel(), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure))
+        return false;
+      SubStage(L"  底板人防计算", L"底板人防计算", L"Civil defence of the base slab");
       SumNodeSprings(1, 1, 1);
-      if (fea && !ModelRan(RunInvertedFloorWaterModel(), L"人防模型计算失败!", failure)) return false;
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(), Say(L"人防模型计算失败!", L"The civil-defence model failed!"),
+                           failure))
+        return false;
       CloseStage();
     }
     if (para.bNonlinearIterate != 0 && fea) {
-      OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算");
-      if (!ModelRan(RunNonlinearModel(), L"非线性迭代模型计算失败!", failure)) return false;
+      OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算", L"Nonlinear load cases, iteration");
+      if (!ModelRan(RunNonlinearModel(), Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
+                    failure))
+        return false;
       CloseStage();
     }
   }
@@ -233,20 +263,21 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
 }
 
 void SeparateStage(bool classic) {
-  OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算");
-  SubStage(L"  独立基础计算", L"独立基础计算");
+  OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算",
+            classic ? L"Analysis of the separate foundations" : L"Separate foundations");
+  SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
   DesignAllDuji();
-  SubStage(L"  桩承台计算", L"桩承台计算");
+  SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
   DesignAllDais();
-  SubStage(L"  墙下条基计算", L"墙下条基计算");
+  SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
   DesignAllTiaoji();
-  if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算");
+  if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
   CalcuDiliangOutPlane();
   CloseStage();
 }
 
 void PileHorizontalStage(bool classic) {
-  OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算");
+  OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
   DistributeRegionPileForces();
   DistributeDiliangPileForces();
   DistributeDaisPileLoads();
@@ -254,8 +285,8 @@ void PileHorizontalStage(bool classic) {
 }
 
 void ReinforcementStage() {
-  OpenStage(L"各类基础配筋计算", L"各类基础配筋计算");
-  SubStage(L"  筏板配筋计算", L"筏板配筋计算");
+  OpenStage(L"各类基础配筋计算", L"各类基础配筋计算", L"Reinforcement of every member");
+  SubStage(L"  筏板配筋计算", L"筏板配筋计算", L"Raft reinforcement");
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
@@ -264,24 +295,24 @@ void ReinforcementStage() {
     CalcuAllRaftStripMoments();
     CalcuAndSaveFeaPlateReinforce();
   }
-  SubStage(L"  承台配筋计算", L"承台配筋计算");
+  SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
   DesignAllDaisBars();
   CalcuAllFeaDaisMoments();
-  SubStage(L"  地基梁配筋计算", L"地基梁配筋计算");
+  SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
   DesignAllDiliangBars();
   MakeAllDiliangCombResults();
-  SubStage(L"  拉梁配筋计算", L"拉梁配筋计算");
+  SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
   DesignAllLaliangBars();
-  SubStage(L"  独立基础配筋计算", L"独立基础配筋计算");
+  SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
   DesignAllDujiBars();
-  SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算");
+  SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   DesignAllTiaojiBars();
   CloseStage();
 }
 
 void SettlementStage(bool classic) {
   Refresh();
-  OpenStage(L"沉降计算", L"沉降计算");
+  OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
     CalcuRaftNetPressure();
@@ -297,7 +328,8 @@ void SettlementStage(bool classic) {
 }
 
 void BearingStage(bool classic) {
-  OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算");
+  OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
+            classic ? L"Bearing capacity check" : L"Bearing capacity");
   ApplyRaftDijiCapPara();
   ApplyRegionDijiCapPara();
   ApplyDaisDijiCapPara();
@@ -311,7 +343,7 @@ void BearingStage(bool classic) {
 // only once they are all written (a failed save keeps them: the run then fails). The design results
 // are worked out while the archives go to disk; their file is still written last, after the run.
 void SavingStage(bool classic) {
-  OpenStage(L"保存计算结果", L"保存计算结果");
+  OpenStage(L"保存计算结果", L"保存计算结果", L"Saving the results");
   const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
   // On more than one thread the archives after "dravo.result" are written beside it on a thread of
@@ -369,7 +401,9 @@ void SavingStage(bool classic) {
 
 // The run refused or failed: its reason ends it on the command line and the command fails.
 bool EndFailed(const CString& reason) {
-  CommandFunc::FailCommand(CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
+  CommandFunc::FailCommand(English() ? CString(L"The analysis did not finish: ") + reason +
+                                           L"; the last results are unchanged"
+                                     : CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
   g_bRunFromOptions = 0;
   return false;
 }
@@ -382,14 +416,15 @@ bool RunDriver(bool classic) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_pCalPara == nullptr) {
     g_bRunFromOptions = 0;
-    CommandFunc::FailCommand(L"没有分析模型，无法计算");
+    CommandFunc::FailCommand(Say(L"没有分析模型，无法计算", L"There is no analysis model: nothing calculated"));
     return false;
   }
   SetRegionSoilFlags();
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
-    AfxMessageBox(check == 1 ? kNoSpringText : kNoCombText);
-    return EndFailed(check == 1 ? L"桩土刚度为0" : L"荷载组合数为0");
+    AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
+    return EndFailed(check == 1 ? Say(L"桩土刚度为0", L"the pile and soil stiffness is 0")
+                                : Say(L"荷载组合数为0", L"there are no load combinations"));
   }
 
   const long long start = g_pfnAnalysisClock();
@@ -398,7 +433,7 @@ bool RunDriver(bool classic) {
   CString version;
   QGetVEZAInfo(version);
   CString line;
-  line.Format(L"计算开始[版本:%s]", version.GetString());
+  line.Format(Say(L"计算开始[版本:%s]", L"Analysis started [version: %s]"), version.GetString());
   QProcessUI_AddLogStr(line.GetString());
   ShowElapsedTime();
   Refresh();
@@ -422,7 +457,8 @@ bool RunDriver(bool classic) {
   }
   if (StageOn(kBearing)) BearingStage(classic);
   SavingStage(classic);
-  if (ResultWriteFailures() != writeFailures) return EndFailed(L"计算结果未能全部保存");
+  if (ResultWriteFailures() != writeFailures)
+    return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
 
   CommandFunc::RefPrint(FormatAnalysisDuration(g_pfnAnalysisClock() - start).GetString(), 0);
   if (!classic) m->m_nStatus |= CBaseModel::kResultsLoaded;

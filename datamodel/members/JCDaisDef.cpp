@@ -9,6 +9,7 @@
 #include "model/JCCalPara.h"
 #include "winapi/Module.h"
 #include "winapi/WinUser.h"
+#include "hostapi/VezaHost.h"
 
 double JCDaisDef::m_sEControl_T = 10.0;
 
@@ -142,7 +143,7 @@ void JCDaisDef::RotateToNormal(double& angle1, double& angle2, int& shape) {
   }
   HMODULE lib = LoadLibraryW(L"dravo.dll");
   if (lib == nullptr) {
-    AfxMessageBox(L"加载dravo.dll失败", MB_OKCANCEL);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"dravo.dll could not be loaded" : L"加载dravo.dll失败", MB_OKCANCEL);
     return;
   }
   angle1 = angle2 = 0.0;

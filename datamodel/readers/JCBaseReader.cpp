@@ -258,7 +258,7 @@ int JCBaseReader::ReadModel() {
   if (!m.Open(modelPath, L"", L"") || !g.Open(meshPath, L"", L"")) return 0;
   // A table step that meets a reference it cannot follow ends the read as failed.
   try {
-    CommandFunc::InitProgressBar(L"读取模型数据库", 0, 70);
+    CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Reading the model database" : L"读取模型数据库", 0, 70);
     CommandFunc::SetProgressBarPos(0);
     ReadVersion(m);
     ReadCalPara(m);

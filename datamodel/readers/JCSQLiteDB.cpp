@@ -225,7 +225,8 @@ int JCAuditModel::ReadResultDb() {
 }
 
 int JCSQLiteDB::ReadResultTables() {
-  CommandFunc::InitProgressBar(L"读取计算结果", 0, kResultTableCount);
+  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Reading the results" : L"读取计算结果", 0,
+                               kResultTableCount);
   CommandFunc::SetProgressBarPos(0);
   using Step = int (JCSQLiteDB::*)();
   Step steps[50] = {};

@@ -1,5 +1,6 @@
 #include "dlg/CMFCPropertyGridProperty_Vmr.h"
 
+#include "dlgbase/V_Dlg_Base.h"
 #include "ui/CDC.h"
 #include "winapi/WinUser.h"
 
@@ -41,9 +42,10 @@ BOOL CMFCPropertyGridProperty_Vmr::OnUpdateValue() {
   if (up) return TRUE;
   CString message;
   if (real)
-    message.Format(L"输入值必须在%.2f与%.2f之间", m_dMin, m_dMax);
+    message.Format(Say(L"输入值必须在%.2f与%.2f之间", L"The value must be between %.2f and %.2f"), m_dMin, m_dMax);
   else
-    message.Format(L"输入值必须在%d与%d之间", static_cast<int>(m_nMin), static_cast<int>(m_nMax));
+    message.Format(Say(L"输入值必须在%d与%d之间", L"The value must be between %d and %d"), static_cast<int>(m_nMin),
+                   static_cast<int>(m_nMax));
   up = true;
   AfxMessageBox(message.GetString(), MB_OK | MB_ICONEXCLAMATION);
   up = false;

@@ -28,7 +28,8 @@ class CMFCPropertyGridProperty_Vmr : public CMFCPropertyGridProperty {
   /// A real property within [minimum, maximum].
   CMFCPropertyGridProperty_Vmr(const CString& name, double value, double minimum, double maximum, LPCTSTR description);
   /// TRUE at once for an unchanged text. A real value outside the real range gives
-  /// "输入值必须在%.2f与%.2f之间", an integer outside the integer range "输入值必须在%d与%d之间";
+  /// "输入值必须在%.2f与%.2f之间", an integer outside the integer range "输入值必须在%d与%d之间"
+  /// (English: "The value must be between %.2f and %.2f", "… %d and %d");
   /// FALSE, the edit kept open. While a box of that kind is up a further refusal stores nothing
   /// and returns TRUE. Values of other types are not checked.
   BOOL OnUpdateValue() override;

@@ -212,7 +212,7 @@ void V_Dlg_DefinePile::OnOK() {
   if (m_work.kind == 8) {
     m_work.F1 = 0.0;
   } else if (m_work.F1 < 100.0) {
-    MessageBoxW(m_hWnd, L"竖向承载力太小，不能小于100，请更改参数!", L"桩定义", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"竖向承载力太小，不能小于100，请更改参数!", L"The vertical capacity is too small: it must be at least 100. Change it!"), Say(L"桩定义", L"Pile definition"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   w3nUniqueID same;
@@ -398,7 +398,7 @@ bool V_Dlg_DefinePile::ReadPileGrid() {
   const CString name = m_grid.GetItemText(1, 1);
   const int kind = V_ClsData_Def_Pile::KindFromName(name.GetString());
   if (kind < 0) {
-    MessageBoxW(m_hWnd, L"没有这种类型!", L"桩定义", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"没有这种类型!", L"There is no such kind!"), Say(L"桩定义", L"Pile definition"), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   // Physical bounds of every row: capacities 0 to 1e6 kN, the pile's size (its first size row) above
@@ -548,7 +548,8 @@ BOOL V_Dlg_SelStyleOfPile::OnInitDialog() {
 void V_Dlg_SelStyleOfPile::OnOK() {
   const CCellRange range = m_table.GetSelectedCellRange();
   if (!range.IsValid() || range.GetMinRow() < 1) {
-    MessageBoxW(m_hWnd, L"请选择一种桩类型！", L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"请选择一种桩类型！", L"Choose a pile kind!"), Say(L"选桩类型", L"Pile kind"),
+                MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   Choose(range.GetMinRow());

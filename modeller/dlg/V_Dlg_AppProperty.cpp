@@ -23,6 +23,7 @@
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <algorithm>
 #include <functional>
@@ -295,7 +296,7 @@ void V_Dlg_AppProperty::OnModify() {
   const int row = GetSelectedRow();
   V_ClsData_Def_Base* def = GetRowDefinition(row);
   if (def == nullptr) {
-    MessageBoxW(m_hWnd, L"请先选择要修改的项！", L"没有找到", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, Say(L"请先选择要修改的项！", L"Select the item to modify first!"), Say(L"没有找到", L"Nothing found"), MB_OK | MB_ICONSTOP);
     return;
   }
   const int kind = GetMemberKind(m_nKind);
@@ -335,17 +336,17 @@ void V_Dlg_AppProperty::OnDelete() {
   for (int i = 0; i < GetRowCount(); ++i)
     if (m_list.GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) rows.push_back(i);
   if (rows.empty() || kind == 0) {
-    MessageBoxW(m_hWnd, L"请先选择要删除的项！", L"删除", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, Say(L"请先选择要删除的项！", L"Select the item to delete first!"), Say(L"删除", L"Delete"), MB_OK | MB_ICONSTOP);
     return;
   }
   std::sort(rows.begin(), rows.end(), std::greater<int>());
   if (kind == kKindPile)
     for (int row : rows)
       if (const V_ClsData_Def_Base* def = GetRowDefinition(row); def != nullptr && IsPileDefUsedByCaps(def->Getid())) {
-        MessageBoxW(m_hWnd, L"该桩定义已经在承台定义中应用，不能被删除！", L"删除", MB_OK | MB_ICONSTOP);
+        MessageBoxW(m_hWnd, Say(L"该桩定义已经在承台定义中应用，不能被删除！", L"The pile definition is used by a cap definition and cannot be deleted!"), Say(L"删除", L"Delete"), MB_OK | MB_ICONSTOP);
         return;
       }
-  if (MessageBoxW(m_hWnd, L"您确定要删除该项吗？", L"删除", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (MessageBoxW(m_hWnd, Say(L"您确定要删除该项吗？", L"Delete this item?"), Say(L"删除", L"Delete"), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   BeginEditEntityNested();
   for (int row : rows) {
     V_ClsData_Def_Base* def = GetRowDefinition(row);
@@ -369,7 +370,7 @@ void V_Dlg_AppProperty::OnShow() {
   for (int i = GetRowCount() - 1; i >= 0; --i)
     if (m_list.GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) rows.push_back(i);
   if (rows.empty()) {
-    MessageBoxW(m_hWnd, L"请先选择要显示的项！", L"没有找到", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, Say(L"请先选择要显示的项！", L"Select the item to show first!"), Say(L"没有找到", L"Nothing found"), MB_OK | MB_ICONSTOP);
     return;
   }
   w3nInterfaceMgr::ClearSelectObjects();

@@ -362,11 +362,15 @@ int V_Dlg_DJCZL::ValidateAndCollect() {
   if (!UpdateData(TRUE)) return 0;
   const int method = SelectedMethod();
   const BearingMethodValues c = ReadGrid(method);
-  for (const RangeCheck& check : ChecksOf(method))
-    if (!CheckInputRange(this, c.v[check.value], check.minimum, check.maximum, 5, 0.001)) {
+  for (const RangeCheck& check : ChecksOf(method)) {
+    CMFCPropertyGridProperty* row = m_rows[check.row];
+    const CString field = row != nullptr ? L"grid 3045 \"" + CString(row->GetName()) + L"\"" : CString(L"grid 3045");
+    const CString typed = row != nullptr ? row->FormatProperty() : CString();
+    if (!CheckTypedRange(this, field, typed, c.v[check.value], check.minimum, check.maximum, 5, 0.001)) {
       m_grid.SetCurSel(m_rows[check.row]);
       return 0;
     }
+  }
   g_BearingMethodCache[method] = c;
   m_rec.istander = method;
   PutValues(c, m_rec);

@@ -2,6 +2,7 @@
 
 #include "hostapi/VezaHost.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <algorithm>
 
@@ -83,7 +84,8 @@ void V_Dlg_Def_Manager::OnDrop() {
   std::vector<TreeDefItem> checked;
   m_browser.m_tree.CollectCheckedEntries(checked);
   if (checked.empty() || m_pLists == nullptr) return;
-  if (MessageBoxW(m_hWnd, L"您确定要删除选中的项吗？", L"删除", MB_YESNO | MB_ICONSTOP) != IDYES) return;
+  if (MessageBoxW(m_hWnd, Say(L"您确定要删除选中的项吗？", L"Delete the selected items?"), Say(L"删除", L"Delete"),
+                  MB_YESNO | MB_ICONSTOP) != IDYES) return;
   m_browser.ClearCurrent();
   m_browser.FillPropertyList(nullptr);
   m_browser.m_tree.ResetKindTree();  // no item may point at a dropped definition

@@ -15,6 +15,7 @@
 #include "ui/QControlBar.h"
 #include "w3n/w3nDragFilterView.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <algorithm>
 
@@ -175,7 +176,7 @@ void V_Dlg_Def_Replace::OnListClick(NMHDR*, LRESULT* pResult) {
 void V_Dlg_Def_Replace::OnReplace() {
   const int row = GetListFirstSelected(&m_list);
   if (row < 0) {
-    MessageBoxW(m_hWnd, L"请您指定新定义!", L"没有指定新定义", MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"请您指定新定义!", L"Choose the new definition!"), Say(L"没有指定新定义", L"No new definition"), MB_ICONEXCLAMATION);
     return;
   }
   auto* def = static_cast<V_ClsData_Def_Dais*>(m_list.GetItemObject(row));

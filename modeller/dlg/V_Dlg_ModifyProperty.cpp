@@ -39,10 +39,13 @@ void RegisterPropertyTemplate() {
              {W::kInvert, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON},
              {W::kSelectAll, ui::CtlKind::Button, en ? L"All" : L"全选", BS_PUSHBUTTON},
              label(en ? L"modify parameters" : L"修改参数")};
-  const wchar_t* const captions[5] = {
-      L"", en ? L"Embedded depth H(m):" : L"基础埋置深度H(m)：",
-      en ? L"thickness of overlying soil(m):" : L"基础底面以上覆土厚度(m)：",
-      en ? L"modified coefficient for depth" : L"深度修正系数ηd", en ? L"modified coefficient for width" : L"宽度修正系数ηb"};
+  // The bearing value's caption follows the project's method (set again when the window opens).
+  CString bearing;
+  GetBearingValueCaption(g_JcPara.istander, bearing, 0);
+  const wchar_t* const captions[5] = {bearing.GetString(), en ? L"Embedded depth H(m):" : L"基础埋置深度H(m)：",
+                                      en ? L"thickness of overlying soil(m):" : L"基础底面以上覆土厚度(m)：",
+                                      en ? L"modified coefficient for depth" : L"深度修正系数ηd",
+                                      en ? L"modified coefficient for width" : L"宽度修正系数ηb"};
   for (int i = 0; i < 5; ++i) {
     t.items.push_back(box(W::kParams[i], captions[i]));
     t.items.push_back({W::kValues[i], ui::CtlKind::Edit, L"", 0});
@@ -82,10 +85,24 @@ std::vector<std::wstring> ValueFields(const CString& stored, const CString& defa
 }  // namespace
 
 void GetBearingValueCaption(int method, CString& caption, int shortForm) {
+  const bool en = QGetLanguageCode() == 1;
   switch (method) {
-    case 0: case 4: case 5: caption = shortForm ? CString(L"fak") : PluginString(3053); break;
-    case 1: case 3: caption = shortForm ? CString(L"ck") : PluginString(3055); break;
-    case 2: caption = shortForm ? CString(L"fd") : PluginString(3090); break;
+    case 0:
+    case 4:
+    case 5:
+      caption = shortForm ? CString(L"fak")
+                : en      ? CString(L"Characteristic bearing capacity fak (kPa)")
+                          : PluginString(3053);
+      break;
+    case 1:
+    case 3:
+      caption = shortForm ? CString(L"ck")
+                : en      ? CString(L"Characteristic cohesion of soil ck(kPa)")
+                          : PluginString(3055);
+      break;
+    case 2:
+      caption = shortForm ? CString(L"fd") : en ? CString(L"Design bearing capacity fd(kPa)") : PluginString(3090);
+      break;
     default: caption = L"";
   }
 }

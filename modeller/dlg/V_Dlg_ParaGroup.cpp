@@ -15,6 +15,7 @@
 #include "winapi/Module.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <algorithm>
 
@@ -358,7 +359,7 @@ void V_Dlg_ParaGroup::OnExportPara() {
     ar.Close();
   } catch (CException* e) {
     e->Delete();
-    AfxMessageBox(L"参数文件写入失败");
+    AfxMessageBox(Say(L"参数文件写入失败", L"The parameter file could not be written"));
   }
   file.Close();
 }
@@ -379,7 +380,7 @@ void V_Dlg_ParaGroup::OnImportPara() {
   } catch (CException* e) {
     // A short or damaged file: nothing is taken over.
     e->Delete();
-    AfxMessageBox(L"参数文件不完整，未导入");
+    AfxMessageBox(Say(L"参数文件不完整，未导入", L"The parameter file is incomplete: not imported"));
     return;
   }
   for (const PageSlot* s : SlotsInOrder(false))

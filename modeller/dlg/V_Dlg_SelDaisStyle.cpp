@@ -5,6 +5,7 @@
 #include "precalc/PileCapLayoutTemplates.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ void V_Dlg_SelDaisStyle::OnOK() {
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kStyleList));
   const int selected = list->GetNextItem(-1, LVNI_SELECTED);
   if (selected < 0) {
-    MessageBoxW(m_hWnd, L"请你选择承台类型！", L"承台设计", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"请你选择承台类型！", L"Choose a cap kind!"), Say(L"承台设计", L"Cap design"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   m_nStyle = selected;

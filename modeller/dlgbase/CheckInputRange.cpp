@@ -21,23 +21,34 @@ std::wstring FieldText(double value) {
 }  // namespace
 
 namespace {
-// The range check; a refusal names the field when it is known.
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
+// The range check; a refusal names the field when it is known, and the text typed (else the value).
 int CheckFieldRange(CWnd* pWnd, const std::wstring& field, double value, double minimum, double maximum, int kind,
-                    double tolerance) {
+                    double tolerance, const std::wstring* typed = nullptr) {
   if (value >= minimum - tolerance && value <= maximum + tolerance) return 1;
   CString text;
   if (kind == 5)
-    text.Format(L"请输入一个在 %.2f 和 %.2f 之间的数字。", minimum, maximum);
+    text.Format(Say(L"请输入一个在 %.2f 和 %.2f 之间的数字。", L"Enter a number between %.2f and %.2f."), minimum,
+                maximum);
   else if (kind == 2 || kind == 3)
-    text.Format(L"请输入一个在 %.0f 和 %.0f 之间的数字。", minimum, maximum);
-  ui::RefuseAnswer(field, std::wstring(), FieldText(value));
-  MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, L"数据检查", MB_ICONEXCLAMATION);
+    text.Format(Say(L"请输入一个在 %.0f 和 %.0f 之间的数字。", L"Enter a number between %.0f and %.0f."), minimum,
+                maximum);
+  ui::RefuseAnswer(field, std::wstring(), typed != nullptr ? *typed : FieldText(value));
+  MessageBoxW(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr, text, Say(L"数据检查", L"Data check"),
+              MB_ICONEXCLAMATION);
   return 0;
 }
 }  // namespace
 
 int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, int kind, double tolerance) {
   return CheckFieldRange(pWnd, std::wstring(), value, minimum, maximum, kind, tolerance);
+}
+
+int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum,
+                    double maximum, int kind, double tolerance) {
+  const std::wstring text = typed != nullptr ? typed : L"";
+  return CheckFieldRange(pWnd, field != nullptr ? field : L"", value, minimum, maximum, kind, tolerance, &text);
 }
 
 int CheckPositiveSize(CWnd* pWnd, const wchar_t* field, double value) {
@@ -85,7 +96,8 @@ int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum,
     value = std::numeric_limits<double>::quiet_NaN();
   const std::wstring label = ui::ControlLabel(control->GetSafeHwnd());
   const std::wstring field = L"control " + std::to_wstring(controlId) + (label.empty() ? L"" : L" \"" + label + L"\"");
-  if (CheckFieldRange(pDlg, field, value, minimum, maximum, kind, tolerance)) return 1;
+  const std::wstring typed = text.GetString();
+  if (CheckFieldRange(pDlg, field, value, minimum, maximum, kind, tolerance, &typed)) return 1;
   control->SetFocus();
   static_cast<CEdit*>(control)->SetSel(0, -1);
   return 0;
@@ -94,10 +106,14 @@ int CheckDlgItemRange(CWnd* pDlg, int controlId, double minimum, double maximum,
 void CheckRange(CDataExchange* pDX, CWnd* pWnd, double value, double minimum, double maximum, int kind,
                 double tolerance) {
   if (!pDX->m_bSaveAndValidate) return;
-  std::wstring field;
+  std::wstring field, typed;
   if (CWnd* ctl = pDX->m_idLastControl != 0 ? pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl) : nullptr) {
     const std::wstring label = ui::ControlLabel(ctl->GetSafeHwnd());
     field = L"control " + std::to_wstring(pDX->m_idLastControl) + (label.empty() ? L"" : L" \"" + label + L"\"");
+    CString text;
+    ctl->GetWindowText(text);
+    typed = text.GetString();
   }
-  if (!CheckFieldRange(pWnd, field, value, minimum, maximum, kind, tolerance)) pDX->Fail();
+  if (!CheckFieldRange(pWnd, field, value, minimum, maximum, kind, tolerance, field.empty() ? nullptr : &typed))
+    pDX->Fail();
 }

@@ -8,8 +8,13 @@ class CWnd;
 /// 1 when value lies between minimum and maximum, either bound passed by at most tolerance;
 /// otherwise the message "请输入一个在 %.2f 和 %.2f 之间的数字。" (kind 5, a double) or with "%.0f"
 /// (kinds 2 and 3, integers; any other kind an empty text), titled "数据检查" with the exclamation
-/// icon, over the window, and 0.
+/// icon, over the window, and 0 (English "Enter a number between %.2f and %.2f.", "Data check").
 int CheckInputRange(CWnd* pWnd, double value, double minimum, double maximum, int kind, double tolerance);
+
+/// As CheckInputRange for a value read from the text typed into a field: a refusal names the field
+/// and the text as typed.
+int CheckTypedRange(CWnd* pWnd, const wchar_t* field, const wchar_t* typed, double value, double minimum,
+                    double maximum, int kind, double tolerance);
 
 /// 1 at once for a disabled control; otherwise its text read (kind 5 as a real number, kinds 2
 /// and 3 as an integer, any other kind 0) and checked as CheckInputRange does. On failure the

@@ -9,6 +9,7 @@
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <cstdint>
 
@@ -114,12 +115,12 @@ bool ImportSap2000Model() {
   const CString fileName = path.Mid(path.ReverseFind(L'\\') + 1);
   const int dot = fileName.ReverseFind(L'.');
   if (dot < 0 || fileName.Mid(dot + 1) != L"s2k") {
-    AfxMessageBox(L"请选择SAP2000(*.s2k)格式文件");
+    AfxMessageBox(Say(L"请选择SAP2000(*.s2k)格式文件", L"Choose a SAP2000 (*.s2k) file"));
     return false;
   }
   HMODULE lib = LoadLibraryW(L"Sap2qel.dll");
   if (lib == nullptr) {
-    AfxMessageBox(L"未找到SAP2000接口模块");
+    AfxMessageBox(Say(L"未找到SAP2000接口模块", L"The SAP2000 interface module was not found"));
     return false;
   }
   bool called = false;

@@ -4,6 +4,7 @@
 #include "hostapi/VezaHost.h"
 #include "ui/Controls.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 namespace {
 
@@ -78,12 +79,12 @@ void V_Dlg_SelOneZhuHe::OnKind() { FillComboList(); }
 void V_Dlg_SelOneZhuHe::OnOK() {
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
   if (list->GetItemCount() == 0) {
-    MessageBoxW(m_hWnd, L"没有荷载组合数据不能进行计算！讲先进行荷载组合设置。", L"荷载组合数据没有找到", MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"没有荷载组合数据不能进行计算！讲先进行荷载组合设置。", L"Without load combinations nothing can be calculated! Set the load combinations first."), Say(L"荷载组合数据没有找到", L"No load combinations"), MB_ICONEXCLAMATION);
     return;
   }
   const int item = GetListFirstSelected(list);
   if (item < 0) {
-    MessageBoxW(m_hWnd, L"没有选择荷载组合！", L"荷载组合", MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Say(L"没有选择荷载组合！", L"No load combination chosen!"), Say(L"荷载组合", L"Load combinations"), MB_ICONEXCLAMATION);
     return;
   }
   m_nChosen = static_cast<int>(list->GetItemData(item));

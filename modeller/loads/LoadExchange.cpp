@@ -9,6 +9,7 @@
 #include "hostapi/VezaHost.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <cmath>
 #include <memory>
@@ -92,14 +93,16 @@ void ExportAllLoads(int format) {
   if (!ChooseLoadFile(false, format, path)) return;
   switch (ExportLoadFile(path)) {
     case 1:
-      AfxMessageBox(L"荷载导出成功");
+      AfxMessageBox(Say(L"荷载导出成功", L"The loads were exported"));
       break;
     case -1:
       // The node part is in the file; say that the grid lines are not.
-      AfxMessageBox(L"节点荷载已导出，网格荷载导出失败：" + path, MB_ICONEXCLAMATION);
+      AfxMessageBox(Say(L"节点荷载已导出，网格荷载导出失败：", L"The node loads were exported, the grid-line loads were not: ") + path,
+                    MB_ICONEXCLAMATION);
       break;
     default:
-      AfxMessageBox(L"荷载导出失败，文件无法写入：" + path, MB_ICONEXCLAMATION);
+      AfxMessageBox(Say(L"荷载导出失败，文件无法写入：", L"The loads were not exported: the file cannot be written: ") + path,
+                    MB_ICONEXCLAMATION);
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include "ui/Controls.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinUser.h"
+#include "dlgbase/V_Dlg_Base.h"
 
 #include <cwchar>
 #include <iterator>
@@ -266,7 +267,7 @@ void V_Dlg_LoadZhuHe::OnOK() {
       break;
     case 2:
       if (!AnyOf(m_nTarvoAvailable, 1, 4)) {
-        MessageBoxW(m_hWnd, L"没有发现TARVO荷载！", L"荷载组合", MB_ICONEXCLAMATION);
+        MessageBoxW(m_hWnd, Say(L"没有发现TARVO荷载！", L"No TARVO loads found!"), Say(L"荷载组合", L"Load combinations"), MB_ICONEXCLAMATION);
         return;
       }
       CheckDlgButton(kKindBoxes[0], BST_CHECKED);
@@ -274,7 +275,7 @@ void V_Dlg_LoadZhuHe::OnOK() {
       kindsFromBoxes(m_nTarvoKinds);
       break;
     default:
-      MessageBoxW(m_hWnd, L"没有选择荷载！", L"荷载组合", MB_ICONEXCLAMATION);
+      MessageBoxW(m_hWnd, Say(L"没有选择荷载！", L"No load chosen!"), Say(L"荷载组合", L"Load combinations"), MB_ICONEXCLAMATION);
       return;
   }
   EndDialog(IDOK);

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Under --lang en every picture and report a result command writes is English: on copies of the examples,
-each picture command and each report command of `veza --commands` runs after the analysis, then the report
-of one picked member of each kind, under the Chinese codes and for four examples under Eurocode 2 and ACI, and no text of a picture (SVG) or of a report with an English file name
-holds a CJK character. The seven summary reports
-of OutputResult_script stay Chinese and name the load cases in Chinese, not by their English keys.
+"""Under --lang en every picture, report, log line and message box is English: on copies of the examples,
+the road (data generation, analysis, the summaries, the result database), each picture command and each
+report command of `veza --commands`, then the report of one picked member of each kind, under the Chinese
+codes and for four examples under Eurocode 2 and ACI. No text of a picture (SVG) or of a report with an
+English file name, and no line of the log (paths and file names aside) holds a CJK character; the English
+reports name the load cases in English words, not by their keys. The seven summary reports of
+OutputResult_script stay Chinese, wholly: their load cases and combinations carry Chinese names. Reports
+with a Chinese file name are Chinese by name: the summaries, and the ACI foundation-beam report, which
+keeps the Chinese report's file name and force-table heading in English too.
 
     english_output_test.py BUILD_DIR
 """
@@ -20,6 +24,11 @@ BUILD = sys.argv[1]
 VEZA = os.path.join(BUILD, "bin", "veza")
 EXAMPLES = ["raft", "footings", "caps", "beams", "strips", "pileraft", "tiebeams", "waterproof"]
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
+# Paths in the log: a drive letter up to the end of the line or a quote (file names may hold blanks).
+PATH = re.compile(r'(?:[A-Z]:\\|(?<!\S)/[^\s"/]+/)[^"\n]*?(?=" |"$| -- |: |$)')
+# Load-case keys and wordings the English reports must not show.
+KEYS = re.compile(r"^\s*(Flotage|Floate_dbkf|PmDead|PmLive|DeadEx|PmDeadEx|RF|EX|EY|EV|WindX|WindY)\s+-?\d")
+TYPOS = re.compile(r"\baximum|\brection\b|\b\d+th point|Hight|plarform|and pop,|Aie deforce")
 # Result commands that draw a picture or write a report without a pick; panels and picks are left out.
 WRITERS = re.compile(r"^(Draw|DJTJCT_|ColumnPunch|ColumnPierPunch|BotPierReversePunch|PilePunch|SlabPunchShear|"
                      r"Compress$|CalcuPara|EqualCheck|Txt_|RaftCenterCheck|PileCenterCheck|DaisCenterCheck|"
@@ -35,9 +44,16 @@ def check(ok, what):
         print("FAIL:", what)
 
 
-def veza(*args):
+def veza(*args, log=None):
     run = subprocess.run([VEZA, *args], capture_output=True, text=True, timeout=900)
+    if log is not None:
+        log.append(run.stdout + run.stderr)
     return run.returncode, run.stdout + run.stderr
+
+
+def cjk_log_lines(text):
+    """Lines of a log with a CJK character once its paths are taken out."""
+    return [l for l in text.splitlines() if CJK.search(PATH.sub("", l))]
 
 
 def writer_commands():
@@ -61,12 +77,14 @@ def run_example(root, name, commands, code="gb"):
     shutil.copytree(os.path.join(BUILD, "examples", name), project)
     os.makedirs(pictures)
     lang = ["--lang", "en", "--code", code]
+    logs = []
     if code != "gb":  # the examples' combinations are made for the Chinese codes
-        veza(*lang, "--project", project, "label", "DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe")
-    status, out = veza(*lang, "--project", project, "BaseGenData", "BaseAnalysis")
+        veza(*lang, "--project", project, "label", "DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe", log=logs)
+    status, out = veza(*lang, "--project", project, "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1",
+                       log=logs)
     if status != 0:
         return [f"{run}: the analysis failed:\n{out[-2000:]}"], 0
-    veza(*lang, "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands)
+    veza(*lang, "--project", project, "--svg", pictures, "--keep-going", "BaseReadData", *commands, log=logs)
     # The report of one picked member of each kind the example has (a tag the plan does not show fails
     # its line alone under --keep-going).
     script = os.path.join(root, run + "-members.vzs")
@@ -74,8 +92,11 @@ def run_example(root, name, commands, code="gb"):
         f.write("BaseReadData\n")
         for tag in MEMBER_TAGS:
             f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
-    veza(*lang, "--project", project, "--keep-going", "--script", script)
+    veza(*lang, "--project", project, "--keep-going", "--script", script, log=logs)
     found, files = [], 0
+    for i, text in enumerate(logs):
+        for line in cjk_log_lines(text)[:5]:
+            found.append(f"{run}: log of session {i + 1}: {line[:160]}")
     written = [os.path.join(pictures, f) for f in os.listdir(pictures) if f.endswith(".svg")]
     for folder, _, names in os.walk(project):
         written += [os.path.join(folder, f) for f in names if f.endswith(".out") and not CJK.search(f)]
@@ -83,6 +104,10 @@ def run_example(root, name, commands, code="gb"):
         files += 1
         for t in cjk_texts(path)[:3]:
             found.append(f"{run}: {os.path.basename(path)}: {t[:160]}")
+        if path.endswith(".out"):
+            lines = open(path, encoding="utf-8", errors="replace").read().splitlines()
+            for t in [l for l in lines if KEYS.match(l) or TYPOS.search(l)][:3]:
+                found.append(f"{run}: {os.path.basename(path)}: a key or a misspelling: {t.strip()[:160]}")
     return found, files
 
 
@@ -111,6 +136,15 @@ with tempfile.TemporaryDirectory() as root:
         check(key not in balance, f"the balance summary names no case by its key {key}")
     for name in ("水浮力（最高水位）", "恒载（不计自重和覆土重）", "平面恒载"):
         check(name in balance, f"the balance summary names the case {name}")
+    # Every summary is Chinese throughout: a combination reads 1.3恒+1.5活, not 1.3Dead+1.5Live.
+    summaries = [f for f in os.listdir(folder) if f.endswith(".out") and CJK.search(f)]
+    check(len(summaries) == 7, f"seven Chinese summaries: {summaries}")
+    for name in summaries:
+        text = open(os.path.join(folder, name), encoding="utf-8").read()
+        latin = re.findall(r"\d(?:Dead|Live|WindX|WindY|EX|EY|EV|RF|PmDead|DeadEx)\b", text)
+        check(not latin, f"{name} names combinations in Chinese alone: {latin[:3]}")
+    combos = open(os.path.join(folder, "QEL-F计算参数.out"), encoding="utf-8").read()
+    check("1.3恒+1.5活" in combos, "the parameter summary lists 1.3恒+1.5活")
 
 if failures:
     print(f"{len(failures)} failure(s)")

@@ -303,6 +303,6 @@ int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilDataText(file, L"No g
 
 int CheckSoilDataLoaded() {
   if (HoldsSoilData()) return 0;
-  AfxMessageBox(L"未输入地质资料!\n或地质资料不在原工程目录下，工程文件夹拷贝后原指定路径下找不到该地质资料文件！", MB_OK);
+  AfxMessageBox(QGetLanguageCode() == 1 ? L"No geological data!\nOr the geological data file is not where the project names it (a copied project folder leaves it behind)!" : L"未输入地质资料!\n或地质资料不在原工程目录下，工程文件夹拷贝后原指定路径下找不到该地质资料文件！", MB_OK);
   return 1;
 }

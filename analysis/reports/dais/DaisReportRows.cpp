@@ -76,6 +76,8 @@ std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap) {
       CStringA label;
       m.m_aLoad[k]->GetLabelA(label);
       r.label = label.GetString();
+      m.m_aLoad[k]->GetTitleA(label);
+      r.title = label.GetString();
     }
     r.N = n;
     r.Mx = c * mx + s * my;

@@ -20,7 +20,8 @@ double DaisSpanRatio(double span, double h0, double upper);
 
 // ---- loads by case (cap axes) ----
 struct DaisLoadRow {
-  std::string label;  ///< the case's name
+  std::string label;
+  std::string title;  ///< the case's title in the English reports  ///< the case's name
   double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
 };
 /// The first fourteen load cases turned into the cap's axes; empty when the model has fewer.

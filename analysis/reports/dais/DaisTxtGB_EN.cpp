@@ -88,9 +88,10 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
     const gePolygon2d& low = def->m_aStep[0];
     const int n = std::max(up.GetCount(), low.GetCount());
     for (int i = 0; i < n; ++i)
-      WriteReportLine(f, PadLeft(ReportFormat("The %dth point", i + 1), 20) +
-                             PadLeft(i < up.GetCount() ? ReportFormat("x=%.0f,y=%.0f", up[i].x, up[i].y) : "--", 20) +
-                             PadLeft(i < low.GetCount() ? ReportFormat("(%-5.0f,%5.0f)", low[i].x, low[i].y) : "--", 20));
+      WriteReportLine(f,
+                      PadLeft(ReportFormat("Point %d", i + 1), 20) +
+                          PadLeft(i < up.GetCount() ? ReportFormat("x=%.0f,y=%.0f", up[i].x, up[i].y) : "--", 20) +
+                          PadLeft(i < low.GetCount() ? ReportFormat("(%-5.0f,%5.0f)", low[i].x, low[i].y) : "--", 20));
   }
   WriteReportLine(f, rule);
   item(pileLength, ReportFormat("L=%.1f", cap.m_dPileLen));
@@ -113,7 +114,7 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
   WriteLegendBox(f, {"Load is in local coordinate system(resultant force at the centroid)", "N:   Force in axis(kN)",
                      "Mx:  Bending moment around the x axis(kN-m)", "My:  Bending moment around the y axis(kN-m)",
                      "Qx:  Shear force in X axis (kN)", "Qy:  Shear force in y axis (kN)", "Dead load", "Live load",
-                     "Additional bending moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=Hight)",
+                     "Additional moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
                      "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
 }
 
@@ -121,8 +122,12 @@ void CDaisTxt_EN::WriteLoadTable(FILE* f, const CDais& cap) {
   WriteReportLine(f, DaisTxtLine({{"Load case", -30}, {"N", 10}, {"Mx", 10}, {"My", 10}, {"Qx", 10}, {"Qy", 10}}));
   if (g_pCurModel->m_aLoad.GetSize() < 14) return;
   for (const DaisLoadRow& r : DaisLoadRows(cap))
-    WriteReportLine(f, DaisTxtLine({{r.label, -30}, {DaisTxtNum("%.1f", r.N), 10}, {DaisTxtNum("%.1f", r.Mx), 10},
-                                   {DaisTxtNum("%.1f", r.My), 10}, {DaisTxtNum("%.1f", r.Qx), 10}, {DaisTxtNum("%.1f", r.Qy), 10}}));
+    WriteReportLine(f, DaisTxtLine({{r.title, -30},
+                                    {DaisTxtNum("%.1f", r.N), 10},
+                                    {DaisTxtNum("%.1f", r.Mx), 10},
+                                    {DaisTxtNum("%.1f", r.My), 10},
+                                    {DaisTxtNum("%.1f", r.Qx), 10},
+                                    {DaisTxtNum("%.1f", r.Qy), 10}}));
   std::fputc('\n', f);
 }
 
@@ -131,7 +136,8 @@ void CDaisTxt_EN::WriteFsbLoadTable(FILE* f, const CDais& cap) {
   if (rows.empty()) return;
   WriteLegendBox(f, {"Following output is the load transferred from the waterproof plate to the cap"});
   WriteReportLine(f, DaisTxtLine({{"Load case", -20}, {"N", 10}, {"Mx", 10}, {"My", 10}}));
-  const char* names[5] = {"Dead load", "Live load", "Buoyancy (lowest water level)", "Buoyancy (highest water level)", "Aie deforce"};
+  const char* names[5] = {"Dead load", "Live load", "Buoyancy (lowest water level)", "Buoyancy (highest water level)",
+                          "Civil defence"};
   for (int k = 0; k < 5; ++k)
     WriteReportLine(f, DaisTxtLine({{names[k], -20}, {DaisTxtNum("%.1f", rows[k].N), 10}, {DaisTxtNum("%.1f", rows[k].Mx), 10},
                                    {DaisTxtNum("%.1f", rows[k].My), 10}}));
@@ -418,15 +424,17 @@ void CDaisTxt_EN::WriteShearTable(FILE* f, const CDais& cap) {
 // ---- local compression, soil bearing, pile capacity ----
 
 void CDaisTxt_EN::WriteLocalCompressionLegend(FILE* f) {
-  DaisTxtBox(f, {"Following  output pile-plarform local pressure results", "Code:  According to China code GB50010-2010 6.6.1",
-                "Formula:  Fl <= 1.35 * βc * βl * fc * Aln", "           Please modify model when R/S<1.0.",
-                "           Please add additional bar when 1.0<R/S<1.6.", "           It means save when R/S>1.6",
-                "           βl = sqrt(Ab/Al)", "Member:    Z-* is column, W-* is wall, ZH-* is pile.",
-                "Comb:      The maximum pressure reference the combination number", "Fl:        Pressure design value(kN)",
-                "βc:       Concrete strength influence coefficient", "βl:       Strength coefficient of concrete of local compression",
-                "fc:        Design Value of Axial Compressive Strength of Concrete(MPa)", "Aln:       Net area of local  pressure(mm*mm)",
-                "Ab:        Bottom area of local  pressuremm*mm)", "Al:        Area of local  pressure(mm*mm)",
-                "R/S is equal 50.0. It means save."});
+  DaisTxtBox(
+      f, {"Following  output pile-cap local pressure results", "Code:  According to China code GB50010-2010 6.6.1",
+          "Formula:  Fl <= 1.35 * βc * βl * fc * Aln", "           Please modify model when R/S<1.0.",
+          "           Please add additional bar when 1.0<R/S<1.6.", "           It means save when R/S>1.6",
+          "           βl = sqrt(Ab/Al)", "Member:    Z-* is column, W-* is wall, ZH-* is pile.",
+          "Comb:      The maximum pressure reference the combination number", "Fl:        Pressure design value(kN)",
+          "βc:       Concrete strength influence coefficient",
+          "βl:       Strength coefficient of concrete of local compression",
+          "fc:        Design Value of Axial Compressive Strength of Concrete(MPa)",
+          "Aln:       Net area of local  pressure(mm*mm)", "Ab:        Bottom area of local  pressuremm*mm)",
+          "Al:        Area of local  pressure(mm*mm)", "R/S is equal 50.0. It means save."});
 }
 
 void CDaisTxt_EN::WriteLocalCompressionTable(FILE* f, const CDais& cap) {
@@ -513,14 +521,17 @@ void CDaisTxt_EN::WriteSoilBearingLegend(FILE* f) {
 void CDaisTxt_EN::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBearingSection_EN(f, cap); }
 
 void CDaisTxt_EN::WritePileCapacityLegend(FILE* f) {
-  DaisTxtBox(f, {"Following  output platform reaction of pile force of average, maximum and minimum (kN)",
-                "Code:  according to China code GB50007-2008 5.2.1", "Formula:  Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R",
-                "          Seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "E:         Mark of seismic combination",
-                "Nk,avg:    Average pile rection", "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
-                "R:         Eigenvalue of vertical bearing capacity of pile", "AVG:       Average pile reaction checking",
-                "MAX:       Maximum pile reaction checking",
-                "PS: When consider pile importance coefficient, calculate by γ0*Nk,avg and γ0*Nk,max"},
-            92);
+  DaisTxtBox(
+      f,
+      {"Following  output platform reaction of pile force of average, maximum and minimum (kN)",
+       "Code:  according to China code GB50007-2008 5.2.1",
+       "Formula:  Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R",
+       "          Seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "E:         Mark of seismic combination",
+       "Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
+       "R:         Eigenvalue of vertical bearing capacity of pile", "AVG:       Average pile reaction checking",
+       "MAX:       Maximum pile reaction checking",
+       "PS: When consider pile importance coefficient, calculate by γ0*Nk,avg and γ0*Nk,max"},
+      92);
 }
 
 namespace {

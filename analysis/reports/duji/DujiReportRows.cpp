@@ -110,6 +110,8 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
       CStringA label;
       m.m_aLoad[k]->GetLabelA(label);
       r.label = label.GetString();
+      m.m_aLoad[k]->GetTitleA(label);
+      r.title = label.GetString();
     }
     r.N = n;
     r.Mx = s * my + c * mx;

@@ -47,6 +47,7 @@ DujiInfo DujiInfoOf(const CDuji& footing);
 
 struct DujiLoadRow {
   std::string label;
+  std::string title;  ///< the case's title in the English reports
   double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
 };
 /// The first fourteen load cases in the footing's axes; empty when the model has fewer.

@@ -339,7 +339,7 @@ void CDujiTxtEU_EN::WriteDujiBearingLegendEU_EN(FILE* f) {
               "*  Average, maximum, minimum base pressure (kPa), and ratio of area of zero      *",
               "*  pressure area                                                                 *",
               "*  pk,avg:  Average value of base pressure (kPa)                                 *",
-              "*  pk,max:  aximum value of base pressure (kPa)                                  *",
+              "*  pk,max:  Maximum value of base pressure (kPa)                                 *",
               "*  pk,min:  Minimum value of base pressure(kPa)                                  *",
               "*  fak:     Bearing capacity of foundation (kPa)                                 *",
               "*  MAX:     Maximum value of base pressure checking                              *",

@@ -110,8 +110,8 @@ void CDujiTxt_EN::WriteDujiLoadTable_EN(FILE* f, const CDuji& footing) {
   const std::vector<DujiLoadRow> rows = DujiLoadRows(footing);
   if (rows.empty()) return;
   for (const DujiLoadRow& r : rows)
-    WriteReportLine(f, PadRight(r.label, 30) + EnNum("%.1f", r.N, 10) + EnNum("%.1f", r.Mx, 10) + EnNum("%.1f", r.My, 10) +
-                           EnNum("%.1f", r.Qx, 10) + EnNum("%.1f", r.Qy, 10));
+    WriteReportLine(f, PadRight(r.title, 30) + EnNum("%.1f", r.N, 10) + EnNum("%.1f", r.Mx, 10) +
+                           EnNum("%.1f", r.My, 10) + EnNum("%.1f", r.Qx, 10) + EnNum("%.1f", r.Qy, 10));
   std::fputc('\n', f);
 }
 
@@ -120,8 +120,8 @@ void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(FILE* f, const CDuji& footing) {
   if (rows.empty()) return;
   EnLines(f, {kEnFrame, "*  Loads transmitted from waterproof plate to the independent foundation are:    *", kEnFrame});
   WriteReportLine(f, ReportFormat("%-20s%10s%10s%10s", "Load case", "N", "Mx", "My"));
-  const char* names[5] = {"Deadload", "Liveload", "Buoyancy (Lowest historical water level)",
-                          "buoyancy (Highest historical water level)", "Air Defense Load"};
+  const char* names[5] = {"Dead load", "Live load", "Buoyancy (lowest historical water level)",
+                          "Buoyancy (highest historical water level)", "Civil defence load"};
   for (int k = 0; k < 5; ++k)
     WriteReportLine(f, PadRight(names[k], 20) + EnNum("%.1f", rows[k].N, 10) + EnNum("%.1f", rows[k].Mx, 10) +
                            EnNum("%.1f", rows[k].My, 10));

@@ -194,8 +194,13 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
     poly->SumCaseLoads(i, n, mx, my, 1);
     poly->SumCaseShears(i, qx, qy, t);
     const auto v = [](double x) { return ReportFormat("%.1f", x); };
-    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", lc != nullptr ? ReportText(lc->strName).c_str() : "",
-                                    v(n).c_str(), v(mx).c_str(), v(my).c_str(), v(qx).c_str(), v(qy).c_str()));
+    CStringA title;
+    if (lc != nullptr && english) lc->GetTitleA(title);
+    const std::string name = lc == nullptr ? std::string()
+                             : english     ? std::string(title.GetString())
+                                           : ReportText(lc->strName);
+    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", name.c_str(), v(n).c_str(), v(mx).c_str(),
+                                    v(my).c_str(), v(qx).c_str(), v(qy).c_str()));
   }
   std::fputs("\n", f);
 }

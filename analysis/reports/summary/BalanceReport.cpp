@@ -64,7 +64,7 @@ void TableLine(FILE* f, const std::string& name, double load, double reaction) {
 
 // The Chinese sections name a case in Chinese whatever the session's language; the English ones keep its name.
 std::string CaseName(const CLoad& lc, int fsb = 0) { return ReportText(lc.GetTypeName(0, fsb)); }
-std::string CaseNameEn(const CLoad& lc) { return ReportText(lc.strName); }
+std::string CaseNameEn(const CLoad& lc) { return ReportText(lc.GetNameEN()); }
 
 bool Is(int type, std::initializer_list<int> types) {
   for (int t : types)
@@ -206,7 +206,10 @@ void WriteNonlinear(FILE* f, bool english) {
     const LoadParts loads = CombineLoads(*m, *c, english ? -1 : k);
     const IntegralReactions r = CombReactions(*m, *c);
     CString formula;
-    c->GetFormulaText(formula, 0);
+    if (english)
+      c->GetFormulaText(formula, 0);
+    else
+      c->GetFormulaTextCN(formula, 0);
     Title(f, ReportFormat("%s_COMB(%d)", ReportText(formula).c_str(), k + 1), !english);
     DetailBlock(f, english ? kEnComb : kCn, loads, r, 0, false);
   }

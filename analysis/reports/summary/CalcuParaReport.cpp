@@ -240,7 +240,7 @@ void WriteParaCombinations(FILE* f) {
       for (const CResult* r : m->m_aCombResult)
         if (r != nullptr && r->nType == pass.kind)
           WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%-2d)", r->nNumber + 1).c_str(), pass.name,
-                                          ReportText(r->strName).c_str()));
+                                          ReportText(r->GetNameCN()).c_str()));
   }
   std::fputs("\n", f);
 }

@@ -230,8 +230,8 @@ void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<cons
 
 void PickLoop(bool english) {
   PickMembers(english,
-              english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
-                        L"and shown design information"
+              english ? L"Pick a raft, pile cap, foundation beam, tie beam, strip footing, isolated footing or pile to "
+                        L"show its design report"
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
               {L"筏板", L"加厚区", L"防水板", L"后浇带", L"承台", L"地基梁", L"拉梁", L"条基", L"独基", L"非承台桩",
                L"承台桩", L"锚杆", L"板元", L"计算结果1", L"不符合要求的计算结果"},
@@ -241,8 +241,8 @@ void PickLoop(bool english) {
 // Settlement sheets: rafts, caps, foundation beams, strip footings, footings and piles.
 void SettlePickLoop(bool english) {
   PickMembers(english,
-              english ? L"Choose raft, pile cap, foundation beam, pull beam, strip, single base, pile and pop, "
-                        L"and shown settlement information"
+              english ? L"Pick a raft, pile cap, foundation beam, strip footing, isolated footing or pile to show its "
+                        L"settlement report"
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出沉降计算书",
               {L"筏板", L"承台", L"地基梁", L"条基", L"独基", L"非承台桩", L"承台桩"}, &MemberKey::settle);
 }

@@ -76,7 +76,7 @@ void CombAppendix(FILE* f, bool english, const char* heading, const char* kind, 
     const CResult* r = m->FindResult(list[i], 1);
     if (r == nullptr) continue;
     WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%3d)", list[i] + 1).c_str(), kind,
-                                    ReportText(r->strName).c_str()));
+                                    ReportText(english ? r->strName : r->GetNameCN()).c_str()));
   }
 }
 

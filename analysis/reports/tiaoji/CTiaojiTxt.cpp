@@ -112,7 +112,10 @@ void LoadTable(FILE* f, const CTiaoji& t, bool en) {
     const CLoad* lc = m.m_aLoad[i];
     if (lc == nullptr) continue;
     CStringA label;
-    lc->GetLabelA(label);
+    if (en)
+      lc->GetTitleA(label);
+    else
+      lc->GetLabelA(label);
     double qx = 0, n = 0, my = 0;
     GetTiaojiCaseLoad(t.m_nIndex, i, &qx, &n, &my, 1);
     ReportPrintf(f, "  %-30s%10s%10s%10s\n", label.GetString(), ReportFormat("%.1f", n).c_str(),

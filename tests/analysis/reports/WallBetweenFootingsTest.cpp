@@ -200,7 +200,7 @@ TEST(BalanceWarningText, SaysWhichWayNamesTheCaseAndTheMembers) {
        L"警告：恒载（不计自重和覆土重），分离式基础：反力 1050.0 kN，荷载 150.0 kN，相差 600.0%（超过0.5%），"
        L"反力大于荷载，有荷载被构件重复承担；反力与其上荷载不符的构件：DJ-1 +450.0 kN，DJ-2 +450.0 kN"},
       {{1, true, 150.0, 1050.0, twice}, true,
-       L"Warning: DeadEx (dead load without self weight and soil cover), separate foundations: reaction 1050.0 kN "
+       L"Warning: Dead (no self-wt/soil), separate foundations: reaction 1050.0 kN "
        L"against load 150.0 kN, 600.0% off (more than 0.5%): the reactions exceed the loads, a load is carried "
        L"twice; members whose reaction differs from the loads on them: DJ-1 +450.0 kN, DJ-2 +450.0 kN"},
       {{0, false, 3600.0, 2400.0, {}}, false,

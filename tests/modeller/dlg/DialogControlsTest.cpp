@@ -2,6 +2,7 @@
 // warning label, the colour list, the water-level guide and the burial-depth explanation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,46 @@ TEST_F(DialogControls, BoundedIntegerPropertyRefusesOutsideItsRange) {
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(L"输入值必须在0.50与2.00之间"), std::wstring::npos) << boxes[0];
+}
+
+// Under English the range checks speak English alone, and a refusal of a typed field names the text as
+// typed (not the number it read as).
+TEST_F(DialogControls, RangeMessagesInEnglishNameTheTypedText) {
+  VezaSetLanguageCode(1);
+  CMFCPropertyGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, kProps));
+  auto* step = new CMFCPropertyGridProperty_Vmr(L"Lower step height(mm)", 500L, 100L, 10000L, L"");
+  auto* real = new CMFCPropertyGridProperty_Vmr(L"Width", 1.5, 0.5, 2.0, L"");
+  grid.AddProperty(step);
+  grid.AddProperty(real);
+  const struct {
+    std::function<bool()> check;
+    const wchar_t* box;
+    const wchar_t* refusal;  // part of the refusal line, or none
+  } cases[] = {
+      {[&] { return CheckInputRange(&host, 201.0, 2.0, 200.0, 5, 0.001) != 0; },
+       L"Data check | Enter a number between 2.00 and 200.00. |", nullptr},
+      {[&] { return CheckInputRange(&host, 1.0, 2.0, 200.0, 3, 0.001) != 0; }, L"Enter a number between 2 and 200.",
+       nullptr},
+      {[&] { return CheckTypedRange(&host, L"grid 3045 \"fak\"", L"abc", 0.0, 10.0, 10000.0, 5, 0.001) != 0; },
+       L"Data check | Enter a number between 10.00 and 10000.00. |", L"grid 3045 \"fak\" refused \"abc\""},
+      {[&] { return grid.EditPropertyValue(step, L"50") != FALSE; }, L"The value must be between 100 and 10000",
+       nullptr},
+      {[&] { return grid.EditPropertyValue(real, L"2.5") != FALSE; }, L"The value must be between 0.50 and 2.00",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    EXPECT_FALSE(c.check()) << c.box;
+    std::wstring refusal;
+    for (const auto& l : log)
+      if (l.rfind(L"[dialog]", 0) == 0) refusal += l;
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.box;
+    EXPECT_NE(boxes[0].find(c.box), std::wstring::npos) << boxes[0];
+    for (wchar_t ch : boxes[0]) EXPECT_FALSE(ch >= 0x3000 && ch <= 0x9fff) << boxes[0];
+    if (c.refusal) EXPECT_NE(refusal.find(c.refusal), std::wstring::npos) << refusal;
+  }
 }
 
 // Widths in proportion to the header lengths over client width ÷ factor: 2, 4 and 2 characters

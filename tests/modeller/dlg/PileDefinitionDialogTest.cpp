@@ -17,6 +17,7 @@
 #include "dlg/PileDefinitionDialogs.h"
 #include "dlg/V_Dlg_DefinePile.h"
 #include "dlg/V_Dlg_SelStyleOfPile.h"
+#include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
 #include "tests/modeller/precalc/PileSoilFixture.h"
@@ -288,6 +289,23 @@ TEST_F(PileDefinitionDialog, PickWithoutGeologyStaysAndAbandonedPickReturnsTwo) 
   headless::PushAnswer(headless::Kind::Prompt, L"cancel");
   EXPECT_EQ(ShowDefinePileDlg(&picked, 1), 2);
   EXPECT_EQ(picked.B, 650);  // stored before the pick
+}
+
+// Under English the chooser's refusal is English.
+TEST_F(PileDefinitionDialog, ChooserRefusesNoSelectionInEnglish) {
+  FreshSettings("pile-dialog-chooser-en.ini");
+  const w3nUniqueID bored = AddPile(2, 600, 1200);
+  VezaSetLanguageCode(1);
+  w3nUniqueID id = w3nUniqueID::ERR;
+  int index = -1;
+  headless::PushAnswer(headless::Kind::Dialog, L"IDOK");  // nothing selected
+  headless::PushAnswer(headless::Kind::Dialog, L"1689[1,0]=#select IDOK");
+  const int chosen = SelectPileDefinition(id, index, 0, 1);
+  VezaSetLanguageCode(0);
+  ASSERT_EQ(chosen, 1);
+  EXPECT_TRUE(Logged(L"[msgbox] Pile kind | Choose a pile kind! |"));
+  EXPECT_FALSE(Logged(L"请选择一种桩类型！"));
+  EXPECT_EQ(id, bored);
 }
 
 TEST_F(PileDefinitionDialog, ChooserGivesTheRowAndRefusesAnchorsWhenAsked) {
