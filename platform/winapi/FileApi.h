@@ -82,6 +82,10 @@ class HoldDroppedFiles {
 /// Removes a writable regular file of one name, its blocks freed on a thread of its own (held by
 /// nothing); anything else (a link, a folder, a file of more names, a read-only one) is left: FALSE.
 BOOL DeleteFileAside(LPCWSTR path);
+/// Waits for every file still being closed on a thread of its own (before the process ends).
+void WaitForClosesAside();
+/// The close of a file on a thread of its own (tests delay it).
+extern void (*g_pfnCloseAside)(int fd);
 
 /// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that
 /// the wait for the disk runs beside the work that follows. Start starts nothing on a folder it cannot
