@@ -421,8 +421,8 @@ CDlgAdvanParaOther::CDlgAdvanParaOther() : CAdvParaExchangeDlg(16056, OtherBindi
 // ---- CDlgRaftPeijinCoff -------------------------------------------------------------------
 
 CDlgRaftPeijinCoff::CDlgRaftPeijinCoff(CWnd* pParent) : CAdvParaExchangeDlg(16036, PeijinBindings(), pParent) {
-  if (QGetLanguageCode() == 1) {
-    ui::DialogTemplate tpl = *ui::FindDialogTemplate(16036);
+  if (const ui::DialogTemplate* registered = ui::FindDialogTemplate(16036); registered && QGetLanguageCode() == 1) {
+    ui::DialogTemplate tpl = *registered;
     tpl.caption = L"Advanced options";
     ui::RegisterDialogTemplate(tpl);
   }

@@ -241,6 +241,10 @@ class clsJcModelDb {
   /// codes, 1 Eurocode, 2 ACI); a database without the row holds Chinese combinations (0).
   int ReadLoadCombEdition();
   bool WriteLoadCombEdition(int edition);
+  /// Code edition the material table belongs to (row "MaterialEdition"/"CodeType"); a database
+  /// without the row: the edition of its combinations. held: whether the database holds a table.
+  int ReadMaterialEdition(bool* held = nullptr);
+  bool WriteMaterialEdition(int edition);
   /// Presets the six live-load factors, then reads section "Load_XiShu" (keys in any case).
   void ReadLoadXiShu(LoadXiShuRec& factors, int& liveType, double& liveFactor, int& columnMomentFlag);
   /// Edits the section's existing rows; a key without a row is not added.

@@ -1,4 +1,5 @@
 #include "dlg/V_Dlg_DJCZL.h"
+#include "ui/OtherLanguage.h"
 
 #include "dlgbase/CheckInputRange.h"
 #include "dlg/V_DlgHelp_JCMS.h"
@@ -41,8 +42,7 @@ const wchar_t* EtaDName() { return Say(L"地基承载力深度修正系数ηd", 
 const wchar_t* GammaName() { return Say(L"基底以下土的重度(或浮重度) γ (kN/m3)", L"Unit weight of soil below the base (or buoyant) γ (kN/m3)"); }
 
 // Grid names and notes of the plug-in's string table, in English under --lang en.
-CString BearingText(UINT id, bool ofSoil = false) {
-  if (QGetLanguageCode() != 1) return ofSoil ? CString(L"土的") + PluginString(id) : PluginString(id);
+CString EnglishBearingText(UINT id) {
   switch (id) {
     case 3053: return L"Characteristic bearing capacity fak (kPa)";
     case 3055: return L"Characteristic cohesion of soil ck(kPa)";
@@ -51,6 +51,12 @@ CString BearingText(UINT id, bool ofSoil = false) {
     case 3092: return L"Placed members whose value was not edited by hand take this value.";
     default: return PluginString(id);
   }
+}
+
+CString BearingText(UINT id, bool ofSoil = false) {
+  const CString zh = ofSoil ? CString(L"土的") + PluginString(id) : PluginString(id), en = EnglishBearingText(id);
+  ui::NoteTextPair(std::wstring(zh.GetString()), std::wstring(en.GetString()));  // answered in either language
+  return QGetLanguageCode() == 1 ? en : zh;
 }
 
 // A grid value keeps the single precision of its text.

@@ -183,6 +183,18 @@ bool V_Dlg_DefDJ::SizesArePositive() {
       if (!CheckPositiveSize(this, (CString(Shown(kStepCaptions[j])) + L" " + Shown(kSizes[k])).GetString(), v[k]))
         return false;
   }
+  // The cup depth and the beams' distances to the edges take 0, never less; the offsets lie within
+  // 100 m, the bound of any size.
+  const std::pair<const wchar_t*, double> least[] = {{L"杯口深度(mm)", 0},
+                                                     {L"偏心X(mm)", -1e5},
+                                                     {L"偏心Y(mm)", -1e5},
+                                                     {L"第一梁心与上(左)边界距离(mm)", 0},
+                                                     {L"第二梁心与下(右)边界距离(mm)", 0}};
+  for (const auto& [caption, lowest] : least) {
+    const CMFCPropertyGridProperty* p = Row(caption);
+    if (p == nullptr || !p->IsVisible()) continue;
+    if (!CheckFieldText(this, Shown(caption), FmtInt(PropertyInt(p)).GetString(), lowest, 1e5)) return false;
+  }
   if (!beams) return true;
   for (int i = 0; i < (d.kind == 9 ? 2 : 1); ++i) {
     if (!CheckPositiveSize(this, Shown(kBeamRows[1 + 2 * i]), d.beamB[i])) return false;

@@ -202,6 +202,7 @@ BOOL V_Dlg_DefDais::OnInitDialog() {
   m_pileGrid.SetRowCount(1);
   m_pileGrid.SetColumnCount(3);
   m_pileGrid.SetFixedRowCount(1);
+  m_pileGrid.SetRowButtons(kAddButton, kInsertButton, kDeleteButton);
   m_pileGrid.SetItemText(0, 0, Say(L"序号", L"No."));
   m_pileGrid.SetItemText(0, 1, L"X(mm)");
   m_pileGrid.SetItemText(0, 2, L"Y(mm)");
@@ -651,14 +652,8 @@ BEGIN_MESSAGE_MAP(V_Dlg_DefDais, CDialog)
   ON_MESSAGE(kCanvasViewMessage, &V_Dlg_DefDais::OnCanvasView)
 END_MESSAGE_MAP()
 
-int ShowDefDaisDlg(V_ClsData_Def_Dais* def, int editing) {
-  if (def == nullptr) return FALSE;
-  V_Dlg_DefDais dlg;
-  dlg.m_bEditing = editing;
-  V_ClsData_Def_Dais& w = dlg.m_work;
-  if (editing) {
-    w.CopyValues(*def);
-  } else {
+void FillNewCapDefinition(V_ClsData_Def_Dais& w) {
+  {
     auto read = [](const CString& key, const CString& def) { return ReadSetting(kCapSection, key, def); };
     w.means = ToInt(read(L"nMeans", L"10"));
     w.ecx = ToInt(read(L"ecx", L"0"));
@@ -692,6 +687,17 @@ int ShowDefDaisDlg(V_ClsData_Def_Dais* def, int editing) {
       w.AddPile(pile);
     }
   }
+}
+
+int ShowDefDaisDlg(V_ClsData_Def_Dais* def, int editing) {
+  if (def == nullptr) return FALSE;
+  V_Dlg_DefDais dlg;
+  dlg.m_bEditing = editing;
+  V_ClsData_Def_Dais& w = dlg.m_work;
+  if (editing)
+    w.CopyValues(*def);
+  else
+    FillNewCapDefinition(w);
   if (dlg.DoModal() != IDOK) return FALSE;
   def->CopyValues(w);
   WritePrivateProfileStringW(kCapSection, nullptr, nullptr, g_SettingsIniPath.GetString());

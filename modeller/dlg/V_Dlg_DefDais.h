@@ -17,6 +17,9 @@
 /// a new one, started from the settings section "dlgdefdais"). TRUE when accepted (def holds the
 /// values, the section is deleted and rewritten), FALSE on cancel.
 int ShowDefDaisDlg(V_ClsData_Def_Dais* def, int editing);
+/// A new cap definition as the dialog opens it: the last one's values from the settings, else four
+/// piles at (±750, ±750) under a 3000 × 3000 cap.
+void FillNewCapDefinition(V_ClsData_Def_Dais& def);
 /// Plan shape of the text: "圆形" 0, "矩形" 2, "正多边形" count, "多边形" −count; another text
 /// leaves it.
 void SetCapPlanShape(V_ClsData_Def_Dais& def, const wchar_t* text, int count);

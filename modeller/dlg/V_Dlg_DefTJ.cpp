@@ -19,6 +19,14 @@ constexpr const wchar_t* kArea = L"基础截面面积(m^2)";
 constexpr const wchar_t* kRubble = L"毛石、条石参数 ";  // the trailing blank belongs to the caption
 constexpr const wchar_t* kRubbleTotal = L"基础总高(mm)";
 constexpr int kKinds = 7;
+// The largest size of a strip footing (mm): 100 m, the physical bound of any of its sizes.
+constexpr double kMaxStripSize = 1e5;
+
+CString WholeText(int v) {
+  CString s;
+  s.Format(L"%d", v);
+  return s;
+}
 
 // A value row or a group, its captions and the materials (bit k for kind k) it is shown for.
 struct RowSpec {
@@ -258,11 +266,39 @@ LRESULT V_Dlg_DefTJ::OnPropertyChanged(WPARAM, LPARAM lParam) {
   return 0;
 }
 
+namespace {
+// The least value of a shown size: the clear spacing and the second wall may be 0 (none), the offset
+// to the wall any; every other size, height and thickness is positive.
+double LeastSize(const CMFCPropertyGridProperty* p) {
+  if (Is(p, L"墙净距(mm)") || Is(p, L"第二墙(mm)")) return 0;
+  if (Is(p, L"基础相对墙体移心")) return -kMaxStripSize;
+  return 1;
+}
+}  // namespace
+
+bool V_Dlg_DefTJ::SizesInRange() {
+  auto check = [this](const CMFCPropertyGridProperty* p, const std::int32_t* f, const CString& field) {
+    if (f == nullptr || !p->IsVisible()) return true;
+    return CheckFieldText(this, field.GetString(), WholeText(static_cast<int>(*f)).GetString(), LeastSize(p),
+                          kMaxStripSize) != 0;
+  };
+  for (int i = 0; i < m_grid.GetPropertyCount(); ++i) {
+    CMFCPropertyGridProperty* row = m_grid.GetProperty(i);
+    if (!row->IsVisible()) continue;
+    if (!check(row, ValueField(m_work, row), CString(row->GetName()))) return false;
+    for (int k = 0; k < row->GetSubItemsCount(); ++k)
+      if (!check(row->GetSubItem(k), GroupField(m_work, row, k), CString(row->GetName()) + L"." + row->GetSubItem(k)->GetName()))
+        return false;
+  }
+  if (m_work.kind == 7 && !CheckPositiveSize(this, Shown(kArea), m_work.dArea)) return false;
+  return true;
+}
+
 void V_Dlg_DefTJ::OnOK() {
   // Width and height (the cushion's of a brick footing) must be positive: a strip of no area would
-  // read as satisfied.
+  // read as satisfied; no size is negative.
   if (!CheckPositiveSize(this, Shown(L"基础底面宽度(mm)"), m_work.b) ||
-      !CheckPositiveSize(this, Shown(m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)"), m_work.h))
+      !CheckPositiveSize(this, Shown(m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)"), m_work.h) || !SizesInRange())
     return;
   if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, L"条基")) return;
   CDialog::OnOK();

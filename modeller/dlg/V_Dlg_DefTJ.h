@@ -42,6 +42,8 @@ class V_Dlg_DefTJ : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  /// Every shown size within its bounds (CheckFieldText): false after the refusal.
+  bool SizesInRange();
   void BuildRows();
   void TakeRow(const CMFCPropertyGridProperty* row);
   void FillRow(CMFCPropertyGridProperty* row);

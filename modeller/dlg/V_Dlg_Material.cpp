@@ -263,8 +263,8 @@ int V_Dlg_Material::ValidateAndCollect() {
     const int t = TableRow(r);
     if (t < 0) continue;
     MemberMaterialRow& m = rows[t];
-    // Concrete: a grade of the list "C15" ... "C80" under the Chinese codes; a strength in N/mm2
-    // otherwise, its whole part kept ("32.5" gives 32).
+    // Concrete: a grade of the list "C15" ... "C80" under the Chinese codes; a strength in whole
+    // N/mm2 otherwise: the table holds whole numbers, so a strength with decimals is refused, never cut.
     const CString concrete = CString(g.GetItemText(r, kColConcrete)).Trim();
     double value = kNaN;
     if (foreign) {
@@ -274,6 +274,16 @@ int V_Dlg_Material::ValidateAndCollect() {
       if (value != std::floor(value) || static_cast<int>(value) % 5 != 0) value = kNaN;
     }
     if (!check(g, r, kColConcrete, value, kConcreteMin, kConcreteMax, 2)) return 0;
+    if (value != std::floor(value)) {
+      CString text;
+      text.Format(Say(L"混凝土强度“%s”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。",
+                      L"The concrete strength \"%s\" has decimals: the material table holds whole N/mm2 only; enter a "
+                      L"whole number (the lower one is on the safe side)."),
+                  concrete.GetString());
+      MessageBoxW(GetSafeHwnd(), text, L"数据检查", MB_ICONEXCLAMATION);
+      SelectCell(g, r, kColConcrete);
+      return 0;
+    }
     m.nBetonLevel = static_cast<int>(value);
     if (!grade(r, kColSteel, m.nSteelLevel)) return 0;
     const CString stirrup = CString(g.GetItemText(r, kColStirrup)).Trim();

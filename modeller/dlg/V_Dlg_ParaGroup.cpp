@@ -1,4 +1,5 @@
 #include "dlg/V_Dlg_ParaGroup.h"
+#include "ui/OtherLanguage.h"
 
 #include "model/JCParaModel.h"
 #include "classlib/CArchive.h"
@@ -48,8 +49,15 @@ bool ChooseFile(BOOL open, const CString& modelName, const CString& folder, cons
 
 // A page's tree title (a string id of PluginString) in the interface's language; the caption's
 // format 3027 too.
+CString EnglishPageTitle(UINT id);
+
 CString PageTitle(UINT id) {
-  if (QGetLanguageCode() != 1) return PluginString(id);
+  const CString zh = PluginString(id), en = EnglishPageTitle(id);
+  ui::NoteTextPair(std::wstring(zh.GetString()), std::wstring(en.GetString()));
+  return QGetLanguageCode() == 1 ? en : zh;
+}
+
+CString EnglishPageTitle(UINT id) {
   switch (id) {
     case 3025: return L"Bearing capacity parameters";
     case 3026: return L"Isolated footing placement parameters";

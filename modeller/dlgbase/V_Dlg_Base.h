@@ -3,12 +3,17 @@
 #include "ui/CDC.h"
 #include "ui/CDialog.h"
 #include "ui/HelpInfo.h"
+#include "ui/OtherLanguage.h"
 #include "hostapi/VezaHost.h"
 
 class JCParaModel;
 
-/// The text of the session's language: English under --lang en, else Chinese.
-inline const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+/// The text of the session's language: English under --lang en, else Chinese. Both are noted, so
+/// that a scripted answer in either language answers the dialog (ui/OtherLanguage.h).
+inline const wchar_t* Say(const wchar_t* zh, const wchar_t* en) {
+  ui::NoteTextPair(zh, en);
+  return QGetLanguageCode() == 1 ? en : zh;
+}
 
 /// Appends the controls of a page template in order.
 struct PageTemplateItems {

@@ -78,6 +78,37 @@ bool ReadEntries(UpperResultsReader& in, int version, bool member35, UpperLoadKi
   return true;
 }
 
+// The cases that load some member with a value other than 0, from the member section that follows the
+// case list (layout in import/UpperResultsFile.h); false when the section does not read whole.
+bool ReadLoadedCases(UpperResultsReader& in, int version, std::vector<int>& loaded) {
+  int members = 0;
+  if (!in.Count(members, 8)) return false;
+  const int entryBytes = 4 + (version >= 20130410 ? 8 : 0) + (version > 20131018 ? 4 : 0) + 24;
+  for (int m = 0; m < members; ++m) {
+    int type = 0;
+    if (!in.Int(type)) return false;
+    if (type == 3 || type == 5) {
+      // Four ints, the angle, two ints, the base point and the direction matrix.
+      if (!in.Skip(4 * 4 + 4 + 2 * 4 + 12 + 9 * 8)) return false;
+    } else {
+      int n = 0, arc = 0;
+      if (!in.Skip(4) || !in.Count(n, 8) || !in.Skip(8 * n) || !in.Skip(8) || !in.Int(arc)) return false;
+      if (!in.Skip((arc == 1 ? 12 : 0) + 4 * 12 + 9 * 8)) return false;
+    }
+    int entries = 0;
+    if (!in.Count(entries, entryBytes)) return false;
+    for (int e = 0; e < entries; ++e) {
+      int number = 0;
+      float v[6] = {};
+      if (!in.Int(number) || !in.Skip(entryBytes - 4 - 24) || !in.Floats(v, 6)) return false;
+      if (std::any_of(v, v + 6, [](float x) { return x != 0.0f; }) &&
+          std::find(loaded.begin(), loaded.end(), number) == loaded.end())
+        loaded.push_back(number);
+    }
+  }
+  return true;
+}
+
 bool ReadOldRecords(UpperResultsReader& in, int version, UpperLoadKindFlags& f) {
   int records = 0;
   if (!in.Count(records, 8)) return false;
@@ -121,19 +152,38 @@ bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFla
   int cases = 0;
   if (!in.Count(cases, 16)) return true;
   const bool upperCombinations = g_DataSource.IsNotLoadCombByJC() != 0;
+  // Earthquake cases count only where they load a member: rows of an earthquake that carries nothing
+  // are no seismic rows.
+  std::vector<int> quakes;
+  bool caseListWhole = true;
   for (int c = 0; c < cases; ++c) {
     int kind = 0, number = 0, oldCode = 0, xfc = 0;
-    if (!in.Int(kind) || !in.Int(number) || !in.Int(oldCode) || !in.Int(xfc)) break;
+    if (!in.Int(kind) || !in.Int(number) || !in.Int(oldCode) || !in.Int(xfc)) {
+      caseListWhole = false;
+      break;
+    }
     if (version > 20131211) {
       int n = 0;
-      if (!in.Int(n) || n < 0 || !in.Skip(n)) break;
+      if (!in.Int(n) || n < 0 || !in.Skip(n)) {
+        caseListWhole = false;
+        break;
+      }
     }
-    SetFlagOfKind(kind, flags);
+    if (kind == 4 || kind == 5) quakes.push_back(number);
+    else SetFlagOfKind(kind, flags);
     if (oldCode == 0 && (((kind == 1 || kind == 2) && xfc != 1) || (kind >= 3 && kind <= 6))) flags[6] = 1;
     if (upperCombinations &&
         (((oldCode == 109 || oldCode == 110) && xfc != 1) || (oldCode >= 42 && oldCode <= 84 && oldCode != 51) ||
          (oldCode >= 161 && oldCode <= 318)))
       flags[6] = 1;
+  }
+  if (!quakes.empty()) {
+    std::vector<int> loaded;
+    const bool read = caseListWhole && ReadLoadedCases(in, version, loaded);
+    if (!read || std::any_of(quakes.begin(), quakes.end(), [&](int q) {
+          return std::find(loaded.begin(), loaded.end(), q) != loaded.end();
+        }))
+      flags[3] = 1;
   }
   return true;
 }

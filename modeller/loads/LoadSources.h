@@ -19,7 +19,8 @@ struct UpperLoadKindFlags {
 };
 
 /// Sets (never clears) the families of the load cases of a "dsnjc.data" file. False when the file
-/// cannot be read or its first word is not 0; a damaged file sets nothing beyond what it read.
+/// cannot be read or its first word is not 0; a damaged file sets nothing beyond what it read. The
+/// earthquake family needs an earthquake case that loads a member (where the member loads read whole).
 bool ReadUpperStructCaseKinds(CString path, UpperLoadKindFlags& flags);
 /// The same over the file's bytes.
 bool ReadUpperStructCaseKinds(std::vector<unsigned char> bytes, UpperLoadKindFlags& flags);

@@ -256,6 +256,19 @@ void V_Dlg_PileRaft::OnCompute() {
   text.Format(Say(L"桩数：%ld\r\n最大桩反力(kN)：%.2f\r\n最小桩反力(kN)：%.2f",
                   L"Piles: %ld\r\nMax pile reaction(kN): %.2f\r\nMin pile reaction(kN): %.2f"),
               static_cast<long>(count), maxR, minR);
+  // A grid spread evenly over the layout's extent cannot always keep a step within the range asked.
+  double along = 0, across = 0;
+  LastRaftPileLayoutSteps(along, across);
+  const double tol = 0.5;
+  auto outside = [&](double step) { return step < minSpacing - tol || step > maxSpacing + tol; };
+  if (count >= 1 && along > 0 && across > 0 && (outside(along) || outside(across))) {
+    CString why;
+    why.Format(Say(L"\r\n桩间距(mm)：%.0f × %.0f，不在给定范围 %.0f～%.0f 内：布桩范围的边长不能按此范围等分",
+                   L"\r\nPile spacing (mm): %.0f × %.0f, outside the range %.0f to %.0f: the sides of the layout "
+                   L"extent cannot be divided evenly within it"),
+               along, across, minSpacing, maxSpacing);
+    text += why;
+  }
   SetDlgItemText(kResult, text);
   m_bChanged = false;
   m_bComputed = count >= 1;

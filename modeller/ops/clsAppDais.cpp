@@ -57,6 +57,10 @@ constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部
 constexpr const wchar_t* kUniteFailed = L"没有上部荷载或桩承载力太小，不能自动布置！";
 constexpr const wchar_t* kUniteFailedEn =
     L"No superstructure load, or the pile capacity is too small: nothing placed automatically!";
+constexpr const wchar_t* kUniteNoFence = L"围区不足三个点，不能自动布置！";
+constexpr const wchar_t* kUniteNoFenceEn = L"The fence has fewer than three points: nothing placed automatically!";
+constexpr const wchar_t* kUniteRefused = L"布置参数未被接受，不能自动布置！";
+constexpr const wchar_t* kUniteRefusedEn = L"The placement values were refused: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoMembers = L"围区内没有柱或墙，不能自动布置！";
 constexpr const wchar_t* kUniteNoMembersEn = L"No column or wall inside the fence: nothing placed automatically!";
 constexpr const wchar_t* kUniteNoLoad = L"围区内的柱墙没有上部荷载，不能自动布置！";
@@ -345,18 +349,20 @@ void clsAppDais::UniteCaps() {
   }
   bool created = false;
   const wchar_t* why = nullptr;
-  if (polygon.size() > 3) {
+  // The fence comes back closed: its first point again at the end.
+  if (polygon.size() <= 3) {
+    why = Say(kUniteNoFence, kUniteNoFenceEn);
+  } else {
     double bottom = -1.5;
     int reference = 0, centre = 0, several = 0;
     if (GetMultiColWallParaValues(m_pMultiWnd, bottom, reference, centre, several))
       created = UniteCapsInPolygon(polygon, centre, several, bottom, reference, why);
+    else
+      why = Say(kUniteRefused, kUniteRefusedEn);
   }
   CloseMultiColWallParaDlg(m_pMultiWnd);
   if (created) return;
-  if (why == nullptr) {  // no polygon, or the window left
-    w3nInterfaceMgr::SetCmdLinePrompt(Say(kUniteFailed, kUniteFailedEn));
-    return;
-  }
+  if (why == nullptr) why = Say(kUniteFailed, kUniteFailedEn);
   w3nInterfaceMgr::SetCmdLinePrompt(why);
   MessageBoxW(QGetMainhWnd(), why, L"自动布置失败", MB_OK | MB_ICONERROR);
 }

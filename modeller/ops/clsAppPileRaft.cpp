@@ -93,12 +93,18 @@ void RunPileNumbersCalculation(int count, const float* xs, const float* ys, int 
 void RunRaftPileLayout(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing, double maxSpacing,
                        double gridAngleDeg, double maxReaction, double maxTension, int& count, double& maxR,
                        double& minR) {
+  LastRaftLayoutSteps = {};
   if (Seams().raftLayout != nullptr)
     return Seams().raftLayout(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
                               maxTension, count, maxR, minR);
   ClsCal_Pile_CZL calc;
   calc.LayoutRaftPiles(raftIndex, pileAngleDeg, pileLength, minSpacing, maxSpacing, gridAngleDeg, maxReaction,
                        maxTension, count, maxR, minR);
+}
+
+void LastRaftPileLayoutSteps(double& along, double& across) {
+  along = LastRaftLayoutSteps.along;
+  across = LastRaftLayoutSteps.across;
 }
 
 bool RunPileChangeKDialog(V_qelAppRaft* raft) {

@@ -27,6 +27,8 @@ void RunPileNumbersCalculation(int count, const float* xs, const float* ys, int 
 void RunRaftPileLayout(int raftIndex, double pileAngleDeg, double pileLength, double minSpacing, double maxSpacing,
                        double gridAngleDeg, double maxReaction, double maxTension, int& count, double& maxR,
                        double& minR);
+/// Grid steps (mm) of the last layout RunRaftPileLayout accepted; 0 when the calculation gave none.
+void LastRaftPileLayoutSteps(double& along, double& across);
 /// ShowPileChangeKDialog: its pile rows in TmpData when accepted.
 bool RunPileChangeKDialog(V_qelAppRaft* raft);
 

@@ -1,6 +1,7 @@
 #include "precalc/ClsCal_Pile_CZL.h"
 
 std::list<PlacedPile> PlacedPileList;
+RaftLayoutSteps LastRaftLayoutSteps;
 
 ClsCal_Pile_CZL::ClsCal_Pile_CZL() = default;
 ClsCal_Pile_CZL::~ClsCal_Pile_CZL() = default;

@@ -31,6 +31,11 @@ struct PlacedPile {
 /// one pile entity per element with the current pile definition.
 extern std::list<PlacedPile> PlacedPileList;
 inline const std::list<PlacedPile>& GetPlacedPileList() { return PlacedPileList; }
+/// Grid steps (mm) along and across the rows of the last accepted layout under a raft.
+struct RaftLayoutSteps {
+  double along = 0.0, across = 0.0;
+};
+extern RaftLayoutSteps LastRaftLayoutSteps;
 
 class ClsCal_Pile_CZL : public qzReadMesh, public ClassJCCom, public ClsRaftSlab {
  public:

@@ -281,6 +281,7 @@ namespace {
 struct RegionLayout {
   std::vector<zorZiv::zorPoint3D> piles;
   GroupEvaluation g;
+  double stepAlong = 0.0, stepAcross = 0.0;  // mm
 };
 
 // 0 refused (no pile, too many, or reactions beyond the limits at the minimum spacing), 1 laid out.
@@ -312,12 +313,14 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
   double origin[2] = {0.0, 0.0};
   for (const auto& p : outline) origin[0] += p.x / n, origin[1] += p.y / n;
   const zorZiv::zorPoint3D centre{origin[0], origin[1], 0.0};
+  // Steps are kept within [minSpacing, maxSpacing] where the extent allows it.
   auto layout = [&](double spacing, std::vector<zorZiv::zorPoint3D>& piles) {
-    const int room = PileGridSize(origin, spacing, gridAngleDeg, n, inner.data());
+    const int room = PileGridSize(origin, spacing, gridAngleDeg, n, inner.data(), minSpacing, maxSpacing);
     if (room > 4 * kMaxPiles) return kMaxPiles + 1;
     piles.assign(static_cast<std::size_t>(room), {});
     int placed = 0;
-    LayoutPilesInPolygon(calc, origin, placed, piles.data(), spacing, gridAngleDeg, n, inner.data(), outline.data());
+    LayoutPilesInPolygon(calc, origin, placed, piles.data(), spacing, gridAngleDeg, n, inner.data(), outline.data(),
+                         minSpacing, maxSpacing);
     piles.resize(static_cast<std::size_t>(placed));
     std::erase_if(piles, [&](const zorZiv::zorPoint3D& p) {
       for (const auto& h : holeOutlines)
@@ -327,6 +330,7 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
     return static_cast<int>(piles.size());
   };
   std::vector<zorZiv::zorPoint3D> piles;
+  double kept = minSpacing;
   const int placed = layout(minSpacing, piles);
   if (placed <= 0 || placed > kMaxPiles) return 0;
   // Members on the region and its own loads: dead (padd + FLD + 25·t) A, live FLL·A.
@@ -374,6 +378,7 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
       // The layout kept is the widest that passed: a failed last trial does not replace it.
       if (t.minR >= 0 && t.maxR <= maxReaction) {
         lo = P;
+        kept = P;
         piles = std::move(trial);
         g = t;
       } else {
@@ -384,6 +389,7 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
   }
   out.piles = std::move(piles);
   out.g = g;
+  PileGridSteps(origin, kept, gridAngleDeg, n, inner.data(), minSpacing, maxSpacing, out.stepAlong, out.stepAcross);
   return 1;
 }
 
@@ -433,6 +439,7 @@ void ClsCal_Pile_CZL::LayoutPilesUnderRaft(int raftIndex, double pileAngleDeg, d
     PlacedPileList.push_back({static_cast<float>(p.x), static_cast<float>(p.y), pileAngleDeg * std::numbers::pi / 180.0,
                               static_cast<int>(pileLength)});
   count = static_cast<int>(result.piles.size());
+  LastRaftLayoutSteps = {result.stepAlong, result.stepAcross};
   maxR = result.g.maxR;
   minR = result.g.minR;
 }

@@ -13,7 +13,18 @@ struct GridFrame {
   int rows = 2, cols = 2;
 };
 
-GridFrame MakeFrame(const double origin[2], double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline) {
+// Intervals over an extent at a trial spacing: the grid is stretched to span the extent, so the step
+// L/k is at least the trial; one interval more where that step passes maxStep and L/(k + 1) still
+// keeps minStep.
+int Rows(double extent, double spacing, double minStep, double maxStep) {
+  int rows = std::max(2, static_cast<int>(extent / spacing + 1));
+  const double tol = 1e-6 * std::max(1.0, maxStep);
+  if (maxStep > 0 && extent / (rows - 1) > maxStep + tol && extent / rows >= minStep - tol) ++rows;
+  return rows;
+}
+
+GridFrame MakeFrame(const double origin[2], double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline,
+                    double minStep = 0.0, double maxStep = 0.0) {
   GridFrame fr;
   const double t = angleDeg * std::numbers::pi / 180.0;
   const double c = std::cos(t), s = std::sin(t);
@@ -26,8 +37,8 @@ GridFrame MakeFrame(const double origin[2], double spacing, double angleDeg, int
     fr.e = std::min(fr.e, across);
   }
   if (spacing > 0.0) {
-    fr.rows = std::max(2, static_cast<int>((fr.f - fr.g) / spacing + 1));
-    fr.cols = std::max(2, static_cast<int>((fr.d - fr.e) / spacing + 1));
+    fr.rows = Rows(fr.f - fr.g, spacing, minStep, maxStep);
+    fr.cols = Rows(fr.d - fr.e, spacing, minStep, maxStep);
   }
   return fr;
 }
@@ -43,19 +54,27 @@ void GetPointsCentroid(int n, const zorZiv::zorPoint3D* points, zorZiv::zorPoint
   centre = {n > 0 ? sx / n : 0.0, n > 0 ? sy / n : 0.0, 0.0};
 }
 
-int PileGridSize(const double origin[2], double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline) {
-  const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline);
+int PileGridSize(const double origin[2], double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline,
+                 double minStep, double maxStep) {
+  const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline, minStep, maxStep);
   return fr.rows * fr.cols;
+}
+
+void PileGridSteps(const double origin[2], double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline,
+                   double minStep, double maxStep, double& along, double& across) {
+  const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline, minStep, maxStep);
+  along = (fr.f - fr.g) / (fr.rows - 1);
+  across = (fr.d - fr.e) / (fr.cols - 1);
 }
 
 void LayoutPilesInPolygon(ClsCal_Pile_CZL& calc, const double origin[2], int& count, zorZiv::zorPoint3D* out,
                           double spacing, double angleDeg, int n, const zorZiv::zorPoint3D* outline,
-                          const zorZiv::zorPoint3D* testPolygon) {
+                          const zorZiv::zorPoint3D* testPolygon, double minStep, double maxStep) {
   (void)calc;
   count = 0;
   const zorZiv::zorPoint3D o{origin[0], origin[1], 0.0};
   if (n < 3 || ClassGeometory::IsPointInPolygon(n, outline, o) == 0) return;
-  const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline);
+  const GridFrame fr = MakeFrame(origin, spacing, angleDeg, n, outline, minStep, maxStep);
   const double t = angleDeg * std::numbers::pi / 180.0;
   const double c = std::cos(t), s = std::sin(t);
   const double stepAlong = (fr.f - fr.g) / (fr.rows - 1), stepAcross = (fr.d - fr.e) / (fr.cols - 1);

@@ -85,6 +85,12 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
   }
   p.settle = dlg.m_settle;
   p.raft = dlg.m_raft;
+  // Materials set on the page belong to the edition they were set under.
+  const auto sameMaterial = [](const MemberMaterialRow& a, const MemberMaterialRow& b) {
+    return a.strName == b.strName && a.nBetonLevel == b.nBetonLevel && a.nSteelLevel == b.nSteelLevel &&
+           a.nGJLevel == b.nGJLevel && a.nBHC[0] == b.nBHC[0] && a.nBHC[1] == b.nBHC[1] && a.MinGJ == b.MinGJ;
+  };
+  const bool sameMaterials = std::equal(dlg.m_materials, dlg.m_materials + kMaterialRows, g_MaterialRows, sameMaterial);
   std::copy(dlg.m_materials, dlg.m_materials + kMaterialRows, g_MaterialRows);
   p.steel = dlg.m_steel;
   option = dlg.m_option;
@@ -95,6 +101,7 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
   const bool sameRows = std::equal(combinations.begin(), combinations.end(), dlg.m_combinations.begin(),
                                    dlg.m_combinations.end(), SameLoadZhuHeItem);
   if (!sameRows) db.WriteLoadCombEdition(edition == 1 || edition == 2 ? edition : 0);
+  if (!sameMaterials && edition >= 0 && edition <= 2) db.WriteMaterialEdition(edition);
   if (edition == 1 || edition == 2) db.WriteStandardOption(option);
   db.Close();
   return reread ? 1 : 0;

@@ -77,6 +77,24 @@ void RefuseUnreadSuperstructure(const CString& path) {
 
 // A file that reads record by record but is cut short (no columns, no storeys) would import as an
 // empty structure over the model: refused with the reason, before anything is written.
+// The material table of a model made under another edition replaced by this edition's defaults.
+void PrintMaterialDefaultsTaken(int from, int to) {
+  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
+  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  static const wchar_t* const grade[3] = {L"HRB400", L"B500", L"G60"};
+  static const wchar_t* const ratio[3] = {L"0.15%", L"0", L"0"};
+  if (from < 0 || from > 2 || to < 0 || to > 2) return;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The material table of the model belonged to %s: the defaults of %s are taken (bars and stirrups "
+                L"%s, minimum ratio %s); set them again with the parameters if other values are meant",
+                en[from], en[to], grade[to], ratio[to]);
+  else
+    text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s）；如需其他材料请在参数中重新设置",
+                zh[from], zh[to], grade[to], ratio[to]);
+  CommandFunc::RefPrint(text.GetString());
+}
+
 // A refusal of the re-read: what is wrong with the file, then that nothing was written.
 void PrintRereadRefusal(bool english, const CString& what) {
   CommandFunc::RefPrint((what + (english ? L": the data were not re-read, the model database and the model file are unchanged"
@@ -249,6 +267,8 @@ int RereadData(int kind, int bWriteCombFactors) {
   int liveType = 0, columnMoments = 0;
   double liveFactor = 1.0;
   bool oldRead = false;
+  int materialEdition = edition;
+  bool heldMaterials = false;
   // The old database as it was before the drawing is written into it: put back when the import
   // fails, so that a refused import leaves it byte for byte.
   std::wstring kept;
@@ -265,6 +285,7 @@ int RereadData(int kind, int bWriteCombFactors) {
       old.ReadCalPara(1, params);
       old.ReadLoadXiShu(factors, liveType, liveFactor, columnMoments);
       old.ReadDataSource(g_DataSource);
+      materialEdition = old.ReadMaterialEdition(&heldMaterials);
       if (edition == 1 || edition == 2) old.ReadStandardOption(options);
       liveType = 0;
       oldRead = true;
@@ -303,7 +324,15 @@ int RereadData(int kind, int bWriteCombFactors) {
     ResetGlobalParameters();
     if (fresh) SetMaterialDefaultsOfEdition(edition);
     db.ReadCalPara(1, params);
+    materialEdition = db.ReadMaterialEdition(&heldMaterials);
     if (edition == 1 || edition == 2) db.ReadStandardOption(options);
+  }
+  // Materials of another edition (grades, minimum ratios) go as the combinations go: the edition's
+  // defaults, with a line saying so.
+  const bool knownEdition = edition >= 0 && edition <= 2;
+  if (heldMaterials && knownEdition && materialEdition != edition) {
+    SetMaterialDefaultsOfEdition(edition);
+    PrintMaterialDefaultsTaken(materialEdition, edition);
   }
   if (HasNodes()) db.WriteDefRaftY();
   SetWorkFolder(folder);
@@ -347,6 +376,7 @@ int RereadData(int kind, int bWriteCombFactors) {
     return 0;
   }
   db.WriteDataSource(g_DataSource);
+  if (knownEdition) db.WriteMaterialEdition(edition);
   if (edition == 1 || edition == 2) db.WriteStandardOption(options);
   if (oldRead) db.WriteLoadXiShu(factors, liveType, liveFactor, columnMoments);
   PrepareLoadCombinations(combinationMode, db);

@@ -147,7 +147,12 @@ void MakeAll() {
   ui::DialogCatalogue::Make<V_Dlg_CalPara_Load_Twin>(L"V_Dlg_CalPara_Load_Twin");
   ui::DialogCatalogue::Make<V_Dlg_DJCZL>(L"V_Dlg_DJCZL");
   ui::DialogCatalogue::Make<V_Dlg_DefDJ>(L"V_Dlg_DefDJ");
-  ui::DialogCatalogue::Make<V_Dlg_DefDais>(L"V_Dlg_DefDais");
+  // Opened for a listing as a new definition opens it: with its default (or last) piles.
+  ui::DialogCatalogue::MakeBy(L"V_Dlg_DefDais", []() -> CDialog* {
+    auto* dlg = new V_Dlg_DefDais;
+    FillNewCapDefinition(dlg->m_work);
+    return dlg;
+  });
   ui::DialogCatalogue::Make<V_Dlg_DefFBeam>(L"V_Dlg_DefFBeam");
   ui::DialogCatalogue::Make<V_Dlg_DefLL>(L"V_Dlg_DefLL");
   ui::DialogCatalogue::Make<V_Dlg_DefTJ>(L"V_Dlg_DefTJ");

@@ -521,6 +521,29 @@ int clsJcModelDb::ReadLoadCombEdition() {
   return edition == 1 || edition == 2 ? edition : 0;
 }
 
+int clsJcModelDb::ReadMaterialEdition(bool* held) {
+  CString sql;
+  if (held != nullptr) *held = !Rows(m_db.get(), SectionQuery(L"MaterialPara")).empty();
+  sql.Format(L"select * from %s where strSecName = '%s' order by ID", L"CalPara", L"MaterialEdition");
+  int edition = -1;
+  for (const Row& r : Rows(m_db.get(), sql))
+    if (r.key == L"CodeType") edition = ToInt(r.value);
+  if (edition == -1) return ReadLoadCombEdition();
+  return edition == 1 || edition == 2 ? edition : 0;
+}
+
+bool clsJcModelDb::WriteMaterialEdition(int edition) {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"MaterialEdition");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return AddCalParaRow(rs, L"MaterialEdition", L"CodeType", IntText(edition));
+}
+
 bool clsJcModelDb::WriteLoadCombEdition(int edition) {
   CString del;
   del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"LoadZhuHe");

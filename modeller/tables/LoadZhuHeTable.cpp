@@ -98,6 +98,7 @@ void clsJcModelDb::WriteLoadZhuHe(const LoadZhuHeItem* rows, int count) {
     m_failedTable = L"LoadZhuHe";
     return;
   }
+  int written = 0;
   for (int r = 0; r < count; ++r) {
     const LoadZhuHeItem& item = rows[r];
     rs.AddNew();
@@ -117,8 +118,12 @@ void clsJcModelDb::WriteLoadZhuHe(const LoadZhuHeItem* rows, int count) {
     rs.SetFieldValue(L"nLinearity", COleVariant(static_cast<long>(item.nLinearity)));
     rs.SetFieldValue(L"Mark_PM_SATE", COleVariant(static_cast<long>(item.Mark_PM_SATE)));
     if (!Add(rs, L"LoadZhuHe")) break;
+    ++written;
   }
   rs.Close();
+  // The stored count is the table's.
+  sql.Format(L"update ParaNums set Nums_LoadZhuHe = %d", written);
+  Exec(sql, L"ParaNums");
 }
 
 void clsJcModelDb::ReadLoadZhuHe(std::vector<LoadZhuHeItem>& rows) {

@@ -1,5 +1,6 @@
 #include "hostapi/VezaHost.h"
 #include "ui/DialogDriver.h"
+#include "ui/OtherLanguage.h"
 
 #include "graphics/GraphicFunc.h"
 #include "hostapi/HostInternal.h"
@@ -90,6 +91,8 @@ BOOL QGetVEZAInfo(CString& text, int kind) {
 void VezaSetLanguageCode(int code) {
   g_language = code;
   ui::SetDriverEnglish(code == 1);
+  // The other language while the dialogs' templates of that language are made for an answer.
+  ui::SetOtherLanguageSwitch([code](bool other) { g_language = other ? (code == 1 ? 0 : 1) : code; });
 }
 void VezaSetBuildingCodeType(int code) { g_buildingCode = code; }
 void VezaSetVersionText(const wchar_t* text) { H().version = text ? text : L""; }

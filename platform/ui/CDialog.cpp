@@ -184,6 +184,20 @@ std::wstring DescribeOpenedDialog(UINT id, std::vector<TreePage>* pages, bool on
   return text;
 }
 
+std::map<UINT, DialogTemplate> TemplatesAsCataloguesMakeThem() {
+  auto saved = std::move(Templates());
+  auto order = std::move(RegistrationOrder());
+  const auto classes = TemplateClasses();
+  Templates().clear();
+  RegistrationOrder().clear();
+  for (DialogCatalogue::Fill fill : std::vector<DialogCatalogue::Fill>(Catalogues())) fill();
+  std::map<UINT, DialogTemplate> made = std::move(Templates());
+  Templates() = std::move(saved);
+  RegistrationOrder() = std::move(order);
+  TemplateClasses() = classes;
+  return made;
+}
+
 std::vector<ListedTemplate> ListDialogTemplates() {
   for (DialogCatalogue::Fill fill : std::vector<DialogCatalogue::Fill>(Catalogues())) fill();
   std::vector<ListedTemplate> out;

@@ -3,6 +3,7 @@
 #include "ui/CWnd.h"
 #include "ui/WndState.h"
 
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -95,6 +96,9 @@ struct ListedTemplate {
   std::wstring className;
   const DialogTemplate* tpl = nullptr;
 };
+/// The templates every held catalogue registers when run now (under the language in force), the
+/// registered templates left as they were: for pairing the texts of two languages.
+std::map<UINT, DialogTemplate> TemplatesAsCataloguesMakeThem();
 /// Runs every held catalogue, then lists the registered templates by id.
 std::vector<ListedTemplate> ListDialogTemplates();
 /// What the dialog of that template fills in when it opens, its controls as ListLiveControls

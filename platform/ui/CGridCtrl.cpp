@@ -217,6 +217,15 @@ CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const {
   return IsValid(nRow, nCol) ? m_cells[nRow][nCol].get() : nullptr;
 }
 
+void CGridCtrl::SetRowAnswered(int nRow) {
+  if (CGridCellBase* c = GetCell(nRow, 0)) c->m_bAnswered = true;
+}
+
+bool CGridCtrl::IsRowAnswered(int nRow) const {
+  const CGridCellBase* c = GetCell(nRow, 0);
+  return c != nullptr && c->m_bAnswered;
+}
+
 BOOL CGridCtrl::SetCellType(int nRow, int nCol, CRuntimeClass* pRuntimeClass) {
   if (!IsValid(nRow, nCol) || !pRuntimeClass || !pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase)))
     return FALSE;

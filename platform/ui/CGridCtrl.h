@@ -141,6 +141,8 @@ class CGridCellBase : public CObject {
   virtual void operator=(const CGridCellBase& cell);
   bool IsReadOnly() const { return (m_nState & GVIS_READONLY) != 0; }
   bool IsSelected() const { return (m_nState & GVIS_SELECTED) != 0; }
+  /// Whether a scripted answer has set a cell of this cell's row (kept in its first cell).
+  bool m_bAnswered = false;
 
  protected:
   CString m_strText;
@@ -313,6 +315,17 @@ class CGridCtrl : public CWnd {
   /// The text last copied from any grid.
   static const CString& ClipboardText();
 
+  // A grid whose rows are the items of a list (a pile a row): the buttons of its window that add,
+  // insert and delete rows (0: none). A listing names them; when a scripted answer sets cells of
+  // such a grid, the dialog driver refuses OK while a row is left that no answer set.
+  void SetRowButtons(int nAddId, int nInsertId, int nDeleteId) { m_rowButtons[0] = nAddId, m_rowButtons[1] = nInsertId, m_rowButtons[2] = nDeleteId; }
+  bool HasRowButtons() const { return m_rowButtons[0] != 0 || m_rowButtons[1] != 0 || m_rowButtons[2] != 0; }
+  /// 0 add, 1 insert, 2 delete.
+  int GetRowButton(int which) const { return which >= 0 && which < 3 ? m_rowButtons[which] : 0; }
+  /// Marks the row as set by a scripted answer; the mark moves with the row.
+  void SetRowAnswered(int nRow);
+  bool IsRowAnswered(int nRow) const;
+
   // Drawing (headless: marks the grid for repaint).
   void Refresh() { Invalidate(); }
   BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
@@ -342,4 +355,5 @@ class CGridCtrl : public CWnd {
   CCellID m_idCurrentCell;
   int m_nDefRowHeight = 20, m_nDefColWidth = 64;
   std::unique_ptr<CGridCellBase> m_defCell, m_defFixedRow, m_defFixedCol, m_defFixedBoth;
+  int m_rowButtons[3] = {0, 0, 0};
 };

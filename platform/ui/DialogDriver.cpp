@@ -5,6 +5,7 @@
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/Controls.h"
 #include "ui/HelpInfo.h"
+#include "ui/OtherLanguage.h"
 #include "ui/WndState.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
@@ -39,8 +40,38 @@ bool SameText(const std::wstring& a, const std::wstring& b) {
 
 void Log(const std::wstring& line) { headless::Log(line); }
 
+std::wstring TrimmedText(const std::wstring& t) {
+  std::size_t a = 0, b = t.size();
+  while (a < b && std::iswspace(t[a])) ++a;
+  while (b > a && std::iswspace(t[b - 1])) --b;
+  return t.substr(a, b - a);
+}
+
+void MarkRowAnswered(CGridCtrl& grid, int row) {
+  if (row >= grid.GetFixedRowCount()) grid.SetRowAnswered(row);
+}
+
 bool g_english = false;
 unsigned g_refusals = 0;  // answers refused (RefuseAnswer)
+std::vector<HWND> g_clearedRadios;  // radio buttons the answer being applied set to 0
+
+// A refused answer: the command fails and goes no further, the answers after it are dropped.
+void CountRefusal() {
+  ++g_refusals;
+  headless::ReportFailure();
+  std::wstring lines;
+  std::size_t dropped = 0;
+  int last = 0;
+  for (int line : headless::WithdrawAnswers()) {
+    ++dropped;
+    if (line > 0 && line != last) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+    last = line;
+  }
+  if (dropped == 0) return;
+  if (!lines.empty()) lines += L")";
+  headless::Log(L"[dialog] an answer was refused: the command goes no further; " + std::to_wstring(dropped) +
+                L" answer(s) after it not used" + lines);
+}
 
 const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }
 
@@ -124,7 +155,20 @@ void LogControls(HWND window) {
 
 // The control of that label among the window's controls and those of its shown pages: a full label
 // first, else a label without its unit; 0 with an error when none or more than one fits.
+int ControlByLabelIn(HWND window, const std::wstring& wanted, std::wstring& error);
+
 int ControlByLabel(HWND window, const std::wstring& wanted, std::wstring& error) {
+  const int id = ControlByLabelIn(window, wanted, error);
+  if (id != 0 || error.find(L" fits ") != std::wstring::npos) return id;
+  // The label as the other interface language shows it.
+  for (const std::wstring& other : OtherLanguageTexts(LabelText(wanted))) {
+    std::wstring why;
+    if (const int found = ControlByLabelIn(window, other, why)) return found;
+  }
+  return 0;
+}
+
+int ControlByLabelIn(HWND window, const std::wstring& wanted, std::wstring& error) {
   std::vector<WndState*> controls;
   CollectControls(window, controls);
   const std::wstring key = LabelText(wanted);
@@ -167,12 +211,19 @@ std::wstring ResultName(int result) {
 }
 
 // Selects item n of a combo or list box as a user would.
+// The index of the item of that text, or of its text in the other interface language; -1 none.
+int ItemOfText(const std::vector<std::wstring>& items, const std::wstring& value) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (SameText(items[i], value)) return static_cast<int>(i);
+  for (const std::wstring& other : OtherLanguageTexts(value))
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (SameText(items[i], other)) return static_cast<int>(i);
+  return -1;
+}
+
 bool SelectListItem(WndState& s, const std::wstring& value) {
   int n = -1;
-  if (!ParseIndex(value, n)) {
-    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
-      if (SameText(s.items[i], value)) n = static_cast<int>(i);
-  }
+  if (!ParseIndex(value, n)) n = ItemOfText(s.items, value);
   if (n < 0 || n >= static_cast<int>(s.items.size())) {
     if (s.kind == CtlKind::ComboBox && (s.style & 0x3) != CBS_DROPDOWNLIST && value.empty() == false && value[0] != L'#') {
       s.text = value;
@@ -221,9 +272,9 @@ bool ToggleListCheck(WndState& s, const std::wstring& value) {
 int FindTreeItem(WndState& s, const std::vector<HTREEITEM>& order, const std::wstring& value) {
   int n = -1;
   if (ParseIndex(value, n)) return n < static_cast<int>(order.size()) ? n : -1;
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (SameText(TreeNodeOf(s, order[i])->text, value)) return static_cast<int>(i);
-  return -1;
+  std::vector<std::wstring> texts;
+  for (HTREEITEM h : order) texts.push_back(TreeNodeOf(s, h)->text);
+  return ItemOfText(texts, value);
 }
 
 // A mouse click on a tree item: on its check box or on its label.
@@ -273,10 +324,7 @@ bool SelectListRow(WndState& s, const std::wstring& value) {
 
 bool SelectTab(WndState& s, const std::wstring& value) {
   int n = -1;
-  if (!ParseIndex(value, n)) {
-    for (std::size_t i = 0; i < s.items.size() && n < 0; ++i)
-      if (SameText(s.items[i], value)) n = static_cast<int>(i);
-  }
+  if (!ParseIndex(value, n)) n = ItemOfText(s.items, value);
   if (n < 0 || n >= static_cast<int>(s.items.size())) return false;
   s.curSel = n;
   NMHDR hdr;
@@ -557,27 +605,40 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   if (!s) {
     Log(L"[dialog] no control " + std::to_wstring(id) + AnswerLine());
     if (pWnd) LogControls(pWnd->m_hWnd);
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!s->enabled) {
-    Log(L"[dialog] control " + std::to_wstring(id) + L" is disabled; value " + value + L" refused");
+    Log(L"[dialog] control " + std::to_wstring(id) + L" is disabled; value " + value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   bool ok = true;
   switch (s->kind) {
     case CtlKind::Button: {
-      UINT t = s->style & BS_TYPEMASK;
-      int want = std::wcstol(value.c_str(), nullptr, 10);
+      const UINT t = s->style & BS_TYPEMASK;
+      // A tick box takes 0 or 1 (2 when it has three states), a radio button 1 (chosen) or 0.
+      const int most = IsCheckBox(*s) && (t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1;
+      int want = -1;
+      const std::wstring v = TrimmedText(value);
+      if (v.size() == 1 && v[0] >= L'0' && v[0] <= L'0' + most) want = v[0] - L'0';
+      if ((IsRadio(*s) || IsCheckBox(*s)) && want < 0) {
+        const std::wstring label = ControlLabel(s->hwnd);
+        RefuseAnswer(L"control " + std::to_wstring(id) + (label.empty() ? L"" : L" \"" + label + L"\""),
+                     IsRadio(*s) ? L"a radio button takes 1 (chosen) or 0"
+                                 : most == 2 ? L"a tick box takes 0, 1 or 2" : L"a tick box takes 0 or 1",
+                     value);
+        return false;
+      }
       if (IsRadio(*s)) {
         if (want && !s->check) {
           for (HWND h : RadioGroup(s->hwnd)) Lookup(h)->check = h == s->hwnd ? 1 : 0;
           NotifyCommand(*s, BN_CLICKED);
-        } else if (!want) {
+        } else if (!want && s->check) {
           s->check = 0;
+          g_clearedRadios.push_back(s->hwnd);
         }
       } else if (IsCheckBox(*s)) {
-        if (want < 0 || want > ((t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1)) return false;
         if (want != s->check) {
           s->check = want;
           NotifyCommand(*s, BN_CLICKED);
@@ -633,7 +694,7 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
   }
   if (!ok) {
     Log(L"[dialog] control " + std::to_wstring(id) + L" has no value " + value + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
   }
   return ok;
 }
@@ -645,18 +706,19 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
                             std::to_wstring(step.col1) + L"]";
   if (!grid) {
     Log(L"[dialog] no grid control " + std::to_wstring(step.id) + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!s->enabled) {
-    Log(what + L" is disabled; value " + step.value + L" refused");
+    Log(what + L" is disabled; value " + step.value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   const CCellRange range(step.row1, step.col1, step.row2, step.col2);
   if (!grid->IsValid(range)) {
     Log(what + L" lies outside the grid of " + std::to_wstring(grid->GetRowCount()) + L" rows and " +
         std::to_wstring(grid->GetColumnCount()) + L" columns" + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   HWND h = s->hwnd;
@@ -681,21 +743,25 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
       for (std::size_t fs = 0;; ++c) {
         const std::size_t tab = line.find(L'\t', fs);
         const std::wstring field = line.substr(fs, tab == std::wstring::npos ? std::wstring::npos : tab - fs);
-        if (grid->IsCellEditable(r, c) && !grid->EditCell(r, c, field.c_str())) {
-          Log(L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(r) + L"," + std::to_wstring(c) +
-              L"] has no value " + field + AnswerLine());
-          pasted = false;
+        if (grid->IsCellEditable(r, c)) {
+          if (!grid->EditCell(r, c, field.c_str())) {
+            Log(L"[dialog] grid " + std::to_wstring(step.id) + L"[" + std::to_wstring(r) + L"," + std::to_wstring(c) +
+                L"] has no value " + field + AnswerLine());
+            pasted = false;
+          } else if (Lookup(h)) {
+            MarkRowAnswered(*grid, r);
+          }
         }
         if (tab == std::wstring::npos || !Lookup(h)) break;
         fs = tab + 1;
       }
     }
-    if (!pasted) headless::ReportFailure();
+    if (!pasted) CountRefusal();
     return pasted;
   }
   if (!grid->IsCellEditable(step.row1, step.col1)) {
     Log(what + L" is fixed or read-only; value " + step.value + L" refused" + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   // A cell that holds a number takes a number: a text, a blank or a number beyond every bound would
@@ -714,16 +780,48 @@ bool SetGridCellValue(CWnd* pWnd, const AnswerStep& step) {
                  L"the cell takes a number", step.value);
     return false;
   }
-  if (!grid->EditCell(step.row1, step.col1, step.value.c_str())) {
+  bool edited = grid->EditCell(step.row1, step.col1, step.value.c_str());
+  if (!edited && Lookup(h))
+    for (const std::wstring& other : OtherLanguageTexts(step.value))
+      if ((edited = grid->EditCell(step.row1, step.col1, other.c_str()))) break;
+  if (!edited) {
     const std::wstring options = Lookup(h) ? CellOptions(*grid, step.row1, step.col1) : std::wstring();
     Log(what + L" has no value " + step.value + (options.empty() ? L"" : L"; it takes " + options) + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
+  MarkRowAnswered(*grid, step.row1);
   return true;
 }
 
 namespace {
+bool OptionOf(CMFCPropertyGridProperty& p, const std::wstring& value) {
+  for (int i = 0; i < p.GetOptionCount(); ++i)
+    if (value == p.GetOption(i)) return true;
+  return false;
+}
+
+// A property by its name or path, else by the names of the other interface language, part by part.
+CMFCPropertyGridProperty* FindPropertyInEitherLanguage(CMFCPropertyGridCtrl& grid, const std::wstring& path) {
+  if (CMFCPropertyGridProperty* p = grid.FindItemByName(CString(path.c_str()))) return p;
+  for (const std::wstring& other : OtherLanguageTexts(path))
+    if (CMFCPropertyGridProperty* p = grid.FindItemByName(CString(other.c_str()))) return p;
+  std::vector<std::wstring> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = path.find(L'.', start);
+    parts.push_back(path.substr(start, dot == std::wstring::npos ? std::wstring::npos : dot - start));
+    if (dot == std::wstring::npos) break;
+    start = dot + 1;
+  }
+  if (parts.size() < 2) return nullptr;
+  std::wstring translated;
+  for (const std::wstring& part : parts) {
+    const std::vector<std::wstring> other = OtherLanguageTexts(part);
+    translated += (translated.empty() ? L"" : L".") + (other.empty() ? part : other.front());
+  }
+  return grid.FindItemByName(CString(translated.c_str()));
+}
+
 // The property grid of that id among the window's controls and those of its pages, depth first.
 CMFCPropertyGridCtrl* FindPropertyGrid(HWND parent, int id) {
   WndState* p = Lookup(parent);
@@ -748,25 +846,35 @@ bool SetPropertyValue(CWnd* pWnd, const AnswerStep& step) {
   CMFCPropertyGridCtrl* grid = pWnd ? FindPropertyGrid(pWnd->m_hWnd, step.id) : nullptr;
   if (!grid) {
     Log(L"[dialog] no property grid " + std::to_wstring(step.id) + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
-  CMFCPropertyGridProperty* prop = grid->FindItemByName(CString(step.property.c_str()));
+  CMFCPropertyGridProperty* prop = FindPropertyInEitherLanguage(*grid, step.property);
   if (!prop) {
     Log(what + L": no such property" + AnswerLine() + L"; the grid holds:\n" + ListProperties(*grid));
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   if (!grid->IsWindowEnabled()) {
-    Log(what + L": the grid is disabled; value " + step.value + L" refused");
+    Log(what + L": the grid is disabled; value " + step.value + L" refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   for (CMFCPropertyGridProperty* p = prop; p; p = p->GetParent())
     if (!p->IsVisible() || !p->IsEnabled()) {
-      Log(what + L" is hidden or disabled; value " + step.value + L" refused");
+      Log(what + L" is hidden or disabled; value " + step.value + L" refused" + AnswerLine());
+      CountRefusal();
       return false;
     }
-  if (!grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
+  bool taken = false;
+  if (prop->GetOptionCount() > 0 && !OptionOf(*prop, step.value))
+    // An option as the other interface language names it.
+    for (const std::wstring& other : OtherLanguageTexts(step.value))
+      if (OptionOf(*prop, other)) {
+        taken = grid->EditPropertyValue(prop, CString(other.c_str()));
+        break;
+      }
+  if (!taken && !grid->EditPropertyValue(prop, CString(step.value.c_str()))) {
     RefuseAnswer(L"property " + std::to_wstring(step.id) + L"." + step.property, std::wstring(), step.value);
     return false;
   }
@@ -783,7 +891,8 @@ bool PressButton(CWnd* pWnd, int id) {
     return true;
   }
   if (!s->enabled || !s->visible) {
-    Log(L"[dialog] button " + std::to_wstring(id) + L" is disabled or hidden; press refused");
+    Log(L"[dialog] button " + std::to_wstring(id) + L" is disabled or hidden; press refused" + AnswerLine());
+    CountRefusal();
     return false;
   }
   ClickButton(s->hwnd);
@@ -876,7 +985,16 @@ WndState* FindPageByCaption(HWND parent, const std::wstring& caption, bool visib
 }
 }  // namespace
 
+CWnd* SelectPageOfCaption(CWnd* pWnd, const std::wstring& caption);
+
 CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption) {
+  if (CWnd* page = SelectPageOfCaption(pWnd, caption)) return page;
+  for (const std::wstring& other : OtherLanguageTexts(caption))
+    if (CWnd* page = SelectPageOfCaption(pWnd, other)) return page;
+  return nullptr;
+}
+
+CWnd* SelectPageOfCaption(CWnd* pWnd, const std::wstring& caption) {
   if (!pWnd || !Lookup(pWnd->m_hWnd)) return nullptr;
   WndState* w = Lookup(pWnd->m_hWnd);
   for (HWND c : std::vector<HWND>(w->children)) {
@@ -891,16 +1009,118 @@ CWnd* SelectPageForAnswer(CWnd* pWnd, const std::wstring& caption) {
   return page ? CWnd::FromHandle(page->hwnd) : nullptr;
 }
 
+namespace {
+// The rows of a grid of list rows (CGridCtrl::SetRowButtons) that no answer set, when an answer set
+// another of its rows: OK would keep rows the script never named (a default pile). Refused, naming
+// each row and how a row is deleted; true when refused.
+bool RefuseRowsLeft(HWND window) {
+  std::vector<WndState*> controls;
+  CollectControls(window, controls);
+  for (WndState* s : controls) {
+    auto* grid = dynamic_cast<CGridCtrl*>(s->permanent);
+    if (!grid || !grid->HasRowButtons()) continue;
+    std::vector<int> left;
+    bool answered = false;
+    for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r) {
+      if (grid->IsRowAnswered(r)) answered = true;
+      else left.push_back(r);
+    }
+    if (!answered || left.empty()) continue;
+    std::wstring rows;
+    for (int r : left) {
+      rows += rows.empty() ? L"" : L"; ";
+      rows += std::to_wstring(r) + L" (";
+      for (int c = 0; c < grid->GetColumnCount(); ++c) rows += (c ? L", " : L"") + std::wstring(grid->GetItemText(r, c).GetString());
+      rows += L")";
+    }
+    const std::wstring id = std::to_wstring(s->id);
+    std::wstring how = L"answer each row the dialog is to keep";
+    if (const int del = grid->GetRowButton(2)) {
+      WndState* b = FindChild(s->parent, del);
+      const std::wstring caption = b ? LabelText(b->text) : std::wstring();
+      how += L", or delete a row: " + id + L"[" + std::to_wstring(left.front()) + L",0]=#select, then button " +
+             std::to_wstring(del) + (caption.empty() ? L"" : L" \"" + caption + L"\"");
+    }
+    const std::wstring label = ControlLabel(s->hwnd);
+    RefuseAnswer(L"grid " + id + (label.empty() ? L"" : L" \"" + label + L"\"") + L": OK", 
+                 L"row(s) " + rows + L" left as the dialog opened them, no answer set them; " + how, L"IDOK");
+    return true;
+  }
+  return false;
+}
+
+// A radio group the answer left with none chosen (its checked radio set to 0, no other chosen):
+// the window would read a choice nobody made. Refused; true when refused.
+bool RefuseEmptyRadioGroups() {
+  for (HWND radio : g_clearedRadios) {
+    WndState* s = Lookup(radio);
+    if (!s) continue;
+    std::wstring names;
+    bool chosen = false;
+    for (HWND h : RadioGroup(radio)) {
+      WndState* r = Lookup(h);
+      if (!r) continue;
+      chosen = chosen || r->check != 0;
+      const std::wstring label = ControlLabel(h);
+      names += (names.empty() ? L"" : L", ") + std::to_wstring(r->id) + (label.empty() ? L"" : L" \"" + label + L"\"");
+    }
+    if (chosen) continue;
+    const std::wstring label = ControlLabel(radio);
+    RefuseAnswer(L"control " + std::to_wstring(s->id) + (label.empty() ? L"" : L" \"" + label + L"\""),
+                 L"its radio group is left with none chosen; choose one of " + names + L" (=1)", L"0");
+    return true;
+  }
+  return false;
+}
+
+// Whether pressing that button (or Enter) of the window is its OK.
+bool IsOkPress(HWND window, const AnswerStep& step) {
+  if (step.key) return step.id == VK_RETURN;
+  WndState* w = Lookup(window);
+  return step.id == IDOK || (w && step.id == w->defId);
+}
+
+// The values of a window's controls (and of its pages'), put back when an answer is refused.
+struct ControlValues {
+  struct One {
+    HWND hwnd;
+    std::wstring text;
+    int check, curSel, pos;
+    std::vector<bool> itemSelected;
+  };
+  std::vector<One> all;
+  void Take(HWND parent) {
+    WndState* p = Lookup(parent);
+    if (!p) return;
+    for (HWND c : p->children)
+      if (WndState* s = Lookup(c)) {
+        all.push_back({c, s->text, s->check, s->curSel, s->pos, s->itemSelected});
+        Take(c);
+      }
+  }
+  void PutBack() const {
+    for (const One& o : all)
+      if (WndState* s = Lookup(o.hwnd)) s->text = o.text, s->check = o.check, s->curSel = o.curSel, s->pos = o.pos, s->itemSelected = o.itemSelected;
+  }
+};
+}  // namespace
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
   if (!ParseDialogAnswer(answer, steps, error)) {
     Log(L"[dialog] bad answer: " + error + AnswerLine());
-    headless::ReportFailure();
+    CountRefusal();
     return false;
   }
   HWND h = pWnd->m_hWnd;
   const unsigned refusals = RefusedAnswers();
+  // The radios this answer clears; a modal dialog opened by one of its steps has its own.
+  struct Cleared {
+    std::vector<HWND> saved = std::move(g_clearedRadios);
+    ~Cleared() { g_clearedRadios = std::move(saved); }
+  } cleared;
+  g_clearedRadios.clear();
   for (AnswerStep step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
@@ -914,7 +1134,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       page = SelectPageForAnswer(pWnd, step.page);
       if (!page) {
         Log(L"[dialog] no page " + step.page + AnswerLine());
-        headless::ReportFailure();
+        CountRefusal();
         continue;
       }
     }
@@ -925,7 +1145,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       if (step.id == 0) {
         Log(L"[dialog] " + why + AnswerLine());
         LogControls(in);
-        headless::ReportFailure();
+        CountRefusal();
         continue;
       }
     }
@@ -940,6 +1160,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
         SetControlValue(page, step.id, step.value);
       continue;
     }
+    if (step.press && IsOkPress(h, step) && (RefuseEmptyRadioGroups() || RefuseRowsLeft(h))) break;
     if (step.key && step.id == VK_F1)
       PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
     else if (step.key)
@@ -953,6 +1174,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
     else
       SetControlValue(pWnd, step.id, step.value);
   }
+  if (RefusedAnswers() == refusals && Lookup(h) && !Lookup(h)->ended) RefuseEmptyRadioGroups();
   return true;
 }
 
@@ -968,7 +1190,17 @@ void AnswerModelessWindow(CWnd* pWnd) {
   const std::size_t first = answer.find_first_not_of(L" \t"), last = answer.find_last_not_of(L" \t");
   const bool keep = first != std::wstring::npos && first == last && answer[first] == L'-';
   Log(header + L" | " + (keep ? std::wstring(L"(kept)") : answer));
-  if (!keep) ApplyDialogAnswer(pWnd, answer);
+  if (keep) return;
+  // A refused answer leaves the window as it was created: its values before the answer.
+  ControlValues before;
+  before.Take(pWnd->m_hWnd);
+  const unsigned refusals = RefusedAnswers();
+  const HWND h = pWnd->m_hWnd;
+  ApplyDialogAnswer(pWnd, answer);
+  if (RefusedAnswers() != refusals && Lookup(h)) {
+    before.PutBack();
+    Log(Describe(*Lookup(h)) + L" (modeless): answer refused, the values it was created with kept" + AnswerLine());
+  }
 }
 
 void RunDialogDriver(CDialog* pDlg) {
@@ -986,21 +1218,22 @@ void RunDialogDriver(CDialog* pDlg) {
     answers += answer;
     const unsigned refusals = RefusedAnswers();
     ApplyDialogAnswer(pDlg, answer);
-    // A refused value ends the dialog as cancelled: the answers meant for the next dialogs stay theirs.
+    // A refused value ends the dialog as cancelled, and the command goes no further (CountRefusal).
     if (RefusedAnswers() != refusals) {
       refused = true;
       break;
     }
   }
-  if (refused && open()) {
-    answers += L" ; refused";
+  // After a refused answer of the command the dialog is not answered by default: it is cancelled.
+  if ((refused || headless::AnswersWithdrawn()) && open()) {
+    answers += refused ? L" ; refused" : L"(refused before: cancelled)";
     PressButton(pDlg, IDCANCEL);
     if (open()) pDlg->EndDialog(IDCANCEL);
   }
   if (answers.empty() && open()) LogControls(h);
   if (open()) {
     answers += answers.empty() ? L"(default)" : L" ; default";
-    PressButton(pDlg, LOWORD(pDlg->GetDefID()));
+    if (!RefuseRowsLeft(h)) PressButton(pDlg, LOWORD(pDlg->GetDefID()));
   }
   if (open()) {
     answers += L" ; cancel";
@@ -1075,10 +1308,9 @@ bool IsWholeNumber(const std::wstring& text, bool integer) {
 unsigned RefusedAnswers() { return g_refusals; }
 
 void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const std::wstring& text) {
-  ++g_refusals;
   Log(L"[dialog] " + (field.empty() ? std::wstring(L"the value") : field) + L" refused \"" + text + L"\"" +
       (reason.empty() ? std::wstring() : L": " + reason) + AnswerLine());
-  headless::ReportFailure();
+  CountRefusal();
 }
 
 void MarkNumberField(CWnd* pWnd, int id, bool integer) {
@@ -1201,7 +1433,25 @@ void ListWindowControls(HWND parent, std::wstring& out, std::vector<TreePage>* p
       if (!Lookup(c)) continue;
       out += GridColumnOptions(*grid, c);
       if (!Lookup(c)) continue;
-      if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
+      if (grid->HasRowButtons()) {
+        // A list of rows: every row with its cells as the dialog opened it, and the buttons that
+        // add, insert and delete rows.
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+          out += L"        row [" + std::to_wstring(row) + L"]";
+          for (int col = 0; col < grid->GetColumnCount(); ++col) out += L" " + Quoted(grid->GetItemText(row, col).GetString());
+          out += L"\n";
+        }
+        std::wstring how;
+        const wchar_t* what[3] = {L"added (at the end)", L"inserted (before the selected row)", L"deleted (the selected row)"};
+        for (int k = 0; k < 3; ++k)
+          if (const int b = grid->GetRowButton(k)) {
+            WndState* bs = FindChild(s->parent, b);
+            how += (how.empty() ? L"" : L", ") + std::wstring(what[k]) + L" by button " + std::to_wstring(b) +
+                   (bs ? L" " + Quoted(LabelText(bs->text)) : std::wstring());
+          }
+        out += L"        rows are " + how + L"; select a row by " + id + L"[R,0]=#select; OK is refused while a row is" +
+               L" left that no answer set, once an answer set one\n";
+      } else if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
         std::wstring rows;
         for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
           rows += L" [" + std::to_wstring(row) + L"] " + Quoted(grid->GetItemText(row, 0).GetString());

@@ -7,8 +7,9 @@
 //
 //   ID=VALUE   set control ID (decimal) as a user would, with the control's notification:
 //                edit, static       the text (EN_CHANGE, then EN_KILLFOCUS)
-//                check box          0, 1 (or 2 for three states); BN_CLICKED when it changes
-//                radio button       1 makes it the checked radio of its group (BN_CLICKED)
+//                check box          0 or 1 (or 2 for three states); BN_CLICKED when it changes
+//                radio button       1 makes it the checked radio of its group (BN_CLICKED), 0
+//                                   clears it; any other value of either is refused
 //                combo, list box    the item with that text (case-insensitive), or #N for item N
 //                                   (0-based); an editable combo takes any other text as typed
 //                                   (CBN_SELCHANGE or CBN_EDITCHANGE, LBN_SELCHANGE)
@@ -60,7 +61,13 @@
 //
 // VALUE may be written in double quotes to hold blanks ("a b"); inside quotes \" and \\ stand
 // for " and \. Example: 1001=abc 1002=1 IDOK. A disabled control refuses its value or press (the
-// line is logged). When the answer leaves the dialog open, the next answer is taken; with no
+// line is logged). Every refusal (a control, property, page, label or cell the window lacks, a
+// disabled one, a value it does not take) fails the command and ends it: the rest of the answer
+// is not applied, a modal dialog ends cancelled, a modeless window gets back the values it had
+// before the answer, and the command's answers still waiting are dropped (headless::WithdrawAnswers),
+// so a dialog that opens after it ends cancelled. OK on a grid of list rows (CGridCtrl::SetRowButtons)
+// of which an answer set some rows is refused while a row is left that no answer set.
+// When the answer leaves the dialog open, the next answer is taken; with no
 // answer left the default button is pressed (IDOK unless the template names another), then
 // IDCANCEL; a dialog that refuses both ends with IDCANCEL. Each modal run logs one line
 // "[dialog] caption #template | answer -> RESULT" through headless::Log; an unanswered dialog (and
@@ -132,7 +139,7 @@ constexpr double kMaxFieldMagnitude = 1e15;
 /// finite, within kMaxFieldMagnitude, an integer within the range of an int.
 bool IsWholeNumber(const std::wstring& text, bool integer);
 /// A refused answer: logged as "[dialog] FIELD refused "TEXT": REASON (script line N)" (no reason when
-/// a message box gives it) and counted as a failure of the running command.
+/// a message box gives it) and counted as a failure of the running command, which goes no further.
 void RefuseAnswer(const std::wstring& field, const std::wstring& reason, const std::wstring& text);
 /// Number of refused answers since the process started. A dialog answer during which it grows is
 /// not applied further, and its modal dialog ends cancelled.

@@ -20,6 +20,7 @@ struct State {
   unsigned failures = 0;
   std::function<void(const std::wstring&)> sink;
   bool scriptRunning = false;
+  bool withdrawn = false;
 };
 
 State& S() {
@@ -34,6 +35,7 @@ std::size_t Index(Kind k) { return static_cast<std::size_t>(k); }
 void PushAnswer(Kind kind, std::wstring text, int line) {
   std::lock_guard<std::mutex> lk(S().mu);
   S().queues[Index(kind)].push_back({std::move(text), line});
+  S().withdrawn = false;
 }
 
 bool PopAnswer(Kind kind, std::wstring& out) {
@@ -85,6 +87,24 @@ std::size_t PendingAnswers() {
 void ClearAnswers() {
   std::lock_guard<std::mutex> lk(S().mu);
   for (auto& q : S().queues) q.clear();
+  S().withdrawn = false;
+}
+
+std::vector<int> WithdrawAnswers() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  std::vector<int> lines;
+  for (auto& q : S().queues) {
+    for (auto& a : q) lines.push_back(a.line);
+    q.clear();
+  }
+  std::sort(lines.begin(), lines.end());
+  S().withdrawn = true;
+  return lines;
+}
+
+bool AnswersWithdrawn() {
+  std::lock_guard<std::mutex> lk(S().mu);
+  return S().withdrawn;
 }
 
 void Log(const std::wstring& line) {

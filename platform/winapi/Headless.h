@@ -25,6 +25,11 @@ std::size_t PendingAnswers();
 std::vector<int> PendingAnswerLines();
 /// Drops every waiting answer.
 void ClearAnswers();
+/// Drops every waiting answer after a refused one: the running command goes no further. Until the
+/// next ClearAnswers or PushAnswer a dialog that finds no answer ends cancelled (AnswersWithdrawn). The script
+/// lines of the dropped answers, one per answer, in order (0: none).
+std::vector<int> WithdrawAnswers();
+bool AnswersWithdrawn();
 
 /// Prints one line ("[msgbox] caption | text | buttons -> answer" and the like).
 void Log(const std::wstring& line);

@@ -90,6 +90,9 @@ void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double
 double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d);
 /// EN 1992-1-1 9.2.1.1 minimum ratio max(0.26·fctm/fyk, 0.0013), fctm = 0.30·fck^(2/3).
 double DujiMinRatio_EC2(double fck, double fyk);
+/// The minimum ratio of a footing's bending section under EC2 (on b0·d): 9.2.1.1(1), not below the
+/// parameter's.
+double DujiBendMinRatio_EC2();
 
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
 void CalcuAllDujiCasePress(DujiBaseCell* cells);

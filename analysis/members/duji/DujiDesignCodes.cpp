@@ -45,6 +45,13 @@ bool ReplacesShear(const Rec& r, double ratio, double V) {
 
 }  // namespace
 
+double DujiBendMinRatio_EC2() {
+  const CCalPara& p = CurCalPara();
+  const double user = p.MINGJ[0] > 1e-10 ? static_cast<float>(p.MINGJ[0]) : 0.0f;
+  return std::max(static_cast<double>(static_cast<float>(DujiMinRatio_EC2(static_cast<float>(p.nBetonLevel[0]), Fyk()))),
+                  user);
+}
+
 void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
                      double a) {
   const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
@@ -158,12 +165,12 @@ void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, 
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       const double b0 = s.dBEq, d = s.dH0;
-      double As = 0, rs1 = 0;
+      double As = 0;
       CalcuSectAs_ACI(&As, M, fc, fy, b0, d);
-      CalcuRsMin1_ACI(&rs1, fc, fy, As, b0, d);
+      // ACI 318M-14 13.3.3.1 → 8.6.1.1: a two-way footing takes the slab minimum on Ag, not the
+      // beam minimum of 9.6.1.2.
       const double h = d + c + 10;
-      const double rs2 = SlabMinRatio_ACI318(fy) * h / d;
-      double rsMin = std::max(rs1, rs2);
+      double rsMin = SlabMinRatio_ACI318(fy) * h / d;
       if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
       const double perM = As / (b0 / 1000), minPerM = 1000 * d * rsMin;
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);

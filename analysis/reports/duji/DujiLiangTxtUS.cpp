@@ -111,10 +111,9 @@ void CDujiLiangTxtUS::WriteDujiLiangPlateLegendUS(FILE* f) {
                    "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
                    "*  Rs':    计算配筋率，Rs'=As'/(b0*h0)                                           *",
                    "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*h0 计算                             *",
-                   "*  Rs,min: 最小配筋率，按 max(Rs,min1,Rs,min2) 计算，且不小于参数对话框输入值    *",
-                   "*          Rs,min1 = min(max(0.25*sqrt(fc')/fy,1.4/fy,4*As'/(3*b0*h0)            *",
-                   "*          fy<420MPa时，Rs,min2=0.002*h/h0                                       *",
-                   "*          fy>=420MPa时，Rs,min2=max(0.0018*420*h/(fy*h0),0.0014h/h0)            *",
+                   "*  Rs,min: 最小配筋率，按ACI318M-14第13.3.2.1、7.6.1.1条，不小于参数对话框输入值 *",
+                   "*          fy<420MPa时，Rs,min=0.002*h/h0                                        *",
+                   "*          fy>=420MPa时，Rs,min=max(0.0018*420*h/(fy*h0),0.0014h/h0)             *",
                    "*--------------------------------------------------------------------------------*"});
 }
 
@@ -209,11 +208,10 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangPlateLegendUS_EN(FILE* f) {
                    "*  As':    section of rectangular section                                                           *",
                    "*  Rs':    Calculated reinforcement ratio,Rs'=As'/(b0*h0)                                           *",
                    "*  As,min: Minimum reinforcement area(mm*mm),As,min=Rs,min*b0*h0                                    *",
-                   "*  Rs,min: Minimum reinforcement ratio,Rs,min=max(Rs,min1,Rs,min2),and not less than the input value*",
-                   "*          of the parameter dialog box                                                              *",
-                   "*          Rs,min1 = min(max(0.25*sqrt(fc')/fy,1.4/fy,4*As'/(3*b0*h0)                               *",
-                   "*          When fy<420MPa,Rs,min2=0.002*h/h0                                                        *",
-                   "*          When fy>=420MPa,Rs,min2=max(0.0018*420*h/(fy*h0),0.0014h/h0)                             *",
+                   "*  Rs,min: Minimum reinforcement ratio by ACI318M-14 13.3.2.1 and 7.6.1.1,and not less than the     *",
+                   "*          input value of the parameter dialog box                                                  *",
+                   "*          When fy<420MPa,Rs,min=0.002*h/h0                                                         *",
+                   "*          When fy>=420MPa,Rs,min=max(0.0018*420*h/(fy*h0),0.0014h/h0)                              *",
                    "*---------------------------------------------------------------------------------------------------*"});
 }
 

@@ -10,6 +10,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiSectCodes.h"
+#include "members/duji/DujiDesign.h"
 #include "members/duji/DujiFsb.h"
 #include "members/duji/DujiLoads.h"
 #include "model/CPunchMember.h"
@@ -330,6 +331,8 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
+  const bool fea = footing.IsFea() != 0;
+  const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2();
   const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
             ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
@@ -347,6 +350,11 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
       row.Rs = r.fH0 > 0 ? r.fAs / (r.fH0 * 1000.0) * 100.0 : 0.0;
       row.AsMin = r.fB0 * 0.001 * r.fAsMin;
       row.RsMin = r.fH0 > 0 ? r.fAsMin / (r.fH0 * 1000.0) * 100.0 : 0.0;
+      // The section's record holds the steel adopted; the columns print the minimum.
+      if (!fea) {
+        row.AsMin = r.fB0 * r.fH0 * minRatio;
+        row.RsMin = minRatio * 100.0;
+      }
       rows.push_back(row);
     }
   return rows;

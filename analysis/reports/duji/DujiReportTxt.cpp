@@ -284,7 +284,7 @@ void WriteDujiSectLegend(FILE* f) {
   const int e = DujiTxtEdition();
   if (e == 1 || e == 2) {
     WriteLegendBox(f, {e == 1 ? "依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定"
-                              : "依据规范：Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)，ACI318M-14第9.6.1.2条",
+                              : "依据规范：Rs,min = 0.0018*420/fy*h/d，ACI318M-14第13.3.3.1、8.6.1.1条",
                        "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
                        "d:        截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
                        "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
@@ -301,7 +301,7 @@ void WriteDujiSectLegend(FILE* f) {
 void WriteDujiSectLegend_EN(FILE* f) {
   const int e = DujiTxtEdition();
   WriteLegendBox(f, {e == 1   ? "Code: According to Europe code EC2, 9.2.1.1"
-                     : e == 2 ? "Code: Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy), ACI318M-14 9.6.1.2"
+                     : e == 2 ? "Code: Rs,min = 0.0018*420/fy*h/d, ACI318M-14 13.3.3.1, 8.6.1.1"
                               : "Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10",
                      "STEP:     Step number",
                      "Direct:   Direction of the bars", "b:        Width of the section (mm)",

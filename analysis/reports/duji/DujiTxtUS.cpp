@@ -98,30 +98,26 @@ void CDujiTxtUS::WriteDujiBookUS(FILE* f, const CDuji& footing) {
 
 void CDujiTxtUS::WriteDujiSectLegendUS(FILE* f) {
   UsBox(f, 82, {nullptr, "  以下输出独立基础底板正截面配筋设计信息",
-                "  依据规范：最小配筋率 Rs,min1 按ACI318M-14第9.6.1.2、9.6.1.3条确定",
-                "            最小配筋率 Rs,min2 按ACI318M-14第8.6.1.1条确定",
+                "  依据规范：双向独立基础最小配筋率 Rs,min 按ACI318M-14第13.3.3.1、8.6.1.1条确定",
                 "            长方形独基短边方向柱下、非柱下配筋面积按ACI318M-14第13.3.3.3条确定", nullptr,
                 "  各符号含义如下", "  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数", "  Direct: 正截面的法线方向",
                 "  b0:     计算宽度(mm)", "  d:      有效高度(mm)", "  M:      弯矩设计值(kN-m)", "  Comb:   设计弯矩对应的组合号",
                 "  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定", "  Rs':    计算配筋率，Rs'=As'/(b0*d)",
                 "  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算",
-                "  Rs,min: 最小配筋率，按 max(Rs,min1,Rs,min2) 计算，且不小于参数对话框输入值",
-                "          Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)", "          fy<420MPa时，Rs,min2=0.002*h/d",
-                "          fy>=420MPa时，Rs,min2=max(0.0018*420*h/(fy*d),0.0014h/d)", nullptr});
+                "  Rs,min: 最小配筋率，不小于参数对话框输入值", "          fy<420MPa时，Rs,min=0.002*h/d",
+                "          fy>=420MPa时，Rs,min=max(0.0018*420*h/(fy*d),0.0014h/d)", nullptr});
 }
 
 void CDujiTxtUS::WriteDujiFeaSectLegendUS(FILE* f) {
-  UsBox(f, 82, {nullptr, "  依据规范：最小配筋率 Rs,min1 按ACI318M-14第9.6.1.2、9.6.1.3条确定",
-                "            最小配筋率 Rs,min2 按ACI318M-14第8.6.1.1条确定",
+  UsBox(f, 82, {nullptr, "  依据规范：双向独立基础最小配筋率 Rs,min 按ACI318M-14第13.3.3.1、8.6.1.1条确定",
                 "            长方形独基短边方向柱下、非柱下配筋面积按ACI318M-14第13.3.3.3条确定", nullptr,
                 "  以下输出独立基础底板正截面配筋设计信息", "  STEP:   FEA表示按1米板带计算  (+)用于计算底筋 (-)用于计算顶筋",
                 "  Direct: 正截面的法线方向", "  b0:     计算宽度(mm)，取1m", "  d:      有效高度(mm)",
                 "  M:      每延米弯矩设计值(kN-m/m)", "  Comb:   设计弯矩对应的组合号",
                 "  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定", "  Rs':    计算配筋率，Rs'=As'/(b0*d)",
                 "  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算",
-                "  Rs,min: 最小配筋率，按 max(Rs,min1,Rs,min2) 计算，且不小于参数对话框输入值",
-                "          Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)", "          fy<420MPa时，Rs,min2=0.002*h/d",
-                "          fy>=420MPa时，Rs,min2=max(0.0018*420*h/(fy*d),0.0014h/d)", nullptr});
+                "  Rs,min: 最小配筋率，不小于参数对话框输入值", "          fy<420MPa时，Rs,min=0.002*h/d",
+                "          fy>=420MPa时，Rs,min=max(0.0018*420*h/(fy*d),0.0014h/d)", nullptr});
 }
 
 void CDujiTxtUS::WriteDujiSectTableUS(FILE* f, const CDuji& footing) { UsSectTable(f, footing, "截面号", 6); }
@@ -205,9 +201,8 @@ void CDujiTxtUS_EN::WriteDujiSectLegendUS_EN(FILE* f) {
   UsBox(f, 104,
         {nullptr, "  The following output is the design information of the normal section reinforcement of the bottom of",
          "  the isolate footing",
-         "  Code:Minimum reinforcement ratio(Rs,min1) is determined according to Articles 9.6.1.2 and 9.6.1.3",
-         "       of ACI318M-14",
-         "       Minimum reinforcement ratio(Rs,min2) is determined according to Article 8.6.1.1 of ACI318M-14",
+         "  Code:Minimum reinforcement ratio(Rs,min) of a two-way isolate footing is determined according to",
+         "       Articles 13.3.3.1 and 8.6.1.1 of ACI318M-14",
          "       The area of the reinforcement under the short-side column and the non-column under the",
          "       rectangular isolate footing is determined according to ACI318M-14, Article 13.3.3.3", nullptr,
          "  The meaning of each symbol is as follows:",
@@ -218,9 +213,8 @@ void CDujiTxtUS_EN::WriteDujiSectLegendUS_EN(FILE* f) {
          "  As':    Calculated area of reinforcement(mm*mm),Determined by the bending capacity of the normal",
          "  As':    section of rectangular section", "  Rs':    Calculated reinforcement ratio,Rs'=As'/(b0*d)",
          "  As,min: Minimum reinforcement area(mm*mm),As,min=Rs,min*b0*d",
-         "  Rs,min: Minimum reinforcement ratio,Rs,min=max(Rs,min1,Rs,min2),and not less than the input value",
-         "          of the parameter dialog box", "          Rs,min1 = max(0.25*sqrt(fc')/fy,1.4/fy)",
-         "          When fy<420MPa,Rs,min2=0.002*h/d", "          When fy>=420MPa,Rs,min2=max(0.0018*420*h/(fy*d),0.0014h/d)",
+         "  Rs,min: Minimum reinforcement ratio,not less than the input value of the parameter dialog box",
+         "          When fy<420MPa,Rs,min=0.002*h/d", "          When fy>=420MPa,Rs,min=max(0.0018*420*h/(fy*d),0.0014h/d)",
          nullptr});
 }
 

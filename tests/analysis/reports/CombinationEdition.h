@@ -10,11 +10,27 @@
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
+/// Declares the copy's material table set for the edition (0, 1, 2), so that a re-read under it keeps
+/// the table: for tests whose hand values are worked from the example's materials.
+inline bool TakeMaterialsAsSetFor(const std::filesystem::path& project, int edition) {
+  zorDAODatabase db;
+  if (!db.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str()))) return false;
+  CString sql;
+  bool ok = db.Execute(L"delete from CalPara where strSecName = 'MaterialEdition'") != FALSE;
+  sql.Format(L"insert into CalPara (strSecName, strName, strValue) values ('MaterialEdition', 'CodeType', '%d')",
+             edition);
+  ok = db.Execute(sql) != FALSE && ok;
+  db.Close();
+  return ok;
+}
+
 /// Regenerates the project's combinations for the edition ("gb", "ec", "aci"): the modeller opens the
-/// project (dravo_read) and its combination command generates them (dravo_setloadzhuhe). False (with
-/// what veza printed in out) when the run failed.
+/// project (dravo_read) and its combination command generates them (dravo_setloadzhuhe). The copy's
+/// materials are kept (declared set for the edition; the re-read would take the edition's defaults).
+/// False (with what veza printed in out) when the run failed.
 inline bool RegenerateCombinations(const std::filesystem::path& project, const std::string& code,
                                    std::string* out = nullptr) {
+  TakeMaterialsAsSetFor(project, code == "ec" ? 1 : code == "aci" ? 2 : 0);
   const std::filesystem::path script = project / "regenerate-combinations.vzs";
   std::ofstream(script) << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
   int status = -1;

@@ -818,6 +818,50 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
   }
 }
 
+// ACI 318M-14 13.3.3.1 → 8.6.1.1: a two-way isolated footing takes the slab minimum 0.0018·Ag (fy 420)
+// on the gross section b0·h, h = d + cover 40 + 10. "footings" DJ-1 with G60 bars and its column loads
+// raised by half: 4/3 As' passes 0.0018·b0·h at the column face, so the beam rule of 9.6.1.3
+// (min(4/3 As', max(0.25√fc', 1.4)/fy·b0·d)) would have asked for more; the book prints the slab minimum.
+TEST(DujiReports, AciTwoWayFootingTakesTheSlabMinimumOfItsGrossSection) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  TakeCombinationsAsMadeFor(copy.native(), 2);
+  {
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(CString(ToWindowsPath(copy.native() + "/Dravo_0.MDB").c_str())));
+    EXPECT_TRUE(db.Execute(L"update CalPara set strValue = '13' where strSecName = 'MaterialPara' and strName = 'nSteelLevel0'"));
+    EXPECT_TRUE(db.Execute(L"update CalPara set strValue = '0' where strSecName = 'MaterialPara' and strName = 'MINGJ0'"));
+    EXPECT_TRUE(db.Execute(L"update Loads set data0 = data0 * 1.5, data1 = data1 * 1.5 where lFlag = 0"));
+    db.Close();
+  }
+  const std::string script = copy.native() + "/run.vzs";
+  std::ofstream(script) << "BaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
+  int status = -1;
+  const std::string out = RunVeza("--code aci --project " + copy.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string book = copy.read("基础计算及结果输出US/QEL-F独立基础1.out");
+  ASSERT_NE(book.find("fy=420"), std::string::npos) << book;
+  int rows = 0;
+  bool beamRuleAsksMore = false;
+  for (const std::string& text : SplitCrLf(book)) {
+    const std::string line = std::regex_replace(text, std::regex("\\(\\s+"), "(");
+    std::istringstream in(line);
+    std::string no, dir, comb;
+    int step = 0;
+    double b0 = 0, d = 0, M = 0, as = 0, rs = 0, asMin = 0, rsMin = 0;
+    if (!(in >> no >> step >> dir >> b0 >> d >> M >> comb >> as >> rs >> asMin >> rsMin) || no.rfind("No.", 0) != 0)
+      continue;
+    ++rows;
+    const double h = d + 50;
+    EXPECT_NEAR(asMin, 0.0018 * b0 * h, 0.001 * asMin + 1.0) << line;
+    EXPECT_NEAR(rsMin, 0.18 * h / d, 2e-4) << line;
+    const double beam = std::max(0.25 * std::sqrt(25.0), 1.4) / 420 * b0 * d;
+    if (std::min(4.0 / 3 * as, beam) > asMin * 1.05) beamRuleAsksMore = true;
+  }
+  EXPECT_EQ(rows, 4) << book;
+  EXPECT_TRUE(beamRuleAsksMore) << book;
+}
+
 // EN 1992-1-1 6.4.4(2) on "footings" DJ-1 under EC2: a 600 mm column on a 2400 × 2400 base, d 650, C25,
 // ρ1 the minimum 0.078·25^(2/3)/335 (vmin governs). At a distance a: u1 = 2400 + 2πa, A1 = 600² + 2400a + πa²,
 // V = N (1 − A1 / 2400²), W1 = 1.5·600² + 1200a + 600πa + 4a² (6.4.3(3) for a rounded perimeter at a),
@@ -929,6 +973,9 @@ TEST(DujiReports, AciBearingRaisesFakForWindAlone) {
 TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   ReportFooting t;
   t.s.M().m_nCodeType = 1;
+  t.s.M().m_pCalPara->nBetonLevel[0] = 30;
+  t.s.M().m_pCalPara->nSteelLevel[0] = 10;
+  t.s.M().m_pCalPara->MINGJ[0] = 0;
   CDuji& d = *t.footing;
   d.m_pSectEU = new CDujiSectEU;
   CDujiSectEU& s = *d.m_pSectEU;
@@ -955,7 +1002,10 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   s.m_nSecY = 0;
   EXPECT_NEAR(sects[0].As, 3000.0, 1e-9);
   EXPECT_NEAR(sects[0].Rs, 0.25, 1e-9);
-  EXPECT_NEAR(sects[1].RsMin, 0.2, 1e-9);
+  // The minimum columns print EN 1992-1-1 9.2.1.1(1) whatever the section adopted: C30, B500,
+  // 0.26·fctm/fyk = 0.078·30^(2/3)/500 = 0.1506 %, As,min = 0.001506 · 1000 · 400 = 602.5 mm².
+  EXPECT_NEAR(sects[1].RsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 100, 1e-5);
+  EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 1000 * 400, 1e-2);
   MemFile f;
   CDujiTxtEU().WriteDujiAsTableEU(f.fp(), d);
   EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();

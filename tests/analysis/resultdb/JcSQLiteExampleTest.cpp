@@ -17,6 +17,7 @@
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace fs = std::filesystem;
@@ -168,11 +169,13 @@ TEST(ResultDbExamples, StripsExampleWithoutTheOverlapOptionWritesTheWholeArea) {
 }  // namespace
 
 // A fresh copy of the example with its combinations regenerated under the edition ("ec", "aci") as an engineer
-// does, analysed, its books and result database written; the result folder, empty when a run failed.
+// does, analysed, its books and result database written; the result folder, empty when a run failed. The
+// example's materials are declared set for the edition (the hand values use them).
 fs::path AnalyseUnderEdition(const std::string& example, const std::string& code) {
   const fs::path root = fs::path(BuildDir()) / "test-output" / "resultdb-examples";
   const fs::path copy = root / (example + "-" + code);
   CopyExample(example, copy);
+  TakeMaterialsAsSetFor(copy, code == "ec" ? 1 : 2);
   const fs::path regen = root / (example + "-" + code + "-combinations.vzs"), run = root / (example + "-" + code + ".vzs");
   std::ofstream(regen) << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
   std::ofstream(run) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";

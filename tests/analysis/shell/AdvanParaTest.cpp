@@ -70,8 +70,13 @@ TEST_F(AdvanParaDialog, CancelStoresNothing) {
 }
 
 TEST_F(AdvanParaDialog, SpanRatioEditFollowsTheSupportRadio) {
-  // Specified length: the ratio edit is disabled, keeps its value and stores it.
-  ASSERT_EQ(Run(L"15210=1 15203=1.5 15184=0.7 IDOK"), IDOK);
+  // Specified length: the ratio edit is disabled and keeps its value; a value typed into it is
+  // refused, and the dialog stores nothing.
+  const CCalPara before = Para();
+  ASSERT_EQ(Run(L"15210=1 15203=1.5 15184=0.7 IDOK"), IDCANCEL);
+  EXPECT_EQ(Para().nSupportLenMode, before.nSupportLenMode);
+  EXPECT_DOUBLE_EQ(Para().dSupportLen, before.dSupportLen);
+  ASSERT_EQ(Run(L"15210=1 15203=1.5 IDOK"), IDOK);
   EXPECT_EQ(Para().nSupportLenMode, 0);
   EXPECT_DOUBLE_EQ(Para().dSupportLen, 1.5);
   EXPECT_DOUBLE_EQ(Para().dSupportSpanRatio, 0.333);
@@ -102,9 +107,12 @@ TEST_F(AdvanParaDialog, LayerThicknessIsPositiveAndAtLeastOneTenth) {
     EXPECT_DOUBLE_EQ(Para().dMaxLayerThick, c.stored) << c.typed;
     EXPECT_EQ(Para().bNoMaxLayerThick, 0);
   }
-  ASSERT_EQ(Run(std::wstring(kAdvSettlePage) + L"15119=0 15215=5 IDOK"), IDOK);
+  // Refused while disabled: the dialog stores nothing; unchecked alone it stores the box.
+  ASSERT_EQ(Run(std::wstring(kAdvSettlePage) + L"15119=0 15215=5 IDOK"), IDCANCEL);
+  EXPECT_EQ(Para().bNoMaxLayerThick, 0);
+  ASSERT_EQ(Run(std::wstring(kAdvSettlePage) + L"15119=0 IDOK"), IDOK);
   EXPECT_EQ(Para().bNoMaxLayerThick, 1);
-  EXPECT_DOUBLE_EQ(Para().dMaxLayerThick, 0.1);  // refused while disabled
+  EXPECT_DOUBLE_EQ(Para().dMaxLayerThick, 0.1);
 }
 
 TEST_F(AdvanParaDialog, MemoryTextIsANumberOrTheDefault) {

@@ -86,8 +86,12 @@ TEST_F(PhasesDialog, RunWithSettlementOnlyQueuesTheAnalysis) {
 }
 
 TEST_F(PhasesDialog, OutputCheckFollowsTheIntegralPhase) {
-  // Unchecking the integral phase disables the base-model output: its value is refused.
-  EXPECT_EQ(Run(L"15216=0 15285=1 15104"), IDOK);
+  // Unchecking the integral phase disables the base-model output: its value is refused and the
+  // dialog stores nothing; unchecked alone the phase is off.
+  const int before = g_nStageSwitches[1];
+  EXPECT_EQ(Run(L"15216=0 15285=1 15104"), IDCANCEL);
+  EXPECT_EQ(g_nStageSwitches[1], before);
+  EXPECT_EQ(Run(L"15216=0 15104"), IDOK);
   EXPECT_EQ(g_bSuperBaseModel, 0);
   EXPECT_EQ(g_nStageSwitches[1], 0);
 }

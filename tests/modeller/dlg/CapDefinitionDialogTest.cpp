@@ -262,8 +262,10 @@ TEST_F(CapDefinitionDialog, PileButtonsAddInsertAndDeleteRows) {
   for (const Case& c : {
            // a middle row deleted
            Case{L"1682[2,1]=#select 1017 IDOK", {{-750, -750}, {750, 750}, {750, -750}}},
-           // a row at the origin added; edited, the new pile moves
-           Case{L"1016 1682[5,2]=300 IDOK", {{-750, -750}, {-750, 750}, {750, 750}, {750, -750}, {0, 300}}},
+           // a row at the origin added; edited, the new pile moves (the rows kept answered too: a
+           // grid of which some rows are answered keeps none that no answer set)
+           Case{L"1016 1682[5,2]=300 1682[1,1]=-750 1682[2,1]=-750 1682[3,1]=750 1682[4,1]=750 IDOK",
+                {{-750, -750}, {-750, 750}, {750, 750}, {750, -750}, {0, 300}}},
            // inserted at row 1: the piles take the rows in order, the last row a new pile
            Case{L"1682[1,1]=#select 3074 IDOK", {{0, 0}, {-750, -750}, {-750, 750}, {750, 750}, {750, -750}}}}) {
     V_ClsData_Def_Dais def;

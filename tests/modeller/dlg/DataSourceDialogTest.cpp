@@ -76,7 +76,7 @@ TEST(DataSourceDialog, OkStoresTheChoiceIntoTheCopy) {
     const wchar_t* path;
   };
   const Case cases[] = {{L"3344=1 3363=D:\\m\\frame.s2k IDOK", 48, 1 | 2, L"D:\\m\\frame.s2k"},
-                        {L"3340=1 3347=0 IDOK", 1, 1, L""},
+                        {L"3347=0 IDOK", 1, 1, L""},
                         {L"3347=1 IDOK", 1, 1 | 2, L""}};
   for (const Case& c : cases) {
     headless::ClearAnswers();
@@ -87,6 +87,13 @@ TEST(DataSourceDialog, OkStoresTheChoiceIntoTheCopy) {
     EXPECT_EQ(dlg.m_source.m_dwContenSFW, c.items) << c.answer;
     EXPECT_EQ(std::wstring(dlg.m_source.m_strFilePath.GetString()), c.path) << c.answer;
   }
+  // A disabled program refuses its choice: the dialog stores nothing.
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Dialog, L"3340=1 3347=0 IDOK");
+  D refused;
+  const auto before = refused.m_source.m_dwContenSFW;
+  EXPECT_EQ(refused.DoModal(), IDCANCEL);
+  EXPECT_EQ(refused.m_source.m_dwContenSFW, before);
   headless::ClearAnswers();
 }
 

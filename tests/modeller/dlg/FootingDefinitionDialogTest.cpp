@@ -64,8 +64,15 @@ TEST_F(FootingDefinitionDialog, NewFootingOpensWithTheDefaultsAndItsRowsByKind) 
   // rows hidden.
   V_ClsData_Def_DJ def;
   def.kind = 5, def.nSteps = 1;  // the dialog starts from the settings, not from these
-  ASSERT_EQ(Run(def, L"-1.第三阶.长S(mm)=1 -1.梁方向=宽方向 -1.第一梁宽(mm)=1 IDOK"), TRUE);
+  // A hidden row refuses its value, and the dialog stores nothing.
+  for (const wchar_t* hidden : {L"-1.第三阶.长S(mm)=1 IDOK", L"-1.梁方向=宽方向 IDOK", L"-1.第一梁宽(mm)=1 IDOK"}) {
+    V_ClsData_Def_DJ kept;
+    kept.kind = 5, kept.nSteps = 1;
+    EXPECT_EQ(Run(kept, hidden), FALSE) << hidden;
+    EXPECT_EQ(kept.kind, 5) << hidden;
+  }
   EXPECT_EQ(Refused(), 3);
+  ASSERT_EQ(Run(def, L"IDOK"), TRUE);
   EXPECT_EQ(def.kind, 0);
   EXPECT_EQ(def.nSteps, 2);
   EXPECT_EQ(def.s[0], 3300);
@@ -78,27 +85,49 @@ TEST_F(FootingDefinitionDialog, NewFootingOpensWithTheDefaultsAndItsRowsByKind) 
   EXPECT_EQ(def.ecx, 0);
   EXPECT_EQ(def.ecy, 0);
 
-  // The rows each kind shows: (answer, properties refused).
+  // The rows each kind shows: a hidden row refuses its value (the dialog stores nothing), the shown
+  // ones take theirs.
   struct Case {
-    const wchar_t* answer;
-    int refused;
+    const wchar_t* kind;
+    std::vector<const wchar_t*> hidden;
+    const wchar_t* shown;
   };
   for (const Case& c : {
-           // four-column beams: cup depth, steps 2 and 3 hidden; both beams and distances shown
-           Case{L"-1.剖面形状=四柱双基础梁 -1.杯口深度(mm)=1 -1.阶数=3 -1.第二阶.长S(mm)=1 -1.第二梁宽(mm)=500 "
-                L"-1.第二梁心与下(右)边界距离(mm)=450 -1.梁方向=宽方向 IDOK",
-                3},
+           // four-column beams: cup depth, step count, steps 2 and 3 hidden; both beams and distances shown
+           Case{L"-1.剖面形状=四柱双基础梁 ", {L"-1.杯口深度(mm)=1", L"-1.阶数=3", L"-1.第二阶.长S(mm)=1"},
+                L"-1.第二梁宽(mm)=500 -1.第二梁心与下(右)边界距离(mm)=450 -1.梁方向=宽方向"},
            // then two-column beams: the second beam and both distances hidden again
-           Case{L"-1.剖面形状=四柱双基础梁 -1.剖面形状=双柱基础梁 -1.第二梁宽(mm)=1 -1.第一梁心与上(左)边界距离(mm)=1 "
-                L"-1.第一梁宽(mm)=550 IDOK",
-                2},
+           Case{L"-1.剖面形状=四柱双基础梁 -1.剖面形状=双柱基础梁 ", {L"-1.第二梁宽(mm)=1", L"-1.第一梁心与上(左)边界距离(mm)=1"},
+                L"-1.第一梁宽(mm)=550"},
            // (each run starts from the kind accepted last) three steps: step 3 shown
-           Case{L"-1.剖面形状=阶形现浇 -1.阶数=3 -1.第三阶=400,400,200 IDOK", 0}}) {
+           Case{L"-1.剖面形状=阶形现浇 -1.阶数=3 ", {}, L"-1.第三阶=400,400,200"}}) {
+    for (const wchar_t* hidden : c.hidden) {
+      V_ClsData_Def_DJ d;
+      log.clear();
+      const std::wstring answer = std::wstring(c.kind) + hidden + L" IDOK";
+      EXPECT_EQ(Run(d, answer.c_str()), FALSE) << answer;
+      EXPECT_EQ(Refused(), 1) << answer;
+    }
     V_ClsData_Def_DJ d;
     log.clear();
-    ASSERT_EQ(Run(d, c.answer), TRUE) << c.answer;
-    EXPECT_EQ(Refused(), c.refused) << c.answer;
+    const std::wstring answer = std::wstring(c.kind) + c.shown + L" IDOK";
+    ASSERT_EQ(Run(d, answer.c_str()), TRUE) << answer;
+    EXPECT_EQ(Refused(), 0) << answer;
   }
+}
+
+TEST_F(FootingDefinitionDialog, SizesBelowTheirLeastOrBeyond100mAreRefused) {
+  // A step size of 0 or -1, an offset beyond 100 m: refused at OK, nothing stored.
+  for (const wchar_t* answer : {L"-1.第一阶.长S(mm)=0 IDOK", L"-1.第一阶.高H(mm)=-1 IDOK", L"-1.偏心X(mm)=100001 IDOK",
+                                L"-1.偏心Y(mm)=-100001 IDOK"}) {
+    V_ClsData_Def_DJ d;
+    d.kind = 5;
+    EXPECT_EQ(Run(d, answer), FALSE) << answer;
+    EXPECT_EQ(d.kind, 5) << answer;
+  }
+  V_ClsData_Def_DJ d;
+  EXPECT_EQ(Run(d, L"-1.偏心X(mm)=-100000 -1.偏心Y(mm)=100000 IDOK"), TRUE);
+  EXPECT_EQ(d.ecx, -100000);
 }
 
 TEST_F(FootingDefinitionDialog, AcceptedValuesReachTheDefinitionAndTheSettings) {

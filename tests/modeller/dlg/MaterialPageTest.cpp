@@ -108,7 +108,9 @@ TEST_F(MaterialPage, RefusesGradesCoversRatiosAndNamesOutsideTheLists) {
       {0, 1, 1, L"C35", nullptr},
       {2, 1, 1, L"abc", L"请输入一个在 15 和 80 之间的数字。"},
       {2, 1, 1, L"90", L"请输入一个在 15 和 80 之间的数字。"},
-      {2, 1, 1, L"32.5", nullptr},
+      {2, 1, 1, L"32.5", L"混凝土强度“32.5”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。"},
+      {1, 1, 1, L"20.7", L"混凝土强度“20.7”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。"},
+      {2, 1, 1, L"32", nullptr},
       {0, 1, 4, L"4o", L"请输入一个在 0 和 1000 之间的数字。"},
       {0, 5, 5, L"", L"请输入一个在 0 和 1000 之间的数字。"},
       {0, 2, 6, L"0.1x", L"请输入一个在 0.00 和 100.00 之间的数字。"},
@@ -276,8 +278,9 @@ TEST_F(MaterialPage, GeneralSectionIsRewrittenOnItsOwn) {
   EXPECT_EQ(count(L"strSecName <> 'JcPara'"), others);
 }
 
-// Under ACI 318M-14 a typed fc' of 32.5 is stored as 32 and shown "32.0" at the next opening; a
-// characteristic strength of 400.4 is stored as 400.
+// Under ACI 318M-14 a typed fc' of 20.7 is refused (the table holds whole N/mm2; it was cut to 20
+// without a word) and nothing is stored; fc' 32 is stored as 32 and shown "32.0" at the next opening;
+// a characteristic strength of 400.4 is stored as 400.
 TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
   TempDir dir;
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
@@ -286,11 +289,6 @@ TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
   g_WorkPath.TrimRight(L'\\');
   VezaSetBuildingCodeType(2);
   std::wstring header;
-  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
-    headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=32.5 3098[4,1]=400.4 IDOK");
-    const INT_PTR result = dlg.DoModal();
-    return result;
-  });
   auto stored = [&](const wchar_t* section, const wchar_t* key) {
     std::wstring value;
     clsJcModelDb db;
@@ -307,6 +305,19 @@ TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
     db.Close();
     return value;
   };
+  const std::wstring before = stored(L"MaterialPara", L"nBetonLevel1");
+  log.clear();
+  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
+    headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=20.7 IDOK");
+    return dlg.DoModal();
+  });
+  EXPECT_NE(log.find(L"混凝土强度“20.7”带小数"), std::wstring::npos) << log;
+  EXPECT_EQ(stored(L"MaterialPara", L"nBetonLevel1"), before);
+  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
+    headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=32 3098[4,1]=400.4 IDOK");
+    const INT_PTR result = dlg.DoModal();
+    return result;
+  });
   const std::wstring fc = stored(L"MaterialPara", L"nBetonLevel1");
   std::cout << "material.aci_fc = " << std::string(fc.begin(), fc.end()) << "\n";
   EXPECT_EQ(fc, L"32");

@@ -118,11 +118,13 @@ TEST_F(StripDefinitionDialog, BrickCushionAndRubbleItemsEditTheFieldsOfTheMateri
 
   // Rubble: three items, the third the top width of kind 4; on to kind 6 the fourth item shows
   // and the third holds the top width of kind 6.
+  Probe hidden;
+  ASSERT_EQ(Run(hidden, nullptr, L"-1.基础材料=毛石、片石基础 -1.基础总高(mm)=1 IDOK"), IDCANCEL);
+  EXPECT_TRUE(Logged(L"is hidden or disabled"));  // the total height is no item of kind 4: refused
   Probe rubble;
-  ASSERT_EQ(Run(rubble, nullptr, L"-1.基础材料=毛石、片石基础 -1.毛石台阶顶部宽(mm)=850 -1.基础总高(mm)=1 "
+  ASSERT_EQ(Run(rubble, nullptr, L"-1.基础材料=毛石、片石基础 -1.毛石台阶顶部宽(mm)=850 "
                                  L"-1.基础材料=钢混毛石基础 -1.基础总高(mm)=1500 -1.毛石台阶宽(mm)=120 IDOK"),
             IDOK);
-  EXPECT_TRUE(Logged(L"is hidden or disabled"));  // the total height is no item of kind 4
   EXPECT_EQ(rubble.m_work.kind, 6);
   EXPECT_EQ(rubble.m_work.BTop4, 850);
   EXPECT_EQ(rubble.m_work.BTop6, 1000);

@@ -39,14 +39,14 @@ TEST_F(PropertyStretch, FirstValueAndWidthFactorByTheBearingMethod) {
     double fk, amb, amd;
   };
   // Method 0: fk takes the first value and amb ηb; method 1: the first value is ck, written to amb,
-  // and the factors are left.
+  // and the factors are left (disabled: a value typed there is refused).
   for (const Case& c : {Case{0, 200, 0.3, 99999}, Case{1, 99999, 25, 99999}}) {
     SCOPED_TRACE(c.method);
     ReadExample("footings");
     g_JcPara.istander = c.method;
     V_qelAppDJ* f = FootingAt(0, 0);
     ASSERT_GT(f->rec.fk, 99998);
-    Panel(c.method == 0 ? L"3216=1 3001=200 3218=1 3334=0.3 3217=0" : L"3216=1 3001=25 3218=1 3334=0.3");
+    Panel(c.method == 0 ? L"3216=1 3001=200 3218=1 3334=0.3 3217=0" : L"3216=1 3001=25");
     Pick(L"at 900,-900");
     Pick(L"enter");
     cmdModifyProperty().Do();

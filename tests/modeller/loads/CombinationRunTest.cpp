@@ -126,6 +126,67 @@ TEST(CombinationRun, AnalysisRefusesTheCombinationsOfAnotherEdition) {
   EXPECT_NE(out.find("基础模型的荷载组合是按欧洲规范EC2生成的，不能用于中国规范的计算"), std::string::npos) << out;
 }
 
+// "footings" read as the README's own-building road reads it: first under the Chinese codes, then under
+// ACI. The superstructure's earthquake cases load no column, so no row holds an earthquake (1.2D + 1.0L
+// ± 0 would be a seismic row designed with φ 0.60); the stored count is the table's; the Chinese
+// material table is replaced by the ACI defaults (G60, minimum 0) with a line, and kept on a second
+// read under ACI.
+TEST(CombinationRun, ReadUnderGbThenUnderAciTakesTheEditionsMaterials) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "footings";
+  CopyExample("footings", folder);
+  std::ofstream(folder / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
+  const std::string run = "--project " + folder.string() + " --script " + (folder / "run.vzs").string();
+  const std::string taken = "模型的材料表是按中国规范设置的，已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0）";
+  auto grades = [&](const wchar_t* key) {
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    std::vector<double> v;
+    for (int i = 0; i < 8; ++i) {
+      const std::wstring sql = L"select strValue from CalPara where strSecName = 'MaterialPara' and strName = '" +
+                               std::wstring(key) + std::to_wstring(i) + L"'";
+      v.push_back(db.Number(sql.c_str()));
+    }
+    return v;
+  };
+  auto checkRows = [&](int edition) {
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    const double rows = db.Number(L"select count(*) from LoadZhuHe");
+    EXPECT_GT(rows, 3);
+    EXPECT_EQ(db.Number(L"select Nums_LoadZhuHe from ParaNums"), rows);
+    EXPECT_EQ(db.Number(L"select count(*) from LoadZhuHe where nEarthQuk <> 0"), 0);
+    EXPECT_EQ(db.Number(L"select count(*) from LoadZhuHe where XiShu_1_4 * XiShu_2_4 <> 0 or XiShu_1_5 * XiShu_2_5 <> 0 "
+                        L"or XiShu_1_6 * XiShu_2_6 <> 0"),
+              0);
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'LoadZhuHe' and strName = 'CodeType'"), edition);
+  };
+  int status = -1;
+  std::string out = RunVeza(run, status);
+  ASSERT_EQ(status, 0) << out;
+  checkRows(0);
+  const std::vector<double> chinese = grades(L"nSteelLevel");
+  EXPECT_EQ(out.find(taken), std::string::npos) << out;
+
+  out = RunVeza("--code aci " + run, status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find(taken), std::string::npos) << out;
+  checkRows(2);
+  EXPECT_EQ(grades(L"nSteelLevel"), std::vector<double>(8, 13));
+  EXPECT_EQ(grades(L"nGJLevel"), std::vector<double>(8, 13));
+  EXPECT_EQ(grades(L"MINGJ"), std::vector<double>(8, 0));
+  EXPECT_NE(chinese, std::vector<double>(8, 13));
+  // The materials now belong to ACI: a second read under ACI keeps them and says nothing.
+  out = RunVeza("--code aci " + run, status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find(taken), std::string::npos) << out;
+  EXPECT_EQ(grades(L"nSteelLevel"), std::vector<double>(8, 13));
+  // The design takes them: the parameter summary lists G60.
+  out = RunVeza("--project " + folder.string() + " --code aci BaseGenData BaseAnalysis OutputResult_script", status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string parameters = ReadAll(folder / "基础计算及结果输出US" / "QEL-F计算参数.out");
+  EXPECT_NE(parameters.find("G60"), std::string::npos) << parameters;
+  EXPECT_EQ(parameters.find("HRB335"), std::string::npos) << parameters;
+}
+
 // The raft project of the placement run, now analysed end to end.
 TEST(CombinationRun, NewRaftProjectIsAnalysedWithTheGeneratedRows) {
   TempDir dir;

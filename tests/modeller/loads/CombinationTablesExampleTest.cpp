@@ -1,5 +1,5 @@
 // The combination tables of the "footings" example: the Chinese table prepared from its
-// superstructure results (dead, live, wind X/Y, earthquake X/Y), the Eurocode method-1 table
+// superstructure results (dead, live, wind X/Y; its earthquake cases load nothing), the Eurocode method-1 table
 // exported as a table file, the counts of the other editions.
 #include <gtest/gtest.h>
 
@@ -35,19 +35,17 @@ TEST(CombinationTablesExample, FootingsTablesOfTheThreeEditions) {
   g_DataSource = JCData_DataSource();
   db.ReadDataSource(g_DataSource);
 
-  // Source 1: dead-live, wind and earthquake families under the reliability standard (dBlp13 1).
-  EXPECT_EQ(PrepareLoadCombinations(1, db), 47);
+  // Source 1: dead-live and wind families under the reliability standard (dBlp13 1); the example's
+  // earthquake cases load no column, so the 20 seismic rows of the 47 are not made.
+  EXPECT_EQ(PrepareLoadCombinations(1, db), 27);
   std::vector<LoadZhuHeItem> rows;
   db.ReadLoadZhuHe(rows);
-  ASSERT_EQ(rows.size(), 47u);
+  ASSERT_EQ(rows.size(), 27u);
   EXPECT_EQ(db.ReadLoadFlag(), 1);
-  const LoadZhuHeItem& r36 = rows[35];
-  EXPECT_EQ(r36.nType, 2);
-  EXPECT_EQ(r36.nEarthQuk, 1);
-  EXPECT_NEAR(Product(r36, 0), 1.2, 1e-12);
-  EXPECT_NEAR(Product(r36, 1), 0.6, 1e-12);
-  EXPECT_NEAR(Product(r36, 4), 1.3, 1e-12);
-  EXPECT_NEAR(Product(r36, 6), 0.5, 1e-12);
+  for (const LoadZhuHeItem& r : rows) {
+    EXPECT_EQ(r.nEarthQuk, 0);
+    for (int slot : {4, 5, 6}) EXPECT_EQ(Product(r, slot), 0.0);
+  }
 
   // Every switch on, the generator alone.
   std::vector<LoadZhuHeItem> table(kLoadZhuHeRows);
@@ -76,7 +74,7 @@ TEST(CombinationTablesExample, FootingsTablesOfTheThreeEditions) {
   const CString jczh = g_WorkPath + L"\\EN1997.JCZH";
   EXPECT_TRUE(file.WriteFile(jczh));
   const fs::path written = project / "EN1997.JCZH";
-  EXPECT_EQ(fs::file_size(written), 55528u);
+  EXPECT_EQ(fs::file_size(written), 8u + 1388u * 36u);
   std::ifstream in(written, std::ios::binary);
   unsigned char head[4] = {};
   in.read(reinterpret_cast<char*>(head), 4);
@@ -94,8 +92,8 @@ TEST(CombinationTablesExample, FootingsTablesOfTheThreeEditions) {
   ClearProjectPaths();
 
   EXPECT_EQ(all, 258);
-  EXPECT_EQ(eu.Count(), 40);
-  EXPECT_EQ(us.Count(), 48);
+  EXPECT_EQ(eu.Count(), 36);  // 40 less the four seismic rows
+  EXPECT_EQ(us.Count(), 28);  // 48 less the twenty seismic rows
   std::printf("zh.gb.all = %d\nzh.gb.rows = %d\nzh.eu.m1_610 = %d\nzh.us.antifloat_merge = %d\n", all,
               static_cast<int>(rows.size()), eu.Count(), us.Count());
 }

@@ -46,10 +46,24 @@ class LoadSources : public ::testing::Test {
     g_DataSource = JCData_DataSource();
     ClearProjectPaths();
   }
+  // A column that every case loads: an earthquake case counts only where it loads a member.
+  static void LoadEveryCase(UpperResultsBuilder& r) {
+    UpperMemberLoad column;
+    for (const UpperLoadCase& c : r.cases) {
+      UpperLoadEntry e;
+      e.caseNumber = c.number;
+      e.oldCode = c.oldCode;
+      e.kind = c.kind;
+      e.Qx = 10;
+      column.entries.push_back(e);
+    }
+    r.AddMember(column);
+  }
   void WriteCases(const std::vector<int>& kinds) {
     UpperResultsBuilder r;
     int n = 0;
     for (int k : kinds) r.AddCase({k, ++n, 0, 0, "c"});
+    LoadEveryCase(r);
     ASSERT_TRUE(r.WriteInto(dir.native()));
   }
   void WriteTarvo(std::size_t bytes) {
@@ -95,6 +109,7 @@ TEST_F(LoadSources, CaseKindsOfTheCurrentLayoutAndUserCases) {
   r.AddCase({3, 1, 41, 0, "风"});
   r.AddCase({5, 2, 104, 0, "竖向地震"});
   r.AddCase({2, 3, 0, 1, "活载布置"});  // a live arrangement is no user case
+  LoadEveryCase(r);
   ASSERT_TRUE(r.WriteInto(dir.native()));
   UpperLoadKindFlags f;
   ASSERT_TRUE(ReadUpperStructCaseKinds(dir.win(L"中间数据\\dsnjc.data").c_str(), f));

@@ -40,11 +40,33 @@ class LoadZhuHeAvailability : public ::testing::Test {
     UnregisterStandInModule(L"QELCompare.dll");
     ClearProjectPaths();
   }
-  void WriteOwnResults(const std::vector<UpperCase>& cases) {
+  // quakeLoad: the base force of every earthquake case on a column and on a wall (0: the cases carry
+  // nothing); cut: the file ends inside the member loads.
+  void WriteOwnResults(const std::vector<UpperCase>& cases, float quakeLoad = 10, bool cut = false) {
     UpperResultsBuilder r;
     int n = 0;
     for (const UpperCase& c : cases) r.AddCase({c.kind, ++n, c.oldCode, 0, "c"});
-    ASSERT_TRUE(r.WriteInto(dir.native()));
+    r.AddColumnLoads(1, 0, 0, 1000, 200);
+    r.AddWallLoads(1, 0, 0, 6000, 0, 100, 20);
+    UpperMemberLoad& column = r.members[0];
+    UpperMemberLoad& wall = r.members[1];
+    wall.arc = true;
+    n = 0;
+    for (const UpperCase& c : cases) {
+      ++n;
+      if (c.kind != 4 && c.kind != 5) continue;
+      UpperLoadEntry e;
+      e.caseNumber = n;
+      e.oldCode = c.oldCode;
+      e.kind = c.kind;
+      e.Qx = quakeLoad;
+      column.entries.push_back(e);
+      wall.entries.push_back(e);
+    }
+    std::string bytes = r.Bytes();
+    if (cut) bytes.resize(r.Boundaries().at(1 + cases.size()) + 6);
+    std::filesystem::create_directories(dir.native() + "/中间数据");
+    std::ofstream(dir.native() + "/中间数据/dsnjc.data", std::ios::binary) << bytes;
   }
   void WriteTarvoResults() {
     std::ofstream(dir.native() + "/中间数据/dsnjcd.data", std::ios::binary) << std::string(1000, 'x');
@@ -69,15 +91,22 @@ TEST_F(LoadZhuHeAvailability, OwnFamiliesFollowTheResultsFile) {
   struct Case {
     std::vector<UpperCase> cases;
     std::vector<int> own;  // dead and live, wind, earthquake, civil defence, crane, user cases
+    float quakeLoad = 10;
+    bool cut = false;
   };
   const std::vector<Case> table = {
       {{{1, 100}, {2, 101}}, {1, 0, 0, 0, 0, 0}},
       {{{1, 100}, {2, 101}, {3, 41}, {4, 1}}, {1, 1, 1, 0, 0, 0}},
       {{{1, 100}, {6, 105}, {7, 131}}, {1, 0, 0, 1, 1, 0}},
       {{{1, 100}, {3, 0}}, {1, 1, 0, 0, 0, 1}},  // a case of old code 0: a user case
+      // Earthquake cases that load no member are no earthquake: no seismic rows.
+      {{{1, 100}, {2, 101}, {3, 41}, {4, 1}, {4, 21}}, {1, 1, 0, 0, 0, 0}, 0},
+      {{{1, 100}, {2, 101}, {5, 104}}, {1, 0, 1, 0, 0, 0}, -0.5f},
+      // Member loads that do not read whole: the cases decide, as before.
+      {{{1, 100}, {2, 101}, {4, 1}}, {1, 0, 1, 0, 0, 0}, 0, true},
   };
   for (std::size_t i = 0; i < table.size(); ++i) {
-    WriteOwnResults(table[i].cases);
+    WriteOwnResults(table[i].cases, table[i].quakeLoad, table[i].cut);
     const LoadZhuHeDialogValues v = Accept(1);
     EXPECT_EQ(v.loadFlag, 1) << i;
     EXPECT_EQ(Own(v), table[i].own) << i;

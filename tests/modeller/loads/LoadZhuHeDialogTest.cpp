@@ -46,7 +46,17 @@ TEST_F(LoadZhuHeDialog, StoreyFactorBelowTheRangeIsRefusedOnlyWhileTheReductionI
   {
     V_Dlg_LoadZhuHe d;
     OwnResults(d);
-    Answer(L"1031=0 3192=0.005 IDOK");
+    Answer(L"1031=0 3192=0.005 IDOK");  // the factor is disabled while unticked: refused, nothing stored
+    EXPECT_EQ(d.DoModal(), IDCANCEL);
+    EXPECT_EQ(Boxes(L"之间的数字"), 0);
+    EXPECT_DOUBLE_EQ(d.m_dStorey[0], 0.9);
+  }
+  log.clear();
+  {
+    V_Dlg_LoadZhuHe d;
+    OwnResults(d);
+    headless::ClearAnswers();
+    Answer(L"1031=0 IDOK");
     EXPECT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(Boxes(L"之间的数字"), 0);
     EXPECT_DOUBLE_EQ(d.m_dStorey[0], 0.9);  // not read
@@ -88,7 +98,9 @@ TEST_F(LoadZhuHeDialog, SourcesAvailabilityAndTheirResults) {
     EXPECT_EQ(d.m_nResult, -1);
   }
   {
-    // A saved own-analysis source without own results opens on the plan values.
+    // A saved own-analysis source without own results opens on the plan values (another command:
+    // the refused OK above ended the one before).
+    headless::ClearAnswers();
     V_Dlg_LoadZhuHe d;
     d.m_nOwnAvailable[0] = 1;
     d.m_nSource = 1;

@@ -106,7 +106,12 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
     const auto saved = now();
     run("read.vzs");
     EXPECT_EQ(now(), saved);
-    EXPECT_EQ(Db(project / "Dravo_0.MDB").Counts(), example.Counts());
+    // The read records the edition the material table belongs to: one row more of "CalPara".
+    auto expected = example.Counts();
+    if (example.Rows("select * from CalPara where strSecName = 'MaterialEdition'").empty()) ++expected["CalPara"];
+    EXPECT_EQ(Db(project / "Dravo_0.MDB").Counts(), expected);
+    EXPECT_EQ(Db(project / "Dravo_0.MDB").Rows("select strValue from CalPara where strSecName = 'MaterialEdition'"),
+              (std::vector<std::vector<std::string>>{{"0"}}));
   }
   EXPECT_GE(examples, 13);
 }

@@ -78,9 +78,13 @@ TEST(NewProjectRoad, FootingsCapsAndTieBeamsFromTheSuperstructureAloneAreDesigne
   const int footingBeams[] = {2, 1, 1, 0};
   ASSERT_EQ(pk.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(pk[i], (1682.8 + footingBeams[i] * 58.5) / 5.76, 1e-3) << i;
-  for (const wchar_t* column : {L"AVG", L"MAX", L"AVGE", L"MAXE", L"MIN"})
+  for (const wchar_t* column : {L"AVG", L"MAX", L"MIN"})
     EXPECT_EQ(Column(vdb, std::wstring(L"select ") + column + L" from tblDuji_CZL"),
               (std::vector<std::wstring>(4, L"TRUE")))
+        << column;
+  // The superstructure's earthquake cases load no column: no seismic rows, no seismic check.
+  for (const wchar_t* column : {L"AVGE", L"MAXE"})
+    EXPECT_EQ(Column(vdb, std::wstring(L"select ") + column + L" from tblDuji_CZL"), (std::vector<std::wstring>(4, L"")))
         << column;
 
   EXPECT_EQ(Numbers(vdb, L"select R from tblDais_PileCZL order by ID"), (std::vector<double>(5, 800.0)));

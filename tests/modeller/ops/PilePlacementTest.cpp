@@ -298,7 +298,8 @@ TEST_F(PileWindows, RowWindowRangesAndClamps) {
   // The preview form: clamped, the length to 100 (150 m is placed but previewed at 100 m), the
   // piles per row to 1 .. 200, the clamped count kept in the window.
   V_Dlg_APPPILE_BEAM* wnd = nullptr;
-  headless::PushAnswer(headless::Kind::Dialog, L"3001=5 3062=0 3061=30000 3002=150 3093=101");
+  // (The piles per row are disabled under a fixed spacing: their count, 0 in the settings, is clamped.)
+  headless::PushAnswer(headless::Kind::Dialog, L"3001=5 3061=30000 3002=150 3093=101");
   OpenPileRowWindow(wnd);
   BeamValues v;
   ASSERT_EQ(ReadBeam(wnd, v, 1), 1);

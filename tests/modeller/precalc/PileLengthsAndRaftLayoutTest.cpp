@@ -207,15 +207,14 @@ TEST_F(RaftLayout, ARegularGridCarriesTheLoadsEqually) {
 }
 
 TEST_F(RaftLayout, SpacingSearchKeepsTheWidestPassingLayout) {
-  // Every trial passes under 2000 kN: 1776, 2001, 2184 ... 2910, then (2910 + 3000)/2 = 2955 mm,
-  // int(12 500/2955 + 1) = 5 rows: 25 piles.
+  // Every trial passes under 2000 kN: 1776, 2001, 2184 ... 2910, then (2910 + 3000)/2 = 2955 mm.
+  // int(12 500/2955 + 1) = 5 rows would stretch to 3125 > 3000, so 6 rows at 12 500/5 = 2500: 36 piles.
   Result r = Layout(1500, 3000, 2000);
-  ASSERT_EQ(r.count, 25) << log;
-  EXPECT_NEAR(r.maxR, 17640.0 / 25, 1e-3);
-  EXPECT_NEAR(r.minR, 15770.0 / 25, 1e-3);
-  // Under 600 kN: 64 piles (1776), 49 (2001), 36 (2184, 2334, 2456) pass; 25 piles at 2556 carry
-  // 705.6 kN and fail, and so does the last trial at (2456 + 2556)/2 = 2506. The layout is the one
-  // at 2456 mm: 36 piles at 490.0 kN.
+  ASSERT_EQ(r.count, 36) << log;
+  EXPECT_NEAR(r.maxR, 17640.0 / 36, 1e-3);
+  EXPECT_NEAR(r.minR, 15770.0 / 36, 1e-3);
+  // Under 600 kN: 64 piles (1776), 49 (2001), then 36 at 2500 mm for every wider trial (490.0 kN),
+  // all passing: 36 piles.
   r = Layout(1500, 3000, 600);
   ASSERT_EQ(r.count, 36);
   EXPECT_NEAR(r.maxR, 17640.0 / 36, 1e-3);
@@ -225,6 +224,30 @@ TEST_F(RaftLayout, SpacingSearchKeepsTheWidestPassingLayout) {
   r = Layout(1500, 3000, 200);
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(PlacedPileList.size(), 36u);
+}
+
+// Every step laid lies within [min, max] where the 12 500 mm extent can be divided so; where it
+// cannot, the stretched grid stays and its steps are told.
+TEST_F(RaftLayout, StepsStayWithinTheSpacingRange) {
+  struct Case {
+    double minSpacing, maxSpacing;
+    int count;
+    double step;
+  } cases[] = {
+      {1500, 3000, 36, 12500.0 / 5},   // 3125 would pass the maximum: one row more
+      {1500, 3125, 25, 12500.0 / 4},   // exactly at the maximum
+      {1500, 1500, 81, 12500.0 / 8},   // 1562.5: no division of 12 500 between 1500 and 1500
+      {2600, 3000, 25, 12500.0 / 4},   // 3125 > 3000, but 2500 < 2600: stays at 3125
+      {2000, 2100, 49, 12500.0 / 6},   // 2083.3 within [2000, 2100]
+  };
+  for (const Case& c : cases) {
+    const Result r = Layout(c.minSpacing, c.maxSpacing, 2000);
+    EXPECT_EQ(r.count, c.count) << c.minSpacing << "-" << c.maxSpacing;
+    EXPECT_NEAR(LastRaftLayoutSteps.along, c.step, 1e-6) << c.minSpacing << "-" << c.maxSpacing;
+    EXPECT_NEAR(LastRaftLayoutSteps.across, c.step, 1e-6) << c.minSpacing << "-" << c.maxSpacing;
+    if (!PlacedPileList.empty())
+      EXPECT_NEAR(std::next(PlacedPileList.begin())->y - PlacedPileList.front().y, c.step, 1e-3);
+  }
 }
 
 TEST_F(RaftLayout, ASpacingOfThreeDiametersLaysPilesThreeDiametersApart) {

@@ -1,6 +1,7 @@
 // Modal dialogs driven by scripted answers, data exchange, the creation hook and message maps.
 #include "ui/afxwin.h"
 #include "ui/DialogDriver.h"
+#include "ui/OtherLanguage.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Hooks.h"
@@ -126,16 +127,93 @@ TEST_F(DialogTest, BadNumberFailsTheCommandAndCancelsTheDialog) {
   EXPECT_EQ(lines.back(), L"[dialog] #7001 | 1003=x1 IDOK ; refused -> IDCANCEL");
 }
 
-TEST_F(DialogTest, ARefusedAnswerLeavesTheNextAnswerToTheNextDialog) {
+TEST_F(DialogTest, ARefusedAnswerEndsTheCommandAndTheNextDialogIsCancelled) {
+  // The answers after a refused one are dropped, and a dialog that opens after it ends cancelled
+  // rather than by its default button: the command goes no further.
   Answer(L"1003=1e IDOK");
   Answer(L"1003=12 IDOK");
   CTestDlg refused;
   EXPECT_EQ(refused.DoModal(), IDCANCEL);
   EXPECT_EQ(refused.m_count, 5);
-  EXPECT_EQ(headless::PendingAnswers(headless::Kind::Dialog), 1u);
+  EXPECT_EQ(headless::PendingAnswers(), 0u);
+  EXPECT_TRUE(headless::AnswersWithdrawn());
   CTestDlg next;
-  EXPECT_EQ(next.DoModal(), IDOK);
-  EXPECT_EQ(next.m_count, 12);
+  EXPECT_EQ(next.DoModal(), IDCANCEL);
+  EXPECT_EQ(next.m_count, 5);
+  bool said = false;
+  for (const std::wstring& l : lines) said = said || l.find(L"1 answer(s) after it not used") != std::wstring::npos;
+  EXPECT_TRUE(said);
+}
+
+// The test dialog from a template: a tick box, a three-state box, a radio group of three.
+class CTickDlg : public CTestDlg {
+ public:
+  CTickDlg() {
+    m_nIDTemplate = 7011;
+    ui::DialogTemplate t;
+    t.id = 7011;
+    t.items = {{IDC_STATIC, ui::CtlKind::Static, L"名称："},
+               {IDC_NAME, ui::CtlKind::Edit, L""},
+               {IDC_FLAG, ui::CtlKind::Button, L"同总参数", BS_AUTOCHECKBOX},
+               {IDC_STATIC, ui::CtlKind::Static, L"数量："},
+               {IDC_COUNT, ui::CtlKind::Edit, L""},
+               {IDC_KIND, ui::CtlKind::Button, L"相对于柱底", BS_AUTORADIOBUTTON | WS_GROUP},
+               {IDC_KIND + 1, ui::CtlKind::Button, L"相对于结构正负0", BS_AUTORADIOBUTTON},
+               {IDC_KIND + 2, ui::CtlKind::Button, L"其它", BS_AUTORADIOBUTTON},
+               {IDC_GRADE, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP},
+               {1005, ui::CtlKind::Button, L"三态", BS_AUTO3STATE},
+               {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON},
+               {IDCANCEL, ui::CtlKind::Button, L"取消", 0}};
+    ui::RegisterDialogTemplate(t);
+  }
+};
+
+// Every answer the window refuses cancels the whole dialog: the values answered before it are not stored.
+TEST_F(DialogTest, ARefusedValueCancelsTheWholeDialog) {
+  struct Case {
+    const wchar_t* answer;
+    const wchar_t* said;
+  } cases[] = {
+      {L"1001=abc 1003=9 1002=abc IDOK", L"control 1002 \"同总参数\" refused \"abc\": a tick box takes 0 or 1"},
+      {L"1001=abc 1003=9 相对于柱底=abc IDOK", L"control 1010 \"相对于柱底\" refused \"abc\": a radio button takes"},
+      {L"1001=abc 1003=9 1005=3 IDOK", L"a tick box takes 0, 1 or 2"},
+      {L"1001=abc 1003=9 1002=2 IDOK", L"a tick box takes 0 or 1"},
+      {L"1001=abc 1003=9 1002=-1 IDOK", L"a tick box takes 0 or 1"},
+      {L"1001=abc 1003=9 1002=nan IDOK", L"a tick box takes 0 or 1"},
+      {L"1001=abc 1003=9 \"1002\"= IDOK", L"no control labelled"},
+      {L"1001=abc 1003=9 1002=\"\" IDOK", L"a tick box takes 0 or 1"},
+      {L"1001=abc 1003=9 1011=abc IDOK", L"a radio button takes 1 (chosen) or 0"},
+      {L"1001=abc 1003=9 1011=inf IDOK", L"a radio button takes 1 (chosen) or 0"},
+      {L"1001=abc 1003=9 1011=2147483648 IDOK", L"a radio button takes 1 (chosen) or 0"},
+      {L"1001=abc 1003=9 1011=1e308 IDOK", L"a radio button takes 1 (chosen) or 0"},
+      {L"1001=abc 1003=9 1010=0 IDOK", L"its radio group is left with none chosen"},
+      {L"1001=abc 1003=9 1020=C99 IDOK", L"control 1020 has no value C99"},
+      {L"1001=abc 1003=9 1099=1 IDOK", L"no control 1099"},
+      {L"1001=abc 1003=9 xyz:1002=1 IDOK", L"no page xyz"},
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    headless::ClearAnswers();
+    Answer(c.answer);
+    const unsigned failures = headless::FailureCount();
+    CTickDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.answer;
+    EXPECT_STREQ(dlg.m_name.GetString(), L"init") << c.answer;
+    EXPECT_EQ(dlg.m_count, 5) << c.answer;
+    EXPECT_EQ(dlg.m_flag, 0) << c.answer;
+    EXPECT_EQ(dlg.m_kind, 0) << c.answer;
+    EXPECT_GT(headless::FailureCount(), failures) << c.answer;
+    bool said = false;
+    for (const std::wstring& l : lines) said = said || l.find(c.said) != std::wstring::npos;
+    EXPECT_TRUE(said) << c.answer;
+  }
+  // 0 and 1 are taken; a radio cleared and another chosen is a choice.
+  headless::ClearAnswers();
+  Answer(L"1002=1 1010=0 1012=1 1005=2 IDOK");
+  CTickDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_flag, 1);
+  EXPECT_EQ(dlg.m_kind, 2);
 }
 
 TEST_F(DialogTest, ButtonPressRunsItsHandlerAndCancelDiscardsValues) {
@@ -146,7 +224,20 @@ TEST_F(DialogTest, ButtonPressRunsItsHandlerAndCancelDiscardsValues) {
   EXPECT_STREQ(dlg.m_name.GetString(), L"init");
 }
 
-TEST_F(DialogTest, DisabledControlRefusesItsValue) {
+TEST_F(DialogTest, LabelsCaptionsAndItemsAnswerInTheOtherLanguage) {
+  ui::NoteTextPair(L"相对于结构正负0", L"to 0.0");
+  ui::NoteTextPair(L"Same as general", L"同总参数");  // noted either way round
+  ui::NoteTextPair(L"确定", L"OK");
+  ui::NoteTextPair(L"C35", L"Grade C35");
+  Answer(L"\"to 0.0\"=1 \"same as general\"=1 1020=\"Grade C35\" OK");
+  CTickDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_kind, 1);
+  EXPECT_EQ(dlg.m_flag, 1);
+  EXPECT_EQ(dlg.m_grade, 2);
+}
+
+TEST_F(DialogTest, DisabledControlRefusesItsValueAndTheDialogIsCancelled) {
   class CLockedDlg : public CTestDlg {
     BOOL OnInitDialog() override {
       CTestDlg::OnInitDialog();
@@ -154,9 +245,12 @@ TEST_F(DialogTest, DisabledControlRefusesItsValue) {
       return TRUE;
     }
   } dlg;
-  Answer(L"1001=abc IDOK");
-  EXPECT_EQ(dlg.DoModal(), IDOK);
+  Answer(L"1003=7 1001=abc IDOK");
+  const unsigned failures = headless::FailureCount();
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_STREQ(dlg.m_name.GetString(), L"init");
+  EXPECT_EQ(dlg.m_count, 5);
+  EXPECT_GT(headless::FailureCount(), failures);
 }
 
 // A page that ignores Enter, as the docked pages do; Esc still cancels.
@@ -430,7 +524,7 @@ TEST_F(DialogTest, ControlsAnswerByTheirLabels) {
     Answer(c.answer);
     const unsigned failures = headless::FailureCount();
     Dlg dlg;
-    EXPECT_EQ(dlg.DoModal(), IDOK) << c.answer;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.answer;
     EXPECT_STREQ(dlg.first.GetString(), L"") << c.answer;
     EXPECT_GT(headless::FailureCount(), failures) << c.answer;
     bool why = false, listed = false;

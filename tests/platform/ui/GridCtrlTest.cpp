@@ -313,4 +313,89 @@ TEST(GridCtrl, CheckCellTicksOnOneAndClearsOnZero) {
 }
 
 }  // namespace
+// A grid of list rows (a pile a row) opened with default rows, its Add and Delete buttons.
+class CRowsDlg : public CDialog {
+ public:
+  CRowsDlg() : CDialog(7302) {}
+  CGridCtrl m_grid;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1682, m_grid); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_grid.SetColumnCount(3);
+    m_grid.SetRowCount(1);
+    m_grid.SetFixedRowCount(1);
+    m_grid.SetRowButtons(1016, 0, 1017);
+    const wchar_t* xy[4][2] = {{L"-750", L"-750"}, {L"-750", L"750"}, {L"750", L"750"}, {L"750", L"-750"}};
+    for (int k = 0; k < 4; ++k) {
+      const int r = m_grid.InsertRow(std::to_wstring(k + 1).c_str());
+      m_grid.SetItemText(r, 1, xy[k][0]);
+      m_grid.SetItemText(r, 2, xy[k][1]);
+      m_grid.SetItemState(r, 0, GVIS_READONLY);
+    }
+    return TRUE;
+  }
+  afx_msg void OnAdd() {
+    const int r = m_grid.InsertRow(L"");
+    m_grid.SetItemText(r, 1, L"0");
+    m_grid.SetItemText(r, 2, L"0");
+  }
+  afx_msg void OnDelete() {
+    if (m_grid.GetSelectedCellRange().IsValid()) m_grid.DeleteRow(m_grid.GetSelectedCellRange().GetMinRow());
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRowsDlg, CDialog)
+  ON_BN_CLICKED(1016, &CRowsDlg::OnAdd)
+  ON_BN_CLICKED(1017, &CRowsDlg::OnDelete)
+END_MESSAGE_MAP()
+
+TEST_F(GridCtrlTest, OkIsRefusedWhileAListRowNoAnswerSetIsLeft) {
+  ui::DialogTemplate tpl;
+  tpl.id = 7302;
+  tpl.items = {{IDC_STATIC, ui::CtlKind::Static, L"桩坐标："}, {1682, ui::CtlKind::Grid, L"", 0},
+               {1016, ui::CtlKind::Button, L"增加"},          {1017, ui::CtlKind::Button, L"删除"},
+               {IDOK, ui::CtlKind::Button, L"确定", BS_DEFPUSHBUTTON}, {IDCANCEL, ui::CtlKind::Button, L"取消"}};
+  ui::RegisterDialogTemplate(tpl);
+  const std::wstring three = L"1682[1,1]=-800 1682[1,2]=-800 1682[2,1]=800 1682[2,2]=-800 1682[3,1]=0 1682[3,2]=800 ";
+  struct Case {
+    std::wstring answer;
+    INT_PTR result;
+    int rows;           // data rows kept
+    const wchar_t* said;  // a text of the refusal
+  } cases[] = {
+      {three + L"IDOK", IDCANCEL, 4, L"row(s) 4 (4, 750, -750) left as the dialog opened them"},
+      {three + L"ENTER", IDCANCEL, 4, L"then button 1017 \"删除\""},
+      {three, IDCANCEL, 4, L"row(s) 4 (4, 750, -750)"},  // the default OK, pressed for want of an answer
+      {three + L"1682[4,0]=#select 1017 IDOK", IDOK, 3, nullptr},
+      {three + L"1682[4,1]=1 1682[4,2]=1 1016 IDOK", IDCANCEL, 5, L"row(s) 5 (, 0, 0)"},
+      {L"\"桩坐标\"[1,1]=paste:1\\t2\\n3\\t4\\n5\\t6\\n7\\t8 IDOK", IDOK, 4, nullptr},
+      {L"IDOK", IDOK, 4, nullptr},  // no row answered: the rows the dialog opened with, as listed
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Dialog, c.answer);
+    const unsigned before = Failures();
+    CRowsDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), c.result) << c.answer;
+    EXPECT_EQ(dlg.m_grid.GetRowCount() - 1, c.rows) << c.answer;
+    EXPECT_EQ(Failures() - before, c.said ? 1u : 0u) << c.answer;
+    if (!c.said) continue;
+    bool said = false;
+    for (const std::wstring& l : lines) said = said || l.find(c.said) != std::wstring::npos;
+    EXPECT_TRUE(said) << c.answer;
+  }
+  // The listing shows every row as the dialog opens it and how rows are added and deleted.
+  CRowsDlg dlg;
+  ASSERT_TRUE(dlg.Create(7302, nullptr));
+  const std::wstring listed = ui::ListLiveControls(dlg.m_hWnd);
+  EXPECT_NE(listed.find(L"row [4] \"4\" \"750\" \"-750\""), std::wstring::npos) << listed;
+  EXPECT_NE(listed.find(L"added (at the end) by button 1016 \"增加\""), std::wstring::npos) << listed;
+  EXPECT_NE(listed.find(L"deleted (the selected row) by button 1017 \"删除\""), std::wstring::npos) << listed;
+  dlg.DestroyWindow();
+}
+
 }  // namespace grid_test

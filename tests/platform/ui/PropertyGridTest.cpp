@@ -2,6 +2,7 @@
 // sub-items, show/hide and enable, refusals, and the dialog driver's answer ID.NAME=VALUE.
 #include "ui/CMFCPropertyGridCtrl.h"
 #include "ui/DialogDriver.h"
+#include "ui/OtherLanguage.h"
 #include "ui/afxwin.h"
 #include "winapi/Headless.h"
 
@@ -129,8 +130,8 @@ TEST_F(PropertyGridTest, ValueListGroupTakesCommaSeparatedSubItems) {
 }
 
 TEST_F(PropertyGridTest, RefusedValuesLeaveThePropertyAsItWas) {
-  // Each answer is refused for its own reason; a value the property refuses fails the command, a
-  // hidden or disabled property only logs its refusal (as a disabled control does).
+  // Each answer is refused for its own reason and fails the command: a value the property refuses,
+  // a hidden or a disabled property (as a disabled control does).
   struct Case {
     const wchar_t* answer;
     const wchar_t* name;
@@ -144,8 +145,8 @@ TEST_F(PropertyGridTest, RefusedValuesLeaveThePropertyAsItWas) {
                         Case{L"100210.系数=1e308", L"系数", L"1.5", 1},            // beyond every bound
                         Case{L"100210.高(mm)=2147483648", L"高(mm)", L"300", 1},    // no int
                         Case{L"100210.形状=五边形", L"形状", L"矩形", 1},          // no option of the list
-                        Case{L"100210.第二阶.长S(mm)=700", L"第二阶.长S(mm)", L"600", 0},  // hidden group
-                        Case{L"100210.边数=6", L"边数", L"4", 0},                  // disabled
+                        Case{L"100210.第二阶.长S(mm)=700", L"第二阶.长S(mm)", L"600", 1},  // hidden group
+                        Case{L"100210.边数=6", L"边数", L"4", 1},                  // disabled
                         Case{L"100210.第一阶=1,2", L"第一阶", L"3300, 3300, 3300", 1}}) {  // too few values
     CPropsDlg dlg;
     const unsigned before = Failures();
@@ -166,6 +167,34 @@ TEST_F(PropertyGridTest, RefusedValuesLeaveThePropertyAsItWas) {
   } shown;
   shown.DoModal();
   EXPECT_STREQ(shown.m_grid.FindItemByName(L"第二阶.长S(mm)")->FormatProperty().GetString(), L"700");
+}
+
+TEST_F(PropertyGridTest, ARefusedPropertyCancelsTheDialogWithTheValuesBeforeIt) {
+  // The values answered before the refused one, and those after it, are not stored: the dialog ends
+  // cancelled whatever refused the line.
+  for (const wchar_t* answer : {L"100210.xyz=1 100210.高(mm)=1200 IDOK", L"100210.高(mm)=1200 100210.xyz=1 IDOK",
+                                L"100210.高(mm)=1200 100210.边数=6 IDOK", L"100210.高(mm)=1200 100210.高(mm)=-1 IDOK",
+                                L"100210.高(mm)=1200 100211.高(mm)=1 IDOK", L"100210.高(mm)=1200 100210.形状=xyz IDOK"}) {
+    CPropsDlg dlg;
+    const unsigned before = Failures();
+    headless::PushAnswer(headless::Kind::Dialog, answer);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << answer;
+    EXPECT_EQ(Failures() - before, 1u) << answer;
+  }
+}
+
+TEST_F(PropertyGridTest, NamesAndOptionsAnswerInTheOtherLanguage) {
+  // A script written under the other interface language: its names and options, noted in both
+  // languages, answer the grid as it shows them.
+  ui::NoteTextPair(L"第一阶", L"Step 1");
+  ui::NoteTextPair(L"宽B(mm)", L"Width B(mm)");
+  ui::NoteTextPair(L"多边形", L"Polygon");
+  ui::NoteTextPair(L"高(mm)", L"Height(mm)");
+  CPropsDlg dlg;
+  Run(dlg, L"100210.\"Step 1.Width B(mm)\"=2400 100210.形状=Polygon 100210.Height(mm)=1200 IDOK");
+  EXPECT_EQ(Failures(), 0u);
+  const std::vector<std::wstring> want = {L"宽B(mm)=2400", L"形状=多边形", L"高(mm)=1200"};
+  EXPECT_EQ(dlg.changes, want);
 }
 
 TEST_F(PropertyGridTest, UnknownGridOrPropertyFailsTheScriptLine) {
