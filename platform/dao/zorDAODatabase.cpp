@@ -68,6 +68,8 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK) {
+    // Before the first read: a commit of another connection into the file is waited for.
+    sqlite3_busy_timeout(db, 10000);
     // A file that is no database fails here rather than at the first statement.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
@@ -76,7 +78,6 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
     sqlite3_close_v2(db);
     return FALSE;
   }
-  sqlite3_busy_timeout(db, 10000);
   sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // 64 MiB: writes stay in memory
   RegisterAppenderRows(db);
   m_db = db;

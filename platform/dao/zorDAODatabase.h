@@ -31,7 +31,8 @@ class zorDAODatabase {
   zorDAODatabase& operator=(const zorDAODatabase&) = delete;
 
   /// Opens an existing database file (Windows-form path); connect text and password are
-  /// not used. FALSE when the file does not exist or cannot be opened.
+  /// not used. FALSE when the file does not exist or cannot be opened. A commit of another
+  /// connection into the file is waited for (up to 10 s), from the open's first read on.
   BOOL Open(LPCTSTR path, LPCTSTR connect = L"", LPCTSTR password = L"");
   BOOL IsOpen() const { return m_db != nullptr; }
   /// Commits the pending writes, closes every recordset on the database, closes the file.

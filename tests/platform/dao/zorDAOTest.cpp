@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -305,5 +307,33 @@ TEST(zorDAO, JournalKeptInMemoryWritesNoFileBeside) {
     db.Close();
     fs::remove(ToNativePath(path));
   }
+}
+
+// A database opened while another connection commits into the file (its lock held) waits for the
+// commit instead of failing with "database is locked": a side reader opening a file that a writer
+// thread is committing into.
+TEST(zorDAO, OpenWaitsForAnotherConnectionsCommit) {
+  const std::wstring path = FreshDatabase("open-busy");
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(ToNativePath(path).c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  // The lock a commit holds while it writes the file: no connection may read meanwhile.
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; insert into NUMS_ALL (NPOLY) values (7)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread commit([writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  zorDAODatabase db;
+  const BOOL opened = db.Open(path.c_str());
+  commit.join();
+  sqlite3_close_v2(writer);
+  ASSERT_TRUE(opened) << WideToUtf8(db.GetLastErrorText());
+  EXPECT_EQ(db.FailureCount(), 0);
+  zorDAORecordset rs(&db);
+  ASSERT_TRUE(rs.Open(dbOpenDynaset, L"select * from NUMS_ALL"));
+  ASSERT_EQ(rs.GetRecordCount(), 1);
+  EXPECT_EQ(rs.GetFieldValue(L"NPOLY").lVal, 7);
+  db.Close();
+  fs::remove(ToNativePath(path));
 }
 }  // namespace zor_dao_test
