@@ -170,6 +170,7 @@ void PluginHost::UnloadAll() {
       SendEntry(p, PM_TERM, nullptr, failed);
       SendEntry(p, PM_UNLOAD, nullptr, failed);
     }
+    WaitForClosesAside();  // a close a plug-in started may run its code
     FreeLibrary(p.module);
   }
   m_plugins.clear();

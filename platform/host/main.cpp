@@ -703,7 +703,11 @@ int main(int argc, char** argv) {
     std::printf("%s exited with code %d\n", WideToUtf8(name).c_str(), code);
     std::fflush(stdout);
   });
-  // The plug-ins have closed their files and databases; what is left is memory.
+  // The plug-ins have closed their files and databases; what is left is memory. No thread of
+  // theirs may still run once it is handed back: the files closed aside and the libraries loaded
+  // ahead are waited for.
+  WaitForClosesAside();
+  WaitForPreloads();
   const int threads = ProcessThreadCount();
   if (threads < 2) return status;
   lock.Release();

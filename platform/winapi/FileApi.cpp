@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <list>
 #include <ctime>
 #include <cerrno>
 #include <cstring>
@@ -525,12 +527,45 @@ std::mutex g_droppedLock;
 int g_droppedHolds = 0;
 std::vector<int> g_dropped;
 
+// The closes on threads of their own, joined before the process ends: a thread still running
+// then (not yet started under load, or freeing its state) would meet memory already handed back.
+struct Closer {
+  std::thread thread;
+  std::atomic<bool> done{false};
+};
+std::mutex g_closersLock;
+std::list<Closer>& Closers() {
+  static auto* closers = new std::list<Closer>;  // never destroyed: an exit() may find one running
+  return *closers;
+}
+
+void CloseAsideNow(int fd) { ::close(fd); }
+
 void CloseOnThread(int fd) {
-  try {
-    std::thread([fd] { ::close(fd); }).detach();
-  } catch (...) {
-    ::close(fd);
+  std::list<Closer> finished;
+  std::unique_lock<std::mutex> hold(g_closersLock);
+  std::list<Closer>& closers = Closers();
+  for (auto it = closers.begin(); it != closers.end();) {
+    auto next = std::next(it);
+    if (it->done) finished.splice(finished.end(), closers, it);
+    it = next;
   }
+  try {
+    Closer& c = closers.emplace_back();
+    try {
+      c.thread = std::thread([fd, done = &c.done] {
+        g_pfnCloseAside(fd);
+        *done = true;
+      });
+    } catch (...) {
+      closers.pop_back();
+      throw;
+    }
+  } catch (...) {
+    g_pfnCloseAside(fd);
+  }
+  hold.unlock();
+  for (Closer& c : finished) c.thread.join();
 }
 
 void CloseAside(int fd) {
@@ -546,6 +581,17 @@ void CloseAside(int fd) {
 }
 
 }  // namespace
+
+void (*g_pfnCloseAside)(int fd) = CloseAsideNow;
+
+void WaitForClosesAside() {
+  std::list<Closer> closers;
+  {
+    std::lock_guard<std::mutex> hold(g_closersLock);
+    closers.swap(Closers());
+  }
+  for (Closer& c : closers) c.thread.join();
+}
 
 HoldDroppedFiles::HoldDroppedFiles() {
   std::lock_guard<std::mutex> hold(g_droppedLock);

@@ -88,6 +88,10 @@ class HoldDroppedFiles {
 /// LastSystemErrorText naming it ("Too many levels of symbolic links", "Is a directory", "Too many links",
 /// "Permission denied"); no file at the name: FALSE with ERROR_FILE_NOT_FOUND.
 BOOL DeleteFileAside(LPCWSTR path);
+/// Waits for every file still being closed on a thread of its own (before the process ends).
+void WaitForClosesAside();
+/// The close of a file on a thread of its own (tests delay it).
+extern void (*g_pfnCloseAside)(int fd);
 
 /// A folder's entries (the files just renamed into it) made durable on a thread of its own, so that
 /// the wait for the disk runs beside the work that follows. Start starts nothing on a folder it cannot

@@ -132,6 +132,13 @@ void PreloadLibraryW(LPCWSTR fileName) {
   r.preloads[p.key] = std::move(pre);
 }
 
+void WaitForPreloads() {
+  Registry& r = R();
+  std::lock_guard<std::mutex> lk(r.mu);
+  for (auto& [key, p] : r.preloads)
+    if (p->thread.joinable()) p->thread.join();
+}
+
 HMODULE LoadLibraryW(LPCWSTR fileName) {
   if (!fileName || !*fileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -150,7 +157,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
       r.preloads.erase(pi);
     }
   }
-  if (pre) pre->thread.join();
+  if (pre && pre->thread.joinable()) pre->thread.join();
   struct DropEarly {
     Preload* p;
     ~DropEarly() {

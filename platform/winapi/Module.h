@@ -15,6 +15,8 @@ HMODULE LoadLibraryW(LPCWSTR fileName);
 /// fails the later LoadLibraryW with the loader's message as it would without. No-op for a stand-in
 /// or a library already loaded or on its way.
 void PreloadLibraryW(LPCWSTR fileName);
+/// Waits for the loads started ahead that no LoadLibraryW took yet (before the process ends).
+void WaitForPreloads();
 /// Symbol of a module by name; null when missing.
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 /// Drops one reference; the library is unloaded after the last one.

@@ -173,6 +173,21 @@ TEST_F(HostTest, EndOfTheProcessKeepsStatusOutputAndLockOnAnyThreads) {
     }
 }
 
+// A file closed on a thread of its own is closed before the process ends, after a failed command
+// too: the end hands the memory back, which a thread still running would meet.
+TEST_F(HostTest, FilesClosedAsideAreClosedBeforeTheEnd) {
+  for (const char* threads : {"1", "8"}) {
+    SCOPED_TRACE(threads);
+    const std::filesystem::path marker = std::filesystem::path(project.native()) / "closed-aside";
+    std::filesystem::remove(marker);
+    VezaRun r = Veza(std::string(kPlugin) + " --threads " + threads, "DeleteAside\nNoSuchCommand\n");
+    EXPECT_EQ(r.status, 1) << r.All();
+    EXPECT_TRUE(r.Has("removed aside")) << r.All();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(project.native()) / "aside.txt"));
+    EXPECT_TRUE(std::filesystem::exists(marker)) << r.All();
+  }
+}
+
 TEST_F(HostTest, PromptsPicksAndMessageBoxesAreAnsweredFromTheScript) {
   VezaRun r = Veza(kPlugin,
                "# answered prompt, then an unanswered one\n"

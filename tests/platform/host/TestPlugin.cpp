@@ -12,10 +12,15 @@
 #include "hostapi/VezaHost.h"
 #include "ui/afxwin.h"
 #include "winapi/FileApi.h"
+#include "winapi/PathMap.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -155,6 +160,25 @@ void SaveDrawing() {
   Say(L"saved " + std::wstring(path.GetString()));
 }
 
+// A file of the project removed aside, its close slowed down; the close leaves "closed-aside"
+// in the project once done (without the heap: the process may be ending).
+char g_closedMarker[4096];
+void SlowClose(int fd) {
+  ::usleep(300000);
+  ::close(fd);
+  const int marker = ::open(g_closedMarker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (marker >= 0) ::close(marker);
+}
+void DeleteAside() {
+  const std::string folder = ToNativePath(kovProjectInfo::ProjectPath().GetString());
+  std::snprintf(g_closedMarker, sizeof g_closedMarker, "%s/closed-aside", folder.c_str());
+  const std::wstring file = kovProjectInfo::ProjectPath().GetString() + std::wstring(L"\\aside.txt");
+  std::FILE* f = std::fopen((folder + "/aside.txt").c_str(), "wb");
+  if (f != nullptr) std::fclose(f);
+  g_pfnCloseAside = SlowClose;
+  Say(DeleteFileAside(file.c_str()) ? L"removed aside" : L"not removed");
+}
+
 constexpr UINT IDD_OPTIONS = 7101;
 constexpr int IDC_OPT_NAME = 1001;
 constexpr int IDC_OPT_CHECK = 1002;
@@ -252,7 +276,7 @@ class TestEntry : public PluginBase {
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
                             {L"Settings", &Settings}, {L"Where", &Where}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw}, {L"Tag", &Tag},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
-                            {L"Monitored", &Monitored}})
+                            {L"Monitored", &Monitored}, {L"DeleteAside", &DeleteAside}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
     return rc;
   }
