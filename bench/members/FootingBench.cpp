@@ -2,7 +2,6 @@
 // 650 mm deep, a 600 mm column) under forty basic combinations (its first combination with the loads
 // scaled by 1 + k/40, k = 0 … 39), designed under GB, Eurocode 2 and ACI 318M-14; the least of R rounds.
 // Usage: footing_bench [example folder] [rounds]   (default: the examples beside this program's folder, 3)
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,15 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchCombinations.h"
 #include "io/CBaseReader.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiSteps.h"
 #include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
-#include "model/CResult.h"
 #include "session/ProjectFiles.h"
-#include "stages/PostLoadTopology.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -42,46 +39,14 @@ bool Prepare(int code) {
     delete m.m_aDuji[m.m_aDuji.GetSize() - 1];
     m.m_aDuji.RemoveAt(m.m_aDuji.GetSize() - 1);
   }
-  const CLoadComb* first = nullptr;
-  for (const CLoadComb* c : m.m_aLoadComb)
-    if (c != nullptr && c->nType == 1) {
-      first = c;
-      break;
-    }
-  if (first == nullptr) return false;
-  const CLoadComb base = *first;
-  for (CLoadComb* c : m.m_aLoadComb) delete c;
-  m.m_aLoadComb.RemoveAll();
-  for (CResult* c : m.m_aCombResult) delete c;
-  m.m_aCombResult.RemoveAll();
-  for (int k = 0; k < kCombs; ++k) {
-    auto* c = new CLoadComb(base);
-    c->nIndex = k;
-    c->nIndexNonL = -1;
-    for (INT_PTR j = 0; j < c->arrCoff.GetSize(); ++j) c->arrCoff[j] *= 1.0 + k / 40.0;
-    m.m_aLoadComb.Add(c);
-    auto* res = new CResult();
-    res->nSet = 1;
-    res->nNumber = k;
-    res->nType = 1;
-    m.m_aCombResult.Add(res);
-  }
-  BuildModelTopology();
-  BuildCombKindLists();
-  m.CreateMemberResults();
-  return true;
+  return bench::ScaleFirstBasicCombination(m, kCombs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path();
-  if (folder.empty()) {
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    folder = fs::path(std::string(self, n > 0 ? static_cast<size_t>(n) : 0)).parent_path().parent_path() /
-             "examples" / "footings";
-  }
+  if (folder.empty()) folder = bench::ExampleBesideProgram("footings");
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   SetProjectPath(CString(ToWindowsPath(fs::absolute(folder).string()).c_str()));
   std::printf("one footing of %s x %d combinations, least of %d rounds\n", folder.string().c_str(), kCombs, rounds);
