@@ -75,6 +75,8 @@ void CountRefusal() {
 
 const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }
 
+}  // namespace
+
 // A label as the answer compares it: no mnemonic '&', no blanks around it, no closing colon.
 std::wstring LabelText(const std::wstring& text) {
   std::wstring t;
@@ -95,6 +97,8 @@ std::wstring LabelText(const std::wstring& text) {
   while (a < t.size() && std::iswspace(t[a])) ++a;
   return t.substr(a);
 }
+
+namespace {
 
 // The label without a closing unit in parentheses: "板厚(mm)" -> "板厚".
 std::wstring WithoutUnit(const std::wstring& label) {

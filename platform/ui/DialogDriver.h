@@ -83,6 +83,9 @@ class CMFCPropertyGridCtrl;
 
 namespace ui {
 
+/// A label as an answer compares it: no mnemonic '&', no blanks around it, no closing colon.
+std::wstring LabelText(const std::wstring& text);
+
 /// One step of an answer.
 struct AnswerStep {
   bool press = false;  // true: press button id (or key, below); false: set control id to value

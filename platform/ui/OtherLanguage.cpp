@@ -26,24 +26,9 @@ PairTables& PairTable() {
 
 // A text as it is compared: no mnemonic '&', no blanks around it, no closing colon, lower case.
 std::wstring PairKey(const std::wstring& text) {
-  std::wstring t;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'&' && i + 1 < text.size() && text[i + 1] != L'&') continue;
-    if (text[i] == L'&') ++i;
-    const wchar_t c = text[i] == L'\n' || text[i] == L'\r' || text[i] == L'\t' ? L' ' : text[i];
-    t += static_cast<wchar_t>(std::towlower(c));
-  }
-  for (;;) {
-    while (!t.empty() && std::iswspace(t.back())) t.pop_back();
-    if (!t.empty() && (t.back() == L':' || t.back() == L'\uFF1A')) {
-      t.pop_back();
-      continue;
-    }
-    break;
-  }
-  std::size_t a = 0;
-  while (a < t.size() && std::iswspace(t[a])) ++a;
-  return t.substr(a);
+  std::wstring t = LabelText(text);
+  for (wchar_t& c : t) c = static_cast<wchar_t>(std::towlower(c));
+  return t;
 }
 
 // The shown text without blanks around it and without a closing colon, as an answer gives it.
