@@ -108,7 +108,10 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
   EngineInputFile logFile;
   FILE* log = logFile.Open(logPath);
   std::vector<BaseNodeRecord> records;
-  if (ReadBaseNodeFile(g_strProjectPath + L"\\spretobase.dat", records) == 0) return;
+  if (ReadBaseNodeFile(g_strProjectPath + L"\\spretobase.dat", records) == 0) {
+    logFile.Close();  // an empty log in place of the last run's, as with no wall end far off
+    return;
+  }
   std::map<int, int> map;
   int logged = 0;
   for (const BaseNodeRecord& r : records) {
