@@ -260,8 +260,8 @@ CString AdvanParaString(UINT id) {
   switch (id) {
     case 15029: return en ? L"Advanced Option-%s" : L"高级参数-%s";
     case 15030: return en ? L"Design of Raft and Waterproof Slab" : L"筏板/防水板设计";
-    case 15031: return en ? L"Deisgn of Foundation Beam" : L"地基梁/拉梁/砌体条基设计";
-    case 15032: return en ? L"Design of Dais" : L"承台/独基设计";
+    case 15031: return en ? L"Design of Foundation Beams, Tie Beams and Masonry Strips" : L"地基梁/拉梁/砌体条基设计";
+    case 15032: return en ? L"Design of Pile Caps and Isolated Footings" : L"承台/独基设计";
     case 15035: return en ? L"Punch/Shear/Compression Calculation" : L"冲切/剪切/局部受压验算";
     case 15033: return en ? L"Calculation of Settlement" : Say(L"沉降计算", L"Settlement");
     case 15034: return en ? L"Other Options" : L"其他参数";
