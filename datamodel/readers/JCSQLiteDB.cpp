@@ -205,7 +205,7 @@ bool CheckResultDbVersion() {
     return false;
   }
   if (stamp < kResultDbVersion) {
-    AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of the results is older than the analysis data and cannot be read!"
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of dravo_1.vdb is older than the analysis data and cannot be read!"
                                           : L"工程校审文件版本低于于计算数据版本，无法读取!",
                   MB_OK);
     DeleteFileW(path);

@@ -262,7 +262,8 @@ bool CheckDrawingDbVersion() {
     message = en ? L"The construction-drawing file is older than the analysis data and cannot be read!"
                  : L"基础施工图文件版本低于计算数据版本，无法读取!";
   else if (DrawingDbModelType == eAuditModel)
-    message = en ? L"The review copy is older than the analysis data and cannot be read!" : L"工程校审文件版本低于于计算数据版本，无法读取!";
+    message = en ? L"The review copy of dravo.vdb is older than the analysis data and cannot be read!"
+                 : L"工程校审文件版本低于于计算数据版本，无法读取!";
   else return false;
   CString path;
   path.Format(L"%s\\%s", FolderOfType(DrawingDbModelType).GetString(), kFileName);

@@ -179,7 +179,7 @@ bool CheckPlanVersion() {
     db.Close(0);
   }
   if (version > kPlanDbRefusedVersion) return true;
-  AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of the construction drawings is older than the drawing data and cannot be read!"
+  AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of JCPlan.vdb is older than the drawing data and cannot be read!"
                                         : L"工程校审文件版本低于于施工图数据版本，无法读取!",
                 MB_OK);
   DeleteFileW(path);

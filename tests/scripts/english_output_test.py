@@ -138,10 +138,12 @@ def run_audit(root):
     veza("--lang", "en", "--project", base, "--keep-going", *AUDIT, log=logs)
     results = os.path.join("基础计算及结果输出", "dravo_1.vdb")
     drawings = os.path.join("基础施工图", "JCPlan.vdb")
+    model = os.path.join("基础计算及结果输出", "dravo.vdb")
     refusals = {
         "old-results": lambda p: set_value(os.path.join(p, results), "UPDATE tblAllCalPara SET PareValue = ? WHERE ID = 1", 20190128),
         "old-drawings": lambda p: set_value(os.path.join(p, drawings), "UPDATE tblProjectPara SET ParaVal = ? WHERE ID = 0",
                                             "2012-03-06"),
+        "old-model": lambda p: set_value(os.path.join(p, model), "UPDATE tblCalPara SET PareValue = ? WHERE ID = 1", 20191018),
         "no-results": lambda p: shutil.rmtree(os.path.join(p, "基础计算及结果输出")),
     }
     for name, spoil in refusals.items():
@@ -165,7 +167,8 @@ with tempfile.TemporaryDirectory() as root:
     found, boxes = run_audit(root)
     for f in found[:20]:
         check(False, "Chinese text under --lang en: " + f)
-    for what in ("older than the analysis data", "older than the drawing data", "construction drawings could not be read",
+    for what in ("dravo_1.vdb is older than the analysis data", "dravo.vdb is older than the analysis data",
+                 "JCPlan.vdb is older than the drawing data", "construction drawings could not be read",
                  "analysis results could not be read", "model data could not be initialised"):
         check(any(what in b for b in boxes), "the audit's message box \"%s\" is shown: %s" % (what, boxes))
     check(len(commands) > 100 and "DrawCjZud" in commands and "CalcuPara" in commands,
