@@ -1,5 +1,6 @@
 #include "readers/JCDataForAuditInterface.h"
 
+#include "hostapi/VezaHost.h"
 #include "memberdesign/RK_C.h"
 #include "model/JCBaseModel.h"
 #include "model/SharedHelpers.h"
@@ -57,7 +58,7 @@ class AuditCopies {
     for (const Made& m : m_made) {
       const DWORD a = GetFileAttributesW(m.target);
       if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
-      failure = L"文件" + m.source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + SystemErrorText(EISDIR).c_str();
+      failure = CopyFailure(m.source, SystemErrorText(EISDIR).c_str());
       return false;
     }
     bool ok = true;
@@ -76,8 +77,10 @@ class AuditCopies {
     CString source, target;
     std::wstring temp;  // the copy being made, renamed over target by Commit
   };
-  static CString Failure(const CString& source) {
-    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+  static CString Failure(const CString& source) { return CopyFailure(source, LastSystemErrorText().c_str()); }
+  static CString CopyFailure(const CString& source, const CString& why) {
+    if (QGetLanguageCode() == 1) return L"the file " + source + L" could not be copied into the audit folder " + AuditFolder() + L": " + why;
+    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + why;
   }
   std::vector<Made> m_made;
 };

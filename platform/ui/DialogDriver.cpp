@@ -1288,6 +1288,7 @@ const wchar_t* ControlKindName(CtlKind kind, DWORD style) {
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index) {
   const DialogItem& item = tpl.items[index];
   if (item.kind == CtlKind::Button || item.kind == CtlKind::Static) return LabelText(item.text);
+  if (!item.label.empty()) return LabelText(item.label);
   return index > 0 && tpl.items[index - 1].kind == CtlKind::Static ? LabelText(tpl.items[index - 1].text) : std::wstring();
 }
 

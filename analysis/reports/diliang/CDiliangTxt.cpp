@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -589,56 +590,57 @@ bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
   return c.IsColumnOnDiliang() != 0 && c.IsOnDiliang(beam.m_nIndex) != 0;
 }
 
-}  // namespace
-
-void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
+// The local-compression table of the columns on the beam: each column's check is computed into the
+// workspace, and row makes its line from the column and the workspace. The header, the rows and an
+// empty line; nothing when no column stands on the beam.
+void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& header,
+                              const std::function<std::string(CCompressMember&, CCompressWorkspace&)>& row) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
   std::vector<std::string> rows;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
     ResetCompressWorkspace();
     c->CalcuCompress_ColumnOnBeam();
-    CCompressWorkspace& w = g_CompressWorkspace;
-    w.dFc = GetConcreteFc(grade);
-    const char* verdict = DiliangCompressVerdict(w.dRatio);
-    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
-    rows.push_back(ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
-                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
-                                F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
-                                F2(w.dRatio).c_str(), verdict));
+    rows.push_back(row(*c, g_CompressWorkspace));
   }
   if (rows.empty()) return;
-  Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
-                      "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
+  Row(f, header);
   for (const std::string& r : rows) Row(f, r);
   std::fputs("\n", f);
 }
 
+std::string ColumnName(const CCompressMember& c) { return ReportFormat("Z-%d", c.m_aColumn[0] + 1); }
+
+std::string GovComb(const CCompressWorkspace& w) { return ReportFormat("(%2d)", w.nGovComb + 1); }
+
+}  // namespace
+
+void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
+  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  const char* format = "%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s";
+  const std::string header = ReportFormat(format, en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl", "Al", "Ab",
+                                          "R/S", en ? "Result" : "验算结果");
+  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
+    w.dFc = GetConcreteFc(grade);
+    const char* verdict = DiliangCompressVerdict(w.dRatio);
+    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
+    return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
+                        F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                        F2(w.dRatio).c_str(), verdict);
+  });
+}
+
 // The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
 void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  std::vector<std::string> rows;
-  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
-    CCompressMember* c = m->m_aCompressMember[i];
-    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
-    ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam();
-    const CCompressWorkspace& w = g_CompressWorkspace;
-    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
-                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
-                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(),
-                                w.dRatio < 0.995 ? "不满足" : "满足"));
-  }
-  if (rows.empty()) return;
-  Row(f, ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果"));
-  for (const std::string& r : rows) Row(f, r);
-  std::fputs("\n", f);
+  const char* format = "%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s";
+  const std::string header = ReportFormat(format, "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果");
+  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
+    return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
+                        F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(), w.dRatio < 0.995 ? "不满足" : "满足");
+  });
 }
 
 void CDiliangTxt::WriteDiliangBearingLegend(FILE* f) {
@@ -1079,32 +1081,19 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
 }
 
 void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
   const double fc = BeamTxtPara().nBetonLevel[kBeamMaterial];
   const char* first = en ? "%-10s" : "%-8s";
-  std::vector<std::string> rows;
-  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
-    CCompressMember* c = m->m_aCompressMember[i];
-    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
-    ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam();
-    CCompressWorkspace& w = g_CompressWorkspace;
+  const char* rest = "%6s%10s%8s%12s%12s%12s%8s%12s";
+  const std::string header = ReportFormat(first, en ? "Column No." : "柱编号") +
+                             ReportFormat(rest, "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S", en ? "Result" : "验算结果");
+  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
     const char* verdict = en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
-    rows.push_back(ReportFormat(first, ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str()) +
-                   ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", ReportFormat("(%2d)", w.nGovComb + 1).c_str(),
-                                F1(w.dGovFl).c_str(), F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(),
-                                F0(w.dAb).c_str(), F2(w.dRatio).c_str(), verdict));
-  }
-  if (rows.empty()) return;
-  Row(f, ReportFormat(first, en ? "Column No." : "柱编号") +
-             ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S",
-                          en ? "Result" : "验算结果"));
-  for (const std::string& r : rows) Row(f, r);
-  std::fputs("\n", f);
+    return ReportFormat(first, ColumnName(c).c_str()) +
+           ReportFormat(rest, GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(fc).c_str(), F0(w.dAl).c_str(),
+                        F0(w.dAl).c_str(), F0(w.dAb).c_str(), F2(w.dRatio).c_str(), verdict);
+  });
 }
 
 void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
