@@ -205,6 +205,21 @@ with tempfile.TemporaryDirectory() as root:
         piles = db.execute("select count(*) from app_Pile").fetchone()[0] if db.execute(
             "select count(*) from sqlite_master where name='app_Pile'").fetchone()[0] else None
     check(piles in (None, 3), "three piles placed, not %r" % (piles,))
+    # On that project the cap definition opens with the three piles its settings keep, not the defaults.
+    listing = subprocess.run([VEZA, "--project", proj, "--dialogs", "3040"], capture_output=True, text=True, timeout=60).stdout
+    check("(the project's values" in listing and 'row [1] "1" "0" "800"' in listing and 'row [3] "3" "700" "-400"' in listing
+          and "row [4]" not in listing, "--project --dialogs 3040 lists the project's three piles\n" + listing[-1500:])
+    # The material grid's rows with the project's values: a cover and a grade set, then listed.
+    raft = fresh(root, "material", os.path.join(EXAMPLES, "raft"))
+    rc, out = veza(raft, "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=材料表 3097[5,4]=68 3097[1,1]=C35 IDOK\n"
+                         "dravo_save\n")
+    check(rc == 0, "material grid: a cover and a grade stored\n" + out[-2000:])
+    for project, rows in ((raft, ('row [1] "独基" "C35"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "68" "40"')),
+                          (None, ('row [1] "独基" "C25"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "40" "40"'))):
+        listing = subprocess.run([VEZA, *(["--project", project] if project else []), "--dialogs", "3057"],
+                                 capture_output=True, text=True, timeout=60).stdout
+        for row in rows:
+            check(row in listing, "--dialogs 3057 %s lists %s\n%s" % ("on the project" if project else "alone", row, listing[-1500:]))
 
     # The Chinese placement scripts run unchanged under --lang en and place the same model.
     models = {}
