@@ -280,6 +280,12 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "dravo.result写入失败：Is a directory"},
+      // The basement model asked for in the options and not written: the run ends there.
+      {.name = "basement-unwritable",
+       .prepare = [](const fs::path& p, fs::path&) { fs::create_directory(p / "basement.dat"); },
+       .script = "BaseGenData\nBaseAnalysis_Option\ndialog 15285=1 15104\nBaseAnalysis\n",
+       .message = "basement.dat：Is a directory",
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
       {.name = "mesh-unwritable",
        .prepare =
            [](const fs::path& p, fs::path&) {
