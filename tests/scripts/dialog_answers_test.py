@@ -3,7 +3,7 @@
 and leaves the model database as the last good line left it. A table over the tick boxes and radio
 buttons of the placement and parameter windows by "abc", "nan", "", "-1", "2"; the strip
 definition's sizes by -1 and 0; a refused property line stores none of its values; a refused answer
-in the cap's pile selection fails its command; the cap definition's default pile rows; and the
+in the cap's pile selection, or its OK refused by the dialog, fails its command; the cap definition's default pile rows; and the
 Chinese placement scripts run unchanged under --lang en."""
 import concurrent.futures
 import hashlib
@@ -180,6 +180,18 @@ with tempfile.TemporaryDirectory() as root:
                          "dialog 基底标高=-1.5 相对于柱底=1 光标=1\npick at 0,0\npick cancel\n")
     check(rc == 1 and "grid 1687[2,1] is disabled" in out and "Command failed: dravo_dais_app" in out,
           "pile selection: the refused answer fails the command\n" + out[-2500:])
+    # The pile selection left unanswered, or its OK pressed with no pile chosen: the dialog refuses its
+    # OK ("请选择一种桩类型！"), is cancelled, nothing is placed, and the command fails.
+    for answer, said in (("", "refused its OK (no answer given)"), ("dialog IDOK\n", "refused its OK:")):
+        caps = fresh(root, "caps-unanswered", os.path.join(EXAMPLES, "caps"))
+        veza(caps, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n")
+        before = parameters(caps)
+        rc, out = veza(caps, "label DRAVO_BUILDING\ndravo_read\ndravo_dais_app\ndialog 添加\n%spick at 0,0\npick cancel\n"
+                             "dravo_save\n" % answer, "--keep-going")
+        check(rc == 1 and said in out and "Command failed: dravo_dais_app" in out,
+              "pile selection %r: the cancel nobody asked for fails the command\n%s" % (answer, out[-2500:]))
+        check(parameters(caps) == before, "pile selection %r: nothing placed" % answer)
+        shutil.rmtree(caps)
     # A cap unite with no fence points: the true reason, failed.
     rc, out = veza(fresh(root, "unite", ("footings", "footings.qel")), "label DRAVO_BUILDING\ndravo_read\ndravo_dais_unite\n",
                    "--lang", "en")
