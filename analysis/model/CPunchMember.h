@@ -103,6 +103,8 @@ class CPunchMember {
 
   // ---- punched slab ----
   int GetConcreteGrade() const;
+  /// fck or fc' of the punched slab (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
+  double GetConcreteStrength() const;
   int GetSteelGrade() const;
   /// Cover + 10 mm of the punched slab; rafts: bottom face when bBottom, else top face.
   int GetSlabCover(int bBottom) const;
