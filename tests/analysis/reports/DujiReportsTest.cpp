@@ -862,6 +862,18 @@ TEST(DujiReports, AciTwoWayFootingTakesTheSlabMinimumOfItsGrossSection) {
   EXPECT_TRUE(beamRuleAsksMore) << book;
 }
 
+// A strength in the books: a whole one as ever ("%d" or "%.1f"), one with decimals as typed.
+TEST(DujiReports, StrengthTextsKeepWholeValuesAsBeforeAndDecimalsAsTyped) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{20, 0, "20"}, Case{20.7, 0, "20.7"}, Case{32, 1, "32.0"}, Case{25.5, 1, "25.5"},
+                        Case{25.25, 1, "25.25"}, Case{27.6, 0, "27.6"}, Case{40, 0, "40"}})
+    EXPECT_EQ(ReportNumberAsTyped(c.v, c.decimals), c.text) << c.v;
+}
+
 // ACI 318M-14, "footings" DJ-1 with fc' 20.7 typed on the material page: the model database holds
 // "20.7", the book prints fc'=20.7, and the one-way shear rows take φ·0.17·√20.7·A0 over VEd1 (at the
 // two-step base: 0.1275·√20.7·1108750/1000/216.7 = 2.97, where √20 gives 2.92).
