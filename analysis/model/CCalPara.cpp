@@ -242,6 +242,11 @@ double CCalPara::ConcreteStrength(int kind) const {
   return static_cast<int>(typed) == nBetonLevel[kind] ? typed : nBetonLevel[kind];
 }
 
+double CCalPara::ConcreteOfEdition(int kind, int edition) const {
+  if (edition == 1 || edition == 2) return ConcreteStrength(kind);
+  return kind >= 0 && kind < kMaterialKinds ? nBetonLevel[kind] : 0.0;
+}
+
 double CCalPara::GetDujiMinRebarRatio() const { return MinRebarRatio(kDJ); }
 double CCalPara::GetDaisMinRebarRatio() const { return MinRebarRatio(kDAIS); }
 

@@ -73,6 +73,9 @@ class CCalPara {
   /// Concrete strength of a material kind (N/mm2): the value read with its decimals while its whole
   /// part is the kind's grade, else the grade (a grade set on its own is not overridden).
   double ConcreteStrength(int kind) const;
+  /// What a design of the code edition takes: that strength under Eurocode 2 and ACI 318M-14
+  /// (editions 1, 2), the grade number under the Chinese codes, whose classes are whole.
+  double ConcreteOfEdition(int kind, int edition) const;
   /// Civil-defence minimum ratio of pile caps: the pile-cap value above.
   double GetRenfangRhoMin() const { return GetDaisMinRebarRatio(); }
   /// Share of the load carried by the soil under piles for the current model.

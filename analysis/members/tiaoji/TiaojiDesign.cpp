@@ -320,7 +320,7 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool fini
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
   const CCalPara& p = DesignPara();
-  float grade = static_cast<float>(p.ConcreteStrength(CCalPara::kTJ));
+  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition()));
   double gamma = 1.0;
   if (IsSeismicComb(comb))
     gamma = 1.1764705882;  // γRE 0.85

@@ -160,6 +160,10 @@ TEST(CalPara, ConcreteStrengthKeepsItsDecimals) {
   p.ReadCalParaRow(L"nBetonLevel0", L"20.7", L"MaterialPara");
   EXPECT_EQ(p.nBetonLevel[CCalPara::kDJ], 20);
   EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 20.7);
+  // Eurocode 2 and ACI designs take it as typed; the Chinese codes keep their whole classes.
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 1), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 2), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 0), 20.0);
   p.ReadCalParaRow(L"nBetonLevel1", L"25", L"MaterialPara");
   EXPECT_EQ(p.ConcreteStrength(CCalPara::kDAIS), 25.0);
   p.nBetonLevel[CCalPara::kDJ] = 30;
