@@ -16,3 +16,9 @@ inline const CCalPara* CurOrMainCalParaPtr() {
   const CBaseModel* model = g_pCurModel != nullptr ? g_pCurModel : g_pMainModel;
   return model != nullptr ? model->m_pCalPara : nullptr;
 }
+
+/// Concrete of a material kind as a design of the current model's code edition takes it (fck or fc'
+/// with its decimals under Eurocode 2 and ACI 318M-14, the grade under the Chinese codes).
+inline double CurConcreteOfEdition(int kind) {
+  return CurCalPara().ConcreteOfEdition(kind, g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0);
+}

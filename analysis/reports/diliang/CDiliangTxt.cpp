@@ -341,7 +341,7 @@ void CDiliangTxtEU::WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam) {
   const CCalPara& p = BeamTxtPara();
   Heading(f, "一、基本信息");
   CommonBaseItems(f, beam, *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef));
-  BaseItem(f, "15. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(p.nBetonLevel[kBeamMaterial])));
+  BaseItem(f, "15. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
   BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
   BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyvk=%.0f", static_cast<double>(FykOf(p.nGJLevel[kBeamMaterial]))));
   BaseItem(f, "18. 内力计算截面数", "SEC_NL=9");
@@ -546,7 +546,7 @@ void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam
   const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
   const double rho = std::max(0.0015, beam.GetMaxFlangeRatio());
   Row(f, ReportFormat("d=%.0f (mm)，fck=%.1f (MPa)，k=%.2f，ρ1=%.2f%%", d,
-                      static_cast<double>(p.nBetonLevel[kBeamMaterial]), k, rho * 100.0));
+                      p.ConcreteStrength(kBeamMaterial), k, rho * 100.0));
   std::fputs("\n", f);
   FlangeShearRows(f, beam, "%.0f");
 }
@@ -1070,7 +1070,7 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
   item("13. 保护层厚度(mm)", "13. Cover Thickness (mm)", ReportFormat("Cov=%d", p.nBHC[kBeamMaterial]));
   item("14. 箍筋间距(mm)", "14. Link bar space (mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
   item("15. 混凝土轴心抗压强度", "15. Strength grade of concrete",
-       ReportFormat("fc'=%.1f", static_cast<double>(p.nBetonLevel[kBeamMaterial])));
+       "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
   item("16. 主筋强度(N/mm2)", "16. Strength of main reinforcement(N/mm2)",
        ReportFormat("fy=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
   item("17. 箍筋强度(N/mm2)", "17. Strength of link bar reinforcement (N/mm2)",
@@ -1081,7 +1081,7 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
 }
 
 void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
-  const double fc = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  const double fc = BeamTxtPara().ConcreteStrength(kBeamMaterial);
   const char* first = en ? "%-10s" : "%-8s";
   const char* rest = "%6s%10s%8s%12s%12s%12s%8s%12s";
   const std::string header = ReportFormat(first, en ? "Column No." : "柱编号") +
@@ -1225,7 +1225,7 @@ void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam
   if (!HasFlangeSections(beam)) return;
   const CCalPara& p = BeamTxtPara();
   const CDiliangDef& def = *BeamTxtDef(beam);
-  const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.nBetonLevel[kBeamMaterial];
+  const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.ConcreteStrength(kBeamMaterial);
   if (def.m_nEc == 0) {
     // ACI 318M-14 22.5.5.1: the flange is checked at d from the web face.
     const double d = std::max(0.0, def.GetFlangeThick(std::fabs(def.m_nHf1 - c)) - c);

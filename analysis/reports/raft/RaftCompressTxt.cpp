@@ -50,19 +50,20 @@ bool OnThisRaft(const CCompressMember& c, const CRaft& raft) {
 std::string RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
   CCompressWorkspace& w = g_CompressWorkspace;
   const int grade = RaftCompressPara().nBetonLevel[kRaftConcreteSlot];
+  const double strength = RaftCompressPara().ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
   const std::string label = RaftCompressLabel(c);
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
   switch (kind) {
     case RaftCompressKind::kEC2: {
-      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, grade);
+      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, strength);
       return ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
                           num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
                           num("%.1f", fcd).c_str(), num("%.2f", w.dRatio).c_str(),
                           w.dRatio < 0.995 ? "不满足" : "满足");
     }
     case RaftCompressKind::kACI:
-      w.dFc = grade;
+      w.dFc = strength;
       return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
                           num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(),
                           num("%.2f", w.dRatio).c_str(), w.dRatio < 0.995 ? "不满足" : "满足");
@@ -149,7 +150,7 @@ const char* CompressVerdictText(double ratio, bool english) {
   return english ? "Without indirect reinforcement" : "不配筋满足";
 }
 
-double CompressFcdEC2(double alphaCC, int grade) { return alphaCC * grade / 1.5; }
+double CompressFcdEC2(double alphaCC, double fck) { return alphaCC * fck / 1.5; }
 
 void CRaftTxt::WriteCompressLegend(FILE* f) {
   RaftCompressLines(

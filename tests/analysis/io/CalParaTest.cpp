@@ -151,6 +151,26 @@ TEST(CalPara, MaterialRows) {
   EXPECT_FLOAT_EQ(p.dKY_k[13], 500.0f);
 }
 
+// A strength with decimals (fck, fc'): the grade is its whole part, as every integer reader takes it,
+// and the strength keeps the decimals; a whole row, a default and a grade set later on its own give
+// the grade.
+TEST(CalPara, ConcreteStrengthKeepsItsDecimals) {
+  CCalPara p;
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 20.0);
+  p.ReadCalParaRow(L"nBetonLevel0", L"20.7", L"MaterialPara");
+  EXPECT_EQ(p.nBetonLevel[CCalPara::kDJ], 20);
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 20.7);
+  // Eurocode 2 and ACI designs take it as typed; the Chinese codes keep their whole classes.
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 1), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 2), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 0), 20.0);
+  p.ReadCalParaRow(L"nBetonLevel1", L"25", L"MaterialPara");
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDAIS), 25.0);
+  p.nBetonLevel[CCalPara::kDJ] = 30;
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 30.0);
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kMaterialKinds), 0.0);
+}
+
 TEST(CalPara, DataSourceCreatedByItsFirstRow) {
   CCalPara p;
   p.ReadCalParaRow(L"dwContenSFW", L"3", L"DataSource");
