@@ -1,14 +1,18 @@
 // The whole road at scale: rafts of 6 m bays (columns on every grid node, 600 mm at -1.6 m, 1 m beyond
 // the outer grid lines, geology of two layers) meshed with square plates, through "BaseGenData" and
 // "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
-// seconds of each command and of each stage of the analysis (from the time its process-window line
-// came; a stage is the time from its line to the next), the host's peak memory (resident), and between two
-// sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
+// seconds of each command and of each stage (from the time its line came to the next stage's line; the
+// "[time]", "[log]", "[label]" and "[process]" lines count to the stage before them), the host's peak
+// memory (resident), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every
+// stage. Beside each wall time: the host's processor seconds over it (its CPU-time clock, read as each
+// line comes), busy threads (processor / wall seconds), ready threads (the same with the seconds its
+// threads waited for a processor added: what a machine of its own would have run), the serial seconds
+// (10 ms samples of less than 1.5 busy threads) and the minor page faults.
 // Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun]
 //                   [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
-// --rounds R: each raft R times through each host (in turn), every time the least of its runs (a shared
-// machine's noise only adds time), the peak memory the largest.
+// --rounds R: each raft R times through each host (in turn); the least of its runs per figure (a shared
+// machine's noise only adds time) and the medians, the peak memory the largest; the ratios of both.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // --rerun: after each run the same commands again on the project and its results (a re-run, which
