@@ -11,8 +11,8 @@
 // Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun]
 //                   [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
-// --rounds R: each raft R times through each host (in turn); the least of its runs per figure (a shared
-// machine's noise only adds time) and the medians, the peak memory the largest; the ratios of both.
+// --rounds R: each raft R times through each host (in turn); per stage the run of least wall time (a shared
+// machine's noise only adds time) and the medians of each figure, the peak memory the largest; ratios of both.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // --rerun: after each run the same commands again on the project and its results (a re-run, which
@@ -312,9 +312,9 @@ bool StageNote(const std::string& text) {
   return false;
 }
 
-// Shown: the whole road, the commands and the stages of 1 % of the whole road or more.
+// Shown: the whole road, the commands and the stages of 0.5 % of the whole road or more.
 bool Shown(const Result& r, const std::string& key) {
-  return key.find(" |") == std::string::npos || r.times.at(key).wall >= 0.01 * r.times.at("whole road").wall;
+  return key.find(" |") == std::string::npos || r.times.at(key).wall >= 0.005 * r.times.at("whole road").wall;
 }
 
 // Busy: processor seconds over wall seconds; ready: the same with the waits for a processor added (the
