@@ -1,6 +1,9 @@
 #pragma once
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
+#include "common/ReportText.h"
+
+#include <string>
 
 /// Parameters of the current model, or the defaults when there is no model or no parameter block.
 inline const CCalPara& CurCalPara() {
@@ -21,4 +24,10 @@ inline const CCalPara* CurOrMainCalParaPtr() {
 /// with its decimals under Eurocode 2 and ACI 318M-14, the grade under the Chinese codes).
 inline double CurConcreteOfEdition(int kind) {
   return CurCalPara().ConcreteOfEdition(kind, g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0);
+}
+
+/// The concrete of a material kind as drawings and books name it: "C30", or under Eurocode 2 and
+/// ACI 318M-14 the strength with the decimals it was typed with ("C20.7").
+inline std::string ConcreteGradeText(const CCalPara& p, int kind) {
+  return "C" + ReportNumberAsTyped(p.ConcreteOfEdition(kind, g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0), 0);
 }

@@ -336,7 +336,7 @@ void CRaftTxt::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土强度等级", ReportFormat("C%d", p.nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. 混凝土强度等级", ConcreteGradeText(p, kRaftMaterial));
   Item(f, fmt, "7. 主筋强度等级", FyText());
   Item(f, fmt, "8. 结构重要性系数", ReportFormat("%.2f", double(p.Safety)));
   Item(f, fmt, "9. 抗震承载力调整系数γRE", "受弯 0.75");
@@ -404,7 +404,7 @@ void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete", ReportFormat("C%d", CurCalPara().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Strength grade of concrete", ConcreteGradeText(CurCalPara(), kRaftMaterial));
   Item(f, fmt, "7. Strength of main reinforcement", FyText());
   std::fputs("\n", f);
 }

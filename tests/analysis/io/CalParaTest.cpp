@@ -4,6 +4,7 @@
 #include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -169,6 +170,26 @@ TEST(CalPara, ConcreteStrengthKeepsItsDecimals) {
   p.nBetonLevel[CCalPara::kDJ] = 30;
   EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 30.0);
   EXPECT_EQ(p.ConcreteStrength(CCalPara::kMaterialKinds), 0.0);
+}
+
+// Drawings and books name the concrete by its class under the Chinese codes and by the strength as
+// typed under Eurocode 2 and ACI.
+TEST(CalPara, ConcreteNamedAsTheEditionTakesIt) {
+  CCalPara p;
+  p.ReadCalParaRow(L"nBetonLevel0", L"20.7", L"MaterialPara");
+  p.ReadCalParaRow(L"nBetonLevel1", L"30", L"MaterialPara");
+  CBaseModel model;
+  g_pCurModel = &model;
+  const struct {
+    int code, kind;
+    const char* text;
+  } cases[] = {{0, CCalPara::kDJ, "C20"}, {1, CCalPara::kDJ, "C20.7"}, {2, CCalPara::kDJ, "C20.7"},
+               {2, CCalPara::kDAIS, "C30"}, {0, CCalPara::kDAIS, "C30"}};
+  for (const auto& c : cases) {
+    model.m_nCodeType = c.code;
+    EXPECT_EQ(ConcreteGradeText(p, c.kind), c.text) << c.code << " " << c.kind;
+  }
+  g_pCurModel = nullptr;
 }
 
 TEST(CalPara, DataSourceCreatedByItsFirstRow) {
