@@ -421,12 +421,10 @@ void DesignAllDujiEU() {
     // The cells under the sections hold for every combination.
     const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
-    // The plate pressures of a finite-element footing kept for the checks (they read nothing else of the
-    // cells); a rigid base's, as cheap to work out again as to keep, and a grid too large to keep are
-    // worked out again.
+    // The cell pressures kept for the checks (they read nothing else of the cells, and a combination's
+    // pressures depend on it alone); a grid too large to keep is worked out again.
     const size_t stride = static_cast<size_t>(nCell);
-    const bool keep =
-        d->IsFea() != 0 && d->m_aPlate.GetSize() > 0 && stride * static_cast<size_t>(nComb) <= kKeptPressures;
+    const bool keep = stride * static_cast<size_t>(nComb) <= kKeptPressures;
     if (keep) b.press.resize(stride * static_cast<size_t>(nComb));
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);

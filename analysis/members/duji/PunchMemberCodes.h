@@ -30,6 +30,7 @@ struct DujiInnerCells {
 struct DujiCellColumns {
   int ny = 0;
   std::vector<double> area, press;
+  bool nonNegative = false;  ///< on a grid, no cell area or area × pressure below 0
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 /// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
@@ -74,6 +75,20 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// (mm), else DBL_MAX; the body outline in the workspace.
   double StepEdgeDistance() const;
   void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums);
+  /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
+  void SteelRatios(double& rx, double& ry) const;
+  /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
+  double Resistance(double d, double a, double rx, double ry) const;
+  /// The load of combination m_nComb about the point (kN, kN·m), kept for the next call at that point.
+  void CombLoad(const gePoint2d& at, double& N, double& Mx, double& My);
+  /// Whether LoadedRatio gives what ApplyLoads and FindMinPunchRatio give on the perimeter kept as w (its
+  /// fields, hull and records before the loads): loaded, records at 50, no per-side or pile-raft terms.
+  bool CanTakeLoadedRatio(const CPunchWorkspace& w) const;
+  /// That ratio for combination m_nComb with resistance vRd and the pressure inside (kN); cone as
+  /// IsPunchConeFormed says of the perimeter.
+  double LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside);
+  /// At most LoadedRatio for any pressure inside ≥ 0.
+  double LoadedRatioBound(const CPunchWorkspace& w, double vRd);
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
   bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }

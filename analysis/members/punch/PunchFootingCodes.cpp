@@ -277,6 +277,7 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   }
   const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
+  c.nonNegative = false;
   if (c.ny == 0) {
     c.area.clear(), c.press.clear();
     return;
@@ -288,11 +289,15 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
       for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
   }
   c.press.assign(nx * m, 0.0);
+  bool nonNegative = true;
   for (size_t i = 0; i < nx; ++i)
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
-      c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
+      const double f = e.area * e.p;
+      nonNegative = nonNegative && e.area >= 0 && f >= 0;
+      c.press[i * m + j + 1] = c.press[i * m + j] + f;
     }
+  c.nonNegative = nonNegative;
 }
 
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
@@ -498,29 +503,44 @@ double CPunchMemberEUDuji::StepEdgeDistance() const {
   return std::max(g, 0.0);
 }
 
-void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double d = w.dH0, a = w.dDirA[0];
-  // Resistance with the footing's steel ratios, raised by 2d/a.
+void CPunchMemberEUDuji::SteelRatios(double& rx, double& ry) const {
   const double fck = GetConcreteGrade();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
   const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
-  double rx = rmin, ry = rmin;
+  rx = ry = rmin;
   if (const CDujiSectEU* s = punchfooting::Footing(m_nDuji).m_pSectEU) {
     rx = std::max<double>(s->GetMaxAs(1, m_nStep), rmin);
     ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
   }
-  const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
+}
+
+double CPunchMemberEUDuji::Resistance(double d, double a, double rx, double ry) const {
+  const double fck = GetConcreteGrade();
+  return a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
+}
+
+void CPunchMemberEUDuji::CombLoad(const gePoint2d& at, double& N, double& Mx, double& My) {
+  if (m_nLoadComb == m_nComb && m_dLoadAt[0] == at.x && m_dLoadAt[1] == at.y) {
+    N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
+    return;
+  }
+  N = Mx = My = 0;
+  GetBodyLoad(m_nComb, at, &N, &Mx, &My);
+  m_nLoadComb = m_nComb, m_dLoadAt[0] = at.x, m_dLoadAt[1] = at.y;
+  m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
+}
+
+void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = w.dH0, a = w.dDirA[0];
+  // Resistance with the footing's steel ratios, raised by 2d/a.
+  double rx = 0, ry = 0;
+  SteelRatios(rx, ry);
+  const double vRd = Resistance(d, a, rx, ry);
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
-    if (m_nLoadComb == m_nComb && m_dLoadAt[0] == w.ptHullCentroid.x && m_dLoadAt[1] == w.ptHullCentroid.y) {
-      N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
-    } else {
-      GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-      m_nLoadComb = m_nComb, m_dLoadAt[0] = w.ptHullCentroid.x, m_dLoadAt[1] = w.ptHullCentroid.y;
-      m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
-    }
+    CombLoad(w.ptHullCentroid, N, Mx, My);
     const double inside =
         inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
                          : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
@@ -532,6 +552,41 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   }
+}
+
+bool CPunchMemberEUDuji::CanTakeLoadedRatio(const CPunchWorkspace& w) const {
+  if (m_bFsb || !(w.dDirA[0] > 1e-6) || w.nSectRecCount <= 0 || w.bFourDir || w.bPileRaft || !w.bUnbalMoment)
+    return false;
+  for (int r = 0; r < w.nSectRecCount; ++r)
+    if (w.pSectRec[r].dRatio != 50.0) return false;
+  return true;
+}
+
+double CPunchMemberEUDuji::LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside) {
+  double N = 0, Mx = 0, My = 0;
+  CombLoad(w.ptHullCentroid, N, Mx, My);
+  double V = N - inside;
+  if (!(V > 0)) V = 0.0;
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
+  const double ratio = PunchRatio_EC2(w, V, M1, M2, vRd, w.dH0);
+  // Every record takes the ratio; without a cone one record of 50 is left.
+  return cone ? ratio : 50.0;
+}
+
+double CPunchMemberEUDuji::LoadedRatioBound(const CPunchWorkspace& w, double vRd) {
+  double N = 0, Mx = 0, My = 0;
+  CombLoad(w.ptHullCentroid, N, Mx, My);
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
+  PunchSectRec moments;
+  moments.dMunbX = M1, moments.dMunbY = M2;
+  // vEd = V/(u d) + the moment stresses, largest with no pressure inside (V = N); a margin far above the
+  // rounding of either.
+  const double d = w.dH0, V = N > 0 ? N : 0.0;
+  const double vV = w.dUm * d > 1e-9 ? V * 1000 / (w.dUm * d) : 0.0;
+  const double vEd = (CalcuPunchMomentStress_EC2(moments, w) + vV) * (1 + 1e-9);
+  return vEd > 1e-6 ? std::min(vRd / vEd * (1 - 1e-9), 50.0) : 50.0;
 }
 
 void CPunchMemberEUDuji::CheckFacePunch() {
