@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -370,7 +371,8 @@ struct Buffers {
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
   std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
-  std::vector<double> press;  // cell pressures by combination
+  std::unique_ptr<double[]> press;  // cell pressures by combination, not cleared before use
+  size_t pressSize = 0;
 };
 
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
@@ -425,7 +427,10 @@ void DesignAllDujiEU() {
     // pressures depend on it alone); a grid too large to keep is worked out again.
     const size_t stride = static_cast<size_t>(nCell);
     const bool keep = stride * static_cast<size_t>(nComb) <= kKeptPressures;
-    if (keep) b.press.resize(stride * static_cast<size_t>(nComb));
+    if (keep && b.pressSize < stride * static_cast<size_t>(nComb)) {
+      b.pressSize = stride * static_cast<size_t>(nComb);
+      b.press.reset(new double[b.pressSize]);
+    }
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;

@@ -124,6 +124,7 @@ struct KeptSection {
   bool cone = false;         // IsPunchConeFormed of it
   CPunchWorkspace fields;    // the workspace's fields, the hull in work's copy
   double steel[2] = {-1, -1}, vRd = 0.0;  // vRd at these steel ratios
+  double areaSum = -1.0, cellAreaSum = -1.0;  // of the cells inside, from the running sums and cell by cell
 };
 using SectionKey = std::tuple<int, int, int, double, const DujiBaseCell*, int>;  // footing, mode, step, a, cells
 struct KeptSections {
@@ -213,17 +214,18 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
             if (low >= bar) return low;
           }
           s.inner = FindInnerBaseCells(d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
-                                       s.work.fields.nSectCount);
+                                       s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
           s.found = true;
         }
         if (!exact && s.loaded) {
           if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
             s.vRd = b.Resistance(s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
             s.steel[1] = steel[1];
-          return b.LoadedRatio(s.fields, s.cone, s.vRd, SumInnerBasePressure(cells, s.inner, &kept->sums));
+          return b.LoadedRatio(s.fields, s.cone, s.vRd,
+                               SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum));
         }
         s.work.Restore(g_PunchWorkspace);
-        if (s.checked) b.ApplyLoads(&s.inner, exact ? nullptr : &kept->sums);
+        if (s.checked) b.ApplyLoads(&s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum);
         const int r = FindMinPunchRatio(w);
         return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
       }

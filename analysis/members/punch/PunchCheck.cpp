@@ -178,6 +178,11 @@ Seg Side(const Poly& p, int i) {
 
 // Length of s that lies along a parallel edge e (0 when not parallel or apart).
 double Overlap(const Seg& s, const Seg& e) {
+  // Apart by more than the tolerances below: nothing of s lies along e.
+  constexpr double kApart = 1.0;  // mm
+  if (std::min(s.x1, s.x2) > std::max(e.x1, e.x2) + kApart || std::max(s.x1, s.x2) < std::min(e.x1, e.x2) - kApart ||
+      std::min(s.y1, s.y2) > std::max(e.y1, e.y2) + kApart || std::max(s.y1, s.y2) < std::min(e.y1, e.y2) - kApart)
+    return 0.0;
   const double le = e.len(), ls = s.len();
   if (le < 1e-9 || ls < 1e-9) return 0.0;
   const double ux = (e.x2 - e.x1) / le, uy = (e.y2 - e.y1) / le;

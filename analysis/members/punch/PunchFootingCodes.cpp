@@ -128,12 +128,21 @@ int GridRows(const DujiBaseCell* pts, int n) {
   return ny;
 }
 
+// Whether every cell of a column grid of ny rows stands at its column's x and its row's y.
+bool GridRegular(const DujiBaseCell* pts, int n, int ny) {
+  if (ny <= 0 || n % ny != 0) return false;
+  for (int k = 0; k < n; k += ny)
+    for (int j = 0; j < ny; ++j)
+      if (pts[k + j].x != pts[k].x || pts[k + j].y != pts[j].y) return false;
+  return true;
+}
+
 // The cells of a column grid inside (or on) the ring as runs in cell order, the cells testing each cell
 // with PtIn finds: the vertical line through each column meets the ring at its crossings, the cells between
 // a crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
 // when a cell it reads is off the grid.
 bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
-                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs) {
+                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs, bool regular) {
   constexpr double kBand = 1e-3;  // mm, far beyond PtIn's own tolerance and the rounding of a crossing
   const int m = ring.NumVerts(), nx = n / ny;
   // Per column the crossings and the bands (y from, y to), from the edges over it.
@@ -142,7 +151,9 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     bool band;
     double y0, y1;
   };
-  std::vector<Mark> marks;
+  thread_local std::vector<Mark> found, marks;
+  thread_local std::vector<int> start;
+  found.clear();
   const auto colAt = [&](double xv) {  // first column with x ≥ xv
     int lo = 0, hi = nx;
     while (lo < hi) {
@@ -160,7 +171,7 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
       const double xc = pts[static_cast<size_t>(i) * ny].x;
       if (xc > std::max(p.x, q.x) + kBand) break;
       if (xc < umin || xc > umax) continue;
-      if ((p.x > xc) != (q.x > xc)) marks.push_back({i, false, p.y + (xc - p.x) * (q.y - p.y) / dx, 0.0});
+      if ((p.x > xc) != (q.x > xc)) found.push_back({i, false, p.y + (xc - p.x) * (q.y - p.y) / dx, 0.0});
       // The part of the edge within the band's width about the column, widened by the band.
       double t0 = 0.0, t1 = 1.0;
       if (std::fabs(dx) > 1e-12) {
@@ -169,22 +180,29 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
         t0 = std::clamp(t0, 0.0, 1.0), t1 = std::clamp(t1, 0.0, 1.0);
       }
       const double y0 = p.y + t0 * (q.y - p.y), y1 = p.y + t1 * (q.y - p.y);
-      marks.push_back({i, true, std::min(y0, y1) - kBand, std::max(y0, y1) + kBand});
+      found.push_back({i, true, std::min(y0, y1) - kBand, std::max(y0, y1) + kBand});
     }
   }
-  std::sort(marks.begin(), marks.end(), [](const Mark& l, const Mark& r) {
-    return l.col != r.col ? l.col < r.col : (l.band != r.band ? !l.band : l.y0 < r.y0);
-  });
+  // By column (bucketed), then crossings before bands, each by y; marks alike in all three are the same.
+  start.assign(static_cast<size_t>(nx) + 1, 0);
+  for (const Mark& k : found) ++start[static_cast<size_t>(k.col) + 1];
+  for (int i = 0; i < nx; ++i) start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
+  marks.resize(found.size());
+  for (const Mark& k : found) marks[static_cast<size_t>(start[static_cast<size_t>(k.col)]++)] = k;
+  for (size_t k = 0; k < marks.size();) {
+    size_t c = k + 1;
+    while (c < marks.size() && marks[c].col == marks[k].col) ++c;
+    std::sort(marks.begin() + static_cast<std::ptrdiff_t>(k), marks.begin() + static_cast<std::ptrdiff_t>(c),
+              [](const Mark& l, const Mark& r) { return l.band != r.band ? !l.band : l.y0 < r.y0; });
+    k = c;
+  }
+  thread_local std::vector<double> rowY;
+  rowY.resize(static_cast<size_t>(ny));
+  for (int j = 0; j < ny; ++j) rowY[static_cast<size_t>(j)] = pts[j].y;
   const auto rowAt = [&](double yv) {  // first row with y ≥ yv
-    int lo = 0, hi = ny;
-    while (lo < hi) {
-      const int c = (lo + hi) / 2;
-      if (pts[c].y < yv) lo = c + 1;
-      else hi = c;
-    }
-    return lo;
+    return static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), yv) - rowY.begin());
   };
-  std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
+  thread_local std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
   for (size_t k = 0; k < marks.size();) {
     const int i = marks[k].col;
     size_t c = k;
@@ -222,6 +240,13 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     const DujiBaseCell* col = pts + static_cast<size_t>(i) * ny;
     const double xc = col[0].x;
     for (const auto& piece : pieces) {
+      // On a grid known to be regular a run inside is taken whole.
+      if (regular && piece[2] == 1) {
+        if (piece[0] >= piece[1]) continue;
+        if (!runs.empty() && runs.back()[0] == i && runs.back()[2] == piece[0]) runs.back()[2] = piece[1];
+        else runs.push_back({i, piece[0], piece[1]});
+        continue;
+      }
       for (int j = piece[0]; j < piece[1]; ++j) {
         const DujiBaseCell& cell = col[j];
         if (cell.x != xc || cell.y != pts[j].y) return false;
@@ -237,7 +262,7 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 }  // namespace punchfooting
 
 DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count) {
+                                  int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
   const CDuji& f = punchfooting::Footing(duji);
@@ -251,7 +276,8 @@ DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, cons
   }
   in.area = punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
   in.ny = punchfooting::GridRows(pts, n);
-  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs)) {
+  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs,
+                                                   regular)) {
     in.ny = 0;
     in.runs.clear();
   }
@@ -278,12 +304,14 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
   c.nonNegative = false;
+  if (!keepAreas) c.regular = false;
   if (c.ny == 0) {
     c.area.clear(), c.press.clear();
     return;
   }
   const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
   if (!keepAreas) {
+    c.regular = punchfooting::GridRegular(pts, n, c.ny);
     c.area.assign(nx * m, 0.0);
     for (size_t i = 0; i < nx; ++i)
       for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
@@ -300,21 +328,40 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   c.nonNegative = nonNegative;
 }
 
-double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums,
+                            double* areaSum) {
   double W = 0.0, S = 0.0;
   if (in.ny > 0 && sums != nullptr && sums->ny == in.ny) {
     const size_t m = static_cast<size_t>(in.ny) + 1;
+    if (areaSum != nullptr && *areaSum >= 0) {
+      W = *areaSum;
+    } else {
+      for (const auto& r : in.runs) {
+        const size_t at = static_cast<size_t>(r[0]) * m;
+        W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
+      }
+      if (areaSum != nullptr) *areaSum = W;
+    }
     for (const auto& r : in.runs) {
       const size_t at = static_cast<size_t>(r[0]) * m;
-      W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
       S += (sums->press[at + r[2]] - sums->press[at + r[1]]) * 1e-6;
     }
   } else if (in.ny > 0) {
-    for (const auto& r : in.runs)
-      for (int j = r[1]; j < r[2]; ++j) {
-        const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
-        W += c.area * 1e-6, S += c.area * c.p * 1e-6;
-      }
+    if (areaSum != nullptr && *areaSum >= 0) {
+      W = *areaSum;
+      for (const auto& r : in.runs)
+        for (int j = r[1]; j < r[2]; ++j) {
+          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+          S += c.area * c.p * 1e-6;
+        }
+    } else {
+      for (const auto& r : in.runs)
+        for (int j = r[1]; j < r[2]; ++j) {
+          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+          W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+        }
+      if (areaSum != nullptr) *areaSum = W;
+    }
   } else {
     for (int k : in.cells) W += pts[k].area * 1e-6, S += pts[k].area * pts[k].p * 1e-6;
   }
@@ -324,7 +371,7 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
 
 double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
   if (pts == nullptr || n <= 0 || count < 3) return 0.0;
-  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count));
+  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count, false));
 }
 
 void SummarizeConeSides(CPunchWorkspace& w, double angle) {
@@ -531,7 +578,7 @@ void CPunchMemberEUDuji::CombLoad(const gePoint2d& at, double& N, double& Mx, do
   m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
 }
 
-void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
+void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum) {
   PunchWorkspace& w = g_PunchWorkspace;
   const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
@@ -542,7 +589,7 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
     double N = 0, Mx = 0, My = 0;
     CombLoad(w.ptHullCentroid, N, Mx, My);
     const double inside =
-        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
+        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
                          : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
     double V = N - inside;
     if (!(V > 0)) V = 0.0;
