@@ -435,9 +435,7 @@ void DesignAllDujiEU() {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(k, cells, nCell, mat);
-      if (keep)
-        for (int i = 0; i < nCell; ++i) b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)] = cells[i].p;
+      d->CalcuCombPress(k, cells, nCell, mat, keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr);
       d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built

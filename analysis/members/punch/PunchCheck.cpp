@@ -74,6 +74,7 @@ void MakeCcw(Poly& p) {
 
 Poly FromBuf(int n, const double* x, const double* y) {
   Poly p;
+  p.x.reserve(static_cast<size_t>(std::max(n, 0)) + 1), p.y.reserve(static_cast<size_t>(std::max(n, 0)) + 1);
   for (int i = 1; i <= n; ++i) p.add(x[i], y[i]);
   return p;
 }
@@ -91,12 +92,14 @@ bool ToBuf(const Poly& p, int& n, double* x, double* y) {
 Poly Offset(const Poly& p, double d) {
   Poly out;
   if (p.n() < 3) return p;
-  std::vector<double> ox(kZivMaxVerts + 2), oy(kZivMaxVerts + 2), work(kZivMaxVerts + 2);
+  thread_local std::vector<double> ox, oy, work;
+  ox.assign(kZivMaxVerts + 2, 0.0), oy.assign(kZivMaxVerts + 2, 0.0), work.assign(kZivMaxVerts + 2, 0.0);
   int ringCount = 0, extra = 0;
   int sizes[4] = {}, kinds[4] = {};
   ZivOffsetOutline(1.0, 0.1, p.x.data(), p.y.data(), p.n(), kZivRingPlain, d, ringCount, sizes, kinds, extra,
                    ox.data(), oy.data(), work.data());
   const int m = ringCount > 0 ? sizes[1] : 0;
+  out.x.reserve(static_cast<size_t>(std::max(m, 0)) + 1), out.y.reserve(static_cast<size_t>(std::max(m, 0)) + 1);
   for (int i = 1; i <= m; ++i) out.add(ox[i], oy[i]);
   MakeCcw(out);
   return out;

@@ -151,8 +151,18 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     bool band;
     double y0, y1;
   };
-  thread_local std::vector<Mark> found, marks;
-  thread_local std::vector<int> start;
+  // Scratch kept on the thread from call to call.
+  struct Scratch {
+    std::vector<Mark> found, marks;
+    std::vector<int> start;
+    std::vector<std::array<int, 3>> pieces;
+    std::vector<double> rowY;
+  };
+  thread_local Scratch t_scratch;
+  Scratch& scratch = t_scratch;
+  std::vector<Mark>& found = scratch.found;
+  std::vector<Mark>& marks = scratch.marks;
+  std::vector<int>& start = scratch.start;
   found.clear();
   const auto colAt = [&](double xv) {  // first column with x ≥ xv
     int lo = 0, hi = nx;
@@ -196,13 +206,13 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
               [](const Mark& l, const Mark& r) { return l.band != r.band ? !l.band : l.y0 < r.y0; });
     k = c;
   }
-  thread_local std::vector<double> rowY;
+  std::vector<double>& rowY = scratch.rowY;
   rowY.resize(static_cast<size_t>(ny));
   for (int j = 0; j < ny; ++j) rowY[static_cast<size_t>(j)] = pts[j].y;
   const auto rowAt = [&](double yv) {  // first row with y ≥ yv
     return static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), yv) - rowY.begin());
   };
-  thread_local std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
+  std::vector<std::array<int, 3>>& pieces = scratch.pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
   for (size_t k = 0; k < marks.size();) {
     const int i = marks[k].col;
     size_t c = k;
@@ -316,15 +326,30 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
     for (size_t i = 0; i < nx; ++i)
       for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
   }
-  c.press.assign(nx * m, 0.0);
+  c.press.resize(nx * m);
   bool nonNegative = true;
-  for (size_t i = 0; i < nx; ++i)
+  // Four columns side by side (each column's sum in its own order).
+  size_t i = 0;
+  for (; i + 4 <= nx; i += 4) {
+    double* q[4] = {&c.press[i * m], &c.press[(i + 1) * m], &c.press[(i + 2) * m], &c.press[(i + 3) * m]};
+    const DujiBaseCell* e[4] = {pts + i * c.ny, pts + (i + 1) * c.ny, pts + (i + 2) * c.ny, pts + (i + 3) * c.ny};
+    q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
+    for (size_t j = 0; j + 1 < m; ++j)
+      for (int t = 0; t < 4; ++t) {
+        const double f = e[t][j].area * e[t][j].p;
+        nonNegative = nonNegative && e[t][j].area >= 0 && f >= 0;
+        q[t][j + 1] = q[t][j] + f;
+      }
+  }
+  for (; i < nx; ++i) {
+    c.press[i * m] = 0.0;
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
       const double f = e.area * e.p;
       nonNegative = nonNegative && e.area >= 0 && f >= 0;
       c.press[i * m + j + 1] = c.press[i * m + j] + f;
     }
+  }
   c.nonNegative = nonNegative;
 }
 
