@@ -126,9 +126,9 @@ struct KeptSection {
   double steel[2] = {-1, -1}, vRd = 0.0;  // vRd at these steel ratios
   double areaSum = -1.0, cellAreaSum = -1.0;  // of the cells inside, from the running sums and cell by cell
 };
-using SectionKey = std::tuple<int, int, int, double, const DujiBaseCell*, int>;  // footing, mode, step, a, cells
+using MemberKey = std::tuple<int, int, int, const DujiBaseCell*, int>;  // footing, mode, step, cells
 struct KeptSections {
-  std::map<SectionKey, KeptSection> sections;
+  std::map<MemberKey, std::map<double, KeptSection>> sections;  // by member, then distance
   // The running sums of the last combination's pressures, for each member of the footing.
   int sumsComb = -1;
   const DujiBaseCell* sumsCells = nullptr;
@@ -175,16 +175,20 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
   // own sum, as without them.
   bool exact = true;
   double steel[2] = {0, 0};
+  std::map<double, KeptSection>* own = nullptr;  // the member's perimeters
   if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>)
-    if (kept != nullptr) b.SteelRatios(steel[0], steel[1]);
+    if (kept != nullptr) {
+      b.SteelRatios(steel[0], steel[1]);
+      own = &kept->sections[MemberKey{d.m_nIndex, mode, m.nStep, cells, nCell}];
+    }
   // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
   // from bar up.
   const auto run = [&](double bar) {
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (kept != nullptr) {
-        const SectionKey key{d.m_nIndex, mode, m.nStep, b.m_dControlA, cells, nCell};
-        auto it = kept->sections.find(key);
-        if (it == kept->sections.end()) {
+        std::map<double, KeptSection>& member = *own;
+        auto it = member.find(b.m_dControlA);
+        if (it == member.end()) {
           ResetPunchWorkspace();
           KeptSection k;
           k.checked = mode == 0 ? b.PrepareColumnSection() : b.PrepareStepSection();
@@ -193,7 +197,7 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
             k.loaded = true;
             k.cone = IsPunchConeFormed(w);
           }
-          it = kept->sections.emplace(key, std::move(k)).first;
+          it = member.emplace(b.m_dControlA, std::move(k)).first;
           if (it->second.loaded) {
             KeptSection& s = it->second;
             s.fields = s.work.fields;

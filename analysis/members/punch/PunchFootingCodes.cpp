@@ -337,7 +337,7 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
     for (size_t j = 0; j + 1 < m; ++j)
       for (int t = 0; t < 4; ++t) {
         const double f = e[t][j].area * e[t][j].p;
-        nonNegative = nonNegative && e[t][j].area >= 0 && f >= 0;
+        nonNegative &= (e[t][j].area >= 0) & (f >= 0);
         q[t][j + 1] = q[t][j] + f;
       }
   }
@@ -346,7 +346,7 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
       const double f = e.area * e.p;
-      nonNegative = nonNegative && e.area >= 0 && f >= 0;
+      nonNegative &= (e.area >= 0) & (f >= 0);
       c.press[i * m + j + 1] = c.press[i * m + j] + f;
     }
   }
