@@ -186,8 +186,9 @@ class CDuji : public CBaseEle {
   /// Reinforcement totals of the edition's section record from its governing records.
   void CalcuAs_EU();
   void CalcuAs_US();
-  /// Base pressure of a combination into its result record; the cells keep the pressures.
-  void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]);
+  /// Base pressure of a combination into its result record; the cells keep the pressures (and keep, when
+  /// given, a copy of them, nCell values).
+  void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
   void CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,

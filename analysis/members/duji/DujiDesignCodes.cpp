@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -370,7 +371,8 @@ struct Buffers {
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
   std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
-  std::vector<double> press;  // cell pressures by combination
+  std::unique_ptr<double[]> press;  // cell pressures by combination, not cleared before use
+  size_t pressSize = 0;
 };
 
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
@@ -421,20 +423,19 @@ void DesignAllDujiEU() {
     // The cells under the sections hold for every combination.
     const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
-    // The plate pressures of a finite-element footing kept for the checks (they read nothing else of the
-    // cells); a rigid base's, as cheap to work out again as to keep, and a grid too large to keep are
-    // worked out again.
+    // The cell pressures kept for the checks (they read nothing else of the cells, and a combination's
+    // pressures depend on it alone); a grid too large to keep is worked out again.
     const size_t stride = static_cast<size_t>(nCell);
-    const bool keep =
-        d->IsFea() != 0 && d->m_aPlate.GetSize() > 0 && stride * static_cast<size_t>(nComb) <= kKeptPressures;
-    if (keep) b.press.resize(stride * static_cast<size_t>(nComb));
+    const bool keep = stride * static_cast<size_t>(nComb) <= kKeptPressures;
+    if (keep && b.pressSize < stride * static_cast<size_t>(nComb)) {
+      b.pressSize = stride * static_cast<size_t>(nComb);
+      b.press.reset(new double[b.pressSize]);
+    }
     for (int k = 0; k < nComb; ++k) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(k, cells, nCell, mat);
-      if (keep)
-        for (int i = 0; i < nCell; ++i) b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)] = cells[i].p;
+      d->CalcuCombPress(k, cells, nCell, mat, keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr);
       d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built

@@ -187,7 +187,7 @@ double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const dou
   return std::max(r - sumN, 0.0);
 }
 
-void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9]) {
+void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || nCell <= 0) return;
   const CBaseModel& m = *g_pCurModel;
@@ -212,6 +212,8 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
       c.p = PlatePressure(*m.m_aFeaPlate.GetAt(c.plate), comb);
       if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
     }
+    if (keep != nullptr)
+      for (int i = 0; i < nCell; ++i) keep[i] = cells[i].p;
     return;
   }
   double qx, qy, N, Mx, My;
@@ -226,10 +228,12 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
   double X0[3];
   ComFunc::MatrixSolver_3x3(mat, X0, rhs);
   const int iterate = m.m_pCalPara == nullptr || m.m_pCalPara->nPressIteration != 0;
+  // The figures of the pressures, summed cell by cell as they are set by the last pass.
+  double vmax = 0, vmin = 0, sumPA = 0, sumA = 0, zero = 0;
+  bool summed = false;
   if (!iterate || GetEccentricState(N, mxL, myL) != 0) {
     Linear(cells, nCell, X0);
   } else {
-    for (int i = 0; i < nCell; ++i) cells[i].k = kDujiCellStiff;
     double work[9];
     std::copy(mat, mat + 9, work);
     int changed = 0;
@@ -237,26 +241,40 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
       double X[3];
       ComFunc::MatrixSolver_3x3(work, X, rhs);
       changed = 0;
+      vmax = vmin = sumPA = sumA = zero = 0;
       for (int i = 0; i < nCell; ++i) {
         DujiBaseCell& e = cells[i];
+        if (pass == 1) e.k = kDujiCellStiff;
         e.w = X[0] * e.x * 0.001 + X[1] * e.y * 0.001 + X[2];
         if ((e.k < 1e-6 && e.w > 1e-10) || (e.k > 1e-6 && e.w < -1e-10)) ++changed;
         e.p = e.w > 1e-10 ? e.k * e.w : 0.0;
+        if (i == 0) vmax = vmin = e.p;
+        vmax = std::max(vmax, e.p);
+        vmin = std::min(vmin, e.p);
+        sumPA += e.p * e.area;
+        sumA += e.area;
+        if (e.p < 0.001) zero += e.area;
+        if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
+        if (keep != nullptr) keep[i] = e.p;
       }
+      summed = true;
       if (changed == 0) break;
       UpdatePressMatrix(cells, nCell, work);
     }
-    if (changed > 5) Linear(cells, nCell, X0);
+    if (changed > 5) Linear(cells, nCell, X0), summed = false;
   }
-  double vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
-  for (int i = 0; i < nCell; ++i) {
-    const DujiBaseCell& e = cells[i];
-    vmax = std::max(vmax, e.p);
-    vmin = std::min(vmin, e.p);
-    sumPA += e.p * e.area;
-    sumA += e.area;
-    if (e.p < 0.001) zero += e.area;
-    if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
+  if (!summed) {
+    vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
+    for (int i = 0; i < nCell; ++i) {
+      const DujiBaseCell& e = cells[i];
+      vmax = std::max(vmax, e.p);
+      vmin = std::min(vmin, e.p);
+      sumPA += e.p * e.area;
+      sumA += e.area;
+      if (e.p < 0.001) zero += e.area;
+      if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
+      if (keep != nullptr) keep[i] = e.p;
+    }
   }
   res->m_fPmax = static_cast<float>(vmax);
   res->m_fPmin = static_cast<float>(vmin);

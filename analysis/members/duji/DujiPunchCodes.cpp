@@ -2,6 +2,7 @@
 // (22.6.5.2 two-way shear with the moment transfer of 8.4.4.2.3), on the base cells of a combination,
 // through the footing punching bodies of the punching members.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -48,26 +49,27 @@ bool MemberGeometry(const CDuji& d, const DujiPunchMember& m, LoadedRect& r, dou
 
 // EN 1992-1-1 6.4.4(2): a column base is checked on the perimeters within the reach for the lowest
 // resistance. Whole millimetres, every reach/40 and then each millimetre about the lowest; the reach
-// keeps a tie. Leaves the workspace at the governing distance and returns it (0: the reach).
+// keeps a tie. Leaves the workspace at the governing distance and returns it (0: the reach). run(bar)
+// gives a perimeter's ratio, or any value from bar up when the ratio is not below bar.
 template <class Body, class Run>
 double GoverningControlDistance(Body& b, double reach, Run run) {
   const int top = static_cast<int>(std::floor(reach + 1e-6));
   if (top < 2) return 0.0;
-  const auto at = [&](double a) {
+  const auto at = [&](double a, double bar) {
     b.m_dControlA = a;
-    return run();
+    return run(bar);
   };
-  double best = at(0.0), bestA = 0.0;
+  double best = at(0.0, -DBL_MAX), bestA = 0.0;
   const int step = std::max(1, top / 40);
   const auto probe = [&](int a) {
-    const double r = at(a);
+    const double r = at(a, best - 1e-9);
     if (r < best - 1e-9) best = r, bestA = a;
   };
   for (int a = step; a < top; a += step) probe(a);
   const int centre = bestA > 0 ? static_cast<int>(bestA) : top;
   for (int a = std::max(1, centre - step + 1); a <= std::min(top, centre + step - 1); ++a)
     if (a != centre) probe(a);
-  at(bestA);
+  at(bestA, -DBL_MAX);
   return bestA;
 }
 
@@ -111,15 +113,22 @@ struct WorkspaceCopy {
   }
 };
 
-// A control perimeter kept for the next combinations: the workspace before the loads, the cells inside.
+// A control perimeter kept for the next combinations: the workspace before the loads, the cells inside
+// (found when first needed), and what a trial reads of it.
 struct KeptSection {
   bool checked = false;  // PrepareSection built one
+  bool found = false;    // inner holds the cells inside
   WorkspaceCopy work;
   DujiInnerCells inner;
+  bool loaded = false;       // a trial's ratio is LoadedRatio on `fields`
+  bool cone = false;         // IsPunchConeFormed of it
+  CPunchWorkspace fields;    // the workspace's fields, the hull in work's copy
+  double steel[2] = {-1, -1}, vRd = 0.0;  // vRd at these steel ratios
+  double areaSum = -1.0, cellAreaSum = -1.0;  // of the cells inside, from the running sums and cell by cell
 };
-using SectionKey = std::tuple<int, int, int, double, const DujiBaseCell*, int>;  // footing, mode, step, a, cells
+using MemberKey = std::tuple<int, int, int, const DujiBaseCell*, int>;  // footing, mode, step, cells
 struct KeptSections {
-  std::map<SectionKey, KeptSection> sections;
+  std::map<MemberKey, std::map<double, KeptSection>> sections;  // by member, then distance
   // The running sums of the last combination's pressures, for each member of the footing.
   int sumsComb = -1;
   const DujiBaseCell* sumsCells = nullptr;
@@ -165,27 +174,67 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
   // The trial perimeters of the search take the running sums, the perimeter kept at its end the cells'
   // own sum, as without them.
   bool exact = true;
-  // One run of the body; the governing ratio, above 50 without a record.
-  const auto run = [&]() {
+  double steel[2] = {0, 0};
+  std::map<double, KeptSection>* own = nullptr;  // the member's perimeters
+  if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>)
+    if (kept != nullptr) {
+      b.SteelRatios(steel[0], steel[1]);
+      own = &kept->sections[MemberKey{d.m_nIndex, mode, m.nStep, cells, nCell}];
+    }
+  // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
+  // from bar up.
+  const auto run = [&](double bar) {
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (kept != nullptr) {
-        const SectionKey key{d.m_nIndex, mode, m.nStep, b.m_dControlA, cells, nCell};
-        auto it = kept->sections.find(key);
-        if (it == kept->sections.end()) {
+        std::map<double, KeptSection>& member = *own;
+        auto it = member.find(b.m_dControlA);
+        if (it == member.end()) {
           ResetPunchWorkspace();
           KeptSection k;
           k.checked = mode == 0 ? b.PrepareColumnSection() : b.PrepareStepSection();
-          if (k.checked) k.inner = FindInnerBaseCells(d.m_nIndex, cells, nCell, w.pSectX, w.pSectY, w.nSectCount);
           k.work.Save(w);
-          it = kept->sections.emplace(key, std::move(k)).first;
-        } else {
-          it->second.work.Restore(g_PunchWorkspace);
+          if (k.checked && b.CanTakeLoadedRatio(w)) {
+            k.loaded = true;
+            k.cone = IsPunchConeFormed(w);
+          }
+          it = member.emplace(b.m_dControlA, std::move(k)).first;
+          if (it->second.loaded) {
+            KeptSection& s = it->second;
+            s.fields = s.work.fields;
+            s.fields.pHullX = s.work.hx.data(), s.fields.pHullY = s.work.hy.data();
+            s.fields.pSectX = s.fields.pSectY = s.fields.pSectLocalX = s.fields.pSectLocalY = nullptr;
+            s.fields.pConeX = s.fields.pConeY = s.fields.pTaperX = s.fields.pTaperY = s.fields.pTaperDepth = nullptr;
+            s.fields.pSectSideOff = nullptr, s.fields.pSectRec = nullptr;
+          }
         }
-        if (it->second.checked) b.ApplyLoads(&it->second.inner, exact ? nullptr : &kept->sums);
+        KeptSection& s = it->second;
+        if (s.checked && !s.found) {
+          // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells.
+          if (!exact && s.loaded && kept->sums.nonNegative) {
+            if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
+              s.vRd = b.Resistance(s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
+              s.steel[1] = steel[1];
+            const double low = b.LoadedRatioBound(s.fields, s.vRd);
+            if (low >= bar) return low;
+          }
+          s.inner = FindInnerBaseCells(d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
+                                       s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
+          s.found = true;
+        }
+        if (!exact && s.loaded) {
+          if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
+            s.vRd = b.Resistance(s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
+            s.steel[1] = steel[1];
+          return b.LoadedRatio(s.fields, s.cone, s.vRd,
+                               SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum));
+        }
+        s.work.Restore(g_PunchWorkspace);
+        if (s.checked) b.ApplyLoads(&s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum);
         const int r = FindMinPunchRatio(w);
         return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
       }
     }
+    (void)bar;
     ResetPunchWorkspace();
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (mode == 0) b.CalcuColumnPunch(0);
@@ -199,7 +248,7 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
     const int r = FindMinPunchRatio(w);
     return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
   };
-  run();
+  run(-DBL_MAX);
   if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
     if (mode == 0 || mode == 1) {
       const double reach = w.dDirA[0];
@@ -208,7 +257,7 @@ int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const Duj
       if (!exact && std::floor(reach + 1e-6) >= 2) {
         exact = true;
         b.m_dControlA = a;
-        run();
+        run(-DBL_MAX);
       }
     }
   }

@@ -30,6 +30,8 @@ struct DujiInnerCells {
 struct DujiCellColumns {
   int ny = 0;
   std::vector<double> area, press;
+  bool nonNegative = false;  ///< on a grid, no cell area or area × pressure below 0
+  bool regular = false;      ///< every cell at its column's x and its row's y
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 /// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
@@ -73,7 +75,21 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// Distance from the loaded area to the edge of the top step under it when a step lies below that one
   /// (mm), else DBL_MAX; the body outline in the workspace.
   double StepEdgeDistance() const;
-  void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums);
+  void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum = nullptr);
+  /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
+  void SteelRatios(double& rx, double& ry) const;
+  /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
+  double Resistance(double d, double a, double rx, double ry) const;
+  /// The load of combination m_nComb about the point (kN, kN·m), kept for the next call at that point.
+  void CombLoad(const gePoint2d& at, double& N, double& Mx, double& My);
+  /// Whether LoadedRatio gives what ApplyLoads and FindMinPunchRatio give on the perimeter kept as w (its
+  /// fields, hull and records before the loads): loaded, records at 50, no per-side or pile-raft terms.
+  bool CanTakeLoadedRatio(const CPunchWorkspace& w) const;
+  /// That ratio for combination m_nComb with resistance vRd and the pressure inside (kN); cone as
+  /// IsPunchConeFormed says of the perimeter.
+  double LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside);
+  /// At most LoadedRatio for any pressure inside ≥ 0.
+  double LoadedRatioBound(const CPunchWorkspace& w, double vRd);
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
   bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }
@@ -162,11 +178,14 @@ double GetFootingPunchDepth(int duji, int nStep);
 /// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
 /// inside times its area, kN; 0 without points inside.
 double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count);
-/// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure.
+/// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure;
+/// regular: the points are known to form a regular grid (DujiCellColumns::regular).
 DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count);
-/// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them.
-double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr);
+                                  int count, bool regular = false);
+/// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
+/// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr,
+                            double* areaSum = nullptr);
 /// Whether an ACI footing section forms a punching cone.
 bool IsFootingConeFormed(const CPunchWorkspace& ws);
 /// Four-direction summary of the marked sides (axes at angle).

@@ -98,8 +98,7 @@ void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool e
 
 }  // namespace punchcap
 
-void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+void PunchSectionMoments(const CPunchWorkspace& w, double V, double Mx, double My, double& M1, double& M2) {
   const double t = w.dSectAngle;
   const double ca = std::fabs(t) <= 1e-10 ? 1.0 : std::cos(t), sa = std::fabs(t) <= 1e-10 ? 0.0 : std::sin(t);
   const double dx = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
@@ -108,14 +107,12 @@ void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2)
   M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
 }
 
-void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  // EN 1992-1-1 6.4.4(2) (6.51): the column's own moment; the perimeter's offset from it adds none.
-  double M1 = 0, M2 = 0;
-  PunchSectionMoments(0.0, Mx, My, M1, M2);
-  if (w.nSectRecCount <= 0) return;
-  // The stress reads the record's forces alone, the same for every record: one ratio for all of them.
-  PunchSectRec trial = w.pSectRec[0];
+void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
+  PunchSectionMoments(g_PunchWorkspace, V, Mx, My, M1, M2);
+}
+
+double PunchRatio_EC2(const CPunchWorkspace& w, double V, double M1, double M2, double vRd, double d) {
+  PunchSectRec trial;
   trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
   const double vV = w.dUm * d > 1e-9 ? std::fabs(V * 1000 / (w.dUm * d)) : 0.0;
   double beta = 1.0, vEd = 0.0;
@@ -125,6 +122,17 @@ void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd,
     vEd = CalcuPunchMomentStress_EC2(trial, w);
   double ratio = vEd > 1e-6 ? std::min(vRd / vEd, 50.0) : 50.0;
   if (ratio < 1e-6) ratio = 50.0;
+  return ratio;
+}
+
+void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  // EN 1992-1-1 6.4.4(2) (6.51): the column's own moment; the perimeter's offset from it adds none.
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(0.0, Mx, My, M1, M2);
+  if (w.nSectRecCount <= 0) return;
+  // The stress reads the record's forces alone, the same for every record: one ratio for all of them.
+  const double ratio = PunchRatio_EC2(w, V, M1, M2, vRd, d);
   for (int r = 0; r < w.nSectRecCount; ++r) {
     PunchSectRec& rec = w.pSectRec[r];
     if (ratio < rec.dRatio + 1e-6) rec.nComb = comb, rec.dFl = V, rec.dMunbX = M1, rec.dMunbY = M2, rec.dRatio = ratio;

@@ -74,6 +74,7 @@ void MakeCcw(Poly& p) {
 
 Poly FromBuf(int n, const double* x, const double* y) {
   Poly p;
+  p.x.reserve(static_cast<size_t>(std::max(n, 0)) + 1), p.y.reserve(static_cast<size_t>(std::max(n, 0)) + 1);
   for (int i = 1; i <= n; ++i) p.add(x[i], y[i]);
   return p;
 }
@@ -91,12 +92,14 @@ bool ToBuf(const Poly& p, int& n, double* x, double* y) {
 Poly Offset(const Poly& p, double d) {
   Poly out;
   if (p.n() < 3) return p;
-  std::vector<double> ox(kZivMaxVerts + 2), oy(kZivMaxVerts + 2), work(kZivMaxVerts + 2);
+  thread_local std::vector<double> ox, oy, work;
+  ox.assign(kZivMaxVerts + 2, 0.0), oy.assign(kZivMaxVerts + 2, 0.0), work.assign(kZivMaxVerts + 2, 0.0);
   int ringCount = 0, extra = 0;
   int sizes[4] = {}, kinds[4] = {};
   ZivOffsetOutline(1.0, 0.1, p.x.data(), p.y.data(), p.n(), kZivRingPlain, d, ringCount, sizes, kinds, extra,
                    ox.data(), oy.data(), work.data());
   const int m = ringCount > 0 ? sizes[1] : 0;
+  out.x.reserve(static_cast<size_t>(std::max(m, 0)) + 1), out.y.reserve(static_cast<size_t>(std::max(m, 0)) + 1);
   for (int i = 1; i <= m; ++i) out.add(ox[i], oy[i]);
   MakeCcw(out);
   return out;
@@ -178,6 +181,11 @@ Seg Side(const Poly& p, int i) {
 
 // Length of s that lies along a parallel edge e (0 when not parallel or apart).
 double Overlap(const Seg& s, const Seg& e) {
+  // Apart by more than the tolerances below: nothing of s lies along e.
+  constexpr double kApart = 1.0;  // mm
+  if (std::min(s.x1, s.x2) > std::max(e.x1, e.x2) + kApart || std::max(s.x1, s.x2) < std::min(e.x1, e.x2) - kApart ||
+      std::min(s.y1, s.y2) > std::max(e.y1, e.y2) + kApart || std::max(s.y1, s.y2) < std::min(e.y1, e.y2) - kApart)
+    return 0.0;
   const double le = e.len(), ls = s.len();
   if (le < 1e-9 || ls < 1e-9) return 0.0;
   const double ux = (e.x2 - e.x1) / le, uy = (e.y2 - e.y1) / le;

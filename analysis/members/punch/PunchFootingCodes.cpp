@@ -128,12 +128,21 @@ int GridRows(const DujiBaseCell* pts, int n) {
   return ny;
 }
 
+// Whether every cell of a column grid of ny rows stands at its column's x and its row's y.
+bool GridRegular(const DujiBaseCell* pts, int n, int ny) {
+  if (ny <= 0 || n % ny != 0) return false;
+  for (int k = 0; k < n; k += ny)
+    for (int j = 0; j < ny; ++j)
+      if (pts[k + j].x != pts[k].x || pts[k + j].y != pts[j].y) return false;
+  return true;
+}
+
 // The cells of a column grid inside (or on) the ring as runs in cell order, the cells testing each cell
 // with PtIn finds: the vertical line through each column meets the ring at its crossings, the cells between
 // a crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
 // when a cell it reads is off the grid.
 bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
-                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs) {
+                    double vmin, double vmax, std::vector<std::array<int, 3>>& runs, bool regular) {
   constexpr double kBand = 1e-3;  // mm, far beyond PtIn's own tolerance and the rounding of a crossing
   const int m = ring.NumVerts(), nx = n / ny;
   // Per column the crossings and the bands (y from, y to), from the edges over it.
@@ -142,7 +151,19 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     bool band;
     double y0, y1;
   };
-  std::vector<Mark> marks;
+  // Scratch kept on the thread from call to call.
+  struct Scratch {
+    std::vector<Mark> found, marks;
+    std::vector<int> start;
+    std::vector<std::array<int, 3>> pieces;
+    std::vector<double> rowY;
+  };
+  thread_local Scratch t_scratch;
+  Scratch& scratch = t_scratch;
+  std::vector<Mark>& found = scratch.found;
+  std::vector<Mark>& marks = scratch.marks;
+  std::vector<int>& start = scratch.start;
+  found.clear();
   const auto colAt = [&](double xv) {  // first column with x ≥ xv
     int lo = 0, hi = nx;
     while (lo < hi) {
@@ -160,7 +181,7 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
       const double xc = pts[static_cast<size_t>(i) * ny].x;
       if (xc > std::max(p.x, q.x) + kBand) break;
       if (xc < umin || xc > umax) continue;
-      if ((p.x > xc) != (q.x > xc)) marks.push_back({i, false, p.y + (xc - p.x) * (q.y - p.y) / dx, 0.0});
+      if ((p.x > xc) != (q.x > xc)) found.push_back({i, false, p.y + (xc - p.x) * (q.y - p.y) / dx, 0.0});
       // The part of the edge within the band's width about the column, widened by the band.
       double t0 = 0.0, t1 = 1.0;
       if (std::fabs(dx) > 1e-12) {
@@ -169,22 +190,29 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
         t0 = std::clamp(t0, 0.0, 1.0), t1 = std::clamp(t1, 0.0, 1.0);
       }
       const double y0 = p.y + t0 * (q.y - p.y), y1 = p.y + t1 * (q.y - p.y);
-      marks.push_back({i, true, std::min(y0, y1) - kBand, std::max(y0, y1) + kBand});
+      found.push_back({i, true, std::min(y0, y1) - kBand, std::max(y0, y1) + kBand});
     }
   }
-  std::sort(marks.begin(), marks.end(), [](const Mark& l, const Mark& r) {
-    return l.col != r.col ? l.col < r.col : (l.band != r.band ? !l.band : l.y0 < r.y0);
-  });
+  // By column (bucketed), then crossings before bands, each by y; marks alike in all three are the same.
+  start.assign(static_cast<size_t>(nx) + 1, 0);
+  for (const Mark& k : found) ++start[static_cast<size_t>(k.col) + 1];
+  for (int i = 0; i < nx; ++i) start[static_cast<size_t>(i) + 1] += start[static_cast<size_t>(i)];
+  marks.resize(found.size());
+  for (const Mark& k : found) marks[static_cast<size_t>(start[static_cast<size_t>(k.col)]++)] = k;
+  for (size_t k = 0; k < marks.size();) {
+    size_t c = k + 1;
+    while (c < marks.size() && marks[c].col == marks[k].col) ++c;
+    std::sort(marks.begin() + static_cast<std::ptrdiff_t>(k), marks.begin() + static_cast<std::ptrdiff_t>(c),
+              [](const Mark& l, const Mark& r) { return l.band != r.band ? !l.band : l.y0 < r.y0; });
+    k = c;
+  }
+  std::vector<double>& rowY = scratch.rowY;
+  rowY.resize(static_cast<size_t>(ny));
+  for (int j = 0; j < ny; ++j) rowY[static_cast<size_t>(j)] = pts[j].y;
   const auto rowAt = [&](double yv) {  // first row with y ≥ yv
-    int lo = 0, hi = ny;
-    while (lo < hi) {
-      const int c = (lo + hi) / 2;
-      if (pts[c].y < yv) lo = c + 1;
-      else hi = c;
-    }
-    return lo;
+    return static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), yv) - rowY.begin());
   };
-  std::vector<std::array<int, 3>> pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
+  std::vector<std::array<int, 3>>& pieces = scratch.pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
   for (size_t k = 0; k < marks.size();) {
     const int i = marks[k].col;
     size_t c = k;
@@ -222,6 +250,13 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     const DujiBaseCell* col = pts + static_cast<size_t>(i) * ny;
     const double xc = col[0].x;
     for (const auto& piece : pieces) {
+      // On a grid known to be regular a run inside is taken whole.
+      if (regular && piece[2] == 1) {
+        if (piece[0] >= piece[1]) continue;
+        if (!runs.empty() && runs.back()[0] == i && runs.back()[2] == piece[0]) runs.back()[2] = piece[1];
+        else runs.push_back({i, piece[0], piece[1]});
+        continue;
+      }
       for (int j = piece[0]; j < piece[1]; ++j) {
         const DujiBaseCell& cell = col[j];
         if (cell.x != xc || cell.y != pts[j].y) return false;
@@ -237,7 +272,7 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 }  // namespace punchfooting
 
 DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count) {
+                                  int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
   const CDuji& f = punchfooting::Footing(duji);
@@ -251,7 +286,8 @@ DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, cons
   }
   in.area = punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
   in.ny = punchfooting::GridRows(pts, n);
-  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs)) {
+  if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs,
+                                                   regular)) {
     in.ny = 0;
     in.runs.clear();
   }
@@ -277,39 +313,80 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   }
   const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
+  c.nonNegative = false;
+  if (!keepAreas) c.regular = false;
   if (c.ny == 0) {
     c.area.clear(), c.press.clear();
     return;
   }
   const size_t nx = static_cast<size_t>(n / c.ny), m = static_cast<size_t>(c.ny) + 1;
   if (!keepAreas) {
+    c.regular = punchfooting::GridRegular(pts, n, c.ny);
     c.area.assign(nx * m, 0.0);
     for (size_t i = 0; i < nx; ++i)
       for (size_t j = 0; j + 1 < m; ++j) c.area[i * m + j + 1] = c.area[i * m + j] + pts[i * c.ny + j].area;
   }
-  c.press.assign(nx * m, 0.0);
-  for (size_t i = 0; i < nx; ++i)
+  c.press.resize(nx * m);
+  bool nonNegative = true;
+  // Four columns side by side (each column's sum in its own order).
+  size_t i = 0;
+  for (; i + 4 <= nx; i += 4) {
+    double* q[4] = {&c.press[i * m], &c.press[(i + 1) * m], &c.press[(i + 2) * m], &c.press[(i + 3) * m]};
+    const DujiBaseCell* e[4] = {pts + i * c.ny, pts + (i + 1) * c.ny, pts + (i + 2) * c.ny, pts + (i + 3) * c.ny};
+    q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
+    for (size_t j = 0; j + 1 < m; ++j)
+      for (int t = 0; t < 4; ++t) {
+        const double f = e[t][j].area * e[t][j].p;
+        nonNegative &= (e[t][j].area >= 0) & (f >= 0);
+        q[t][j + 1] = q[t][j] + f;
+      }
+  }
+  for (; i < nx; ++i) {
+    c.press[i * m] = 0.0;
     for (size_t j = 0; j + 1 < m; ++j) {
       const DujiBaseCell& e = pts[i * c.ny + j];
-      c.press[i * m + j + 1] = c.press[i * m + j] + e.area * e.p;
+      const double f = e.area * e.p;
+      nonNegative &= (e.area >= 0) & (f >= 0);
+      c.press[i * m + j + 1] = c.press[i * m + j] + f;
     }
+  }
+  c.nonNegative = nonNegative;
 }
 
-double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums) {
+double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums,
+                            double* areaSum) {
   double W = 0.0, S = 0.0;
   if (in.ny > 0 && sums != nullptr && sums->ny == in.ny) {
     const size_t m = static_cast<size_t>(in.ny) + 1;
+    if (areaSum != nullptr && *areaSum >= 0) {
+      W = *areaSum;
+    } else {
+      for (const auto& r : in.runs) {
+        const size_t at = static_cast<size_t>(r[0]) * m;
+        W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
+      }
+      if (areaSum != nullptr) *areaSum = W;
+    }
     for (const auto& r : in.runs) {
       const size_t at = static_cast<size_t>(r[0]) * m;
-      W += (sums->area[at + r[2]] - sums->area[at + r[1]]) * 1e-6;
       S += (sums->press[at + r[2]] - sums->press[at + r[1]]) * 1e-6;
     }
   } else if (in.ny > 0) {
-    for (const auto& r : in.runs)
-      for (int j = r[1]; j < r[2]; ++j) {
-        const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
-        W += c.area * 1e-6, S += c.area * c.p * 1e-6;
-      }
+    if (areaSum != nullptr && *areaSum >= 0) {
+      W = *areaSum;
+      for (const auto& r : in.runs)
+        for (int j = r[1]; j < r[2]; ++j) {
+          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+          S += c.area * c.p * 1e-6;
+        }
+    } else {
+      for (const auto& r : in.runs)
+        for (int j = r[1]; j < r[2]; ++j) {
+          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
+          W += c.area * 1e-6, S += c.area * c.p * 1e-6;
+        }
+      if (areaSum != nullptr) *areaSum = W;
+    }
   } else {
     for (int k : in.cells) W += pts[k].area * 1e-6, S += pts[k].area * pts[k].p * 1e-6;
   }
@@ -319,7 +396,7 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
 
 double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
   if (pts == nullptr || n <= 0 || count < 3) return 0.0;
-  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count));
+  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count, false));
 }
 
 void SummarizeConeSides(CPunchWorkspace& w, double angle) {
@@ -498,31 +575,46 @@ double CPunchMemberEUDuji::StepEdgeDistance() const {
   return std::max(g, 0.0);
 }
 
-void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double d = w.dH0, a = w.dDirA[0];
-  // Resistance with the footing's steel ratios, raised by 2d/a.
+void CPunchMemberEUDuji::SteelRatios(double& rx, double& ry) const {
   const double fck = GetConcreteStrength();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
   const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
-  double rx = rmin, ry = rmin;
+  rx = ry = rmin;
   if (const CDujiSectEU* s = punchfooting::Footing(m_nDuji).m_pSectEU) {
     rx = std::max<double>(s->GetMaxAs(1, m_nStep), rmin);
     ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
   }
-  const double vRd = a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
+}
+
+double CPunchMemberEUDuji::Resistance(double d, double a, double rx, double ry) const {
+  const double fck = GetConcreteStrength();
+  return a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
+}
+
+void CPunchMemberEUDuji::CombLoad(const gePoint2d& at, double& N, double& Mx, double& My) {
+  if (m_nLoadComb == m_nComb && m_dLoadAt[0] == at.x && m_dLoadAt[1] == at.y) {
+    N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
+    return;
+  }
+  N = Mx = My = 0;
+  GetBodyLoad(m_nComb, at, &N, &Mx, &My);
+  m_nLoadComb = m_nComb, m_dLoadAt[0] = at.x, m_dLoadAt[1] = at.y;
+  m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
+}
+
+void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum) {
+  PunchWorkspace& w = g_PunchWorkspace;
+  const double d = w.dH0, a = w.dDirA[0];
+  // Resistance with the footing's steel ratios, raised by 2d/a.
+  double rx = 0, ry = 0;
+  SteelRatios(rx, ry);
+  const double vRd = Resistance(d, a, rx, ry);
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
-    if (m_nLoadComb == m_nComb && m_dLoadAt[0] == w.ptHullCentroid.x && m_dLoadAt[1] == w.ptHullCentroid.y) {
-      N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
-    } else {
-      GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-      m_nLoadComb = m_nComb, m_dLoadAt[0] = w.ptHullCentroid.x, m_dLoadAt[1] = w.ptHullCentroid.y;
-      m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
-    }
+    CombLoad(w.ptHullCentroid, N, Mx, My);
     const double inside =
-        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums)
+        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
                          : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
     double V = N - inside;
     if (!(V > 0)) V = 0.0;
@@ -532,6 +624,41 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   }
+}
+
+bool CPunchMemberEUDuji::CanTakeLoadedRatio(const CPunchWorkspace& w) const {
+  if (m_bFsb || !(w.dDirA[0] > 1e-6) || w.nSectRecCount <= 0 || w.bFourDir || w.bPileRaft || !w.bUnbalMoment)
+    return false;
+  for (int r = 0; r < w.nSectRecCount; ++r)
+    if (w.pSectRec[r].dRatio != 50.0) return false;
+  return true;
+}
+
+double CPunchMemberEUDuji::LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside) {
+  double N = 0, Mx = 0, My = 0;
+  CombLoad(w.ptHullCentroid, N, Mx, My);
+  double V = N - inside;
+  if (!(V > 0)) V = 0.0;
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
+  const double ratio = PunchRatio_EC2(w, V, M1, M2, vRd, w.dH0);
+  // Every record takes the ratio; without a cone one record of 50 is left.
+  return cone ? ratio : 50.0;
+}
+
+double CPunchMemberEUDuji::LoadedRatioBound(const CPunchWorkspace& w, double vRd) {
+  double N = 0, Mx = 0, My = 0;
+  CombLoad(w.ptHullCentroid, N, Mx, My);
+  double M1 = 0, M2 = 0;
+  PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
+  PunchSectRec moments;
+  moments.dMunbX = M1, moments.dMunbY = M2;
+  // vEd = V/(u d) + the moment stresses, largest with no pressure inside (V = N); a margin far above the
+  // rounding of either.
+  const double d = w.dH0, V = N > 0 ? N : 0.0;
+  const double vV = w.dUm * d > 1e-9 ? V * 1000 / (w.dUm * d) : 0.0;
+  const double vEd = (CalcuPunchMomentStress_EC2(moments, w) + vV) * (1 + 1e-9);
+  return vEd > 1e-6 ? std::min(vRd / vEd * (1 - 1e-9), 50.0) : 50.0;
 }
 
 void CPunchMemberEUDuji::CheckFacePunch() {

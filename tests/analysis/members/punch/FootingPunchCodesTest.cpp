@@ -294,6 +294,64 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"eccentric", 3000, 3000, 400, -200, 2000, 2000 / 9.0, 0},
                       SearchCase{"lifted", 3000, 3000, 0, 0, 1875, 200, 0.2}));
 
+// Perimeters kept over the combinations (their cells found only when a trial needs them) give each
+// combination what building every perimeter afresh gives: the same distance, ratio and force. The
+// pressure fields change from one combination to the next: uniform, sloped, lifted over the left fifth
+// (p = max(0, 200 + 0.2·x)) and pulling at the left (100 + 0.1·x < 0 for x < −1000).
+TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
+  Rect(1, 3000, 3000, 400, -200, 2000);
+  const int n = static_cast<int>(cells.size());
+  const CDuji& d = *s.M().m_aDuji[0];
+  const DujiPunchMember member{0, 1};
+  const std::array<std::array<double, 3>, 5> fields{
+      {{2000 / 9.0, 0, 0}, {200, 0.1, 0}, {200, 0.2, 0}, {100, 0.1, 0.05}, {2000 / 9.0, 0, 0}}};
+  const auto press = [&](const std::array<double, 3>& f, bool clamp) {
+    for (DujiBaseCell& e : cells) {
+      const double p = f[0] + f[1] * e.x + f[2] * e.y;
+      e.p = clamp ? std::max(0.0, p) : p;
+    }
+  };
+  std::vector<DujiPunchResult> fresh(fields.size());
+  for (size_t k = 0; k < fields.size(); ++k) {
+    press(fields[k], k != 3);
+    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1) << k;
+  }
+  const DujiPunchSectionScope kept;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    press(fields[k], k != 3);
+    DujiPunchResult r;
+    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
+    EXPECT_EQ(r.dA, fresh[k].dA) << "field " << k;
+    EXPECT_NEAR(r.dRatio, fresh[k].dRatio, 1e-9 * fresh[k].dRatio) << "field " << k;
+    EXPECT_NEAR(r.dV, fresh[k].dV, 1e-9 * std::fabs(fresh[k].dV)) << "field " << k;
+  }
+}
+
+// The cells inside a perimeter found on a grid known to be regular are those found cell by cell.
+TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
+  Footing(1, 3000, 2000);
+  const int n = static_cast<int>(cells.size());
+  const DujiCellColumns grid = MakeDujiCellColumns(cells.data(), n);
+  ASSERT_TRUE(grid.regular);
+  // A rectangle with a side through a column of centres, and a rounded octagon.
+  const std::vector<std::vector<std::array<double, 2>>> polys{
+      {{-1050, -500}, {1200, -500}, {1200, 500}, {-1050, 500}},
+      {{-400, -1000}, {400, -1000}, {1000, -400}, {1000, 400}, {400, 1000}, {-400, 1000}, {-1000, 400}, {-1000, -400}}};
+  for (const auto& poly : polys) {
+    std::vector<double> x{0}, y{0};
+    for (const auto& v : poly) x.push_back(v[0]), y.push_back(v[1]);
+    const int m = static_cast<int>(poly.size());
+    const DujiInnerCells slow = FindInnerBaseCells(0, cells.data(), n, x.data(), y.data(), m, false);
+    const DujiInnerCells fast = FindInnerBaseCells(0, cells.data(), n, x.data(), y.data(), m, true);
+    ASSERT_GT(slow.ny, 0);
+    EXPECT_EQ(fast.runs, slow.runs) << m << " sides";
+    EXPECT_EQ(fast.area, slow.area);
+  }
+  // A cell off its row: not a regular grid.
+  cells[5].y += 1;
+  EXPECT_FALSE(MakeDujiCellColumns(cells.data(), n).regular);
+}
+
 TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
   const double x[] = {0, 5000, 5100, 5100, 5000}, y[] = {0, 5000, 5000, 5100, 5100};
