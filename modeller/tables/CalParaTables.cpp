@@ -452,23 +452,38 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
             WriteDaisAutoPara(rs, dais) && AddSection(*this, rs, L"DAISCALPara", DaisCalKeys(), daisCal, row) &&
             AddSection(*this, rs, L"CJCALPara", SettleKeys(), settle, row) &&
             AddSection(*this, rs, L"RaftCalPara", SettleRaftKeys(), settle, row) && WriteRaftCalPara(rs, raft);
-  auto add = [&](const wchar_t* sec, const CString& key, const CString& value) {
-    ok = ok && AddCalParaRow(rs, sec, key, value);
-  };
-  ok = ok && WriteSteelStrength(rs, steel);
+  ok = ok && WriteSteelStrength(rs, steel) && AddMaterialParaRows(rs);
+  return ok && WriteJcPara(rs);
+}
+
+bool clsJcModelDb::AddMaterialParaRows(zorDAORecordset& rs) {
+  bool ok = true;
+  auto add = [&](const CString& key, const CString& value) { ok = ok && AddCalParaRow(rs, L"MaterialPara", key, value); };
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i) {
     const MemberMaterialRow& m = g_MaterialRows[i];
     CString sfx, bhc;
     sfx.Format(L"%d", i);
     bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    add(L"MaterialPara", CString(L"nBetonLevel") + sfx, IntText(m.nBetonLevel));
-    add(L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
-    add(L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
-    add(L"MaterialPara", CString(L"strName") + sfx, m.strName);
-    add(L"MaterialPara", CString(L"nBHC") + sfx, bhc);
-    add(L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
+    add(CString(L"nBetonLevel") + sfx, IntText(m.nBetonLevel));
+    add(CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
+    add(CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
+    add(CString(L"strName") + sfx, m.strName);
+    add(CString(L"nBHC") + sfx, bhc);
+    add(CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
-  return ok && WriteJcPara(rs);
+  return ok;
+}
+
+bool clsJcModelDb::WriteMaterialPara() {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"MaterialPara");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return AddMaterialParaRows(rs);
 }
 
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {
