@@ -603,20 +603,30 @@ void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en) {
   if (stored) {
     WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ac0", 10}, {"Ac1", 10}, {"fcd", 8}, {"R/S", 8},
                                    {en ? "Result" : "验算结果", 12}}));
-    for (const DaisIntlCompressRow& r : rows)
+    std::vector<std::string> skipped;
+    for (const DaisIntlCompressRow& r : rows) {
+      const bool none = DaisCompressNotRequired(r.Nl, r.rs);
       WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {EuN("%.1f", r.Nl), 10}, {EuN("%.0f", r.A0), 10},
-                                     {EuN("%.0f", r.A1), 10}, {EuN("%.1f", r.fc), 8}, {EuN("%.2f", r.rs), 8},
-                                     {EuVerdict(en, r.rs), 12}}));
+                                     {EuN("%.0f", r.A1), 10}, {EuN("%.1f", r.fc), 8}, {none ? "-" : EuN("%.2f", r.rs), 8},
+                                     {none ? (en ? "Not required" : "不需验算") : EuVerdict(en, r.rs), none && en ? 14 : 12}}));
+      if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+    }
+    for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
     std::fputc('\n', f);
     return;
   }
   if (rows.empty()) return;
   WriteReportLine(f, DaisTxtLine({{en ? "Component No." : "构件号", -8}, {"Comb", 8}, {"Nl", 10}, {"Ac0", 12}, {"Ac1", 12},
                                  {"fcd", 8}, {"R/S", 8}, {en ? "Result" : "验算结果", 12}}));
-  for (const DaisIntlCompressRow& r : rows)
+  std::vector<std::string> skipped;
+  for (const DaisIntlCompressRow& r : rows) {
+    const bool none = DaisCompressNotRequired(r.Nl, r.rs);
     WriteReportLine(f, DaisTxtLine({{r.member, -8}, {DaisTxtComb(r.comb), 8}, {EuN("%.1f", r.Nl), 10}, {EuN("%.0f", r.A0), 12},
-                                   {EuN("%.0f", r.A1), 12}, {EuN("%.1f", r.fc), 8}, {EuN("%.2f", r.rs), 8},
-                                   {EuVerdict(en, r.rs), 12}}));
+                                   {EuN("%.0f", r.A1), 12}, {EuN("%.1f", r.fc), 8}, {none ? "-" : EuN("%.2f", r.rs), 8},
+                                   {none ? (en ? "Not required" : "不需验算") : EuVerdict(en, r.rs), none && en ? 14 : 12}}));
+    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -520,10 +520,16 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
                   "  of the column, no need to check the calculation, R/S takes 50.0"});
   WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ag", 10}, {"A1", 10}, {"A2", 10}, {"fc'", 8}, {"R/S", 8},
                                  {en ? "Result" : "验算结果", 12}}));
-  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr))
+  std::vector<std::string> skipped;
+  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr)) {
+    const bool none = DaisCompressNotRequired(r.Nl, r.rs);
     WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.Nl), 10}, {UsN("%.0f", r.A0), 10},
-                                   {UsN("%.0f", r.A1), 10}, {UsN("%.0f", r.A2), 10}, {UsN("%.1f", r.fc), 8}, {UsN("%.2f", r.rs), 8},
-                                   {UsVerdict(en, r.rs), 12}}));
+                                   {UsN("%.0f", r.A1), 10}, {UsN("%.0f", r.A2), 10}, {UsN("%.1f", r.fc), 8},
+                                   {none ? "-" : UsN("%.2f", r.rs), 8},
+                                   {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 12}}));
+    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
