@@ -602,6 +602,57 @@ TEST(DaisBook, LocalCompressionOfAMemberWithoutCompressionIsNotRequired) {
   }
 }
 
+// EC2 and ACI cap shear: a face section with no pile beyond it and a plate strip with no shear across it
+// (VEd1 0) say why they are not checked, no ratio; a section with shear keeps its ratio.
+TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
+  for (int edition : {1, 2}) {
+    for (bool en : {false, true}) {
+      SCOPED_TRACE(std::to_string(edition) + (en ? " en" : " cn"));
+      BookCap t;
+      t.s.M().m_nCodeType = edition;
+      for (int k = 0; k < 4; ++k) t.cap->m_aPile.Add(k);
+      const int strip = edition == 1 ? 2 : 4;
+      struct Row {
+        int type;
+        float V, RS;
+      };
+      const Row rows[] = {{0, 0.0f, 50.0f}, {strip, 0.0f, 50.0f}, {0, 800.0f, 1.75f}};
+      auto* eu = new CDaisSectEU;
+      auto* us = new CDaisSectUS;
+      t.cap->m_pSectEU = eu;
+      t.cap->m_pSectUS = us;
+      for (const Row& r : rows) {
+        CDaisSectEU::SecQ e;
+        e.type = r.type, e.VEd1 = r.V, e.B = 2400, e.d = 950, e.beta = 1, e.RS = r.RS;
+        eu->m_SecQ.Add(e);
+        CDaisSectUS::SecQ a;
+        a.type = r.type, a.VEd1 = r.V, a.B = 2400, a.d = 950, a.RS = r.RS;
+        us->m_SecQ.Add(a);
+      }
+      MemFile f;
+      if (edition == 1) DaisEuShear(f.fp(), *t.cap, en);
+      else DaisUsShear(f.fp(), *t.cap, en);
+      const std::string text = f.text();
+      const auto line = [&](const char* no) {
+        const std::size_t at = text.find(std::string("  ") + no + " ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+      };
+      for (const char* no : {"No.1", "No.2"}) {
+        EXPECT_NE(line(no).find(en ? "Not required" : "不需验算"), std::string::npos) << text;
+        EXPECT_EQ(line(no).find("50.00"), std::string::npos) << text;
+      }
+      EXPECT_NE(line("No.3").find("1.75"), std::string::npos) << text;
+      EXPECT_NE(text.find(en ? "No.1: no pile reaction beyond the section, VEd1 = 0: not required" : "No.1: 截面外无桩反力，VEd1=0，不需验算"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(en ? "No.2: the plates carry no shear across the section, VEd1 = 0: not required"
+                             : "No.2: 截面处板带剪力为0，VEd1=0，不需验算"),
+                std::string::npos)
+          << text;
+    }
+  }
+}
+
 // A cap without piles: reactions 0 and R −1, both verdicts fail (JGJ 94-2008 5.2.1 and DBJ15-92-2013 13.1.8).
 TEST(DaisBook, PileCapacityOfACapWithoutPilesFails) {
   BookCap t;
