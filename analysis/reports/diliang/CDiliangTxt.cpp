@@ -596,7 +596,7 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
   const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, notes;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
@@ -606,15 +606,20 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
     w.dFc = GetConcreteFc(grade);
     const char* verdict = DiliangCompressVerdict(w.dRatio);
     if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
-    rows.push_back(ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
+    if (none) verdict = en ? "Not required" : "不需验算";
+    if (none) notes.push_back(CompressNotRequiredNote(label, en));
+    rows.push_back(ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", label.c_str(),
                                 ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
                                 F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
-                                F2(w.dRatio).c_str(), verdict));
+                                none ? "-" : F2(w.dRatio).c_str(), verdict));
   }
   if (rows.empty()) return;
   Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
                       "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
   for (const std::string& r : rows) Row(f, r);
+  for (const std::string& n : notes) Row(f, "  " + n);
   std::fputs("\n", f);
 }
 
@@ -623,21 +628,25 @@ void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, notes;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
     ResetCompressWorkspace();
     c->CalcuCompress_ColumnOnBeam();
     const CCompressWorkspace& w = g_CompressWorkspace;
-    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str(),
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
+    if (none) notes.push_back(CompressNotRequiredNote(label, false));
+    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", label.c_str(),
                                 ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
-                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(),
-                                w.dRatio < 0.995 ? "不满足" : "满足"));
+                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
+                                none ? "不需验算" : w.dRatio < 0.995 ? "不满足" : "满足"));
   }
   if (rows.empty()) return;
   Row(f, ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果"));
   for (const std::string& r : rows) Row(f, r);
+  for (const std::string& n : notes) Row(f, "  " + n);
   std::fputs("\n", f);
 }
 
@@ -1084,7 +1093,7 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
   const double fc = BeamTxtPara().nBetonLevel[kBeamMaterial];
   const char* first = en ? "%-10s" : "%-8s";
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, notes;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
@@ -1093,17 +1102,22 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
     CCompressWorkspace& w = g_CompressWorkspace;
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
-    const char* verdict = en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
-    rows.push_back(ReportFormat(first, ReportFormat("Z-%d", c->m_aColumn[0] + 1).c_str()) +
-                   ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", ReportFormat("(%2d)", w.nGovComb + 1).c_str(),
-                                F1(w.dGovFl).c_str(), F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(),
-                                F0(w.dAb).c_str(), F2(w.dRatio).c_str(), verdict));
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
+    const char* verdict = none ? (en ? "Not required" : "不需验算") : en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
+    if (none) notes.push_back(CompressNotRequiredNote(label, en));
+    rows.push_back(ReportFormat(first, label.c_str()) +
+                   ReportFormat(none && en ? "%6s%10s%8s%12s%12s%12s%8s%14s" : "%6s%10s%8s%12s%12s%12s%8s%12s",
+                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(fc).c_str(),
+                                F0(w.dAl).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                                none ? "-" : F2(w.dRatio).c_str(), verdict));
   }
   if (rows.empty()) return;
   Row(f, ReportFormat(first, en ? "Column No." : "柱编号") +
              ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S",
                           en ? "Result" : "验算结果"));
   for (const std::string& r : rows) Row(f, r);
+  for (const std::string& n : notes) Row(f, "  " + n);
   std::fputs("\n", f);
 }
 
