@@ -277,7 +277,6 @@ class clsJcModelDb {
   bool WriteRaftCalPara(zorDAORecordset& rs, const RaftCalParaRec& raft);
   bool WriteSteelStrength(zorDAORecordset& rs, const SteelStrengthRec& steel);
   bool WriteJcPara(zorDAORecordset& rs);
-  bool AddMaterialParaRows(zorDAORecordset& rs);
   bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
 
   /// Statements run since Open.

@@ -452,26 +452,23 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
             WriteDaisAutoPara(rs, dais) && AddSection(*this, rs, L"DAISCALPara", DaisCalKeys(), daisCal, row) &&
             AddSection(*this, rs, L"CJCALPara", SettleKeys(), settle, row) &&
             AddSection(*this, rs, L"RaftCalPara", SettleRaftKeys(), settle, row) && WriteRaftCalPara(rs, raft);
-  ok = ok && WriteSteelStrength(rs, steel) && AddMaterialParaRows(rs);
-  return ok && WriteJcPara(rs);
-}
-
-bool clsJcModelDb::AddMaterialParaRows(zorDAORecordset& rs) {
-  bool ok = true;
-  auto add = [&](const CString& key, const CString& value) { ok = ok && AddCalParaRow(rs, L"MaterialPara", key, value); };
+  auto add = [&](const wchar_t* sec, const CString& key, const CString& value) {
+    ok = ok && AddCalParaRow(rs, sec, key, value);
+  };
+  ok = ok && WriteSteelStrength(rs, steel);
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i) {
     const MemberMaterialRow& m = g_MaterialRows[i];
     CString sfx, bhc;
     sfx.Format(L"%d", i);
     bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    add(CString(L"nBetonLevel") + sfx, IntText(m.nBetonLevel));
-    add(CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
-    add(CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
-    add(CString(L"strName") + sfx, m.strName);
-    add(CString(L"nBHC") + sfx, bhc);
-    add(CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
+    add(L"MaterialPara", CString(L"nBetonLevel") + sfx, IntText(m.nBetonLevel));
+    add(L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
+    add(L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
+    add(L"MaterialPara", CString(L"strName") + sfx, m.strName);
+    add(L"MaterialPara", CString(L"nBHC") + sfx, bhc);
+    add(L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
-  return ok;
+  return ok && WriteJcPara(rs);
 }
 
 bool clsJcModelDb::WriteMaterialPara() {
@@ -483,7 +480,21 @@ bool clsJcModelDb::WriteMaterialPara() {
     if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
     return false;
   }
-  return AddMaterialParaRows(rs);
+  // The rows WriteCalPara writes, in its order; a strength as typed (a whole number prints as one).
+  bool ok = true;
+  for (int i = 0; i < g_nMaterialRows && i < kMaterialRows && ok; ++i) {
+    const MemberMaterialRow& m = g_MaterialRows[i];
+    CString sfx, bhc;
+    sfx.Format(L"%d", i);
+    bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
+    ok = AddCalParaRow(rs, L"MaterialPara", CString(L"nBetonLevel") + sfx, RealText(L"%g", static_cast<double>(m.nBetonLevel))) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel)) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel)) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"strName") + sfx, m.strName) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nBHC") + sfx, bhc) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
+  }
+  return ok;
 }
 
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {
