@@ -1,5 +1,7 @@
 #include "JcAuditSetting.h"
 
+#include "JcAudit_Base.h"
+
 #include <cmath>
 
 #include "winapi/Headless.h"
@@ -83,7 +85,8 @@ bool JcAuditSetting::ReadAuditSettingFile() {
   if (stamped && !AcceptedStamps().IsAccepted(stamp)) {
     // A file of another version would switch every check off: keep the defaults instead.
     SetDefaults();
-    headless::Log(L"工程校审参数文件版本不符，采用默认参数：" + Utf8ToWide(FilePath()));
+    headless::Log(AuditSay(L"工程校审参数文件版本不符，采用默认参数：", L"the audit settings file is of another version, the defaults are used: ") +
+                  Utf8ToWide(FilePath()));
     return false;
   }
   bool whole = stamped && file.ReadMap(m_checkOn) && file.ReadMap(m_codeOn) && file.ReadVector(m_switches) &&
@@ -158,4 +161,24 @@ std::string JcAuditSetting::GetItemName(int code) {
       {906, "独基冲板"}, {907, "承台冲板"}};
   auto it = names.find(code);
   return it != names.end() ? it->second : names.at(0);
+}
+
+std::string JcAuditSetting::GetItemNameEn(int code) {
+  static const std::map<std::string, const char*> names = {
+      {"未知校审项目", "unknown audit item"}, {"独基", "isolated footing"}, {"地基梁", "foundation beam"},
+      {"筏板", "raft"}, {"桩基承台", "pile cap"}, {"桩", "pile"}, {"砌体条基", "masonry strip footing"},
+      {"柱墩", "column pier"}, {"拉梁", "tie beam"}, {"防水板", "waterproof slab"},
+      {"构造要求", "detailing requirements"}, {"配筋", "reinforcement"}, {"截面构造", "section detailing"},
+      {"混凝土强度", "concrete strength"}, {"地基承载力", "soil bearing capacity"},
+      {"筏板桩地基承载力", "pile bearing capacity"}, {"承台桩地基承载力", "pile bearing capacity"},
+      {"受弯", "bending"}, {"冲切", "punching"}, {"受剪", "shear"}, {"受剪\t", "shear"},
+      {"局部受压", "local compression"}, {"变形（沉降）", "deformation (settlement)"},
+      {"单柱冲板", "column punching"}, {"柱墩冲板", "column-pier punching"}, {"单墙冲板", "wall punching"},
+      {"短肢墙冲板", "short-leg wall punching"}, {"长肢墙冲板", "long-leg wall punching"},
+      {"单桩冲板", "pile punching"}, {"独基冲板", "footing punching"}, {"承台冲板", "cap punching"},
+      {"加厚区冲板", "thickened-zone punching"}, {"重心校核", "centroid check"},
+      {"竖向承载力", "vertical bearing capacity"}, {"抗拔承载力", "uplift capacity"},
+      {"水平承载力", "lateral capacity"}};
+  auto it = names.find(GetItemName(code));
+  return it != names.end() ? it->second : names.at("未知校审项目");
 }

@@ -50,6 +50,8 @@ class JcAuditSetting {
   static std::string GetCodeName(int index);
   /// Check and group names by check code, "未知校审项目" for an unknown code (UTF-8).
   static std::string GetItemName(int code);
+  /// The English name of a member kind or check, for the process log of an English session.
+  static std::string GetItemNameEn(int code);
 
  private:
   void SetDefaults();

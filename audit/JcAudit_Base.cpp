@@ -5,11 +5,20 @@
 #include "JcItem.h"
 #include "TreeItemGrp.h"
 
+#include "hostapi/VezaHost.h"
+#include "winapi/TextCodec.h"
+
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
+bool AuditEnglish() { return QGetLanguageCode() == 1; }
+
 namespace {
 constexpr double kTol = 1e-6;
+
+// The check running last, for the members' progress lines.
+int g_runningCheck = 0;
 
 std::string Format(const char* fmt, auto... args) {
   int n = std::snprintf(nullptr, 0, fmt, args...);
@@ -21,6 +30,7 @@ std::string Format(const char* fmt, auto... args) {
 
 void JcAudit_Base::BeginCheck(int checkCode) {
   m_checkCode = checkCode;
+  g_runningCheck = checkCode;
   m_citation.clear();
   m_itemCounter = 1;
   m_lastItem = nullptr;
@@ -94,7 +104,25 @@ JcItem* JcAudit_Base::CheckRangeReal(const std::string& name, double value, doub
 }
 
 std::string JcAudit_Base::GetProgressText() const {
+  if (AuditEnglish()) return "    Auditing: " + JcAuditSetting::GetItemNameEn(m_checkCode) + "...";
   return "    正在校审：" + JcAuditSetting::GetItemName(m_checkCode) + "...";
+}
+
+void JcAudit_Base::OpenKindStage(int kindCode) {
+  std::string stage = JcAuditSetting::GetItemName(kindCode) + "校审", line = stage + "：";
+  if (AuditEnglish()) {
+    stage = JcAuditSetting::GetItemNameEn(kindCode) + " audit";
+    stage[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(stage[0])));
+    line = stage + ":";
+  }
+  QProcessUI_SetStageInfo(Utf8ToWide(stage).c_str());
+  QProcessUI_AddLogStr(Utf8ToWide(line).c_str());
+}
+
+std::string JcAudit_Base::MemberProgressText(const char* format, int number) {
+  if (!AuditEnglish()) return Format(format, number);
+  return Format("    Auditing the %s of %s %d...", JcAuditSetting::GetItemNameEn(g_runningCheck).c_str(),
+                JcAuditSetting::GetItemNameEn(g_runningCheck / 100 * 100).c_str(), number);
 }
 
 void JcAudit_Base::SetItemMember(int memberNumber, int memberKind) {

@@ -4,6 +4,11 @@
 #include <functional>
 #include <string>
 
+/// The audit's process texts follow the session's language (its findings and settings stay Chinese).
+bool AuditEnglish();
+inline const char* AuditSay(const char* zh, const char* en) { return AuditEnglish() ? en : zh; }
+inline const wchar_t* AuditSay(const wchar_t* zh, const wchar_t* en) { return AuditEnglish() ? en : zh; }
+
 class JcItem;
 class JcItemCom;
 
@@ -38,8 +43,14 @@ class JcAudit_Base {
   /// Files an item of the running check without a comparison.
   JcItem* AddFailedItem(const std::string& valueLine, int clauseClass, int combination, int state);
   JcItemCom* CreateCheckItem(int checkCode);
-  /// "    正在校审：" + name of the running check + "...".
+  /// "    正在校审：" + name of the running check + "..." (in English "    Auditing: NAME...").
   std::string GetProgressText() const;
+  /// The stage of a member kind (100, 200, ... 900): "独基校审" and the log line "独基校审：" (in English
+  /// "Isolated footing audit", "Isolated footing audit:").
+  static void OpenKindStage(int kindCode);
+  /// A member's progress line: format with the number, in English "    Auditing the CHECK of KIND N..."
+  /// from the running check.
+  static std::string MemberProgressText(const char* format, int number);
   /// Member of the last item; nothing when there is none.
   void SetItemMember(int memberNumber, int memberKind);
 

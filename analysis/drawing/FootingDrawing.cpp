@@ -24,6 +24,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
@@ -413,7 +414,7 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
     const CCalPara& p = *g_pCurModel->m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDJ], grade);
-    line.Format(L"混凝土C%d，钢筋%s", p.nBetonLevel[CCalPara::kDJ], grade.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDJ).c_str()).GetString(), grade.GetString());
     add(line);
   }
   AddFootMText(*drawer, s, m_pt, 32, 0.5 * drawer->textSize, 0.0);

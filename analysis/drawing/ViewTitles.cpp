@@ -729,11 +729,12 @@ CString ConcreteLine(const CBaseModel& m, bool characteristic) {
     if (piles && k.pileSlot >= 0) {
       const int pile = para.nBetonLevel[k.pileSlot];
       if (characteristic)
-        item.Format(L"  %s:fck=%.1f(%s:fck=%.1f)", k.name, static_cast<double>(grade), k.pileName, static_cast<double>(pile));
+        item.Format(L"  %s:fck=%.1f(%s:fck=%.1f)", k.name, para.ConcreteStrength(k.slot), k.pileName,
+                    para.ConcreteStrength(k.pileSlot));
       else
         item.Format(L"  %s:C%d(%s:C%d)", k.name, grade, k.pileName, pile);
     } else if (characteristic) {
-      item.Format(L"  %s:fck=%.1f", k.name, static_cast<double>(grade));
+      item.Format(L"  %s:fck=%.1f", k.name, para.ConcreteStrength(k.slot));
     } else {
       item.Format(L"  %s:C%d", k.name, grade);
     }

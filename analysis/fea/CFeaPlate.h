@@ -190,6 +190,8 @@ class CFeaPlate {
   void GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const;
   float GetCoverToBar(int face) const;
   int GetConcreteGrade() const;
+  /// fck or fc' of the plate's concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
+  double GetConcreteStrength() const;
   int GetRebarGrade() const;
   void DeductPierHeight(float& h) const;
   void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;

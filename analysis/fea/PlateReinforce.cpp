@@ -212,6 +212,13 @@ int CFeaPlate::GetConcreteGrade() const {
   return p->nBetonLevel[OwnerKindOf(code)];
 }
 
+double CFeaPlate::GetConcreteStrength() const {
+  const CCalPara* p = CurCalParaPtr();
+  if (p == nullptr) return 0;
+  const int code = InOwnerRanges(m_nEmbed) ? m_nEmbed : m_nOwner;
+  return p->ConcreteStrength(OwnerKindOf(code));
+}
+
 int CFeaPlate::GetRebarGrade() const {
   const CCalPara* p = CurCalParaPtr();
   if (p == nullptr) return 0;
@@ -385,7 +392,7 @@ void CFeaPlate::CalcuReinforce(int face, int withMin) {
 void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
   const Section s = SectionOf(*this, face, false);
-  const float grade = static_cast<float>(GetConcreteGrade());
+  const float grade = static_cast<float>(GetConcreteStrength());
   const float fy = CharacteristicFy(GetRebarGrade());
   double rho = GetMinSteelRatio();
   const BlockLists lists = ListsOf(*this);
@@ -441,10 +448,10 @@ void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect*
     int comb = m_nGovComb;
     GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
     const double md = m * Gamma0();
-    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteGrade()), CharacteristicFy(GetRebarGrade()), md, book);
+    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteStrength()), CharacteristicFy(GetRebarGrade()), md, book);
     // EN 1992-1-1 9.3.1.1(1) → 9.2.1.1(1): max(0.26·fctm/fyk, 0.0013)·b·d; the user's ratio on b·h stays a
     // floor above it.
-    const double codeMin = MinRatio_EC2(GetConcreteGrade(), CharacteristicFy(GetRebarGrade())) * kWidth * (s.h - s.as);
+    const double codeMin = MinRatio_EC2(GetConcreteStrength(), CharacteristicFy(GetRebarGrade())) * kWidth * (s.h - s.as);
     const double floor = std::max(kWidth * rho * s.h, codeMin);
     if (sect == nullptr) {
       if (o.area + kTie > m_dShow[0]) m_dShow[0] = m_dShow[1] = o.area;

@@ -194,6 +194,7 @@ void CCalPara::ReadCalParaRow(const CString& strName, const CString& strValue, c
     int k;
     if ((k = IndexedKey(key, L"nBetonLevel", kMaterialKinds)) >= 0) {
       nBetonLevel[k] = ToIntTrunc(strValue);
+      dBetonStrength[k] = _wtof(strValue);
     } else if ((k = IndexedKey(key, L"nSteelLevel", kMaterialKinds)) >= 0) {
       nSteelLevel[k] = ToIntTrunc(strValue);
     } else if ((k = IndexedKey(key, L"nGJLevel", kMaterialKinds)) >= 0) {
@@ -233,6 +234,17 @@ double CCalPara::MinRebarRatio(int kind) const {
   const int grade = nBetonLevel[kind];
   const double byGrade = grade < 35.01 ? 0.0025 : (grade < 55.01 ? 0.003 : 0.0035);
   return MINGJ[kind] > byGrade ? MINGJ[kind] : byGrade;
+}
+
+double CCalPara::ConcreteStrength(int kind) const {
+  if (kind < 0 || kind >= kMaterialKinds) return 0.0;
+  const double typed = dBetonStrength[kind];
+  return static_cast<int>(typed) == nBetonLevel[kind] ? typed : nBetonLevel[kind];
+}
+
+double CCalPara::ConcreteOfEdition(int kind, int edition) const {
+  if (edition == 1 || edition == 2) return ConcreteStrength(kind);
+  return kind >= 0 && kind < kMaterialKinds ? nBetonLevel[kind] : 0.0;
 }
 
 double CCalPara::GetDujiMinRebarRatio() const { return MinRebarRatio(kDJ); }

@@ -70,6 +70,12 @@ class CCalPara {
   /// 0.0025 (grade ≤ C35), 0.003 (≤ C55), else 0.0035.
   double GetDujiMinRebarRatio() const;
   double GetDaisMinRebarRatio() const;
+  /// Concrete strength of a material kind (N/mm2): the value read with its decimals while its whole
+  /// part is the kind's grade, else the grade (a grade set on its own is not overridden).
+  double ConcreteStrength(int kind) const;
+  /// What a design of the code edition takes: that strength under Eurocode 2 and ACI 318M-14
+  /// (editions 1, 2), the grade number under the Chinese codes, whose classes are whole.
+  double ConcreteOfEdition(int kind, int edition) const;
   /// Civil-defence minimum ratio of pile caps: the pile-cap value above.
   double GetRenfangRhoMin() const { return GetDaisMinRebarRatio(); }
   /// Share of the load carried by the soil under piles for the current model.
@@ -218,6 +224,9 @@ class CCalPara {
 
   // ---- materials per member kind (MaterialKind; kinds 2 and 5 have no MINGJ) ----
   int nBetonLevel[kMaterialKinds] = {20, 20, 20, 20, 20, 20, 20, 20};
+  /// The concrete strength as its "nBetonLevel" row gives it, decimals kept (fck or fc' typed under
+  /// Eurocode 2 and ACI 318M-14, N/mm2); 0 until a row is read.
+  double dBetonStrength[kMaterialKinds] = {};
   int nSteelLevel[kMaterialKinds] = {2, 2, 2, 2, 2, 2, 2, 2};
   int nGJLevel[kMaterialKinds] = {1, 1, 1, 1, 1, 1, 1, 1};
   int nBHC[kMaterialKinds] = {50, 50, 50, 50, 50, 50, 50, 50};  ///< cover, mm (rafts: bottom)

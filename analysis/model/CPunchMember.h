@@ -103,6 +103,8 @@ class CPunchMember {
 
   // ---- punched slab ----
   int GetConcreteGrade() const;
+  /// fck or fc' of the punched slab (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
+  double GetConcreteStrength() const;
   int GetSteelGrade() const;
   /// Cover + 10 mm of the punched slab; rafts: bottom face when bBottom, else top face.
   int GetSlabCover(int bBottom) const;
@@ -331,6 +333,8 @@ class CCompressMember {
   /// Thickness of the slab under the body, mm (0 without bearing member).
   double GetBearThickness() const;
   int GetConcreteGrade() const;
+  /// fck or fc' of the bearing concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
+  double GetConcreteStrength() const;
   double GetFc() const;
   double GetBetaC() const;
   /// Axial load on the body under a combination, kN.

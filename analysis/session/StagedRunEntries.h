@@ -12,7 +12,7 @@ int RunWaterModel();
 int RunInvertedFloorModel();
 int RunInvertedFloorWaterModel();
 int RunNonlinearModel();
-/// Writes the basement model for the upper-structure program; returns 1.
+/// Writes the basement model for the upper-structure program: 1, or 0 when it is not written.
 int WriteSuperStructureBase();
 
 // ---- waterproof-slab springs and supports ----

@@ -9,7 +9,8 @@ int RunInvertedFloorModel();
 int RunInvertedFloorWaterModel();
 int RunTieBeamModels();
 int RunNonlinearModel();
-/// Writes "basement.dat" into the project folder; always 1.
+/// Writes "basement.dat" into the project folder: 1, or 0 when it is not written (the reason on the
+/// command line).
 int WriteSuperStructureBase();
 
 /// Deletes the node links of every pile and plate of the waterproof-slab model.

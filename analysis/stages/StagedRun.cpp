@@ -213,7 +213,12 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
   SubStage(L"  有限元计算", L"有限元计算", L"Finite-element analysis");
   SumNodeSprings(3, 0, 0);
   if (fea) {
-    if (g_bSuperBaseModel != 0) WriteSuperStructureBase();
+    // The basement model asked for and not written fails the run as a model run would.
+    if (g_bSuperBaseModel != 0 &&
+        !ModelRan(WriteSuperStructureBase(),
+                  Say(L"上部结构分析用基础模型文件basement.dat未能写出", L"The basement model \"basement.dat\" was not written"),
+                  failure))
+      return false;
     bool ok = true;
     if (classic) {
       ok = ModelRan(RunInvertedFloorModel(), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"), failure);

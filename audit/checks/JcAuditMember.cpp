@@ -25,7 +25,7 @@ bool CodeOn(int code) {
 bool Failed(const CString& passText) { return passText == L"FALSE"; }
 
 void Progress(const char* format, int number) {
-  QProcessUI_AddLogStr(Utf8ToWide(FormatText(format, number)).c_str());
+  QProcessUI_AddLogStr(Utf8ToWide(JcAudit_Base::MemberProgressText(format, number)).c_str());
   QUpdateProcessUI();
 }
 

@@ -39,8 +39,7 @@ const JCDaisDef* DefOf(const JCBaseModel& m, const JCDais& cap) {
 }  // namespace
 
 void JcAudit_Dais::RunAll() {
-  QProcessUI_SetStageInfo(L"桩基承台校审");
-  QProcessUI_AddLogStr(L"桩基承台校审：");
+  OpenKindStage(400);
   QProcessUI_SetProcessBar(0, 11, 1);
   QProcessUI_SetPos(0);
   int pos = 0;

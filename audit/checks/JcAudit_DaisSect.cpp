@@ -169,7 +169,9 @@ void JcAudit_Dais::CheckReinforcement(int index) {
     case 0: {
       const double w = GetTwoPileSectionWidth(index);
       if (w <= 0.0) {
-        auditcheck::Log(FormatText("    第%d个承台桩数少于两根，不校审配筋率", number));
+        auditcheck::Log(FormatText(AuditSay("    第%d个承台桩数少于两根，不校审配筋率",
+                                              "    pile cap %d: fewer than two piles, reinforcement ratio not audited"),
+                                     number));
         break;
       }
       const double ft = auditcheck::ConcreteFt(para ? para->nBetonLevel1 : 0);

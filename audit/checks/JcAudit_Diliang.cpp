@@ -34,8 +34,7 @@ double MaxStirrupSpacing(double h) {
 }  // namespace
 
 void JcAudit_Diliang::RunAll() {
-  QProcessUI_SetStageInfo(L"地基梁校审");
-  QProcessUI_AddLogStr(L"地基梁校审：");
+  OpenKindStage(200);
   QProcessUI_SetProcessBar(0, 9, 1);
   QProcessUI_SetPos(0);
   const int codes[] = {202, 203, 204, 206, 207, 208, 209, 210};
@@ -91,7 +90,9 @@ void JcAudit_Diliang::Reinforcement(int index) {
   const bool flange = def->HaveFlange() != 0;
   const double flangeT = bars.barFlgT.Area(1000) * static_cast<double>(bars.nFlgT);
   const bool sized = b > 0.0 && h > 0.0 && bars.hoop.Interval() > 0.0;
-  if (!sized) Log(FormatText("    第%d个地基梁截面宽度、高度或箍筋间距为0，不校审配筋率", number));
+  if (!sized) Log(FormatText(AuditSay("    第%d个地基梁截面宽度、高度或箍筋间距为0，不校审配筋率",
+                                      "    foundation beam %d: section width, height or stirrup spacing 0, reinforcement ratio not audited"),
+                             number));
   if (flange && sized) {
     SetCitation(*this, JCCode_GB50007_2011::getArticleName(8, 2, 1, -1));
     if (def->Geth2() > 0.0) {
@@ -254,7 +255,9 @@ void JcAudit_Diliang::Shear(int index) {
   const double b = def ? def->Getb() : 0.0;
   const double space = m_model->m_pCalPara ? m_model->m_pCalPara->m_nFBeamSteelSpace : 0.0;
   if (b <= 0.0 || hoop.Interval() <= 0.0 || space <= 0.0) {
-    Log(FormatText("    第%d个地基梁截面宽度或箍筋间距为0，不校审配箍率", number));
+    Log(FormatText(AuditSay("    第%d个地基梁截面宽度或箍筋间距为0，不校审配箍率",
+                            "    foundation beam %d: section width or stirrup spacing 0, stirrup ratio not audited"),
+                   number));
     return;
   }
   SetCitation(*this, HaveQuake(m_model, m.nCombAsv) ? JCCode_GB50010_2010::getArticleName(11, 3, 4, -1)

@@ -59,8 +59,7 @@ const PlanFootingBeamBars* BeamBars(const JCDujiResult& res, int i) {
 }  // namespace
 
 void JcAudit_Duji::RunAll() {
-  QProcessUI_SetStageInfo(L"独基校审");
-  QProcessUI_AddLogStr(L"独基校审：");
+  OpenKindStage(100);
   QProcessUI_SetProcessBar(0, 120, 1);
   QProcessUI_SetPos(0);
   const std::pair<int, int> steps[] = {{102, 10}, {103, 20}, {104, 30}, {106, 70}, {107, 80},

@@ -47,8 +47,7 @@ bool CheckOn(int code) {
 // ---- tie beams
 
 void JcAudit_Laliang::RunAll() {
-  QProcessUI_SetStageInfo(L"拉梁校审");
-  QProcessUI_AddLogStr(L"拉梁校审：");
+  OpenKindStage(800);
   QProcessUI_SetProcessBar(0, 30, 1);
   QProcessUI_SetPos(0);
   RunCheck(802);
@@ -101,7 +100,9 @@ void JcAudit_Laliang::Reinforcement(int index) {
     CheckMinReal("梁箍筋最小配筋率", bars.hoop.AreaDense(-1) / (bars.hoop.Interval() * b), 0.24 * ft / fyv, 4, 4, -1);
     member();
   } else {
-    Log(FormatText("    第%d个拉梁截面宽度、高度或箍筋间距为0，不校审配筋率", number));
+    Log(FormatText(AuditSay("    第%d个拉梁截面宽度、高度或箍筋间距为0，不校审配筋率",
+                            "    tie beam %d: section width, height or stirrup spacing 0, reinforcement ratio not audited"),
+                   number));
   }
   SetCitation(*this, JCCode_GB50010_2010::getArticleName(9, 2, 1, -1));
   const double dMin = h < 300 ? 8.0 : 10.0;
@@ -157,7 +158,9 @@ void JcAudit_Laliang::Shear(int index) {
   const int b = def ? def->B : 0;
   const float space = m_model->m_pCalPara ? m_model->m_pCalPara->m_nFBeamSteelSpace : 0.0f;
   if (b <= 0 || hoop.Interval() <= 0.0 || space <= 0.0f) {
-    Log(FormatText("    第%d个拉梁截面宽度或箍筋间距为0，不校审配箍率", number));
+    Log(FormatText(AuditSay("    第%d个拉梁截面宽度或箍筋间距为0，不校审配箍率",
+                            "    tie beam %d: section width or stirrup spacing 0, stirrup ratio not audited"),
+                   number));
     return;
   }
   SetCitation(*this, HaveQuake(m_model, m.nCombAsv) ? JCCode_GB50010_2010::getArticleName(11, 3, 4, -1)
@@ -170,8 +173,7 @@ void JcAudit_Laliang::Shear(int index) {
 // ---- column piers
 
 void JcAudit_Pier::RunAll() {
-  QProcessUI_SetStageInfo(L"柱墩校审");
-  QProcessUI_AddLogStr(L"柱墩校审：");
+  OpenKindStage(700);
   QProcessUI_SetProcessBar(0, 2, 1);
   QProcessUI_SetPos(0);
   RunCheck(702);
@@ -201,8 +203,7 @@ void JcAudit_Pier::RunCheck(int checkCode) {
 // ---- waterproof slabs
 
 void JcAudit_Fsb::RunAll() {
-  QProcessUI_SetStageInfo(L"防水板校审");
-  QProcessUI_AddLogStr(L"防水板校审：");
+  OpenKindStage(900);
   QProcessUI_SetProcessBar(0, 4, 1);
   QProcessUI_SetPos(0);
   const int codes[] = {902, 904, 906, 907};
@@ -243,7 +244,8 @@ void JcAudit_Fsb::Reinforcement(int index) {
   Progress("    正在校审第%d个防水板配筋是否正确...", number);
   if (!CodeOn(6) || !OtherClausesOn) return;
   if (slab->m_dThick <= 0.0) {
-    Log(FormatText("    第%d个防水板厚度为0，不校审配筋率", number));
+    Log(FormatText(AuditSay("    第%d个防水板厚度为0，不校审配筋率", "    waterproof slab %d: thickness 0, reinforcement ratio not audited"),
+                   number));
     return;
   }
   SetCitation(*this, JCCode_GB50007_2011::getArticleName(jccode::Gbk(L"8.4.15和8.4.16")));
@@ -283,7 +285,7 @@ void JcAudit_Fsb::Bending(int index) {
   Progress("    正在校审第%d个防水板受弯是否正确...", number);
   if (!CodeOn(6) || !OtherClausesOn) return;
   if (slab->m_dThick <= 0.0) {
-    Log(FormatText("    第%d个防水板厚度为0，不校审受弯", number));
+    Log(FormatText(AuditSay("    第%d个防水板厚度为0，不校审受弯", "    waterproof slab %d: thickness 0, bending not audited"), number));
     return;
   }
   jcaudit::CheckSlabBending(*this, *m_model, slab->Result());

@@ -18,8 +18,7 @@ constexpr int kPileMember = 7;
 }
 
 void JcAudit_Pile::RunAll() {
-  QProcessUI_SetStageInfo(L"桩校审");
-  QProcessUI_AddLogStr(L"桩校审：");
+  OpenKindStage(500);
   QProcessUI_SetProcessBar(0, 40, 1);
   QProcessUI_SetPos(0);
   RunCheck(501);

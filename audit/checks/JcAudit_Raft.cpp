@@ -69,8 +69,7 @@ const std::map<int, PunchCheck>& PunchChecks() {
 }  // namespace
 
 void JcAudit_Raft::RunAll() {
-  QProcessUI_SetStageInfo(L"筏板校审");
-  QProcessUI_AddLogStr(L"筏板校审：");
+  OpenKindStage(300);
   QProcessUI_SetProcessBar(0, 18, 1);
   QProcessUI_SetPos(0);
   const int codes[] = {302, 303, 304, 306, 307, 308, 310, 311, 312, 313, 314, 315, 316, 317, 318, 320, 321, 322};
@@ -113,7 +112,7 @@ void JcAudit_Raft::Drive(PerRaft routine) {
 }
 
 void JcAudit_Raft::Progress(const char* format, int number) {
-  Log(Format(format, number));
+  Log(MemberProgressText(format, number));
   QUpdateProcessUI();
 }
 

@@ -40,8 +40,7 @@ bool KindWithBars(const JCTiaojiDef* def) { return def != nullptr && (def->m_nKi
 }  // namespace
 
 void JcAudit_Tiaoji::RunAll() {
-  QProcessUI_SetStageInfo(L"砌体条基校审");
-  QProcessUI_AddLogStr(L"砌体条基校审：");
+  OpenKindStage(600);
   QProcessUI_SetProcessBar(0, 70, 1);
   QProcessUI_SetPos(0);
   int pos = 0;

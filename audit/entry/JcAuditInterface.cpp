@@ -18,6 +18,7 @@
 #include "JcAuditInterface.h"
 
 #include "JcAuditContext.h"
+#include "JcAudit_Base.h"
 #include "JcAuditSetting.h"
 #include "checks/JcAudit_Diliang.h"
 #include "checks/JcAudit_Laliang.h"
@@ -175,7 +176,10 @@ int InitAuditBase() {
   if (g_data->InitModel() == 0) {
     // A copy that failed names its file and reason; a missing one means the project is not analysed.
     const CString why = g_data->m_strCopyFailure;
-    AfxMessageBox(why.IsEmpty() ? CString(L"模型数据初始化失败，请先进行基础计算") : L"模型数据初始化失败：" + why, MB_OK);
+    AfxMessageBox(why.IsEmpty() ? CString(AuditSay(L"模型数据初始化失败，请先进行基础计算",
+                                                   L"The model data could not be initialised: run the foundation analysis first"))
+                                : AuditSay(L"模型数据初始化失败：", L"The model data could not be initialised: ") + why,
+                  MB_OK);
     CloseAuditBase();
     g_lastSucceeded = 0;
     return 0;
@@ -208,14 +212,18 @@ void AuditBase_Run() {
   EnsureDrawer();
   if (g_data->ReadDravo_1() == 0) {
     const CString why = g_data->m_strCopyFailure;
-    AfxMessageBox(why.IsEmpty() ? CString(L"基础计算结果数据读取失败，请先进行基础计算") : L"基础计算结果数据读取失败：" + why,
+    AfxMessageBox(why.IsEmpty() ? CString(AuditSay(L"基础计算结果数据读取失败，请先进行基础计算",
+                                                   L"The analysis results could not be read: run the foundation analysis first"))
+                                : AuditSay(L"基础计算结果数据读取失败：", L"The analysis results could not be read: ") + why,
                   MB_OK);
     CloseAuditBase();
     return;
   }
   JcAuditSetting& settings = g_context->Settings();
   if (settings.GetIntParam(2) != 0 && g_data->ReadJCPlan() == 0) {
-    AfxMessageBox(L"基础施工图数据读取失败，程序将自动跳过与施工图配筋相关的校审", MB_OK);
+    AfxMessageBox(AuditSay(L"基础施工图数据读取失败，程序将自动跳过与施工图配筋相关的校审",
+                           L"The construction drawings could not be read: the audits of the drawn reinforcement are skipped"),
+                  MB_OK);
     settings.SetIntParam(2, 0);
   }
   g_context->RunAudit();

@@ -1,6 +1,7 @@
 #include "ui/AuditParaPages.h"
 
 #include "JcAuditContext.h"
+#include "JcAudit_Base.h"
 #include "JcAuditSetting.h"
 
 #include "winapi/FileApi.h"
@@ -166,7 +167,7 @@ std::wstring GetClauseTipPath(const std::wstring& name) {
 void ShowClauseTip(CWebBrowser& browser, const std::wstring& name, bool useDefault) {
   const std::wstring path = GetClauseTipPath(useDefault ? std::wstring() : name);
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    AfxMessageBox((path + L"不存在!").c_str(), MB_OK);
+    AfxMessageBox((AuditEnglish() ? L"No such file: " + path : path + L"不存在!").c_str(), MB_OK);
     return;
   }
   browser.Navigate(path.c_str());

@@ -1,5 +1,6 @@
 #include "ui/JcAudit_Draw.h"
 
+#include "JcAudit_Base.h"
 #include "display/JCBaseLayer.h"
 #include "display/JCBasePrinter.h"
 #include "fea/JCFeaBeam.h"
@@ -94,13 +95,13 @@ void DrawMemberFamilies(JCZiziRedave& drawer, JCBaseModel& m) {
   if (p.m_bLaliang) DrawEach(m.m_LaliangArray, dc);
   if (p.m_bTiaoji) DrawEach(m.m_TiaojiArray, dc);
   if (p.m_bDuji) DrawEach(m.m_DujiArray, dc);
-  if (p.m_bPileOutDais || p.m_bPileInDais) DrawWithOwnBar(m.m_PileArray, dc, L"正在绘制桩");
+  if (p.m_bPileOutDais || p.m_bPileInDais) DrawWithOwnBar(m.m_PileArray, dc, AuditSay(L"正在绘制桩", L"Drawing the piles"));
   // FEA nodes and beams of the main model (source 0) or of the waterproof-slab model (1).
   JCFsbModel* fsb = p.m_nModelScope == 1 ? drawer.GetFsbModel() : nullptr;
   JCFeaPointArray* points = p.m_nModelScope == 0 ? &m.m_FeaPointArray : fsb ? &fsb->m_FeaPointArray : nullptr;
   JCFeaBeamArray* beams = p.m_nModelScope == 0 ? &m.m_FeaBeamArray : fsb ? &fsb->m_FeaBeamArray : nullptr;
-  if (p.m_bFeaPoint && points) DrawWithOwnBar(*points, dc, L"正在绘制节点");
-  if (p.m_bFeaBeam && beams) DrawWithOwnBar(*beams, dc, L"正在绘制梁元");
+  if (p.m_bFeaPoint && points) DrawWithOwnBar(*points, dc, AuditSay(L"正在绘制节点", L"Drawing the nodes"));
+  if (p.m_bFeaBeam && beams) DrawWithOwnBar(*beams, dc, AuditSay(L"正在绘制梁元", L"Drawing the beam elements"));
 }
 
 // The columns (kind 11) and concrete walls (kind 1) of the audited model as the plan's members,
@@ -250,7 +251,7 @@ void RedrawAuditView(JCZiziRedave* drawer) {
   CommandFunc::AbortCurrentInteractive();
   JCBaseModel* model = drawer->GetBaseModel();
   const int range = model ? AuditRedrawProgressRange(*model) : 100;
-  CommandFunc::InitProgressBar(L"正在绘图", 0, range);
+  CommandFunc::InitProgressBar(AuditSay(L"正在绘图", L"Drawing"), 0, range);
   CommandFunc::SetProgressBarPos(0);
   GraphicFunc::ClearCurrentMdl();
   DeleteHoverMonitor();

@@ -1,14 +1,18 @@
 // The whole road at scale: rafts of 6 m bays (columns on every grid node, 600 mm at -1.6 m, 1 m beyond
 // the outer grid lines, geology of two layers) meshed with square plates, through "BaseGenData" and
 // "BaseAnalysis" (reports and result databases) of the host program. Per raft it prints the plates, the
-// seconds of each command and of each stage of the analysis (from the time its process-window line
-// came; a stage is the time from its line to the next), the host's peak memory (resident), and between two
-// sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every stage.
+// seconds of each command and of each stage (from the time its line came to the next stage's line; the
+// "[time]", "[log]", "[label]" and "[process]" lines count to the stage before them), the host's peak
+// memory (resident), and between two sizes of one raft the growth exponent ln(t2/t1)/ln(n2/n1) of every
+// stage. Beside each wall time: the host's processor seconds over it (its CPU-time clock, read as each
+// line comes), busy threads (processor / wall seconds), ready threads (the same with the seconds its
+// threads waited for a processor added: what a machine of its own would have run), the serial seconds
+// (10 ms samples of less than 1.5 busy threads) and the minor page faults.
 // Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun]
 //                   [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
-// --rounds R: each raft R times through each host (in turn), every time the least of its runs (a shared
-// machine's noise only adds time), the peak memory the largest.
+// --rounds R: each raft R times through each host (in turn); per stage the run of least wall time (a shared
+// machine's noise only adds time) and the medians of each figure, the peak memory the largest; ratios of both.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
 // --rerun: after each run the same commands again on the project and its results (a re-run, which
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,6 +40,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "examples/ExampleProjects.h"
@@ -147,16 +153,57 @@ long CountPlates(const fs::path& dir) {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// One line the host printed (but progress lines) and what followed until its next line: wall and processor
+// seconds of the host process, the seconds its threads waited, ready to run, for a processor (of threads
+// alive at both ends), the wall seconds of that span in which it ran on less than 1.5 threads (by samples
+// 10 ms apart) and its minor page faults.
+struct Span {
+  std::string text;
+  double wall = 0.0, cpu = 0.0, waited = 0.0, serial = 0.0;
+  long faults = 0;
+};
+
+// Nanoseconds each thread of a process has waited on a run queue so far, by thread id.
+std::map<long, long long> RunDelays(pid_t pid) {
+  std::map<long, long long> delays;
+  std::error_code ec;
+  for (const fs::directory_entry& t : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream f(t.path() / "schedstat");
+    long long run = 0, delay = 0;
+    if (f >> run >> delay) delays[std::atol(t.path().filename().c_str())] = delay;
+  }
+  return delays;
+}
+
+// Minor page faults of a process so far (all its threads), -1 when it cannot be read.
+long MinorFaults(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all;
+  std::getline(f, all);
+  const std::size_t paren = all.rfind(')');
+  if (paren == std::string::npos) return -1;
+  // Fields after the name: state ppid pgrp session tty tpgid flags minflt.
+  std::istringstream rest(all.substr(paren + 1));
+  std::string field;
+  for (int k = 0; k < 8 && rest >> field; ++k) {
+  }
+  return rest ? std::atol(field.c_str()) : -1;
+}
+
+double CpuSeconds(clockid_t clock) {
+  timespec ts{};
+  return ::clock_gettime(clock, &ts) == 0 ? ts.tv_sec + ts.tv_nsec * 1e-9 : -1.0;
+}
+
 // Runs the commands on the project in one host process; every line it printed (but progress lines)
-// with the seconds until the next, the seconds of each command and the process's peak resident memory.
+// with its span (above), the seconds of the whole run and the process's peak resident memory.
 bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<std::string>& commands,
-                 double& total, double& peakMiB, std::vector<std::pair<std::string, double>>& lines) {
+                 double& total, double& peakMiB, std::vector<Span>& lines) {
+  const fs::path scriptFile = dir / "run.vzs";
   {
-    std::ofstream script(dir / "run.vzs");
+    std::ofstream script(scriptFile);
     for (const std::string& c : commands) script << c << "\n";
   }
-  const std::string cmd = veza.string() + " --project " + dir.string() + " --script " + (dir / "run.vzs").string() +
-                          " 2>&1";
   int fds[2];
   if (::pipe(fds) != 0) return false;
   std::fflush(stdout);
@@ -169,51 +216,118 @@ bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<st
   }
   if (pid == 0) {
     ::dup2(fds[1], STDOUT_FILENO);
+    ::dup2(fds[1], STDERR_FILENO);
     ::close(fds[0]);
     ::close(fds[1]);
-    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::execl(veza.c_str(), "veza", "--project", dir.c_str(), "--script", scriptFile.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(fds[1]);
+  clockid_t cpuClock{};
+  const bool haveClock = ::clock_getcpuclockid(pid, &cpuClock) == 0;
+  // Samples of (wall, processor) seconds until the process's clock can no longer be read.
+  std::vector<std::pair<double, double>> samples;
+  std::atomic<bool> ended{false};
+  std::thread sampler([&] {
+    while (haveClock && !ended.load()) {
+      const double cpu = CpuSeconds(cpuClock);
+      if (cpu < 0.0) break;
+      samples.push_back({Seconds(t0, Clock::now()), cpu});
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
   FILE* p = ::fdopen(fds[0], "r");
-  if (p == nullptr) {
-    ::close(fds[0]);
-    ::waitpid(pid, nullptr, 0);
-    return false;
-  }
-  std::string line, last;
-  auto lastAt = t0;
-  for (int ch; (ch = std::fgetc(p)) != EOF;) {
+  if (p == nullptr) ::close(fds[0]);
+  std::vector<double> startWall, startCpu;
+  std::vector<long> startFaults;
+  std::map<long, long long> delays;
+  std::string line;
+  for (int ch; p != nullptr && (ch = std::fgetc(p)) != EOF;) {
     if (ch != '\n') {
       line.push_back(static_cast<char>(ch));
       continue;
     }
     if (line.rfind("[progress]", 0) != 0) {
-      const auto now = Clock::now();
-      if (!last.empty()) lines.push_back({last, Seconds(lastAt, now)});
-      last = line;
-      lastAt = now;
+      startWall.push_back(Seconds(t0, Clock::now()));
+      startCpu.push_back(haveClock ? CpuSeconds(cpuClock) : 0.0);
+      startFaults.push_back(MinorFaults(pid));
+      std::map<long, long long> now = RunDelays(pid);
+      long long more = 0;
+      for (const auto& [tid, ns] : now) {
+        const auto was = delays.find(tid);
+        if (was != delays.end()) more += ns - was->second;
+      }
+      if (!lines.empty()) lines.back().waited = more * 1e-9;
+      delays = std::move(now);
+      lines.push_back({line});
     }
     line.clear();
   }
-  std::fclose(p);
-  // The shell's usage holds that of the host it waited for (the largest resident size of the two).
+  if (p != nullptr) std::fclose(p);
   int st = 0;
   rusage usage{};
   const bool waited = ::wait4(pid, &st, 0, &usage) == pid;
   const auto end = Clock::now();
-  if (!last.empty()) lines.push_back({last, Seconds(lastAt, end)});
+  ended = true;
+  sampler.join();
   total = Seconds(t0, end);
   peakMiB = usage.ru_maxrss / 1024.0;
+  const auto tv = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+  startWall.push_back(total);
+  startCpu.push_back(tv(usage.ru_utime) + tv(usage.ru_stime));
+  startFaults.push_back(usage.ru_minflt);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k].wall = startWall[k + 1] - startWall[k];
+    lines[k].cpu = std::max(0.0, startCpu[k + 1] - startCpu[k]);
+    lines[k].faults = startFaults[k] < 0 || startFaults[k + 1] < 0 ? 0 : startFaults[k + 1] - startFaults[k];
+  }
+  // Each sampled interval on less than 1.5 threads to the line in effect at its middle.
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const double dt = samples[i].first - samples[i - 1].first, mid = samples[i - 1].first + dt / 2.0;
+    if (dt <= 0.0 || (samples[i].second - samples[i - 1].second) / dt >= 1.5) continue;
+    while (k < lines.size() && startWall[k + 1] <= mid) ++k;
+    if (k < lines.size() && startWall[k] <= mid) lines[k].serial += dt;
+  }
   return waited && WIFEXITED(st) && WEXITSTATUS(st) == 0;
 }
+
+// A command's or a stage's figures in one run (or a figure of several runs).
+struct Figures {
+  double wall = 0.0, cpu = 0.0, waited = 0.0, serial = 0.0;
+  long faults = 0;
+};
 
 struct Result {
   long plates = 0;
   double peakMiB = 0.0;
-  std::map<std::string, double> times;  // command and stage texts
+  std::map<std::string, Figures> times;  // command and stage texts
   std::vector<std::string> order;
 };
+
+// Lines that only report on the stage before them.
+bool StageNote(const std::string& text) {
+  for (const char* p : {"[time]", "[log]", "[label]", "[process]"})
+    if (text.rfind(p, 0) == 0) return true;
+  return false;
+}
+
+// Shown: the whole road, the commands and the stages of 0.5 % of the whole road or more.
+bool Shown(const Result& r, const std::string& key) {
+  return key.find(" |") == std::string::npos || r.times.at(key).wall >= 0.005 * r.times.at("whole road").wall;
+}
+
+// Busy: processor seconds over wall seconds; ready: the same with the waits for a processor added (the
+// threads that would have run on a machine of its own).
+void PrintHeading() {
+  std::printf("    %8s  %8s  %5s  %5s  %8s  %8s\n", "wall s", "cpu s", "busy", "ready", "serial s", "faults");
+}
+
+void PrintFigures(const Figures& f, const std::string& key) {
+  const double w = f.wall > 0.0 ? f.wall : 1.0;
+  std::printf("    %8.2f  %8.2f  %5.2f  %5.2f  %8.2f  %8ld  %s\n", f.wall, f.cpu, f.cpu / w, (f.cpu + f.waited) / w,
+              f.serial, f.faults, key.c_str());
+}
 
 // A host program and the threads it runs on (0: as the environment says).
 struct Setup {
@@ -233,29 +347,67 @@ bool RunCase(const Setup& setup, const fs::path& qeljc, const fs::path& dir, con
     return false;
   }
   double total = 0.0;
-  std::vector<std::pair<std::string, double>> lines;
+  std::vector<Span> lines;
   if (setup.threads > 0) ::setenv("VEZA_THREADS", std::to_string(setup.threads).c_str(), 1);
   const bool ok = RunCommands(setup.host / "veza", dir, {"BaseGenData", "BaseAnalysis"}, total, r.peakMiB, lines);
   r.plates = CountPlates(dir);
   std::printf("\n%d x %d bays (%.0f m x %.0f m) at %.2f m: %ld plates, host %s%s\n", c.bx, c.by, c.bx * 6.0 + 2.0,
               c.by * 6.0 + 2.0, c.mesh, r.plates, SetupName(setup).c_str(), again ? ", re-run on its results" : "");
   std::printf("  whole road %8.2f s%s, peak memory %.0f MiB\n", total, ok ? "" : "  (failed)", r.peakMiB);
-  r.times["whole road"] = total;
+  Figures& whole = r.times["whole road"];
   r.order.push_back("whole road");
-  std::string command;
-  for (const auto& [text, s] : lines) {
-    if (text.find("沉降校核") != std::string::npos) std::printf("  %s\n", text.c_str());
-    if (text.rfind("Command: ", 0) == 0) command = text.substr(9);
+  std::string command, stage;
+  for (const Span& line : lines) {
+    whole.cpu += line.cpu;
+    whole.waited += line.waited;
+    whole.serial += line.serial;
+    whole.faults += line.faults;
+    if (line.text.find("沉降校核") != std::string::npos) std::printf("  %s\n", line.text.c_str());
+    if (line.text.rfind("Command: ", 0) == 0) command = line.text.substr(9);
     if (command.empty()) continue;
-    for (const std::string& key : {command, command + " |" + text}) {
-      if (key != command && s < 0.01 * total) continue;
+    if (!StageNote(line.text) || stage.empty()) stage = line.text;
+    for (const std::string& key : {command, command + " |" + stage}) {
       if (r.times.count(key) == 0) r.order.push_back(key);
-      r.times[key] += s;
+      Figures& f = r.times[key];
+      f.wall += line.wall;
+      f.cpu += line.cpu;
+      f.waited += line.waited;
+      f.serial += line.serial;
+      f.faults += line.faults;
     }
   }
+  whole.wall = total;
+  PrintHeading();
   for (const std::string& key : r.order)
-    if (key != "whole road") std::printf("    %8.2f s  %s\n", r.times[key], key.c_str());
+    if (Shown(r, key)) PrintFigures(r.times[key], key);
   return ok;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+}
+
+// Of several runs: per key the least wall time (the other figures of that run), and the medians of each
+// figure (busy threads: the median of the runs' own); the peak memory the largest.
+void Summarise(const std::vector<Result>& runs, Result& least, Result& median) {
+  least = median = runs.front();
+  for (const Result& r : runs) least.peakMiB = median.peakMiB = std::max(least.peakMiB, r.peakMiB);
+  for (const std::string& key : runs.front().order) {
+    std::vector<double> wall, cpu, waited, serial, faults;
+    for (const Result& r : runs) {
+      const auto at = r.times.find(key);
+      if (at == r.times.end()) continue;
+      if (at->second.wall < least.times[key].wall) least.times[key] = at->second;
+      wall.push_back(at->second.wall);
+      cpu.push_back(at->second.cpu);
+      waited.push_back(at->second.waited);
+      serial.push_back(at->second.serial);
+      faults.push_back(static_cast<double>(at->second.faults));
+    }
+    median.times[key] = {Median(wall), Median(cpu), Median(waited), Median(serial), std::lround(Median(faults))};
+  }
 }
 
 }  // namespace
@@ -308,10 +460,11 @@ int main(int argc, char** argv) {
     });
   if (busy > 0) std::printf("%d other thread(s) spinning\n", busy);
   const fs::path root = fs::temp_directory_path() / "road-bench";
-  // results[case][host] (with --rerun the re-runs after the hosts' fresh runs, as hosts of their own);
+  // runs[case][host] (with --rerun the re-runs after the hosts' fresh runs, as hosts of their own);
   // the hosts take turns, starting one further each case.
   const std::size_t slots = hosts.size() * (rerun ? 2 : 1);
-  std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(slots));
+  std::vector<std::vector<std::vector<Result>>> runs(cases.size(), std::vector<std::vector<Result>>(slots));
+  std::vector<std::vector<Result>> results(cases.size(), std::vector<Result>(slots)), medians = results;
   const auto slotName = [&](std::size_t h) {
     return SetupName(hosts[h % hosts.size()]) + (h >= hosts.size() ? " (re-run)" : "");
   };
@@ -325,36 +478,30 @@ int main(int argc, char** argv) {
           if (again && !rerun) break;
           Result r;
           RunCase(hosts[h], bin / "qeljc", dir, c, r, again);
-          Result& best = results[k][h + (again ? hosts.size() : 0)];
-          if (round == 0) {
-            best = r;
-            continue;
-          }
-          best.peakMiB = std::max(best.peakMiB, r.peakMiB);
-          for (const auto& [key, s] : r.times) {
-            const auto at = best.times.find(key);
-            if (at == best.times.end()) {
-              best.times[key] = s;
-              best.order.push_back(key);
-            } else {
-              at->second = std::min(at->second, s);
-            }
-          }
+          runs[k][h + (again ? hosts.size() : 0)].push_back(std::move(r));
         }
       }
+    for (std::size_t h = 0; h < slots; ++h) Summarise(runs[k][h], results[k][h], medians[k][h]);
     if (rounds > 1)
-      for (std::size_t h = 0; h < slots; ++h) {
-        std::printf("\n  least of %d runs, host %s (peak memory, the largest: %.0f MiB):\n", rounds, slotName(h).c_str(),
-                    results[k][h].peakMiB);
-        for (const std::string& key : results[k][h].order)
-          std::printf("    %8.2f s  %s\n", results[k][h].times[key], key.c_str());
-      }
+      for (std::size_t h = 0; h < slots; ++h)
+        for (const bool middle : {false, true}) {
+          const Result& r = middle ? medians[k][h] : results[k][h];
+          std::printf("\n  %s of %d runs, host %s (peak memory, the largest: %.0f MiB):\n",
+                      middle ? "medians" : "least", rounds, slotName(h).c_str(), r.peakMiB);
+          PrintHeading();
+          for (const std::string& key : r.order)
+            if (Shown(r, key)) PrintFigures(r.times.at(key), key);
+        }
     for (std::size_t h = 1; h < slots; ++h) {
-      std::printf("\n  ratio of host 1 to host %zu%s:\n", h % hosts.size() + 1, h >= hosts.size() ? " (re-run)" : "");
+      std::printf("\n  ratio of host 1 to host %zu%s (wall%s):\n", h % hosts.size() + 1,
+                  h >= hosts.size() ? " (re-run)" : "", rounds > 1 ? ", least and medians" : "");
       for (const std::string& key : results[k][0].order) {
         const auto at = results[k][h].times.find(key);
-        if (at != results[k][h].times.end() && at->second > 0.0)
-          std::printf("    %6.2f  %s\n", results[k][0].times.at(key) / at->second, key.c_str());
+        if (!Shown(results[k][0], key) || at == results[k][h].times.end() || at->second.wall <= 0.0) continue;
+        std::printf("    %6.2f", results[k][0].times.at(key).wall / at->second.wall);
+        if (rounds > 1 && medians[k][h].times.at(key).wall > 0.0)
+          std::printf("  %6.2f", medians[k][0].times.at(key).wall / medians[k][h].times.at(key).wall);
+        std::printf("  %s\n", key.c_str());
       }
     }
   }
@@ -369,9 +516,9 @@ int main(int argc, char** argv) {
       const double n = std::log(static_cast<double>(b.plates) / a.plates);
       for (const std::string& key : b.order) {
         const auto at = a.times.find(key);
-        if (at == a.times.end() || at->second <= 0.0) continue;
-        std::printf("  k %5.2f  %8.2f s -> %8.2f s  %s\n", std::log(b.times.at(key) / at->second) / n, at->second,
-                    b.times.at(key), key.c_str());
+        if (!Shown(b, key) || at == a.times.end() || at->second.wall <= 0.0) continue;
+        const double t1 = at->second.wall, t2 = b.times.at(key).wall;
+        std::printf("  k %5.2f  %8.2f s -> %8.2f s  %s\n", std::log(t2 / t1) / n, t1, t2, key.c_str());
       }
     }
   stop = true;

@@ -1,5 +1,6 @@
 #include "readers/JCDataForAuditInterface.h"
 
+#include "hostapi/VezaHost.h"
 #include "memberdesign/RK_C.h"
 #include "model/JCBaseModel.h"
 #include "model/SharedHelpers.h"
@@ -28,13 +29,16 @@ CString AuditFolder() {
 }
 
 // Copies of files into the audit folder, each made beside its name and put in place by Commit with
-// the others: a failed copy (a full disk) leaves the folder as it was, no copy half written.
+// the others: a failed copy (a full disk) leaves the folder as it was, no copy half written. The files
+// the copies replace are kept aside until Keep: a read of the copies that fails puts them back, so a
+// failed run leaves the audit folder as it found it.
 class AuditCopies {
  public:
   AuditCopies() = default;
   AuditCopies(const AuditCopies&) = delete;
   AuditCopies& operator=(const AuditCopies&) = delete;
   ~AuditCopies() {
+    PutBack();
     for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
   }
 
@@ -45,46 +49,84 @@ class AuditCopies {
     const CString source = folder + name, target = AuditFolder() + name;
     if (_waccess(source, 0) != 0) return false;
     const std::wstring temp = TempPathBeside(target.GetString());
-    m_made.push_back({source, target, temp});
+    m_made.push_back({source, target, temp, std::wstring(), false});
     if (CopyFileW(source, temp.c_str(), FALSE)) return true;
     failure = Failure(source);
     return false;
   }
 
+  // Every copy put at its name; false (the folder as it was) when one cannot be.
   bool Commit(CString& failure) {
     failure.Empty();
     // A folder in a copy's place would stop the renames halfway: none is made then.
     for (const Made& m : m_made) {
       const DWORD a = GetFileAttributesW(m.target);
       if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
-      failure = L"文件" + m.source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + SystemErrorText(EISDIR).c_str();
+      failure = CopyFailure(m.source, SystemErrorText(EISDIR).c_str());
       return false;
     }
-    bool ok = true;
-    for (const Made& m : m_made) {
-      if (!ok || ReplaceFileWithTemp(m.temp.c_str(), m.target)) continue;
-      failure = Failure(m.source);
-      ok = false;
+    for (Made& m : m_made) {
+      // The file there goes to a temporary's name of its own (which it takes over), the copy to its name.
+      if (_waccess(m.target, 0) == 0) {
+        const std::wstring aside = TempPathBeside(m.target.GetString());
+        if (!ReplaceFileWithTemp(m.target, aside.c_str())) {
+          failure = Failure(m.source);
+          PutBack();
+          return false;
+        }
+        m.aside = aside;
+      }
+      m.placed = true;
+      if (!ReplaceFileWithTemp(m.temp.c_str(), m.target)) {
+        failure = Failure(m.source);
+        PutBack();
+        return false;
+      }
+      m.temp.clear();
     }
-    for (const Made& m : m_made) RemoveTempFile(m.temp.c_str());
+    return true;
+  }
+
+  // The copies put in place stay; the files they replaced go.
+  void Keep() {
+    for (const Made& m : m_made)
+      if (!m.aside.empty()) RemoveTempFile(m.aside.c_str());
     m_made.clear();
-    return ok;
   }
 
  private:
   struct Made {
     CString source, target;
-    std::wstring temp;  // the copy being made, renamed over target by Commit
+    std::wstring temp;   // the copy being made, renamed over target by Commit
+    std::wstring aside;  // the file target held before, until Keep or PutBack
+    bool placed = false;
   };
-  static CString Failure(const CString& source) {
-    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + LastSystemErrorText().c_str();
+  static CString Failure(const CString& source) { return CopyFailure(source, LastSystemErrorText().c_str()); }
+  static CString CopyFailure(const CString& source, const CString& why) {
+    if (QGetLanguageCode() == 1) return L"the file " + source + L" could not be copied into the audit folder " + AuditFolder() + L": " + why;
+    return L"文件" + source + L"未能复制到工程校审文件夹" + AuditFolder() + L"：" + why;
+  }
+  // The copies put in place removed, the files they replaced back at their names.
+  void PutBack() {
+    for (Made& m : m_made) {
+      if (!m.placed) continue;
+      if (m.temp.empty()) DeleteFileW(m.target);
+      if (!m.aside.empty()) ReplaceFileWithTemp(m.aside.c_str(), m.target);
+      m.aside.clear();
+      m.placed = false;
+    }
   }
   std::vector<Made> m_made;
 };
 
-int CopyToAudit(const CString& folder, const wchar_t* name, CString& failure) {
+// folder\name copied into the audit folder and read by read (0 when it read): the copy kept when it
+// reads, else the folder as it was.
+template <class Read>
+int CopyToAuditAndRead(const CString& folder, const wchar_t* name, CString& failure, Read read) {
   AuditCopies copies;
-  return copies.Copy(folder, name, failure) && copies.Commit(failure) ? 1 : 0;
+  if (!copies.Copy(folder, name, failure) || !copies.Commit(failure) || read() != 0) return 0;
+  copies.Keep();
+  return 1;
 }
 }  // namespace
 
@@ -105,30 +147,28 @@ int JCDataForAuditInterface::InitModel() {
   MakeFolders();
   if (m_pAuditModel == nullptr) return 0;
   const CString calc = CalcFolder();
-  {
-    AuditCopies copies;
-    for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb"})
-      if (!copies.Copy(calc, name, m_strCopyFailure)) return 0;
-    if (!copies.Commit(m_strCopyFailure)) return 0;
-  }
+  // The three copies are made, then put in place, then read; any of them failing leaves the audit
+  // folder as it was.
+  AuditCopies copies;
+  for (const wchar_t* name : {L"\\Dravo_0.mdb", L"\\Dravo_1.mdb", L"\\dravo.vdb"})
+    if (!copies.Copy(calc, name, m_strCopyFailure)) return 0;
+  if (!copies.Commit(m_strCopyFailure)) return 0;
   JCBaseReader reader;
   reader.SetJCModel(m_pAuditModel);
   if (reader.ReadModel() != 1) return 0;
-  // The model is read without the drawing model's database as well (the caller is told 0).
-  if (!CopyToAudit(calc, L"\\dravo.vdb", m_strCopyFailure)) return 0;
   DelDetailModel();
   NewDetailModel();
-  return ReadDrawingModelDb(GetDetailModel(), eAuditModel) == 0 ? 1 : 0;
+  if (ReadDrawingModelDb(GetDetailModel(), eAuditModel) != 0) return 0;
+  copies.Keep();
+  return 1;
 }
 
 int JCDataForAuditInterface::ReadDravo_1() {
   if (m_bResultRead) return 1;
   MakeFolders();
-  if (m_pAuditModel == nullptr || !CopyToAudit(CalcFolder(), L"\\dravo_1.vdb", m_strCopyFailure)) {
-    m_bResultRead = 0;
-    return 0;
-  }
-  m_bResultRead = m_pAuditModel->ReadResultDb() == 0 ? 1 : 0;
+  m_bResultRead = m_pAuditModel != nullptr &&
+                  CopyToAuditAndRead(CalcFolder(), L"\\dravo_1.vdb", m_strCopyFailure,
+                                     [this] { return m_pAuditModel->ReadResultDb(); });
   return m_bResultRead;
 }
 
@@ -137,11 +177,9 @@ int JCDataForAuditInterface::ReadJCPlan() {
   MakeFolders();
   CString drawing;
   GetDrawingFolder(drawing);
-  if (m_pAuditModel == nullptr || !CopyToAudit(drawing, L"\\JCPlan.vdb", m_strCopyFailure)) {
-    m_bPlanRead = 0;
-    return 0;
-  }
-  m_bPlanRead = ReadPlanDatabase(m_pAuditModel) == 0 ? 1 : 0;
+  m_bPlanRead = m_pAuditModel != nullptr &&
+                CopyToAuditAndRead(drawing, L"\\JCPlan.vdb", m_strCopyFailure,
+                                   [this] { return ReadPlanDatabase(m_pAuditModel); });
   return m_bPlanRead;
 }
 

@@ -23,11 +23,13 @@ class JCDataForAuditInterface {
   /// its calculation folder holds the results audited ("\基础计算及结果输出", "…EU", "…US").
   void SetCodeEdition(int edition) { m_nCodeEdition = edition; }
   /// Copies "Dravo_0.mdb", "Dravo_1.mdb" and "dravo.vdb" of the calculation folder into the audit
-  /// folder and reads them. 0 when a file is missing, a copy fails or a reader fails.
+  /// folder and reads them. 0 when a file is missing, a copy fails or a reader fails: the audit
+  /// folder then holds what it held before.
   int InitModel();
-  /// Copies and reads "dravo_1.vdb" once; 1 when read now or before.
+  /// Copies and reads "dravo_1.vdb" once; 1 when read now or before (a copy that does not read is
+  /// not kept, the last one stays).
   int ReadDravo_1();
-  /// Copies and reads the drawing folder's "JCPlan.vdb" once; 1 when read now or before.
+  /// Copies and reads the drawing folder's "JCPlan.vdb" once; 1 when read now or before (as ReadDravo_1).
   int ReadJCPlan();
   JCBaseModel* GetModel();
   /// Tension strength of a steel grade from the model's parameters (N/mm²).

@@ -205,7 +205,9 @@ bool CheckResultDbVersion() {
     return false;
   }
   if (stamp < kResultDbVersion) {
-    AfxMessageBox(L"工程校审文件版本低于于计算数据版本，无法读取!", MB_OK);
+    AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of dravo_1.vdb is older than the analysis data and cannot be read!"
+                                          : L"工程校审文件版本低于于计算数据版本，无法读取!",
+                  MB_OK);
     DeleteFileW(path);
     return false;
   }

@@ -1,6 +1,7 @@
 // Reader of "dravo.vdb" (its writer, differing in case only: analysis/resultdb/JcSqlDB.cpp).
 #include "readers/JCSqlDB.h"
 
+#include "hostapi/VezaHost.h"
 #include "geometry/JCElemOnGrid.h"
 #include "geometry/JCElemOnNode.h"
 #include "geometry/JCZivAxis.h"
@@ -256,8 +257,13 @@ int JCSqlDB::Close(int save) {
 
 bool CheckDrawingDbVersion() {
   const wchar_t* message = nullptr;
-  if (DrawingDbModelType == eDetailModel) message = L"基础施工图文件版本低于计算数据版本，无法读取!";
-  else if (DrawingDbModelType == eAuditModel) message = L"工程校审文件版本低于于计算数据版本，无法读取!";
+  const bool en = QGetLanguageCode() == 1;
+  if (DrawingDbModelType == eDetailModel)
+    message = en ? L"The construction-drawing file is older than the analysis data and cannot be read!"
+                 : L"基础施工图文件版本低于计算数据版本，无法读取!";
+  else if (DrawingDbModelType == eAuditModel)
+    message = en ? L"The review copy of dravo.vdb is older than the analysis data and cannot be read!"
+                 : L"工程校审文件版本低于于计算数据版本，无法读取!";
   else return false;
   CString path;
   path.Format(L"%s\\%s", FolderOfType(DrawingDbModelType).GetString(), kFileName);

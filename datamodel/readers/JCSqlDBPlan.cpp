@@ -1,5 +1,6 @@
 #include "readers/JCSqlDBPlan.h"
 
+#include "hostapi/VezaHost.h"
 #include "members/JCColumn.h"
 #include "members/JCDais.h"
 #include "members/JCDiliang.h"
@@ -178,7 +179,9 @@ bool CheckPlanVersion() {
     db.Close(0);
   }
   if (version > kPlanDbRefusedVersion) return true;
-  AfxMessageBox(L"工程校审文件版本低于于施工图数据版本，无法读取!", MB_OK);
+  AfxMessageBox(QGetLanguageCode() == 1 ? L"The review copy of JCPlan.vdb is older than the drawing data and cannot be read!"
+                                        : L"工程校审文件版本低于于施工图数据版本，无法读取!",
+                MB_OK);
   DeleteFileW(path);
   return false;
 }

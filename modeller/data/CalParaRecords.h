@@ -37,7 +37,10 @@ struct JcParaRec : JcBearingPara, JcGeneralPara {};
 /// One row of the member material table, section "MaterialPara".
 struct MemberMaterialRow {
   CString strName;
-  int nBetonLevel = 0, nSteelLevel = 0, nGJLevel = 0;
+  // Concrete: the grade number (30 for C30) under the Chinese codes; fck or fc' (N/mm2) as typed,
+  // decimals kept, under Eurocode 2 and ACI 318M-14.
+  double nBetonLevel = 0;
+  int nSteelLevel = 0, nGJLevel = 0;
   int nBHC[2] = {0, 0};  // bottom, top cover (mm)
   double MinGJ = 0.0;    // %
 };
@@ -72,7 +75,10 @@ int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName);
 int MaterialRowOfName(const CString& displayName);
 /// The key of a member kind's display name ("独基" "DJ" ...); empty for another name.
 CString MaterialKeyOfName(const CString& displayName);
-/// The rows' concrete classes, each once, ascending.
+/// Text of a concrete strength as the table stores it: "%d" of a whole value (as ever), else its
+/// decimals (up to six, trailing zeros dropped), so "20.7" stays 20.7.
+CString ConcreteStrengthText(double strength);
+/// The rows' concrete classes (whole part), each once, ascending.
 void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades);
 /// Code of a reinforcement grade name under the host's code edition; 1 for a name not valid there.
 int GetRebarGradeCode(const wchar_t* name);

@@ -246,7 +246,7 @@ void V_Dlg_DefinePile::OnTrial() {
     return;
   int concrete = 30, rebar = 3;
   const int row = FindMaterialRow(g_MaterialRows, L"板桩(梁下桩)");
-  if (row >= 0) concrete = g_MaterialRows[row].nBetonLevel, rebar = g_MaterialRows[row].nSteelLevel;
+  if (row >= 0) concrete = static_cast<int>(g_MaterialRows[row].nBetonLevel), rebar = g_MaterialRows[row].nSteelLevel;
   const V_ClsData_Def_Pile& d = m_work;
   long size = d.B;
   if (d.kind == 7) {

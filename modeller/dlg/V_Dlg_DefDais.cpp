@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr UINT kCapIdd = 3040;
+constexpr UINT kCapIdd = V_Dlg_DefDais::kTemplate;
 constexpr int kShapeButton = 3076;
 constexpr int kPileButton = 3046;
 constexpr int kPileLabel = 3094;

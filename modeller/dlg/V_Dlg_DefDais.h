@@ -26,6 +26,7 @@ void SetCapPlanShape(V_ClsData_Def_Dais& def, const wchar_t* text, int count);
 
 class V_Dlg_DefDais : public CDialog {
  public:
+  static constexpr UINT kTemplate = 3040;
   V_Dlg_DefDais();
 
   V_ClsData_Def_Dais m_work;

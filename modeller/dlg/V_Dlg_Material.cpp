@@ -42,6 +42,18 @@ double Number(const CString& text) {
   return end != t.GetString() && *end == 0 && std::isfinite(v) ? v : kNaN;
 }
 
+// A strength of the foreign editions as shown: one decimal ("32.0", "20.7"), more when typed so.
+CString StrengthText(double strength) {
+  const CString one = Text(L"%.1f", strength);
+  return std::wcstod(one.GetString(), nullptr) == strength ? one : ConcreteStrengthText(strength);
+}
+
+// The concrete strength of a parameter file: the real entry when the whole part is the int entry's
+// (a strength with decimals), else the int entry (files written before, whole strengths).
+double ConcreteOfEntries(int whole, double real) {
+  return real != std::floor(real) && static_cast<int>(real) == whole ? real : whole;
+}
+
 // Grade names of codes 1 to the edition's count.
 CStringArray GradeNames() {
   CStringArray names;
@@ -202,7 +214,7 @@ void V_Dlg_Material::ShowRecord() {
     const MemberMaterialRow& m = m_rows[t];
     const CString kind = KindName(r);
     CString name;
-    g.SetItemText(r, kColConcrete, foreign ? Text(L"%.1f", m.nBetonLevel) : L"C" + Text(m.nBetonLevel));
+    g.SetItemText(r, kColConcrete, foreign ? StrengthText(m.nBetonLevel) : L"C" + Text(static_cast<long>(m.nBetonLevel)));
     GetRebarGradeName(m.nSteelLevel, name);
     g.SetItemText(r, kColSteel, name);
     GetRebarGradeName(m.nGJLevel, name);
@@ -263,8 +275,8 @@ int V_Dlg_Material::ValidateAndCollect() {
     const int t = TableRow(r);
     if (t < 0) continue;
     MemberMaterialRow& m = rows[t];
-    // Concrete: a grade of the list "C15" ... "C80" under the Chinese codes; a strength in whole
-    // N/mm2 otherwise: the table holds whole numbers, so a strength with decimals is refused, never cut.
+    // Concrete: a grade of the list "C15" ... "C80" under the Chinese codes; fck or fc' in N/mm2
+    // otherwise, kept with its decimals.
     const CString concrete = CString(g.GetItemText(r, kColConcrete)).Trim();
     double value = kNaN;
     if (foreign) {
@@ -274,17 +286,7 @@ int V_Dlg_Material::ValidateAndCollect() {
       if (value != std::floor(value) || static_cast<int>(value) % 5 != 0) value = kNaN;
     }
     if (!check(g, r, kColConcrete, value, kConcreteMin, kConcreteMax, 2)) return 0;
-    if (value != std::floor(value)) {
-      CString text;
-      text.Format(Say(L"混凝土强度“%s”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。",
-                      L"The concrete strength \"%s\" has decimals: the material table holds whole N/mm2 only; enter a "
-                      L"whole number (the lower one is on the safe side)."),
-                  concrete.GetString());
-      MessageBoxW(GetSafeHwnd(), text, L"数据检查", MB_ICONEXCLAMATION);
-      SelectCell(g, r, kColConcrete);
-      return 0;
-    }
-    m.nBetonLevel = static_cast<int>(value);
+    m.nBetonLevel = value;
     if (!grade(r, kColSteel, m.nSteelLevel)) return 0;
     const CString stirrup = CString(g.GetItemText(r, kColStirrup)).Trim();
     if (IsNone(stirrup) || (g.GetItemState(r, kColStirrup) & GVIS_READONLY) != 0)
@@ -324,7 +326,9 @@ void V_Dlg_Material::ExportPara(JCParaModel& model) {
   for (int r = 0; r < kMaterialRows; ++r) {
     const MemberMaterialRow& m = m_rows[r];
     const int base = BaseId(r);
-    model.SetInt(Id(base), m.nBetonLevel);
+    // The whole part as ever; a strength with decimals also in the id's real entry.
+    model.SetInt(Id(base), static_cast<int>(m.nBetonLevel));
+    if (m.nBetonLevel != std::floor(m.nBetonLevel)) model.SetDouble(Id(base), m.nBetonLevel);
     model.SetInt(Id(base + 1), m.nSteelLevel);
     model.SetInt(Id(base + 2), m.nGJLevel);
     if (r == kRaftRow) {
@@ -350,7 +354,7 @@ void V_Dlg_Material::ImportPara(const JCParaModel& model) {
   for (int r = 0; r < kMaterialRows; ++r) {
     MemberMaterialRow& m = m_rows[r];
     const int base = BaseId(r);
-    m.nBetonLevel = model.GetInt(Id(base));
+    m.nBetonLevel = ConcreteOfEntries(model.GetInt(Id(base)), model.GetDouble(Id(base)));
     m.nSteelLevel = model.GetInt(Id(base + 1));
     m.nGJLevel = model.GetInt(Id(base + 2));
     if (r == kRaftRow) {

@@ -48,7 +48,10 @@ void RegisterPropertyTemplate() {
                                       en ? L"modified coefficient for width" : L"宽度修正系数ηb"};
   for (int i = 0; i < 5; ++i) {
     t.items.push_back(box(W::kParams[i], captions[i]));
-    t.items.push_back({W::kValues[i], ui::CtlKind::Edit, L"", 0});
+    // Each value's edit is labelled by the property box beside it.
+    ui::DialogItem value{W::kValues[i], ui::CtlKind::Edit, L"", 0};
+    value.label = captions[i];
+    t.items.push_back(value);
     t.items.push_back(box(W::kDefaults[i], en ? L"set default" : L"恢复默认"));
     if (i == 2)
       t.items.push_back(label(en ? L"*Raft soil is set by raft layout dialog box"

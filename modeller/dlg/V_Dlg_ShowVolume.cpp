@@ -60,7 +60,7 @@ std::string OneDecimal(double v, double* shown = nullptr) {
 // Concrete grade of a row of the member material table by its kind name; 0 for none.
 int GradeOf(const wchar_t* name) {
   const int row = FindMaterialRow(g_MaterialRows, name);
-  return row >= 0 ? g_MaterialRows[row].nBetonLevel : 0;
+  return row >= 0 ? static_cast<int>(g_MaterialRows[row].nBetonLevel) : 0;
 }
 
 const V_ClsData_Def_Pile* FirstPileDef(const V_qelAppDais& cap) {

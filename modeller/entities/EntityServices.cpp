@@ -37,7 +37,7 @@
 
 int CheckRaftExists() {
   if (HasRaftRegionOfType(0)) return 1;
-  MessageBoxW(QGetMainhWnd(), L"工程中没有筏板，不能应用此功能!", kModellerCaption, MB_ICONEXCLAMATION);
+  MessageBoxW(QGetMainhWnd(), L"工程中没有筏板，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
   return 0;
 }
 

@@ -306,7 +306,7 @@ unsigned SavedIndex(int kind, const w3nUniqueID& id) {
 void Report(const wchar_t* format, int kind, const w3nUniqueID& a, int aAdd, const w3nUniqueID& b, int bAdd) {
   CString text;
   text.Format(format, SavedIndex(kind, a), aAdd, SavedIndex(kind, b), bAdd);
-  MessageBoxW(QGetMainhWnd(), text.GetString(), kModellerCaption, MB_OK);
+  MessageBoxW(QGetMainhWnd(), text.GetString(), ModellerCaption(), MB_OK);
 }
 
 }  // namespace

@@ -439,7 +439,7 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
                   static_cast<const wchar_t*>(path));
     else
       text.Format(L"模型数据库 %s 无法读取，其中的基础模型不能保留。", static_cast<const wchar_t*>(path));
-    MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), text, ModellerCaption(), MB_ICONEXCLAMATION);
     return;
   }
   ReadPreviousModel(db, &ctx, g_CalcVersion, g_CalPara);
@@ -454,7 +454,7 @@ void MergeExistingFoundation(ClassUpperImport& ctx) {
     else
       text.Format(L"模型数据库 %s 无法读取（%s），其中的基础模型不能保留。", static_cast<const wchar_t*>(path),
                   dbrows::MissingColumnsText(db.MissingColumns(), QGetLanguageCode() == 1).GetString());
-    MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), text, ModellerCaption(), MB_ICONEXCLAMATION);
   }
 }
 

@@ -85,7 +85,7 @@ void TransForeignModel() {
     if (FileSize(converter) < 0) {
       CString text;
       text.Format(L"没有找到模型转换程序“%s”，模型没有转换，原有模型文件保持不变。", converter.GetString());
-      MessageBoxW(QGetMainhWnd(), text, kModellerCaption, MB_ICONEXCLAMATION);
+      MessageBoxW(QGetMainhWnd(), text, ModellerCaption(), MB_ICONEXCLAMATION);
       qelSetPrjName(L"");
       return;
     }

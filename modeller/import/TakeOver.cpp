@@ -69,7 +69,7 @@ void TakeOverConvertedModel() {
   const CString target = g_WorkPath + L"\\Dravo_0.mdb";
   if (!FileExists(source)) {
     MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"The selected file does not exist" : L"所选文件不存在",
-                kModellerCaption, MB_ICONEXCLAMATION);
+                ModellerCaption(), MB_ICONEXCLAMATION);
     return;
   }
   if (!FileExists(target) && !CopyFileW(g_strInstallDataFolder + L"ZIZAZEDU.mdb", target, FALSE)) return;

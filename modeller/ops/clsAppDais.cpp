@@ -53,7 +53,12 @@ constexpr const wchar_t* kPromptEn = L"Pick the nodes to place caps on!";
 constexpr const wchar_t* kNoPileInside = L"围区内没有发现桩！";
 constexpr const wchar_t* kNoPileInsideEn = L"No pile found inside the fence!";
 constexpr const wchar_t* kTooManyPiles = L"围区内的桩数不能大于100根！";
+constexpr const wchar_t* kTooManyPilesEn = L"No more than 100 piles may stand inside the fence!";
 constexpr const wchar_t* kAutoFailed = L"桩竖向承载力过小或没有上部荷载，无法自动布置！";
+constexpr const wchar_t* kAutoFailedEn =
+    L"The vertical pile capacity is too small or there is no superstructure load: nothing placed automatically!";
+constexpr const wchar_t* kAutoFailedCaption = L"自动布置失败";
+constexpr const wchar_t* kAutoFailedCaptionEn = L"Automatic layout failed";
 constexpr const wchar_t* kUniteFailed = L"没有上部荷载或桩承载力太小，不能自动布置！";
 constexpr const wchar_t* kUniteFailedEn =
     L"No superstructure load, or the pile capacity is too small: nothing placed automatically!";
@@ -330,7 +335,8 @@ void clsAppDais::AutoCapsAtNodes(const std::vector<w3nDbBlock*>& objects) {
       db.Close();
     }
   }
-  if (!found) MessageBoxW(QGetMainhWnd(), kAutoFailed, L"自动布置失败", MB_OK | MB_ICONEXCLAMATION);
+  if (!found) MessageBoxW(QGetMainhWnd(), Say(kAutoFailed, kAutoFailedEn), Say(kAutoFailedCaption, kAutoFailedCaptionEn),
+                          MB_OK | MB_ICONEXCLAMATION);
 }
 
 void clsAppDais::UniteCaps() {
@@ -364,7 +370,7 @@ void clsAppDais::UniteCaps() {
   if (created) return;
   if (why == nullptr) why = Say(kUniteFailed, kUniteFailedEn);
   w3nInterfaceMgr::SetCmdLinePrompt(why);
-  MessageBoxW(QGetMainhWnd(), why, L"自动布置失败", MB_OK | MB_ICONERROR);
+  MessageBoxW(QGetMainhWnd(), why, Say(kAutoFailedCaption, kAutoFailedCaptionEn), MB_OK | MB_ICONERROR);
 }
 
 bool clsAppDais::UniteCapsInPolygon(const std::vector<zorPoint2D>& polygon, int centreOption, int severalCaps,
@@ -472,7 +478,7 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
     return 0;
   }
   if (static_cast<int>(piles.size()) > kMaxPolygonCapPiles) {
-    MessageBoxW(QGetMainhWnd(), kTooManyPiles, kModellerCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), Say(kTooManyPiles, kTooManyPilesEn), ModellerCaption(), MB_OK | MB_ICONEXCLAMATION);
     return -1;
   }
   // Counter-clockwise from the lowest vertex, whatever way it was drawn.

@@ -213,7 +213,7 @@ int clsAppPile_Raft::PlaceVariableStiffnessPiles() {
       db.Close();
     }
     if (raft->rec.nCeng != 0) {
-      Exclaim(L"请选择筏板边线，非加厚区和洞口!", kModellerCaption);
+      Exclaim(L"请选择筏板边线，非加厚区和洞口!", ModellerCaption());
       continue;
     }
     std::vector<V_qelAppRaft*> children;
@@ -221,7 +221,7 @@ int clsAppPile_Raft::PlaceVariableStiffnessPiles() {
     bool thickened = false;
     for (const V_qelAppRaft* child : children) thickened = thickened || child->rec.GetRegionType() == 2;
     if (!thickened) {
-      Exclaim(L"筏板内没有加厚区域（变刚度区域），不能使用此功能!", kModellerCaption);
+      Exclaim(L"筏板内没有加厚区域（变刚度区域），不能使用此功能!", ModellerCaption());
       return -1;
     }
     if (!RunPileChangeKDialog(raft)) return 0;
@@ -295,7 +295,7 @@ void clsAppPile::ShowRequiredPileNumbers() {
   });
   if (!anyRow || noCapacity) {
     db.Close();
-    Exclaim(L"当前桩参数无法计算出结果!", kModellerCaption);
+    Exclaim(L"当前桩参数无法计算出结果!", ModellerCaption());
     return;
   }
   BeginEditEntityNested();
@@ -358,7 +358,7 @@ void clsAppPile::FencePileCountLoop(clsJcModelDb& db, int loadKind) {
       rs.Close();
     }
     if (IsWithoutCapacity(value)) {
-      Exclaim(L"当前桩参数无法计算出结果!", kModellerCaption);
+      Exclaim(L"当前桩参数无法计算出结果!", ModellerCaption());
       continue;
     }
     const int required = RequiredPileCount(value);

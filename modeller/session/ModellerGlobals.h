@@ -3,6 +3,7 @@
 #include "model/JCData_DataSource.h"
 #include "classlib/CString.h"
 #include "w3n/w3nUniqueID.h"
+#include "hostapi/VezaHost.h"
 
 #include <cstdint>
 
@@ -62,5 +63,5 @@ inline constexpr const wchar_t* kManualBackupName = L"人工";
 /// Ribbon labels of the modeller and of the analysis results.
 inline constexpr const wchar_t* kModellerLabel = L"DRAVO_BUILDING";
 inline constexpr const wchar_t* kResultLabel = L"DRAVO_RESULT";
-/// Caption of the modeller's questions and warnings.
-inline constexpr const wchar_t* kModellerCaption = L"基础建模";
+/// Caption of the modeller's questions and warnings, in the session's language.
+inline const wchar_t* ModellerCaption() { return QGetLanguageCode() == 1 ? L"Foundation modelling" : L"基础建模"; }

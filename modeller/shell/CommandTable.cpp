@@ -115,7 +115,7 @@ void RaftCentreEntry() {
 
 void CapMergeEntry() {
   if (GetGroupCount(kKindDais) == 0) {
-    MessageBoxW(QGetMainhWnd(), L"工程中没有承台，不能应用此功能!", kModellerCaption, MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), L"工程中没有承台，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;
   }
@@ -126,7 +126,7 @@ void CapMergeEntry() {
 // "dravo_zd_auto": the piers are sized by the analysis plug-in's model builder.
 void PierAutoEntry() {
   if (!IsJcModelBuilderReady()) {
-    MessageBoxW(QGetMainhWnd(), L"请先到\"基础计算及结果输出\"模块\n执行生成数据、计算分析！", kModellerCaption,
+    MessageBoxW(QGetMainhWnd(), L"请先到\"基础计算及结果输出\"模块\n执行生成数据、计算分析！", ModellerCaption(),
                 MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;

@@ -80,13 +80,19 @@ namespace {
 // A parameter page (or the parameter dialog) on the project: the project's parameters read from its
 // model database, the dialog opened on that page as its command opens it, listed, cancelled; nothing
 // written. "" without a model database.
-std::wstring ParameterPageOnProject(UINT id, std::vector<ui::TreePage>* pages) {
+// The project's folder, model database and settings file made the current ones, as a read of the
+// model makes them; false without a project.
+bool UseProjectFolder() {
   wchar_t project[2048] = {};
-  if (!qelGetPrjName(project, 2048) || project[0] == 0) return std::wstring();
+  if (!qelGetPrjName(project, 2048) || project[0] == 0) return false;
   const CString name = project;
-  const int slash = name.ReverseFind(L'\\');
-  if (slash < 0) return std::wstring();
-  g_WorkPath = name.Left(slash);
+  if (name.ReverseFind(L'\\') < 0) return false;
+  SetPathsFromProjectPath(name);
+  return true;
+}
+
+std::wstring ParameterPageOnProject(UINT id, std::vector<ui::TreePage>* pages) {
+  if (!UseProjectFolder()) return std::wstring();
   const CString path = GetModelDbPath();
   const DWORD attributes = GetFileAttributesW(path);
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::wstring();
@@ -103,6 +109,18 @@ std::wstring ParameterPageOnProject(UINT id, std::vector<ui::TreePage>* pages) {
     if (dlg.m_hWnd != nullptr) dlg.DestroyWindow();
     return IDCANCEL;
   });
+  return text;
+}
+
+// A new cap definition on the project: the piles and sizes the project's settings keep from its
+// last definition (the defaults where it keeps none), as the cap's command opens it.
+std::wstring CapDefinitionOnProject(UINT, std::vector<ui::TreePage>* pages) {
+  if (!UseProjectFolder()) return std::wstring();
+  std::wstring text;
+  V_Dlg_DefDais dlg;
+  FillNewCapDefinition(dlg.m_work);
+  if (dlg.Create(V_Dlg_DefDais::kTemplate, nullptr)) text = ui::ListLiveControls(dlg.m_hWnd, pages);
+  if (dlg.m_hWnd != nullptr) dlg.DestroyWindow();
   return text;
 }
 
@@ -153,6 +171,7 @@ void MakeAll() {
     FillNewCapDefinition(dlg->m_work);
     return dlg;
   });
+  ui::DialogCatalogue::ListOnProject(V_Dlg_DefDais::kTemplate, &CapDefinitionOnProject);
   ui::DialogCatalogue::Make<V_Dlg_DefFBeam>(L"V_Dlg_DefFBeam");
   ui::DialogCatalogue::Make<V_Dlg_DefLL>(L"V_Dlg_DefLL");
   ui::DialogCatalogue::Make<V_Dlg_DefTJ>(L"V_Dlg_DefTJ");

@@ -180,7 +180,7 @@ void EnableOtherModuleElements(int bEnable) {
 
 int AskSaveProject() {
   if (g_CurDbName.IsEmpty() || g_ModelModified == 0) return 0;
-  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, kModellerCaption, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, ModellerCaption(), MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
 }
 
 int IsSuiteModelLabel(const wchar_t* label) {

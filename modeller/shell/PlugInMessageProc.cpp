@@ -43,7 +43,7 @@ CString HostProjectName() {
 }
 
 int AskSaveYesNoCancel() {
-  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, kModellerCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
+  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, ModellerCaption(), MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
 void OnClose(const wchar_t* label) {

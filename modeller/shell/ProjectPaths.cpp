@@ -34,7 +34,7 @@ void RefuseUnreadModelFile(const CString& path) {
                 path.GetString());
   else
     text.Format(L"模型文件“%s”不完整或已损坏，未打开；模型文件和模型数据库不会被覆盖", path.GetString());
-  MessageBoxW(QGetMainhWnd(), text, QGetLanguageCode() == 1 ? L"Foundation model" : kModellerCaption,
+  MessageBoxW(QGetMainhWnd(), text, QGetLanguageCode() == 1 ? L"Foundation model" : ModellerCaption(),
               MB_OK | MB_ICONSTOP);
 }
 

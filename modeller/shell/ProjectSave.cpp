@@ -27,7 +27,7 @@ bool FileExists(const CString& path) {
 bool CommitCopy(const CString& from, const CString& to) {
   if (!FileExists(from)) return true;
   if (CopyFileW(from, to, FALSE)) return true;
-  MessageBoxW(QGetMainhWnd(), CString(L"无法保存文件：") + to, kModellerCaption, MB_OK | MB_ICONSTOP);
+  MessageBoxW(QGetMainhWnd(), CString(L"无法保存文件：") + to, ModellerCaption(), MB_OK | MB_ICONSTOP);
   return false;
 }
 
@@ -145,7 +145,7 @@ bool SaveProject() {
                     ? L"The model file was not read whole: nothing was saved, the model file and the model database "
                       L"are unchanged"
                     : L"模型文件未完整读取，未保存，模型文件和模型数据库未改动",
-                QGetLanguageCode() == 1 ? L"Foundation model" : kModellerCaption, MB_OK | MB_ICONSTOP);
+                QGetLanguageCode() == 1 ? L"Foundation model" : ModellerCaption(), MB_OK | MB_ICONSTOP);
     return false;
   }
   if (g_WorkPath.IsEmpty()) return true;

@@ -13,6 +13,7 @@
 #include "session/ModellerGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <vector>
 
@@ -337,7 +338,7 @@ void clsJcModelDb::ReadMaterialPara() {
       CString sfx;
       sfx.Format(L"%d", i);
       if (r.key == CString(L"strName") + sfx) m.strName = r.value;
-      else if (r.key == CString(L"nBetonLevel") + sfx) m.nBetonLevel = ToInt(r.value);
+      else if (r.key == CString(L"nBetonLevel") + sfx) m.nBetonLevel = ToReal(r.value);
       else if (r.key == CString(L"nSteelLevel") + sfx) m.nSteelLevel = ToInt(r.value);
       else if (r.key == CString(L"nGJLevel") + sfx) {
         m.nGJLevel = ToInt(r.value);
@@ -461,7 +462,7 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
     CString sfx, bhc;
     sfx.Format(L"%d", i);
     bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    add(L"MaterialPara", CString(L"nBetonLevel") + sfx, IntText(m.nBetonLevel));
+    add(L"MaterialPara", CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel));
     add(L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
     add(L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
     add(L"MaterialPara", CString(L"strName") + sfx, m.strName);
@@ -480,14 +481,14 @@ bool clsJcModelDb::WriteMaterialPara() {
     if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
     return false;
   }
-  // The rows WriteCalPara writes, in its order; a strength as typed (a whole number prints as one).
+  // The rows WriteCalPara writes, in its order.
   bool ok = true;
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows && ok; ++i) {
     const MemberMaterialRow& m = g_MaterialRows[i];
     CString sfx, bhc;
     sfx.Format(L"%d", i);
     bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    ok = AddCalParaRow(rs, L"MaterialPara", CString(L"nBetonLevel") + sfx, RealText(L"%g", static_cast<double>(m.nBetonLevel))) &&
+    ok = AddCalParaRow(rs, L"MaterialPara", CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel)) &&
          AddCalParaRow(rs, L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel)) &&
          AddCalParaRow(rs, L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel)) &&
          AddCalParaRow(rs, L"MaterialPara", CString(L"strName") + sfx, m.strName) &&
@@ -857,11 +858,24 @@ int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName) {
   return FindMaterialRow(rows, CString(displayName != nullptr ? displayName : L""));
 }
 
+CString ConcreteStrengthText(double strength) {
+  CString s;
+  if (strength == std::floor(strength) && std::fabs(strength) < 1e9) {
+    s.Format(L"%d", static_cast<int>(strength));
+    return s;
+  }
+  s.Format(L"%.6f", strength);
+  s.TrimRight(L'0');
+  s.TrimRight(L'.');
+  return s;
+}
+
 void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades) {
   grades.clear();
-  for (int i = 0; rows != nullptr && i < g_nMaterialRows && i < kMaterialRows; ++i)
-    if (std::find(grades.begin(), grades.end(), rows[i].nBetonLevel) == grades.end())
-      grades.push_back(rows[i].nBetonLevel);
+  for (int i = 0; rows != nullptr && i < g_nMaterialRows && i < kMaterialRows; ++i) {
+    const int grade = static_cast<int>(rows[i].nBetonLevel);
+    if (std::find(grades.begin(), grades.end(), grade) == grades.end()) grades.push_back(grade);
+  }
   std::sort(grades.begin(), grades.end());
 }
 

@@ -108,7 +108,7 @@ bool clsJcModelDb::RunSteps(std::initializer_list<Step> steps) {
   for (Step step : steps) {
     (this->*step)();
     if (!m_failedTable.IsEmpty()) {
-      MessageBoxW(QGetMainhWnd(), CString(L"模型数据库表写入失败：") + m_failedTable, kModellerCaption,
+      MessageBoxW(QGetMainhWnd(), CString(L"模型数据库表写入失败：") + m_failedTable, ModellerCaption(),
                   MB_OK | MB_ICONERROR);
       return false;
     }

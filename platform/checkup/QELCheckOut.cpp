@@ -1,5 +1,6 @@
 #include "checkup/QELCheckOut.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/Headless.h"
 
 #include <cwchar>
@@ -75,11 +76,14 @@ void ActivateCommand() {
   wchar_t* end = nullptr;
   const long n = std::wcstol(params.GetString(), &end, 10);
   if (end == params.GetString() || n < 1) {
-    CommandFunc::FailCommand(L"QELCheckUp_Activate: 需要结果行的序号 (1, 2, ...)");
+    CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"QELCheckUp_Activate: the number of a result line is needed (1, 2, ...)"
+                                                     : L"QELCheckUp_Activate: 需要结果行的序号 (1, 2, ...)");
     return;
   }
   if (!QELCheckOut::ActivateListed(static_cast<int>(n)))
-    CommandFunc::FailCommand((L"QELCheckUp_Activate: 没有第 " + std::to_wstring(n) + L" 条结果").c_str());
+    CommandFunc::FailCommand((QGetLanguageCode() == 1 ? L"QELCheckUp_Activate: there is no result line " + std::to_wstring(n)
+                                                      : L"QELCheckUp_Activate: 没有第 " + std::to_wstring(n) + L" 条结果")
+                                 .c_str());
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdarg>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <locale.h>
 
@@ -177,6 +178,15 @@ int ReportPrintf(FILE* file, const char* format, ...) {
   va_end(ap);
   if (std::fwrite(s.data(), 1, s.size(), file) != s.size()) return -1;
   return static_cast<int>(s.size());
+}
+
+std::string ReportNumberAsTyped(double value, int decimals) {
+  const double scaled = value * std::pow(10.0, decimals);
+  if (std::fabs(scaled - std::round(scaled)) < 1e-6) return ReportFormat("%.*f", decimals, value);
+  std::string s = ReportFormat("%.6f", value);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
 }
 
 int DisplayWidth(std::string_view text) { return AnsiDisplayWidthUtf8(text); }

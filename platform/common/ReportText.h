@@ -19,6 +19,10 @@ std::string ReportFormat(const char* format, ...) __attribute__((format(printf, 
 /// The same written to an open report file; returns the bytes written or -1.
 int ReportPrintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/// A value as typed: "%.Nf" with the given decimals when that gives the value back, else with the
+/// decimals it has (up to six, trailing zeros dropped): 20 (0) "20", 20.7 (0) "20.7", 32 (1) "32.0".
+std::string ReportNumberAsTyped(double value, int decimals);
+
 /// "%-Ns": the text left-aligned in width display columns (a longer text stays whole).
 std::string PadRight(std::string_view text, int width);
 /// "%Ns": the text right-aligned in width display columns.

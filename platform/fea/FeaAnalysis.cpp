@@ -192,20 +192,7 @@ std::vector<double> FeaCaseResults::Disp() const
 }
 
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
-FeaAnalysis::~FeaAnalysis()
-{
-    if (m_releaseAside.joinable()) m_releaseAside.join();
-}
-
-void FeaAnalysis::ReleaseKeptAside()
-{
-    if (m_releaseAside.joinable()) m_releaseAside.join();
-    try {
-        m_releaseAside = std::thread([] { SparseCholesky::ReleaseKeptMemory(); });
-    } catch (...) {
-        SparseCholesky::ReleaseKeptMemory();
-    }
-}
+FeaAnalysis::~FeaAnalysis() = default;
 
 int64_t FeaAnalysis::EquationCount() const { return m_full ? m_full->EquationCount() : 0; }
 
@@ -235,15 +222,17 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         // The loads wait compactly through the factorisation and the solves and come back once the
         // factor's memory is given back.
         CompactLoads compact(m_model);
+        // The factor's kept block goes back before the loads' pages come in (and before the
+        // caller's next memory): on a loaded machine a block given back aside was often still in
+        // when they came.
         struct Release {
-            FeaAnalysis& analysis;
             CompactLoads& loads;
             ~Release()
             {
                 loads.MakeRoom();
-                analysis.ReleaseKeptAside();
+                SparseCholesky::ReleaseKeptMemory();
             }
-        } release{*this, compact};
+        } release{compact};
         return Solve(runMode, log, progress);
     });
 }
@@ -257,15 +246,17 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         // The loads wait compactly through the factorisation and the solves and come back once the
         // factor's memory is given back.
         CompactLoads compact(m_model);
+        // The factor's kept block goes back before the loads' pages come in (and before the
+        // caller's next memory): on a loaded machine a block given back aside was often still in
+        // when they came.
         struct Release {
-            FeaAnalysis& analysis;
             CompactLoads& loads;
             ~Release()
             {
                 loads.MakeRoom();
-                analysis.ReleaseKeptAside();
+                SparseCholesky::ReleaseKeptMemory();
             }
-        } release{*this, compact};
+        } release{compact};
         return Solve(runMode, log, progress);
     });
 }

@@ -151,12 +151,7 @@ private:
     /// Node moments beside the beam lines of a system, formed once per system.
     const BeamLineMoments& BeamLinesOf(const FeaSystem& sys);
 
-    /// Gives the kept factor block back on a thread of its own (freeing it takes a while); joined
-    /// by the next call and the destructor.
-    void ReleaseKeptAside();
-
     FeaModel m_model;
-    std::thread m_releaseAside;
     std::unique_ptr<ElementCache> m_cache;
     std::unique_ptr<FeaSystem> m_full, m_partial;
     std::vector<FeaCaseResults> m_results;

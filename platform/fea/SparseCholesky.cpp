@@ -1364,7 +1364,10 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
 
 /// Work space of one thread of the numeric phase.
 struct NumericScratch {
-    std::vector<int> map;       // row -> its place in the target supernode
+    // Row -> its place in the target supernode, written for the target's rows before any is read:
+    // left unset, its pages come in only where the thread's targets lie.
+    std::unique_ptr<int[]> map;
+    size_t mapSize = 0;
     std::unique_ptr<double[]> C;    // one update, as large as the largest this thread made
     size_t capacity = 0;
     std::vector<int> rel;
@@ -1684,7 +1687,11 @@ public:
 private:
     void Prepare(NumericScratch& w) const
     {
-        if (w.map.size() != m_L.n) w.map.assign(m_L.n, 0);
+        if (w.mapSize != m_L.n) {
+            w.map.reset();
+            w.map.reset(new int[m_L.n]);
+            w.mapSize = m_L.n;
+        }
         if (w.rel.size() < static_cast<size_t>(m_maxRows)) w.rel.resize(static_cast<size_t>(m_maxRows));
         if (w.runs.size() < static_cast<size_t>(m_maxRows) + 1) w.runs.resize(static_cast<size_t>(m_maxRows) + 1);
     }

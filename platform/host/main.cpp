@@ -429,24 +429,28 @@ class Host {
     return !failed;
   }
 
-  // Why an answerable control of a template shows no label, and how it is answered: an edit right after
-  // a check box holds that box's value; any other is answered by its number.
+  // Why an answerable control of a template shows no label of a static text, and how it is answered: an
+  // edit right after a check box holds that box's value (its label, where it has one, is the box's text);
+  // any other is answered by its number.
   static std::wstring UnlabelledNote(const ui::DialogTemplate& tpl, std::size_t i) {
     const ui::DialogItem& item = tpl.items[i];
     const bool answerable = item.kind != ui::CtlKind::Static && item.id != IDC_STATIC &&
                             !(item.kind == ui::CtlKind::Button && (item.style & BS_TYPEMASK) == BS_GROUPBOX);
-    if (!answerable || !ui::TemplateItemLabel(tpl, i).empty()) return std::wstring();
+    const bool shownLabel = !item.label.empty();
+    if (!answerable || (!shownLabel && !ui::TemplateItemLabel(tpl, i).empty())) return std::wstring();
     const std::wstring number = L"answer it by its number, " + std::to_wstring(item.id);
     if (i > 0 && item.kind == ui::CtlKind::Edit) {
       const ui::DialogItem& before = tpl.items[i - 1];
       const DWORD type = before.style & BS_TYPEMASK;
       if (before.kind == ui::CtlKind::Button && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)) {
         const std::wstring text = ui::TemplateItemLabel(tpl, i - 1);
+        if (shownLabel) return L"the value of check " + std::to_wstring(before.id) + L" beside it; " + number;
         return L"the value of check " + std::to_wstring(before.id) +
                (text.empty() ? std::wstring(L", whose text the dialog sets as it opens") : L" \"" + text + L"\"") + L"; " +
                number;
       }
     }
+    if (shownLabel) return L"answer it by its number, " + std::to_wstring(item.id);
     return item.kind == ui::CtlKind::Button ? L"no caption; " + number : L"no label; " + number;
   }
 

@@ -21,6 +21,9 @@ struct DialogItem {
   DWORD style = 0;  // BS_* for buttons, CBS_*, ES_*, WS_GROUP, WS_DISABLED, ...
   bool hidden = false;  // created without WS_VISIBLE
   int x = 0, y = 0, cx = 0, cy = 0;  // place and size in dialog units (0 × 0: none given)
+  // The label the listing shows for a control with no static text of its own beside it (an edit
+  // beside the check box that names it); answers still name such a control by its number.
+  std::wstring label = {};
 };
 
 /// A dialog template: caption and controls. Registered once per template id.

@@ -1235,9 +1235,15 @@ void RunDialogDriver(CDialog* pDlg) {
     if (open()) pDlg->EndDialog(IDCANCEL);
   }
   if (answers.empty() && open()) LogControls(h);
+  bool okRefused = false;
   if (open()) {
     answers += answers.empty() ? L"(default)" : L" ; default";
-    if (!RefuseRowsLeft(h)) PressButton(pDlg, LOWORD(pDlg->GetDefID()));
+    const int def = LOWORD(pDlg->GetDefID());
+    if (!RefuseRowsLeft(h)) {
+      PressButton(pDlg, def);
+      // The dialog kept itself open on its OK (what it said tells why): the cancel below is no one's answer.
+      okRefused = def == IDOK && open();
+    }
   }
   if (open()) {
     answers += L" ; cancel";
@@ -1246,6 +1252,11 @@ void RunDialogDriver(CDialog* pDlg) {
   if (open()) pDlg->EndDialog(IDCANCEL);
   WndState* s = Lookup(h);
   Log(header + L" | " + answers + L" -> " + ResultName(s ? s->result : IDCANCEL));
+  if (okRefused) {
+    Log(header + L" refused its OK" + (answers.rfind(L"(default)", 0) == 0 ? L" (no answer given)" : L"") +
+        L": cancelled, the command goes no further");
+    CountRefusal();
+  }
 }
 
 std::wstring ControlLabel(HWND control) {
@@ -1288,6 +1299,7 @@ const wchar_t* ControlKindName(CtlKind kind, DWORD style) {
 std::wstring TemplateItemLabel(const DialogTemplate& tpl, std::size_t index) {
   const DialogItem& item = tpl.items[index];
   if (item.kind == CtlKind::Button || item.kind == CtlKind::Static) return LabelText(item.text);
+  if (!item.label.empty()) return LabelText(item.label);
   return index > 0 && tpl.items[index - 1].kind == CtlKind::Static ? LabelText(tpl.items[index - 1].text) : std::wstring();
 }
 
@@ -1437,14 +1449,14 @@ void ListWindowControls(HWND parent, std::wstring& out, std::vector<TreePage>* p
       if (!Lookup(c)) continue;
       out += GridColumnOptions(*grid, c);
       if (!Lookup(c)) continue;
+      // Every row with its cells as the dialog opened it (on a project, the project's values).
+      for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+        out += L"        row [" + std::to_wstring(row) + L"]";
+        for (int col = 0; col < grid->GetColumnCount(); ++col) out += L" " + Quoted(grid->GetItemText(row, col).GetString());
+        out += L"\n";
+      }
       if (grid->HasRowButtons()) {
-        // A list of rows: every row with its cells as the dialog opened it, and the buttons that
-        // add, insert and delete rows.
-        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
-          out += L"        row [" + std::to_wstring(row) + L"]";
-          for (int col = 0; col < grid->GetColumnCount(); ++col) out += L" " + Quoted(grid->GetItemText(row, col).GetString());
-          out += L"\n";
-        }
+        // A list of rows: the buttons that add, insert and delete rows.
         std::wstring how;
         const wchar_t* what[3] = {L"added (at the end)", L"inserted (before the selected row)", L"deleted (the selected row)"};
         for (int k = 0; k < 3; ++k)
@@ -1455,11 +1467,6 @@ void ListWindowControls(HWND parent, std::wstring& out, std::vector<TreePage>* p
           }
         out += L"        rows are " + how + L"; select a row by " + id + L"[R,0]=#select; OK is refused while a row is" +
                L" left that no answer set, once an answer set one\n";
-      } else if (grid->GetFixedColumnCount() > 0 || grid->GetColumnCount() == 2) {
-        std::wstring rows;
-        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
-          rows += L" [" + std::to_wstring(row) + L"] " + Quoted(grid->GetItemText(row, 0).GetString());
-        if (!rows.empty()) out += L"        rows:" + rows + L"\n";
       }
       continue;
     }

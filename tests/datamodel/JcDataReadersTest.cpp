@@ -1016,16 +1016,19 @@ TEST(JcDataReaders, AuditInitModelTestsCopiesAndReader) {
   {
     JCDataForAuditInterface face;
     face.SetWorkPath(Win(project));
-    // No drawing-model database yet: the model is read, the result is 0.
+    // No drawing-model database yet: 0, nothing read and no copy left in the audit folder.
     EXPECT_EQ(face.InitModel(), 0);
-    EXPECT_EQ(face.GetModel()->m_ZivNodeArray.GetSize(), 9);
-    EXPECT_TRUE(fs::exists(audit / "Dravo_0.mdb"));
+    EXPECT_EQ(face.GetModel()->m_ZivNodeArray.GetSize(), 0);
+    EXPECT_FALSE(fs::exists(audit / "Dravo_0.mdb"));
+    EXPECT_FALSE(fs::exists(audit / "Dravo_1.mdb"));
     EXPECT_EQ(face.ReadDravo_1(), 0);  // no design results
     EXPECT_EQ(face.ReadJCPlan(), 0);
     face.CloseModel();
     EXPECT_EQ(GetDetailModel(), nullptr);
   }
   {
+    // An earlier audit's copy of the model.
+    fs::copy_file(calc / "Dravo_0.MDB", audit / "Dravo_0.mdb");
     // The model database cannot be copied (here a folder in its place): 0, and the earlier copy
     // in the audit folder is not read as if it were the project's.
     const fs::path saved = project / "Dravo_0.saved";

@@ -3,7 +3,7 @@
 and leaves the model database as the last good line left it. A table over the tick boxes and radio
 buttons of the placement and parameter windows by "abc", "nan", "", "-1", "2"; the strip
 definition's sizes by -1 and 0; a refused property line stores none of its values; a refused answer
-in the cap's pile selection fails its command; the cap definition's default pile rows; and the
+in the cap's pile selection, or its OK refused by the dialog, fails its command; the cap definition's default pile rows; and the
 Chinese placement scripts run unchanged under --lang en."""
 import concurrent.futures
 import hashlib
@@ -180,6 +180,18 @@ with tempfile.TemporaryDirectory() as root:
                          "dialog 基底标高=-1.5 相对于柱底=1 光标=1\npick at 0,0\npick cancel\n")
     check(rc == 1 and "grid 1687[2,1] is disabled" in out and "Command failed: dravo_dais_app" in out,
           "pile selection: the refused answer fails the command\n" + out[-2500:])
+    # The pile selection left unanswered, or its OK pressed with no pile chosen: the dialog refuses its
+    # OK ("请选择一种桩类型！"), is cancelled, nothing is placed, and the command fails.
+    for answer, said in (("", "refused its OK (no answer given)"), ("dialog IDOK\n", "refused its OK:")):
+        caps = fresh(root, "caps-unanswered", os.path.join(EXAMPLES, "caps"))
+        veza(caps, "label DRAVO_BUILDING\ndravo_read\ndravo_save\n")
+        before = parameters(caps)
+        rc, out = veza(caps, "label DRAVO_BUILDING\ndravo_read\ndravo_dais_app\ndialog 添加\n%spick at 0,0\npick cancel\n"
+                             "dravo_save\n" % answer, "--keep-going")
+        check(rc == 1 and said in out and "Command failed: dravo_dais_app" in out,
+              "pile selection %r: the cancel nobody asked for fails the command\n%s" % (answer, out[-2500:]))
+        check(parameters(caps) == before, "pile selection %r: nothing placed" % answer)
+        shutil.rmtree(caps)
     # A cap unite with no fence points: the true reason, failed.
     rc, out = veza(fresh(root, "unite", ("footings", "footings.qel")), "label DRAVO_BUILDING\ndravo_read\ndravo_dais_unite\n",
                    "--lang", "en")
@@ -205,6 +217,21 @@ with tempfile.TemporaryDirectory() as root:
         piles = db.execute("select count(*) from app_Pile").fetchone()[0] if db.execute(
             "select count(*) from sqlite_master where name='app_Pile'").fetchone()[0] else None
     check(piles in (None, 3), "three piles placed, not %r" % (piles,))
+    # On that project the cap definition opens with the three piles its settings keep, not the defaults.
+    listing = subprocess.run([VEZA, "--project", proj, "--dialogs", "3040"], capture_output=True, text=True, timeout=60).stdout
+    check("(the project's values" in listing and 'row [1] "1" "0" "800"' in listing and 'row [3] "3" "700" "-400"' in listing
+          and "row [4]" not in listing, "--project --dialogs 3040 lists the project's three piles\n" + listing[-1500:])
+    # The material grid's rows with the project's values: a cover and a grade set, then listed.
+    raft = fresh(root, "material", os.path.join(EXAMPLES, "raft"))
+    rc, out = veza(raft, "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=材料表 3097[5,4]=68 3097[1,1]=C35 IDOK\n"
+                         "dravo_save\n")
+    check(rc == 0, "material grid: a cover and a grade stored\n" + out[-2000:])
+    for project, rows in ((raft, ('row [1] "独基" "C35"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "68" "40"')),
+                          (None, ('row [1] "独基" "C25"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "40" "40"'))):
+        listing = subprocess.run([VEZA, *(["--project", project] if project else []), "--dialogs", "3057"],
+                                 capture_output=True, text=True, timeout=60).stdout
+        for row in rows:
+            check(row in listing, "--dialogs 3057 %s lists %s\n%s" % ("on the project" if project else "alone", row, listing[-1500:]))
 
     # The Chinese placement scripts run unchanged under --lang en and place the same model.
     models = {}

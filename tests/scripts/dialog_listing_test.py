@@ -92,11 +92,20 @@ for button in ("1016", "3074", "1017"):
     line = [l for l in cap.splitlines() if l.startswith("    %s  button" % button)]
     check(bool(line) and 'grid 1682 "Position"' in line[0], "button %s names the grid it acts on: %s" % (button, line))
 
-# The edits of the bearing-capacity change: each names the check box whose value it holds.
-_, modify = listing_of(3109)
-for edit, box in (("3001", "3216"), ("3238", "3237"), ("3239", "3300"), ("3333", "3217"), ("3334", "3218")):
-    line = [l for l in modify.splitlines() if l.startswith("    %s  edit" % edit)]
-    check(bool(line) and ("check %s" % box) in line[0], "edit %s names check %s: %s" % (edit, box, line))
+# The edits of the bearing-capacity change: each is labelled as the property box beside it reads, in
+# either language, and names that box.
+labels = {"en": ("Characteristic bearing capacity fak (kPa)", "Embedded depth H(m)", "thickness of overlying soil(m)",
+                 "modified coefficient for depth", "modified coefficient for width"),
+          "zh": ("地基承载力特征值fak (kPa)", "基础埋置深度H(m)", "基础底面以上覆土厚度(m)", "深度修正系数ηd", "宽度修正系数ηb")}
+for lang, texts in labels.items():
+    _, modify = run("--lang", lang, "--dialogs", "3109")
+    listed = {m.group(1): m for m in controls(modify)}
+    for (edit, box), text in zip((("3001", "3216"), ("3238", "3237"), ("3239", "3300"), ("3333", "3217"), ("3334", "3218")),
+                                 texts):
+        line = listed.get(edit)
+        check(line is not None and line.group(2) == "edit" and line.group(3) == text and "check %s" % box in (line.group(4) or ""),
+              "%s: edit %s is labelled \"%s\" and names check %s: %s" % (lang, edit, text, box, line and line.group(0)))
+        check(box in listed and listed[box].group(3) == text, "%s: check %s reads \"%s\"" % (lang, box, text))
 
 # The options of the material grid under ACI 318M-14 and of the pile kind.
 _, material = listing_of(3057, "--code", "aci")

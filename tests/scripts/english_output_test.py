@@ -2,12 +2,14 @@
 """Under --lang en every picture, report, log line and message box is English: on copies of the examples,
 the road (data generation, analysis, the summaries, the result database), each picture command and each
 report command of `veza --commands`, then the report of one picked member of each kind, under the Chinese
-codes and for four examples under Eurocode 2 and ACI. No text of a picture (SVG) or of a report with an
-English file name, and no line of the log (paths and file names aside) holds a CJK character; the English
-reports name the load cases in English words, not by their keys. The seven summary reports of
-OutputResult_script stay Chinese, wholly: their load cases and combinations carry Chinese names. Reports
-with a Chinese file name are Chinese by name: the summaries, and the ACI foundation-beam report, which
-keeps the Chinese report's file name and force-table heading in English too.
+codes and for four examples under Eurocode 2 and ACI; the audit of the "audit" example, and the audits an
+old review copy, old construction drawings or a project without results refuse, with their messages. No
+text of a picture (SVG) or of a report with an English file name, and no line of the log (paths and file
+names aside) holds a CJK character, but for the audit's findings: "[check]" lines, citing the Chinese
+clauses in Chinese. The English reports name the load cases in English words, not by their keys. The seven
+summary reports of OutputResult_script stay Chinese, wholly: their load cases and combinations carry
+Chinese names. Reports with a Chinese file name are Chinese by name: the summaries, and the ACI
+foundation-beam report, which keeps the Chinese report's file name and force-table heading in English too.
 
     english_output_test.py BUILD_DIR
 """
@@ -16,6 +18,7 @@ import html
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -111,8 +114,63 @@ def run_example(root, name, commands, code="gb"):
     return found, files
 
 
+AUDIT = ["QELAudit_InitAuditBase", "QELAudit_InitAuditZoroZari", "QELAudit_AuditBase_Run", "QELAudit_ShowResult_AllBase"] + \
+        ["QELAudit_ShowResult_" + k for k in ("Raft", "Pile", "Dais", "Duji", "Diliang", "Tiaoji", "Laliang", "Pier", "Fsb")] + \
+        ["QELCheckUp_Activate", "QELCheckUp_Activate 999", "QELAudit_CloseAuditBase", "QELAudit_CloseAuditZoroZari"]
+
+
+def set_value(db_path, sql, value):
+    db = sqlite3.connect(db_path)
+    try:
+        db.execute(sql, (value,))
+        db.commit()
+    finally:
+        db.close()
+
+
+def run_audit(root):
+    """The audit example's road and audit under --lang en, then the audits refused by an old review copy,
+    old construction drawings and a project without results: (CJK log lines, message boxes)."""
+    base = os.path.join(root, "audit")
+    shutil.copytree(os.path.join(BUILD, "examples", "audit"), base)
+    logs = []
+    veza("--lang", "en", "--project", base, "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1", log=logs)
+    veza("--lang", "en", "--project", base, "--keep-going", *AUDIT, log=logs)
+    results = os.path.join("基础计算及结果输出", "dravo_1.vdb")
+    drawings = os.path.join("基础施工图", "JCPlan.vdb")
+    model = os.path.join("基础计算及结果输出", "dravo.vdb")
+    refusals = {
+        "old-results": lambda p: set_value(os.path.join(p, results), "UPDATE tblAllCalPara SET PareValue = ? WHERE ID = 1", 20190128),
+        "old-drawings": lambda p: set_value(os.path.join(p, drawings), "UPDATE tblProjectPara SET ParaVal = ? WHERE ID = 0",
+                                            "2012-03-06"),
+        "old-model": lambda p: set_value(os.path.join(p, model), "UPDATE tblCalPara SET PareValue = ? WHERE ID = 1", 20191018),
+        "no-results": lambda p: shutil.rmtree(os.path.join(p, "基础计算及结果输出")),
+    }
+    for name, spoil in refusals.items():
+        project = os.path.join(root, "audit-" + name)
+        shutil.copytree(base, project)
+        shutil.rmtree(os.path.join(project, "工程校审"), ignore_errors=True)
+        spoil(project)
+        veza("--lang", "en", "--project", project, "--keep-going", "QELAudit_AuditBase_Run", "QELAudit_CloseAuditBase",
+             log=logs)
+    found, boxes = [], []
+    for i, text in enumerate(logs):
+        # The findings, as the checking viewer lists them, cite the Chinese clauses in Chinese.
+        found += ["audit: log of session %d: %s" % (i + 1, l[:160]) for l in cjk_log_lines(text) if not l.startswith("[check]")]
+        boxes += [l for l in text.splitlines() if l.startswith("[msgbox] ")]
+    return found, boxes
+
+
 with tempfile.TemporaryDirectory() as root:
     commands = writer_commands()
+    # The audit: its stages, progress lines and messages in English; a refused copy says why in English.
+    found, boxes = run_audit(root)
+    for f in found[:20]:
+        check(False, "Chinese text under --lang en: " + f)
+    for what in ("dravo_1.vdb is older than the analysis data", "dravo.vdb is older than the analysis data",
+                 "JCPlan.vdb is older than the drawing data", "construction drawings could not be read",
+                 "analysis results could not be read", "model data could not be initialised"):
+        check(any(what in b for b in boxes), "the audit's message box \"%s\" is shown: %s" % (what, boxes))
     check(len(commands) > 100 and "DrawCjZud" in commands and "CalcuPara" in commands,
           f"the picture and report commands are listed: {len(commands)}")
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:

@@ -18,6 +18,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSettle.h"
 #include "members/pile/CPile.h"
@@ -398,7 +399,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
     const CCalPara& p = *g_pCurModel->m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDAIS], grade);
-    line.Format(L"混凝土C%d，钢筋%s", p.nBetonLevel[CCalPara::kDAIS], grade.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDAIS).c_str()).GetString(), grade.GetString());
     add(line);
   }
   AddFootMText(d, s, m_pt, 32, 0.5 * d.textSize, 0.0);

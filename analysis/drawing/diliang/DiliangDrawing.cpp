@@ -146,7 +146,7 @@ CString DiliangInfoText(const CDiliang& b, int bits) {
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kFBEAM], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kFBEAM], stirrup);
-    line.Format(L"混凝土C%d", p.nBetonLevel[CCalPara::kFBEAM]);
+    line.Format(L"混凝土%s", CString(ConcreteGradeText(p, CCalPara::kFBEAM).c_str()).GetString());
     add(line);
     line.Format(L"纵筋%s", main.GetString());
     add(line);

@@ -174,7 +174,8 @@ CString LaliangInfoText(const CLaliang& b, int bits) {
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kLL], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kLL], stirrup);
-    line.Format(L"混凝土C%d，纵筋%s，箍筋%s", p.nBetonLevel[CCalPara::kLL], main.GetString(), stirrup.GetString());
+    line.Format(L"混凝土%s，纵筋%s，箍筋%s", CString(ConcreteGradeText(p, CCalPara::kLL).c_str()).GetString(), main.GetString(),
+                stirrup.GetString());
     add(line);
   }
   return s;

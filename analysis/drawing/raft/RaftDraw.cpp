@@ -194,7 +194,7 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
     const CCalPara& p = CurCalPara();
     CString steel;
     GetRebarGradeName(p.nSteelLevel[4], steel);
-    line.Format(L"混凝土C%d，钢筋%s", p.nBetonLevel[4], steel.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, 4).c_str()).GetString(), steel.GetString());
     add(0x100, line);
   }
   UseResultLayer(d.layer->result2Layer, L"计算结果2");

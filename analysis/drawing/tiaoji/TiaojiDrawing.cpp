@@ -14,6 +14,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -236,19 +237,19 @@ CString StripInfoText(const CTiaoji& t, int bits) {
     add(line);
   }
   if ((bits & 0x40) && p != nullptr) {
-    const int c = p->nBetonLevel[CCalPara::kTJ];
+    const CString c(ConcreteGradeText(*p, CCalPara::kTJ).c_str());
     CString main, stirrup;
     switch (def.m_nKind) {
       case 0: add(L"灰土"); break;
       case 1:
-        line.Format(L"混凝土C%d", c);
+        line.Format(L"混凝土%s", c.GetString());
         add(line);
         break;
       case 2:
       case 3:
         GetRebarGradeName(p->nSteelLevel[CCalPara::kTJ], main);
         GetRebarGradeName(p->nGJLevel[CCalPara::kTJ], stirrup);
-        line.Format(L"混凝土C%d，纵筋%s，箍筋%s", c, main.GetString(), stirrup.GetString());
+        line.Format(L"混凝土%s，纵筋%s，箍筋%s", c.GetString(), main.GetString(), stirrup.GetString());
         add(line);
         break;
       case 4: add(L"毛石、片石"); break;

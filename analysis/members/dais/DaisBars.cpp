@@ -197,7 +197,7 @@ double CalcuRhoMin_EC2() {
   float fyk = 235, fykc = 0;
   GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]),
-                  DujiMinRatio_EC2(p.nBetonLevel[CCalPara::kDAIS], fyk));
+                  DujiMinRatio_EC2(p.ConcreteStrength(CCalPara::kDAIS), fyk));
 }
 
 int CDais::IsRfGradeMember() const {

@@ -223,7 +223,7 @@ namespace {
 const CCalPara& IntlDaisPara() { return *g_pCurModel->m_pCalPara; }
 CDaisSectEU* IntlDaisEU(const CDais& d) { return dynamic_cast<CDaisSectEU*>(d.m_pSectEU); }
 CDaisSectUS* IntlDaisUS(const CDais& d) { return dynamic_cast<CDaisSectUS*>(d.m_pSectUS); }
-double IntlDaisFck() { return IntlDaisPara().nBetonLevel[CCalPara::kDAIS]; }
+double IntlDaisFck() { return IntlDaisPara().ConcreteStrength(CCalPara::kDAIS); }
 double IntlDaisAs() { return IntlDaisPara().nBHC[CCalPara::kDAIS] + 10.0; }
 double IntlDaisFyk(int grade) {
   float fyk = 235, fykc = 0;

@@ -177,7 +177,7 @@ static void DesignBendingAci(CDiliang& beam, bool top) {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = beam.GetDef();
   const Section sec = WebSection(def);
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false);
   const double rhoMin = p.MINGJ[kMk];
   if (Basic().GetSize() == 0) return;
@@ -201,7 +201,7 @@ void CDiliang::DesignShear_ACI() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (Basic().GetSize() == 0) return;
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false), fyt = Fyk(p.nGJLevel[kMk], false);
   const double h0 = def.m_nH - a;
   for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = Basic()[0];
@@ -253,7 +253,7 @@ void CDiliang::DesignShear_ACI() {
 void CDiliang::DesignFlangeBending_ACI() {
   const CCalPara& p = CurCalPara();
   const Section sec = FlangeStrip(GetDef());
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false);
   DesignFlanges(*this, [&](double root) {
     FlangeBend b;
@@ -268,7 +268,7 @@ void CDiliang::CheckFlangeShear_ACI() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
-  const double a = p.nBHC[kMk] + 10.0, d = (def.m_nHf1 - a) * 0.001, fc = p.nBetonLevel[kMk];
+  const double a = p.nBHC[kMk] + 10.0, d = (def.m_nHf1 - a) * 0.001, fc = p.ConcreteStrength(kMk);
   double L[2];
   FlangeLengths(L[0], L[1]);
   double x[2], ds[2], phiVc[2];
@@ -308,7 +308,7 @@ static void DesignBendingEc2(CDiliang& beam, bool top) {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = beam.GetDef();
   const Section sec = WebSection(def);
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false);
   if (Basic().GetSize() == 0) return;
   double env[9];
@@ -329,7 +329,7 @@ void CDiliang::DesignBottomBending_EC2() { DesignBendingEc2(*this, false); }
 void CDiliang::DesignShear_EC2() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false), fyw = Fyk(p.nGJLevel[kMk], true);
   const double h0 = def.m_nH - a, bh0 = def.m_nB * h0;
   const CCombKindLists& k = g_CombKindLists;
@@ -408,7 +408,7 @@ void CDiliang::DesignFlangeBending_EC2() {
   const CCalPara& p = CurCalPara();
   const CDiliangDef& def = GetDef();
   const Section sec = FlangeStrip(def);
-  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.nBetonLevel[kMk]);
+  const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false);
   DesignFlanges(*this, [&](double root) {
     FlangeBend b;
@@ -427,7 +427,7 @@ void CDiliang::CheckFlangeShear_EC2() {
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
   const double d = def.m_nHf1 - (p.nBHC[kMk] + 10.0);
   const double rhoL = GetMaxFlangeRatio();
-  const double vrd = d > 0.0 ? FlangeShearResistance_EC2(d, rhoL, p.nBetonLevel[kMk]) : 0.0;
+  const double vrd = d > 0.0 ? FlangeShearResistance_EC2(d, rhoL, p.ConcreteStrength(kMk)) : 0.0;
   double L[2];
   FlangeLengths(L[0], L[1]);
   double P1[9], P2[9];

@@ -48,7 +48,7 @@ bool ReplacesShear(const Rec& r, double ratio, double V) {
 double DujiBendMinRatio_EC2() {
   const CCalPara& p = CurCalPara();
   const double user = p.MINGJ[0] > 1e-10 ? static_cast<float>(p.MINGJ[0]) : 0.0f;
-  return std::max(static_cast<double>(static_cast<float>(DujiMinRatio_EC2(static_cast<float>(p.nBetonLevel[0]), Fyk()))),
+  return std::max(static_cast<double>(static_cast<float>(DujiMinRatio_EC2(static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), Fyk()))),
                   user);
 }
 
@@ -101,7 +101,7 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
-  const float fck = static_cast<float>(p.nBetonLevel[0]), fyk = Fyk();
+  const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk();
   const double a = CDujiDef::BarLevel();
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
@@ -147,7 +147,7 @@ void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, 
   if (res == nullptr || m_pSectUS == nullptr) return;
   const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
-  const float fc = static_cast<float>(p.nBetonLevel[0]), fy = Fyk();
+  const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk();
   const double c = p.nBHC[0];
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
@@ -262,7 +262,7 @@ void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CurCalPara();
   const bool basic = res->m_nCombKind == 1;
-  const double fck = p.nBetonLevel[0];
+  const double fck = p.ConcreteStrength(CCalPara::kDJ);
   const double rmin = DujiMinRatio_EC2(fck, Fyk());
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
@@ -294,7 +294,7 @@ void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const bool basic = res->m_nCombKind == 1;
-  const double fc = CurCalPara().nBetonLevel[0];
+  const double fc = CurCalPara().ConcreteStrength(CCalPara::kDJ);
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     if (s.dH0 <= 0 || s.dArea <= 0) continue;
@@ -348,7 +348,7 @@ void CDuji::CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int 
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectEU == nullptr) return;
   const CCalPara& p = CurCalPara();
-  const double fcd = p.nBetonLevel[0] * p.EuroConcreteCoef / 1.5;
+  const double fcd = p.ConcreteStrength(CCalPara::kDJ) * p.EuroConcreteCoef / 1.5;
   BearingCheck(*this, comb, area, CalcuFRdu_EC2(area.dAl, area.dAb, fcd), CombAxial(*this, comb),
                m_pSectEU->m_Compress);
 }
@@ -357,7 +357,7 @@ void CDuji::CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found)
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectUS == nullptr || area.dAl <= 0) return;
   // 22.8.3.2: φ·0.85·fc'·A1·min(√(A2/A1), 2), φ 0.65.
-  const double P = 0.85 * CurCalPara().nBetonLevel[0] * area.dAln;
+  const double P = 0.85 * CurCalPara().ConcreteStrength(CCalPara::kDJ) * area.dAln;
   const double phiBn = std::min(0.65 * std::sqrt(area.dAb / area.dAl) * P, 1.3 * P) / 1000;
   BearingCheck(*this, comb, area, phiBn, CombAxial(*this, comb), m_pSectUS->m_Bearing);
 }

@@ -63,7 +63,7 @@ DujiLiangFrame DujiLiangFrameOf(const CDujiLiang& l, int beam, const DujiLiangCa
   f.h = static_cast<float>(beam == 1 ? def->m_nBeamH1 : def->m_nBeamH2);
   f.as = static_cast<float>(p.nBHC[k] + 10);
   f.l0 = static_cast<float>(std::fabs(c.dX2 - c.dX1));
-  f.grade = static_cast<float>(p.nBetonLevel[k]);
+  f.grade = static_cast<float>(CurConcreteOfEdition(k));
   f.steel = p.nSteelLevel[k];
   f.stirrup = p.nGJLevel[k];
   f.s = p.m_nFBeamSteelSpace;

@@ -76,7 +76,7 @@ Inputs GetInputs(const CLaliang& t) {
   in.h = static_cast<float>(d.h);
   in.L = static_cast<float>(t.GetDesignLength());
   const int k = CCalPara::kLL;
-  in.grade = static_cast<float>(p.nBetonLevel[k]);
+  in.grade = static_cast<float>(CurConcreteOfEdition(k));
   in.a = static_cast<float>(p.nBHC[k] + 10);
   in.h0 = in.h - in.a;
   in.rhoMin = p.MINGJ[k];

@@ -185,6 +185,16 @@ int CPunchMember::GetConcreteGrade() const {
   return 30;
 }
 
+double CPunchMember::GetConcreteStrength() const {
+  const int id = SlabId(*this);
+  const CCalPara* p = CurCalParaPtr();
+  if (p == nullptr) return 30;
+  if (InRange(id, 0, 9999)) return p->ConcreteStrength(kMatRaft);
+  if (InRange(id, 10000, 19999)) return p->ConcreteStrength(kMatDais);
+  if (InRange(id, 20000, 29999)) return p->ConcreteStrength(kMatDuji);
+  return 30;
+}
+
 int CPunchMember::GetSteelGrade() const {
   const int id = SlabId(*this);
   const CCalPara* p = CurCalParaPtr();
@@ -515,7 +525,7 @@ int FindMinPunchRatio(const PunchWorkspace& ws) {
 double CPunchMember::CalcuGammaV_ACI318(const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
                                         double* gv2) const {
   const int pos = GetPosType();
-  const double fc = GetConcreteGrade();
+  const double fc = GetConcreteStrength();
   const double lo = std::min(ws.dBc, ws.dHc), hi = std::max(ws.dBc, ws.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
   const double alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;

@@ -153,9 +153,9 @@ void RunCombinations(const CCompressMember& c, bool circle, int fsbUnused) {
   const double ratioAb = w.dAl > 0 ? w.dAb / w.dAl : 0.0;
   if (code == 1) {
     w.dBetaL = std::min(std::sqrt(std::max(ratioAb, 0.0)), 3.0);
-    w.dFc = grade * (para != nullptr ? para->EuroConcreteCoef : 1.0) / 1.5;
+    w.dFc = c.GetConcreteStrength() * (para != nullptr ? para->EuroConcreteCoef : 1.0) / 1.5;
   } else if (code == 2) {
-    w.dFc = grade;
+    w.dFc = c.GetConcreteStrength();
   } else {
     w.dBetaC = c.GetBetaC();
     w.dBetaL = std::sqrt(std::max(ratioAb, 0.0));
@@ -291,6 +291,18 @@ int CCompressMember::GetConcreteGrade() const {
   if (InRangeId(id, 10000, 19999)) return p->nBetonLevel[CCalPara::kDAIS];
   if (InRangeId(id, 20000, 29999)) return p->nBetonLevel[CCalPara::kDJ];
   if (m_nBearId == kCompressOnDiliang) return p->nBetonLevel[CCalPara::kFBEAM];
+  return 30;
+}
+
+double CCompressMember::GetConcreteStrength() const {
+  using localcompress::InRangeId;
+  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (p == nullptr) return 30;
+  const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
+  if (InRangeId(id, 0, 9999)) return p->ConcreteStrength(CCalPara::kRAFT);
+  if (InRangeId(id, 10000, 19999)) return p->ConcreteStrength(CCalPara::kDAIS);
+  if (InRangeId(id, 20000, 29999)) return p->ConcreteStrength(CCalPara::kDJ);
+  if (m_nBearId == kCompressOnDiliang) return p->ConcreteStrength(CCalPara::kFBEAM);
   return 30;
 }
 

@@ -279,7 +279,7 @@ void CPunchMemberEUDais::CheckPunch() {
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchcap::Properties(sect, hull, boundary, true, d);
   if (drawnIn) w.dDirA[0] = 2 * d / punchgeo::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
-  const double fck = GetConcreteGrade();
+  const double fck = GetConcreteStrength();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
   double rx = CalcuPunchRhoL_EC2(fck, fyk), ry = rx, qx = 0, qy = 0;
@@ -316,7 +316,7 @@ void CPunchMemberEUDais::CheckFacePunch() {
   punchcap::CutFlag(sect, cone, hull, boundary);
   punchcap::Properties(sect, hull, boundary, true, d);
   const CCalPara* p = g_pCurModel->m_pCalPara;
-  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteGrade(), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(), p != nullptr ? p->EuroConcreteCoef : 1.0);
   AddCheckPoints();
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
@@ -414,7 +414,7 @@ void CPunchMemberUSDais::CheckPunch() {
   }
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
-  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteGrade(), beta, 40, D / L, L, 0.75) : 0.0;
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(), beta, 40, D / L, L, 0.75) : 0.0;
   AddCheckPoints();
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;

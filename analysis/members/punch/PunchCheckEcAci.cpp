@@ -599,8 +599,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   const bool aciMat = !ec2 && body.GetBearDais() == nullptr;
   if (aciMat && w.bPileRaft) w.bUnbalMoment = moment;
   // Resistance.
-  const int grade = body.GetConcreteGrade();
-  const double fck = grade;
+  const double fck = body.GetConcreteStrength();
   double vRd = 0.0, phiVc = 0.0, L = w.dUm, D = w.dUm * d;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;
@@ -827,7 +826,7 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
   }
   // Walls across the perimeter, or running on from a junction inside it, leave the pile unchecked.
   if (WallsCrossPolygon(cone, true)) body.m_bCheck = 0;
-  const double fck = body.GetConcreteGrade();
+  const double fck = body.GetConcreteStrength();
   double R = 0.0;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;

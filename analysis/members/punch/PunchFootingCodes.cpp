@@ -502,7 +502,7 @@ void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellC
   PunchWorkspace& w = g_PunchWorkspace;
   const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
-  const double fck = GetConcreteGrade();
+  const double fck = GetConcreteStrength();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
   const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
@@ -550,7 +550,7 @@ void CPunchMemberEUDuji::CheckFacePunch() {
   punchfooting::CutAndFlag(sect, cone, hull, boundary);
   punchfooting::SectionProperties(sect, hull, boundary, true, d);
   const CCalPara* p = g_pCurModel->m_pCalPara;
-  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteGrade(), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(), p != nullptr ? p->EuroConcreteCoef : 1.0);
   AddCheckPoints();
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
@@ -627,7 +627,7 @@ void CPunchMemberUSDuji::CheckPunch() {
   }
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
-  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteGrade(), beta, 40, D / L, L, 0.75) : 0.0;
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(), beta, 40, D / L, L, 0.75) : 0.0;
   const double gv1 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC1 / w.dC2)) : 0.0;
   const double gv2 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC2 / w.dC1)) : 0.0;
   AddCheckPoints();

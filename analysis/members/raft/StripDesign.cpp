@@ -263,7 +263,7 @@ void RunFaceJob(FaceJob& job) {
     in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(*job.gov[d]) : job.gov[d]->m_dThick;
   in.cover = CoverOf(job.gov[0], job.top);
   int grade = p->nSteelLevel[CCalPara::kRAFT];
-  in.grade = static_cast<float>(p->nBetonLevel[CCalPara::kRAFT]);
+  in.grade = static_cast<float>(p->ConcreteOfEdition(CCalPara::kRAFT, g_pCurModel->m_nCodeType));
   if (job.aci != 0) {
     in.fy = RaftFyk(*p);
   } else {

@@ -41,7 +41,7 @@ float StripFyk() {
 // by the isolated footings' section routines.
 double StripSteelIntl(int edition, double m, double d) {
   const CCalPara& p = DesignPara();
-  const float grade = static_cast<float>(p.nBetonLevel[CCalPara::kTJ]), fyk = StripFyk();
+  const float grade = static_cast<float>(p.ConcreteStrength(CCalPara::kTJ)), fyk = StripFyk();
   if (edition != 1) return RectSteel_ACI318(m, grade, fyk, 1000.0, d);
   // The member library's rectangular section b 1000 × (d + a), as the isolated footings call it.
   float v[27] = {};
@@ -111,7 +111,7 @@ double TiaojiMinSteel(const CTiaoji& t, int* source) {
   const double area = d.h * 1000.0, user = area * static_cast<float>(p.MINGJ[CCalPara::kTJ]);
   double code = 0.0;
   switch (TiaojiEdition()) {
-    case 1: code = MinRatio_EC2(p.nBetonLevel[CCalPara::kTJ], StripFyk()) * 1000.0 * StripH0(d); break;
+    case 1: code = MinRatio_EC2(p.ConcreteStrength(CCalPara::kTJ), StripFyk()) * 1000.0 * StripH0(d); break;
     case 2: code = SlabMinRatio_ACI318(StripFyk()) * area; break;
     default: break;
   }
@@ -320,7 +320,7 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool fini
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
   const CCalPara& p = DesignPara();
-  float grade = static_cast<float>(p.nBetonLevel[CCalPara::kTJ]);
+  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition()));
   double gamma = 1.0;
   if (IsSeismicComb(comb))
     gamma = 1.1764705882;  // γRE 0.85

@@ -30,7 +30,8 @@ namespace {
 constexpr double kDeg = 57.29577951308232;
 
 int IntlNo(const CDais& cap) { return ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex); }
-int IntlGrade() { return CurCalPara().nBetonLevel[CCalPara::kDAIS]; }
+// fck or fc' of the caps (N/mm2) with its decimals.
+double IntlGrade() { return CurCalPara().ConcreteStrength(CCalPara::kDAIS); }
 
 // The member ids of a body or compression member stay inside the model.
 bool IntlInside(const CIntArray& list, INT_PTR size) {
@@ -84,7 +85,7 @@ double DaisEc2RhoMinOf(double fck, double fyk) {
   return fyk > 0 ? std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013) : 0.0013;
 }
 
-double DaisEc2RhoMin(int fck, int steelGrade) {
+double DaisEc2RhoMin(double fck, int steelGrade) {
   float fyk = 500, fykc = 0;
   GetRebarFyk(steelGrade, &fyk, &fykc);
   return DaisEc2RhoMinOf(fck, fyk);
@@ -237,8 +238,8 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, doubl
     r.a = !raised ? 2.0 * w.dH0 : piles ? a : std::clamp(nearest, 0.0, 2.0 * w.dH0);
     r.beta = 1.0;
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));
-    r.fck = p.GetConcreteGrade();
-    r.rho = DaisEc2RhoMin(p.GetConcreteGrade(), p.GetSteelGrade());
+    r.fck = p.GetConcreteStrength();
+    r.rho = DaisEc2RhoMin(p.GetConcreteStrength(), p.GetSteelGrade());
     rows.push_back(r);
   });
   return rows;
@@ -251,7 +252,7 @@ std::vector<DaisUsPunchRow> DaisUsRecalcRows(const CDais& cap, bool piles) {
     DaisUsPunchRow r;
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.rs = rec.dRatio;
-    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteGrade();
+    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength();
     rows.push_back(r);
   });
   return rows;
@@ -340,7 +341,7 @@ std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const CDais& cap, bool* st
   } else if (const CDaisSectUS* s = us ? DaisUsSet(cap) : nullptr) {
     for (const CDaisSectUS::SecN& n : s->m_SecN)
       rows.push_back({ReportText(CDaisSectBase::GetSecN_MemberID(n.member)), n.comb, n.Nl, n.Ag, n.A1, n.A2,
-                      static_cast<double>(IntlGrade()), n.RS});
+                      IntlGrade(), n.RS});
   }
   if (stored != nullptr) *stored = !rows.empty() || us;
   if (!rows.empty() || us) return rows;
@@ -486,7 +487,7 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
     const CDaisSectUS::SecQ& q = s->m_SecQ[i];
     if (q.B < 1e-6) continue;
     rows.push_back({static_cast<int>(i) + 1, q.type, q.comb, q.theta * kDeg, q.w, q.VEd1, q.M, q.B, q.d,
-                    static_cast<double>(IntlGrade()), q.RS});
+                    IntlGrade(), q.RS});
   }
   return rows;
 }

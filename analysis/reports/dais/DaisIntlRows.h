@@ -17,7 +17,7 @@ double DaisEc2K(double d);
 /// EC2 9.2.1.1: ρmin = max(0.078·fck^(2/3)/fyk, 0.0013) (fck, fyk in N/mm²), and of a concrete grade
 /// (fck) and a rebar grade.
 double DaisEc2RhoMinOf(double fck, double fyk);
-double DaisEc2RhoMin(int fck, int steelGrade);
+double DaisEc2RhoMin(double fck, int steelGrade);
 /// ρ1 of the cap: √(min(ρx, 0.02)·min(ρy, 0.02)) of its governing sections, else ρmin.
 double DaisEc2CapRho1(const CDais& cap);
 

@@ -54,7 +54,7 @@ void DaisEuBasicInfo(FILE* f, const CDais& cap, bool en) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, vw));
   };
   item("15. 混凝土抗压强度(N/mm2)", "15. Concrete Compressive Strength(N/mm2)",
-       EuN("fck=%.1f", p.nBetonLevel[CCalPara::kDAIS]), 30);
+       "fck=" + ReportNumberAsTyped(p.ConcreteStrength(CCalPara::kDAIS), 1), 30);
   item("    混凝土计算系数", "    Concrete Calculation Coefficient", EuN("αcc=%.2f", p.EuroConcreteCoef), 30);
   item("16. 主筋强度(N/mm2)", "16. Main Reinforcement Strength(N/mm2)", EuN("fyk=%.0f", fyk), 30);
   item("17. 箍筋强度(N/mm2)", "17. Stirrup Strength(N/mm2)", EuN("fyvk=%.0f", fyvk), 20);

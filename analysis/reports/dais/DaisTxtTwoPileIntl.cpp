@@ -195,7 +195,7 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", ++i), first) +
                            DaisTxtLine({{TpN("%.0f", t.theta), 8}, {TpN("%.1f", t.V), 8}, {ReportFormat("(%d)", t.combV + 1), 8},
                                         {TpN("%.1f", t.Vmax), 8}, {t.V > t.Vmax ? "YES" : "NO", 8},
-                                        {TpN("%.1f", p.nBetonLevel[CCalPara::kDAIS]), 8}, {TpN("%.0f", t.b), 8},
+                                        {TpN("%.1f", p.ConcreteStrength(CCalPara::kDAIS)), 8}, {TpN("%.0f", t.b), 8},
                                         {TpN("%.0f", t.d), 8}, {TpN("%.0f", s), 8}, {TpN("%.1f", t.Asvcal), 8}}));
   std::fputc('\n', f);
   if (aci) std::fputc('\n', f);
@@ -360,7 +360,8 @@ void TpShearTable(FILE* f, const CDais& cap, bool en, bool aci) {
   const CCalPara& p = CurCalPara();
   const CDaisSectBase* set = TpSet(cap, aci);
   const double asw = set != nullptr ? set->GetAsv_TwoPile() : 0.0, s = p.m_nFBeamSteelSpace;
-  const int fck = p.nBetonLevel[CCalPara::kDAIS], stirrup = p.nGJLevel[CCalPara::kDAIS];
+  const double fck = p.ConcreteStrength(CCalPara::kDAIS);
+  const int stirrup = p.nGJLevel[CCalPara::kDAIS];
   const int first = en ? 12 : 8;
   const char* result = en ? "Result" : "验算结果";
   if (aci || en)

@@ -87,7 +87,7 @@ void DaisUsBasicInfo(FILE* f, const CDais& cap, bool en) {
   const auto item = [&](const char* cn, const char* english, const std::string& value, int vw) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, en ? 20 : vw));
   };
-  item("15. 混凝土抗压强度(N/mm2)", "15. Concrete Grade(N/mm2)", ReportFormat("fc'=%d", p.nBetonLevel[CCalPara::kDAIS]), 30);
+  item("15. 混凝土抗压强度(N/mm2)", "15. Concrete Grade(N/mm2)", "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(CCalPara::kDAIS), 0), 30);
   item("16. 主筋强度(N/mm2)", "16. Reinforcement Strength(N/mm2)", UsN("fy=%.0f", fy), 30);
   item("17. 箍筋强度(N/mm2)", "17. Stirrup Strength(N/mm2)", UsN("fyv=%.0f", fyv), 20);
   std::fputc('\n', f);

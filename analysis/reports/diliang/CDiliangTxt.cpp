@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,7 +341,7 @@ void CDiliangTxtEU::WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam) {
   const CCalPara& p = BeamTxtPara();
   Heading(f, "一、基本信息");
   CommonBaseItems(f, beam, *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef));
-  BaseItem(f, "15. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(p.nBetonLevel[kBeamMaterial])));
+  BaseItem(f, "15. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
   BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
   BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyvk=%.0f", static_cast<double>(FykOf(p.nGJLevel[kBeamMaterial]))));
   BaseItem(f, "18. 内力计算截面数", "SEC_NL=9");
@@ -545,7 +546,7 @@ void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam
   const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
   const double rho = std::max(0.0015, beam.GetMaxFlangeRatio());
   Row(f, ReportFormat("d=%.0f (mm)，fck=%.1f (MPa)，k=%.2f，ρ1=%.2f%%", d,
-                      static_cast<double>(p.nBetonLevel[kBeamMaterial]), k, rho * 100.0));
+                      p.ConcreteStrength(kBeamMaterial), k, rho * 100.0));
   std::fputs("\n", f);
   FlangeShearRows(f, beam, "%.0f");
 }
@@ -589,42 +590,12 @@ bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
   return c.IsColumnOnDiliang() != 0 && c.IsOnDiliang(beam.m_nIndex) != 0;
 }
 
-}  // namespace
-
-void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
-  std::vector<std::string> rows, notes;
-  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
-    CCompressMember* c = m->m_aCompressMember[i];
-    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
-    ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam();
-    CCompressWorkspace& w = g_CompressWorkspace;
-    w.dFc = GetConcreteFc(grade);
-    const char* verdict = DiliangCompressVerdict(w.dRatio);
-    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
-    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
-    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
-    if (none) verdict = en ? "Not required" : "不需验算";
-    if (none) notes.push_back(CompressNotRequiredNote(label, en));
-    rows.push_back(ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", label.c_str(),
-                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
-                                F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
-                                none ? "-" : F2(w.dRatio).c_str(), verdict));
-  }
-  if (rows.empty()) return;
-  Row(f, ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl",
-                      "Al", "Ab", "R/S", en ? "Result" : "验算结果"));
-  for (const std::string& r : rows) Row(f, r);
-  for (const std::string& n : notes) Row(f, "  " + n);
-  std::fputs("\n", f);
-}
-
-// The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
-void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
+// The local-compression table of the columns on the beam: each column's check is computed into the
+// workspace, and row makes its line from the column and the workspace. The header, the rows, the reason
+// of each column with nothing to check (in English with en) and an empty line; nothing when no column
+// stands on the beam.
+void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& header, bool en,
+                              const std::function<std::string(CCompressMember&, CCompressWorkspace&)>& row) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
@@ -635,19 +606,50 @@ void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
     ResetCompressWorkspace();
     c->CalcuCompress_ColumnOnBeam();
     const CCompressWorkspace& w = g_CompressWorkspace;
-    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
-    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
-    if (none) notes.push_back(CompressNotRequiredNote(label, false));
-    rows.push_back(ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", label.c_str(),
-                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
-                                F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
-                                none ? "不需验算" : w.dRatio < 0.995 ? "不满足" : "满足"));
+    rows.push_back(row(*c, g_CompressWorkspace));
+    if (CompressNotRequired(w.dGovFl, w.dRatio))
+      notes.push_back(CompressNotRequiredNote(ReportFormat("Z-%d", c->m_aColumn[0] + 1), en));
   }
   if (rows.empty()) return;
-  Row(f, ReportFormat("%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s", "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果"));
+  Row(f, header);
   for (const std::string& r : rows) Row(f, r);
   for (const std::string& n : notes) Row(f, "  " + n);
   std::fputs("\n", f);
+}
+
+std::string ColumnName(const CCompressMember& c) { return ReportFormat("Z-%d", c.m_aColumn[0] + 1); }
+
+std::string GovComb(const CCompressWorkspace& w) { return ReportFormat("(%2d)", w.nGovComb + 1); }
+
+}  // namespace
+
+void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
+  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  const char* format = "%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s";
+  const std::string header = ReportFormat(format, en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl", "Al", "Ab",
+                                          "R/S", en ? "Result" : "验算结果");
+  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
+    w.dFc = GetConcreteFc(grade);
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    const char* verdict = DiliangCompressVerdict(w.dRatio);
+    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
+    if (none) verdict = en ? "Not required" : "不需验算";
+    return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
+                        F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                        none ? "-" : F2(w.dRatio).c_str(), verdict);
+  });
+}
+
+// The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
+void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
+  const char* format = "%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s";
+  const std::string header = ReportFormat(format, "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果");
+  WriteColumnCompressTable(f, beam, header, false, [&](CCompressMember& c, CCompressWorkspace& w) {
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
+                        F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
+                        none ? "不需验算" : w.dRatio < 0.995 ? "不满足" : "满足");
+  });
 }
 
 void CDiliangTxt::WriteDiliangBearingLegend(FILE* f) {
@@ -1077,7 +1079,7 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
   item("13. 保护层厚度(mm)", "13. Cover Thickness (mm)", ReportFormat("Cov=%d", p.nBHC[kBeamMaterial]));
   item("14. 箍筋间距(mm)", "14. Link bar space (mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
   item("15. 混凝土轴心抗压强度", "15. Strength grade of concrete",
-       ReportFormat("fc'=%.1f", static_cast<double>(p.nBetonLevel[kBeamMaterial])));
+       "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
   item("16. 主筋强度(N/mm2)", "16. Strength of main reinforcement(N/mm2)",
        ReportFormat("fy=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
   item("17. 箍筋强度(N/mm2)", "17. Strength of link bar reinforcement (N/mm2)",
@@ -1088,37 +1090,21 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
 }
 
 void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  const double fc = BeamTxtPara().nBetonLevel[kBeamMaterial];
+  const double fc = BeamTxtPara().ConcreteStrength(kBeamMaterial);
   const char* first = en ? "%-10s" : "%-8s";
-  std::vector<std::string> rows, notes;
-  for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
-    CCompressMember* c = m->m_aCompressMember[i];
-    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
-    ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam();
-    CCompressWorkspace& w = g_CompressWorkspace;
+  const char* rest = "%6s%10s%8s%12s%12s%12s%8s%12s";
+  const std::string header = ReportFormat(first, en ? "Column No." : "柱编号") +
+                             ReportFormat(rest, "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S", en ? "Result" : "验算结果");
+  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
-    const std::string label = ReportFormat("Z-%d", c->m_aColumn[0] + 1);
     const char* verdict = none ? (en ? "Not required" : "不需验算") : en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
-    if (none) notes.push_back(CompressNotRequiredNote(label, en));
-    rows.push_back(ReportFormat(first, label.c_str()) +
-                   ReportFormat(none && en ? "%6s%10s%8s%12s%12s%12s%8s%14s" : "%6s%10s%8s%12s%12s%12s%8s%12s",
-                                ReportFormat("(%2d)", w.nGovComb + 1).c_str(), F1(w.dGovFl).c_str(), F1(fc).c_str(),
-                                F0(w.dAl).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
-                                none ? "-" : F2(w.dRatio).c_str(), verdict));
-  }
-  if (rows.empty()) return;
-  Row(f, ReportFormat(first, en ? "Column No." : "柱编号") +
-             ReportFormat("%6s%10s%8s%12s%12s%12s%8s%12s", "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S",
-                          en ? "Result" : "验算结果"));
-  for (const std::string& r : rows) Row(f, r);
-  for (const std::string& n : notes) Row(f, "  " + n);
-  std::fputs("\n", f);
+    return ReportFormat(first, ColumnName(c).c_str()) +
+           ReportFormat(none && en ? "%6s%10s%8s%12s%12s%12s%8s%14s" : rest, GovComb(w).c_str(), F1(w.dGovFl).c_str(),
+                        F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                        none ? "-" : F2(w.dRatio).c_str(), verdict);
+  });
 }
 
 void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
@@ -1250,7 +1236,7 @@ void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam
   if (!HasFlangeSections(beam)) return;
   const CCalPara& p = BeamTxtPara();
   const CDiliangDef& def = *BeamTxtDef(beam);
-  const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.nBetonLevel[kBeamMaterial];
+  const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.ConcreteStrength(kBeamMaterial);
   if (def.m_nEc == 0) {
     // ACI 318M-14 22.5.5.1: the flange is checked at d from the web face.
     const double d = std::max(0.0, def.GetFlangeThick(std::fabs(def.m_nHf1 - c)) - c);

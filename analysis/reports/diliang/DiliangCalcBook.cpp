@@ -99,7 +99,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
   const CDiliangDef& def = beam->GetDef();
   BookSection x;
   x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH);
-  x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.nBetonLevel[kBookMaterial]);
+  x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.ConcreteStrength(kBookMaterial));
   float fyk = 0.0f, fyw = 0.0f, second = 0.0f;
   GetRebarFyk(p.nSteelLevel[kBookMaterial], &fyk, &second);
   x.fyk = fyk;

@@ -83,6 +83,7 @@ DujiInfo DujiInfoOf(const CDuji& footing) {
     for (int i = def->StepCount(); i >= 1; --i) d.steps.push_back({i, def->m_dS[i - 1], def->m_dB[i - 1], def->m_dH[i - 1]});
   d.cover = p.nBHC[CCalPara::kDJ];
   d.grade = p.nBetonLevel[CCalPara::kDJ];
+  d.strength = p.ConcreteStrength(CCalPara::kDJ);
   d.steelGrade = p.nSteelLevel[CCalPara::kDJ];
   float fy = 0;
   GetRebarFy_GB(&d.steelGrade, nullptr, &fy, nullptr, nullptr);
@@ -538,7 +539,7 @@ std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
   return rows;
 }
 
-double DujiFck() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
+double DujiFck() { return CurCalPara().ConcreteStrength(CCalPara::kDJ); }
 
 double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
 

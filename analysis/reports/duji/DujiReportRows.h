@@ -39,6 +39,7 @@ struct DujiInfo {
   };
   std::vector<Step> steps;  ///< top step first
   int cover = 0, grade = 0, steelGrade = 0;
+  double strength = 0;  ///< fck or fc' (N/mm2) with its decimals; grade is its whole part
   double fy = 0, importance = 0;
   double gammaDSteel = 0;  ///< civil-defence rebar factor
   bool highGrade = false;  ///< concrete above C55 (civil-defence 1.40 / 1.12)
@@ -175,7 +176,7 @@ std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing);
 // ---- beam-type footings ----
 /// Plate-beam junction shear of the Chinese-code record, βhs by GB 50007-2011 8.2.9.
 std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing);
-/// fck of the footing concrete (N/mm²), the grade parameter as it stands.
+/// fck or fc' of the footing concrete (N/mm²) with its decimals.
 double DujiFck();
 /// EN 1992-1-1 6.2.2(1): k = 1 + √(200/d), at most 2.
 double DujiEcK(double d);

@@ -696,7 +696,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
     if (rec != nullptr)
       WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
                              DujiCell("%.0f", rec->fAl, 10) + DujiCell("%.0f", rec->fAb, 10) +
-                             DujiCell("%.1f", p.EuroConcreteCoef * grade / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
+                             DujiCell("%.1f", p.EuroConcreteCoef * DujiFck() / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
                              PadLeft(rec->fRatio < 0.995 ? (en ? "Not OK" : "不满足") : (en ? "OK" : "满足"), en ? 10 : 12));
   } else if (edition == 2) {
     WriteDujiCompressLegendOf(f, 2, en);
@@ -706,7 +706,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
     if (rec != nullptr)
       WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
                              DujiCell("%.0f", rec->fAln, 10) + DujiCell("%.0f", rec->fAl, 10) +
-                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", double(grade), 8) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", DujiFck(), 8) +
                              DujiCell("%.2f", rec->fRatio, 8) + PadLeft(DujiCheckVerdict(rec->fRatio, en), 12));
   } else {
     WriteDujiCompressLegendOf(f, 0, en);

@@ -93,10 +93,10 @@ void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
   }
   item("  10. 保护层厚度(mm)", ReportFormat("Cov=%d", d.cover));
   if (edition == 1) {
-    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
+    item("  11. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(d.strength, 1));
     item("      混凝土计算系数", ReportFormat("αcc=%.2f", p.EuroConcreteCoef));
   } else {
-    item("  11. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", d.grade));
+    item("  11. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   }
   float fyk = 0, fykc = 0;
   GetRebarFyk(d.steelGrade, &fyk, &fykc);
@@ -243,7 +243,7 @@ void CDujiTxtEU_EN::WriteDujiHeaderEU_EN(FILE* f) {
 void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
   const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Infomation", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
-  item("  11. Strength grade of concrete", ReportFormat("fck=%.1f", static_cast<double>(d.grade)));
+  item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
   float fyk = 0, fykc = 0;
   GetRebarFyk(d.steelGrade, &fyk, &fykc);
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));

@@ -184,7 +184,7 @@ void CDujiTxtUS_EN::WriteDujiHeaderUS_EN(FILE* f) {
 void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing) {
   const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Information", "%.1f(Calculated from the top of the foundation)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
-  item("  11. Concrete compressive strength(N/mm2)", ReportFormat("fc'=%d", d.grade));
+  item("  11. Concrete compressive strength(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   float fy = 0, fyc = 0;
   GetRebarFyk(d.steelGrade, &fy, &fyc);
   item("  12. Main reinforcement strength(N/mm2)", ReportFormat("fy=%.0f", static_cast<double>(fy)));

@@ -103,12 +103,12 @@ void LaliangBasicInfo(FILE* f, const CLaliang& beam, LaliangForm form) {
   item("  12. 箍筋间距(mm)", "  12. Link bar space(mm)", ReportFormat("ss=%.0f", p.m_nFBeamSteelSpace));
   switch (form) {
     case LaliangForm::Eu:
-      item("  13. 混凝土抗压强度(N/mm2)", "", ReportFormat("fck=%.1f", static_cast<double>(p.nBetonLevel[k])));
+      item("  13. 混凝土抗压强度(N/mm2)", "", "fck=" + ReportNumberAsTyped(p.ConcreteStrength(k), 1));
       item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(p.nSteelLevel[k])));
       item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(p.nGJLevel[k])));
       break;
     case LaliangForm::Us:
-      item("  13. 混凝土轴心抗压强度", "", ReportFormat("fc'=%.1f", static_cast<double>(p.nBetonLevel[k])));
+      item("  13. 混凝土轴心抗压强度", "", "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(k), 1));
       item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(p.nSteelLevel[k])));
       item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(p.nGJLevel[k])));
       break;

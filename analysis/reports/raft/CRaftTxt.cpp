@@ -336,7 +336,7 @@ void CRaftTxt::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土强度等级", ReportFormat("C%d", p.nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. 混凝土强度等级", ConcreteGradeText(p, kRaftMaterial));
   Item(f, fmt, "7. 主筋强度等级", FyText());
   Item(f, fmt, "8. 结构重要性系数", ReportFormat("%.2f", double(p.Safety)));
   Item(f, fmt, "9. 抗震承载力调整系数γRE", "受弯 0.75");
@@ -364,7 +364,7 @@ void CRaftTxtEU::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fck=%.1f", double(CurCalPara().nBetonLevel[kRaftMaterial])));
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 1));
   Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -378,7 +378,7 @@ void CRaftTxtUS::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
   CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", ReportFormat("fc'=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
   Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -404,7 +404,7 @@ void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete", ReportFormat("C%d", CurCalPara().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Strength grade of concrete", ConcreteGradeText(CurCalPara(), kRaftMaterial));
   Item(f, fmt, "7. Strength of main reinforcement", FyText());
   std::fputs("\n", f);
 }
@@ -427,7 +427,7 @@ void CRaftTxtEU_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", ReportFormat("fck=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", "fck=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
   std::fputs("\n", f);
 }
@@ -441,7 +441,7 @@ void CRaftTxtUS_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   const char* fmt = "%-45s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(f, raft, fmt, true, true);
-  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", ReportFormat("fc'=%d", CurCalPara().nBetonLevel[kRaftMaterial]));
+  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", "fc'=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
   std::fputs("\n", f);
 }

@@ -348,7 +348,7 @@ inline bool CompressNotRequired(double fl, double ratio) { return fl <= 1e-6 && 
 /// The line that says why such a row is not required ("Z-1: ...").
 std::string CompressNotRequiredNote(const std::string& member, bool english);
 /// fcd = αcc fck / γc with γc 1.5 (EN 1992-1-1 3.1.6).
-double CompressFcdEC2(double alphaCC, int concreteGrade);
+double CompressFcdEC2(double alphaCC, double fck);
 
 /// βs of GB 50007-2011 8.4.7: long over short side of the body, kept within 2 and 4.
 double RaftPunchBetaS(double a1, double a2);

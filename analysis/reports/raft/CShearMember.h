@@ -30,7 +30,7 @@ class CShearMember {
   /// Cover + 10 mm of the body kind.
   double GetSectionCover() const;
   double GetFt() const;
-  double GetConcreteGrade() const;
+  double GetConcreteGrade() const;  ///< fck or fc' with its decimals; its whole part is the grade
   /// Design shear of the face under a combination (kN): the larger over the two sides of
   /// |N − (soil + pile reactions)|; load and reaction of that side (side B on a tie).
   double GetSectionShear(int comb, double& load, double& reaction) const;

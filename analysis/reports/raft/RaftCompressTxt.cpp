@@ -55,6 +55,7 @@ struct RaftCompressLine {
 RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
   CCompressWorkspace& w = g_CompressWorkspace;
   const int grade = RaftCompressPara().nBetonLevel[kRaftConcreteSlot];
+  const double strength = RaftCompressPara().ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
   const std::string label = RaftCompressLabel(c);
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
@@ -66,14 +67,14 @@ RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c
   if (none) out.note = CompressNotRequiredNote(label, en);
   switch (kind) {
     case RaftCompressKind::kEC2: {
-      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, grade);
+      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, strength);
       out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
                              num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", fcd).c_str(), rs.c_str(),
                              none ? notRequired : w.dRatio < 0.995 ? "不满足" : "满足");
       break;
     }
     case RaftCompressKind::kACI:
-      w.dFc = grade;
+      w.dFc = strength;
       out.row = ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
                              num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(), rs.c_str(),
                              none ? notRequired : w.dRatio < 0.995 ? "不满足" : "满足");
@@ -168,7 +169,7 @@ const char* CompressVerdictText(double ratio, bool english) {
   return english ? "Without indirect reinforcement" : "不配筋满足";
 }
 
-double CompressFcdEC2(double alphaCC, int grade) { return alphaCC * grade / 1.5; }
+double CompressFcdEC2(double alphaCC, double fck) { return alphaCC * fck / 1.5; }
 
 void CRaftTxt::WriteCompressLegend(FILE* f) {
   RaftCompressLines(

@@ -1147,7 +1147,7 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
     if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
     row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
            R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
-    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteGrade()), 6) +
+    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteStrength()), 6) +
                 R(Num("%.2f", r.dRatio), 6) + R(Verdict(r.dRatio), 12));
   }
   std::fputs("\n", f);
@@ -1262,7 +1262,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
               R("验算结果", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
   Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 10) +
-              R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) + R(Num("%.1f", body.GetConcreteGrade()), 8) +
+              R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) + R(Num("%.1f", body.GetConcreteStrength()), 8) +
               R(Num("%.2f", PileAciCp(w)), 8) + R(Num("%.2f", rec.dRatio), 8) + R(Verdict(rec.dRatio), 12));
   std::fputs("\n", f);
   DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
@@ -1500,7 +1500,7 @@ PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace&
   const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2();
   if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(pos, rec, w, &v.beta, std::fabs(rec.dFl));
   v.k = RaftPunchEc2K(w.dH0);
-  v.fck = body.GetConcreteGrade();
+  v.fck = body.GetConcreteStrength();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
   v.rho1 = RaftPunchEc2Rho1(v.fck, fyk);

@@ -136,7 +136,7 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
   double beta = 1.0;
   if (std::fabs(v.F) >= 1e-6)
     CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
-  const double fck = body.GetConcreteGrade();
+  const double fck = body.GetConcreteStrength();
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
   const bool faceHeads = shear && !pile;
@@ -167,7 +167,7 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
 }
 
 std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& body, bool chinese) {
-  const double fc = body.GetConcreteGrade();
+  const double fc = body.GetConcreteStrength();
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {"VEd2", 8, PunchNum("%.1f", v.F)},
                                   {"Msc,x", 8, PunchNum("%.1f", v.Mx)},
@@ -196,13 +196,13 @@ std::vector<PunchCell> AciPlainCells(const PunchRowValues& v, const CPunchMember
           {"d", 6, PunchNum("%.0f", v.h0)},
           {"αs", 6, PunchNum("%.0f", RaftPunchAciAlphaS(v.freeSides))},
           {"β", 6, PunchNum("%.2f", RaftPunchAciBeta(v.a1, v.a2))},
-          {"fc'", 6, PunchNum("%.1f", body.GetConcreteGrade())},
+          {"fc'", 6, PunchNum("%.1f", body.GetConcreteStrength())},
           {"RS", 6, PunchNum("%.2f", v.rs)}};
 }
 
 // Block 2 of the English ACI table (piles in the critical region): each heading over its own value.
 std::vector<PunchCell> AciPileCells(const PunchRowValues& v, const CPunchMember& body) {
-  const double fc = body.GetConcreteGrade();
+  const double fc = body.GetConcreteStrength();
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"VEd2", 8, PunchNum("%.1f", v.F)},
           {"β0", 8, PunchNum("%.2f", v.beta0)},

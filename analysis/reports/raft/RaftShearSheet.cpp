@@ -243,9 +243,9 @@ double CShearMember::GetSectionCover() const {
 double CShearMember::GetConcreteGrade() const {
   const CCalPara& p = CurCalPara();
   switch (GetBodyKind()) {
-    case 0: return p.nBetonLevel[kShearRaftSlot];
-    case 1: return p.nBetonLevel[kShearCapSlot];
-    case 2: return p.nBetonLevel[kShearFootingSlot];
+    case 0: return p.ConcreteStrength(kShearRaftSlot);
+    case 1: return p.ConcreteStrength(kShearCapSlot);
+    case 2: return p.ConcreteStrength(kShearFootingSlot);
     default: return 0.0;
   }
 }

@@ -49,6 +49,8 @@ double TbTextHeight() { return 0.5 * SheetTextHeight(); }
 
 int TbRaftCover() { return CurCalPara().nBHC[CCalPara::kRAFT]; }
 int TbRaftGrade() { return CurCalPara().nBetonLevel[CCalPara::kRAFT]; }
+// fck or fc' of the raft (N/mm2) with its decimals.
+double TbRaftFck() { return CurCalPara().ConcreteStrength(CCalPara::kRAFT); }
 
 bool TbInList(const CArray<int, int>& list, int n) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -444,7 +446,7 @@ double TbFyk() {
   return fyk;
 }
 
-double TbRho1() { return RaftPunchEc2Rho1(TbRaftGrade(), TbFyk()); }
+double TbRho1() { return RaftPunchEc2Rho1(TbRaftFck(), TbFyk()); }
 
 // Axial force of the loads inside the outline plus the plate loads inside the area, the reactions inside the area.
 void TbLoads(const gePolygon2d& outline, const gePolygon2d& area, int n, double& F, double& R) {
@@ -595,7 +597,7 @@ void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& are
   TbSummary(f, "d", TbNum("%.0f", d));
   TbSummary(f, "β", "1.0");
   if (t.rho) TbSummary(f, "ρ1", TbNum("%.4f", TbRho1()));
-  TbSummary(f, "fck", TbNum("%.2f", static_cast<double>(TbRaftGrade())));
+  TbSummary(f, "fck", TbNum("%.2f", TbRaftFck()));
   TbSummary(f, "R/S", TbNum("%.2f", g.rs));
   TbSummary(f, "验算结果", TubeCheckFails(g.rs, 1) ? "不满足" : "满足");
   std::fputs("\n", f);
@@ -607,7 +609,7 @@ void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& are
 void CRaftTxtEU::WriteTubePunch_EC2(FILE* f, double hmin, const gePolygon2d& outline, const gePolygon2d& punch) {
   if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(punch, hmin) - (TbRaftCover() + 10);
-  TbEc2WholeCheck(f, outline, punch, GetPolygonPerimeter(punch), d, TubeEc2VRd(d, TbRaftGrade(), TbFyk()),
+  TbEc2WholeCheck(f, outline, punch, GetPolygonPerimeter(punch), d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
                   {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
 }
 
@@ -616,7 +618,7 @@ void CRaftTxtEU::WriteTubeDirectShear_EC2(FILE* f, double hmin, const gePolygon2
   if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(outline, hmin) - (TbRaftCover() + 10);
   TbEc2WholeCheck(f, outline, outline, GetPolygonPerimeter(outline), d,
-                  TubeEc2VRdMax(TbRaftGrade(), CurCalPara().EuroConcreteCoef), {"总直剪力", "直剪验算:", "VEd", "u0", false});
+                  TubeEc2VRdMax(TbRaftFck(), CurCalPara().EuroConcreteCoef), {"总直剪力", "直剪验算:", "VEd", "u0", false});
 }
 
 // One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
@@ -626,7 +628,7 @@ void CRaftTxtEU::WriteTubeShear_EC2(FILE* f, double hmin, const gePolygon2d& she
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(87, '-'));
   TbLine(f, "截面号    Comb      VEd1       fck         B         d       ρ1        RS       验算结果");
-  const double fck = TbRaftGrade();
+  const double fck = TbRaftFck();
   for (int i = 0; i < shear.GetCount(); ++i) {
     const geLine2d edge = shear.EdgeAt(i);
     const CRaft* r = FindRaftAtPoint(edge.MidPoint());
@@ -710,7 +712,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& out
   TbSummary(f, "Msc,y", TbNum("%.1f", k >= 0 ? rec.dMunbY : 0.0));
   TbSummary(f, "Pcr", TbNum("%.1f", w.dUm));
   TbSummary(f, "d", TbNum("%.0f", w.dH0));
-  TbSummary(f, "fc'", TbNum("%.1f", TbRaftGrade()));
+  TbSummary(f, "fc'", TbNum("%.1f", TbRaftFck()));
   TbSummary(f, "R/S", TbNum("%.2f", rs));
   TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
   std::fputs("\n", f);

@@ -213,7 +213,7 @@ void WriteParaMaterial(FILE* f, bool english) {
     const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d; Top=%d"), p.nBHC[4], p.nBHC_Top)
                                      : ReportFormat("%d", p.nBHC[i]);
     const double ratio = p.MINGJ[i] > 1e-6 ? p.MINGJ[i] * 100.0 : 0.15;
-    const std::string concrete = ReportFormat("C%d", p.nBetonLevel[i]);
+    const std::string concrete = "C" + ReportNumberAsTyped(CurConcreteOfEdition(i), 0);
     if (english)
       WriteReportLine(f, ReportFormat("%-20s%-20s%-20s%-20s%-20s%-13s", r.en, concrete.c_str(),
                                       Grade(p.nSteelLevel[i]).c_str(), Grade(p.nGJLevel[i]).c_str(), cover.c_str(),

@@ -87,9 +87,10 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
   const bool gb = TiaojiEdition() == 0;
   if (!en && gb) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
   if (KindWithConcrete(d.m_nKind)) {
-    const int concrete = p.nBetonLevel[CCalPara::kTJ], steel = p.nSteelLevel[CCalPara::kTJ];
+    const int steel = p.nSteelLevel[CCalPara::kTJ];
     row(en ? "  9. Strength grade of concrete" : gb ? "  10. 混凝土强度等级" : "  9. 混凝土强度等级",
-        ReportFormat("C%d", concrete));
+        gb ? ReportFormat("C%d", p.nBetonLevel[CCalPara::kTJ])
+           : "C" + ReportNumberAsTyped(p.ConcreteStrength(CCalPara::kTJ), 0));
     row(en ? "  10. Strength grade of main reinforcement" : gb ? "  11. 主筋强度等级" : "  10. 主筋强度等级",
         SteelGradeText());
     if (!en && gb) {
@@ -98,7 +99,7 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
       const char* gs = steel == 1 || steel == 2 ? "钢筋 1.50" : steel == 3 ? "钢筋 1.35"
                        : steel == 7 || steel == 8 ? "钢筋 1.07" : "钢筋 1.20";
       row("  13. 人防材料强度调整γd", gs);
-      row("", concrete <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
+      row("", p.nBetonLevel[CCalPara::kTJ] <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
     }
   }
   std::fputc('\n', f);

@@ -4,6 +4,7 @@
 #include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -149,6 +150,46 @@ TEST(CalPara, MaterialRows) {
   EXPECT_FLOAT_EQ(p.dKL[2], 310.0f);
   p.ReadCalParaRow(L"dKY_13", L"500", L"SteelStrength_k");
   EXPECT_FLOAT_EQ(p.dKY_k[13], 500.0f);
+}
+
+// A strength with decimals (fck, fc'): the grade is its whole part, as every integer reader takes it,
+// and the strength keeps the decimals; a whole row, a default and a grade set later on its own give
+// the grade.
+TEST(CalPara, ConcreteStrengthKeepsItsDecimals) {
+  CCalPara p;
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 20.0);
+  p.ReadCalParaRow(L"nBetonLevel0", L"20.7", L"MaterialPara");
+  EXPECT_EQ(p.nBetonLevel[CCalPara::kDJ], 20);
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 20.7);
+  // Eurocode 2 and ACI designs take it as typed; the Chinese codes keep their whole classes.
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 1), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 2), 20.7);
+  EXPECT_EQ(p.ConcreteOfEdition(CCalPara::kDJ, 0), 20.0);
+  p.ReadCalParaRow(L"nBetonLevel1", L"25", L"MaterialPara");
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDAIS), 25.0);
+  p.nBetonLevel[CCalPara::kDJ] = 30;
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kDJ), 30.0);
+  EXPECT_EQ(p.ConcreteStrength(CCalPara::kMaterialKinds), 0.0);
+}
+
+// Drawings and books name the concrete by its class under the Chinese codes and by the strength as
+// typed under Eurocode 2 and ACI.
+TEST(CalPara, ConcreteNamedAsTheEditionTakesIt) {
+  CCalPara p;
+  p.ReadCalParaRow(L"nBetonLevel0", L"20.7", L"MaterialPara");
+  p.ReadCalParaRow(L"nBetonLevel1", L"30", L"MaterialPara");
+  CBaseModel model;
+  g_pCurModel = &model;
+  const struct {
+    int code, kind;
+    const char* text;
+  } cases[] = {{0, CCalPara::kDJ, "C20"}, {1, CCalPara::kDJ, "C20.7"}, {2, CCalPara::kDJ, "C20.7"},
+               {2, CCalPara::kDAIS, "C30"}, {0, CCalPara::kDAIS, "C30"}};
+  for (const auto& c : cases) {
+    model.m_nCodeType = c.code;
+    EXPECT_EQ(ConcreteGradeText(p, c.kind), c.text) << c.code << " " << c.kind;
+  }
+  g_pCurModel = nullptr;
 }
 
 TEST(CalPara, DataSourceCreatedByItsFirstRow) {

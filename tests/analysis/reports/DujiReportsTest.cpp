@@ -865,6 +865,64 @@ TEST(DujiReports, AciTwoWayFootingTakesTheSlabMinimumOfItsGrossSection) {
   EXPECT_TRUE(beamRuleAsksMore) << book;
 }
 
+// A strength in the books: a whole one as ever ("%d" or "%.1f"), one with decimals as typed.
+TEST(DujiReports, StrengthTextsKeepWholeValuesAsBeforeAndDecimalsAsTyped) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{20, 0, "20"}, Case{20.7, 0, "20.7"}, Case{32, 1, "32.0"}, Case{25.5, 1, "25.5"},
+                        Case{25.25, 1, "25.25"}, Case{27.6, 0, "27.6"}, Case{40, 0, "40"}})
+    EXPECT_EQ(ReportNumberAsTyped(c.v, c.decimals), c.text) << c.v;
+}
+
+// ACI 318M-14, "footings" DJ-1 with fc' 20.7 typed on the material page: the model database holds
+// "20.7", the book prints fc'=20.7, and the one-way shear rows take φ·0.17·√20.7·A0 over VEd1 (at the
+// two-step base: 0.1275·√20.7·1108750/1000/216.7 = 2.97, where √20 gives 2.92).
+TEST(DujiReports, AciCylinderStrengthWithDecimalsFromTheMaterialPageIsStoredPrintedAndUsed) {
+  TempDir copy;
+  std::filesystem::copy(ExampleProject("footings"), copy.native(), std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(TakeCombinationsAsMadeFor(copy.native(), 2));
+  ASSERT_TRUE(TakeMaterialsAsSetFor(copy.native(), 2));
+  const std::string page = copy.native() + "/page.vzs", run = copy.native() + "/run.vzs";
+  std::ofstream(page) << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=材料表 3097[1,1]=20.7 IDOK\n";
+  int status = -1;
+  std::string out = RunVeza("--code aci --project " + copy.native() + " --script " + page, status);
+  ASSERT_EQ(status, 0) << out;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((copy.native() + "/Dravo_0.MDB").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select strValue from CalPara where strSecName = 'MaterialPara' and "
+                                     "strName = 'nBetonLevel0'", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), "20.7");
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+  }
+  std::ofstream(run) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
+  out = RunVeza("--code aci --project " + copy.native() + " --script " + run, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string book = copy.read("基础计算及结果输出US/QEL-F独立基础1.out");
+  EXPECT_NE(book.find("fc'=20.7"), std::string::npos) << book;
+  int rows = 0;
+  for (const std::string& text : SplitCrLf(book)) {
+    const std::string line = std::regex_replace(text, std::regex("\\(\\s+"), "(");
+    std::istringstream in(line);
+    std::string no, dir, comb, verdict;
+    int step = 0;
+    double V = 0, A0 = 0, d = 0, fc = 0, rs = 0;
+    if (!(in >> no >> step >> dir >> comb >> V >> A0 >> d >> fc >> rs >> verdict) || no.rfind("No.", 0) != 0) continue;
+    ++rows;
+    EXPECT_EQ(fc, 20.7) << line;
+    const double hand = 0.75 * 0.17 * std::sqrt(20.7) * A0 / 1000 / V;
+    EXPECT_NEAR(rs, hand, 0.005 + 1e-3 * hand) << line;
+    EXPECT_GT(std::fabs(rs - hand * std::sqrt(20.0 / 20.7)), 0.01 + 1e-3 * hand) << line;
+  }
+  EXPECT_GT(rows, 0) << book;
+}
+
 // EN 1992-1-1 6.4.4(2) on "footings" DJ-1 under EC2: a 600 mm column on a 2400 × 2400 base, d 650, C25,
 // ρ1 the minimum 0.078·25^(2/3)/335 (vmin governs). At a distance a: u1 = 2400 + 2πa, A1 = 600² + 2400a + πa²,
 // V = N (1 − A1 / 2400²), W1 = 1.5·600² + 1200a + 600πa + 4a² (6.4.3(3) for a rounded perimeter at a),

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -240,6 +241,13 @@ void OverwriteInTheMiddle(const fs::path& file) {
   f << std::string(4096, '\xab');
 }
 
+// The copies a last audit left in the audit folder.
+void LastAuditCopies(const fs::path& p) {
+  fs::create_directories(p / "工程校审");
+  for (const char* name : {"Dravo_0.mdb", "Dravo_1.mdb", "dravo.vdb"})
+    std::ofstream(p / "工程校审" / name) << "the last audit's copy of " << name;
+}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
@@ -280,6 +288,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "dravo.result写入失败：Is a directory"},
+      // The basement model asked for in the options and not written: the run ends there (the options
+      // dialog stores the choice).
+      {.name = "basement-unwritable",
+       .prepare = [](const fs::path& p, fs::path&) { fs::create_directory(p / "basement.dat"); },
+       .script = "BaseReadData\nBaseAnalysis_Option\ndialog 15285=1 15104\nBaseAnalysis\n",
+       .message = "basement.dat：Is a directory；上次的计算结果未改动",
+       .mayChange = {std::string(kResult) + "/jcdlg.pre"},
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
       {.name = "mesh-unwritable",
        .prepare =
            [](const fs::path& p, fs::path&) {
@@ -709,6 +725,27 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "InitAuditBase\n",
        .message = "Dravo_1.mdb未能复制到工程校审文件夹",
        .mayChange = {"工程校审/JcAuditSetting.dat"}},
+      // The drawing model's copy cannot be put in place, or the drawing model does not read: the last
+      // audit's copies stay as they were.
+      {.name = "audit-drawing-copy-unwritable",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             LastAuditCopies(p);
+             fs::remove(p / "工程校审" / "dravo.vdb");
+             fs::create_directories(p / "工程校审" / "dravo.vdb");
+           },
+       .script = "InitAuditBase\n",
+       .message = "dravo.vdb未能复制到工程校审文件夹",
+       .mayChange = {"工程校审/JcAuditSetting.dat"}},
+      {.name = "audit-drawing-model-damaged",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             LastAuditCopies(p);
+             std::ofstream(p / kResult / "dravo.vdb", std::ios::binary) << std::string(8192, 'x');
+           },
+       .script = "InitAuditBase\n",
+       .message = "模型数据初始化失败",
+       .mayChange = {"工程校审/JcAuditSetting.dat"}},
       // A report pick by a tag the view does not show (the punching view tags no footing) writes nothing.
       {.name = "report-pick-fits-nothing",
        .prepare = Nothing,
@@ -816,6 +853,33 @@ std::string GridLen(const fs::path& db) {
 
 // A second session names no label: a view, a report and a script command enter the result label
 // first and work on the stored analysis; a view of a project without results says so and fails.
+// The audit folder on a disk that holds the model's copy but not the mesh's: the audit fails with the
+// system's reason and leaves the last audit's copies, and nothing half written.
+TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
+  const fs::path project = Copy("audit-full-disk");
+  const fs::path audit = project / "工程校审";
+  fs::create_directories(audit);
+  const auto pages = [](std::uintmax_t bytes) { return (bytes + 4095) / 4096; };
+  const std::uintmax_t size = 4096 * (pages(fs::file_size(project / kResult / "Dravo_0.MDB")) +
+                                      pages(fs::file_size(project / kResult / "Dravo_1.MDB")) / 2 + 8);
+  if (::mount("tmpfs", audit.c_str(), "tmpfs", 0, ("size=" + std::to_string(size)).c_str()) != 0)
+    GTEST_SKIP() << "no right to mount a small file system";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{audit};
+  LastAuditCopies(project);
+  const auto before = Checksums(audit);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "InitAuditBase\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("未能复制到工程校审文件夹"), std::string::npos) << out;
+  EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
+  auto after = Checksums(audit);
+  after.erase("JcAuditSetting.dat");
+  EXPECT_EQ(after, before) << out;
+}
+
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   const fs::path project = Copy("second-session");
   const fs::path report = project / kResult / "QEL-F混凝土构件正截面配筋设计.out";

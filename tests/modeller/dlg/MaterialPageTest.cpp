@@ -2,6 +2,7 @@
 // parameter-file ids and, through the parameter dialog, what reaches the model database.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -108,8 +109,11 @@ TEST_F(MaterialPage, RefusesGradesCoversRatiosAndNamesOutsideTheLists) {
       {0, 1, 1, L"C35", nullptr},
       {2, 1, 1, L"abc", L"请输入一个在 15 和 80 之间的数字。"},
       {2, 1, 1, L"90", L"请输入一个在 15 和 80 之间的数字。"},
-      {2, 1, 1, L"32.5", L"混凝土强度“32.5”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。"},
-      {1, 1, 1, L"20.7", L"混凝土强度“20.7”带小数：材料表只能保存整数(N/mm2)，请输入整数（取较小的整数偏于安全）。"},
+      {2, 1, 1, L"32.5", nullptr},
+      {1, 1, 1, L"25.5", nullptr},
+      {2, 1, 1, L"14.9", L"请输入一个在 15 和 80 之间的数字。"},
+      {2, 1, 1, L"20.7x", L"请输入一个在 15 和 80 之间的数字。"},
+      {0, 1, 1, L"C30.5", L"请输入一个在 15 和 80 之间的数字。"},
       {2, 1, 1, L"32", nullptr},
       {0, 1, 4, L"4o", L"请输入一个在 0 和 1000 之间的数字。"},
       {0, 5, 5, L"", L"请输入一个在 0 和 1000 之间的数字。"},
@@ -130,6 +134,8 @@ TEST_F(MaterialPage, RefusesGradesCoversRatiosAndNamesOutsideTheLists) {
     if (c.message == nullptr) {
       EXPECT_EQ(page.ValidateAndCollect(), 1) << where << log;
       EXPECT_EQ(log.find(L"[msgbox]"), std::wstring::npos) << where;
+      // fck and fc' are taken as typed, decimals and all.
+      if (c.col == 1 && c.edition != 0) EXPECT_EQ(page.m_rows[c.row - 1].nBetonLevel, std::wcstod(c.text, nullptr)) << where;
       continue;
     }
     EXPECT_EQ(page.ValidateAndCollect(), 0) << where;
@@ -278,17 +284,16 @@ TEST_F(MaterialPage, GeneralSectionIsRewrittenOnItsOwn) {
   EXPECT_EQ(count(L"strSecName <> 'JcPara'"), others);
 }
 
-// Under ACI 318M-14 a typed fc' of 20.7 is refused (the table holds whole N/mm2; it was cut to 20
-// without a word) and nothing is stored; fc' 32 is stored as 32 and shown "32.0" at the next opening;
-// a characteristic strength of 400.4 is stored as 400.
-TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
+// Under ACI 318M-14 a typed fc' of 20.7 is stored as "20.7", read back as 20.7 and shown "20.7" at the
+// next opening; fc' 32 is stored as "32" (as before) and shown "32.0"; a characteristic strength of
+// 400.4 is stored as 400.
+TEST_F(MaterialPage, AnAciCylinderStrengthIsStoredAndShownAsTyped) {
   TempDir dir;
   std::filesystem::copy_file(BuildDir() + "/examples/footings/Dravo_0.MDB", dir.native() + "/Dravo_0.MDB");
   const CString savedPath = g_WorkPath;
   g_WorkPath = CString(dir.win(L"").c_str());
   g_WorkPath.TrimRight(L'\\');
   VezaSetBuildingCodeType(2);
-  std::wstring header;
   auto stored = [&](const wchar_t* section, const wchar_t* key) {
     std::wstring value;
     clsJcModelDb db;
@@ -305,37 +310,80 @@ TEST_F(MaterialPage, AnAciCylinderStrengthReachesTheModelAsAWholeNumber) {
     db.Close();
     return value;
   };
-  const std::wstring before = stored(L"MaterialPara", L"nBetonLevel1");
+  auto shown = [&](std::wstring* header) {
+    std::wstring cell;
+    RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
+      EXPECT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
+      auto* page = static_cast<D*>(dlg.Page(D::kTemplate));
+      EXPECT_NE(page, nullptr);
+      if (page != nullptr) {
+        cell = page->m_gridMember.GetItemText(2, 1).GetString();
+        if (header != nullptr) *header = page->m_gridMember.GetItemText(0, 1).GetString();
+      }
+      dlg.DestroyWindow();
+      return static_cast<INT_PTR>(IDCANCEL);
+    });
+    return cell;
+  };
+  auto reread = [&] {
+    ResetGlobalParameters();
+    clsJcModelDb db;
+    EXPECT_TRUE(db.Open(GetModelDbPath(), 0));
+    db.ReadMaterialPara();
+    db.Close();
+    return g_MemberMaterials[1].nBetonLevel;
+  };
   log.clear();
   RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
     headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=20.7 IDOK");
     return dlg.DoModal();
   });
-  EXPECT_NE(log.find(L"混凝土强度“20.7”带小数"), std::wstring::npos) << log;
-  EXPECT_EQ(stored(L"MaterialPara", L"nBetonLevel1"), before);
-  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
-    headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=32 3098[4,1]=400.4 IDOK");
-    const INT_PTR result = dlg.DoModal();
-    return result;
-  });
+  EXPECT_EQ(log.find(L"[msgbox]"), std::wstring::npos) << log;
   const std::wstring fc = stored(L"MaterialPara", L"nBetonLevel1");
   std::cout << "material.aci_fc = " << std::string(fc.begin(), fc.end()) << "\n";
-  EXPECT_EQ(fc, L"32");
-  EXPECT_EQ(stored(L"SteelStrength_k", L"dKL_3"), L"400");
-  EXPECT_EQ(g_MemberMaterials[1].nBetonLevel, 32);
-  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
-    EXPECT_TRUE(dlg.Create(V_Dlg_ParaGroup::kTemplate, nullptr));
-    auto* shown = static_cast<D*>(dlg.Page(D::kTemplate));
-    EXPECT_NE(shown, nullptr);
-    if (shown != nullptr) {
-      header = shown->m_gridMember.GetItemText(0, 1).GetString();
-      EXPECT_EQ(shown->m_gridMember.GetItemText(2, 1), CString(L"32.0"));
-    }
-    dlg.DestroyWindow();
-    return static_cast<INT_PTR>(IDCANCEL);
-  });
+  EXPECT_EQ(fc, L"20.7");
+  EXPECT_EQ(reread(), 20.7);
+  std::wstring header;
+  EXPECT_EQ(shown(&header), L"20.7");
   EXPECT_EQ(header, L"fc'");
+  RunParaGroupDialog(3057, [&](V_Dlg_ParaGroup& dlg) {
+    headless::PushAnswer(headless::Kind::Dialog, L"3097[2,1]=32 3098[4,1]=400.4 IDOK");
+    return dlg.DoModal();
+  });
+  EXPECT_EQ(stored(L"MaterialPara", L"nBetonLevel1"), L"32");
+  EXPECT_EQ(stored(L"SteelStrength_k", L"dKL_3"), L"400");
+  EXPECT_EQ(reread(), 32.0);
+  EXPECT_EQ(shown(nullptr), L"32.0");
   g_WorkPath = savedPath;
+}
+
+// The parameter file: a strength with decimals goes out as its whole part in the int entry (what
+// older readers take) and as typed in the real entry, and comes back as typed; a file of a whole
+// strength (real entry 0, as every file written before) comes back as its int entry.
+TEST_F(MaterialPage, AStrengthWithDecimalsGoesThroughTheParameterFile) {
+  Open(2);
+  page.m_gridMember.SetItemText(1, 1, L"20.7");
+  page.m_gridMember.SetItemText(2, 1, L"25.25");
+  JCParaModel file;
+  page.ExportPara(file);
+  EXPECT_EQ(file.GetInt(static_cast<Id>(401)), 20);
+  EXPECT_DOUBLE_EQ(file.GetDouble(static_cast<Id>(401)), 20.7);
+  EXPECT_EQ(file.GetInt(static_cast<Id>(406)), 25);
+  EXPECT_EQ(file.GetInt(static_cast<Id>(411)), 30);
+  EXPECT_EQ(file.GetDouble(static_cast<Id>(411)), 0.0);
+  file.SetInt(static_cast<Id>(416), 35);  // an older file: the int entry alone
+  InitMemberMaterialTable(page.m_rows);
+  page.ImportPara(file);
+  EXPECT_EQ(page.m_rows[0].nBetonLevel, 20.7);
+  EXPECT_EQ(page.m_rows[1].nBetonLevel, 25.25);
+  EXPECT_EQ(page.m_rows[3].nBetonLevel, 35.0);
+  EXPECT_EQ(Cell(1, 1), L"20.7");
+  EXPECT_EQ(Cell(2, 1), L"25.25");
+  EXPECT_EQ(Cell(4, 1), L"35.0");
+  // A whole int entry beside a stale real one of another strength keeps the int entry.
+  file.SetInt(static_cast<Id>(401), 30);
+  page.ImportPara(file);
+  EXPECT_EQ(page.m_rows[0].nBetonLevel, 30.0);
 }
 
 }  // namespace material_page_test

@@ -279,7 +279,18 @@ TEST(RaftPlacementRun, EnglishDialogsHoldNoChineseAndNoTypos) {
     EXPECT_NE(page.find("\n" + std::string(id) + "  "), std::string::npos) << page.substr(0, 2000);
     // The pile kinds keep their Chinese names under either language (the README says so).
     const std::size_t kinds = page.find("        options of [1,1] \"Pile type\": 预制方桩");
-    if (kinds != std::string::npos) page.erase(kinds, page.find('\n', kinds) - kinds);
+    if (kinds != std::string::npos) {
+      const std::string list = page.substr(kinds, page.find('\n', kinds) - kinds);
+      page.erase(kinds, list.size());
+      // The grid's row of the pile kind shows one of them.
+      const std::string row = "        row [1] \"Pile type\" \"";
+      if (const std::size_t at = page.find(row); at != std::string::npos) {
+        const std::size_t end = page.find('\n', at);
+        const std::string kind = page.substr(at + row.size(), end - at - row.size() - 1);
+        EXPECT_NE(list.find(" " + kind), std::string::npos) << kind;
+        page.erase(at, end - at);
+      }
+    }
     EXPECT_FALSE(chinese(page)) << page;
   }
   for (const char* typo : {"Cancle", "bot elav", "asix", "\"Radio3\"", "\"Button1\"", "\"Button3\"", "Del  unused",

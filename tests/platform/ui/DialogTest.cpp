@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,43 @@ TEST_F(DialogTest, UnansweredDialogTakesItsDefaultButtonAndKeepsTheValues) {
   EXPECT_EQ(dlg.m_count, 7);
   EXPECT_EQ(dlg.m_kind, 1);
   EXPECT_EQ(lines.back(), L"[dialog] #7001 | (default) -> IDOK");
+}
+
+// OK refused (a message box says so) until the tick box is ticked.
+class CTickFirstDlg : public CTestDlg {
+ protected:
+  void OnOK() override {
+    if (!UpdateData(TRUE)) return;
+    if (m_flag == 0) {
+      AfxMessageBox(L"请先勾选！");
+      return;
+    }
+    EndDialog(IDOK);
+  }
+};
+
+TEST_F(DialogTest, ADialogThatRefusesItsOkIsCancelledAndFailsTheCommand) {
+  // Unanswered, or answered with an OK the dialog refuses: cancelled by no one's answer, a failure.
+  for (const wchar_t* answer : {L"", L"1003=8 IDOK"}) {
+    headless::ClearAnswers();
+    if (*answer != 0) Answer(answer);
+    const unsigned failures = headless::FailureCount();
+    CTickFirstDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << answer;
+    EXPECT_GT(headless::FailureCount(), failures) << answer;
+    const std::wstring said = *answer == 0 ? L"[dialog] #7001 refused its OK (no answer given): cancelled, the command goes no further"
+                                           : L"[dialog] #7001 refused its OK: cancelled, the command goes no further";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << answer;
+  }
+  // The default OK the dialog takes ends it as asked; a cancel asked for is no failure either.
+  for (const auto& [answer, result] : {std::pair{L"1002=1", IDOK}, std::pair{L"IDCANCEL", IDCANCEL}}) {
+    headless::ClearAnswers();
+    Answer(answer);
+    const unsigned failures = headless::FailureCount();
+    CTickFirstDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), result) << answer;
+    EXPECT_EQ(headless::FailureCount(), failures) << answer;
+  }
 }
 
 TEST_F(DialogTest, TemplateDefaultButtonAndCaption) {

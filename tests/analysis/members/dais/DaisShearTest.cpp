@@ -301,6 +301,39 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   EXPECT_NEAR(us->m_SecQ[0].w, 1410, 1e-3);
 }
 
+// The strips above with the strength typed 30.5 (the grade its whole part): EC2 and ACI take 30.5
+// (ACI 0.1275·√30.5·940/30 = 22.06 where √30 gives 21.88).
+TEST_F(DaisPlateShear, StripChecksTakeAStrengthWithDecimals) {
+  CDais& c = Cap();
+  P().dBetonStrength[CCalPara::kDAIS] = 30.5;
+  DaisShearSect s;
+  s.side = 0;
+  s.line = geLine2d({500, -100}, {500, 1100});
+  s.width = 1000;
+  s.depth = 940;
+  s.span = s.faceDist = 1.5 * 940;
+  s.kind = 2;
+  const double V = 30, fck = 30.5;
+  auto* eu = new CDaisSectEU();
+  eu->m_SecQ.SetSize(1);
+  eu->m_SecQ[0].RS = 50;
+  c.m_pSectEU = eu;
+  c.CheckSectShear_EU(0, nullptr, 0, &s, 1);
+  float fyk = 0, fykc = 0;
+  GetRebarFyk(P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  const double rho = std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013), k = 1 + std::sqrt(200.0 / 940);
+  const double v = std::max(0.12 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+  EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, v * 1000 * 940 / 1000 / (0.75 * V), 1e-3);
+  s.kind = 4;
+  auto* us = new CDaisSectUS();
+  us->m_SecQ.SetSize(1);
+  us->m_SecQ[0].RS = 50;
+  c.m_pSectUS = us;
+  c.CheckSectShear_US(0, nullptr, 0, &s, 1);
+  EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, 0.1275 * std::sqrt(fck) * 1000 * 940 / 1000 / V, 1e-3);
+  EXPECT_GT(c.GetCombResult(0)->RS_Shear, 0.1275 * std::sqrt(30.0) * 1000 * 940 / 1000 / V + 0.1);
+}
+
 // Plate strips run through the plates of the largest shear envelope over the basic combinations: the
 // second plate (Qx 50) for the x shear, the first (|Qy| 40) for the y shear, each cut to the outline.
 TEST_F(DaisPlateShear, StripsThroughTheGoverningPlates) {

@@ -8,6 +8,7 @@
 
 #include "analysis/members/duji/OneFooting.h"
 #include "codes/MaterialStrength.h"
+#include "model/CCalPara.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
 
@@ -157,6 +158,53 @@ TEST(DujiDesignACI, OneStepFootingByHand) {
   EXPECT_NEAR(s.m_fAsx, T / 2.4, 0.01);
   EXPECT_NEAR(s.m_fRsx, T / (2400 * 650.0), 1e-7);
   EXPECT_EQ(s.m_fAsx2, 0.0f);
+}
+
+// The footing of the hand checks above with the strength typed with decimals, as the material page
+// stores it: the grade its whole part, the strength as typed.
+struct TypedStrengthFooting : OneFooting {
+  TypedStrengthFooting(int code, double strength) : OneFooting(2, {{2400, 2400, 700}}) {
+    s.M().m_nCodeType = code;
+    CCalPara& p = *s.M().m_pCalPara;
+    p.nBetonLevel[0] = static_cast<int>(strength);
+    p.dBetonStrength[0] = strength;
+    Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+    DesignAllDuji();
+  }
+};
+
+// ACI 318M-14 with fc' 20.7 against 20: one-way shear φ·0.17·√fc'·2400·650 over 225 kN (904.94 kN, ratio
+// 4.022, against 889.5 kN, 3.953); two-way shear φ·0.33·√fc' over the stress at d/2 (2.325 against 2.285);
+// bearing 1.3·0.85·fc'·600² over 2160 kN (3.812 against 3.683).
+TEST(DujiDesignACI, CylinderStrengthWithDecimalsIsTheOneUsed) {
+  for (const double fc : {20.0, 20.7}) {
+    TypedStrengthFooting t(2, fc);
+    const CDujiResult& r = *t.f->GetResult(0, 1);
+    ASSERT_NE(t.f->m_pSectUS, nullptr);
+    const double root = std::sqrt(fc);
+    EXPECT_NEAR(r.m_fShearRatio, 0.75 * 0.17 * root * 2400 * 650 / 1000 / 225, 1e-4) << fc;
+    const double punch = 0.75 * 0.33 * root / ((2160 - 375 * 1.5625) * 1e3 / (5000 * 650.0));
+    EXPECT_NEAR(r.m_fPunchRatio, punch, punch * 1e-4) << fc;
+    EXPECT_NEAR(r.m_fCompressRatio, 1.3 * 0.85 * fc * 360000 / 1000 / 2160, 1e-4) << fc;
+  }
+  EXPECT_NEAR(0.75 * 0.17 * std::sqrt(20.7) * 2400 * 650 / 1000, 904.94, 0.01);
+}
+
+// EC2 with fck 25.5 against 25: vmin = 0.035·k^1.5·√fck governs the one-way shear, fcd = 0.85·fck/1.5
+// the partially loaded area, 0.078·fck^(2/3)/fyk the minimum steel.
+TEST(DujiDesignEC2, CharacteristicStrengthWithDecimalsIsTheOneUsed) {
+  for (const double fck : {25.0, 25.5}) {
+    TypedStrengthFooting t(1, fck);
+    const CDujiResult& r = *t.f->GetResult(0, 1);
+    ASSERT_NE(t.f->m_pSectEU, nullptr);
+    const double k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    EXPECT_NEAR(r.m_fShearRatio, vmin * 2400 * 650 / 1000 / 225, 1e-4) << fck;
+    const double fcd = 0.85 * fck / 1.5;
+    EXPECT_NEAR(r.m_fCompressRatio, 360000 * fcd * (1300.0 / 600) / 1000 / 2160, 1e-4) << fck;
+    const double fyk = Fyk(t.s.M().m_pCalPara->nSteelLevel[0]);
+    const double rhoMin = std::max({0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013, 0.0015});
+    EXPECT_NEAR(t.f->m_pSectEU->m_BendX[0].fAsMin, 1000 * 650 * rhoMin, 0.5) << fck;
+  }
 }
 
 TEST(DujiDesignACI, SectionFormulas) {

@@ -455,6 +455,22 @@ TEST_F(TieBeamDesign, AciAndEurocodeStirrupsMatchTheHandDesign) {
   }
 }
 
+// fc' typed 30.5 (the grade 30): ACI stirrups (300e3/0.75 − 0.17·√30.5·300·540)/(300·540)·200 = 306.05
+// where √30 gives 307.60; the Chinese design keeps C30 (Vmax 0.25·14.3·300·540).
+TEST_F(TieBeamDesign, AciStirrupsTakeAStrengthWithDecimalsAndTheChineseCodesTheirGrade) {
+  m.m_pCalPara->dBetonStrength[CCalPara::kLL] = 30.5;
+  CLaliang& t = OneBeam();
+  SetForces(t, 0, 0, 300, 0);
+  m.m_nCodeType = 2;
+  DesignAllLaliang();
+  const double aci = (300e3 / 0.75 - 0.17 * std::sqrt(30.5) * 300 * 540) / (300 * 540.0) * 200;
+  EXPECT_NEAR(t.m_pSect[6]->m_fAsv1, aci, 0.3);
+  EXPECT_GT(std::fabs(t.m_pSect[6]->m_fAsv1 - 307.60), 1.0);
+  m.m_nCodeType = 0;
+  DesignAllLaliang();
+  EXPECT_NEAR(t.m_pSect[2]->m_fVmax, 0.25 * 14.3 * 300 * 540 / 1000, 0.5);
+}
+
 }  // namespace
 
 namespace {
