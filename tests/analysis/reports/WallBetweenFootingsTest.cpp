@@ -19,9 +19,13 @@
 #include "model/CLoad.h"
 #include "platform/winapi/PathMap.h"
 #include "platform/winapi/TempDir.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "tests/analysis/members/dais/DaisCapFixture.h"
+#include "tests/analysis/members/duji/OneFooting.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/VezaRun.h"
 
@@ -246,6 +250,41 @@ TEST(BalanceWarningText, CapsWhoseReactionsDifferFromTheirLoadsAreNamed) {
     };
     EXPECT_EQ(labels(SeparateMemberDifferences(1)), c.separate);
     EXPECT_EQ(labels(IntegralMemberDifferences(1)), c.integral);
+  }
+}
+
+// A 2400 × 2400 footing in the model on four plates of its own, its column's live 400 kN: soil under the
+// plates at 100 kPa gives 5.76 × 100 = 576 kN, 176 kN beyond its loads, and names it among the integral
+// members; at 400 / 5.76 = 69.44 kPa nothing is named. Left out of the model it is not an integral member.
+TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNamed) {
+  const struct Case {
+    int fea;
+    double pressure;
+    std::vector<std::wstring> integral;
+  } cases[] = {{1, 100.0, {L"DJ-1"}}, {1, 400.0 / 5.76, {}}, {0, 100.0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fea) + " " + std::to_string(c.pressure));
+    OneFooting t(2, {{2400, 2400, 500}});
+    CBaseModel& m = t.s.M();
+    t.f->m_bFeaPlate = c.fea;
+    for (int k = 0; k < 4; ++k) {
+      auto* p = new CFeaPlate();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      p->m_nOwner = 20000;
+      p->m_dArea = 1200.0 * 1200.0;
+      for (int j = 0; j < 2; ++j) p->m_aCaseResult.Add(new CFeaPlateResult());
+      p->m_aCaseResult[1]->dValue[0] = c.pressure;
+      m.m_aFeaPlate.Add(p);
+      t.f->m_aPlate.Add(p->m_nIndex);
+    }
+    ASSERT_EQ(t.f->IsFea(), c.fea);
+    const std::vector<MemberDifference> d = IntegralMemberDifferences(1);
+    std::vector<std::wstring> labels;
+    for (const MemberDifference& x : d) {
+      labels.emplace_back(x.label.GetString());
+      EXPECT_NEAR(x.difference, 576.0 - 400.0, 1e-6);
+    }
+    EXPECT_EQ(labels, c.integral);
   }
 }
 
