@@ -71,9 +71,7 @@ void BuildProject(const fs::path& project, double quake) {
 // Av = (V/φ − Vc) s / (fyt d). Without an earthquake load the row is not seismic: φ 0.75 (21.2.1); with one,
 // φ 0.60 (21.2.4.1).
 TEST(DujiLiangSeismicRow, AnEarthquakeThatLoadsNothingLeavesTheRowNonSeismic) {
-  const struct Case {
-    double quake, phi;
-  } cases[] = {{0.0, 0.75}, {100.0, 0.60}};
+  const struct Case { double quake, phi; } cases[] = {{0.0, 0.75}, {100.0, 0.60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quake);
     TempDir dir;
