@@ -82,7 +82,8 @@ std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance
       const double load = separate ? c.separateLoad : c.integralLoad;
       const double reaction = separate ? c.separateReaction : c.integralReaction;
       if (std::fabs(load) > 100.0 && std::fabs(reaction - load) > kBalanceTolerance * std::fabs(load))
-        out.push_back({i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : IntegralMemberDifferences(i)});
+        out.push_back(
+            {i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : IntegralMemberDifferences(i)});
     }
   }
   return out;

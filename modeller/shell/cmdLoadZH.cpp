@@ -132,7 +132,8 @@ bool RunLoadCombinationSettings() {
   // a line saying so.
   if (heldMaterials && materialEdition != edition) {
     SetMaterialDefaultsOfEdition(edition);
-    if (db.WriteMaterialPara() && db.WriteMaterialEdition(edition)) PrintMaterialDefaultsTaken(materialEdition, edition);
+    if (db.WriteMaterialPara() && db.WriteMaterialEdition(edition))
+      PrintMaterialDefaultsTaken(materialEdition, edition);
   }
   db.Close();
   g_HasLoadCombinations = 1;

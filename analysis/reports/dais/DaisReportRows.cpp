@@ -355,7 +355,8 @@ std::string DaisShearNotRequiredNote(const DaisShearRow& r, bool en) {
 }
 
 std::string DaisCompressNotRequiredNote(const std::string& member, bool en) {
-  return en ? ReportFormat("%s: no compression on the cap under any basic combination, Nl <= 0: not required", member.c_str())
+  return en ? ReportFormat("%s: no compression on the cap under any basic combination, Nl <= 0: not required",
+                           member.c_str())
             : ReportFormat("%s: 各基本组合下均无局部压力，Nl≤0，不需验算", member.c_str());
 }
 

@@ -443,10 +443,21 @@ void CDaisTxt_EN::WriteLocalCompressionTable(FILE* f, const CDais& cap) {
   std::vector<std::string> skipped;
   for (const DaisCompressRow& r : DaisCompressRows(cap)) {
     const bool none = DaisCompressNotRequired(r.Nl, r.rs);
-    WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10}, {DaisTxtNum("%.2f", r.bc), 6},
-                                   {DaisTxtNum("%.2f", r.bl), 6}, {DaisTxtNum("%.1f", r.fc), 6}, {DaisTxtNum("%.0f", r.Aln), 10},
-                                   {DaisTxtNum("%.0f", r.Ab), 10}, {DaisTxtNum("%.0f", r.Al), 10}, {none ? "-" : DaisTxtNum("%.2f", r.rs), 8},
-                                   {none ? "Not required" : r.verdict == 0 ? "NO" : r.verdict == 1 ? "Add additional reinforcement" : "OK", none ? 14 : 12}}));
+    WriteReportLine(f, DaisTxtLine({{r.member, -6},
+                                    {DaisTxtComb(r.comb), 6},
+                                    {DaisTxtNum("%.1f", r.Nl), 10},
+                                    {DaisTxtNum("%.2f", r.bc), 6},
+                                    {DaisTxtNum("%.2f", r.bl), 6},
+                                    {DaisTxtNum("%.1f", r.fc), 6},
+                                    {DaisTxtNum("%.0f", r.Aln), 10},
+                                    {DaisTxtNum("%.0f", r.Ab), 10},
+                                    {DaisTxtNum("%.0f", r.Al), 10},
+                                    {none ? "-" : DaisTxtNum("%.2f", r.rs), 8},
+                                    {none             ? "Not required"
+                                     : r.verdict == 0 ? "NO"
+                                     : r.verdict == 1 ? "Add additional reinforcement"
+                                                      : "OK",
+                                     none ? 14 : 12}}));
     if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, true));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);

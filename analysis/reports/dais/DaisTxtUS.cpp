@@ -490,12 +490,19 @@ void ShearChapter(FILE* f, const CDais& cap, bool en) {
   std::vector<std::string> skipped;
   for (const DaisUsShearRow& r : DaisUsShearRows(cap)) {
     const bool none = DaisIntlShearNotRequired(r.V, r.rs);
-    WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first}, {ReportText(GetDaisCheckTypeName(r.type)), 6},
-                                   {UsN("%.0f", r.theta), 8}, {UsN("%.0f", r.w), 8}, {DaisTxtComb(r.comb), 8},
-                                   {UsN("%.1f", r.V), 10}, {r.type == 1 || r.type == 3 ? UsN("%.1f", r.M) : "-", 10},
-                                   {UsN("%.0f", r.B), 8}, {UsN("%.0f", r.d), 8}, {UsN("%.1f", r.fc), 8},
-                                   {none ? "-" : UsN("%.2f", r.rs), 8},
-                                   {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 10}}));
+    WriteReportLine(
+        f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first},
+                        {ReportText(GetDaisCheckTypeName(r.type)), 6},
+                        {UsN("%.0f", r.theta), 8},
+                        {UsN("%.0f", r.w), 8},
+                        {DaisTxtComb(r.comb), 8},
+                        {UsN("%.1f", r.V), 10},
+                        {r.type == 1 || r.type == 3 ? UsN("%.1f", r.M) : "-", 10},
+                        {UsN("%.0f", r.B), 8},
+                        {UsN("%.0f", r.d), 8},
+                        {UsN("%.1f", r.fc), 8},
+                        {none ? "-" : UsN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 10}}));
     if (none) skipped.push_back(DaisIntlShearNotRequiredNote(r.no, r.type == 4, en));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
@@ -529,10 +536,16 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
   std::vector<std::string> skipped;
   for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr)) {
     const bool none = DaisCompressNotRequired(r.Nl, r.rs);
-    WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.Nl), 10}, {UsN("%.0f", r.A0), 10},
-                                   {UsN("%.0f", r.A1), 10}, {UsN("%.0f", r.A2), 10}, {UsN("%.1f", r.fc), 8},
-                                   {none ? "-" : UsN("%.2f", r.rs), 8},
-                                   {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 12}}));
+    WriteReportLine(
+        f, DaisTxtLine({{r.member, -6},
+                        {DaisTxtComb(r.comb), 6},
+                        {UsN("%.1f", r.Nl), 10},
+                        {UsN("%.0f", r.A0), 10},
+                        {UsN("%.0f", r.A1), 10},
+                        {UsN("%.0f", r.A2), 10},
+                        {UsN("%.1f", r.fc), 8},
+                        {none ? "-" : UsN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 12}}));
     if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);

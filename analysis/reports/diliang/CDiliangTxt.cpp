@@ -632,7 +632,10 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
     w.dFc = GetConcreteFc(grade);
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     const char* verdict = DiliangCompressVerdict(w.dRatio);
-    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
+    if (en)
+      verdict = w.dRatio < 0.995   ? "NO"
+                : w.dRatio < 1.595 ? "With indirect reinforcement"
+                                   : "Without indirect reinforcement";
     if (none) verdict = en ? "Not required" : "不需验算";
     return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
                         F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
@@ -648,7 +651,9 @@ void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
                         F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
-                        none ? "不需验算" : w.dRatio < 0.995 ? "不满足" : "满足");
+                        none               ? "不需验算"
+                        : w.dRatio < 0.995 ? "不满足"
+                                           : "满足");
   });
 }
 
@@ -1099,7 +1104,9 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
-    const char* verdict = none ? (en ? "Not required" : "不需验算") : en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
+    const char* verdict = none ? (en ? "Not required" : "不需验算")
+                          : en ? (fails ? "NOT OK" : "OK")
+                               : (fails ? "不满足" : "满足");
     return ReportFormat(first, ColumnName(c).c_str()) +
            ReportFormat(none && en ? "%6s%10s%8s%12s%12s%12s%8s%14s" : rest, GovComb(w).c_str(), F1(w.dGovFl).c_str(),
                         F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),

@@ -270,8 +270,11 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
     CsLine(f, PadRight("Comb", 6) + PadLeft("Nl", 8) + PadLeft(ec2 ? "Ac0" : "A1", 12) + PadLeft(ec2 ? "Ac1" : "A2", 12) +
                 PadLeft(ec2 ? "fcd" : "fc'", 8) + PadLeft("R/S", 8) + PadLeft("验算结果", 12));
     CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.0f", w.dAl), 12) +
-                PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.1f", w.dFc), 8) + PadLeft(rs, 8) +
-                PadLeft(none ? "不需验算" : w.dRatio < kCsPass ? "不满足" : "满足", 12));
+                  PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.1f", w.dFc), 8) + PadLeft(rs, 8) +
+                  PadLeft(none                 ? "不需验算"
+                          : w.dRatio < kCsPass ? "不满足"
+                                               : "满足",
+                          12));
     why();
     std::fputs("\n", f);
     return;
@@ -300,9 +303,10 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
   CsLine(f, PadRight("Comb", 6) + PadLeft("Fl", 8) + PadLeft("fc", 8) + PadLeft("βc", 8) + PadLeft("βl", 8) + PadLeft("Al", 12) +
               PadLeft("Ab", 12) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
   CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.1f", GetConcreteFc(grade)), 8) +
-              PadLeft(CsNum("%.2f", CalcuBetaC_GB50010(grade)), 8) + PadLeft(CsNum("%.2f", w.dBetaL), 8) +
-              PadLeft(CsNum("%.0f", w.dAl), 12) + PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(rs, 8) +
-              PadLeft(none ? (en ? "Not required" : "不需验算") : CompressVerdictText(w.dRatio, en), en && none ? 14 : 12));
+                PadLeft(CsNum("%.2f", CalcuBetaC_GB50010(grade)), 8) + PadLeft(CsNum("%.2f", w.dBetaL), 8) +
+                PadLeft(CsNum("%.0f", w.dAl), 12) + PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(rs, 8) +
+                PadLeft(none ? (en ? "Not required" : "不需验算") : CompressVerdictText(w.dRatio, en),
+                        en && none ? 14 : 12));
   why();
   std::fputs("\n", f);
 }

@@ -68,16 +68,22 @@ RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c
   switch (kind) {
     case RaftCompressKind::kEC2: {
       const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, strength);
-      out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
-                             num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", fcd).c_str(), rs.c_str(),
-                             none ? notRequired : w.dRatio < 0.995 ? "不满足" : "满足");
+      out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
+                             num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
+                             num("%.1f", fcd).c_str(), rs.c_str(),
+                             none               ? notRequired
+                             : w.dRatio < 0.995 ? "不满足"
+                                                : "满足");
       break;
     }
     case RaftCompressKind::kACI:
       w.dFc = strength;
-      out.row = ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
-                             num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(), rs.c_str(),
-                             none ? notRequired : w.dRatio < 0.995 ? "不满足" : "满足");
+      out.row =
+          ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
+                       num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(), rs.c_str(),
+                       none               ? notRequired
+                       : w.dRatio < 0.995 ? "不满足"
+                                          : "满足");
       break;
     default:
       w.dFc = GetConcreteFc(grade);

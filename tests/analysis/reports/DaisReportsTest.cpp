@@ -584,12 +584,17 @@ TEST(DaisBook, LocalCompressionOfAMemberWithoutCompressionIsNotRequired) {
         us->m_SecN.Add(a);
       }
       MemFile f;
-      if (edition == 1) DaisEuLocalCompression(f.fp(), *t.cap, en);
-      else if (edition == 2) DaisUsLocalCompression(f.fp(), *t.cap, en);
-      else if (en) CDaisTxt_EN().WriteLocalCompressionTable(f.fp(), *t.cap);
-      else CDaisTxt().WriteLocalCompressionTable(f.fp(), *t.cap);
+      if (edition == 1)
+        DaisEuLocalCompression(f.fp(), *t.cap, en);
+      else if (edition == 2)
+        DaisUsLocalCompression(f.fp(), *t.cap, en);
+      else if (en)
+        CDaisTxt_EN().WriteLocalCompressionTable(f.fp(), *t.cap);
+      else
+        CDaisTxt().WriteLocalCompressionTable(f.fp(), *t.cap);
       const std::string text = f.text();
-      const std::string pile = text.substr(text.find("  ZH-3 "), text.find('\n', text.find("  ZH-3 ")) - text.find("  ZH-3 "));
+      const std::string pile =
+          text.substr(text.find("  ZH-3 "), text.find('\n', text.find("  ZH-3 ")) - text.find("  ZH-3 "));
       EXPECT_NE(pile.find("  -  "), std::string::npos) << text;
       EXPECT_NE(pile.find(en ? "Not required" : "不需验算"), std::string::npos) << text;
       EXPECT_EQ(pile.find("50.00"), std::string::npos) << text;
@@ -630,8 +635,10 @@ TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
         us->m_SecQ.Add(a);
       }
       MemFile f;
-      if (edition == 1) DaisEuShear(f.fp(), *t.cap, en);
-      else DaisUsShear(f.fp(), *t.cap, en);
+      if (edition == 1)
+        DaisEuShear(f.fp(), *t.cap, en);
+      else
+        DaisUsShear(f.fp(), *t.cap, en);
       const std::string text = f.text();
       const auto line = [&](const char* no) {
         const std::size_t at = text.find(std::string("  ") + no + " ");
@@ -642,7 +649,8 @@ TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
         EXPECT_EQ(line(no).find("50.00"), std::string::npos) << text;
       }
       EXPECT_NE(line("No.3").find("1.75"), std::string::npos) << text;
-      EXPECT_NE(text.find(en ? "No.1: no pile reaction beyond the section, VEd1 = 0: not required" : "No.1: 截面外无桩反力，VEd1=0，不需验算"),
+      EXPECT_NE(text.find(en ? "No.1: no pile reaction beyond the section, VEd1 = 0: not required"
+                             : "No.1: 截面外无桩反力，VEd1=0，不需验算"),
                 std::string::npos)
           << text;
       EXPECT_NE(text.find(en ? "No.2: the plates carry no shear across the section, VEd1 = 0: not required"

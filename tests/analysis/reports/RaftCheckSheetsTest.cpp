@@ -1019,12 +1019,14 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumnWithoutLoadIsNotRequired) {
     GraphicFunc::CloseCurrentDB();
     Cmd_CompressTxt();
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
-    auto header = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
+    auto header =
+        std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
     ASSERT_NE(header, sheet.rend()) << JoinLines(sheet);
     const std::string row = *(header.base());
     EXPECT_NE(row.find("不需验算"), std::string::npos) << row;
     EXPECT_EQ(row.find("50.00"), std::string::npos) << row;
-    EXPECT_NE(JoinLines(sheet).find("Z-2: 各基本组合下均无局部压力，Nl≤0，不需验算"), std::string::npos) << JoinLines(sheet);
+    EXPECT_NE(JoinLines(sheet).find("Z-2: 各基本组合下均无局部压力，Nl≤0，不需验算"), std::string::npos)
+        << JoinLines(sheet);
   }
   g_pCurModel->m_nCodeType = 0;
 }

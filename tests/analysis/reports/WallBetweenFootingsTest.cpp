@@ -289,4 +289,3 @@ TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNa
 }
 
 }  // namespace wall_between_footings_test
-

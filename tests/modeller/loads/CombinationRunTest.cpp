@@ -194,9 +194,9 @@ TEST(CombinationRun, ReadUnderGbThenUnderAciTakesTheEditionsMaterials) {
 }
 
 // "footings" read and saved under the Chinese codes, then its model file opened and its combinations alone
-// made for ACI ("--code aci dravo_setloadzhuhe", no re-read): the Chinese material table (HRB335 main bars, 0.15 %) gives
-// way to the ACI defaults with the same line as on a re-read, the table is marked ACI's and the design takes
-// it; a second run on the saved model keeps it and says nothing.
+// made for ACI ("--code aci dravo_setloadzhuhe", no re-read): the Chinese material table (HRB335 main bars, 0.15 %)
+// gives way to the ACI defaults with the same line as on a re-read, the table is marked ACI's and the design takes it;
+// a second run on the saved model keeps it and says nothing.
 TEST(CombinationRun, CombinationsAloneMadeForAciTakeTheEditionsMaterials) {
   TempDir dir;
   const fs::path folder = fs::path(dir.native()) / "footings";
@@ -220,7 +220,8 @@ TEST(CombinationRun, CombinationsAloneMadeForAciTakeTheEditionsMaterials) {
     EXPECT_EQ(MaterialColumn(folder, L"nGJLevel"), std::vector<double>(8, 13));
     EXPECT_EQ(MaterialColumn(folder, L"MINGJ"), std::vector<double>(8, 0));
     ModelDbQuery db(folder / "Dravo_0.MDB");
-    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'MaterialEdition' and strName = 'CodeType'"), 2);
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'MaterialEdition' and strName = 'CodeType'"),
+              2);
     EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'LoadZhuHe' and strName = 'CodeType'"), 2);
   }
   out = RunVeza("--project " + folder.string() + " --code aci BaseGenData BaseAnalysis OutputResult_script", status);
