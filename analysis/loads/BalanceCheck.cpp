@@ -7,6 +7,8 @@
 #include "loads/LoadSums.h"
 #include "loads/LoadTotals.h"
 #include "loads/SeparateLoadTotals.h"
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
@@ -80,7 +82,8 @@ std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance
       const double load = separate ? c.separateLoad : c.integralLoad;
       const double reaction = separate ? c.separateReaction : c.integralReaction;
       if (std::fabs(load) > 100.0 && std::fabs(reaction - load) > kBalanceTolerance * std::fabs(load))
-        out.push_back({i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : std::vector<MemberDifference>()});
+        out.push_back(
+            {i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : IntegralMemberDifferences(i)});
     }
   }
   return out;
@@ -116,6 +119,8 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
     AddDifference(out, L"DJ", static_cast<int>(i), own, reaction);
   }
+  const std::vector<MemberDifference> caps = SeparateCapDifferences(caseIndex);
+  out.insert(out.end(), caps.begin(), caps.end());
   for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
     const CTiaoji* t = m->m_aTiaoji[i];
     if (t == nullptr || !StripHasDef(*m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
@@ -125,6 +130,59 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     GetTiaojiCaseLoad(static_cast<int>(i), caseIndex, nullptr, &perMetre, nullptr, 1);
     AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
                   t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea() * 1e-6);
+  }
+  return out;
+}
+
+namespace {
+
+bool HasCase(const CBaseModel* m, int caseIndex) {
+  return m != nullptr && caseIndex >= 0 && caseIndex < m->m_aLoad.GetSize() && m->m_aLoad[caseIndex] != nullptr;
+}
+
+// N of a cap's loads of the case: its columns, walls and loads inside the outline, weight and soil, uplift.
+double CapCaseLoad(int cap, int caseIndex) {
+  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
+  GetDaisCaseLoad(cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+  return n;
+}
+
+}  // namespace
+
+std::vector<MemberDifference> SeparateCapDifferences(int caseIndex) {
+  std::vector<MemberDifference> out;
+  const CBaseModel* m = g_pCurModel;
+  if (!HasCase(m, caseIndex)) return out;
+  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
+    const CDais* d = m->m_aDais[i];
+    if (d == nullptr || d->m_bFea != 0) continue;
+    bool found = false;
+    const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
+    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(static_cast<int>(i), caseIndex), reaction);
+  }
+  return out;
+}
+
+std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
+  std::vector<MemberDifference> out;
+  const CBaseModel* m = g_pCurModel;
+  if (!HasCase(m, caseIndex)) return out;
+  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m->m_aDuji[i];
+    if (d == nullptr || d->IsFea() == 0) continue;
+    bool found = false;
+    const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
+    if (!found) continue;
+    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+    GetDujiCaseLoad(static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d), reaction);
+  }
+  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
+    const CDais* d = m->m_aDais[i];
+    if (d == nullptr || d->m_bFea == 0) continue;
+    bool found = false;
+    const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
+    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(static_cast<int>(i), caseIndex), reaction);
   }
   return out;
 }

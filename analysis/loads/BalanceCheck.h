@@ -7,14 +7,14 @@
 /// Reactions of a case that differ from its loads by more than this share of the loads.
 constexpr double kBalanceTolerance = 0.005;
 
-/// A separate member whose reaction differs from the loads on it: its label ("DJ-1") and reaction − load, kN.
+/// A member whose reaction differs from the loads on it: its label ("DJ-1") and reaction − load, kN.
 struct MemberDifference {
   CString label;
   double difference;
 };
 
-/// One case of the integral or of the separate foundations out of balance (kN); of the separate ones, the
-/// members whose reactions differ from their loads.
+/// One case of the integral or of the separate foundations out of balance (kN), with the members whose
+/// reactions differ from their loads.
 struct BalanceMismatch {
   int caseIndex;
   bool separate;
@@ -46,6 +46,12 @@ std::vector<BalanceMismatch> FindBalanceMismatches();
 /// Separate footings and strip footings whose reactions of the case differ from the loads on them (their
 /// own columns, walls, loads, weights and tie-beam end forces) by more than kBalanceTolerance, at least 0.1 kN.
 std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex);
+
+/// Separate pile caps whose pile reactions differ from the loads on them, in the same way; labels "CT-n".
+std::vector<MemberDifference> SeparateCapDifferences(int caseIndex);
+/// Footings and pile caps of the integral foundation that stand on plates of their own (not inside a raft)
+/// whose reactions (soil under their plates, their piles) differ from the loads on them.
+std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex);
 
 /// The warning for one case out of balance: which way it is off (a load carried twice, or by no member),
 /// the case by the report's name of that language and the members named.

@@ -173,6 +173,24 @@ double SumSeparatePileReaction(int caseIndex, int, int) {
   return sum;
 }
 
+double SumOwnerReaction(int owner, int caseIndex, bool& found) {
+  found = false;
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr) return 0.0;
+  double sum = 0.0;
+  for (const CFeaPlate* p : m->m_aFeaPlate) {
+    if (p == nullptr || p->m_nOwner != owner || p->IsInNonFeaBase() != 0) continue;
+    found = true;
+    sum += p->m_dArea * 1e-6 * PlatePressure(*p, caseIndex, 0);
+  }
+  for (const CPile* p : m->m_aPile) {
+    if (p == nullptr || p->m_nOwner != owner) continue;
+    found = true;
+    sum += PileReaction(*p, caseIndex, 0);
+  }
+  return sum;
+}
+
 void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, double& soilSum, int, int, int comb) {
   pileSum = 0.0;
   soilSum = 0.0;

@@ -26,6 +26,10 @@ double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
 double SumSeparateSoilReaction(int caseIndex, int unused = 0, int stored = 0);
 /// Total axial reaction of the piles outside the finite-element model and under separate caps, kN.
 double SumSeparatePileReaction(int caseIndex, int unused = 0, int stored = 0);
+/// Reaction of one member of a load case by its owner code (10000 + cap, 20000 + footing), kN: its piles and the
+/// soil under the finite-element plates it owns itself (none inside a raft, none of a member left out of the
+/// model); found tells whether it has any.
+double SumOwnerReaction(int owner, int caseIndex, bool& found);
 /// Pile reactions and the plate soil reaction inside a polygon for a load case (comb 0) or a combination
 /// (comb 1), kN: the soil reaction is the plates' mean pressure times the polygon's area.
 void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, double& soilSum, int unused1 = 0,

@@ -1,15 +1,20 @@
 #include "model/CLoadComb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/ComFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
+#include "model/CLineLoad.h"
 #include "model/CLoad.h"
+#include "model/CPointLoad.h"
 #include "model/CResult.h"
 
 namespace {
 constexpr double kPresent = 0.001;  // a term is present above this coefficient magnitude
+constexpr int kQuakeTypes[] = {105, 106, 107, 504, 506};
 }
 
 int CLoadComb::HasTermOf(const int* types, int n) const {
@@ -23,7 +28,7 @@ int CLoadComb::HasTermOf(const int* types, int n) const {
 }
 
 int CLoadComb::IsHasLive() const { static const int t[] = {102, 110, 501}; return HasTermOf(t, 3); }
-int CLoadComb::IsHasQuake() const { static const int t[] = {105, 106, 107, 504, 506}; return HasTermOf(t, 5); }
+int CLoadComb::IsHasQuake() const { return HasTermOf(kQuakeTypes, 5); }
 int CLoadComb::IsHasRenfang() const { static const int t[] = {108, 507}; return HasTermOf(t, 2); }
 int CLoadComb::IsHasWind() const { static const int t[] = {103, 104, 502}; return HasTermOf(t, 3); }
 int CLoadComb::IsHasPmLoad() const { static const int t[] = {109, 110}; return HasTermOf(t, 2); }
@@ -340,3 +345,35 @@ int IsSeismicComb(int n) {
 }
 
 int IsRenfangComb(int n) { return InList(g_CombKindLists.BasicRenfangCombs, n); }
+
+namespace {
+bool AnyPointLoad(const CPointLoadArray& a) {
+  for (const CPointLoad* p : a)
+    if (p != nullptr && (p->dN != 0.0 || p->dMx != 0.0 || p->dMy != 0.0 || p->dQx != 0.0 || p->dQy != 0.0)) return true;
+  return false;
+}
+bool AnyLineLoad(const CLineLoadArray& a) {
+  for (const CLineLoad* q : a)
+    if (q != nullptr && (q->dN != 0.0 || q->dMx != 0.0 || q->dMy != 0.0 || q->dQx != 0.0 || q->dQy != 0.0)) return true;
+  return false;
+}
+bool CaseLoads(const CLoad& l) {
+  return AnyPointLoad(l.m_aPointLoad1) || AnyPointLoad(l.m_aPointLoad2) || AnyPointLoad(l.m_aPointLoad3) ||
+         AnyLineLoad(l.m_aLineLoad1) || AnyLineLoad(l.m_aLineLoad2) || AnyLineLoad(l.m_aLineLoad3);
+}
+}  // namespace
+
+int IsLoadedSeismicComb(int n) {
+  if (IsSeismicComb(n) == 0 || g_pCurModel == nullptr) return 0;
+  const CLoadComb* c = LoadCombAt(g_pCurModel->m_aLoadComb, n);
+  if (c == nullptr) return 0;
+  const CLoadArray& cases = g_pCurModel->m_aLoad;
+  for (INT_PTR i = 0; i < c->arrLoadType.GetSize() && i < c->arrCoff.GetSize(); ++i) {
+    const int t = c->arrLoadType[i];
+    if (std::find(std::begin(kQuakeTypes), std::end(kQuakeTypes), t) == std::end(kQuakeTypes) ||
+        std::fabs(c->arrCoff[i]) <= kPresent)
+      continue;
+    if (i < cases.GetSize() && cases[i] != nullptr && CaseLoads(*cases[i])) return 1;
+  }
+  return 0;
+}

@@ -102,6 +102,9 @@ int GetQuasiCombNo();
 int IsNonSeismicComb(int n);
 int IsSeismicComb(int n);
 int IsRenfangComb(int n);
+/// A seismic combination of the current model (as IsSeismicComb) with an earthquake term whose case loads
+/// something: a node or line load other than 0. A row whose earthquake case loads nothing is no seismic row.
+int IsLoadedSeismicComb(int n);
 /// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
 /// at the start).

@@ -229,6 +229,8 @@ class clsJcModelDb {
   /// Section "JcPara" rewritten from g_JcPara.
   bool WriteJcPara();
   void ReadMaterialPara();
+  /// Replaces section "MaterialPara" by the rows of the material table now held (g_MaterialRows).
+  bool WriteMaterialPara();
   void ParseDJAutoParaRow(const CString& key, const CString& value, DJAutoParaRec& rec);
   void ParseTJAutoParaRow(const CString& key, const CString& value, TJAutoParaRec& rec);
   void ParseDaisAutoParaRow(const CString& key, const CString& value, DaisAutoParaRec& rec);

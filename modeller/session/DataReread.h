@@ -3,6 +3,9 @@
 
 /// kind 1, 2 or 3; 1 when the drawing was rebuilt, 0 otherwise (a box says why).
 int RereadData(int kind, int bWriteCombFactors);
+/// Says that the material table of edition `from` (0 Chinese codes, 1 Eurocode 2, 2 ACI) gave way to the
+/// defaults of edition `to`.
+void PrintMaterialDefaultsTaken(int from, int to);
 /// RereadData for modes 1 and 3; any other mode 0 at once.
 int ReloadUpperData(int mode, int bWriteCombFactors);
 /// 1 when the superstructure's design results ".\中间数据\dsnjc.data" (or their text form "dsnjc.txt") exist, else 0; in the

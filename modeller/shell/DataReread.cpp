@@ -79,26 +79,6 @@ void RefuseUnreadSuperstructure(const CString& path) {
   CommandFunc::RefPrint(text.GetString());
 }
 
-// A file that reads record by record but is cut short (no columns, no storeys) would import as an
-// empty structure over the model: refused with the reason, before anything is written.
-// The material table of a model made under another edition replaced by this edition's defaults.
-void PrintMaterialDefaultsTaken(int from, int to) {
-  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
-  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
-  static const wchar_t* const grade[3] = {L"HRB400", L"B500", L"G60"};
-  static const wchar_t* const ratio[3] = {L"0.15%", L"0", L"0"};
-  if (from < 0 || from > 2 || to < 0 || to > 2) return;
-  CString text;
-  if (QGetLanguageCode() == 1)
-    text.Format(L"The material table of the model belonged to %s: the defaults of %s are taken (bars and stirrups "
-                L"%s, minimum ratio %s); set them again with the parameters if other values are meant",
-                en[from], en[to], grade[to], ratio[to]);
-  else
-    text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s）；如需其他材料请在参数中重新设置",
-                zh[from], zh[to], grade[to], ratio[to]);
-  CommandFunc::RefPrint(text.GetString());
-}
-
 // A refusal of the re-read: what is wrong with the file, then that nothing was written.
 void PrintRereadRefusal(bool english, const CString& what) {
   CommandFunc::RefPrint((what + (english ? L": the data were not re-read, the model database and the model file are unchanged"
@@ -106,6 +86,8 @@ void PrintRereadRefusal(bool english, const CString& what) {
                             .GetString());
 }
 
+// A file that reads record by record but is cut short (no columns, no storeys) would import as an
+// empty structure over the model: refused with the reason, before anything is written.
 bool RefuseIncompleteSuperstructure(const CString& path, const qelND::CQelDataProject& project) {
   const bool english = QGetLanguageCode() == 1;
   const std::wstring why = qelND::IncompleteProject(project, english);
@@ -157,6 +139,24 @@ bool RefuseMissingColumns(const CString& path) {
 }
 
 }  // namespace
+
+// The material table of a model made under another edition replaced by this edition's defaults.
+void PrintMaterialDefaultsTaken(int from, int to) {
+  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
+  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  static const wchar_t* const grade[3] = {L"HRB400", L"B500", L"G60"};
+  static const wchar_t* const ratio[3] = {L"0.15%", L"0", L"0"};
+  if (from < 0 || from > 2 || to < 0 || to > 2) return;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The material table of the model belonged to %s: the defaults of %s are taken (bars and stirrups "
+                L"%s, minimum ratio %s); set them again with the parameters if other values are meant",
+                en[from], en[to], grade[to], ratio[to]);
+  else
+    text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s）；如需其他材料请在参数中重新设置",
+                zh[from], zh[to], grade[to], ratio[to]);
+  CommandFunc::RefPrint(text.GetString());
+}
 
 int CheckSuperstructureResults() {
   const int mode = qelGetSPara(101);

@@ -122,8 +122,19 @@ bool RunLoadCombinationSettings() {
   std::vector<LoadZhuHeItem> rows(kCombinationRows);
   for (LoadZhuHeItem& row : rows) InitLoadZhuHeItem(row);
   const int count = std::clamp(generate(factors, kinds, raft, options, rows.data(), kCombinationRows), 0, kCombinationRows);
+  // Read before the combinations' edition is written: a model without its own row takes theirs.
+  bool heldMaterials = false;
+  const int materialEdition = db.ReadMaterialEdition(&heldMaterials);
+  const int edition = code == 1 || code == 2 ? code : 0;
   db.WriteLoadZhuHe(rows.data(), count);
-  db.WriteLoadCombEdition(code == 1 || code == 2 ? code : 0);
+  db.WriteLoadCombEdition(edition);
+  // Materials of another edition go as the combinations go (as on a re-read): the edition's defaults, with
+  // a line saying so.
+  if (heldMaterials && materialEdition != edition) {
+    SetMaterialDefaultsOfEdition(edition);
+    if (db.WriteMaterialPara() && db.WriteMaterialEdition(edition))
+      PrintMaterialDefaultsTaken(materialEdition, edition);
+  }
   db.Close();
   g_HasLoadCombinations = 1;
   return true;

@@ -472,6 +472,32 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
   return ok && WriteJcPara(rs);
 }
 
+bool clsJcModelDb::WriteMaterialPara() {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"MaterialPara");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  // The rows WriteCalPara writes, in its order.
+  bool ok = true;
+  for (int i = 0; i < g_nMaterialRows && i < kMaterialRows && ok; ++i) {
+    const MemberMaterialRow& m = g_MaterialRows[i];
+    CString sfx, bhc;
+    sfx.Format(L"%d", i);
+    bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
+    ok = AddCalParaRow(rs, L"MaterialPara", CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel)) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel)) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel)) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"strName") + sfx, m.strName) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"nBHC") + sfx, bhc) &&
+         AddCalParaRow(rs, L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
+  }
+  return ok;
+}
+
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {
   return WriteCalPara(p.dj, p.tj, p.dais, p.daisCal, p.settle, p.raft, p.steel);
 }

@@ -523,7 +523,7 @@ void IntlDaisTwoPileStirrups(int edition, int comb, double V, double b, double h
     const double u = x.Out(29);
     vmax = u > 0 ? std::max(V, 0.0) / u : 0.0;
   } else {
-    const int seismic = IsSeismicComb(comb) != 0 && IsRenfangComb(comb) == 0 ? 1 : 0;
+    const int seismic = IsLoadedSeismicComb(comb);
     x.I(2, 1);
     x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(h)), x.F(6, a), x.F(7, s);
     x.F(8, fc), x.F(9, fyv), x.F(10, fy), x.F(11, static_cast<float>(std::max(V, 0.0)));

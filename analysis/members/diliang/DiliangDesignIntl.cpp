@@ -210,13 +210,12 @@ void CDiliang::DesignShear_ACI() {
   GetMaxVWithComb(V, T, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
   for (int i = 0; i < 9; ++i) {
     CDiliangSect& s = *m_pSect[i];
-    const CLoadComb* c = comb[i] >= 0 ? g_pCurModel->m_aLoadComb.GetAt(comb[i]) : nullptr;
     RkArgs x;
     x.I(1, 0);
     x.I(2, 1);
     x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
     x.F(8, fc), x.F(9, fyt), x.F(10, fy), x.F(11, static_cast<float>(V[i])), x.F(12, static_cast<float>(T[i]));
-    x.I(14, c != nullptr && c->nType == 3 ? 1 : 0);
+    x.I(14, comb[i] >= 0 ? IsLoadedSeismicComb(comb[i]) : 0);
     x.F(17, static_cast<float>(GetDesignLength()));
     void* q[31];
     for (int k = 1; k <= 30; ++k) q[k] = x.P(k);

@@ -495,7 +495,7 @@ void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCal
       x.F(9, DujiLiangFyk(f.stirrup));
       x.F(10, DujiLiangFyk(f.steel));
       x.F(11, vd);
-      x.I(14, cls == 1 ? 1 : 0);
+      x.I(14, IsLoadedSeismicComb(comb));
       void* p[31];
       for (int k = 1; k <= 28; ++k) p[k] = x.P(k);
       p[29] = p[30] = nullptr;

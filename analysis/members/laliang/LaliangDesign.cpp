@@ -321,12 +321,12 @@ void CLaliang::DesignShearTorsionUS() {
     const int c = list[i];
     const CLaliangResult* r = MakeCombResult(c);
     const double nmax = *std::max_element(r->m_dN, r->m_dN + 9);
-    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+    const int seismic = IsLoadedSeismicComb(c);
     for (int s = 0; s < 9; ++s) {
       CLaliangSect& sect = *m_pSect[s];
       Call<30> k;
       k.I(2, 1).F(4, in.b).F(5, in.h).F(6, in.a).F(7, sect.m_fSs).F(8, in.grade).F(9, in.fyvk).F(10, in.fyk);
-      k.F(11, r->m_dV[s]).F(12, r->m_dT[s]).F(13, -nmax).I(14, comb != nullptr && comb->nType == 3 ? 1 : 0);
+      k.F(11, r->m_dV[s]).F(12, r->m_dT[s]).F(13, -nmax).I(14, seismic);
       k.Null(29).Null(30);
       auto* q = const_cast<void**>(k.P());
       ACI14_shear_torsion(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14],

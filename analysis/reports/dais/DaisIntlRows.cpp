@@ -471,6 +471,14 @@ std::vector<DaisUsPunchRow> DaisUsCornerRows(const CDais& cap, int list) {
   return rows;
 }
 
+std::string DaisIntlShearNotRequiredNote(int no, bool strip, bool en) {
+  if (strip)
+    return en ? ReportFormat("No.%d: the plates carry no shear across the section, VEd1 = 0: not required", no)
+              : ReportFormat("No.%d: 截面处板带剪力为0，VEd1=0，不需验算", no);
+  return en ? ReportFormat("No.%d: no pile reaction beyond the section, VEd1 = 0: not required", no)
+            : ReportFormat("No.%d: 截面外无桩反力，VEd1=0，不需验算", no);
+}
+
 std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
   std::vector<DaisUsShearRow> rows;
   const CDaisSectUS* s = DaisUsSet(cap);

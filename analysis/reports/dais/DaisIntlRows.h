@@ -102,6 +102,10 @@ struct DaisUsShearRow {
   double theta = 0, w = 0, V = 0, M = 0, B = 0, d = 0, fc = 0, rs = 0;
 };
 std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap);
+/// A shear row of either edition with nothing across its section (VEd1 0): nothing checked, not required.
+inline bool DaisIntlShearNotRequired(double V, double rs) { return V <= 1e-6 && rs >= 49.995; }
+/// The line that says why: no pile reaction beyond a face section, or no plate shear across a strip.
+std::string DaisIntlShearNotRequiredNote(int no, bool strip, bool en);
 
 // ---- settlement at the cap centre (EC2 and ACI books) ----
 struct DaisIntlSettle {

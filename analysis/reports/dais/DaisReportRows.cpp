@@ -354,6 +354,12 @@ std::string DaisShearNotRequiredNote(const DaisShearRow& r, bool en) {
             : ReportFormat("%s: 截面处板带剪力为0，V=0，不需验算", no.c_str());
 }
 
+std::string DaisCompressNotRequiredNote(const std::string& member, bool en) {
+  return en ? ReportFormat("%s: no compression on the cap under any basic combination, Nl <= 0: not required",
+                           member.c_str())
+            : ReportFormat("%s: 各基本组合下均无局部压力，Nl≤0，不需验算", member.c_str());
+}
+
 std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap) {
   std::vector<DaisCompressRow> rows;
   const int g = DaisRptGrade();

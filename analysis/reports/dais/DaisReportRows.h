@@ -125,6 +125,11 @@ struct DaisCompressRow {
   int verdict = 0;  ///< 0 fails, 1 indirect bars, 2 plain concrete suffices
 };
 std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap);
+/// A local-compression row whose member presses on the cap under no basic combination (Nl ≤ 0): nothing
+/// checked, not required.
+inline bool DaisCompressNotRequired(double Nl, double rs) { return Nl <= 1e-6 && rs >= 49.995; }
+/// The line that says why such a row is not required.
+std::string DaisCompressNotRequiredNote(const std::string& member, bool en);
 
 struct DaisPileCapRow {
   std::string label;  ///< "(%3d)", "W(%3d)", "E(%3d)"

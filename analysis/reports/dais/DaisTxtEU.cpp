@@ -567,12 +567,27 @@ void DaisEuShear(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{en ? "Section No." : "截面号", -first}, {"Type", 6}, {"Direct", 8}, {"Comb", 8}, {"VEd1", 10},
                                  {"B", 8}, {"d", 8}, {"av", 8}, {"β", 8}, {"k", 6}, {"ρ1(%)", 8}, {"fck", 8}, {"R/S", 8},
                                  {en ? "Result" : "验算结果", 10}}));
-  for (const DaisEuShearRow& r : rows)
-    WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first}, {ReportText(CDaisSectBase::GetSecQType(r.type)), 6},
-                                   {EuN("%.0f", r.theta), 8}, {DaisTxtComb(r.comb), 8}, {EuN("%.1f", r.V), 10},
-                                   {EuN("%.0f", r.B), 8}, {EuN("%.0f", r.d), 8}, {EuN("%.0f", r.av), 8},
-                                   {EuN("%.2f", r.beta), 8}, {EuN("%.2f", r.k), 6}, {EuN("%.4f", r.rho * 100.0), 8},
-                                   {EuN("%.1f", r.fck), 8}, {EuN("%.2f", r.rs), 8}, {EuVerdict(en, r.rs), 10}}));
+  std::vector<std::string> skipped;
+  for (const DaisEuShearRow& r : rows) {
+    const bool none = DaisIntlShearNotRequired(r.V, r.rs);
+    WriteReportLine(
+        f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first},
+                        {ReportText(CDaisSectBase::GetSecQType(r.type)), 6},
+                        {EuN("%.0f", r.theta), 8},
+                        {DaisTxtComb(r.comb), 8},
+                        {EuN("%.1f", r.V), 10},
+                        {EuN("%.0f", r.B), 8},
+                        {EuN("%.0f", r.d), 8},
+                        {EuN("%.0f", r.av), 8},
+                        {EuN("%.2f", r.beta), 8},
+                        {EuN("%.2f", r.k), 6},
+                        {EuN("%.4f", r.rho * 100.0), 8},
+                        {EuN("%.1f", r.fck), 8},
+                        {none ? "-" : EuN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : EuVerdict(en, r.rs), none && en ? 14 : 10}}));
+    if (none) skipped.push_back(DaisIntlShearNotRequiredNote(r.no, r.type == 2, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
@@ -603,20 +618,42 @@ void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en) {
   if (stored) {
     WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ac0", 10}, {"Ac1", 10}, {"fcd", 8}, {"R/S", 8},
                                    {en ? "Result" : "验算结果", 12}}));
-    for (const DaisIntlCompressRow& r : rows)
-      WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {EuN("%.1f", r.Nl), 10}, {EuN("%.0f", r.A0), 10},
-                                     {EuN("%.0f", r.A1), 10}, {EuN("%.1f", r.fc), 8}, {EuN("%.2f", r.rs), 8},
-                                     {EuVerdict(en, r.rs), 12}}));
+    std::vector<std::string> skipped;
+    for (const DaisIntlCompressRow& r : rows) {
+      const bool none = DaisCompressNotRequired(r.Nl, r.rs);
+      WriteReportLine(
+          f, DaisTxtLine({{r.member, -6},
+                          {DaisTxtComb(r.comb), 6},
+                          {EuN("%.1f", r.Nl), 10},
+                          {EuN("%.0f", r.A0), 10},
+                          {EuN("%.0f", r.A1), 10},
+                          {EuN("%.1f", r.fc), 8},
+                          {none ? "-" : EuN("%.2f", r.rs), 8},
+                          {none ? (en ? "Not required" : "不需验算") : EuVerdict(en, r.rs), none && en ? 14 : 12}}));
+      if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+    }
+    for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
     std::fputc('\n', f);
     return;
   }
   if (rows.empty()) return;
   WriteReportLine(f, DaisTxtLine({{en ? "Component No." : "构件号", -8}, {"Comb", 8}, {"Nl", 10}, {"Ac0", 12}, {"Ac1", 12},
                                  {"fcd", 8}, {"R/S", 8}, {en ? "Result" : "验算结果", 12}}));
-  for (const DaisIntlCompressRow& r : rows)
-    WriteReportLine(f, DaisTxtLine({{r.member, -8}, {DaisTxtComb(r.comb), 8}, {EuN("%.1f", r.Nl), 10}, {EuN("%.0f", r.A0), 12},
-                                   {EuN("%.0f", r.A1), 12}, {EuN("%.1f", r.fc), 8}, {EuN("%.2f", r.rs), 8},
-                                   {EuVerdict(en, r.rs), 12}}));
+  std::vector<std::string> skipped;
+  for (const DaisIntlCompressRow& r : rows) {
+    const bool none = DaisCompressNotRequired(r.Nl, r.rs);
+    WriteReportLine(
+        f, DaisTxtLine({{r.member, -8},
+                        {DaisTxtComb(r.comb), 8},
+                        {EuN("%.1f", r.Nl), 10},
+                        {EuN("%.0f", r.A0), 12},
+                        {EuN("%.0f", r.A1), 12},
+                        {EuN("%.1f", r.fc), 8},
+                        {none ? "-" : EuN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : EuVerdict(en, r.rs), none && en ? 14 : 12}}));
+    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -26,6 +26,8 @@ void DaisEuFinalRebarLegend(FILE* f, bool en);
 void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en);
 void DaisEuFeaMomentLegend_EN(FILE* f);
 void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en);
+/// The shear chapter: legend and rows (EN 1992-1-1 6.2.2(1)).
+void DaisEuShear(FILE* f, const CDais& cap, bool en);
 /// Direct shear at the column faces and at the pile faces (EN 1992-1-1 6.4.5(3)): legend and table.
 void DaisEuColumnDirectShear(FILE* f, const CDais& cap, bool en);
 void DaisEuPileDirectShear(FILE* f, const CDais& cap, bool en);
@@ -37,6 +39,8 @@ void DaisEuBook(FILE* f, CDais& cap, bool en);
 void DaisUsHeader(FILE* f, bool en);
 void DaisUsBasicInfo(FILE* f, const CDais& cap, bool en);
 void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en);
+/// The shear chapter: legend and rows (ACI 318M-14 22.5.5.1).
+void DaisUsShear(FILE* f, const CDais& cap, bool en);
 void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 八 (1 to 8) of one cap.
 void DaisUsBook(FILE* f, CDais& cap, bool en);

@@ -428,7 +428,7 @@ void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
   }
 }
 
-void UsShear(FILE* f, const CDais& cap, bool en) {
+void ShearChapter(FILE* f, const CDais& cap, bool en) {
   const int n = UsPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap do not need to be checked for shear stress" : "单桩承台不验算受剪");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap do not need to be checked for shear stress" : "两桩承台不验算受剪");
@@ -487,12 +487,25 @@ void UsShear(FILE* f, const CDais& cap, bool en) {
   const int first = en ? 12 : 8;
   WriteReportLine(f, DaisTxtLine({{en ? "Section No." : "截面号", -first}, {"Type", 6}, {"θn", 8}, {"w", 8}, {"Comb", 8}, {"VEd1", 10},
                                  {"M", 10}, {"B", 8}, {"d", 8}, {"fc'", 8}, {"R/S", 8}, {en ? "Result" : "验算结果", 10}}));
-  for (const DaisUsShearRow& r : DaisUsShearRows(cap))
-    WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first}, {ReportText(GetDaisCheckTypeName(r.type)), 6},
-                                   {UsN("%.0f", r.theta), 8}, {UsN("%.0f", r.w), 8}, {DaisTxtComb(r.comb), 8},
-                                   {UsN("%.1f", r.V), 10}, {r.type == 1 || r.type == 3 ? UsN("%.1f", r.M) : "-", 10},
-                                   {UsN("%.0f", r.B), 8}, {UsN("%.0f", r.d), 8}, {UsN("%.1f", r.fc), 8}, {UsN("%.2f", r.rs), 8},
-                                   {UsVerdict(en, r.rs), 10}}));
+  std::vector<std::string> skipped;
+  for (const DaisUsShearRow& r : DaisUsShearRows(cap)) {
+    const bool none = DaisIntlShearNotRequired(r.V, r.rs);
+    WriteReportLine(
+        f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first},
+                        {ReportText(GetDaisCheckTypeName(r.type)), 6},
+                        {UsN("%.0f", r.theta), 8},
+                        {UsN("%.0f", r.w), 8},
+                        {DaisTxtComb(r.comb), 8},
+                        {UsN("%.1f", r.V), 10},
+                        {r.type == 1 || r.type == 3 ? UsN("%.1f", r.M) : "-", 10},
+                        {UsN("%.0f", r.B), 8},
+                        {UsN("%.0f", r.d), 8},
+                        {UsN("%.1f", r.fc), 8},
+                        {none ? "-" : UsN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 10}}));
+    if (none) skipped.push_back(DaisIntlShearNotRequiredNote(r.no, r.type == 4, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
@@ -520,12 +533,26 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
                   "  of the column, no need to check the calculation, R/S takes 50.0"});
   WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ag", 10}, {"A1", 10}, {"A2", 10}, {"fc'", 8}, {"R/S", 8},
                                  {en ? "Result" : "验算结果", 12}}));
-  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr))
-    WriteReportLine(f, DaisTxtLine({{r.member, -6}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.Nl), 10}, {UsN("%.0f", r.A0), 10},
-                                   {UsN("%.0f", r.A1), 10}, {UsN("%.0f", r.A2), 10}, {UsN("%.1f", r.fc), 8}, {UsN("%.2f", r.rs), 8},
-                                   {UsVerdict(en, r.rs), 12}}));
+  std::vector<std::string> skipped;
+  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr)) {
+    const bool none = DaisCompressNotRequired(r.Nl, r.rs);
+    WriteReportLine(
+        f, DaisTxtLine({{r.member, -6},
+                        {DaisTxtComb(r.comb), 6},
+                        {UsN("%.1f", r.Nl), 10},
+                        {UsN("%.0f", r.A0), 10},
+                        {UsN("%.0f", r.A1), 10},
+                        {UsN("%.0f", r.A2), 10},
+                        {UsN("%.1f", r.fc), 8},
+                        {none ? "-" : UsN("%.2f", r.rs), 8},
+                        {none ? (en ? "Not required" : "不需验算") : UsVerdict(en, r.rs), none && en ? 14 : 12}}));
+    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
+
+void DaisUsShear(FILE* f, const CDais& cap, bool en) { ShearChapter(f, cap, en); }
 
 void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en) {
   if (en) {
@@ -585,7 +612,7 @@ void DaisUsBook(FILE* f, CDais& cap, bool en) {
   UsColumnPunch(f, cap, en);
   UsCornerPunch(f, cap, en);
   WriteSectionHeading(f, en ? "5 Shear stress checking " : "五、受剪验算");
-  UsShear(f, cap, en);
+  DaisUsShear(f, cap, en);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
   DaisUsLocalCompression(f, cap, en);
   WriteSectionHeading(f, en ? "7 Pile Bearing Capacity Checking" : "七、桩承载力验算");

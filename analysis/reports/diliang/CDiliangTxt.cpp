@@ -591,24 +591,29 @@ bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
 }
 
 // The local-compression table of the columns on the beam: each column's check is computed into the
-// workspace, and row makes its line from the column and the workspace. The header, the rows and an
-// empty line; nothing when no column stands on the beam.
-void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& header,
+// workspace, and row makes its line from the column and the workspace. The header, the rows, the reason
+// of each column with nothing to check (in English with en) and an empty line; nothing when no column
+// stands on the beam.
+void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& header, bool en,
                               const std::function<std::string(CCompressMember&, CCompressWorkspace&)>& row) {
   const CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, notes;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
     ResetCompressWorkspace();
     c->CalcuCompress_ColumnOnBeam();
+    const CCompressWorkspace& w = g_CompressWorkspace;
     rows.push_back(row(*c, g_CompressWorkspace));
+    if (CompressNotRequired(w.dGovFl, w.dRatio))
+      notes.push_back(CompressNotRequiredNote(ReportFormat("Z-%d", c->m_aColumn[0] + 1), en));
   }
   if (rows.empty()) return;
   Row(f, header);
   for (const std::string& r : rows) Row(f, r);
+  for (const std::string& n : notes) Row(f, "  " + n);
   std::fputs("\n", f);
 }
 
@@ -623,13 +628,18 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
   const char* format = "%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s";
   const std::string header = ReportFormat(format, en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl", "Al", "Ab",
                                           "R/S", en ? "Result" : "验算结果");
-  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = GetConcreteFc(grade);
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     const char* verdict = DiliangCompressVerdict(w.dRatio);
-    if (en) verdict = w.dRatio < 0.995 ? "NO" : w.dRatio < 1.595 ? "With indirect reinforcement" : "Without indirect reinforcement";
+    if (en)
+      verdict = w.dRatio < 0.995   ? "NO"
+                : w.dRatio < 1.595 ? "With indirect reinforcement"
+                                   : "Without indirect reinforcement";
+    if (none) verdict = en ? "Not required" : "不需验算";
     return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(w.dFc).c_str(),
                         F2(w.dBetaC).c_str(), F2(w.dBetaL).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
-                        F2(w.dRatio).c_str(), verdict);
+                        none ? "-" : F2(w.dRatio).c_str(), verdict);
   });
 }
 
@@ -637,9 +647,13 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
 void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
   const char* format = "%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s";
   const std::string header = ReportFormat(format, "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果");
-  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(f, beam, header, false, [&](CCompressMember& c, CCompressWorkspace& w) {
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
-                        F0(w.dAb).c_str(), F2(w.dFc).c_str(), F2(w.dRatio).c_str(), w.dRatio < 0.995 ? "不满足" : "满足");
+                        F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
+                        none               ? "不需验算"
+                        : w.dRatio < 0.995 ? "不满足"
+                                           : "满足");
   });
 }
 
@@ -1086,13 +1100,17 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
   const char* rest = "%6s%10s%8s%12s%12s%12s%8s%12s";
   const std::string header = ReportFormat(first, en ? "Column No." : "柱编号") +
                              ReportFormat(rest, "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S", en ? "Result" : "验算结果");
-  WriteColumnCompressTable(f, beam, header, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
-    const char* verdict = en ? (fails ? "NOT OK" : "OK") : (fails ? "不满足" : "满足");
+    const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+    const char* verdict = none ? (en ? "Not required" : "不需验算")
+                          : en ? (fails ? "NOT OK" : "OK")
+                               : (fails ? "不满足" : "满足");
     return ReportFormat(first, ColumnName(c).c_str()) +
-           ReportFormat(rest, GovComb(w).c_str(), F1(w.dGovFl).c_str(), F1(fc).c_str(), F0(w.dAl).c_str(),
-                        F0(w.dAl).c_str(), F0(w.dAb).c_str(), F2(w.dRatio).c_str(), verdict);
+           ReportFormat(none && en ? "%6s%10s%8s%12s%12s%12s%8s%14s" : rest, GovComb(w).c_str(), F1(w.dGovFl).c_str(),
+                        F1(fc).c_str(), F0(w.dAl).c_str(), F0(w.dAl).c_str(), F0(w.dAb).c_str(),
+                        none ? "-" : F2(w.dRatio).c_str(), verdict);
   });
 }
 

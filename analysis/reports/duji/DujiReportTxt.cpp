@@ -658,6 +658,7 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
     WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
                            ReportFormat("%8s%8s%8s%10s%10s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "A0", "d", "fc'",
                                         "R/S", en ? "Result" : "验算结果"));
+  std::vector<std::string> skipped;
   for (int k = 0; k < n; ++k) {
     const DujiShearRecEU& r = recs[k];
     std::string row = PadRight(ReportFormat("No.%d", k + 1), en ? 12 : 8);
@@ -670,8 +671,15 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
       row += PadLeft(ReportFormat("%d", r.nStep), 8) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
              DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 10) + DujiCell("%.0f", r.fD, 8) + DujiCell("%.1f", fck, 8);
     }
-    WriteReportLine(f, row + DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
+    // No net reaction beyond the section (VEd1 0): nothing to check.
+    const bool none = r.fVEd <= 1e-6 && r.fRatio >= 49.995;
+    WriteReportLine(f, row + (none ? PadLeft("-", 8) + PadLeft(en ? "Not required" : "不需验算", en ? 14 : 10)
+                                   : DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10)));
+    if (none)
+      skipped.push_back(en ? ReportFormat("No.%d: no net reaction beyond the section, VEd1 = 0: not required", k + 1)
+                           : ReportFormat("No.%d: 截面外无地基净反力，VEd1=0，不需验算", k + 1));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

@@ -342,6 +342,11 @@ double CompressBetaC(int concreteGrade);
 /// Verdict of a local-compression ratio under the Chinese codes: fails below 0.995, needs indirect
 /// reinforcement up to 1.595.
 const char* CompressVerdictText(double ratio, bool english);
+/// A local-compression check whose member pressed under no basic combination (governing Nl ≤ 0, R/S left
+/// at 50): nothing was checked.
+inline bool CompressNotRequired(double fl, double ratio) { return fl <= 1e-6 && ratio >= 49.995; }
+/// The line that says why such a row is not required ("Z-1: ...").
+std::string CompressNotRequiredNote(const std::string& member, bool english);
 /// fcd = αcc fck / γc with γc 1.5 (EN 1992-1-1 3.1.6).
 double CompressFcdEC2(double alphaCC, double fck);
 

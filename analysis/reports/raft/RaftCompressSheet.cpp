@@ -238,11 +238,24 @@ void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   std::fputs("\n", f);
 }
 
+// The member's number as the sheet names it.
+std::string CsNumber(const CCompressMember& c) {
+  if (c.m_nKind == kCompressColumn) return ReportFormat("Z-%d", CsFirstOf(c.m_aColumn) + 1);
+  if (c.m_nKind == kCompressWall) return ReportFormat("W-%d", CsFirstOf(c.m_aWall) + 1);
+  return ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
+}
+
 void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const CCompressWorkspace& w = g_CompressWorkspace;
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "4. Result" : "四、验算结果");
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
+  // Nothing checked (no compression under any basic combination): no ratio, the reason after the row.
+  const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+  const std::string rs = none ? std::string("-") : CsNum("%.2f", w.dRatio);
+  const auto why = [&] {
+    if (none) CsLine(f, "  " + CompressNotRequiredNote(CsNumber(c), en));
+  };
   if (form == CompressForm::kEC2 || form == CompressForm::kACI) {
     const bool ec2 = form == CompressForm::kEC2;
     if (ec2)
@@ -257,8 +270,12 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
     CsLine(f, PadRight("Comb", 6) + PadLeft("Nl", 8) + PadLeft(ec2 ? "Ac0" : "A1", 12) + PadLeft(ec2 ? "Ac1" : "A2", 12) +
                 PadLeft(ec2 ? "fcd" : "fc'", 8) + PadLeft("R/S", 8) + PadLeft("验算结果", 12));
     CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.0f", w.dAl), 12) +
-                PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.1f", w.dFc), 8) + PadLeft(CsNum("%.2f", w.dRatio), 8) +
-                PadLeft(w.dRatio < kCsPass ? "不满足" : "满足", 12));
+                  PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.1f", w.dFc), 8) + PadLeft(rs, 8) +
+                  PadLeft(none                 ? "不需验算"
+                          : w.dRatio < kCsPass ? "不满足"
+                                               : "满足",
+                          12));
+    why();
     std::fputs("\n", f);
     return;
   }
@@ -286,9 +303,11 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
   CsLine(f, PadRight("Comb", 6) + PadLeft("Fl", 8) + PadLeft("fc", 8) + PadLeft("βc", 8) + PadLeft("βl", 8) + PadLeft("Al", 12) +
               PadLeft("Ab", 12) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
   CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.1f", GetConcreteFc(grade)), 8) +
-              PadLeft(CsNum("%.2f", CalcuBetaC_GB50010(grade)), 8) + PadLeft(CsNum("%.2f", w.dBetaL), 8) +
-              PadLeft(CsNum("%.0f", w.dAl), 12) + PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.2f", w.dRatio), 8) +
-              PadLeft(CompressVerdictText(w.dRatio, en), 12));
+                PadLeft(CsNum("%.2f", CalcuBetaC_GB50010(grade)), 8) + PadLeft(CsNum("%.2f", w.dBetaL), 8) +
+                PadLeft(CsNum("%.0f", w.dAl), 12) + PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(rs, 8) +
+                PadLeft(none ? (en ? "Not required" : "不需验算") : CompressVerdictText(w.dRatio, en),
+                        en && none ? 14 : 12));
+  why();
   std::fputs("\n", f);
 }
 

@@ -47,35 +47,53 @@ bool OnThisRaft(const CCompressMember& c, const CRaft& raft) {
   return c.m_nBearId < m->m_aRaft.GetSize() && m->m_aRaft[c.m_nBearId] == &raft;
 }
 
-std::string RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
+// A member's row, and the line saying why when nothing was checked.
+struct RaftCompressLine {
+  std::string row, note;
+};
+
+RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
   CCompressWorkspace& w = g_CompressWorkspace;
   const int grade = RaftCompressPara().nBetonLevel[kRaftConcreteSlot];
   const double strength = RaftCompressPara().ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
   const std::string label = RaftCompressLabel(c);
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
+  const bool en = kind == RaftCompressKind::kChineseEn;
+  const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
+  const std::string rs = none ? std::string("-") : num("%.2f", w.dRatio);
+  const char* notRequired = en ? "Not required" : "不需验算";
+  RaftCompressLine out;
+  if (none) out.note = CompressNotRequiredNote(label, en);
   switch (kind) {
     case RaftCompressKind::kEC2: {
       const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, strength);
-      return ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
-                          num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
-                          num("%.1f", fcd).c_str(), num("%.2f", w.dRatio).c_str(),
-                          w.dRatio < 0.995 ? "不满足" : "满足");
+      out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
+                             num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
+                             num("%.1f", fcd).c_str(), rs.c_str(),
+                             none               ? notRequired
+                             : w.dRatio < 0.995 ? "不满足"
+                                                : "满足");
+      break;
     }
     case RaftCompressKind::kACI:
       w.dFc = strength;
-      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
-                          num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(),
-                          num("%.2f", w.dRatio).c_str(), w.dRatio < 0.995 ? "不满足" : "满足");
+      out.row =
+          ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
+                       num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(), rs.c_str(),
+                       none               ? notRequired
+                       : w.dRatio < 0.995 ? "不满足"
+                                          : "满足");
+      break;
     default:
       w.dFc = GetConcreteFc(grade);
       w.dBetaC = CompressBetaC(grade);
-      return ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", label.c_str(), comb.c_str(),
-                          num("%.1f", w.dGovFl).c_str(), num("%.1f", w.dFc).c_str(), num("%.2f", w.dBetaC).c_str(),
-                          num("%.2f", w.dBetaL).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
-                          num("%.2f", w.dRatio).c_str(),
-                          CompressVerdictText(w.dRatio, kind == RaftCompressKind::kChineseEn));
+      out.row = ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", label.c_str(), comb.c_str(),
+                             num("%.1f", w.dGovFl).c_str(), num("%.1f", w.dFc).c_str(), num("%.2f", w.dBetaC).c_str(),
+                             num("%.2f", w.dBetaL).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
+                             rs.c_str(), none ? notRequired : CompressVerdictText(w.dRatio, en));
   }
+  return out;
 }
 
 std::string RaftCompressHeader(RaftCompressKind kind) {
@@ -100,7 +118,7 @@ void InitRaftCompressScratch() {
 }
 
 // The member's check from cleared buffers, then its row.
-std::string CheckRaftCompressMember(CCompressMember& c, RaftCompressKind kind) {
+RaftCompressLine CheckRaftCompressMember(CCompressMember& c, RaftCompressKind kind) {
   ResetCompressWorkspace();
   ResetOffsetPool();
   ResetEdgeOffsetPool();
@@ -110,10 +128,12 @@ std::string CheckRaftCompressMember(CCompressMember& c, RaftCompressKind kind) {
   return RaftCompressRow(kind, c);
 }
 
-void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<std::string>& rows) {
+void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<RaftCompressLine>& rows) {
   if (rows.empty()) return;
   WriteReportLine(f, RaftCompressHeader(kind));
-  for (const std::string& r : rows) WriteReportLine(f, r);
+  for (const RaftCompressLine& r : rows) WriteReportLine(f, r.row);
+  for (const RaftCompressLine& r : rows)
+    if (!r.note.empty()) WriteReportLine(f, "  " + r.note);
   std::fputs("\n", f);
 }
 
@@ -121,7 +141,7 @@ void RaftCompressTable(FILE* f, const CRaft& raft, RaftCompressKind kind) {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   InitRaftCompressScratch();
-  std::vector<std::string> rows;
+  std::vector<RaftCompressLine> rows;
   for (CCompressMember* c : m->m_aCompressMember) {
     CReportProgress::Step();
     if (c == nullptr || !OnThisRaft(*c, raft)) continue;
@@ -142,6 +162,11 @@ double CompressBetaC(int c) {
   if (c < 50) return 1.0;
   if (c > 80) return 0.8;
   return (c - 50) * 0.8 / 30.0 - (c - 80) / 30.0;
+}
+
+std::string CompressNotRequiredNote(const std::string& member, bool english) {
+  return english ? ReportFormat("%s: no compression under any basic combination, Nl <= 0: not required", member.c_str())
+                 : ReportFormat("%s: 各基本组合下均无局部压力，Nl≤0，不需验算", member.c_str());
 }
 
 const char* CompressVerdictText(double ratio, bool english) {

@@ -57,6 +57,7 @@ std::string PunchNum(const char* format, double v) { return ReportFormat(format,
 struct PunchList {
   std::string heading;
   std::vector<std::string> rows;
+  std::vector<std::string> notes;  ///< why a row was not checked, after the rows
 };
 
 int FirstPunchId(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1; }
@@ -85,7 +86,21 @@ struct PunchRowValues {
   double gammaVx = 0.0, gammaVy = 0.0;  // ACI 318M-14 8.4.4.2.2, as the check took them (8.4.2.3.4)
   bool moment = true, pile = false;
   int freeSides = 0;
+  std::string skipped;  ///< why nothing was checked (no ratio printed); empty when checked
 };
+
+// Why a governing record holds no check: a pile the check leaves out (under a column or wall, or a wall
+// across its cone), or no punching force under any basic combination; empty when it was checked.
+std::string PunchSkipReason(const CPunchMember& body, const PunchSectRec& rec, bool english) {
+  if (rec.dRatio < 49.995) return std::string();
+  if (body.m_nKind == kPunchPile && body.m_bCheck == 0)
+    return english ? "the pile stands under a column or wall, or a wall crosses its punching cone: not checked"
+                   : "桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切";
+  if (std::fabs(rec.dFl) <= 1e-6)
+    return english ? "no punching force under any basic combination, Fl = 0: not required"
+                   : "各基本组合下均无冲切力，Fl=0，不需验算";
+  return std::string();
+}
 
 // ft of the punched slab; the raft concrete when the body's grade gives none.
 double RaftPunchFt(const CPunchMember& body) {
@@ -213,19 +228,28 @@ std::vector<PunchCell> AciPileCells(const PunchRowValues& v, const CPunchMember&
           {"RS", 6, PunchNum("%.2f", v.rs)}};
 }
 
+// A row (or the heading); a row not checked prints "-" for its ratio (the last cell) and says so.
 std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const std::vector<PunchCell>& cells,
-                      double rs, bool heading) {
+                      double rs, bool heading, bool skipped = false) {
   std::string line = PunchPad(heading ? std::string(lc.label) : label, -lc.width);
-  for (const PunchCell& c : cells) line += PunchPad(heading ? std::string(c.heading) : c.value, c.width);
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const PunchCell& c = cells[k];
+    const bool ratio = skipped && k + 1 == cells.size();
+    line += PunchPad(heading ? std::string(c.heading) : ratio ? std::string("-") : c.value, c.width);
+  }
   const bool english = std::string(lc.pass) != "满足";
-  const std::string verdict = heading ? (english ? "Result" : "验算结果") : (rs < 0.995 ? lc.fail : lc.pass);
-  return line + PunchPad(verdict, 12);
+  const std::string verdict = heading   ? (english ? "Result" : "验算结果")
+                              : skipped ? (english ? "Not required" : "不需验算")
+                              : rs < 0.995 ? lc.fail
+                                           : lc.pass;
+  return line + PunchPad(verdict, skipped && english ? 14 : 12);
 }
 
 void AddPunchRow(PunchList& list, const PunchLabelCols& lc, const PunchRowValues& v,
                  const std::vector<PunchCell>& cells) {
   if (list.heading.empty()) list.heading = PunchLine(lc, "", cells, 0.0, true);
-  list.rows.push_back(PunchLine(lc, v.label, cells, v.rs, false));
+  list.rows.push_back(PunchLine(lc, v.label, cells, v.rs, false, !v.skipped.empty()));
+  if (!v.skipped.empty()) list.notes.push_back(v.label + ": " + v.skipped);
 }
 
 // Runs again the check of every body on the raft that take accepts (the edge offsets and waterproof-slab
@@ -256,6 +280,7 @@ void WritePunchLists(FILE* f, std::initializer_list<const PunchList*> lists) {
     if (list->rows.empty()) continue;
     WriteReportLine(f, list->heading);
     for (const std::string& r : list->rows) WriteReportLine(f, r);
+    for (const std::string& n : list->notes) WriteReportLine(f, "  " + n);
     std::fputs("\n", f);
   }
 }
@@ -288,6 +313,7 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
+  v.skipped = PunchSkipReason(body, rec, std::string(lc.pass) != "满足");
   if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) body.CalcuGammaV_ACI318(w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
@@ -353,6 +379,7 @@ void AddRaftPileRow(PunchList& list, const CPunchMember& body, const CPunchWorks
   v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
   v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
+  v.skipped = PunchSkipReason(body, rec, style == RaftPunchStyle::kGBEn);
   if (style == RaftPunchStyle::kEC2) {
     AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
     return;

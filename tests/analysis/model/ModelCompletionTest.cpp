@@ -97,6 +97,45 @@ TEST(ModelAttributes, SelfWeightsByMaterialAndBuoyancyLimitedUnderCaps) {
   EXPECT_DOUBLE_EQ(dry->m_dLowWater, 7.0);          // level at the bottom: unchanged
 }
 
+// A 2400 × 2400 cap, 600 high, under a 1200 × 1200 step 400 high, in the model on four plates of its own that
+// carry its full 1000 mm: cap and plates weigh its shape at 25 kN/m³. Stepped: 2.4² × 0.6 + 1.2² × 0.4 =
+// 4.032 m³, 100.8 kN; sloped, a frustum over the lower step: 3.456 + 0.4 / 3 × (5.76 + 1.44 + √(5.76 × 1.44))
+// = 4.8 m³, 120 kN; one step 2.4² × 1.0 = 5.76 m³, 144 kN (the prism the plates hold).
+TEST(ModelAttributes, CapPlatesWeighTheCapsShape) {
+  const struct Case {
+    int steps, means;
+    double weight;
+  } cases[] = {{2, 10, 100.8}, {2, 11, 120.0}, {1, 10, 144.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.means * 10 + c.steps);
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    auto* def = new CDaisDef();
+    def->ns = 1;
+    def->nstep = c.steps;
+    def->means = c.means;
+    def->m_nHeight1 = c.steps == 2 ? 600 : 1000;
+    def->m_nHeight2 = c.steps == 2 ? 400 : 0;
+    def->m_aStep[0] = Rect(-1200, -1200, 1200, 1200);
+    def->m_aStep[1] = Rect(-600, -600, 600, 600);
+    m.m_aDaisDef.Add(def);
+    auto* cap = new CDais();
+    cap->m_pDef = def;
+    m.m_aDais.Add(cap);
+    for (int k = 0; k < 4; ++k) {
+      CFeaPlate* p = AddPlate(m, 10000, 1000.0, -2.0);
+      p->m_dArea = 1200.0 * 1200.0;
+      cap->m_aPlate.Add(p->m_nIndex);
+    }
+    AddMaterial(m, 1, 25.0);
+    m.ApplyMaterialsAndPlateLoads();
+    EXPECT_NEAR(cap->m_dSelfWeight, c.weight, 1e-6);
+    double plates = 0.0;
+    for (const CFeaPlate* p : m.m_aFeaPlate) plates += p->m_dSelfWeight * p->m_dArea * 1e-6;
+    EXPECT_NEAR(plates, c.weight, 1e-6);
+  }
+}
+
 // Raft surface loads over more plates than one piece, side by side: a plate takes its raft's loads, an
 // embedded plate those of the raft it lies in; a raft whose loads inherit from no main raft is
 // reported (and gives 0 kPa) only once a plate takes them.

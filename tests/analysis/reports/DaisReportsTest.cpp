@@ -555,6 +555,112 @@ TEST(DaisBook, LocalCompressionVerdictsInThreeBands) {
   }
 }
 
+// A pile that presses on the cap under no basic combination (Nl ≤ 0) has nothing checked: its row says
+// "not required" with the reason, no ratio; a column beside it keeps its ratio. Every edition, both languages.
+TEST(DaisBook, LocalCompressionOfAMemberWithoutCompressionIsNotRequired) {
+  struct Row {
+    int member;
+    float Nl, RS;
+  };
+  const Row rows[] = {{19999 + 3, -120.0f, 50.0f}, {1, 1000.0f, 2.5f}};
+  for (int edition : {0, 1, 2}) {
+    for (bool en : {false, true}) {
+      SCOPED_TRACE(std::to_string(edition) + (en ? " en" : " cn"));
+      BookCap t;
+      t.s.M().m_nCodeType = edition;
+      auto* eu = new CDaisSectEU;
+      auto* us = new CDaisSectUS;
+      t.cap->m_pSectEU = eu;
+      t.cap->m_pSectUS = us;
+      for (const Row& r : rows) {
+        CDaisSect::SecN g;
+        g.member = r.member, g.Nl = r.Nl, g.Aln = g.Al = 160000, g.Ab = 1440000, g.RS = r.RS;
+        t.cap->m_pSect->m_SecN.Add(g);
+        CDaisSectEU::SecN e;
+        e.member = r.member, e.Nl = r.Nl, e.Ac0 = e.Anet = 160000, e.Ac1 = 1440000, e.RS = r.RS;
+        eu->m_SecN.Add(e);
+        CDaisSectUS::SecN a;
+        a.member = r.member, a.Nl = r.Nl, a.Ag = a.A1 = 160000, a.A2 = 1440000, a.RS = r.RS;
+        us->m_SecN.Add(a);
+      }
+      MemFile f;
+      if (edition == 1)
+        DaisEuLocalCompression(f.fp(), *t.cap, en);
+      else if (edition == 2)
+        DaisUsLocalCompression(f.fp(), *t.cap, en);
+      else if (en)
+        CDaisTxt_EN().WriteLocalCompressionTable(f.fp(), *t.cap);
+      else
+        CDaisTxt().WriteLocalCompressionTable(f.fp(), *t.cap);
+      const std::string text = f.text();
+      const std::string pile =
+          text.substr(text.find("  ZH-3 "), text.find('\n', text.find("  ZH-3 ")) - text.find("  ZH-3 "));
+      EXPECT_NE(pile.find("  -  "), std::string::npos) << text;
+      EXPECT_NE(pile.find(en ? "Not required" : "不需验算"), std::string::npos) << text;
+      EXPECT_EQ(pile.find("50.00"), std::string::npos) << text;
+      EXPECT_NE(text.find(en ? "ZH-3: no compression on the cap under any basic combination, Nl <= 0: not required"
+                             : "ZH-3: 各基本组合下均无局部压力，Nl≤0，不需验算"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("2.50"), std::string::npos) << text;
+    }
+  }
+}
+
+// EC2 and ACI cap shear: a face section with no pile beyond it and a plate strip with no shear across it
+// (VEd1 0) say why they are not checked, no ratio; a section with shear keeps its ratio.
+TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
+  for (int edition : {1, 2}) {
+    for (bool en : {false, true}) {
+      SCOPED_TRACE(std::to_string(edition) + (en ? " en" : " cn"));
+      BookCap t;
+      t.s.M().m_nCodeType = edition;
+      for (int k = 0; k < 4; ++k) t.cap->m_aPile.Add(k);
+      const int strip = edition == 1 ? 2 : 4;
+      struct Row {
+        int type;
+        float V, RS;
+      };
+      const Row rows[] = {{0, 0.0f, 50.0f}, {strip, 0.0f, 50.0f}, {0, 800.0f, 1.75f}};
+      auto* eu = new CDaisSectEU;
+      auto* us = new CDaisSectUS;
+      t.cap->m_pSectEU = eu;
+      t.cap->m_pSectUS = us;
+      for (const Row& r : rows) {
+        CDaisSectEU::SecQ e;
+        e.type = r.type, e.VEd1 = r.V, e.B = 2400, e.d = 950, e.beta = 1, e.RS = r.RS;
+        eu->m_SecQ.Add(e);
+        CDaisSectUS::SecQ a;
+        a.type = r.type, a.VEd1 = r.V, a.B = 2400, a.d = 950, a.RS = r.RS;
+        us->m_SecQ.Add(a);
+      }
+      MemFile f;
+      if (edition == 1)
+        DaisEuShear(f.fp(), *t.cap, en);
+      else
+        DaisUsShear(f.fp(), *t.cap, en);
+      const std::string text = f.text();
+      const auto line = [&](const char* no) {
+        const std::size_t at = text.find(std::string("  ") + no + " ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+      };
+      for (const char* no : {"No.1", "No.2"}) {
+        EXPECT_NE(line(no).find(en ? "Not required" : "不需验算"), std::string::npos) << text;
+        EXPECT_EQ(line(no).find("50.00"), std::string::npos) << text;
+      }
+      EXPECT_NE(line("No.3").find("1.75"), std::string::npos) << text;
+      EXPECT_NE(text.find(en ? "No.1: no pile reaction beyond the section, VEd1 = 0: not required"
+                             : "No.1: 截面外无桩反力，VEd1=0，不需验算"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(en ? "No.2: the plates carry no shear across the section, VEd1 = 0: not required"
+                             : "No.2: 截面处板带剪力为0，VEd1=0，不需验算"),
+                std::string::npos)
+          << text;
+    }
+  }
+}
+
 // A cap without piles: reactions 0 and R −1, both verdicts fail (JGJ 94-2008 5.2.1 and DBJ15-92-2013 13.1.8).
 TEST(DaisBook, PileCapacityOfACapWithoutPilesFails) {
   BookCap t;

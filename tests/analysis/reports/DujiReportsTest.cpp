@@ -181,9 +181,11 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
       s.m_Punch[1] = {0, -1, 0, 0, 0, 0, 0, 0, 0, 50.0f};
       s.m_nPunchFace = 1;
       s.m_PunchFace[0] = {1, 1, 1980.0, 0.0, 120.0, 2400.0, 650.0, 1.16, 3.05f};
-      s.m_nShear = 2;
+      s.m_nShear = 3;
       s.m_Shear[0] = {1, 0, 1, 234.2f, 2334.0f, 475.0f, 1.75f};
       s.m_Shear[1] = {1, 3, 0, 225.0f, 2334.0f, 475.0f, 0.99f};
+      // No net reaction beyond the section: not required, no ratio.
+      s.m_Shear[2] = {1, 2, 0, 0.0f, 2334.0f, 475.0f, 50.0f};
       s.m_bCompress = 1;
       s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, 6.02f};
     } else {
@@ -196,8 +198,9 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
       r.nStep = 1, r.nComb = 0, r.dVEd2 = 1574.1, r.dPcr[0] = 5000.0, r.dD[0] = 650.0, r.dAp = 2.5e6;
       r.dMunbX = 10.0, r.dMunbY = 20.0, r.dGammaVx = 0.4, r.dGammaVy = 0.4, r.dCABx = 625.0, r.dCABy = 625.0;
       r.dJcx = 1.234e11, r.dJcy = 1.234e11, r.fBeta = 1.0f, r.fRatio = 2.56f;
-      s.m_nShear = 1;
+      s.m_nShear = 2;
       s.m_Shear[0] = {1, 2, 1, 234.2f, 1108750.0f, 475.0f, 3.02f};
+      s.m_Shear[1] = {1, 3, 0, 0.0f, 1108750.0f, 475.0f, 50.0f};
       s.m_bBearing = 1;
       s.m_Bearing = {0, 2160.0f, 5760000.0f, 5760000.0f, 360000.0f, 4.6f};
     }

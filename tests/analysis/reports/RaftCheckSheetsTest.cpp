@@ -21,7 +21,10 @@
 #include "model/CCalPara.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
 #include "model/CLoadComb.h"
 #include "members/pile/CPile.h"
 #include "model/CPunchMember.h"
@@ -986,6 +989,45 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
     ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
   }
   VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
+// The same column with no load in any case: no basic combination presses it on the raft, the check has
+// nothing to take, and the sheet of each edition says so instead of printing R/S 50.
+TEST(RaftCheckSheets, LocalCompressionSheetOfAColumnWithoutLoadIsNotRequired) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const int node = g_pCurModel->m_aColumn[1]->m_nZivNode;
+  for (CLoad* lc : g_pCurModel->m_aLoad)
+    for (CPointLoadArray* a : {&lc->m_aPointLoad2, &lc->m_aPointLoad3})
+      if (node >= 0 && node < a->GetSize() && (*a)[node] != nullptr) (*a)[node]->dN = 0.0;
+  const struct {
+    int edition;
+    const char* file;
+  } cases[] = {{0, "基础计算及结果输出/QEL-F筏板局部受压计算书.out"},
+               {1, "基础计算及结果输出EU/QEL-F筏板局部受压计算书.out"},
+               {2, "基础计算及结果输出US/QEL-F筏板局部受压计算书.out"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    g_pCurModel->m_nCodeType = c.edition;
+    ShowPicture(607);
+    GraphicFunc::ClearCurrentMdl();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=11/2");
+    GraphicFunc::OpenCurrentDB(1);
+    TaggedEntity(L"砼柱", L"StPlan", {11, 2});
+    GraphicFunc::CloseCurrentDB();
+    Cmd_CompressTxt();
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
+    auto header =
+        std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
+    ASSERT_NE(header, sheet.rend()) << JoinLines(sheet);
+    const std::string row = *(header.base());
+    EXPECT_NE(row.find("不需验算"), std::string::npos) << row;
+    EXPECT_EQ(row.find("50.00"), std::string::npos) << row;
+    EXPECT_NE(JoinLines(sheet).find("Z-2: 各基本组合下均无局部压力，Nl≤0，不需验算"), std::string::npos)
+        << JoinLines(sheet);
+  }
   g_pCurModel->m_nCodeType = 0;
 }
 

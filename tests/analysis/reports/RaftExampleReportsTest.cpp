@@ -246,13 +246,26 @@ TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
                               "4 Calculation of Foundation Bearing Capacity", "Column/wall No.");
   ASSERT_EQ(cn.size(), 1u);
   ASSERT_EQ(en.size(), 1u);
+  // Rows, then the lines that say why a row was not checked (indented further).
   const auto labels = [](const std::vector<std::string>& table) {
     std::vector<std::string> v;
-    for (std::size_t k = 1; k < table.size(); ++k) v.push_back(table[k].substr(2, table[k].find(' ', 2) - 2));
+    for (std::size_t k = 1; k < table.size(); ++k)
+      if (table[k].rfind("    ", 0) != 0) v.push_back(table[k].substr(2, table[k].find(' ', 2) - 2));
     return v;
   };
   EXPECT_EQ(labels(cn[0]), (std::vector<std::string>{"W-1", "W-2", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6"}));
   EXPECT_EQ(labels(en[0]), labels(cn[0]));
+  // The walls on axis A stand over piles 1 to 4 that carry more than they do (1.3 × 1800 + 1.5 × 360 = 2880 kN
+  // against 2 × 759.2 + 2 × 781.1 = 3080.6 kN of pile reaction): nothing punches, nothing is checked.
+  for (const char* wall : {"W-1", "W-2"}) {
+    EXPECT_NE(PunchRowOf(cn[0], wall).find("     -    不需验算"), std::string::npos) << PunchRowOf(cn[0], wall);
+    EXPECT_NE(PunchRowOf(en[0], wall).find("     -  Not required"), std::string::npos) << PunchRowOf(en[0], wall);
+    EXPECT_NE(std::find(cn[0].begin(), cn[0].end(), std::string("    ") + wall + ": 各基本组合下均无冲切力，Fl=0，不需验算"),
+              cn[0].end());
+    EXPECT_NE(std::find(en[0].begin(), en[0].end(),
+                        std::string("    ") + wall + ": no punching force under any basic combination, Fl = 0: not required"),
+              en[0].end());
+  }
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
   for (const char* column : {"Z-4", "Z-6"}) {
     // Chinese: Comb VEd2 Msc,x Msc,y Pcr d γvx γvy cABx cABy Jcx Jcy αs β fc' RS; English the same less αs.
@@ -313,7 +326,7 @@ TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
 
 // Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
 // listed; um = 4 × (480 + 550) = 4120 and R/S = 2.8 × (bp + h0) × βhp × ft × h0 / Nl = 2268.3 kN / Nl
-// (JGJ 94-2008 5.9.7); a pile whose centre lies in a column's cone prints 50.00 and passes. A pile 1000 mm
+// (JGJ 94-2008 5.9.7); a pile left unchecked or with no net punching force says why instead. A pile 1000 mm
 // from the raft edge has its section run out to it (515 from the centre): the side on the edge leaves um,
 // 1030 + 2 × 1515 = 4060 (3030 at a corner), and the other sides take 0.56 / (1 + 0.2):
 // R/S = ft × um × 0.4667 × h0 / Nl.
@@ -321,20 +334,29 @@ TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   CRaftTxt().WriteReport(*g_pCurModel->m_aRaft[0]);
-  const std::vector<std::string> rows = PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "桩编号");
+  std::vector<std::string> rows, notes;
+  for (const std::string& l : PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "桩编号"))
+    (l.rfind("    ", 0) == 0 ? notes : rows).push_back(l);
   ASSERT_EQ(rows.size(), 16u);
+  // Piles 2 and 3 stand under the wall on axis A (a wall across the cone leaves them unchecked); piles 13 and
+  // 16 under the corner columns carry less than the columns bring down (net Fl 0): not required, no ratio.
+  EXPECT_EQ(notes, (std::vector<std::string>{"    2: 桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切",
+                                             "    3: 桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切",
+                                             "    13: 各基本组合下均无冲切力，Fl=0，不需验算",
+                                             "    16: 各基本组合下均无冲切力，Fl=0，不需验算"}));
   const double resistance = 2.8 * (480 + 550) * 1.0 * 1.43 * 550 / 1000;
   int checked = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].substr(2, 8), ReportFormat("%-8d", int(i) + 1)) << rows[i];
+    const bool skipped = i == 1 || i == 2 || i == 12 || i == 15;
     const std::vector<double> v = Numbers(rows[i].substr(10));
-    ASSERT_EQ(v.size(), 8u) << rows[i];
+    ASSERT_EQ(v.size(), skipped ? 7u : 8u) << rows[i];
     const double um = v[2];
     EXPECT_TRUE(um == 4120 || um == 4060 || um == 3030) << rows[i];
     EXPECT_EQ(v[4], 1.00);
     EXPECT_EQ(v[6], 550);
-    EXPECT_NE(rows[i].find("满足"), std::string::npos);
-    if (v[7] == 50.0) continue;
+    EXPECT_NE(rows[i].find(skipped ? "     -    不需验算" : "满足"), std::string::npos) << rows[i];
+    if (skipped) continue;
     const double r = um == 4120 ? resistance : 1.43 * um * (0.56 / 1.2) * 550 / 1000;
     EXPECT_NEAR(v[7], r / v[1], 0.006) << rows[i];
     ++checked;

@@ -19,6 +19,13 @@
 #include "model/CLoad.h"
 #include "platform/winapi/PathMap.h"
 #include "platform/winapi/TempDir.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/pile/CPile.h"
+#include "tests/analysis/members/dais/DaisCapFixture.h"
+#include "tests/analysis/members/duji/OneFooting.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/VezaRun.h"
 
@@ -210,6 +217,75 @@ TEST(BalanceWarningText, SaysWhichWayNamesTheCaseAndTheMembers) {
        L"0.5%): the reactions fall short of the loads, a load is carried by no member"},
   };
   for (const Case& c : cases) EXPECT_STREQ(BalanceMismatchText(c.b, c.english).GetString(), c.text);
+}
+
+// A cap on four piles, its column's live 400 kN: where the piles carry 4 × 150 = 600 kN, 200 kN beyond the
+// loads on the cap, the cap is named by its label with its difference, among the separate members when it
+// is left out of the finite-element model, among the integral ones when it is in it; piles that carry
+// 4 × 100 = 400 kN name nothing.
+TEST(BalanceWarningText, CapsWhoseReactionsDifferFromTheirLoadsAreNamed) {
+  const struct Case {
+    int fea;
+    double pile;
+    std::vector<std::wstring> separate, integral;
+  } cases[] = {{0, 150.0, {L"CT-1"}, {}}, {1, 150.0, {}, {L"CT-1"}}, {0, 100.0, {}, {}}, {1, 100.0, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fea) + " " + std::to_string(c.pile));
+    OneCap cap(2400, 2400, 1000, 600, {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}}, 400, true);
+    cap.SetLoad(1, 0, 0, 400.0);
+    cap.cap->m_bFea = c.fea;
+    for (CPile* p : cap.s.M().m_aPile) {
+      p->m_nOwner = 10000;
+      p->m_bFea = c.fea;
+      for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CPileResult());
+      p->m_aCaseResult[1]->dValue[0] = c.pile;
+    }
+    const auto labels = [](const std::vector<MemberDifference>& d) {
+      std::vector<std::wstring> out;
+      for (const MemberDifference& m : d) {
+        out.emplace_back(m.label.GetString());
+        EXPECT_NEAR(m.difference, 200.0, 1e-6);
+      }
+      return out;
+    };
+    EXPECT_EQ(labels(SeparateMemberDifferences(1)), c.separate);
+    EXPECT_EQ(labels(IntegralMemberDifferences(1)), c.integral);
+  }
+}
+
+// A 2400 × 2400 footing in the model on four plates of its own, its column's live 400 kN: soil under the
+// plates at 100 kPa gives 5.76 × 100 = 576 kN, 176 kN beyond its loads, and names it among the integral
+// members; at 400 / 5.76 = 69.44 kPa nothing is named. Left out of the model it is not an integral member.
+TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNamed) {
+  const struct Case {
+    int fea;
+    double pressure;
+    std::vector<std::wstring> integral;
+  } cases[] = {{1, 100.0, {L"DJ-1"}}, {1, 400.0 / 5.76, {}}, {0, 100.0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fea) + " " + std::to_string(c.pressure));
+    OneFooting t(2, {{2400, 2400, 500}});
+    CBaseModel& m = t.s.M();
+    t.f->m_bFeaPlate = c.fea;
+    for (int k = 0; k < 4; ++k) {
+      auto* p = new CFeaPlate();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      p->m_nOwner = 20000;
+      p->m_dArea = 1200.0 * 1200.0;
+      for (int j = 0; j < 2; ++j) p->m_aCaseResult.Add(new CFeaPlateResult());
+      p->m_aCaseResult[1]->dValue[0] = c.pressure;
+      m.m_aFeaPlate.Add(p);
+      t.f->m_aPlate.Add(p->m_nIndex);
+    }
+    ASSERT_EQ(t.f->IsFea(), c.fea);
+    const std::vector<MemberDifference> d = IntegralMemberDifferences(1);
+    std::vector<std::wstring> labels;
+    for (const MemberDifference& x : d) {
+      labels.emplace_back(x.label.GetString());
+      EXPECT_NEAR(x.difference, 576.0 - 400.0, 1e-6);
+    }
+    EXPECT_EQ(labels, c.integral);
+  }
 }
 
 }  // namespace wall_between_footings_test

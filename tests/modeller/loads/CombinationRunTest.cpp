@@ -126,6 +126,21 @@ TEST(CombinationRun, AnalysisRefusesTheCombinationsOfAnotherEdition) {
   EXPECT_NE(out.find("基础模型的荷载组合是按欧洲规范EC2生成的，不能用于中国规范的计算"), std::string::npos) << out;
 }
 
+const char* const kAciMaterialsTaken =
+    "模型的材料表是按中国规范设置的，已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0）";
+
+// One column of the eight material rows ("nSteelLevel", "MINGJ", ...) of the project's model database.
+std::vector<double> MaterialColumn(const fs::path& folder, const wchar_t* key) {
+  ModelDbQuery db(folder / "Dravo_0.MDB");
+  std::vector<double> v;
+  for (int i = 0; i < 8; ++i) {
+    const std::wstring sql = L"select strValue from CalPara where strSecName = 'MaterialPara' and strName = '" +
+                             std::wstring(key) + std::to_wstring(i) + L"'";
+    v.push_back(db.Number(sql.c_str()));
+  }
+  return v;
+}
+
 // "footings" read as the README's own-building road reads it: first under the Chinese codes, then under
 // ACI. The superstructure's earthquake cases load no column, so no row holds an earthquake (1.2D + 1.0L
 // ± 0 would be a seismic row designed with φ 0.60); the stored count is the table's; the Chinese
@@ -137,17 +152,8 @@ TEST(CombinationRun, ReadUnderGbThenUnderAciTakesTheEditionsMaterials) {
   CopyExample("footings", folder);
   std::ofstream(folder / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
   const std::string run = "--project " + folder.string() + " --script " + (folder / "run.vzs").string();
-  const std::string taken = "模型的材料表是按中国规范设置的，已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0）";
-  auto grades = [&](const wchar_t* key) {
-    ModelDbQuery db(folder / "Dravo_0.MDB");
-    std::vector<double> v;
-    for (int i = 0; i < 8; ++i) {
-      const std::wstring sql = L"select strValue from CalPara where strSecName = 'MaterialPara' and strName = '" +
-                               std::wstring(key) + std::to_wstring(i) + L"'";
-      v.push_back(db.Number(sql.c_str()));
-    }
-    return v;
-  };
+  const std::string taken = kAciMaterialsTaken;
+  auto grades = [&](const wchar_t* key) { return MaterialColumn(folder, key); };
   auto checkRows = [&](int edition) {
     ModelDbQuery db(folder / "Dravo_0.MDB");
     const double rows = db.Number(L"select count(*) from LoadZhuHe");
@@ -180,6 +186,44 @@ TEST(CombinationRun, ReadUnderGbThenUnderAciTakesTheEditionsMaterials) {
   EXPECT_EQ(out.find(taken), std::string::npos) << out;
   EXPECT_EQ(grades(L"nSteelLevel"), std::vector<double>(8, 13));
   // The design takes them: the parameter summary lists G60.
+  out = RunVeza("--project " + folder.string() + " --code aci BaseGenData BaseAnalysis OutputResult_script", status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string parameters = ReadAll(folder / "基础计算及结果输出US" / "QEL-F计算参数.out");
+  EXPECT_NE(parameters.find("G60"), std::string::npos) << parameters;
+  EXPECT_EQ(parameters.find("HRB335"), std::string::npos) << parameters;
+}
+
+// "footings" read and saved under the Chinese codes, then its model file opened and its combinations alone
+// made for ACI ("--code aci dravo_setloadzhuhe", no re-read): the Chinese material table (HRB335 main bars, 0.15 %)
+// gives way to the ACI defaults with the same line as on a re-read, the table is marked ACI's and the design takes it;
+// a second run on the saved model keeps it and says nothing.
+TEST(CombinationRun, CombinationsAloneMadeForAciTakeTheEditionsMaterials) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "footings";
+  CopyExample("footings", folder);
+  // The model is named after the project folder: "footings_F".
+  std::ofstream(folder / "read.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\ndravo_save\n";
+  std::ofstream(folder / "comb.vzs") << "open footings_F.qlc\ndravo_setloadzhuhe\ndravo_save\n";
+  const std::string project = "--project " + folder.string() + " --script ";
+  int status = -1;
+  std::string out = RunVeza(project + (folder / "read.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<double> chinese = MaterialColumn(folder, L"nSteelLevel");
+  ASSERT_NE(chinese, std::vector<double>(8, 13));
+  ASSERT_NE(MaterialColumn(folder, L"MINGJ"), std::vector<double>(8, 0));
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    out = RunVeza("--code aci " + project + (folder / "comb.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find(kAciMaterialsTaken) != std::string::npos, run == 0) << out;
+    EXPECT_EQ(MaterialColumn(folder, L"nSteelLevel"), std::vector<double>(8, 13));
+    EXPECT_EQ(MaterialColumn(folder, L"nGJLevel"), std::vector<double>(8, 13));
+    EXPECT_EQ(MaterialColumn(folder, L"MINGJ"), std::vector<double>(8, 0));
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'MaterialEdition' and strName = 'CodeType'"),
+              2);
+    EXPECT_EQ(db.Number(L"select strValue from CalPara where strSecName = 'LoadZhuHe' and strName = 'CodeType'"), 2);
+  }
   out = RunVeza("--project " + folder.string() + " --code aci BaseGenData BaseAnalysis OutputResult_script", status);
   ASSERT_EQ(status, 0) << out;
   const std::string parameters = ReadAll(folder / "基础计算及结果输出US" / "QEL-F计算参数.out");
