@@ -11,6 +11,8 @@ void WriteDaisBasicItems(FILE* f, const CDais& cap);
 void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength);
 /// Corner-pile punching tables (stored records, else the pile bodies run now) in the book's language.
 void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en);
+/// The GB local-compression table of the members on a cap, with a line for each row not required.
+void WriteDaisCompressTableGB(FILE* f, const CDais& cap, bool en);
 
 /// Chinese report "QEL-F承台N.out" under the Chinese codes; edition 1 hands the cap to CDaisTxtEU,
 /// edition 2 to CDaisTxtUS. The sections append to an open file.

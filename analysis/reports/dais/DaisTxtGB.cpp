@@ -445,12 +445,14 @@ void CDaisTxt::WriteLocalCompressionLegend(FILE* f) {
                 "Al:        局部受压面积(mm*mm)", "当承台板的混凝土强度等级大于柱和桩的混凝土强度等级，无需验算，R/S取50.0"});
 }
 
-void CDaisTxt::WriteLocalCompressionTable(FILE* f, const CDais& cap) {
-  WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"βc", 6}, {"βl", 6}, {"fc", 6}, {"Aln", 10}, {"Ab", 10},
-                                 {"Al", 10}, {"R/S", 8}, {"验算结果", 12}}));
+void WriteDaisCompressTableGB(FILE* f, const CDais& cap, bool en) {
+  WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {en ? "Fl" : "Nl", 10}, {"βc", 6}, {"βl", 6}, {"fc", 6},
+                                 {"Aln", 10}, {"Ab", 10}, {"Al", 10}, {"R/S", 8}, {en ? "Result" : "验算结果", 12}}));
   std::vector<std::string> skipped;
   for (const DaisCompressRow& r : DaisCompressRows(cap)) {
     const bool none = DaisCompressNotRequired(r.Nl, r.rs);
+    const char* verdict = en ? (none ? "Not required" : r.verdict == 0 ? "NO" : r.verdict == 1 ? "Add additional reinforcement" : "OK")
+                             : (none ? "不需验算" : r.verdict == 0 ? "不满足" : r.verdict == 1 ? "配间接钢筋" : "不配筋满足");
     WriteReportLine(f, DaisTxtLine({{r.member, -6},
                                     {DaisTxtComb(r.comb), 6},
                                     {DaisTxtNum("%.1f", r.Nl), 10},
@@ -461,16 +463,14 @@ void CDaisTxt::WriteLocalCompressionTable(FILE* f, const CDais& cap) {
                                     {DaisTxtNum("%.0f", r.Ab), 10},
                                     {DaisTxtNum("%.0f", r.Al), 10},
                                     {none ? "-" : DaisTxtNum("%.2f", r.rs), 8},
-                                    {none             ? "不需验算"
-                                     : r.verdict == 0 ? "不满足"
-                                     : r.verdict == 1 ? "配间接钢筋"
-                                                      : "不配筋满足",
-                                     12}}));
-    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, false));
+                                    {verdict, en && none ? 14 : 12}}));
+    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, en));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
+
+void CDaisTxt::WriteLocalCompressionTable(FILE* f, const CDais& cap) { WriteDaisCompressTableGB(f, cap, false); }
 
 void CDaisTxt::WriteSoilBearingLegend(FILE* f) {
   const CCalPara& p = CurCalPara();

@@ -437,32 +437,7 @@ void CDaisTxt_EN::WriteLocalCompressionLegend(FILE* f) {
           "Al:        Area of local  pressure(mm*mm)", "R/S is equal 50.0. It means save."});
 }
 
-void CDaisTxt_EN::WriteLocalCompressionTable(FILE* f, const CDais& cap) {
-  WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Fl", 10}, {"βc", 6}, {"βl", 6}, {"fc", 6}, {"Aln", 10}, {"Ab", 10},
-                                 {"Al", 10}, {"R/S", 8}, {"Result", 12}}));
-  std::vector<std::string> skipped;
-  for (const DaisCompressRow& r : DaisCompressRows(cap)) {
-    const bool none = DaisCompressNotRequired(r.Nl, r.rs);
-    WriteReportLine(f, DaisTxtLine({{r.member, -6},
-                                    {DaisTxtComb(r.comb), 6},
-                                    {DaisTxtNum("%.1f", r.Nl), 10},
-                                    {DaisTxtNum("%.2f", r.bc), 6},
-                                    {DaisTxtNum("%.2f", r.bl), 6},
-                                    {DaisTxtNum("%.1f", r.fc), 6},
-                                    {DaisTxtNum("%.0f", r.Aln), 10},
-                                    {DaisTxtNum("%.0f", r.Ab), 10},
-                                    {DaisTxtNum("%.0f", r.Al), 10},
-                                    {none ? "-" : DaisTxtNum("%.2f", r.rs), 8},
-                                    {none             ? "Not required"
-                                     : r.verdict == 0 ? "NO"
-                                     : r.verdict == 1 ? "Add additional reinforcement"
-                                                      : "OK",
-                                     none ? 14 : 12}}));
-    if (none) skipped.push_back(DaisCompressNotRequiredNote(r.member, true));
-  }
-  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  std::fputc('\n', f);
-}
+void CDaisTxt_EN::WriteLocalCompressionTable(FILE* f, const CDais& cap) { WriteDaisCompressTableGB(f, cap, true); }
 
 void CDaisTxt_EN::WriteSoilBearingLegend(FILE* f) {
   const CCalPara& p = CurCalPara();
