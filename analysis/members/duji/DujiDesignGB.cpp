@@ -231,6 +231,15 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
   // The figures of the pressures, summed cell by cell as they are set by the last pass.
   double vmax = 0, vmin = 0, sumPA = 0, sumA = 0, zero = 0;
   bool summed = false;
+  const auto take = [&](const DujiBaseCell& e, int i) {
+    vmax = std::max(vmax, e.p);
+    vmin = std::min(vmin, e.p);
+    sumPA += e.p * e.area;
+    sumA += e.area;
+    if (e.p < 0.001) zero += e.area;
+    if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
+    if (keep != nullptr) keep[i] = e.p;
+  };
   if (!iterate || GetEccentricState(N, mxL, myL) != 0) {
     Linear(cells, nCell, X0);
   } else {
@@ -249,13 +258,7 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
         if ((e.k < 1e-6 && e.w > 1e-10) || (e.k > 1e-6 && e.w < -1e-10)) ++changed;
         e.p = e.w > 1e-10 ? e.k * e.w : 0.0;
         if (i == 0) vmax = vmin = e.p;
-        vmax = std::max(vmax, e.p);
-        vmin = std::min(vmin, e.p);
-        sumPA += e.p * e.area;
-        sumA += e.area;
-        if (e.p < 0.001) zero += e.area;
-        if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
-        if (keep != nullptr) keep[i] = e.p;
+        take(e, i);
       }
       summed = true;
       if (changed == 0) break;
@@ -265,16 +268,7 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
   }
   if (!summed) {
     vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
-    for (int i = 0; i < nCell; ++i) {
-      const DujiBaseCell& e = cells[i];
-      vmax = std::max(vmax, e.p);
-      vmin = std::min(vmin, e.p);
-      sumPA += e.p * e.area;
-      sumA += e.area;
-      if (e.p < 0.001) zero += e.area;
-      if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
-      if (keep != nullptr) keep[i] = e.p;
-    }
+    for (int i = 0; i < nCell; ++i) take(cells[i], i);
   }
   res->m_fPmax = static_cast<float>(vmax);
   res->m_fPmin = static_cast<float>(vmin);
