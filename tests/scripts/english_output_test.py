@@ -338,6 +338,10 @@ def run_own_building(root, commands, code):
     for path in written:
         files += 1
         found += ["ours-%s: %s: %s" % (code, os.path.basename(path), t[:160]) for t in cjk_texts(path)[:3]]
+        if path.endswith(".out"):
+            lines = open(path, encoding="utf-8", errors="replace").read().splitlines()
+            found += ["ours-%s: %s: a key or a misspelling: %s" % (code, os.path.basename(path), t.strip()[:160])
+                      for t in [l for l in lines if KEYS.match(l) or TYPOS.search(l)][:3]]
     return found, boxes, "\n".join(t for t, _ in sessions), files
 
 
