@@ -115,7 +115,8 @@ void RaftCentreEntry() {
 
 void CapMergeEntry() {
   if (GetGroupCount(kKindDais) == 0) {
-    MessageBoxW(QGetMainhWnd(), L"工程中没有承台，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"The project has no pile cap: the command does not apply!" : L"工程中没有承台，不能应用此功能!",
+                ModellerCaption(), MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;
   }

@@ -10,7 +10,8 @@ clauses in Chinese. The English reports name the load cases in English words, no
 The same on a building of our own (4 x 4 columns on 6.6 x 5.4 m bays) placed by a script that answers
 the dialogs by their Chinese labels: the placement commands, the road, every result command, the member
 reports, the audit (its parameter sheet "工程校审参数设置" stays Chinese), and the failure paths: refused
-answers, a duplicate definition, a missing file, commands before the model is read or analysed. A
+answers, a duplicate definition, a missing file, commands before the model is read or analysed, every
+modeller command on the model without members. A
 script's own answers, echoed in the log, are the script's words. The seven
 summary reports of OutputResult_script stay Chinese, wholly: their load cases and combinations carry
 Chinese names. Reports with a Chinese file name are Chinese by name: the summaries, and the ACI
@@ -319,6 +320,12 @@ def run_own_building(root, commands, code):
 
     # Before the model is read: a missing file, a placement, results and data asked for.
     session("Geology_Attach nosuch.txt", "dravo_dj_app", "BaseReadData", "DrawCjZud", "OutputMemberInfoTxt", "BaseGenData")
+    # Every modeller command on the model without members or geology: the refusals of the commands
+    # that need a raft, a cap or the geology (on a copy: some commands change the model unanswered).
+    bare = project + "-bare"
+    shutil.copytree(project, bare)
+    modeller = [f[1] for f in (l.split() for l in veza("--commands")[1].splitlines()) if len(f) > 1 and f[0] == "dravo"]
+    sessions.append((veza(*lang, "--project", bare, "--keep-going", "dravo_read", *modeller)[1], ""))
     session("dravo_read", "Geology_Attach geology.txt")
     session("--script", place, script=PLACE)
     session("--script", refused, script=REFUSED)
@@ -357,7 +364,8 @@ with tempfile.TemporaryDirectory() as root:
         for what in ("No project is open: no results read", "No project is open: no data generated",
                      "Backup saved as:", "Duplicate definition", "Generate the data and analyse first",
                      "Saving ", "Draw a polygon: the loads inside it are summed", "Pick piles: the centroid",
-                     "Thinned zone #3107"):
+                     "Thinned zone #3107", "The project has no raft: the command does not apply!",
+                     "The project has no pile cap", "The project has no geological data"):
             check(what in log, f"ours-{code}: the log says \"{what}\"")
         check(any("Enter a number between 10.00 and 10000.00" in b for b in boxes),
               f"ours-{code}: a refused fak says its range: {boxes[:5]}")
