@@ -93,7 +93,7 @@ void Cmd_BaseGenData() {
   QLockMainWindow();
   if (!EnterResultLabel(true)) {
     QUnlockMainWindow();
-    Refuse(L"没有打开工程，无法生成数据");
+    Refuse(English() ? L"No project is open: no data generated" : L"没有打开工程，无法生成数据");
     return;
   }
   // The old results go only once the new data are complete (inside the generation). A failed
@@ -133,7 +133,7 @@ void Cmd_BaseAnalysis() {
     }
   } guard;
   if (g_bDataGenerated == 0) {
-    Refuse(L"未生成数据，无法计算");
+    Refuse(English() ? L"No data generated: nothing to analyse" : L"未生成数据，无法计算");
     return;
   }
   PreloadFeaEngine();
@@ -168,7 +168,7 @@ void Cmd_BaseAnalysis() {
 
 void Cmd_BaseReadData() {
   if (!HasProject()) {
-    Refuse(L"没有打开工程，无法读入计算结果");
+    Refuse(English() ? L"No project is open: no results read" : L"没有打开工程，无法读入计算结果");
     return;
   }
   if (LoadAnalysisResults() == 0) {
@@ -204,7 +204,7 @@ void Cmd_ReCalcuSteelBar() {
   const CBaseModel* m = g_pCurModel;
   // Without a generated or loaded model there is nothing to design, and the stored results stay as they are.
   if (m == nullptr || g_bDataGenerated == 0) {
-    Refuse(L"未生成数据，无法重新计算配筋");
+    Refuse(English() ? L"No data generated: the reinforcement cannot be recalculated" : L"未生成数据，无法重新计算配筋");
     return;
   }
   int range = 100;
@@ -223,7 +223,7 @@ void Cmd_ReCalcuSteelBar() {
   g_bRedrawAll = 1;
   // A file that could not be written has been named and has failed the command.
   if (ResultWriteFailures() != writeFailures) return;
-  CommandFunc::RefPrint(L"重新计算配筋完成", 1);
+  CommandFunc::RefPrint(English() ? L"Reinforcement recalculated" : L"重新计算配筋完成", 1);
   g_bAnalysisDone = 1;
   WriteStatusFile();
 }

@@ -382,7 +382,7 @@ void CAttributePanel::ClearViewSelection() { CommandFunc::SetSelectSet(huxSelect
 void CAttributePanel::SavePreArchives() {
   SaveJcdlgPre();
   SaveDravoPre();
-  CommandFunc::RefPrint(L"前处理数据保存完成", 1);
+  CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Preprocessing data saved" : L"前处理数据保存完成", 1);
 }
 
 void CAttributePanel::RunViewCommand(const wchar_t* command, bool force) {

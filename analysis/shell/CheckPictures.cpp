@@ -100,37 +100,46 @@ void Cmd_DrawCjCha() {
 
 namespace {
 
+// The prompt and the refusal in Chinese and English.
 struct FsbLoadEdit {
   int drawKind;
   const wchar_t* prompt;
   const wchar_t* elsewhere;
+  const wchar_t* promptEn;
+  const wchar_t* elsewhereEn;
   void (*edit)(double);
 };
 
 void RunFsbLoadEdit(const FsbLoadEdit& e) {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+  const bool english = QGetLanguageCode() == 1;
   if (g_pDrawer->printer->nDrawKind != e.drawKind) {
-    CommandFunc::RefPrint(e.elsewhere, 1);
+    CommandFunc::RefPrint(english ? e.elsewhereEn : e.elsewhere, 1);
     return;
   }
   double value = 0.0;
-  if (CommandFunc::GetReal(value, e.prompt) != 0) return;
+  if (CommandFunc::GetReal(value, english ? e.promptEn : e.prompt) != 0) return;
   e.edit(value);
 }
 
 }  // namespace
 
 void Cmd_ModifyFsbDeadLoad() {
-  RunFsbLoadEdit({903, L"请输入板面恒载(kPa):", L"当前命令只在恒载图下有效!", EditFsbDeadLoadByPick});
+  RunFsbLoadEdit({903, L"请输入板面恒载(kPa):", L"当前命令只在恒载图下有效!", L"Slab dead load (kPa):",
+                  L"The command works only on the dead-load view!", EditFsbDeadLoadByPick});
 }
 void Cmd_ModifyFsbLiveLoad() {
-  RunFsbLoadEdit({904, L"请输入板面活载(kPa):", L"当前命令只在活载图下有效!", EditFsbLiveLoadByPick});
+  RunFsbLoadEdit({904, L"请输入板面活载(kPa):", L"当前命令只在活载图下有效!", L"Slab live load (kPa):",
+                  L"The command works only on the live-load view!", EditFsbLiveLoadByPick});
 }
 void Cmd_ModifyFsbWaterLoad() {
-  RunFsbLoadEdit({906, L"请输入板面水浮力(历史最高)(kPa):", L"当前命令只在水浮力图下有效!", EditFsbHighWaterLoadByPick});
+  RunFsbLoadEdit({906, L"请输入板面水浮力(历史最高)(kPa):", L"当前命令只在水浮力图下有效!",
+                  L"Slab buoyancy (highest water level) (kPa):", L"The command works only on the buoyancy view!",
+                  EditFsbHighWaterLoadByPick});
 }
 void Cmd_ModifyFsbRenfangLoad() {
-  RunFsbLoadEdit({907, L"请输入人防荷载值(kPa):", L"当前命令只在人防荷载图下有效!", EditFsbRenfangLoadByPick});
+  RunFsbLoadEdit({907, L"请输入人防荷载值(kPa):", L"当前命令只在人防荷载图下有效!", L"Civil-defence load (kPa):",
+                  L"The command works only on the civil-defence load view!", EditFsbRenfangLoadByPick});
 }
 
 namespace {

@@ -73,7 +73,8 @@ BOOL CDlgCustomDrawZUD::OnInitDialog() {
 }
 
 bool CDlgCustomDrawZUD::ValidateLimits() {
-  CString message = L"输入数值存在异常：\n\n";
+  const bool en = QGetLanguageCode() == 1;
+  CString message = en ? L"The values are not valid:\n\n" : L"输入数值存在异常：\n\n";
   bool ok = true;
   auto fault = [&](const wchar_t* format, double a, double b) {
     CString line;
@@ -82,12 +83,21 @@ bool CDlgCustomDrawZUD::ValidateLimits() {
     CommandFunc::RefPrint(line, 0);
     ok = false;
   };
-  if (m_dUpper < m_dLower) fault(L"指定上限值(%.2f)小于指定下限值(%.2f)\n", m_dUpper, m_dLower);
-  if (m_dUpper > m_dActualMax) fault(L"指定上限值(%.2f)大于实际最大值(%.2f)\n", m_dUpper, m_dActualMax);
-  if (m_dUpper < m_dActualMin) fault(L"指定上限值(%.2f)小于实际最小值(%.2f)\n", m_dUpper, m_dActualMin);
-  if (m_dLower > m_dActualMax) fault(L"指定下限值(%.2f)大于实际最大值(%.2f)\n", m_dLower, m_dActualMax);
-  if (m_dLower < m_dActualMin) fault(L"指定下限值(%.2f)小于实际最小值(%.2f)\n", m_dLower, m_dActualMin);
-  if (!ok) MessageBoxW(m_hWnd, message, L"提示", MB_OK);
+  if (m_dUpper < m_dLower)
+    fault(en ? L"The upper limit (%.2f) is below the lower limit (%.2f)\n" : L"指定上限值(%.2f)小于指定下限值(%.2f)\n", m_dUpper, m_dLower);
+  if (m_dUpper > m_dActualMax)
+    fault(en ? L"The upper limit (%.2f) is above the largest value (%.2f)\n" : L"指定上限值(%.2f)大于实际最大值(%.2f)\n", m_dUpper,
+          m_dActualMax);
+  if (m_dUpper < m_dActualMin)
+    fault(en ? L"The upper limit (%.2f) is below the smallest value (%.2f)\n" : L"指定上限值(%.2f)小于实际最小值(%.2f)\n", m_dUpper,
+          m_dActualMin);
+  if (m_dLower > m_dActualMax)
+    fault(en ? L"The lower limit (%.2f) is above the largest value (%.2f)\n" : L"指定下限值(%.2f)大于实际最大值(%.2f)\n", m_dLower,
+          m_dActualMax);
+  if (m_dLower < m_dActualMin)
+    fault(en ? L"The lower limit (%.2f) is below the smallest value (%.2f)\n" : L"指定下限值(%.2f)小于实际最小值(%.2f)\n", m_dLower,
+          m_dActualMin);
+  if (!ok) MessageBoxW(m_hWnd, message, en ? L"Note" : L"提示", MB_OK);
   return ok;
 }
 

@@ -79,9 +79,10 @@ void Cmd_SaveDwvMulti() {
     if (dlg.m_nDrawing[i] == 0) continue;
     const BatchPicture& pic = kBatchPictures[i];
     const bool settlement = i == kBatchSettlement;
-    CommandFunc::RefPrint(pic.name, 1);
+    // Under English the drawing is named by the file it is saved as.
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Saving " + folder + L"\\" + pic.name + L".dwv" : CString(pic.name), 1);
     if (settlement && !HoldsSoilData()) {
-      CommandFunc::RefPrint(L"未输入地质资料，不计算沉降!", 1);
+      CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"No geological data: no settlement calculated!" : L"未输入地质资料，不计算沉降!", 1);
       continue;
     }
     if (settlement) BuildSettlePointList();

@@ -10,6 +10,7 @@
 #include "drawing/CZiziRedave.h"
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "geometry/gePolygon2d.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
@@ -215,7 +216,7 @@ void DrawLoadCenterMark(const gePoint2d& c) {
 
 void CalcuLoadInPolygon() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  CommandFunc::RefPrint(L"围多边形，统计区域内的荷载", 1);
+  CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Draw a polygon: the loads inside it are summed" : L"围多边形，统计区域内的荷载", 1);
   huxSelection layers;
   MemberLayers(layers, true);
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
@@ -228,12 +229,12 @@ void CalcuLoadInPolygon() {
   gePolygon2d poly;
   for (std::size_t i = 0; i + 2 < xyz.size(); i += 3) poly.Add(gePoint2d(xyz[i], xyz[i + 1]));
   if (poly.GetCount() < 3) {
-    CommandFunc::RefPrint(L"围区有误!", 1);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The polygon is not valid!" : L"围区有误!", 1);
     return;
   }
   const double areaM2 = PickedLoadArea(poly) * 1e-6;
   CString line;
-  line.Format(L"所围板区的有效面积为: %.4f m*m", areaM2);
+  line.Format(QGetLanguageCode() == 1 ? L"Effective plate area inside the polygon: %.4f m*m" : L"所围板区的有效面积为: %.4f m*m", areaM2);
   CommandFunc::RefPrint(line, 1);
   CString folder;
   GetResultPath(folder);
@@ -247,7 +248,9 @@ void CalcuLoadInPolygon() {
 void CalcuLoadCenterOfMembers() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   const CBaseModel* m = g_pCurModel;
-  CommandFunc::RefPrint(L"选柱和墙，统计荷载中心(准永久组合)", 1);
+  CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Pick columns and walls: the centre of their loads (quasi-permanent combination)"
+                                                  : L"选柱和墙，统计荷载中心(准永久组合)",
+                         1);
   const CBaseLayer& l = *g_pDrawer->layer;
   huxSelection layers;
   MemberLayers(layers, false);

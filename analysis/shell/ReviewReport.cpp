@@ -92,7 +92,7 @@ void WritePictures(CalcBookXml& book, const CString& folder, const CDlgReportOpt
 
 void WriteReviewReport(const CString& folder, int withOptions) {
   if (g_pCurModel == nullptr) {
-    CommandFunc::RefPrint(L"没有当前模型，不生成送审报告。", 1);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"No model is open: no design-review report written." : L"没有当前模型，不生成送审报告。", 1);
     return;
   }
   CDlgReportOption options;

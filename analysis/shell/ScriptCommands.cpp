@@ -52,14 +52,16 @@ int ScriptIntArgument() {
 void EditRowsForScript(const CalParaEdit* edits, int count) {
   CString problem;
   if (!EditCalParaRows(edits, count, &problem)) {
-    CommandFunc::FailCommand(L"参数未修改：" + problem);
+    CommandFunc::FailCommand((QGetLanguageCode() == 1 ? L"Parameters not changed: " : L"参数未修改：") + problem);
     return;
   }
   CString results;
   GetResultPath(results);
   if (results.IsEmpty()) return;
   if (!CopyFileW(g_strProjectPath + L"\\Dravo_0.MDB", results + L"\\Dravo_0.MDB", FALSE))
-    CommandFunc::FailCommand(CString(L"基础模型数据库未能复制到") + results + L"：" + LastSystemErrorText().c_str());
+    CommandFunc::FailCommand(QGetLanguageCode() == 1
+                                  ? CString(L"The model database could not be copied to ") + results + L": " + LastSystemErrorText().c_str()
+                                  : CString(L"基础模型数据库未能复制到") + results + L"：" + LastSystemErrorText().c_str());
 }
 
 CString FormatInt(int value) {
@@ -168,7 +170,7 @@ void Cmd_SetFEAELementMethod_script() {
 void Cmd_GenData_script() {
   if (!CommandFunc::IsScriptRunning()) return;
   if (g_strProjectPath.IsEmpty()) {
-    CommandFunc::FailCommand(L"没有打开工程，无法生成数据");
+    CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"No project is open: no data generated" : L"没有打开工程，无法生成数据");
     return;
   }
   PointGeologyToExistingFile();

@@ -278,7 +278,7 @@ void CDlgSlabGroup::OnAutoGroup() {
 void CDlgSlabGroup::OnEditParameters() {
   auto* group = static_cast<CSlabGroup*>(SelectedRowData());
   if (group == nullptr) {
-    CommandFunc::RefPrint(L"选择当前板区", 1);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Choose a slab group" : L"选择当前板区", 1);
     return;
   }
   CSlabGroup edited(*group);

@@ -60,7 +60,7 @@ int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable&
   FeaLoader loader;
   LoadFeaInterface(loader, engineName);
   if (loader.pEngine == nullptr) {
-    CommandFunc::RefPrint(L"有限元计算程序不能加载!", 0);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The finite-element program cannot be loaded!" : L"有限元计算程序不能加载!", 0);
     return 0;
   }
   FeaEngine& e = *loader.pEngine;
@@ -113,12 +113,12 @@ int RunLaliangTransfer() {
   }
   std::vector<char> fixedEnds;
   if (RunModel(L"LaLiangFixEnd_MID.dat", "Zorozari_FeaSolver_Fix", 0, forces, fixedEnds) == 0) {
-    CommandFunc::RefPrint(L"拉梁固支模型计算失败!", 0);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The fixed tie-beam model failed!" : L"拉梁固支模型计算失败!", 0);
     return 0;
   }
   QProcessUI_SetPos(60);
   if (para.llkw > 1e-6 && RunModel(L"LaLiangHingeEnd_MID.dat", "Zorozari_FeaSolver_Hinge", 1, forces, fixedEnds) == 0)
-    CommandFunc::RefPrint(L"拉梁铰接模型计算失败!", 0);
+    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The hinged tie-beam model failed!" : L"拉梁铰接模型计算失败!", 0);
   for (int i = 0; i < ties; ++i) {
     CLaliang* t = m.m_aLaliang[i];
     if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;

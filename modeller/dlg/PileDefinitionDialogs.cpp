@@ -217,8 +217,8 @@ void V_Dlg_DefinePile::OnOK() {
   }
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindPile, &m_work, same, 0) == 1) {
-    MessageBoxW(m_hWnd, Fmt(L"该桩和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindPile, same)).GetString(),
-                L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Fmt(Say(L"该桩和第%ld个定义相同，请更改参数!", L"This pile is the same as definition %ld: change its values!"), GetDefinitionNumber(kKindPile, same)).GetString(),
+                Say(L"重复定义", L"Duplicate definition"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   m_nResult = 1;

@@ -480,7 +480,7 @@ BOOL V_Dlg_AppRaftElevator::OnInitDialog() {
   for (int id : {3214, 3081, 3210, static_cast<int>(kDepth), static_cast<int>(kSlope), static_cast<int>(kRimOut)})
     Show(*this, id, !thin);
   if (thin) {
-    SetDlgItemText(3211, L"厚度　　　　   h(mm)：");
+    SetDlgItemText(3211, English() ? L"Thickness h(mm):" : L"厚度　　　　   h(mm)：");
     SetWindowText(English() ? L"Thinned zone" : L"减薄区");
   }
   EnableLayout(*this, m_nAppStyle, kOutLenLabel, kOutLen, kPolygon, kCircle);

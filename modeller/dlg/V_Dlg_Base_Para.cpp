@@ -226,7 +226,7 @@ int V_Dlg_Base_Para::ValidateAndCollect() {
   if (r.nCeng_zqw == 1) {
     CString message;
     if (!ParseStoreyList(m_strStoreys, r, &message)) {
-      MessageBoxW(m_hWnd, message, L"数据较验", MB_ICONEXCLAMATION);
+      MessageBoxW(m_hWnd, message, QGetLanguageCode() == 1 ? L"Data check" : L"数据较验", MB_ICONEXCLAMATION);
       if (CWnd* w = GetDlgItem(kStoreys)) w->SetFocus();
       return 0;
     }

@@ -164,8 +164,8 @@ void V_Dlg_DefDJ::OnOK() {
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindDJ, &m_work, same, 0) == 1) {
     CString text;
-    text.Format(L"该独基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDJ, same));
-    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    text.Format(QGetLanguageCode() == 1 ? L"This footing is the same as definition %ld: change its values!" : L"该独基和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDJ, same));
+    MessageBoxW(m_hWnd, text.GetString(), QGetLanguageCode() == 1 ? L"Duplicate definition" : L"重复定义", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CDialog::OnOK();

@@ -435,7 +435,7 @@ BOOL V_Dlg_DefDais::CheckSizes() {
   const V_ClsData_Def_Dais& d = m_work;
   const CGridCtrl& g = m_sizeGrid;
   auto refuse = [&](const wchar_t* format, int n) {
-    MessageBoxW(m_hWnd, Fmt(format, n).GetString(), L"承台定义", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, Fmt(format, n).GetString(), Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
     return FALSE;
   };
   auto whole = [&](int r, int c) { return ToInt(g.GetItemText(r, c)); };
@@ -454,21 +454,21 @@ BOOL V_Dlg_DefDais::CheckSizes() {
       }
   if (d.ns < 0) {
     for (int t = 0; t < d.nstep && t < 3; ++t)
-      if (d.outline[static_cast<std::size_t>(t)].empty()) return refuse(L"承台第%d阶顶点从标不正确!", t + 1);
+      if (d.outline[static_cast<std::size_t>(t)].empty()) return refuse(Say(L"承台第%d阶顶点从标不正确!", L"The corner coordinates of cap step %d are wrong!"), t + 1);
     return TRUE;
   }
   for (int r = 1; r < g.GetRowCount(); ++r) {
-    if (d.ns == 0 && whole(r, 1) < 1) return refuse(L"承台第%d阶直径不能为0!", r);
-    if (d.ns == 2 && whole(r, 1) < 1) return refuse(L"承台第%d阶长度不能为0!", r);
-    if (d.ns == 2 && whole(r, 2) < 1) return refuse(L"承台第%d阶宽度不能为0!", r);
-    if (d.ns > 2 && whole(r, 1) < 1) return refuse(L"承台第%d阶边长不能为0!", r);
+    if (d.ns == 0 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶直径不能为0!", L"The diameter of cap step %d cannot be 0!"), r);
+    if (d.ns == 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶长度不能为0!", L"The length of cap step %d cannot be 0!"), r);
+    if (d.ns == 2 && whole(r, 2) < 1) return refuse(Say(L"承台第%d阶宽度不能为0!", L"The width of cap step %d cannot be 0!"), r);
+    if (d.ns > 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶边长不能为0!", L"The side of cap step %d cannot be 0!"), r);
   }
   return TRUE;
 }
 
 BOOL V_Dlg_DefDais::CollectAndCheck() {
   if (!HasCurrentPile()) {
-    MessageBoxW(m_hWnd, NoPile(), L"承台定义", MB_OK | MB_ICONSTOP);
+    MessageBoxW(m_hWnd, NoPile(), Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
     return FALSE;
   }
   for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));
@@ -481,8 +481,8 @@ void V_Dlg_DefDais::OnOK() {
   // The outlines count: caps of the same piles but of other sizes are other definitions.
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindDais, &m_work, same, 1) == 1) {
-    MessageBoxW(m_hWnd, Fmt(L"该承台和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindDais, same)).GetString(),
-                L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(m_hWnd, Fmt(Say(L"该承台和第%ld个定义相同，请更改参数!", L"This cap is the same as definition %ld: change its values!"), GetDefinitionNumber(kKindDais, same)).GetString(),
+                Say(L"重复定义", L"Duplicate definition"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CDialog::OnOK();

@@ -133,8 +133,9 @@ void V_Dlg_DefFBeam::OnOK() {
   w3nUniqueID same;
   if (!m_bEditing && FindSameDefinition(kKindFBeam, &d, same, 0) == 1) {
     CString text;
-    text.Format(L"该地基梁和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindFBeam, same));
-    MessageBoxW(m_hWnd, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+    text.Format(QGetLanguageCode() == 1 ? L"This foundation beam is the same as definition %ld: change its values!"
+                                        : L"该地基梁和第%ld个定义相同，请更改参数!", GetDefinitionNumber(kKindFBeam, same));
+    MessageBoxW(m_hWnd, text.GetString(), QGetLanguageCode() == 1 ? L"Duplicate definition" : L"重复定义", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CDialog::OnOK();

@@ -57,7 +57,7 @@ void V_Dlg_Def_RaftY::OnOK() {
   if (!UpdateData(TRUE)) return;
   m_work.B = static_cast<std::int32_t>(m_nLength);
   m_work.H = static_cast<std::int32_t>(m_nHeight);
-  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindRaftY, &m_work, L"加腋")) return;
+  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindRaftY, &m_work, QGetLanguageCode() == 1 ? L"haunch" : L"加腋")) return;
   EndDialog(IDOK);
 }
 

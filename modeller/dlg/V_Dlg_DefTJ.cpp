@@ -300,7 +300,7 @@ void V_Dlg_DefTJ::OnOK() {
   if (!CheckPositiveSize(this, Shown(L"基础底面宽度(mm)"), m_work.b) ||
       !CheckPositiveSize(this, Shown(m_work.kind == 5 ? L"垫层厚度" : L"基础高度(mm)"), m_work.h) || !SizesInRange())
     return;
-  if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, L"条基")) return;
+  if (!m_bEditing && RefuseDuplicateDefinition(m_hWnd, kKindTJ, &m_work, QGetLanguageCode() == 1 ? L"strip footing" : L"条基")) return;
   CDialog::OnOK();
 }
 

@@ -111,7 +111,7 @@ bool V_Dlg_Def_ZD::Apply() {
 
 void V_Dlg_Def_ZD::OnOK() {
   if (!Apply()) return;
-  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindPier, &m_work, L"柱墩")) return;
+  if (m_nFlag == 0 && RefuseDuplicateDefinition(m_hWnd, kKindPier, &m_work, QGetLanguageCode() == 1 ? L"column pier" : L"柱墩")) return;
   EndDialog(IDOK);
 }
 

@@ -266,8 +266,9 @@ int V_Dlg_Material::ValidateAndCollect() {
     code = OfferedGrade(g.GetItemText(r, c));
     if (code > 0) return true;
     CString text;
-    text.Format(L"“%s”不是可选的钢筋级别，请从列表中选择。", CString(g.GetItemText(r, c)).Trim().GetString());
-    MessageBoxW(GetSafeHwnd(), text, L"数据检查", MB_ICONEXCLAMATION);
+    text.Format(QGetLanguageCode() == 1 ? L"\"%s\" is not a bar grade on offer: choose one from the list."
+                                        : L"“%s”不是可选的钢筋级别，请从列表中选择。", CString(g.GetItemText(r, c)).Trim().GetString());
+    MessageBoxW(GetSafeHwnd(), text, QGetLanguageCode() == 1 ? L"Data check" : L"数据检查", MB_ICONEXCLAMATION);
     SelectCell(g, r, c);
     return false;
   };

@@ -203,9 +203,13 @@ int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fo
 bool RefuseDuplicateDefinition(HWND owner, int kind, const V_ClsData_Def_Base* def, const wchar_t* member) {
   w3nUniqueID same;
   if (FindSameDefinition(kind, def, same, 0) != 1) return false;
+  const bool en = QGetLanguageCode() == 1;
   CString text;
-  text.Format(L"该%s和第%ld个定义相同，请更改参数!", member, GetDefinitionNumber(kind, same));
-  MessageBoxW(owner, text.GetString(), L"重复定义", MB_OK | MB_ICONEXCLAMATION);
+  if (en)
+    text.Format(L"This %s is the same as definition %ld: change its values!", member, GetDefinitionNumber(kind, same));
+  else
+    text.Format(L"该%s和第%ld个定义相同，请更改参数!", member, GetDefinitionNumber(kind, same));
+  MessageBoxW(owner, text.GetString(), en ? L"Duplicate definition" : L"重复定义", MB_OK | MB_ICONEXCLAMATION);
   return true;
 }
 

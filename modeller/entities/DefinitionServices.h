@@ -36,7 +36,8 @@ int FindEqualDefinition(int kind, const V_ClsData_Def_Base* def, w3nUniqueID& fo
 /// The number the dialogs show for a definition of the kind's group: its save number plus 1.
 long GetDefinitionNumber(int kind, const w3nUniqueID& id);
 /// A new definition equal to one of its kind's group: shows "该<member>和第%ld个定义相同，请更改参数!"
-/// ("重复定义", exclamation icon) over the window and answers true; false when none is equal.
+/// ("重复定义", exclamation icon; in English under an English session, member the English word) over
+/// the window and answers true; false when none is equal.
 bool RefuseDuplicateDefinition(HWND owner, int kind, const V_ClsData_Def_Base* def, const wchar_t* member);
 /// 1 with the pile definition whose id has that save number; 0 when none.
 int FindPileDefBySaveNo(int saveNo, V_ClsData_Def_Pile*& def);

@@ -37,7 +37,8 @@
 
 int CheckRaftExists() {
   if (HasRaftRegionOfType(0)) return 1;
-  MessageBoxW(QGetMainhWnd(), L"工程中没有筏板，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
+  MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"The project has no raft: the command does not apply!" : L"工程中没有筏板，不能应用此功能!",
+              ModellerCaption(), MB_ICONEXCLAMATION);
   return 0;
 }
 

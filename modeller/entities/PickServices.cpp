@@ -167,7 +167,8 @@ void LinkStripFootingToExtraGridLine(long gridNumber, long gridIndex) {
 
 int CheckZivDataFile(const CString& path) {
   if (!path.IsEmpty() && GetFileAttributesW(path.GetString()) != INVALID_FILE_ATTRIBUTES) return 1;
-  MessageBoxW(QGetMainhWnd(), L"你还没有使用地质资料，不能应用此功能！", L"没有地质资料", MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"The project has no geological data: the command does not apply!" : L"你还没有使用地质资料，不能应用此功能！",
+              QGetLanguageCode() == 1 ? L"No geological data" : L"没有地质资料", MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }
 

@@ -67,7 +67,8 @@ void TransForeignModel() {
   if (IsRunScript()) ReadScriptElements(target);
   wchar_t buffer[1024] = {};
   if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0) {
-    MessageBoxW(QGetMainhWnd(), L"您还没有选择工程，请先选择工程！", L"请选择工程", MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"No project is chosen: choose a project first!" : L"您还没有选择工程，请先选择工程！",
+                QGetLanguageCode() == 1 ? L"Choose a project" : L"请选择工程", MB_ICONEXCLAMATION);
     return;
   }
   const CString project = buffer;
@@ -84,7 +85,9 @@ void TransForeignModel() {
     const CString converter = ForeignConverterPath();
     if (FileSize(converter) < 0) {
       CString text;
-      text.Format(L"没有找到模型转换程序“%s”，模型没有转换，原有模型文件保持不变。", converter.GetString());
+      text.Format(QGetLanguageCode() == 1 ? L"The model converter \"%s\" is not found: the model is not converted, its files stay as they are."
+                                          : L"没有找到模型转换程序“%s”，模型没有转换，原有模型文件保持不变。",
+                  converter.GetString());
       MessageBoxW(QGetMainhWnd(), text, ModellerCaption(), MB_ICONEXCLAMATION);
       qelSetPrjName(L"");
       return;

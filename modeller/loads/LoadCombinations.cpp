@@ -414,8 +414,11 @@ bool AddWaterCombinations(LoadZhuHeItem* table, int capacity, int& count, int, i
   }
   if (refused > 0) {
     CString text;
-    text.Format(L"荷载组合表已有%d个组合（最多%d个），%d个抗浮组合未能加入！", count, capacity, refused);
-    MessageBoxW(QGetMainhWnd(), text, L"荷载组合", MB_ICONEXCLAMATION);
+    const bool en = QGetLanguageCode() == 1;
+    text.Format(en ? L"The combination table holds %d combinations (at most %d): %d anti-floating combinations not added!"
+                   : L"荷载组合表已有%d个组合（最多%d个），%d个抗浮组合未能加入！",
+                count, capacity, refused);
+    MessageBoxW(QGetMainhWnd(), text, en ? L"Load combinations" : L"荷载组合", MB_ICONEXCLAMATION);
     return false;
   }
   return true;

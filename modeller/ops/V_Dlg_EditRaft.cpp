@@ -226,7 +226,10 @@ void RaftEditCommand() {
   for (const V_qelAppRaft* raft : GroupMembersAs<V_qelAppRaft>(kKindRaft))
     if (raft->rec.nMainRaftId == -1 || raft->rec.nMainRaftId == -2) found = true;
   if (!found) {
-    MessageBoxW(QGetMainhWnd(), L"工程中没有筏板或防水板，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(),
+                QGetLanguageCode() == 1 ? L"The project has no raft or waterproof slab: the command does not apply!"
+                                        : L"工程中没有筏板或防水板，不能应用此功能!",
+                ModellerCaption(), MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;
   }

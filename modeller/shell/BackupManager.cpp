@@ -125,7 +125,7 @@ void BackupManager::ManualBackup() const {
   CreateDirectoryW(dir, nullptr);
   const CString written = SaveBackup(dir, prefix);
   CString line;
-  line.Format(L"备份文件保存为:%s\\%s", dir.GetString(), written.Mid(written.ReverseFind(L'\\') + 1).GetString());
+  line.Format(QGetLanguageCode() == 1 ? L"Backup saved as: %s\\%s" : L"备份文件保存为:%s\\%s", dir.GetString(), written.Mid(written.ReverseFind(L'\\') + 1).GetString());
   w3nInterfaceMgr::SetCmdLinePrompt(line);
 }
 

@@ -42,7 +42,7 @@ bool WriteModel(clsJcModelDb& db) {
   return true;
 }
 
-void CheckFailed() { CommandFunc::FailCommand(L"模型数据不完整，不能校核。"); }
+void CheckFailed() { CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"The model data are incomplete: no check." : L"模型数据不完整，不能校核。"); }
 
 void CombinationMissing(int combination) {
   CString line;

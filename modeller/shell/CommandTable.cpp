@@ -115,7 +115,8 @@ void RaftCentreEntry() {
 
 void CapMergeEntry() {
   if (GetGroupCount(kKindDais) == 0) {
-    MessageBoxW(QGetMainhWnd(), L"工程中没有承台，不能应用此功能!", ModellerCaption(), MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"The project has no pile cap: the command does not apply!" : L"工程中没有承台，不能应用此功能!",
+                ModellerCaption(), MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;
   }
@@ -126,7 +127,10 @@ void CapMergeEntry() {
 // "dravo_zd_auto": the piers are sized by the analysis plug-in's model builder.
 void PierAutoEntry() {
   if (!IsJcModelBuilderReady()) {
-    MessageBoxW(QGetMainhWnd(), L"请先到\"基础计算及结果输出\"模块\n执行生成数据、计算分析！", ModellerCaption(),
+    MessageBoxW(QGetMainhWnd(),
+                QGetLanguageCode() == 1 ? L"Generate the data and analyse first (BaseGenData, BaseAnalysis)!"
+                                        : L"请先到\"基础计算及结果输出\"模块\n执行生成数据、计算分析！",
+                ModellerCaption(),
                 MB_ICONEXCLAMATION);
     CommandFunc::FailCommand(L"");
     return;

@@ -25,7 +25,7 @@ bool FootingCombinationsPresent() {
 void RunFootingBook(int mode) {
   int items = 0, defs = 0, ties = 0, tieDefs = 0;
   if (CountFootingAndTieBeamItems(items, defs, ties, tieDefs) == 0) return;
-  if (!CheckIsolatedFootings(mode, items, defs, ties, tieDefs)) CommandFunc::FailCommand(L"独立基础计算书未能写出");
+  if (!CheckIsolatedFootings(mode, items, defs, ties, tieDefs)) CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"The isolated-footing calculation book could not be written" : L"独立基础计算书未能写出");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // The check of a mode; a book that could not be written fails the command.
 void RunCapCheck(int mode) {
-  if (!CheckPileCaps(mode)) CommandFunc::FailCommand(L"承台计算书未能写出");
+  if (!CheckPileCaps(mode)) CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"The pile-cap calculation book could not be written" : L"承台计算书未能写出");
 }
 
 }  // namespace

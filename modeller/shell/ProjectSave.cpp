@@ -27,7 +27,8 @@ bool FileExists(const CString& path) {
 bool CommitCopy(const CString& from, const CString& to) {
   if (!FileExists(from)) return true;
   if (CopyFileW(from, to, FALSE)) return true;
-  MessageBoxW(QGetMainhWnd(), CString(L"无法保存文件：") + to, ModellerCaption(), MB_OK | MB_ICONSTOP);
+  MessageBoxW(QGetMainhWnd(), CString(QGetLanguageCode() == 1 ? L"The file cannot be saved: " : L"无法保存文件：") + to, ModellerCaption(),
+              MB_OK | MB_ICONSTOP);
   return false;
 }
 

@@ -35,7 +35,7 @@ void WriteStripTables() {
 // The check of a mode over the placed strips; a book that could not be written fails the command.
 void RunCheck(int mode) {
   if (!RunStripFootingCheck(mode, GetGroupCount(kKindTJ, 0), GetGroupCount(kKindTJ, 1), 0))
-    CommandFunc::FailCommand(L"条形基础计算书未能写出");
+    CommandFunc::FailCommand(QGetLanguageCode() == 1 ? L"The strip-footing calculation book could not be written" : L"条形基础计算书未能写出");
 }
 
 }  // namespace

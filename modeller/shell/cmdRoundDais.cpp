@@ -94,7 +94,8 @@ void CreateCapFromOutline(std::vector<zorPoint2D> outline, double edge, V_Dlg_Se
     return;
   }
   if (static_cast<int>(piles.size()) > kMaxCapPiles) {
-    MessageBoxW(QGetMainhWnd(), L"围区内的桩数不能大于100根！", ModellerCaption(), MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(), QGetLanguageCode() == 1 ? L"No more than 100 piles inside the fence!" : L"围区内的桩数不能大于100根！", ModellerCaption(),
+                MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   int count = static_cast<int>(outline.size());

@@ -161,7 +161,10 @@ int clsJcModelDb::CheckLoadCombinations() {
   sql.Format(L"select * from %s order by ID", L"LoadZhuHe");
   g_HasLoadCombinations = rs.Open(dbOpenDynaset, sql) && !rs.IsEOF() ? 1 : 0;
   if (g_HasLoadCombinations == 0)
-    MessageBoxW(QGetMainhWnd(), L"没有荷载组合数据不能进行计算！讲先进行荷载组合设置。", L"荷载组合数据没有找到",
+    MessageBoxW(QGetMainhWnd(),
+                QGetLanguageCode() == 1 ? L"There are no load combinations to calculate with: set the load combinations first."
+                                        : L"没有荷载组合数据不能进行计算！讲先进行荷载组合设置。",
+                QGetLanguageCode() == 1 ? L"No load combinations" : L"荷载组合数据没有找到",
                 MB_OK | MB_ICONEXCLAMATION);
   return g_HasLoadCombinations;
 }

@@ -61,7 +61,10 @@ int clsJcModelDb::Open(const CString& path, int bShowMessage) {
   const DWORD a = GetFileAttributesW(path);
   if (path.IsEmpty() || a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_DIRECTORY)) {
     if (bShowMessage)
-      MessageBoxW(QGetMainhWnd(), CString(L"没有找到：“") + path + L"”,请先打开工程,然后重新读取!", L"文件没有找到",
+      MessageBoxW(QGetMainhWnd(),
+                  QGetLanguageCode() == 1 ? CString(L"Not found: \"") + path + L"\"; open the project first, then read it again!"
+                                          : CString(L"没有找到：“") + path + L"”,请先打开工程,然后重新读取!",
+                  QGetLanguageCode() == 1 ? L"File not found" : L"文件没有找到",
                   MB_ICONERROR);
     return 0;
   }
@@ -108,7 +111,9 @@ bool clsJcModelDb::RunSteps(std::initializer_list<Step> steps) {
   for (Step step : steps) {
     (this->*step)();
     if (!m_failedTable.IsEmpty()) {
-      MessageBoxW(QGetMainhWnd(), CString(L"模型数据库表写入失败：") + m_failedTable, ModellerCaption(),
+      MessageBoxW(QGetMainhWnd(),
+                  CString(QGetLanguageCode() == 1 ? L"A table of the model database could not be written: " : L"模型数据库表写入失败：") + m_failedTable,
+                  ModellerCaption(),
                   MB_OK | MB_ICONERROR);
       return false;
     }

@@ -7,6 +7,7 @@
 #include "classlib/CString.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
@@ -52,7 +53,7 @@ void DrawPileCentroidMark(const gePoint2d& c) {
 
 void PileGroupCentroidCommand() {
   if (g_pCurModel == nullptr) return;
-  CommandFunc::RefPrint(L"选桩，统计群桩重心", 1);
+  CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Pick piles: the centroid of the pile group" : L"选桩，统计群桩重心", 1);
   huxSelection layers;
   huxCondition filter;
   bool first = true;
@@ -74,7 +75,9 @@ void PileGroupCentroidCommand() {
       if (CalcuPileCentroid(piles, c) != 0)
         DrawPileCentroidMark(c);
       else
-        CommandFunc::RefPrint(L"所选桩的竖向承载力均为0，无法统计群桩重心", 1);
+        CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The picked piles have no vertical capacity: no centroid of the group"
+                                                    : L"所选桩的竖向承载力均为0，无法统计群桩重心",
+                              1);
     }
     CommandFunc::AbortCurrentInteractive();
   }

@@ -310,8 +310,8 @@ constexpr PickPrompts kPilePrompt = {L"单选桩，弹出单桩冲板计算书",
 constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹出冲切计算书",
                                     L"Click on footing or platform and show punching calculation"};
 
-// Only the English sheets of the Chinese codes prompt in English.
-const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return v == SheetVariant::kEN ? p.en : p.cn; }
+// The English sheets prompt in English.
+const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
 
 // The six pick commands of one report class.
 void PickColumns(SheetVariant v) { PickPlanMember(v, 1, PromptOf(kColumnPrompt, v)); }

@@ -162,9 +162,9 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       EXPECT_FALSE(log.Has("Select a column"));
       continue;
     }
-    // English prompts with the English sheets of the Chinese codes; the EC2 classes prompt in Chinese.
-    EXPECT_TRUE(log.Has(c.language == 1 && c.edition == 0 ? "Click on column over raft and show punching calculation"
-                                                           : "单选筏板上的柱，弹出单柱冲板计算书"));
+    // English prompts with the English sheets, of the Chinese codes and of EC2.
+    EXPECT_TRUE(log.Has(c.language == 1 ? "Click on column over raft and show punching calculation"
+                                        : "单选筏板上的柱，弹出单柱冲板计算书"));
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(std::string(c.folder) + c.file));
     ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
     if (c.edition == 0 && c.language == 0) {

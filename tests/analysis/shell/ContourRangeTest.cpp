@@ -6,6 +6,7 @@
 
 #include "shell/ContourRangeDialog.h"
 #include "shell/ResultPanels.h"
+#include "hostapi/VezaHost.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 
@@ -53,6 +54,23 @@ TEST_F(ContourRange, UpperBelowLowerIsOneMessageAndNothingHandedOver) {
   EXPECT_EQ(faults, 2);  // the command line and the message box
   EXPECT_EQ(panel.applied, 0);
   ASSERT_NE(g_pContourRangeDlg, nullptr);  // stays open
+}
+
+TEST_F(ContourRange, RefusalIsEnglishUnderAnEnglishSession) {
+  VezaSetLanguageCode(1);
+  const bool applied = ui::ApplyDialogAnswer(g_pContourRangeDlg, L"15259=120 IDOK");  // above the largest value
+  VezaSetLanguageCode(0);
+  ASSERT_TRUE(applied);
+  ASSERT_EQ(MessageBoxes(), 1);
+  int english = 0, chinese = 0;
+  for (const std::wstring& l : log) {
+    english += l.find(L"The upper limit (120.00) is above the largest value (100.00)") != std::wstring::npos ? 1 : 0;
+    if (l.rfind(L"[msgbox]", 0) == 0)
+      for (wchar_t c : l) chinese += c >= 0x4e00 && c <= 0x9fff ? 1 : 0;
+  }
+  EXPECT_EQ(english, 2);  // the command line and the message box
+  EXPECT_EQ(chinese, 0);
+  EXPECT_EQ(panel.applied, 0);
 }
 
 TEST_F(ContourRange, ValidLimitsGoToTheOwnerWhichApplies) {
