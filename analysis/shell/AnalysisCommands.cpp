@@ -71,7 +71,22 @@ bool SessionResultsRefusal(CString& reason) {
 
 namespace {
 bool s_enteringForGeneration = false;
+// The command that last closed this session's results ("Close" or "SGTDrawAsux").
+CString s_closedBy;
 }  // namespace
+
+CString ClosedResultsText() {
+  if (s_closedBy.IsEmpty()) return CString();
+  // "Close" clears the analysed flag and the status file keeps it: a reload in this session is not
+  // analysed, a new session reads the results as they were.
+  return English() ? CString(L"There are no results to show: ") + s_closedBy +
+                         L" closed the results of this session; show them in a new session, or read the data "
+                         L"again and analyse (BaseReadData, BaseAnalysis)"
+                   : CString(L"没有可显示的计算结果：") + s_closedBy +
+                         L"已关闭本次的计算结果，请在新的会话中显示，或重新读入数据并计算（BaseReadData、BaseAnalysis）";
+}
+
+void ForgetClosedResults() { s_closedBy.Empty(); }
 
 bool EnterResultLabel(bool forGeneration) {
   // A command given outside the result label (on the host's command line) enters it first:
@@ -106,6 +121,7 @@ void Cmd_BaseGenData() {
     return;
   }
   g_strResultsRefusal.Empty();
+  ForgetClosedResults();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;
   g_bAnalysisDone = 0;
@@ -175,6 +191,7 @@ void Cmd_BaseReadData() {
     CommandFunc::FailCommand(L"");  // the load has said why
     return;
   }
+  ForgetClosedResults();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;
   g_bRecalcTitlePos = 1;
@@ -253,10 +270,12 @@ void Cmd_Close() {
   ResetResultPanels();
   DestroyPluginGlobals();
   GraphicFunc::ClearCurrentMdl();
+  s_closedBy = L"Close";
 }
 
 void Cmd_SGTDrawAsux() {
   Cmd_Close();
+  s_closedBy = L"SGTDrawAsux";
   double values[8] = {};
   DrawPjZud(1, values);
 }

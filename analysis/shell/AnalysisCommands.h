@@ -19,6 +19,11 @@ void RefuseLaterResults(const wchar_t* command, const CString& failureBefore);
 bool SessionResultsRefusal(CString& reason);
 /// The refusal of a command that reads results of a project whose data were not analysed.
 const wchar_t* NotAnalysedText();
+/// The refusal of a command that reads results after "Close" or "SGTDrawAsux" closed them in this
+/// session; empty until one of them ran, and again once data are generated or results read.
+CString ClosedResultsText();
+/// Results were generated or read again: a later refusal no longer names the command that closed them.
+void ForgetClosedResults();
 /// "DRAVO_Result_Save": saves the results of the current model and writes the status file; a file
 /// that cannot be written fails the command, keeps the model-changed flag and leaves the status file.
 void Cmd_DRAVO_Result_Save();

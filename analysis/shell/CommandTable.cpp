@@ -482,6 +482,11 @@ bool AnalysisCommandPrologue(const wchar_t* name) {
   }
   if (need == Need::Session) return true;
   if (!project || g_bDataGenerated == 0 || g_pCurModel == nullptr) {
+    const CString closed = ClosedResultsText();
+    if (project && !closed.IsEmpty()) {
+      CommandFunc::FailCommand(closed);
+      return false;
+    }
     const bool english = QGetLanguageCode() == 1;
     CommandFunc::FailCommand(
         project

@@ -165,6 +165,7 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
       }
       RestoreViewState();
       ShowResultPanel(1);
+      ForgetClosedResults();
       loaded = true;
     }
   }

@@ -577,6 +577,22 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { OverwriteInTheMiddle(p / "Dravo_0.MDB"); },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "已损坏，无法生成数据"},
+      // "Close" and "SGTDrawAsux" close the session's results: the result commands after them say so.
+      {.name = "closed-then-footing-pressure",
+       .prepare = Nothing,
+       .script = "BaseReadData\nSGTDrawAsux\nDujiPress\n",
+       .message = "没有可显示的计算结果：SGTDrawAsux已关闭本次的计算结果，请在新的会话中显示，或重新读入数据并计算"
+                  "（BaseReadData、BaseAnalysis）",
+       .example = "footings",
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
+      {.name = "closed-then-footing-reports-en",
+       .prepare = Nothing,
+       .script = "BaseReadData\nClose\nAllDujiTxt\n",
+       .message = "There are no results to show: Close closed the results of this session; show them in a new "
+                  "session, or read the data again and analyse (BaseReadData, BaseAnalysis)",
+       .example = "footings",
+       .options = "--lang en",
+       .tally = "veza: 3 command(s) run, 1 failed or unknown"},
       // Stale results, the session lock.
       // A re-read rewrites the model database: the results of the model before are not shown as its.
       {.name = "reread-marks-results-stale",
@@ -878,6 +894,26 @@ TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
   auto after = Checksums(audit);
   after.erase("JcAuditSetting.dat");
   EXPECT_EQ(after, before) << out;
+}
+
+// "SGTDrawAsux" closes the results of its session only: the status file keeps them analysed, and a
+// new session shows them.
+TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
+  const fs::path project = Copy("closed-then-new-session", "footings");
+  const fs::path report = project / kResult / "QEL-F独立基础1.out";
+  fs::remove(report);
+  const std::string status = ReadBytes(project / kResult / "dravo.ini");
+  int rc = -1;
+  std::string out = Veza(VezaBinDir(), project, "BaseReadData\nSGTDrawAsux\nAllDujiTxt\n", rc, "--lang en");
+  EXPECT_EQ(rc, 1) << out;
+  EXPECT_NE(out.find("There are no results to show: SGTDrawAsux closed the results of this session"),
+            std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(report)) << out;
+  EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), status);
+
+  out = Veza(VezaBinDir(), project, "AllDujiTxt\n", rc, "--lang en");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_TRUE(fs::exists(report)) << out;
 }
 
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
