@@ -263,6 +263,15 @@ bool MarkResultsStale() {
 
 void UnmarkResultsStale() { WriteCalculateOk(L"1"); }
 
+bool StoredResultsAnalysed() {
+  CString file;
+  GetStatusFilePath(file);
+  if (file.IsEmpty()) return false;
+  wchar_t buffer[32] = {};
+  GetPrivateProfileStringW(L"ModelChange", L"CalculateOK", L"", buffer, 32, file);
+  return _wtoi(buffer) == 1;
+}
+
 int LoadGeneratedProject() {
   CString folder;
   GetResultPath(folder);

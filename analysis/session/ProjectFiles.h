@@ -56,6 +56,8 @@ void ReadStatusFile();
 bool MarkResultsStale();
 /// Takes the mark back when the replacement it preceded failed with nothing replaced.
 void UnmarkResultsStale();
+/// True when "dravo.ini" says the stored results are analysed.
+bool StoredResultsAnalysed();
 
 /// Loads the generated data and results of the project into the current model without user
 /// interface: 1 loaded; 0 no model-database copy, -1 no mesh database, -3 no result archive,

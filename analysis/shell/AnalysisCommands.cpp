@@ -77,13 +77,13 @@ CString s_closedBy;
 
 CString ClosedResultsText() {
   if (s_closedBy.IsEmpty()) return CString();
-  // "Close" clears the analysed flag and the status file keeps it: a reload in this session is not
-  // analysed, a new session reads the results as they were.
+  // "Close" clears the session's results; the status file keeps whether the stored ones are analysed,
+  // so a reload (here or in a new session) shows them as they were.
   return English() ? CString(L"There are no results to show: ") + s_closedBy +
-                         L" closed the results of this session; show them in a new session, or read the data "
-                         L"again and analyse (BaseReadData, BaseAnalysis)"
+                         L" closed the results of this session; read them again (BaseReadData) or show them in "
+                         L"a new session"
                    : CString(L"没有可显示的计算结果：") + s_closedBy +
-                         L"已关闭本次的计算结果，请在新的会话中显示，或重新读入数据并计算（BaseReadData、BaseAnalysis）";
+                         L"已关闭本次的计算结果，请重新读入（BaseReadData）或在新的会话中显示";
 }
 
 void ForgetClosedResults() { s_closedBy.Empty(); }
@@ -191,6 +191,9 @@ void Cmd_BaseReadData() {
     CommandFunc::FailCommand(L"");  // the load has said why
     return;
   }
+  // A "Close" earlier in the session cleared the analysed flag with the results it closed: the
+  // status file still says whether the stored results are analysed.
+  if (!s_closedBy.IsEmpty()) g_bAnalysisDone = StoredResultsAnalysed() ? 1 : 0;
   ForgetClosedResults();
   g_bDataGenerated = 1;
   g_bMeshOk = 1;

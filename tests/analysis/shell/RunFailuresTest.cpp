@@ -581,15 +581,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       {.name = "closed-then-footing-pressure",
        .prepare = Nothing,
        .script = "BaseReadData\nSGTDrawAsux\nDujiPress\n",
-       .message = "没有可显示的计算结果：SGTDrawAsux已关闭本次的计算结果，请在新的会话中显示，或重新读入数据并计算"
-                  "（BaseReadData、BaseAnalysis）",
+       .message = "没有可显示的计算结果：SGTDrawAsux已关闭本次的计算结果，请重新读入（BaseReadData）或在新的会话中显示",
        .example = "footings",
        .tally = "veza: 3 command(s) run, 1 failed or unknown"},
       {.name = "closed-then-footing-reports-en",
        .prepare = Nothing,
        .script = "BaseReadData\nClose\nAllDujiTxt\n",
-       .message = "There are no results to show: Close closed the results of this session; show them in a new "
-                  "session, or read the data again and analyse (BaseReadData, BaseAnalysis)",
+       .message = "There are no results to show: Close closed the results of this session; read them again "
+                  "(BaseReadData) or show them in a new session",
        .example = "footings",
        .options = "--lang en",
        .tally = "veza: 3 command(s) run, 1 failed or unknown"},
@@ -914,6 +913,15 @@ TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   out = Veza(VezaBinDir(), project, "AllDujiTxt\n", rc, "--lang en");
   EXPECT_EQ(rc, 0) << out;
   EXPECT_TRUE(fs::exists(report)) << out;
+
+  // Read again in the session that closed them, the stored results are still analysed: shown, and the
+  // status file not marked otherwise.
+  fs::remove(report);
+  out = Veza(VezaBinDir(), project, "BaseReadData\nClose\nBaseReadData\nAllDujiTxt\n", rc, "--lang en");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_TRUE(fs::exists(report)) << out;
+  EXPECT_EQ(out.find("not analysed"), std::string::npos) << out;
+  EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), status);
 }
 
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
