@@ -612,6 +612,32 @@ TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
   VezaSetLanguageCode(0);
 }
 
+// Wall W-1 of "pileraft" (ACI 318M-14) stands over piles 1 to 4 that carry more than it brings down (1.3 × 1800 +
+// 1.5 × 360 = 2880 kN against 3080.6 kN of pile reaction): no point of its section has a punching force, and
+// the sheet prints each point not required, the points of the one reason together after the table.
+TEST(RaftCheckSheets, WallSheetWithoutPunchingForceSaysWhy) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 2;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  ShowPicture(301);
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
+  Cmd_OneWallPunchTxt();
+  const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单墙冲板计算书.out"));
+  const auto head = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb    VEd2", 0) == 0; });
+  ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
+  ASSERT_GE(sheet.end() - head, 7) << JoinLines(sheet);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string& row = *(head + i);
+    EXPECT_EQ(row.rfind(ReportFormat("  %-6d  ( 2)     0.0", i), 0), 0u) << row;
+    EXPECT_EQ(row.substr(row.size() - std::string("     -    不需验算").size()), "     -    不需验算") << row;
+  }
+  EXPECT_EQ(*(head + 5), "    1,2,3,4: 各基本组合下均无冲切力，Fl=0，不需验算");
+  EXPECT_TRUE((head + 6)->empty()) << *(head + 6);
+}
+
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
 // sheet (same R/S, βhp, h0), one value per combination (Nl = max(N, 0)). ACI 318M-14: one row, d = h0 of the
 // check, fc' 30.0, Cp ≥ 1. EC2 in Chinese: punching then direct shear in one file, β 1.00 and no moments for
