@@ -438,7 +438,7 @@ struct CPunchWorkspace {
   double dDirUm[5] = {};
   double dDirBeta0[5] = {-1.0, 0.7, 0.7, 0.7, 0.7};
   int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};
-  int nSkip = kPunchSkipNone;   ///< why the check left the body unchecked (PunchSkip)
+  int nSkip = kPunchSkipNone;     ///< why the check left the body unchecked (PunchSkip)
   double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
 };
 using PunchWorkspace = CPunchWorkspace;

@@ -1291,9 +1291,10 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
               R("验算结果", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
   SkipNotes notes(false);
-  Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 10) +
-              R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) + R(Num("%.1f", body.GetConcreteStrength()), 8) +
-              R(Num("%.2f", PileAciCp(w)), 8) + notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
+  Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
+              R(Num("%.1f", rec.dFl), 10) + R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) +
+              R(Num("%.1f", body.GetConcreteStrength()), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
+              notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
   DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
@@ -2459,7 +2460,8 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
               R("ft", 6) + R("h0", 6) + R("R/S", 6) + R("Result", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
   SkipNotes notes(true);
-  Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8) +
+  Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
+              R(Num("%.1f", rec.dFl), 8) +
               (pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8)) +
               R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) +
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, EnVerdict(rec.dRatio)));

@@ -225,8 +225,8 @@ std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const 
     line += PunchPad(heading ? std::string(c.heading) : ratio ? std::string("-") : c.value, c.width);
   }
   const bool english = std::string(lc.pass) != "满足";
-  const std::string verdict = heading   ? (english ? "Result" : "验算结果")
-                              : skipped ? PunchNotRequired(english)
+  const std::string verdict = heading      ? (english ? "Result" : "验算结果")
+                              : skipped    ? PunchNotRequired(english)
                               : rs < 0.995 ? lc.fail
                                            : lc.pass;
   return line + PunchPad(verdict, skipped && english ? 14 : 12);
@@ -457,14 +457,16 @@ std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, b
       return english ? "a wall crosses the pile's punching cone: not checked" : "有剪力墙横跨桩的冲切锥，不验算冲切";
     case kPunchSkipPileUnder: {
       const double lambda = para != nullptr ? para->dCtrlLambda : 0.25;
-      return english ? ReportFormat("the pile stands under a column, wall or foundation beam (the beam widened by the slab "
-                                    "thickness × critical punching span ratio[λ] = %.2f): not checked",
-                                    lambda)
+      return english ? ReportFormat(
+                           "the pile stands under a column, wall or foundation beam (the beam widened by the slab "
+                           "thickness × critical punching span ratio[λ] = %.2f): not checked",
+                           lambda)
                      : ReportFormat("桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=%.2f)，不验算冲切", lambda);
     }
     case kPunchSkipNoCone:
       return english ? "no punching cone forms within the slab: not required" : "板内不形成冲切锥体，不需验算";
-    default: break;
+    default:
+      break;
   }
   if (std::fabs(rec.dFl) <= 1e-6)
     return english ? "no punching force under any basic combination, Fl = 0: not required"

@@ -579,8 +579,10 @@ TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
     const char* cells;
     const char* note;
   } cases[] = {
-      {0, 1, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算", "    2: 有剪力墙横跨桩的冲切锥，不验算冲切"},
-      {0, 12, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算", "    13: 各基本组合下均无冲切力，Fl=0，不需验算"},
+      {0, 1, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算",
+       "    2: 有剪力墙横跨桩的冲切锥，不验算冲切"},
+      {0, 12, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算",
+       "    13: 各基本组合下均无冲切力，Fl=0，不需验算"},
       {1, 1, "QEL-F Result of Pile Punching Raft.out", "  Column No.  Comb", "     -  Not required",
        "    2: a wall crosses the pile's punching cone: not checked"},
       {1, 12, "QEL-F Result of Pile Punching Raft.out", "  Column No.  Comb", "     -  Not required",
@@ -599,7 +601,8 @@ TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
     headless::PushAnswer(headless::Kind::Pick, std::to_wstring(pile));
     Cmd_OnePilePunchTxt();
     const std::vector<std::string> sheet = ex.Lines(c.file);
-    const auto head = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
+    const auto head =
+        std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
     ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
     ASSERT_GE(sheet.end() - head, 3) << JoinLines(sheet);
     const std::string& row = *(head + 1);
@@ -626,7 +629,8 @@ TEST(RaftCheckSheets, WallSheetWithoutPunchingForceSaysWhy) {
   headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
   Cmd_OneWallPunchTxt();
   const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单墙冲板计算书.out"));
-  const auto head = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb    VEd2", 0) == 0; });
+  const auto head = std::find_if(sheet.begin(), sheet.end(),
+                                 [](const std::string& l) { return l.rfind("  POINT   Comb    VEd2", 0) == 0; });
   ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
   ASSERT_GE(sheet.end() - head, 7) << JoinLines(sheet);
   for (int i = 1; i <= 4; ++i) {

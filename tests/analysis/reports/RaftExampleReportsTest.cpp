@@ -340,10 +340,10 @@ TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
   ASSERT_EQ(rows.size(), 16u);
   // Piles 2 and 3 stand under the wall on axis A (a wall across the cone leaves them unchecked); piles 13 and
   // 16 under the corner columns carry less than the columns bring down (net Fl 0): not required, no ratio.
-  EXPECT_EQ(notes, (std::vector<std::string>{"    2: 有剪力墙横跨桩的冲切锥，不验算冲切",
-                                             "    3: 有剪力墙横跨桩的冲切锥，不验算冲切",
-                                             "    13: 各基本组合下均无冲切力，Fl=0，不需验算",
-                                             "    16: 各基本组合下均无冲切力，Fl=0，不需验算"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                "    2: 有剪力墙横跨桩的冲切锥，不验算冲切", "    3: 有剪力墙横跨桩的冲切锥，不验算冲切",
+                "    13: 各基本组合下均无冲切力，Fl=0，不需验算", "    16: 各基本组合下均无冲切力，Fl=0，不需验算"}));
   const double resistance = 2.8 * (480 + 550) * 1.0 * 1.43 * 550 / 1000;
   int checked = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
