@@ -14,6 +14,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "members/pile/CPile.h"
+#include "members/punch/PunchGenerate.h"
 #include "model/CLoadComb.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -322,6 +323,32 @@ TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
   EXPECT_EQ(z4[3], 0.0);
   EXPECT_EQ(z4[6], 1.50);
   EXPECT_NEAR(z4[11], vmin(550) * z4[4] * 550 / (1.5 * z4[1] * 1000), 0.006);
+}
+
+// Under EC2 the piles under a member lose their check before it runs: piles 1 to 4 stand under the walls on
+// axis A, 13 and 16 under the corner columns. Of those on axis A the wall runs across the perimeters of 2 and
+// 3 (through a junction), and the check says that; the others are said to stand under a member, with the
+// parameter that widens a foundation beam. Their rows print no ratio.
+TEST(RaftExampleReports, Ec2PileRowsOfPilesLeftOutSayWhy) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 1;
+  SkipPilePunchUnderMembers();  // as the generation of the bodies does under EC2
+  CRaftTxtEU().WriteReport(*g_pCurModel->m_aRaft[0]);
+  g_pCurModel->m_nCodeType = 0;
+  std::vector<std::string> rows, notes;
+  for (const std::string& l : PunchRows(SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板1.out")), "三、冲切验算", "桩编号"))
+    (l.rfind("    ", 0) == 0 ? notes : rows).push_back(l);
+  ASSERT_EQ(rows.size(), 16u);
+  const std::string under = ": 桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=0.25)，不验算冲切";
+  const std::string wall = ": 有剪力墙横跨桩的冲切锥，不验算冲切";
+  EXPECT_EQ(notes, (std::vector<std::string>{"    1" + under, "    2" + wall, "    3" + wall, "    4" + under,
+                                             "    13" + under, "    16" + under}));
+  for (const int pile : {1, 2, 3, 4, 13, 16}) {
+    const std::string& row = rows[pile - 1];
+    EXPECT_EQ(row.substr(row.size() - std::string("     -    不需验算").size()), "     -    不需验算") << row;
+  }
+  EXPECT_NE(rows[4].find("满足"), std::string::npos) << rows[4];
 }
 
 // Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
