@@ -369,6 +369,18 @@ void CreateCompressMembers();
 /// Footing, cap, raft and foundation-beam bearers of the model's local-compression members.
 void AssignCompressBearings();
 
+/// Why the last check left a body unchecked: its records then hold R/S 50 with no check behind them.
+enum PunchSkip {
+  kPunchSkipNone = 0,
+  kPunchSkipUpperStep = 1,     ///< on a rigid upper step (its edge within the cone): the step is checked
+  kPunchSkipLowerStep = 2,     ///< a rigid lower step
+  kPunchSkipWallOutside = 3,   ///< walls run on beyond the footing, cap or thickened area
+  kPunchSkipWallOverCone = 4,  ///< walls cross the base of the upward cone
+  kPunchSkipPileWall = 5,      ///< a wall crosses the pile's cone, or runs on from a junction inside it
+  kPunchSkipPileUnder = 6,     ///< the pile stands under a column, wall or foundation beam
+  kPunchSkipNoCone = 7,        ///< no punching cone forms within the slab
+};
+
 /// One check point of the critical section.
 struct PunchSectRec {
   int nComb = -1;        ///< governing load combination, -1 none
@@ -426,6 +438,7 @@ struct CPunchWorkspace {
   double dDirUm[5] = {};
   double dDirBeta0[5] = {-1.0, 0.7, 0.7, 0.7, 0.7};
   int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};
+  int nSkip = kPunchSkipNone;     ///< why the check left the body unchecked (PunchSkip)
   double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
 };
 using PunchWorkspace = CPunchWorkspace;

@@ -482,6 +482,7 @@ void ResetPunchWorkspace() {
   w.dBeta0 = 0.7;
   w.bUnbalMoment = 1;
   w.bPileRaft = w.nPierState = w.bFourDir = 0;
+  w.nSkip = kPunchSkipNone;
   w.fAsv = 0.0f;
   for (int i = 0; i < 5; ++i) {
     w.nDirEdge[i] = 0;

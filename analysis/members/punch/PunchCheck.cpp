@@ -1144,10 +1144,12 @@ void CPunchMember::CalcuPunch_GB() {
     }
   }
   // Stage 23: no punching cone.
+  w.nSkip = kPunchSkipNone;
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
     w.pSectRec[0].dMunbX = w.pSectRec[0].dMunbY = 0.0;
+    w.nSkip = kPunchSkipNoCone;
   }
   // Stage 24: a body on a rigid step is not checked here.
   bool skip = false;
@@ -1168,8 +1170,10 @@ void CPunchMember::CalcuPunch_GB() {
       w.nPierState = 2;
     skip = true;
   }
-  if (skip)
+  if (skip) {
     for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+    w.nSkip = m_nKind == kPunchColumnPier ? kPunchSkipLowerStep : kPunchSkipUpperStep;
+  }
   // Kinds 1, 6, 7, 8 of the upward twin are not checked where walls cross the cone base.
   if (m_bUpward && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8) &&
       m.m_pSpatialIndex != nullptr && cone.n() >= 3) {
@@ -1187,6 +1191,7 @@ void CPunchMember::CalcuPunch_GB() {
     if (ends != static_cast<int>(crossing.size())) {
       w.nDirPierState[5] = 1;
       for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+      w.nSkip = kPunchSkipWallOverCone;
     }
   }
   // Stage 25: stirrups of footing and cap bodies.
@@ -1278,6 +1283,7 @@ void CPunchMember::CalcuPilePunch_GB() {
   const int grade = GetConcreteGrade();
   const double ft = GetConcreteFt(grade);
   // Neighbours: columns in the cone, walls across it, plates inside it.
+  bool wallOver = false;
   std::vector<CColumn*> columns;
   std::vector<CFeaPlate*> plates;
   if (m.m_pSpatialIndex != nullptr && cone.n() >= 3) {
@@ -1298,9 +1304,10 @@ void CPunchMember::CalcuPilePunch_GB() {
         const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
         return on != nullptr && on->m_aWall.GetSize() > 1;
       };
-      if ((!ina && !inb) || (ina && joined(wl->nbg)) || (inb && joined(wl->ned))) m_bCheck = 0;
+      if ((!ina && !inb) || (ina && joined(wl->nbg)) || (inb && joined(wl->ned))) wallOver = true;
     }
   }
+  if (wallOver) m_bCheck = 0;
   const double A = Area(cone);
   const int P = nOff == 1 ? 3 : nOff >= 2 ? 4 : (std::fabs(w.dBeta0 - 0.7) <= 1e-6 ? 1 : 2);
   const double R = P == 1 ? eta * 0.7 * betaHp * ft : eta * betaHp * ft;
@@ -1333,6 +1340,7 @@ void CPunchMember::CalcuPilePunch_GB() {
   bool allOff = sect.n() > 0;
   for (int i = 1; i <= sect.n(); ++i) allOff = allOff && w.pSectSideOff[i] != 0;
   if (m_bCheck == 0 || sect.n() == 0 || allOff) rec.dRatio = 50.0;
+  w.nSkip = wallOver ? kPunchSkipPileWall : m_bCheck == 0 ? kPunchSkipPileUnder : kPunchSkipNone;
 }
 
 void CalcuPunchRebar_GB(CPunchMember& body) {

@@ -728,12 +728,15 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     }
   }
   // After all combinations: no cone, rigid steps, walls leaving a footing, walls across the load polygon.
+  w.nSkip = kPunchSkipNone;
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
+    w.nSkip = kPunchSkipNoCone;
   }
-  auto allFifty = [&] {
+  auto allFifty = [&](PunchSkip why) {
     for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
+    w.nSkip = why;
   };
   int& state = w.bFourDir ? w.nDirPierState[0] : w.nPierState;
   if ((kind == 0 || wallKind) && !reverse && !body.m_bUpward) {
@@ -742,9 +745,9 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
       if (counting <= 1) w.nDirPierState[0] = 1;
     }
-    if (state == 1) allFifty();
+    if (state == 1) allFifty(kPunchSkipUpperStep);
   }
-  if (kind == kPunchColumnPier && reverse && !body.m_bUpward && state == 2) allFifty();
+  if (kind == kPunchColumnPier && reverse && !body.m_bUpward && state == 2) allFifty(kPunchSkipLowerStep);
   if ((kind == 6 || kind == 7 || kind == 8) && reverse && !body.m_bUpward) {
     const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
     bool out = false;
@@ -756,11 +759,11 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       }
     }
     if (out) state = 2;
-    if (state == 2) allFifty();
+    if (state == 2) allFifty(out ? kPunchSkipWallOutside : kPunchSkipLowerStep);
   }
   if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) && WallsCrossPolygon(cone, false)) {
     w.nDirPierState[5] = 1;
-    allFifty();
+    allFifty(kPunchSkipWallOverCone);
   }
   if (kind == kPunchDuji || kind == kPunchDais) CalcuPunchRebar_GB(body);
 }
@@ -825,7 +828,8 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
     if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
   }
   // Walls across the perimeter, or running on from a junction inside it, leave the pile unchecked.
-  if (WallsCrossPolygon(cone, true)) body.m_bCheck = 0;
+  const bool wallOver = WallsCrossPolygon(cone, true);
+  if (wallOver) body.m_bCheck = 0;
   const double fck = body.GetConcreteStrength();
   double R = 0.0;
   if (ec2) {
@@ -874,6 +878,7 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
   bool allOff = sect.n() > 0;
   for (int i = 1; i <= sect.n(); ++i) allOff = allOff && w.pSectSideOff[i] != 0;
   if (sect.n() == 0 || allOff) rec.dRatio = 50.0;
+  w.nSkip = wallOver ? kPunchSkipPileWall : body.m_bCheck == 0 ? kPunchSkipPileUnder : kPunchSkipNone;
 }
 
 }  // namespace punchgeo

@@ -482,8 +482,32 @@ void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData
 
 const char* Verdict(double rs) { return rs < kPass ? "不满足" : "满足"; }
 
+// The R/S and verdict cells of a table's records, and after the table the reasons of the records the
+// check left out ("labels: reason", the labels of one reason together; the reason alone without labels).
+class SkipNotes {
+ public:
+  explicit SkipNotes(bool english) : m_english(english) {}
+  std::string Cells(const CPunchWorkspace& w, const PunchSectRec& r, const std::string& label, int width,
+                    const char* verdict) {
+    const std::string why = PunchSkipReason(w, r, m_english);
+    if (why.empty()) return R(Num("%.2f", r.dRatio), width) + R(verdict, 12);
+    auto it = std::find_if(m_notes.begin(), m_notes.end(), [&](const auto& n) { return n.second == why; });
+    if (it == m_notes.end()) it = m_notes.insert(m_notes.end(), {std::string(), why});
+    if (!label.empty()) it->first += (it->first.empty() ? "" : ",") + label;
+    return R("-", width) + R(PunchNotRequired(m_english), m_english ? 14 : 12);
+  }
+  void Write(FILE* f) const {
+    for (const auto& [labels, why] : m_notes) Line(f, "  " + (labels.empty() ? why : labels + ": " + why));
+  }
+
+ private:
+  bool m_english;
+  std::vector<std::pair<std::string, std::string>> m_notes;  // labels, reason
+};
+
 void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
   const bool dirs = w.bFourDir != 0;
+  SkipNotes notes(false);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -499,7 +523,7 @@ void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d
              R(Num("%.0f", r.dCabY), 8) + R(Num("%.4f", w.dIsx * 1e-12), 10) + R(Num("%.4f", w.dIsy * 1e-12), 10);
       if (d.beta0) row += R(Num("%.2f", w.dBeta0), 6);
       Line(f, row + R(Num("%.2f", d.betaS), 6) + R(Num("%.2f", d.betaHp), 6) + R(Num("%.2f", d.ft), 6) +
-                  R(Num("%.2f", r.dRatio), 6) + R(Verdict(r.dRatio), 12));
+                  notes.Cells(w, r, ReportFormat("%d", i + 1), 6, Verdict(r.dRatio)));
     }
   } else {
     std::string head = L("Comb", 8) + R("FL", 8);
@@ -513,9 +537,10 @@ void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d
       if (!dirs) row += R(Num("%.2f", d.betaHp), 8) + R(Num("%.2f", w.dBeta0), 8) + R(Num("%.0f", w.dUm), 8);
       row += R(Num("%.2f", d.ft), 8);
       if (!dirs) row += R(Num("%.0f", w.dH0), 8);
-      Line(f, row + R(Num("%.2f", r.dRatio), 8) + R(Verdict(r.dRatio), 12));
+      Line(f, row + notes.Cells(w, r, "", 8, Verdict(r.dRatio)));
     }
   }
+  notes.Write(f);
   std::fputs("\n", f);
 }
 
@@ -888,8 +913,10 @@ void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
   std::string row = L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8);
   row += pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8);
-  Line(f, row + R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", rec.dRatio), 6) +
-              R(Verdict(rec.dRatio), 12));
+  SkipNotes notes(false);
+  Line(f, row + R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) +
+              notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, Verdict(rec.dRatio)));
+  notes.Write(f);
   std::fputs("\n", f);
   DrawPunchRatio(w, false);
 }
@@ -1138,6 +1165,7 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
   Line(f, head + R("αs", 6) + R("β", 6) + R("fc'", 6) + R("R/S", 6) + R("验算结果", 12));
   const double alphaS = RaftPunchAciAlphaS(SectFreeSides(body, w));
   const double beta = RaftPunchAciBeta(w.dBc, w.dHc);
+  SkipNotes notes(false);
   for (int i = 0; i < w.nSectRecCount; ++i) {
     const PunchSectRec& r = w.pSectRec[i];
     double gx = 0.0, gy = 0.0;
@@ -1148,8 +1176,9 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
     row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
            R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
     Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteStrength()), 6) +
-                R(Num("%.2f", r.dRatio), 6) + R(Verdict(r.dRatio), 12));
+                notes.Cells(w, r, ReportFormat("%d", i + 1), 6, Verdict(r.dRatio)));
   }
+  notes.Write(f);
   std::fputs("\n", f);
 }
 
@@ -1261,9 +1290,12 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   Line(f, L("桩编号", 6) + R("Comb", 6) + R("VEd3", 10) + R("Pcr", 10) + R("d", 8) + R("fc'", 8) + R("Cp", 8) + R("R/S", 8) +
               R("验算结果", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
-  Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 10) +
-              R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) + R(Num("%.1f", body.GetConcreteStrength()), 8) +
-              R(Num("%.2f", PileAciCp(w)), 8) + R(Num("%.2f", rec.dRatio), 8) + R(Verdict(rec.dRatio), 12));
+  SkipNotes notes(false);
+  Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
+              R(Num("%.1f", rec.dFl), 10) + R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) +
+              R(Num("%.1f", body.GetConcreteStrength()), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
+              notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
+  notes.Write(f);
   std::fputs("\n", f);
   DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
 }
@@ -1458,6 +1490,7 @@ void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace&
   } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
     records.push_back(k);
   }
+  SkipNotes notes(form.english);
   for (const int k : records) {
     const PunchSectRec& r = w.pSectRec[k];
     const PunchEc2Values v = PunchEc2ValuesOf(body, w, r);
@@ -1469,8 +1502,10 @@ void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace&
     row += R(Num("%.1f", v.fck), 6);
     if (!shear) row += R(Num("%.0f", form.aTwoD ? 2.0 * w.dH0 : v.a), 6);
     const bool fails = r.dRatio < kPass;
-    Line(f, row + R(Num("%.2f", r.dRatio), 6) + R(form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio), 12));
+    Line(f, row + notes.Cells(w, r, form.point ? ReportFormat("%d", k + 1) : "", 6,
+                              form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio)));
   }
+  notes.Write(f);
   std::fputs("\n", f);
 }
 
@@ -2194,6 +2229,7 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
     std::fputs("\n", f);
   }
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  SkipNotes notes(true);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -2207,7 +2243,7 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
       row += R(Num("%.2f", d.alphaSx), 6) + R(Num("%.2f", d.alphaSy), 6) + R(Num("%.0f", r.dCabX), 8) +
              R(Num("%.0f", r.dCabY), 8) + R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
       Line(f, row + R(Num("%.2f", d.betaS), 6) + R(Num("%.2f", d.betaHp), 6) + R(Num("%.2f", d.ft), 6) +
-                  R(Num("%.2f", r.dRatio), 6) + R(EnVerdict(r.dRatio), 12));
+                  notes.Cells(w, r, ReportFormat("%d", i + 1), 6, EnVerdict(r.dRatio)));
     }
   } else if (wallKind) {
     Line(f, L("Comb", 8) + R("FL", 8) + R("βhp", 8) + R("β0", 8) + R("βs", 8) + R("um", 8) + R("ft", 8) + R("h0", 8) +
@@ -2216,7 +2252,7 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
       const PunchSectRec& r = w.pSectRec[i];
       Line(f, L(ReportFormat("(%2d)", r.nComb + 1), 8) + R(Num("%.1f", r.dFl), 8) + R(Num("%.2f", d.betaHp), 8) +
                   R(Num("%.2f", w.dBeta0), 8) + R(Num("%.2f", d.betaS), 8) + R(Num("%.0f", w.dUm), 8) +
-                  R(Num("%.2f", d.ft), 8) + R(Num("%.0f", w.dH0), 8) + R(Num("%.2f", r.dRatio), 8) + R(EnVerdict(r.dRatio), 12));
+                  R(Num("%.2f", d.ft), 8) + R(Num("%.0f", w.dH0), 8) + notes.Cells(w, r, "", 8, EnVerdict(r.dRatio)));
     }
   } else {
     std::string head = L("Comb", 8) + R("FL", 8);
@@ -2230,9 +2266,10 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
       if (!dirs) row += R(Num("%.2f", d.betaHp), 8) + R(Num("%.2f", w.dBeta0), 8) + R(Num("%.0f", w.dUm), 8);
       row += R(Num("%.2f", d.ft), 8);
       if (!dirs) row += R(Num("%.0f", w.dH0), 8);
-      Line(f, row + R(Num("%.2f", r.dRatio), 8) + R(EnVerdict(r.dRatio), 12));
+      Line(f, row + notes.Cells(w, r, "", 8, EnVerdict(r.dRatio)));
     }
   }
+  notes.Write(f);
   std::fputs("\n", f);
 }
 
@@ -2422,10 +2459,13 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   Line(f, L("Column No.", 10) + R("Comb", 6) + R("Nl", 8) + (pos == 1 ? R("bp", 8) : R("um", 8) + R("β", 8)) + R("βhp", 6) +
               R("ft", 6) + R("h0", 6) + R("R/S", 6) + R("Result", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
-  Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8) +
+  SkipNotes notes(true);
+  Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
+              R(Num("%.1f", rec.dFl), 8) +
               (pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8)) +
-              R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", rec.dRatio), 6) +
-              R(EnVerdict(rec.dRatio), 12));
+              R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) +
+              notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, EnVerdict(rec.dRatio)));
+  notes.Write(f);
   std::fputs("\n", f);
   double angle = w.dSectAngle;
   AngleTo14(angle);

@@ -89,19 +89,6 @@ struct PunchRowValues {
   std::string skipped;  ///< why nothing was checked (no ratio printed); empty when checked
 };
 
-// Why a governing record holds no check: a pile the check leaves out (under a column or wall, or a wall
-// across its cone), or no punching force under any basic combination; empty when it was checked.
-std::string PunchSkipReason(const CPunchMember& body, const PunchSectRec& rec, bool english) {
-  if (rec.dRatio < 49.995) return std::string();
-  if (body.m_nKind == kPunchPile && body.m_bCheck == 0)
-    return english ? "the pile stands under a column or wall, or a wall crosses its punching cone: not checked"
-                   : "桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切";
-  if (std::fabs(rec.dFl) <= 1e-6)
-    return english ? "no punching force under any basic combination, Fl = 0: not required"
-                   : "各基本组合下均无冲切力，Fl=0，不需验算";
-  return std::string();
-}
-
 // ft of the punched slab; the raft concrete when the body's grade gives none.
 double RaftPunchFt(const CPunchMember& body) {
   const double ft = GetConcreteFt(body.GetConcreteGrade());
@@ -238,8 +225,8 @@ std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const 
     line += PunchPad(heading ? std::string(c.heading) : ratio ? std::string("-") : c.value, c.width);
   }
   const bool english = std::string(lc.pass) != "满足";
-  const std::string verdict = heading   ? (english ? "Result" : "验算结果")
-                              : skipped ? (english ? "Not required" : "不需验算")
+  const std::string verdict = heading      ? (english ? "Result" : "验算结果")
+                              : skipped    ? PunchNotRequired(english)
                               : rs < 0.995 ? lc.fail
                                            : lc.pass;
   return line + PunchPad(verdict, skipped && english ? 14 : 12);
@@ -313,7 +300,7 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
-  v.skipped = PunchSkipReason(body, rec, std::string(lc.pass) != "满足");
+  v.skipped = PunchSkipReason(w, rec, std::string(lc.pass) != "满足");
   if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) body.CalcuGammaV_ACI318(w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
@@ -379,7 +366,7 @@ void AddRaftPileRow(PunchList& list, const CPunchMember& body, const CPunchWorks
   v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
   v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
-  v.skipped = PunchSkipReason(body, rec, style == RaftPunchStyle::kGBEn);
+  v.skipped = PunchSkipReason(w, rec, style == RaftPunchStyle::kGBEn);
   if (style == RaftPunchStyle::kEC2) {
     AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
     return;
@@ -450,6 +437,44 @@ std::vector<const char*> RaftPunchLines(std::initializer_list<const char*> head,
 }
 
 }  // namespace
+
+std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, bool english) {
+  if (rec.dRatio < 49.995) return std::string();
+  const CCalPara* para = CurCalParaPtr();
+  switch (w.nSkip) {
+    case kPunchSkipUpperStep:
+      return english ? "on a rigid step (its edge within the punching cone): the step is checked, not required here"
+                     : "位于刚性台阶上(台阶边缘在冲切锥内)，按台阶验算冲切，此处不需验算";
+    case kPunchSkipLowerStep:
+      return english ? "on a rigid lower step: not required" : "为刚性下台阶，不需验算冲切";
+    case kPunchSkipWallOutside:
+      return english ? "walls run on beyond the footing, cap or thickened area: not checked"
+                     : "有剪力墙伸出独基、承台或加厚区之外，不验算冲切";
+    case kPunchSkipWallOverCone:
+      return english ? "a wall crosses the base of the punching cone: not checked"
+                     : "有剪力墙横跨冲切锥底面，不验算冲切";
+    case kPunchSkipPileWall:
+      return english ? "a wall crosses the pile's punching cone: not checked" : "有剪力墙横跨桩的冲切锥，不验算冲切";
+    case kPunchSkipPileUnder: {
+      const double lambda = para != nullptr ? para->dCtrlLambda : 0.25;
+      return english ? ReportFormat(
+                           "the pile stands under a column, wall or foundation beam (the beam widened by the slab "
+                           "thickness × critical punching span ratio[λ] = %.2f): not checked",
+                           lambda)
+                     : ReportFormat("桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=%.2f)，不验算冲切", lambda);
+    }
+    case kPunchSkipNoCone:
+      return english ? "no punching cone forms within the slab: not required" : "板内不形成冲切锥体，不需验算";
+    default:
+      break;
+  }
+  if (std::fabs(rec.dFl) <= 1e-6)
+    return english ? "no punching force under any basic combination, Fl = 0: not required"
+                   : "各基本组合下均无冲切力，Fl=0，不需验算";
+  return std::string();
+}
+
+const char* PunchNotRequired(bool english) { return english ? "Not required" : "不需验算"; }
 
 void ResetRaftPunchScratch() {
   ResetPunchWorkspace();

@@ -3,12 +3,22 @@
 // local-compression tables of one body, written from the workspace its check filled; the layer and text
 // height the sheets draw with.
 #include <cstdio>
+#include <string>
 
 class CPunchMember;
 class CCompressMember;
+struct CPunchWorkspace;
+struct PunchSectRec;
 
 enum class RaftPunchStyle { kGB, kGBEn, kEC2, kEC2En, kACI, kACIEn };
 enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
+
+/// Why a punching record holds no check: the reason the check left in the workspace (with the parameter
+/// and its value where one switched the check off), else no punching force under any basic combination;
+/// empty when the record was checked. Its row prints "-" for R/S and PunchNotRequired as its verdict.
+std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, bool english);
+/// "不需验算" / "Not required".
+const char* PunchNotRequired(bool english);
 
 /// The punching workspace and every scratch pool but the per-edge offsets, cleared before a check.
 void ResetRaftPunchScratch();

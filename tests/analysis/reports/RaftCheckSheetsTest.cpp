@@ -565,6 +565,83 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
     if (pulled->m_aCaseResult[i] != nullptr) pulled->m_aCaseResult[i]->dValue[0] *= -1;
 }
 
+// Sheets of "pileraft" piles the check leaves out print no ratio: "-", not required, and the book's reason
+// after the row. Pile 2 stands under the wall on axis A (a wall across its cone); pile 13 under a corner
+// column carries less than the column brings down (net Nl 0 in every combination). ZH-6 (above) is checked.
+TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  struct Case {
+    int language, pile;
+    const char* file;
+    const char* head;
+    const char* cells;
+    const char* note;
+  } cases[] = {
+      {0, 1, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算",
+       "    2: 有剪力墙横跨桩的冲切锥，不验算冲切"},
+      {0, 12, "QEL-F单桩冲板计算书.out", "  桩编号  Comb", "     -    不需验算",
+       "    13: 各基本组合下均无冲切力，Fl=0，不需验算"},
+      {1, 1, "QEL-F Result of Pile Punching Raft.out", "  Column No.  Comb", "     -  Not required",
+       "    2: a wall crosses the pile's punching cone: not checked"},
+      {1, 12, "QEL-F Result of Pile Punching Raft.out", "  Column No.  Comb", "     -  Not required",
+       "    13: no punching force under any basic combination, Fl = 0: not required"},
+  };
+  g_pCurModel->m_nCodeType = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.pile + 1));
+    VezaSetLanguageCode(c.language);
+    ShowPicture(608);
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t pile = TaggedEntity(L"非承台桩", L"qz_Pile", {c.pile});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(pile));
+    Cmd_OnePilePunchTxt();
+    const std::vector<std::string> sheet = ex.Lines(c.file);
+    const auto head =
+        std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
+    ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
+    ASSERT_GE(sheet.end() - head, 3) << JoinLines(sheet);
+    const std::string& row = *(head + 1);
+    EXPECT_EQ(row.rfind(ReportFormat("  %d ", c.pile + 1), 0), 0u) << row;
+    EXPECT_NE(row.find(c.cells), std::string::npos) << row;
+    EXPECT_EQ(row.find("50.00"), std::string::npos) << row;
+    EXPECT_EQ(*(head + 2), c.note);
+    EXPECT_TRUE((head + 3)->empty()) << *(head + 3);
+  }
+  VezaSetLanguageCode(0);
+}
+
+// Wall W-1 of "pileraft" (ACI 318M-14) stands over piles 1 to 4 that carry more than it brings down (1.3 × 1800 +
+// 1.5 × 360 = 2880 kN against 3080.6 kN of pile reaction): no point of its section has a punching force, and
+// the sheet prints each point not required, the points of the one reason together after the table.
+TEST(RaftCheckSheets, WallSheetWithoutPunchingForceSaysWhy) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 2;
+  VezaSetLanguageCode(0);
+  BuildCombKindLists();
+  ShowPicture(301);
+  headless::ClearAnswers();
+  headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
+  Cmd_OneWallPunchTxt();
+  const std::vector<std::string> sheet = SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F单墙冲板计算书.out"));
+  const auto head = std::find_if(sheet.begin(), sheet.end(),
+                                 [](const std::string& l) { return l.rfind("  POINT   Comb    VEd2", 0) == 0; });
+  ASSERT_NE(head, sheet.end()) << JoinLines(sheet);
+  ASSERT_GE(sheet.end() - head, 7) << JoinLines(sheet);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string& row = *(head + i);
+    EXPECT_EQ(row.rfind(ReportFormat("  %-6d  ( 2)     0.0", i), 0), 0u) << row;
+    EXPECT_EQ(row.substr(row.size() - std::string("     -    不需验算").size()), "     -    不需验算") << row;
+  }
+  EXPECT_EQ(*(head + 5), "    1,2,3,4: 各基本组合下均无冲切力，Fl=0，不需验算");
+  EXPECT_TRUE((head + 6)->empty()) << *(head + 6);
+}
+
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
 // sheet (same R/S, βhp, h0), one value per combination (Nl = max(N, 0)). ACI 318M-14: one row, d = h0 of the
 // check, fc' 30.0, Cp ≥ 1. EC2 in Chinese: punching then direct shear in one file, β 1.00 and no moments for

@@ -14,6 +14,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "members/pile/CPile.h"
+#include "members/punch/PunchGenerate.h"
 #include "model/CLoadComb.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -324,6 +325,32 @@ TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
   EXPECT_NEAR(z4[11], vmin(550) * z4[4] * 550 / (1.5 * z4[1] * 1000), 0.006);
 }
 
+// Under EC2 the piles under a member lose their check before it runs: piles 1 to 4 stand under the walls on
+// axis A, 13 and 16 under the corner columns. Of those on axis A the wall runs across the perimeters of 2 and
+// 3 (through a junction), and the check says that; the others are said to stand under a member, with the
+// parameter that widens a foundation beam. Their rows print no ratio.
+TEST(RaftExampleReports, Ec2PileRowsOfPilesLeftOutSayWhy) {
+  AnalysedExample ex("pileraft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  g_pCurModel->m_nCodeType = 1;
+  SkipPilePunchUnderMembers();  // as the generation of the bodies does under EC2
+  CRaftTxtEU().WriteReport(*g_pCurModel->m_aRaft[0]);
+  g_pCurModel->m_nCodeType = 0;
+  std::vector<std::string> rows, notes;
+  for (const std::string& l : PunchRows(SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板1.out")), "三、冲切验算", "桩编号"))
+    (l.rfind("    ", 0) == 0 ? notes : rows).push_back(l);
+  ASSERT_EQ(rows.size(), 16u);
+  const std::string under = ": 桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=0.25)，不验算冲切";
+  const std::string wall = ": 有剪力墙横跨桩的冲切锥，不验算冲切";
+  EXPECT_EQ(notes, (std::vector<std::string>{"    1" + under, "    2" + wall, "    3" + wall, "    4" + under,
+                                             "    13" + under, "    16" + under}));
+  for (const int pile : {1, 2, 3, 4, 13, 16}) {
+    const std::string& row = rows[pile - 1];
+    EXPECT_EQ(row.substr(row.size() - std::string("     -    不需验算").size()), "     -    不需验算") << row;
+  }
+  EXPECT_NE(rows[4].find("满足"), std::string::npos) << rows[4];
+}
+
 // Single piles of "pileraft" (600 mm round piles, bp = 0.8 × 600 = 480; h0 550, C30 ft 1.43): every pile is
 // listed; um = 4 × (480 + 550) = 4120 and R/S = 2.8 × (bp + h0) × βhp × ft × h0 / Nl = 2268.3 kN / Nl
 // (JGJ 94-2008 5.9.7); a pile left unchecked or with no net punching force says why instead. A pile 1000 mm
@@ -340,10 +367,10 @@ TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
   ASSERT_EQ(rows.size(), 16u);
   // Piles 2 and 3 stand under the wall on axis A (a wall across the cone leaves them unchecked); piles 13 and
   // 16 under the corner columns carry less than the columns bring down (net Fl 0): not required, no ratio.
-  EXPECT_EQ(notes, (std::vector<std::string>{"    2: 桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切",
-                                             "    3: 桩位于柱、墙下或有剪力墙横跨其冲切锥，不验算冲切",
-                                             "    13: 各基本组合下均无冲切力，Fl=0，不需验算",
-                                             "    16: 各基本组合下均无冲切力，Fl=0，不需验算"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                "    2: 有剪力墙横跨桩的冲切锥，不验算冲切", "    3: 有剪力墙横跨桩的冲切锥，不验算冲切",
+                "    13: 各基本组合下均无冲切力，Fl=0，不需验算", "    16: 各基本组合下均无冲切力，Fl=0，不需验算"}));
   const double resistance = 2.8 * (480 + 550) * 1.0 * 1.43 * 550 / 1000;
   int checked = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -660,9 +660,66 @@ TEST_P(PileUnderWall, IsSwitchedOff) {
   body.CalcuPunch();
   EXPECT_EQ(body.m_bCheck, 0);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+  EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipPileWall);
+}
+
+// A pile the generation switched off (under a column, wall or beam) with no wall near it: the check says so;
+// switched on, the same pile is checked.
+TEST_P(PileUnderWall, SwitchedOffBeforeTheCheckSaysWhy) {
+  Setup(GetParam());
+  AddPile(0, 0, 400);
+  PileBody();
+  Combine();
+  PileReaction(1500);
+  for (const int check : {0, 1}) {
+    SCOPED_TRACE(check);
+    body.m_bCheck = check;
+    ResetPunchWorkspace();
+    body.CalcuPunch();
+    EXPECT_EQ(g_PunchWorkspace.nSkip, check == 0 ? kPunchSkipPileUnder : kPunchSkipNone);
+    if (check == 0) {
+      EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+    } else {
+      EXPECT_LT(Governing().dRatio, 50.0);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PileUnderWall, ::testing::Values(1, 2));
+
+// The upward check of a 1800 mm thickened area under a 3000 kN column: a wall across the raft through the area
+// crosses the base of its cone, and the check records that it left the body unchecked.
+TEST_F(EcAciPunching, UpwardConeCrossedByAWallIsLeftUnchecked) {
+  Setup(1);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->lID = 1;
+  auto* area = new CRaft();
+  area->m_nIndex = 1, area->lID = 2, area->nMainRaftId = 1, area->nCeng = 1;
+  area->thick = 400, area->dBotElevat = -0.4;
+  const double outline[] = {-900, -900, 900, -900, 900, 900, -900, 900};
+  area->SetOutline(outline, 4);
+  m.m_aRaft.Add(area);
+  const int col = Column(0, 0, 3000);
+  m.m_aColumn[col]->m_nSubRaft = 1;
+  auto* def = new CShearWallDef();
+  def->lW = 200;
+  m.m_aShearWallDef.Add(def);
+  const int a = Node(-5000, 1500), b = Node(5000, 1500);
+  auto* wall = new CShearWall();
+  wall->m_nIndex = 0, wall->m_nDef = 0, wall->nbg = a, wall->ned = b, wall->m_bLine = 1;
+  wall->m_line.Set(gePoint2d(-5000, 1500), gePoint2d(5000, 1500));
+  wall->m_pt = gePoint2d(0, 1500);
+  m.m_aShearWall.Add(wall);
+  Combine();
+  body.m_nKind = kPunchThickArea;
+  body.m_aRaft.Add(1);
+  body.m_nBearId = 0, body.m_nBearSubId = -1;
+  body.m_bUpward = 1;
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(), 1);
+  EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipWallOverCone);
+  EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+}
 
 TEST_F(EcAciPunching, PolygonBodyLeavesTheWorkspaceReset) {
   Setup(1);

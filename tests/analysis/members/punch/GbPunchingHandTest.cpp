@@ -277,6 +277,7 @@ TEST_F(GbPunchingHandPile, PileAlone) {
   EXPECT_NEAR(g.dRatio, 1.001 / (1500e3 / (3800.0 * 550.0)), 1e-6);
   EXPECT_NEAR(g.dRatio, 1.395, 5e-4);
   EXPECT_EQ(body.m_bCheck, 1);
+  EXPECT_EQ(w.nSkip, kPunchSkipNone);
 }
 
 TEST_F(GbPunchingHandPile, ColumnOnThePileIsDeducted) {
@@ -308,6 +309,7 @@ TEST_F(GbPunchingHandPile, WallAcrossTheConeIsNotChecked) {
   body.CalcuPunch();
   EXPECT_EQ(body.m_bCheck, 0);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
+  EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipPileWall);
 }
 
 }  // namespace
@@ -423,10 +425,12 @@ TEST_P(GbPunchingHandPier, RigidDirections) {
     }
   }
   EXPECT_EQ(w.bFourDir, c.fourDir);
-  // A column on a pier rigid on every side is checked as the pier's body, not here.
-  if (c.state[0] == 1 && !c.fourDir) {
+  // A column on a pier rigid on every side is checked as the pier's body, not here, and the check says so.
+  const bool onRigidPier = c.state[0] == 1 && !c.fourDir;
+  if (onRigidPier) {
     EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
   }
+  EXPECT_EQ(w.nSkip, onRigidPier ? kPunchSkipUpperStep : kPunchSkipNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
