@@ -123,7 +123,7 @@ std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused) {
     return nullptr;
   }
   if (mode == 2) {
-    MessageBoxW(QGetMainhWnd(), L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!", L"", MB_OK);
+    MessageBoxW(QGetMainhWnd(), (QGetLanguageCode() == 1 ? L"No SateWe results found   .\\中间数据\\dsnjcd.data!" : L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!"), L"", MB_OK);
     ClearLoadFamilies();
     return nullptr;
   }
