@@ -129,7 +129,10 @@ std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused) {
   }
   const bool masonry = CandidatePaths(mode).back() == kMasonryPath;
   CString text;
-  text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", masonry ? kMasonryPath : kOrdinaryPath);
+  if (English())
+    text.Format(L"File not found: %s results  %s", masonry ? L"masonry" : L"superstructure", masonry ? kMasonryPath : kOrdinaryPath);
+  else
+    text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", masonry ? kMasonryPath : kOrdinaryPath);
   MessageBoxW(QGetMainhWnd(), text, L"", MB_OK);
   ClearLoadFamilies();
   return nullptr;
