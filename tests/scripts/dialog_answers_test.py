@@ -236,17 +236,19 @@ with tempfile.TemporaryDirectory() as root:
 
     # The cap definition's size grid by scripted sizes: the window takes 1 mm to 100 m (its step heights,
     # not its sizes, are bounded to 100 - 10000); a size outside is refused by the cell's name, fails the
-    # command and stores nothing: the model database as with the dialog cancelled.
+    # command and stores nothing: the model database as with the dialog cancelled there.
     cap = ("label DRAVO_BUILDING\ndravo_read\ndravo_dais_app\ndialog 1013\n"
            "dialog 1687[1,1]=水下冲(钻)孔桩 1687[2,1]=800 1687[5,1]=400 IDOK\n"
            "dialog 100210.下阶高(mm)=1000 承台尺寸[1,1]=2400 承台尺寸[1,2]=%s IDOK\n"
            "dialog 3093=-2.0 1293=12 13031=1 13033=1\npick at 6000,0\npick cancel\ndravo_save\n")
-    cancelled = fresh(root, "cap-cancelled", ("footings", "footings.qel"))
-    veza(cancelled, (cap % "2400").replace("承台尺寸[1,2]=2400 IDOK", "IDCANCEL"))
+    # (In one folder: the database names its folder.)
+    cancelled = fresh(root, "cap-size", ("footings", "footings.qel"))
+    veza(cancelled, without_line(cap % "2400", "dialog 100210.下阶高(mm)=1000 承台尺寸[1,1]=2400 承台尺寸[1,2]=2400 IDOK"))
     untouched = parameters(cancelled)
+    shutil.rmtree(cancelled)
     for size, taken in (("50", True), ("99", True), ("100", True), ("10000", True), ("10001", True), ("100000", True),
                         ("100001", False), ("-1", False), ("0", False), ("abc", False), ('""', False)):
-        proj = fresh(root, "cap-size-" + size.strip('"'), ("footings", "footings.qel"))
+        proj = fresh(root, "cap-size", ("footings", "footings.qel"))
         rc, out = veza(proj, cap % size)
         if taken:
             check(rc == 0 and "承台尺寸[1,2]=%s IDOK -> IDOK" % size in out, "cap size %s: taken\n%s" % (size, out[-2000:]))
