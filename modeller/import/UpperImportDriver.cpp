@@ -174,7 +174,8 @@ bool WriteModelDatabase(ClassUpperImport& ctx) {
     const std::wstring reason = LastSystemErrorText();
     const bool templateReads = _waccess(from, 4) == 0;
     const bool en = QGetLanguageCode() == 1;
-    KeptOldDatabase(target, (templateReads ? (en ? L"file " : L"文件 ") + fresh : (en ? L"template " : L"模板 ") + std::wstring(from.GetString())) +
+    KeptOldDatabase(target, (templateReads ? (en ? L"file " : L"文件 ") + fresh
+                                           : (en ? L"template " : L"模板 ") + std::wstring(from.GetString())) +
                                 L": " + reason);
     RemoveTempFile(fresh.c_str());
     return false;

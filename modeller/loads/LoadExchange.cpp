@@ -164,10 +164,14 @@ CString ImportLoadFile(const CString& path, int* placedNodes, int* placedGrids) 
         if (placedGrids) *placedGrids = grids;
         message = Say(L"荷载导入成功", L"The loads were imported");
       } else {
-        message = CString(Say(L"节点荷载已导入，网格荷载导入失败：", L"The node loads were imported, the grid-line loads were not: ")) + lib.GetLastError();
+        message = CString(Say(L"节点荷载已导入，网格荷载导入失败：",
+                              L"The node loads were imported, the grid-line loads were not: ")) +
+                  lib.GetLastError();
       }
     } else {
-      message = CString(Say(L"荷载导入失败，节点荷载无法读取：", L"The loads were not imported, the node loads cannot be read: ")) + lib.GetLastError();
+      message = CString(Say(L"荷载导入失败，节点荷载无法读取：",
+                            L"The loads were not imported, the node loads cannot be read: ")) +
+                lib.GetLastError();
     }
     lib.ImEx_ReleaseData();
   }

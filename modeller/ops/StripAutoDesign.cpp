@@ -86,7 +86,9 @@ bool clsAppTJ::CheckTwoWalls(const V_qelAppNet* first, const V_qelAppNet* second
   const double d = std::hypot(a1.x - b1.x, a1.y - b1.y);
   if (d > kMaxWallSpacing) {
     CString text;
-    text.Format(QGetLanguageCode() == 1 ? L"The walls are %.2f m apart: no more than 5 m!" : L"两墙间距%.2f米,不能大于5米！", d / 1000.0);
+    text.Format(
+        QGetLanguageCode() == 1 ? L"The walls are %.2f m apart: no more than 5 m!" : L"两墙间距%.2f米,不能大于5米！",
+        d / 1000.0);
     w3nInterfaceMgr::SetCmdLinePrompt(text);
     return false;
   }
