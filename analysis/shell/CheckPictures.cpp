@@ -156,16 +156,29 @@ void ShowSlabDisplacement(int number, int set) {
 
 void Cmd_DrawDisplaceGK() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  CommandFunc::RefPrint(L"【1-恒，2-活，3-X风，4-Y风，5-X震，6-Y震，7-竖震，8-人防】", 1);
-  CommandFunc::RefPrint(L"【9-PM恒，10-PM活，11-浮1，12-浮2，13-恒(基本)，14-PM恒(基本)】", 1);
+  CommandFunc::RefPrint(
+      (QGetLanguageCode() == 1
+           ? L"[1-dead, 2-live, 3-wind X, 4-wind Y, 5-seismic X, 6-seismic Y, 7-vertical seismic, 8-civil defence]"
+           : L"【1-恒，2-活，3-X风，4-Y风，5-X震，6-Y震，7-竖震，8-人防】"),
+      1);
+  CommandFunc::RefPrint(
+      (QGetLanguageCode() == 1
+           ? L"[9-plan dead, 10-plan live, 11-buoyancy 1, 12-buoyancy 2, 13-dead (basic), 14-plan dead (basic)]"
+           : L"【9-PM恒，10-PM活，11-浮1，12-浮2，13-恒(基本)，14-PM恒(基本)】"),
+      1);
   int n = 1;
-  if (CommandFunc::GetInt(n, L"请选择工况编号(1~14):") != 0 || n < 1 || n > 14) return;
+  if (CommandFunc::GetInt(
+          n, (QGetLanguageCode() == 1 ? L"Choose the load case number (1~14):" : L"请选择工况编号(1~14):")) != 0 ||
+      n < 1 || n > 14)
+    return;
   ShowSlabDisplacement(n - 1, 0);
 }
 
 void Cmd_DrawDisplaceZH() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   int n = 1;
-  if (CommandFunc::GetInt(n, L"请选择组合编号:") != 0 || n < 1 || n > g_pCurModel->m_aLoadComb.GetSize()) return;
+  if (CommandFunc::GetInt(n, (QGetLanguageCode() == 1 ? L"Choose the combination number:" : L"请选择组合编号:")) != 0 ||
+      n < 1 || n > g_pCurModel->m_aLoadComb.GetSize())
+    return;
   ShowSlabDisplacement(n - 1, 1);
 }

@@ -265,7 +265,11 @@ BOOL CheckPileSpacingOnLeave(int& answer) {
   check.BuildGrid();
   check.FillGrid();
   if (!check.CheckSpacing()) return FALSE;
-  answer = MessageBoxW(QGetMainhWnd(), L"工程中有桩相距太近！是否调整？\n(建议使用【辅助工具】->【数据检查】详细查找！)",
-                       L"相交检测", MB_YESNO | MB_ICONWARNING);
+  answer = MessageBoxW(
+      QGetMainhWnd(),
+      (QGetLanguageCode() == 1
+           ? L"Piles of the project are too close together! Adjust them?\n(Find them with Tools -> Data check!)"
+           : L"工程中有桩相距太近！是否调整？\n(建议使用【辅助工具】->【数据检查】详细查找！)"),
+      (QGetLanguageCode() == 1 ? L"Overlap check" : L"相交检测"), MB_YESNO | MB_ICONWARNING);
   return TRUE;
 }

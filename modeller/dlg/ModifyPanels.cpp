@@ -328,7 +328,9 @@ bool GetBotElevateValues(V_Dlg_SetBotElevate* slot, int& footing, int& foundatio
   double z = 0;
   if (!ReadControlReal(*slot, W::kValue, z)) return false;
   if (!ElevationInRange(z)) {
-    MessageBoxW(QGetMainhWnd(), L"请输入-100~100之间的数！", L"数据", MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(),
+                (QGetLanguageCode() == 1 ? L"Enter a number between -100 and 100!" : L"请输入-100~100之间的数！"),
+                (QGetLanguageCode() == 1 ? L"Data" : L"数据"), MB_ICONEXCLAMATION);
     return false;
   }
   slot->m_dLastValid = z;

@@ -590,8 +590,10 @@ void V_Dlg_SelStyleOfPile::Choose(int row) {
   const V_ClsData_Def_Pile* d = RowDefinition(row);
   if (d == nullptr) return;
   if (m_bNoAnchor && d->kind == 8) {
-    MessageBoxW(m_hWnd, Fmt(L"当前操作不能选择%s！", PileTypeName(8).GetString()).GetString(),
-                L"选桩类型", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(
+        m_hWnd,
+        Fmt(Say(L"当前操作不能选择%s！", L"This operation cannot choose %s!"), PileTypeName(8).GetString()).GetString(),
+        Say(L"选桩类型", L"Pile kind"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   m_idPile = d->Getid();

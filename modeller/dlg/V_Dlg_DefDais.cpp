@@ -15,6 +15,7 @@
 #include "entities/EntityUtilities.h"
 #include "precalc/PileCapLayoutTemplates.h"
 #include "session/ModellerGlobals.h"
+#include "ui/DialogDriver.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
@@ -434,13 +435,17 @@ void V_Dlg_DefDais::RebuildOutlines() {
 BOOL V_Dlg_DefDais::CheckSizes() {
   const V_ClsData_Def_Dais& d = m_work;
   const CGridCtrl& g = m_sizeGrid;
-  auto refuse = [&](const wchar_t* format, int n) {
+  const bool en = QGetLanguageCode() == 1;
+  // A size below 1 mm: the cell and its text are named to a script, which fails (the dialog stores nothing).
+  auto refuse = [&](const wchar_t* format, int n, int c = 1) {
+    ui::RefuseAnswer(
+        std::wstring(en ? L"Cap Size" : L"承台尺寸") + L"[" + std::to_wstring(n) + L"," + std::to_wstring(c) + L"]",
+        L"a size of at least 1 mm", g.GetItemText(n, c).GetString());
     MessageBoxW(m_hWnd, Fmt(format, n).GetString(), Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
     return FALSE;
   };
   auto whole = [&](int r, int c) { return ToInt(g.GetItemText(r, c)); };
   // Every size and pile position within 100 m of the cap's centre: the physical bound of a cap.
-  const bool en = QGetLanguageCode() == 1;
   const std::pair<const CGridCtrl*, const wchar_t*> grids[] = {{&g, en ? L"Cap Size" : L"承台尺寸"},
                                                                {&m_pileGrid, en ? L"Position" : L"桩坐标"}};
   for (const auto& [grid, name] : grids)
@@ -454,13 +459,21 @@ BOOL V_Dlg_DefDais::CheckSizes() {
       }
   if (d.ns < 0) {
     for (int t = 0; t < d.nstep && t < 3; ++t)
-      if (d.outline[static_cast<std::size_t>(t)].empty()) return refuse(Say(L"承台第%d阶顶点从标不正确!", L"The corner coordinates of cap step %d are wrong!"), t + 1);
+      if (d.outline[static_cast<std::size_t>(t)].empty()) {
+        ui::RefuseAnswer(en ? L"Cap Size" : L"承台尺寸", L"a polygon step without corners", L"");
+        MessageBoxW(m_hWnd,
+                    Fmt(Say(L"承台第%d阶顶点从标不正确!", L"The corner coordinates of cap step %d are wrong!"), t + 1)
+                        .GetString(),
+                    Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
+        return FALSE;
+      }
     return TRUE;
   }
   for (int r = 1; r < g.GetRowCount(); ++r) {
     if (d.ns == 0 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶直径不能为0!", L"The diameter of cap step %d cannot be 0!"), r);
     if (d.ns == 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶长度不能为0!", L"The length of cap step %d cannot be 0!"), r);
-    if (d.ns == 2 && whole(r, 2) < 1) return refuse(Say(L"承台第%d阶宽度不能为0!", L"The width of cap step %d cannot be 0!"), r);
+    if (d.ns == 2 && whole(r, 2) < 1)
+      return refuse(Say(L"承台第%d阶宽度不能为0!", L"The width of cap step %d cannot be 0!"), r, 2);
     if (d.ns > 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶边长不能为0!", L"The side of cap step %d cannot be 0!"), r);
   }
   return TRUE;

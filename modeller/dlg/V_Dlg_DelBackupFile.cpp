@@ -73,10 +73,14 @@ void V_Dlg_DelBackupFile::OnDelete() {
   auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
   const int row = list == nullptr ? -1 : list->GetNextItem(-1, LVNI_SELECTED);
   if (row < 0) {
-    MessageBoxW(QGetMainhWnd(), L"请先选择要删除的项！", L"删除", MB_OK | MB_ICONSTOP);
+    MessageBoxW(QGetMainhWnd(),
+                (QGetLanguageCode() == 1 ? L"Select the item to delete first!" : L"请先选择要删除的项！"),
+                (QGetLanguageCode() == 1 ? L"Delete" : L"删除"), MB_OK | MB_ICONSTOP);
     return;
   }
-  if (MessageBoxW(QGetMainhWnd(), L"您确定要删除该项吗？", L"删除", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+  if (MessageBoxW(QGetMainhWnd(), (QGetLanguageCode() == 1 ? L"Delete this item?" : L"您确定要删除该项吗？"),
+                  (QGetLanguageCode() == 1 ? L"Delete" : L"删除"), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    return;
   const CString path = m_folder + L"\\" + list->GetItemText(row, 1);
   CString project, model, db;
   ParseBackupPath(path, project, model, db);

@@ -253,8 +253,14 @@ int V_Dlg_Material::ValidateAndCollect() {
   MemberMaterialRow rows[kMaterialRows];
   std::copy(m_rows, m_rows + kMaterialRows, rows);
   // A value within its limits; the range message and the cell selected otherwise.
+  // The cell is named to a script as the grid names it: its column's header and its row's caption.
   auto check = [&](CGridCtrl& grid, int r, int c, double value, double lo, double hi, int kind) {
-    if (CheckInputRange(this, value, lo, hi, kind, 0.0)) return true;
+    CString field;
+    field.Format(L"grid %d[%d,%d] \"%s %s\"",
+                 &grid == &g ? static_cast<int>(kMemberGrid) : static_cast<int>(kStrengthGrid), r, c,
+                 grid.GetItemText(0, c).GetString(), grid.GetItemText(r, 0).GetString());
+    if (CheckTypedRange(this, field.GetString(), grid.GetItemText(r, c).GetString(), value, lo, hi, kind, 0.0))
+      return true;
     SelectCell(grid, r, c);
     return false;
   };

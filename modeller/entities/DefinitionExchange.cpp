@@ -1,5 +1,6 @@
 #include "entities/DefinitionExchange.h"
 
+#include "hostapi/VezaHost.h"
 #include "data/MemberGroups.h"
 #include "entities/DefinitionServices.h"
 #include "entities/EntityServices.h"
@@ -207,7 +208,9 @@ int AddImportedDefinitions(ExchangeLists& lists) {
 
 bool ExportCheckedDefinitions(const std::vector<TreeDefItem>& entries) {
   if (entries.empty()) {
-    MessageBoxW(nullptr, L"请选择要导出的截面定义", L"导出定义", MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(nullptr,
+                (QGetLanguageCode() == 1 ? L"Select the section definitions to export" : L"请选择要导出的截面定义"),
+                (QGetLanguageCode() == 1 ? L"Export definitions" : L"导出定义"), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   ExchangeLists lists;
@@ -226,14 +229,17 @@ bool ExportCheckedDefinitions(const std::vector<TreeDefItem>& entries) {
     written = ExportDefinitions(name, lists, &foreign);
   } catch (const std::exception& e) {
     CString text;
-    text.Format(L"导出截面定义失败：%s", CString(e.what()).GetString());
-    MessageBoxW(nullptr, text, L"错误", MB_OK | MB_ICONSTOP);
+    text.Format((QGetLanguageCode() == 1 ? L"The section definitions were not exported: %s" : L"导出截面定义失败：%s"),
+                CString(e.what()).GetString());
+    MessageBoxW(nullptr, text, (QGetLanguageCode() == 1 ? L"Error" : L"错误"), MB_OK | MB_ICONSTOP);
     return false;
   }
   if (foreign) {
     CString text;
-    text.Format(L"文件不是截面定义文件(*.gjdb)，未写入：%s", name.GetString());
-    MessageBoxW(nullptr, text, L"导出定义", MB_OK | MB_ICONSTOP);
+    text.Format((QGetLanguageCode() == 1 ? L"The file is no section definition file (*.gjdb), not written: %s"
+                                         : L"文件不是截面定义文件(*.gjdb)，未写入：%s"),
+                name.GetString());
+    MessageBoxW(nullptr, text, (QGetLanguageCode() == 1 ? L"Export definitions" : L"导出定义"), MB_OK | MB_ICONSTOP);
   }
   return written;
 }
@@ -245,8 +251,10 @@ bool ReadDefinitionFile(ExchangeLists& library) {
   if (ImportDefinitions(path, library, &foreign)) return true;
   if (foreign) {
     CString text;
-    text.Format(L"文件不是截面定义文件(*.gjdb)，未导入：%s", path.GetString());
-    MessageBoxW(nullptr, text, L"导入", MB_OK | MB_ICONSTOP);
+    text.Format((QGetLanguageCode() == 1 ? L"The file is no section definition file (*.gjdb), not imported: %s"
+                                         : L"文件不是截面定义文件(*.gjdb)，未导入：%s"),
+                path.GetString());
+    MessageBoxW(nullptr, text, (QGetLanguageCode() == 1 ? L"Import" : L"导入"), MB_OK | MB_ICONSTOP);
   }
   return false;
 }

@@ -353,7 +353,11 @@ void V_qelAppRaft::OffsetEdgeFromLine(const zorPoint2D& s, const zorPoint2D& t, 
     // The angle between the two lines, whichever way either runs.
     const double off = std::fmod(d1.RadianTo(dr), kPi);
     if (off > kPi / 4 && off < 3 * kPi / 4) {
-      MessageBoxW(QGetMainhWnd(), L"筏板边与参考网格线度差太大，请重新选择板边或参考网格线!", L"外挑长度", MB_ICONEXCLAMATION);
+      MessageBoxW(QGetMainhWnd(),
+                  (QGetLanguageCode() == 1 ? L"The raft edge and the reference grid line differ too much in angle: "
+                                             L"choose the raft edge or the reference grid line again!"
+                                           : L"筏板边与参考网格线度差太大，请重新选择板边或参考网格线!"),
+                  (QGetLanguageCode() == 1 ? L"Overhang" : L"外挑长度"), MB_ICONEXCLAMATION);
       return;
     }
     // The reference line moved at right angles by |d|, towards the edge's midpoint for d > 0.
@@ -470,7 +474,9 @@ double V_qelAppRaft::GetDefArea() const {
 int V_qelAppRaftHJD::ChangePropertyValue(long id, double value) {
   if (id != 10004) return 0;
   if (value < 0 || value > 2000) {
-    MessageBoxW(QGetMainhWnd(), L"请输入0与2000之间的数!", L"", MB_ICONEXCLAMATION);
+    MessageBoxW(QGetMainhWnd(),
+                (QGetLanguageCode() == 1 ? L"Enter a number between 0 and 2000!" : L"请输入0与2000之间的数!"), L"",
+                MB_ICONEXCLAMATION);
     return 1;
   }
   rec.ww = static_cast<std::int32_t>(value);

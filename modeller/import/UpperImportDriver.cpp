@@ -173,7 +173,10 @@ bool WriteModelDatabase(ClassUpperImport& ctx) {
     // The template that reads is not the cause: the project folder takes no new file (read only, full).
     const std::wstring reason = LastSystemErrorText();
     const bool templateReads = _waccess(from, 4) == 0;
-    KeptOldDatabase(target, (templateReads ? L"文件 " + fresh : L"模板 " + std::wstring(from.GetString())) + L": " + reason);
+    const bool en = QGetLanguageCode() == 1;
+    KeptOldDatabase(target, (templateReads ? (en ? L"file " : L"文件 ") + fresh
+                                           : (en ? L"template " : L"模板 ") + std::wstring(from.GetString())) +
+                                L": " + reason);
     RemoveTempFile(fresh.c_str());
     return false;
   }

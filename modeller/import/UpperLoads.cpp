@@ -193,7 +193,10 @@ int ImportUpperLoadsV2(ClassUpperImport& ctx) {
   g_PreCalLoadComb.count = rows;
   if (rows > 996) {
     CString text;
-    text.Format(L"基础程序最多可读入%d个荷载组合，请检查是否存在荷载数目超限情况!!!", 997);
+    text.Format(QGetLanguageCode() == 1
+                    ? L"The foundation program reads at most %d load combinations: check whether there are more!!!"
+                    : L"基础程序最多可读入%d个荷载组合，请检查是否存在荷载数目超限情况!!!",
+                997);
     w3nInterfaceMgr::SetCmdLinePrompt(text);
   }
   file.Close();

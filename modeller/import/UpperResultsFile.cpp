@@ -123,13 +123,21 @@ std::unique_ptr<CFile> OpenUpperResultsFile(int mode, bool* refused) {
     return nullptr;
   }
   if (mode == 2) {
-    MessageBoxW(QGetMainhWnd(), L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!", L"", MB_OK);
+    MessageBoxW(QGetMainhWnd(),
+                (QGetLanguageCode() == 1 ? L"No SateWe results found   .\\中间数据\\dsnjcd.data!"
+                                         : L"没有找到SateWe计算结果   .\\中间数据\\dsnjcd.data!"),
+                L"", MB_OK);
     ClearLoadFamilies();
     return nullptr;
   }
   const bool masonry = CandidatePaths(mode).back() == kMasonryPath;
   CString text;
-  text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构", masonry ? kMasonryPath : kOrdinaryPath);
+  if (English())
+    text.Format(L"File not found: %s results  %s", masonry ? L"masonry" : L"superstructure",
+                masonry ? kMasonryPath : kOrdinaryPath);
+  else
+    text.Format(L"没有找到文件 %s计算结果  %s", masonry ? L"砌体" : L"上部结构",
+                masonry ? kMasonryPath : kOrdinaryPath);
   MessageBoxW(QGetMainhWnd(), text, L"", MB_OK);
   ClearLoadFamilies();
   return nullptr;

@@ -162,12 +162,16 @@ CString ImportLoadFile(const CString& path, int* placedNodes, int* placedGrids) 
       if (lib.ImEx_Grid(points.data(), ends.data(), records.data(), numbers.data(), count) != 0) {
         const int grids = ApplyImportedGridLoads(points.data(), ends.data(), records.data(), count);
         if (placedGrids) *placedGrids = grids;
-        message = L"荷载导入成功";
+        message = Say(L"荷载导入成功", L"The loads were imported");
       } else {
-        message = L"节点荷载已导入，网格荷载导入失败：" + lib.GetLastError();
+        message = CString(Say(L"节点荷载已导入，网格荷载导入失败：",
+                              L"The node loads were imported, the grid-line loads were not: ")) +
+                  lib.GetLastError();
       }
     } else {
-      message = L"荷载导入失败，节点荷载无法读取：" + lib.GetLastError();
+      message = CString(Say(L"荷载导入失败，节点荷载无法读取：",
+                            L"The loads were not imported, the node loads cannot be read: ")) +
+                lib.GetLastError();
     }
     lib.ImEx_ReleaseData();
   }
@@ -179,5 +183,5 @@ void ImportAllLoads(int format) {
   if (!ChooseLoadFile(true, format, path)) return;
   const CString message = ImportLoadFile(path);
   w3nInterfaceMgr::Regen();
-  AfxMessageBox(message, message == L"荷载导入成功" ? MB_OK : MB_ICONEXCLAMATION);
+  AfxMessageBox(message, message == Say(L"荷载导入成功", L"The loads were imported") ? MB_OK : MB_ICONEXCLAMATION);
 }

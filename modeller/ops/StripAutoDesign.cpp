@@ -1,5 +1,6 @@
 // The designed strip footings of clsAppTJ: one per picked wall (mode 81) or one under two
 // parallel walls of equal length at most 5 m apart (mode 82), through the preliminary design.
+#include "hostapi/VezaHost.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
 #include "dao/zorDAODatabase.h"
@@ -85,7 +86,9 @@ bool clsAppTJ::CheckTwoWalls(const V_qelAppNet* first, const V_qelAppNet* second
   const double d = std::hypot(a1.x - b1.x, a1.y - b1.y);
   if (d > kMaxWallSpacing) {
     CString text;
-    text.Format(L"两墙间距%.2f米,不能大于5米！", d / 1000.0);
+    text.Format(
+        QGetLanguageCode() == 1 ? L"The walls are %.2f m apart: no more than 5 m!" : L"两墙间距%.2f米,不能大于5米！",
+        d / 1000.0);
     w3nInterfaceMgr::SetCmdLinePrompt(text);
     return false;
   }

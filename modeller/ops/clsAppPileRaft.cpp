@@ -163,7 +163,9 @@ int clsAppPile_Raft::PlacePilesUnderRaft() {
     const int replaced = ErasePilesUnder(*raft);
     if (replaced > 0) {
       CString text;
-      text.Format(L"筏板下原有的%d根桩由布置的桩替换", replaced);
+      text.Format(QGetLanguageCode() == 1 ? L"The %d piles under the raft were replaced by the piles placed"
+                                          : L"筏板下原有的%d根桩由布置的桩替换",
+                  replaced);
       w3nInterfaceMgr::SetCmdLinePrompt(text.GetString());
     }
   }

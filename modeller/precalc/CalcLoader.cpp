@@ -1,5 +1,6 @@
 #include "precalc/CalcModel.h"
 
+#include "hostapi/VezaHost.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/DbValues.h"
@@ -95,7 +96,8 @@ bool ClassCalData::LoadCalModel(zorDAODatabase& db) {
   const CString path = g_CalWorkPathBuffer + L"Dravo_0.mdb";
   if (!db.IsOpen() && !db.Open(path, L"", L"")) {
     CString text;
-    text.Format(L"无法打开模型数据库 %s!", static_cast<const wchar_t*>(path));
+    text.Format(QGetLanguageCode() == 1 ? L"The model database %s cannot be opened!" : L"无法打开模型数据库 %s!",
+                static_cast<const wchar_t*>(path));
     AfxMessageBox(text);
     return false;
   }

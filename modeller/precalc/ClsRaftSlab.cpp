@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "hostapi/VezaHost.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_RaftSlab.h"
 #include "entities/V_qelAppNet.h"
@@ -415,7 +416,9 @@ bool CollectGridSegments(const std::vector<Point>& polygon, std::vector<GridSegm
                            ClassGeometory::GetManhattanDistance(out[i].b, out[j].a) < 1.0;
       if (same || swapped) {
         CString text;
-        text.Format(L"网格线有重复线!%f %f-->%f %f", out[i].a.x, out[i].a.y, out[i].b.x, out[i].b.y);
+        text.Format(
+            QGetLanguageCode() == 1 ? L"A grid line is there twice!%f %f-->%f %f" : L"网格线有重复线!%f %f-->%f %f",
+            out[i].a.x, out[i].a.y, out[i].b.x, out[i].b.y);
         AfxMessageBox(text);
         return false;
       }

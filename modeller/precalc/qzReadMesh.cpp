@@ -90,7 +90,9 @@ void qzReadMesh::ReadSoilSourceFlag(const CString& path) {
 bool qzReadMesh::ReadBoreholeFile() {
   CString error;
   const bool ok = ReadBoreholeFile(CurrentSoilFilePath(), &error);
-  if (!ok && !error.IsEmpty()) MessageBoxW(QGetMainhWnd(), error.GetString(), L"地质资料", MB_OK | MB_ICONEXCLAMATION);
+  if (!ok && !error.IsEmpty())
+    MessageBoxW(QGetMainhWnd(), error.GetString(), (QGetLanguageCode() == 1 ? L"Geology" : L"地质资料"),
+                MB_OK | MB_ICONEXCLAMATION);
   return ok;
 }
 

@@ -46,7 +46,10 @@ int TestAccessEngine() {
   const bool works = CopyFileW(source, scratch.c_str(), FALSE) && EngineAnswers(scratch.c_str());
   RemoveTempFile(scratch.c_str());
   if (works) return -1;
-  MessageBoxW(QGetMainhWnd(), CString(L"数据库引擎测试失败，不能打开：“") + source + L"”", ModellerCaption(),
-              MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxW(QGetMainhWnd(),
+              CString((QGetLanguageCode() == 1 ? L"The database engine test failed, cannot open: \""
+                                               : L"数据库引擎测试失败，不能打开：“")) +
+                  source + (QGetLanguageCode() == 1 ? L"\"" : L"”"),
+              ModellerCaption(), MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }

@@ -137,20 +137,31 @@ void BackupManager::ShowDeleteDialog() const {
 int BackupManager::RestoreIfBackup(CString& path) const {
   const CString folder = path.Left(std::max(path.ReverseFind(L'\\'), 0));
   if (folder.Mid(folder.ReverseFind(L'\\') + 1) != kBackupFolderName) return 1;
-  if (MessageBoxW(QGetMainhWnd(), L"您打开的是备份文件，还原文件将覆盖当前文件，你是否要还原？", L"基础建模自动还原",
-                  MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (MessageBoxW(
+          QGetMainhWnd(),
+          (QGetLanguageCode() == 1 ? L"This is a backup file: restoring it overwrites the current file. Restore it?"
+                                   : L"您打开的是备份文件，还原文件将覆盖当前文件，你是否要还原？"),
+          (QGetLanguageCode() == 1 ? L"Foundation model restore" : L"基础建模自动还原"),
+          MB_YESNO | MB_ICONQUESTION) != IDYES)
     return 0;
   CString project, model, db;
   ParseBackupPath(path, project, model, db);
   if (db.IsEmpty() || !IsExistingFile(db)) {
-    MessageBoxW(QGetMainhWnd(), CString(L"没有找到：“") + db + L"”,备份文件受损不能还原!", L"还原工程文件",
-                MB_OK | MB_ICONSTOP);
+    MessageBoxW(QGetMainhWnd(),
+                CString((QGetLanguageCode() == 1 ? L"Not found: \"" : L"没有找到：“")) + db +
+                    (QGetLanguageCode() == 1 ? L"\", the backup is damaged and cannot be restored!"
+                                             : L"”,备份文件受损不能还原!"),
+                (QGetLanguageCode() == 1 ? L"Restore project file" : L"还原工程文件"), MB_OK | MB_ICONSTOP);
     return 0;
   }
   // Both files read whole before anything of the project is replaced.
   std::wstring why;
   if (!w3nDataBase::CheckFile(path.GetString(), why) || !DatabaseReadsWhole(db, why)) {
-    MessageBoxW(QGetMainhWnd(), CString(L"备份文件受损不能还原：") + why.c_str(), L"还原工程文件", MB_OK | MB_ICONSTOP);
+    MessageBoxW(QGetMainhWnd(),
+                CString((QGetLanguageCode() == 1 ? L"The backup is damaged and cannot be restored: "
+                                                 : L"备份文件受损不能还原：")) +
+                    why.c_str(),
+                (QGetLanguageCode() == 1 ? L"Restore project file" : L"还原工程文件"), MB_OK | MB_ICONSTOP);
     return 0;
   }
   const CString target = project + L"\\" + model + L".qlc", targetDb = project + L"\\Dravo_0.dat";
@@ -161,7 +172,10 @@ int BackupManager::RestoreIfBackup(CString& path) const {
     why = LastSystemErrorText();
     RemoveTempFile(tempModel.c_str());
     RemoveTempFile(tempDb.c_str());
-    MessageBoxW(QGetMainhWnd(), CString(L"备份文件未能还原：") + why.c_str(), L"还原工程文件", MB_OK | MB_ICONSTOP);
+    MessageBoxW(
+        QGetMainhWnd(),
+        CString((QGetLanguageCode() == 1 ? L"The backup was not restored: " : L"备份文件未能还原：")) + why.c_str(),
+        (QGetLanguageCode() == 1 ? L"Restore project file" : L"还原工程文件"), MB_OK | MB_ICONSTOP);
     return 0;
   }
   path = target;

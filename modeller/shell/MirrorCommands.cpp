@@ -1,5 +1,6 @@
 #include "shell/MirrorCommands.h"
 
+#include "hostapi/VezaHost.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "entities/CommandDisplay.h"
 #include "entities/MemberEntities.h"
@@ -279,7 +280,8 @@ void cmdMirrorCmd::Do() {
     if (!selection.empty()) break;
   }
   CString found;
-  found.Format(L"找到%d个对象，共%d个对象", static_cast<int>(lastPick), static_cast<int>(selection.size()));
+  found.Format(QGetLanguageCode() == 1 ? L"%d object(s) found, %d object(s) in all" : L"找到%d个对象，共%d个对象",
+               static_cast<int>(lastPick), static_cast<int>(selection.size()));
   Prompt(found);
   OnSelectionDone();
 

@@ -1,5 +1,6 @@
 #include "tables/TieBeamSplit.h"
 
+#include "hostapi/VezaHost.h"
 #include "data/MemberGroups.h"
 #include "data/clsJcModelDb.h"
 #include "entities/EntityServices.h"
@@ -61,8 +62,10 @@ TieBeamSplitCounts SplitTieBeamsByGrid(clsJcModelDb& db) {
     tie->rec.idGrid = w3nUniqueID::ERR;
     ++counts.kept;
     CString line;
-    line.Format(L"拉梁(节点%ld-节点%ld)不在任何网格线上，保持原样，不关联网格线。", SaveNumber(nodes, tie->rec.idStart),
-                SaveNumber(nodes, tie->rec.idEnd));
+    line.Format(QGetLanguageCode() == 1
+                    ? L"The tie beam (node %ld - node %ld) lies on no grid line: kept as it is, linked to no grid line."
+                    : L"拉梁(节点%ld-节点%ld)不在任何网格线上，保持原样，不关联网格线。",
+                SaveNumber(nodes, tie->rec.idStart), SaveNumber(nodes, tie->rec.idEnd));
     CommandFunc::RefPrint(line);
   }
   BeginEditEntityNested();

@@ -1109,6 +1109,11 @@ struct ControlValues {
 };
 }  // namespace
 
+namespace {
+// The window whose OK the last answer pressed and which stayed open (it refused its OK).
+HWND g_okLeftOpen = nullptr;
+}  // namespace
+
 bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
   std::vector<AnswerStep> steps;
   std::wstring error;
@@ -1125,6 +1130,12 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
     ~Cleared() { g_clearedRadios = std::move(saved); }
   } cleared;
   g_clearedRadios.clear();
+  bool okLeftOpen = false;
+  struct OkLeftOpen {
+    const bool& open;
+    HWND h;
+    ~OkLeftOpen() { g_okLeftOpen = open ? h : nullptr; }
+  } note{okLeftOpen, h};
   for (AnswerStep step : steps) {
     WndState* s = Lookup(h);
     if (!s || s->ended) break;
@@ -1165,6 +1176,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       continue;
     }
     if (step.press && IsOkPress(h, step) && (RefuseEmptyRadioGroups() || RefuseRowsLeft(h))) break;
+    const bool ok = (step.press || step.key) && IsOkPress(h, step);
     if (step.key && step.id == VK_F1)
       PressHelpKey(pWnd, step.value.empty() ? 0 : std::stoi(step.value));
     else if (step.key)
@@ -1177,6 +1189,7 @@ bool ApplyDialogAnswer(CWnd* pWnd, const std::wstring& answer) {
       SetGridCellValue(pWnd, step);
     else
       SetControlValue(pWnd, step.id, step.value);
+    okLeftOpen = ok && Lookup(h) && !Lookup(h)->ended;
   }
   if (RefusedAnswers() == refusals && Lookup(h) && !Lookup(h)->ended) RefuseEmptyRadioGroups();
   return true;
@@ -1217,11 +1230,16 @@ void RunDialogDriver(CDialog* pDlg) {
   std::wstring answers;
   std::wstring answer;
   bool refused = false;
+  bool okRefusedByAnswer = false;
   while (open() && headless::PopAnswer(headless::Kind::Dialog, answer)) {
     if (!answers.empty()) answers += L" ; ";
     answers += answer;
     const unsigned refusals = RefusedAnswers();
+    g_okLeftOpen = nullptr;
     ApplyDialogAnswer(pDlg, answer);
+    // The dialog kept itself open on the OK this answer pressed (what it said tells why): unless a
+    // later answer is its own, the OK is not pressed again by default (the message once).
+    okRefusedByAnswer = g_okLeftOpen == h && open();
     // A refused value ends the dialog as cancelled, and the command goes no further (CountRefusal).
     if (RefusedAnswers() != refusals) {
       refused = true;
@@ -1235,8 +1253,8 @@ void RunDialogDriver(CDialog* pDlg) {
     if (open()) pDlg->EndDialog(IDCANCEL);
   }
   if (answers.empty() && open()) LogControls(h);
-  bool okRefused = false;
-  if (open()) {
+  bool okRefused = okRefusedByAnswer && open();
+  if (open() && !okRefused) {
     answers += answers.empty() ? L"(default)" : L" ; default";
     const int def = LOWORD(pDlg->GetDefID());
     if (!RefuseRowsLeft(h)) {

@@ -3,7 +3,8 @@
 and leaves the model database as the last good line left it. A table over the tick boxes and radio
 buttons of the placement and parameter windows by "abc", "nan", "", "-1", "2"; the strip
 definition's sizes by -1 and 0; a refused property line stores none of its values; a refused answer
-in the cap's pile selection, or its OK refused by the dialog, fails its command; the cap definition's default pile rows; and the
+in the cap's pile selection, or its OK refused by the dialog, fails its command; the cap definition's default pile rows
+and its sizes; a duplicate definition's message once; and the
 Chinese placement scripts run unchanged under --lang en."""
 import concurrent.futures
 import hashlib
@@ -232,6 +233,42 @@ with tempfile.TemporaryDirectory() as root:
                                  capture_output=True, text=True, timeout=60).stdout
         for row in rows:
             check(row in listing, "--dialogs 3057 %s lists %s\n%s" % ("on the project" if project else "alone", row, listing[-1500:]))
+
+    # The cap definition's size grid by scripted sizes: the window takes 1 mm to 100 m (its step heights,
+    # not its sizes, are bounded to 100 - 10000); a size outside is refused by the cell's name, fails the
+    # command and stores nothing: the model database as with the dialog cancelled there.
+    cap = ("label DRAVO_BUILDING\ndravo_read\ndravo_dais_app\ndialog 1013\n"
+           "dialog 1687[1,1]=水下冲(钻)孔桩 1687[2,1]=800 1687[5,1]=400 IDOK\n"
+           "dialog 100210.下阶高(mm)=1000 承台尺寸[1,1]=2400 承台尺寸[1,2]=%s IDOK\n"
+           "dialog 3093=-2.0 1293=12 13031=1 13033=1\npick at 6000,0\npick cancel\ndravo_save\n")
+    # (In one folder: the database names its folder.)
+    cancelled = fresh(root, "cap-size", ("footings", "footings.qel"))
+    veza(cancelled, without_line(cap % "2400", "dialog 100210.下阶高(mm)=1000 承台尺寸[1,1]=2400 承台尺寸[1,2]=2400 IDOK"))
+    untouched = parameters(cancelled)
+    shutil.rmtree(cancelled)
+    for size, taken in (("50", True), ("99", True), ("100", True), ("10000", True), ("10001", True), ("100000", True),
+                        ("100001", False), ("-1", False), ("0", False), ("abc", False), ('""', False)):
+        proj = fresh(root, "cap-size", ("footings", "footings.qel"))
+        rc, out = veza(proj, cap % size)
+        if taken:
+            check(rc == 0 and "承台尺寸[1,2]=%s IDOK -> IDOK" % size in out, "cap size %s: taken\n%s" % (size, out[-2000:]))
+        else:
+            check(rc == 1 and ("承台尺寸[1,2]" in out or "1672[1,2]" in out) and "refused" in out
+                  and "Command failed: dravo_dais_app" in out, "cap size %s: refused by the cell's name\n%s" % (size, out[-2000:]))
+            check(parameters(proj) == untouched, "cap size %s: nothing stored" % size)
+        shutil.rmtree(proj)
+
+    # A definition the same as one defined: its message once, and the command fails.
+    for kind, command, define, said in (
+            ("tie beam", "dravo_ll_app", "dialog 1013\ndialog 3001=300 3002=600 IDOK\n", "the same as definition 1"),
+            ("footing", "dravo_dj_app", "dialog 添加\ndialog -1.剖面形状=锥形现浇 -1.阶数=2 -1.第一阶=3200,3200,500 "
+             "-1.第二阶=1600,1600,300 确定\n", "This footing is the same as definition 1")):
+        proj = fresh(root, "same-" + command, ("footings", "footings.qel"))
+        rc, out = veza(proj, "label DRAVO_BUILDING\ndravo_read\n%s\n%sdialog -\npick cancel\n%s\n%s"
+                       % (command, define, command, define), "--lang", "en", "--keep-going")
+        boxes = [l for l in out.splitlines() if l.startswith("[msgbox]") and said in l]
+        check(rc == 1 and len(boxes) == 1 and "Command failed: %s" % command in out,
+              "%s defined twice: one message box, not %d; the command fails\n%s" % (kind, len(boxes), out[-2000:]))
 
     # The Chinese placement scripts run unchanged under --lang en and place the same model.
     models = {}

@@ -400,6 +400,14 @@ with tempfile.TemporaryDirectory() as root:
         check(key not in balance, f"the balance summary names no case by its key {key}")
     for name in ("水浮力（最高水位）", "恒载（不计自重和覆土重）", "平面恒载"):
         check(name in balance, f"the balance summary names the case {name}")
+    # The hidden analysis commands and the displacement picture ask in English (their prompts unanswered).
+    hidden = ["SetMomentCoff", "SetDepth", "WallMoment", "WallLoadDrawOption", "SetLoad45", "SetDiliangSeismicGrade",
+              "SetFsbLoadTransfer", "ZhuangChongQie", "Diedaijisuan", "DrawDisplaceGK", "DrawDisplaceZH"]
+    status, out = veza("--lang", "en", "--project", project, "--keep-going", "BaseReadData", *hidden)
+    asked = [l for l in out.splitlines() if CJK.search(PATH.sub("", l))]
+    check(not asked, "the hidden commands ask in English: %s" % asked[:5])
+    for what in ("Least settlement calculation depth", "Pile punching mode", "Choose the load case number"):
+        check(what in out, f"the hidden commands' log says \"{what}\"\n" + out[-1500:])
     # Every summary is Chinese throughout: a combination reads 1.3恒+1.5活, not 1.3Dead+1.5Live.
     summaries = [f for f in os.listdir(folder) if f.endswith(".out") and CJK.search(f)]
     check(len(summaries) == 7, f"seven Chinese summaries: {summaries}")
