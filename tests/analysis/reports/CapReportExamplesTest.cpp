@@ -478,7 +478,9 @@ TEST(CapReportExamples, Ec2CapColumnPunchingRaiseIsTheSameThroughPlatesAndRigidC
     const double db = DbValue(folder / "dravo_1.vdb", ("SELECT Column_RS FROM tblDais_Punch WHERE ID = " + std::to_string(id)).c_str());
     EXPECT_NEAR(db, least, 0.005) << name;
     EXPECT_LT(db, 2.7) << name;  // 3.67 with the raise 5.59 of a = 340 unfloored
-    if (id == 2) EXPECT_NEAR(ItemValue(book, "8. 自重(kN)"), 100.8, 0.05);
+    if (id == 2) {
+      EXPECT_NEAR(ItemValue(book, "8. 自重(kN)"), 100.8, 0.05);
+    }
   }
 }
 
