@@ -64,35 +64,21 @@ bool CReportFile::OpenPath(const CString& path) {
     return false;
   }
   // Written beside the report and renamed over it by Close: the last report stays until then.
-  m_temp = TempPathBeside(path.GetString()).c_str();
-  errno = 0;
-  if (_wfopen_s(&m_fp, m_temp, L"w") != 0 || m_fp == nullptr) {
-    const int e = errno;
-    m_fp = nullptr;
-    RemoveTempFile(m_temp);
-    SayNotCreated(path, ErrnoText(e));
-    return false;
-  }
-  return true;
+  std::wstring temp, why;
+  m_fp = OpenTempBeside(path.GetString(), L"w", temp, why);
+  m_temp = temp.c_str();
+  if (m_fp == nullptr) SayNotCreated(path, CString(why.c_str()));
+  return m_fp != nullptr;
 }
 
 bool CReportFile::Close() {
   if (m_fp == nullptr) return false;
-  const bool writeError = std::ferror(m_fp) != 0;
-  const int writeErrno = errno;
-  const bool closeError = std::fclose(m_fp) != 0;
-  const int closeErrno = errno;
+  std::FILE* fp = m_fp;
   m_fp = nullptr;
-  if (writeError || closeError) {
-    RemoveTempFile(m_temp);
-    SayNotWritten(m_path, ErrnoText(closeError ? closeErrno : writeErrno));
-    return false;
-  }
-  if (!ReplaceFileWithTemp(m_temp, m_path)) {
-    SayNotWritten(m_path, CString(LastSystemErrorText().c_str()));
-    return false;
-  }
-  return true;
+  std::wstring why;
+  if (CloseTempInPlace(fp, m_temp.GetString(), m_path.GetString(), why)) return true;
+  SayNotWritten(m_path, CString(why.c_str()));
+  return false;
 }
 
 bool CReportFile::CloseAndShow() {

@@ -3,6 +3,7 @@
 #include "winapi/TextCodec.h"
 #include "winapi/Module.h"
 #include "winapi/WinInternal.h"
+#include "winapi/WinCrt.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -766,4 +767,34 @@ BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {
     return Fail(FromErrno(error));
   }
   return ReplaceFileWithTemp(temp.c_str(), target);
+}
+
+std::FILE* OpenTempBeside(const std::wstring& target, const wchar_t* mode, std::wstring& temp, std::wstring& why) {
+  temp = TempPathBeside(target);
+  std::FILE* fp = nullptr;
+  errno = 0;
+  if (_wfopen_s(&fp, temp.c_str(), mode) != 0 || fp == nullptr) {
+    const int e = errno;
+    RemoveTempFile(temp.c_str());
+    why = SystemErrorText(e);
+    return nullptr;
+  }
+  return fp;
+}
+
+bool CloseTempInPlace(std::FILE* fp, const std::wstring& temp, const std::wstring& target, std::wstring& why) {
+  const bool writeError = std::ferror(fp) != 0;
+  const int writeErrno = errno;
+  const bool closeError = std::fclose(fp) != 0;
+  const int closeErrno = errno;
+  if (writeError || closeError) {
+    RemoveTempFile(temp.c_str());
+    why = SystemErrorText(closeError ? closeErrno : writeErrno);
+    return false;
+  }
+  if (!ReplaceFileWithTemp(temp.c_str(), target.c_str())) {
+    why = LastSystemErrorText();
+    return false;
+  }
+  return true;
 }

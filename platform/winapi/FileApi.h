@@ -3,6 +3,7 @@
 // form and goes through ToNativePath (winapi/PathMap.h).
 #include "winapi/WinTypes.h"
 
+#include <cstdio>
 #include <string>
 
 struct FILETIME {
@@ -70,6 +71,12 @@ void RemoveTempFile(LPCWSTR temp);
 /// The bytes put at target whole, through TempPathBeside and ReplaceFileWithTemp: FALSE with the
 /// target as it was and the system's reason (LastSystemErrorText: a full disk, a folder at the name).
 BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size);
+/// A stream (_wfopen_s mode) on a fresh temporary beside target, its path in temp; null with the
+/// system's reason in why, nothing left behind.
+std::FILE* OpenTempBeside(const std::wstring& target, const wchar_t* mode, std::wstring& temp, std::wstring& why);
+/// Closes a stream of OpenTempBeside and puts its temporary at target: false with the system's reason
+/// (a write, the close or the rename failed), the temporary gone and the target as it was.
+bool CloseTempInPlace(std::FILE* fp, const std::wstring& temp, const std::wstring& target, std::wstring& why);
 /// The swap of two names (renameat2 with RENAME_EXCHANGE): 0, or -1 with errno (tests refuse it).
 extern int (*g_pfnExchangeNames)(const char* from, const char* to);
 

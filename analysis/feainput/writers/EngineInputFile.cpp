@@ -25,33 +25,19 @@ FILE* EngineInputFile::Open(const CString& path) {
     Fail(CString(LastSystemErrorText().c_str()));
     return nullptr;
   }
-  m_temp = TempPathBeside(path.GetString()).c_str();
-  errno = 0;
-  if (_wfopen_s(&m_fp, m_temp, L"wt") != 0 || m_fp == nullptr) {
-    const int e = errno;
-    m_fp = nullptr;
-    RemoveTempFile(m_temp);
-    Fail(CString(SystemErrorText(e).c_str()));
-    return nullptr;
-  }
+  std::wstring temp, why;
+  m_fp = OpenTempBeside(path.GetString(), L"wt", temp, why);
+  m_temp = temp.c_str();
+  if (m_fp == nullptr) Fail(CString(why.c_str()));
   return m_fp;
 }
 
 bool EngineInputFile::Close() {
   if (m_fp == nullptr) return m_failure.IsEmpty();
-  const bool writeError = std::ferror(m_fp) != 0;
-  const int writeErrno = errno;
-  const bool closeError = std::fclose(m_fp) != 0;
-  const int closeErrno = errno;
+  std::FILE* fp = m_fp;
   m_fp = nullptr;
-  if (writeError || closeError) {
-    RemoveTempFile(m_temp);
-    Fail(CString(SystemErrorText(closeError ? closeErrno : writeErrno).c_str()));
-    return false;
-  }
-  if (!ReplaceFileWithTemp(m_temp, m_path)) {
-    Fail(CString(LastSystemErrorText().c_str()));
-    return false;
-  }
-  return true;
+  std::wstring why;
+  if (CloseTempInPlace(fp, m_temp.GetString(), m_path.GetString(), why)) return true;
+  Fail(CString(why.c_str()));
+  return false;
 }
