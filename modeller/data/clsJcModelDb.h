@@ -278,6 +278,8 @@ class clsJcModelDb {
   bool WriteSteelStrength(zorDAORecordset& rs, const SteelStrengthRec& steel);
   bool WriteJcPara(zorDAORecordset& rs);
   bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
+  /// The "MaterialPara" rows of the material table, row by row; false at the first row not stored.
+  bool AddMaterialRows(zorDAORecordset& rs);
 
   /// Statements run since Open.
   int StatementCount() const { return m_statements; }

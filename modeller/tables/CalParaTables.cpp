@@ -11,6 +11,7 @@
 #include "data/MemberGroups.h"
 #include "model/JCData_DataSource.h"
 #include "session/ModellerGlobals.h"
+#include "common/ReportText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -453,35 +454,10 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
             WriteDaisAutoPara(rs, dais) && AddSection(*this, rs, L"DAISCALPara", DaisCalKeys(), daisCal, row) &&
             AddSection(*this, rs, L"CJCALPara", SettleKeys(), settle, row) &&
             AddSection(*this, rs, L"RaftCalPara", SettleRaftKeys(), settle, row) && WriteRaftCalPara(rs, raft);
-  auto add = [&](const wchar_t* sec, const CString& key, const CString& value) {
-    ok = ok && AddCalParaRow(rs, sec, key, value);
-  };
-  ok = ok && WriteSteelStrength(rs, steel);
-  for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i) {
-    const MemberMaterialRow& m = g_MaterialRows[i];
-    CString sfx, bhc;
-    sfx.Format(L"%d", i);
-    bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    add(L"MaterialPara", CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel));
-    add(L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel));
-    add(L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel));
-    add(L"MaterialPara", CString(L"strName") + sfx, m.strName);
-    add(L"MaterialPara", CString(L"nBHC") + sfx, bhc);
-    add(L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
-  }
-  return ok && WriteJcPara(rs);
+  return ok && WriteSteelStrength(rs, steel) && AddMaterialRows(rs) && WriteJcPara(rs);
 }
 
-bool clsJcModelDb::WriteMaterialPara() {
-  CString del;
-  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"MaterialPara");
-  if (!Exec(del, L"CalPara")) return false;
-  zorDAORecordset rs(m_db.get());
-  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
-    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
-    return false;
-  }
-  // The rows WriteCalPara writes, in its order.
+bool clsJcModelDb::AddMaterialRows(zorDAORecordset& rs) {
   bool ok = true;
   for (int i = 0; i < g_nMaterialRows && i < kMaterialRows && ok; ++i) {
     const MemberMaterialRow& m = g_MaterialRows[i];
@@ -496,6 +472,18 @@ bool clsJcModelDb::WriteMaterialPara() {
          AddCalParaRow(rs, L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
   return ok;
+}
+
+bool clsJcModelDb::WriteMaterialPara() {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s'", L"CalPara", L"MaterialPara");
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  return AddMaterialRows(rs);
 }
 
 bool clsJcModelDb::WriteCalPara(const CalParaSet& p) {
@@ -858,17 +846,7 @@ int FindMaterialRow(const MemberMaterialRow* rows, const wchar_t* displayName) {
   return FindMaterialRow(rows, CString(displayName != nullptr ? displayName : L""));
 }
 
-CString ConcreteStrengthText(double strength) {
-  CString s;
-  if (strength == std::floor(strength) && std::fabs(strength) < 1e9) {
-    s.Format(L"%d", static_cast<int>(strength));
-    return s;
-  }
-  s.Format(L"%.6f", strength);
-  s.TrimRight(L'0');
-  s.TrimRight(L'.');
-  return s;
-}
+CString ConcreteStrengthText(double strength) { return CString(ReportNumberAsTyped(strength, 0).c_str()); }
 
 void CollectConcreteGrades(const MemberMaterialRow* rows, std::vector<int>& grades) {
   grades.clear();
