@@ -175,7 +175,7 @@ int UpdateAndCheck(SettleIterRecord& record) {
 
 SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
                                        CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
-                                       RunInitModel,        CalcuDiliangQuasiValues};
+                                       RunInitModel,        [] { CalcuDiliangQuasiValues(*g_pCurModel, g_nQuasiComb); }};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 
