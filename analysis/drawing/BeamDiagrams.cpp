@@ -286,11 +286,11 @@ bool DiliangValues(CDiliang& b, int index, int kind, int which, double out[9]) {
   const CBaseModel* m = g_pCurModel;
   if (kind == 1) {
     if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
-    b.MakeCombResult(*g_pCurModel, index);
+    b.MakeCombResult(*m, index);
   } else if (kind != 0 || index < 0) {
     return false;
   }
-  const CDiliangResult* r = b.GetResult(*g_pCurModel, index, kind);
+  const CDiliangResult* r = b.GetResult(*m, index, kind);
   bool ok = false;
   if (r != nullptr) {
     const double* src = which == 0 ? r->m_dM : (which == 1 ? r->m_dV : r->m_dP);

@@ -167,7 +167,8 @@ DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsion
   bool seen[3] = {};
   for (int zone = 0; zone < 3; ++zone) {
     int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-    const int n = l.GetZoneSects(*g_pCurModel, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams, counts, sects);
+    const int n = l.GetZoneSects(*g_pCurModel, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams,
+                                 counts, sects);
     for (int k = 0; k < n; ++k) {
       const CDiliang* b = DlDrawLineBeam(beams[k]);
       if (b == nullptr || DlDrawSmallSection(*b)) continue;
@@ -300,7 +301,9 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       double vtAs = 0.0, vtStirrup = 0.0;
       const DlDrawZones z = DlDrawLineZones(l, ratios, vtAs, vtStirrup);
       const CDiliang* first = DlDrawLineBeam(l.m_aDiliang[0]);
-      const bool flange = first != nullptr && first->GetDef(*g_pCurModel).m_nBf > first->GetDef(*g_pCurModel).m_nB + 0.001 && !DlDrawLineNotGrouped(l);
+      const bool flange = first != nullptr &&
+                          first->GetDef(*g_pCurModel).m_nBf > first->GetDef(*g_pCurModel).m_nB + 0.001 &&
+                          !DlDrawLineNotGrouped(l);
       CString vt;
       if (!ratios && vtAs > 1.0)
         vt = L"VT" + DlDrawNum(vtAs * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"-" +

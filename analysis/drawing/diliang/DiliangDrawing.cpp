@@ -203,7 +203,8 @@ void DrawDiliangBearing(const DiliangDraw& w, bool seismic) {
   if (list.GetSize() == 0) return;
   double pmax = 0, pmin = 0, pmean = 0;
   int cmax = -1, cmin = -1, cmean = -1;
-  b.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+  b.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+                        static_cast<int>(list.GetSize()));
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
   const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
   CString s, line;
@@ -334,7 +335,8 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       if (IsSoilChecked() == 0 || list.GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+                               static_cast<int>(list.GetSize()));
       CString tail;
       tail.Format(L"(%d)", cmin + 1);
       w.Value(pmin < 0.0);
@@ -349,7 +351,8 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       if (list == nullptr || list->GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(), static_cast<int>(list->GetSize()));
+      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(),
+                               static_cast<int>(list->GetSize()));
       const double v = s.nDrawKind == 315 ? pmax : pmin;
       const int c = s.nDrawKind == 315 ? cmax : cmin;
       const double shown = v < 0.0 ? v - d.dValueOffset : v + d.dValueOffset;

@@ -90,8 +90,8 @@ const CDiliangDef& CDiliang::GetCalcDef(const CBaseModel& model) const {
   return GetDef(model);
 }
 
-void CDiliang::GetHaunchStations(const CBaseModel& model, int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
-                                 double h[kMaxHaunchStations]) const {
+void CDiliang::GetHaunchStations(const CBaseModel& model, int& n, double x[kMaxHaunchStations],
+                                 double w[kMaxHaunchStations], double h[kMaxHaunchStations]) const {
   const CDiliangDef& def = GetCalcDef(model);
   const double b = def.m_nB, d = def.m_nH;
   n = 0;

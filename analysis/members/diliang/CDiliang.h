@@ -242,8 +242,9 @@ class CDiliang : public CBaseEle {
   /// Web shear per section: the values under keys 4 and 5, combination, stirrup area, stirrup ratio
   /// Asv / s / b, the larger of the third and fourth extra values, the fifth, V, the extra combination and
   /// the first two extra values.
-  void GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9], float rsv[9], float ext34[9],
-                           float ext5[9], float shear[9], int extComb[9], float ext1[9], float ext2[9]) const;
+  void GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9],
+                           float rsv[9], float ext34[9], float ext5[9], float shear[9], int extComb[9], float ext1[9],
+                           float ext2[9]) const;
   /// Zone values over the left end (I-2), middle (3-5) and right end (6-J) zones: largest top and bottom
   /// areas (mm²) per zone, stirrup areas of the end zones and of the middle zone, and over the whole beam the
   /// torsion longitudinal area, single-leg torsion stirrup and flange area per metre. With "nBeamGuJinEQK" 5
@@ -262,7 +263,8 @@ class CDiliang : public CBaseEle {
                             float webBottom[3], float flangeBottom[3], float& flange) const;
   /// Governing sections (0 for I … 8 for J): the end-zone and middle-zone stirrup sections, and the top and
   /// bottom sections of the zones I-2, 3-5, 6-J; with "nBeamGuJinEQK" 5 the two stirrup sections are one.
-  void GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const;
+  void GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],
+                                int bottom[3]) const;
   /// Largest settlement base pressure of its beam elements, kPa (0 without a positive one).
   double GetMaxFeaBeamPara(const CBaseModel& model) const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.

@@ -1,4 +1,24 @@
 // Section design of foundation beams under the Chinese codes, and the edition dispatch.
+//
+// Layer  members/diliang (stands on the codes, the member-design library, fea and model); called by the
+//        reinforcement stage (stages/StagedRun.cpp) through DesignAllDiliangBars (session/StagedRunEntries.h)
+//        → DesignAllDiliangSects (DiliangStages.cpp), which hands down the model and its combination lists.
+// In     the model given: its beams CDiliang with their definitions (or calculation sections), beam lines
+//        (design length) and finite-element beams (civil-defence grades), the case, extra and water results
+//        on the nine sections (DiliangTransfer.cpp), the combinations (dead factor, source results), the
+//        edition m_nCodeType and the parameters CalParaOf(model) (γ0 "Safety", cover, grades, minimum
+//        ratios, stirrup spacing, concrete weight); the lists CCombKindLists (basic non-seismic, seismic,
+//        civil-defence, all basic).
+// Out    each section CDiliangSect: top and bottom areas and ratios with their governing combination and
+//        moment, stirrups and torsion steel with the shear limit, flange steel per metre and the flange
+//        shear ratio R/S with its combination.
+// Sets   nothing global; each combination result is made and freed in turn (DiliangEnvelope.cpp).
+// Steps  1. every section's values reset, the sizes of the nine sections (haunch records of "strY")
+//        2. by edition: GB 50010-2010 here, per pass of basic combinations (non-seismic, seismic, civil
+//           defence): envelopes with their combinations (column faces at the ends), the library's bending
+//           and shear-torsion routines, the flanges by GB 50007-2011 8.2; EN 1992-1-1 or ACI 318M-14 in
+//           DiliangDesignIntl.cpp over the basic combinations
+//        3. after the design, the standard combinations' moments per section (MakeAllDiliangCombResults).
 #include <algorithm>
 #include <cmath>
 #include <cstring>

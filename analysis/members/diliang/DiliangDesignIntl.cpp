@@ -128,7 +128,8 @@ void DesignFlanges(const CBaseModel& model, const CArray<int, int>& basic, CDili
       CDiliangSect& s = *beam.m_pSect[i];
       const int c = C[side][i];
       const double f = c >= 0 ? model.m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-      const FlangeBend b = design(beam.CalcuFlangeMoment(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f));
+      const FlangeBend b =
+          design(beam.CalcuFlangeMoment(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f));
       s.m_fFlg1 = std::max(s.m_fFlg1, b.o.as);
       s.m_fFlg3 = std::min(s.m_fFlg3, b.o.aux);
       s.m_fFlg2 = std::max(s.m_fFlg2, b.o.rho);

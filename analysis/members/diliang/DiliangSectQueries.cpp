@@ -81,9 +81,9 @@ void CDiliang::GetSectTopSummary(float moment[9], int comb[9], float area[9], fl
   }
 }
 
-void CDiliang::GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9], float rsv[9],
-                                   float ext34[9], float ext5[9], float shear[9], int extComb[9], float ext1[9],
-                                   float ext2[9]) const {
+void CDiliang::GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9],
+                                   float rsv[9], float ext34[9], float ext5[9], float shear[9], int extComb[9],
+                                   float ext1[9], float ext2[9]) const {
   const double b = GetDef(model).m_nB;
   for (int i = 0; i < 9; ++i) {
     val4[i] = val5[i] = asv[i] = rsv[i] = ext34[i] = ext5[i] = shear[i] = ext1[i] = ext2[i] = 0.0f;

@@ -87,8 +87,8 @@ struct DiliangZoneSectValues {
 // into endV and of the middle zone into midV, the whole-beam values into beam[k]; null outputs are skipped.
 // With "nBeamGuJinEQK" 5 both stirrup values become the larger.
 template <class Values>
-void DiliangZoneMax(const CCalPara& para, const CDiliang& d, float& endV, float& midV, float* const zone[3], float* const beam[3],
-                    Values values) {
+void DiliangZoneMax(const CCalPara& para, const CDiliang& d, float& endV, float& midV, float* const zone[3],
+                    float* const beam[3], Values values) {
   endV = midV = 0.0f;
   for (int k = 0; k < 3; ++k) {
     if (zone[k] != nullptr) zone[k][0] = zone[k][1] = zone[k][2] = 0.0f;
@@ -165,7 +165,8 @@ void CDiliang::GetZoneRatiosWithMin(const CBaseModel& model, float& endStirrup, 
   });
 }
 
-void CDiliang::GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const {
+void CDiliang::GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],
+                                        int bottom[3]) const {
   endStirrup = 0, midStirrup = 3;
   double endMax = -1.0, midMax = -1.0;
   for (int z = 0; z < 3; ++z) {

@@ -1168,7 +1168,8 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
   item(30, "准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item(45, "基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)",
        ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
-  item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
+  item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)",
+       ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
   item(45, "沉降经验系数", "Settlement empirical coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item(45, "计算土层厚度(m)", "Soil thickness for calculation(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);
