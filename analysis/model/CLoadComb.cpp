@@ -1,3 +1,4 @@
+// Load combinations: records, kind lists and membership queries.
 #include "model/CLoadComb.h"
 
 #include <algorithm>
@@ -340,11 +341,15 @@ int IsNonSeismicComb(int n) {
   return InList(g_CombKindLists.BasicNonSeismicCombs, n) || InList(g_CombKindLists.StandNonSeismicCombs, n) ? 1 : 0;
 }
 
-int IsSeismicComb(int n) {
-  return InList(g_CombKindLists.BasicSeismicCombs, n) || InList(g_CombKindLists.StandSeismicCombs, n) ? 1 : 0;
+int IsSeismicComb(const CCombKindLists& kinds, int n) {
+  return InList(kinds.BasicSeismicCombs, n) || InList(kinds.StandSeismicCombs, n) ? 1 : 0;
 }
 
-int IsRenfangComb(int n) { return InList(g_CombKindLists.BasicRenfangCombs, n); }
+int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }
+
+int IsRenfangComb(const CCombKindLists& kinds, int n) { return InList(kinds.BasicRenfangCombs, n); }
+
+int IsRenfangComb(int n) { return IsRenfangComb(g_CombKindLists, n); }
 
 namespace {
 bool AnyPointLoad(const CPointLoadArray& a) {
@@ -365,9 +370,14 @@ bool CaseLoads(const CLoad& l) {
 
 int IsLoadedSeismicComb(int n) {
   if (IsSeismicComb(n) == 0 || g_pCurModel == nullptr) return 0;
-  const CLoadComb* c = LoadCombAt(g_pCurModel->m_aLoadComb, n);
+  return IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n);
+}
+
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& kinds, int n) {
+  if (IsSeismicComb(kinds, n) == 0) return 0;
+  const CLoadComb* c = LoadCombAt(model.m_aLoadComb, n);
   if (c == nullptr) return 0;
-  const CLoadArray& cases = g_pCurModel->m_aLoad;
+  const CLoadArray& cases = model.m_aLoad;
   for (INT_PTR i = 0; i < c->arrLoadType.GetSize() && i < c->arrCoff.GetSize(); ++i) {
     const int t = c->arrLoadType[i];
     if (std::find(std::begin(kQuakeTypes), std::end(kQuakeTypes), t) == std::end(kQuakeTypes) ||

@@ -316,7 +316,7 @@ int JcSQLiteDB::SaveDiliangCZL() {
       const double eta = b.m_dAreaRatio;
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
         if (c < 0 || c >= combCount) return false;
-        b.MakeCombResult(c);
+        b.MakeCombResult(*g_pCurModel, c);
         const CDiliangResult* r = c < b.m_aCombResult.GetSize() ? b.m_aCombResult[c] : nullptr;
         if (r != nullptr) {
           r->GetMaxMinValue(p.max, p.min, p.avg);

@@ -133,14 +133,14 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   const CBaseModel& m = *g_pCurModel;
   SettleRow v;
   // Mean base pressure of the quasi-permanent combination, from a result made for the row and freed.
-  b.MakeCombResult(quasi);
+  b.MakeCombResult(m, quasi);
   const CLoadComb* c = m.m_aLoadComb.GetAt(quasi);
   const CDiliangResult* r = nullptr;
   if (m.IsCombActive(quasi, 1)) {
     const int src = c->nIndexNonL;
     r = src >= 0 && src < b.m_aSrcResult.GetSize() ? b.m_aSrcResult[src] : nullptr;
   } else {
-    r = b.GetResult(quasi, 1);
+    r = b.GetResult(m, quasi, 1);
   }
   if (r != nullptr) {
     double hi = 0.0, lo = 0.0;
@@ -148,9 +148,9 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(rec, 0);
+  b.CalcuSettle(m, rec, 0);
   v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
-  v.p0 = b.GetMaxFeaBeamPara();
+  v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
   v.es = rec.EsEq;
   v.zn = rec.Zn;

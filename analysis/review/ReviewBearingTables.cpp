@@ -185,17 +185,18 @@ void WriteReviewDiliangBearingTable(CalcBookXml& book) {
     if (pilesByCode) {
       const int g = ~d->m_nGroup;
       const CDiliangGroup* group = g < m.m_aDiliangGroup.GetSize() ? m.m_aDiliangGroup[g] : nullptr;
-      if (group != nullptr ? group->GetBearingPileNum() > 0 : d->m_aPile.GetSize() > 0) {
+      if (group != nullptr ? group->GetBearingPileNum(m) > 0 : d->m_aPile.GetSize() > 0) {
         r.special = L"按常规桩基计算的含桩地基梁，不验算地基梁地基承载力";
         continue;
       }
     }
     // The largest mean and the largest edge pressure of each group (CDiliang::GetPressureEnvelope).
-    const auto scan = [d](std::vector<int>& combs, PressurePair& p) {
+    const auto scan = [d, &m](std::vector<int>& combs, PressurePair& p) {
       if (combs.empty()) return;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      d->GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, combs.data(), static_cast<int>(combs.size()));
+      d->GetPressureEnvelope(m, pmax, cmax, pmin, cmin, pmean, cmean, combs.data(),
+                             static_cast<int>(combs.size()));
       p.avg.Visit(cmean, pmean);
       p.max.Visit(cmax, pmax);
     };

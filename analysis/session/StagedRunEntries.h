@@ -43,17 +43,21 @@ void CalcuRegionPileReactions();
 /// Bearing parameters of the region polygons.
 void ApplyRegionDijiCapPara();
 
-// ---- foundation beams ----
-void SetDiliangOverlapOption(int option);
+// ---- foundation beams (of the model given; the waterproof-slab model fsb may be null) ----
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
+void SetDiliangOverlapOption(CBaseModel& model, int option);
 /// Virtual foundation beams of the beam-element model.
-void BuildVirtualBeams();
-void TakeOverFsbBeamLoads();
-void CompleteDiliangResults();
-void CalcuDiliangRegionReactions();
-void CalcuDiliangOutPlane();
-void DistributeDiliangPileForces();
-void DesignAllDiliangBars();
-void MakeAllDiliangCombResults();
+void BuildVirtualBeams(CBaseModel& model);
+void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb);
+void CompleteDiliangResults(CBaseModel& model);
+/// Rigid groups on piles and soil, then their settlement loads under combination quasiComb (-1 none).
+void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb);
+void CalcuDiliangOutPlane(CBaseModel& model);
+void DistributeDiliangPileForces(CBaseModel& model);
+void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs);
+void MakeAllDiliangCombResults(CBaseModel& model);
 
 // ---- tie beams and strip footings ----
 void SetTiaojiOverlapOption(int option);

@@ -438,7 +438,7 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
     const CDiliang* b = m.m_aDiliang[i];
     if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m.m_aDiliangDef.GetSize()) continue;
-    const CDiliangDef& d = b->GetDef();
+    const CDiliangDef& d = b->GetDef(m);
     if (d.m_nB > 0 && d.m_nH > 0) continue;
     reason.Format(en ? L"Foundation beam %d (definition %d): width %d mm, height %d mm has no area; no data generated"
                      : L"地基梁%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
@@ -655,8 +655,8 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(85);
     Print(L"地基梁合并处理", L"Merging foundation beams");
-    BuildDiliangGroups();
-    BuildDiliangMacros();
+    BuildDiliangGroups(*m);
+    BuildDiliangMacros(*m);
     BuildLaliangChains();
     BuildTiaojiGroups();
     AssignMacroNumbers();
@@ -695,7 +695,7 @@ int BuildAnalysisModel() {
     ApplyRaftDijiCapPara();
     ApplyRegionDijiCapPara();
     ApplyDaisDijiCapPara();
-    ApplyDiliangDijiCapPara();
+    ApplyDiliangDijiCapPara(*m);
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
 

@@ -193,7 +193,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
     CalcuRegionPileReactions();
-    CalcuDiliangRegionReactions();
+    CalcuDiliangRegionReactions(m, g_nQuasiComb);
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
@@ -225,7 +225,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     } else {
       ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
-        BuildVirtualBeams();
+        BuildVirtualBeams(m);
         ok = ModelRan(RunBeamElementModel(), Say(L"梁元模型计算失败!", L"The beam-element model failed!"), failure);
       }
     }
@@ -260,10 +260,10 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     }
   }
   if (m.IsHasFsb()) {
-    TakeOverFsbBeamLoads();
+    TakeOverFsbBeamLoads(m, g_pFsbModel);
     TakeOverFsbNodeValues();
   }
-  CompleteDiliangResults();
+  CompleteDiliangResults(m);
   return true;
 }
 
@@ -277,14 +277,14 @@ void SeparateStage(bool classic) {
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
   DesignAllTiaoji();
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
-  CalcuDiliangOutPlane();
+  CalcuDiliangOutPlane(*g_pCurModel);
   CloseStage();
 }
 
 void PileHorizontalStage(bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
   DistributeRegionPileForces();
-  DistributeDiliangPileForces();
+  DistributeDiliangPileForces(*g_pCurModel);
   DistributeDaisPileLoads();
   CloseStage();
 }
@@ -304,8 +304,8 @@ void ReinforcementStage() {
   DesignAllDaisBars();
   CalcuAllFeaDaisMoments();
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
-  DesignAllDiliangBars();
-  MakeAllDiliangCombResults();
+  DesignAllDiliangBars(*g_pCurModel, g_CombKindLists);
+  MakeAllDiliangCombResults(*g_pCurModel);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
   DesignAllLaliangBars();
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
@@ -338,7 +338,7 @@ void BearingStage(bool classic) {
   ApplyRaftDijiCapPara();
   ApplyRegionDijiCapPara();
   ApplyDaisDijiCapPara();
-  ApplyDiliangDijiCapPara();
+  ApplyDiliangDijiCapPara(*g_pCurModel);
   ApplyTiaojiDijiCapPara();
   ApplyDujiDijiCapPara();
   CloseStage();
@@ -444,7 +444,7 @@ bool RunDriver(bool classic) {
   Refresh();
 
   const int overlap = m->m_pCalPara->IsBeamOverlap();
-  SetDiliangOverlapOption(overlap);
+  SetDiliangOverlapOption(*m, overlap);
   SetTiaojiOverlapOption(overlap);
 
   CString failure;

@@ -505,7 +505,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         ASSERT_TRUE(beamFlange.count(id)) << tag;
         EXPECT_GE(beamFlange.at(id)[1], 1.0) << tag << " notes";
         double web[9], flange[9];
-        b.GetSectAsWithMin(web, flange);
+        b.GetSectAsWithMin(*g_pCurModel, web, flange);
         const std::vector<double> thirds = ListOf(vdb, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = ?", id);
         ASSERT_EQ(thirds.size(), 3u) << tag;
         for (int t = 0; t < 3; ++t) {

@@ -46,7 +46,7 @@ Poly ColumnOutline(const CColumn& c, double x) {
 }
 
 double BeamWidth(const CDiliang& b) {
-  const CDiliangDef& d = b.GetDef();
+  const CDiliangDef& d = b.GetDef(*g_pCurModel);
   return std::max(d.m_nB, d.m_nBf);
 }
 
@@ -99,7 +99,7 @@ double GrowthLimit(const CColumn& c) {
   double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
   double h = 0.0;
   for (const CDiliang* b : NodeBeams(c)) {
-    const double hb = b->GetDef().m_nH;
+    const double hb = b->GetDef(*g_pCurModel).m_nH;
     if (hb > 0.0 && (h <= 0.0 || hb < h)) h = hb;
   }
   const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;

@@ -41,7 +41,7 @@ bool RoomSupportWidth(const CZivRoom& room, double& bw) {
     if (e->m_nDiliang >= 0 && e->m_nDiliang < m.m_aDiliang.GetSize() && m.m_aDiliang[e->m_nDiliang] != nullptr) {
       const CDiliang& b = *m.m_aDiliang[e->m_nDiliang];
       const double len = b.GetAxisLength();
-      sum += b.GetDef().m_nB * len;
+      sum += b.GetDef(m).m_nB * len;
       weight += len;
       found = true;
     } else if (e->m_nWall >= 0 && e->m_nWall < m.m_aShearWall.GetSize() && m.m_aShearWall[e->m_nWall] != nullptr) {
