@@ -1,4 +1,8 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuRigidStiffMatrix: members/pile/RigidStiffMatrix.cpp
+//   RigidPileK: members/pile/RigidStiffMatrix.cpp
+//   RigidPlateSoilK: members/pile/RigidStiffMatrix.cpp
 #include "classlib/CList.h"
 
 class CPile;

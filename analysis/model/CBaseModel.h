@@ -5,6 +5,13 @@
 //   CBaseModel: stages/ModelAttributes.cpp
 //   CBaseModel: stages/ModelCounts.cpp
 //   CBaseModel: stages/SpringReactions.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CountCaps: stages/ModelCounts.cpp
+//   CountFootings: stages/ModelCounts.cpp
+//   CountPilesByKind: stages/ModelCounts.cpp
+//   CountRafts: stages/ModelCounts.cpp
+//   FindNextWallAtNode: stages/ModelAttributes.cpp
+//   PileSectionArea: stages/ModelCounts.cpp
 #include "model/ModelArrays.h"
 
 class CCalPara;

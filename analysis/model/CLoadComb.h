@@ -1,4 +1,8 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
+//   GetCombImportanceFactor: fea/StdCombsFsb.cpp
+//   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"

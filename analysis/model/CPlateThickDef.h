@@ -1,4 +1,6 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   RegroupAutoPlateThick: fea/PlateThickRegroup.cpp
 #include "winapi/WinTypes.h"
 
 class CArchive;

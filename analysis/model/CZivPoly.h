@@ -7,6 +7,8 @@
 //   CZivPoly: stages/RigidPressure.cpp
 //   CZivPoly: stages/ZeroStress.cpp
 //   CZivPoly: stages/ZivPolyMembers.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   SumZivPolyPileValue: stages/ZivPolyMembers.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

@@ -2,6 +2,10 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivRoom: drawing/model/ZivRoomDraw.cpp
 //   CZivRoom: stages/ZivRoomRafts.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildZivRooms: stages/ZivRoomRafts.cpp
+//   GetRaftBoundLines: stages/ZivRoomRafts.cpp
+//   MarkRoomLines: stages/ZivRoomRafts.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

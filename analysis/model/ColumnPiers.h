@@ -1,4 +1,12 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AutoColumnPiers: shell/ColumnPiers.cpp
+//   CalcuColumnPierSize: shell/ColumnPiers.cpp
+//   CalcuLowerPierSize: shell/ColumnPiers.cpp
+//   CalcuUpperPierSize: shell/ColumnPiers.cpp
+//   GetPunchRatio: shell/ColumnPiers.cpp
+//   MergeColumnPierDefs: shell/ColumnPiers.cpp
+//   SetPierPunchCases: shell/ColumnPiers.cpp
 
 class CColumn;
 class CColumnPierDef;

@@ -1,4 +1,15 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AddColumnSlab: stages/RaftRegionStrips.cpp
+//   AddDiliangSlab: stages/RaftRegionStrips.cpp
+//   AddGridSlab: stages/RaftRegionStrips.cpp
+//   AddRoomSlab: stages/RaftRegionStrips.cpp
+//   AddWallSlab: stages/RaftRegionStrips.cpp
+//   BuildRaftStrips: stages/RaftRegionStrips.cpp
+//   FindMainRaftUnder: members/raft/RaftRegionOrder.cpp
+//   GetRaftsByThickness: members/raft/RaftRegionOrder.cpp
+//   IsZeroThickSubRaft: members/raft/RaftRegionOrder.cpp
+//   SortRaftsByKind: members/raft/RaftRegionOrder.cpp
 #include <vector>
 
 class CBaseEle;

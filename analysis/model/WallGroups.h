@@ -1,4 +1,7 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   DrawWallGroupRigidLinks: drawing/WallGroupsDraw.cpp
+//   SupplementWallFeaNodes: fea/WallGroupsFea.cpp
 #include <vector>
 
 #include "classlib/CList.h"

@@ -3,6 +3,28 @@
 // StagedRunEntryDefaults.cpp that does nothing, says so on the command line and returns the neutral
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
 // these signatures.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ApplyRegionDijiCapPara: members/raft/RegionBearing.cpp
+//   BuildVirtualBeams: members/diliang/DiliangStages.cpp
+//   CalcuAllFeaDaisMoments: members/dais/DaisSteps.cpp
+//   CalcuDiliangOutPlane: members/diliang/DiliangStages.cpp
+//   CalcuDiliangRegionReactions: members/diliang/DiliangStages.cpp
+//   CalcuRegionPileReactions: stages/RigidPressure.cpp
+//   CompleteDiliangResults: members/diliang/DiliangStages.cpp
+//   DesignAllDaisBars: members/dais/DaisSteps.cpp
+//   DesignAllDiliangBars: members/diliang/DiliangStages.cpp
+//   DesignAllDujiBars: members/duji/DujiSteps.cpp
+//   DesignAllLaliangBars: members/laliang/LaliangDesign.cpp
+//   DesignAllTiaojiBars: members/tiaoji/TiaojiDesign.cpp
+//   DistributeDiliangPileForces: members/diliang/DiliangStages.cpp
+//   DistributeRegionPileForces: loads/RegionLoads.cpp
+//   HasSettleModelStiffness: stages/SpringIteration.cpp
+//   MakeAllDiliangCombResults: members/diliang/DiliangStages.cpp
+//   SetDiliangOverlapOption: members/diliang/DiliangStages.cpp
+//   SetTiaojiOverlapOption: members/tiaoji/TiaojiBearing.cpp
+//   TakeOverFsbBeamLoads: members/diliang/DiliangStages.cpp
+//   UseNormalPileStiffness: stages/SpringIteration.cpp
+//   UseSettleModelStiffness: stages/SpringIteration.cpp
 
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();

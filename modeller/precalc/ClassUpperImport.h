@@ -4,6 +4,8 @@
 // refused with a message naming the limit.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   ClassUpperImport: import/ClassUpperImport.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   LoadKindToSlot: import/ClassUpperImport.cpp
 #include "precalc/ClassJCCom.h"
 
 #include <string>
