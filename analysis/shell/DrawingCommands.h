@@ -1,6 +1,4 @@
 #pragma once
-// Functions defined in higher layers (scripts/layer-check --halves):
-//   DrawTestLine: drawing/CZiziRedave.cpp
 #include <cstdint>
 // Result commands whose views the result drawer draws itself.
 void Cmd_ColumnPunch();

@@ -11,6 +11,7 @@
 //   GetBlockTableCached: tables/MemberGroups.cpp
 //   GetDefinitionGroup: tables/MemberGroups.cpp
 //   GetGroupByKind: tables/MemberGroups.cpp
+//   GetGroupCount: entities/MemberKinds.cpp
 //   GetGroupCount: tables/MemberGroups.cpp
 //   GetGroupMemberId: tables/MemberGroups.cpp
 //   GetMemberGroup: tables/MemberGroups.cpp
