@@ -1,4 +1,5 @@
 #pragma once
+// The analysis model `CBaseModel`: its owning lists, parameters, maps and attribute tables, and g_pCurModel.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CBaseModel: stages/BaseModelMembers.cpp
 //   CBaseModel: stages/CBaseModelResults.cpp

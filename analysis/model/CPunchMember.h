@@ -1,4 +1,5 @@
 #pragma once
+// Punching bodies `CPunchMember`, local-compression members `CCompressMember` and their workspaces.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CCompressMember: members/punch/CPunchMember.cpp
 //   CCompressMember: members/punch/LocalCompress.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Slab groups `CSlabGroup`: plates sharing the values whose switch bits are set.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CSlabGroup: stages/SlabGroups.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):

@@ -1,4 +1,5 @@
 #pragma once
+// Region polygon of the mesh `CZivPoly` (raft region, pile cap, footing) and its settlement records.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivPoly: drawing/model/ZivPolyDraw.cpp
 //   CZivPoly: fea/ZivPolyPlates.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Slab panel `CZivRoom`: a closed field of a raft bounded by grid lines.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivRoom: drawing/model/ZivRoomDraw.cpp
 //   CZivRoom: stages/ZivRoomRafts.cpp

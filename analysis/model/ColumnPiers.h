@@ -1,4 +1,5 @@
 #pragma once
+// Column piers: their sizing by the punching ratio and the merge of their definitions.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   AutoColumnPiers: shell/ColumnPiers.cpp
 //   CalcuColumnPierSize: shell/ColumnPiers.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Raft regions in order (by kind, by thickness) and the strips built over them.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   AddColumnSlab: stages/RaftRegionStrips.cpp
 //   AddDiliangSlab: stages/RaftRegionStrips.cpp

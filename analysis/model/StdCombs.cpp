@@ -1,3 +1,4 @@
+// The standard combinations (dead plus live) found in the current model's combinations.
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 

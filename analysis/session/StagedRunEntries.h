@@ -2,7 +2,7 @@
 // Operations of other subsystems that the staged analysis run calls. Each has a weak stand-in in
 // StagedRunEntryDefaults.cpp that does nothing, says so on the command line and returns the neutral
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
-// these signatures.
+// these signatures. The lines below name the file that defines each.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   ApplyRegionDijiCapPara: members/raft/RegionBearing.cpp
 //   BuildFsbPileSprings: stages/ExtraModelRunsFsb.cpp

@@ -1,3 +1,4 @@
+// The plug-in-wide values of session/ModellerGlobals.h.
 #include "session/ModellerGlobals.h"
 
 int g_RegisteredParts = 0;
