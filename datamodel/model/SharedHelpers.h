@@ -1,6 +1,5 @@
 #pragma once
 // Geometry and material helpers that the model classes, the readers and the builder interfaces share.
-// Defined also in: readers/SharedHelpers.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   FindZivNodeNear: readers/SharedHelpers.cpp
 //   GetAuditFolder: readers/SharedHelpers.cpp

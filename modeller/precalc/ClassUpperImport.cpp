@@ -1,4 +1,4 @@
-// The import context of precalc/ClassUpperImport.h: its arrays, allocated, filled record by record and freed.
+// The import context of ClassUpperImport.h: its arrays, allocated, filled record by record and freed.
 #include "precalc/ClassUpperImport.h"
 
 #include "hostapi/VezaHost.h"
