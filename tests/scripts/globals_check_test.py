@@ -87,6 +87,20 @@ wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not 
 if code != 0 or text != wanted:
     failures.append(f"--list: exit {code}, printed\n{text}wanted\n{wanted}")
 
+# --update rewrites the block: the new reader gets a line, the stale one goes, kept reasons stay.
+root = pathlib.Path(tempfile.mkdtemp(prefix="globals-check-"))
+kept = "analysis/members/dais/CDais.cpp: g_pCurModel — a reason of its own\n"
+files = {**base, **member("int F() { return CurCode(); }\n"), "docs/ARCHITECTURE.md": doc.format(
+    lines=kept + "analysis/members/raft/Gone.cpp: g_pCurModel — not yet rewritten\n")}
+for path, text in files.items():
+    (root / path).parent.mkdir(parents=True, exist_ok=True)
+    (root / path).write_text(text, encoding="utf-8")
+subprocess.run([sys.executable, str(script), "--update", str(root)], capture_output=True)
+after = (root / "docs/ARCHITECTURE.md").read_text(encoding="utf-8")
+strict = subprocess.run([sys.executable, str(script), "--strict", str(root)], capture_output=True, text=True)
+if after != doc.format(lines=kept + "analysis/members/duji/CDuji.cpp: CurCode — not yet rewritten\n") or strict.returncode:
+    failures.append(f"--update wrote\n{after}\nand the strict check then says\n{strict.stdout}")
+
 for f in failures:
     print(f)
 print("globals-check test: " + (f"{len(failures)} failure(s)" if failures else "ok"))
