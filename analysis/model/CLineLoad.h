@@ -1,4 +1,5 @@
 #pragma once
+// Line load record `CLineLoad` of a load case along a grid line.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CLineLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/geLine2d.h"

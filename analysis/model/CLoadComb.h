@@ -1,5 +1,9 @@
 #pragma once
 // Load combinations, their kind lists and the queries on them.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
+//   GetCombImportanceFactor: fea/StdCombsFsb.cpp
+//   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Point load record `CPointLoad` of a load case at a grid node.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CPointLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/gePoint2d.h"

@@ -1,4 +1,16 @@
 #pragma once
+// Raft regions in order (by kind, by thickness) and the strips built over them.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AddColumnSlab: stages/RaftRegionStrips.cpp
+//   AddDiliangSlab: stages/RaftRegionStrips.cpp
+//   AddGridSlab: stages/RaftRegionStrips.cpp
+//   AddRoomSlab: stages/RaftRegionStrips.cpp
+//   AddWallSlab: stages/RaftRegionStrips.cpp
+//   BuildRaftStrips: stages/RaftRegionStrips.cpp
+//   FindMainRaftUnder: members/raft/RaftRegionOrder.cpp
+//   GetRaftsByThickness: members/raft/RaftRegionOrder.cpp
+//   IsZeroThickSubRaft: members/raft/RaftRegionOrder.cpp
+//   SortRaftsByKind: members/raft/RaftRegionOrder.cpp
 #include <vector>
 
 class CBaseEle;

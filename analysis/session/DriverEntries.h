@@ -2,6 +2,21 @@
 // Entry points of the analysis driver, the raft strips, the drawing-model database and the drawing
 // export that the request commands call. Until their own definitions are linked in, the defaults of
 // DriverEntryDefaults.cpp stand in: each does nothing and says so on the command line.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AnalysisWorker: shell/AnalysisWorker.cpp
+//   BuildAnalysisModel: stages/GenData.cpp
+//   CopyPreparedJcSqlDB: resultdb/JcSqlDB.cpp
+//   DrawPjZud: shell/DrawingCommands.cpp
+//   DropPreparedJcSQLiteDB: resultdb/JcSQLiteDB.cpp
+//   DropPreparedJcSqlDB: resultdb/JcSqlDB.cpp
+//   PrepareJcSQLiteDB: resultdb/JcSQLiteDB.cpp
+//   PrepareJcSqlDB: resultdb/JcSqlDB.cpp
+//   RedesignRaftStrips: members/raft/RaftPasses.cpp
+//   SaveJcSqlDB: resultdb/JcSqlDB.cpp
+//   ShowDaisCenterCheckReport: reports/dais/DaisCenterCheck.cpp
+//   SumJcTablesAhead: resultdb/JcSQLiteDB.cpp
+//   WriteAllDaisReport: reports/dais/DaisCenterCheck.cpp
+//   WriteReviewReport: shell/ReviewReport.cpp
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"
 

@@ -3,6 +3,8 @@
 //   CRaft: drawing/raft/RaftCheckDraw.cpp
 //   CRaft: drawing/raft/RaftDraw.cpp
 //   CRaft: members/dais/RaftSettleArea.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuRaftNetPressure: loads/RaftNetPressure.cpp
 #include "classlib/CArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
