@@ -4,6 +4,9 @@
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
 // these signatures.
 
+class CBaseModel;
+struct CCombKindLists;
+
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
 int RunFsbFloatModel();
@@ -61,7 +64,7 @@ void DesignAllLaliangBars();
 void DesignAllTiaojiBars();
 
 // ---- pile caps and isolated footings ----
-void DesignAllDaisBars();
-void CalcuAllFeaDaisMoments();
-void DistributeDaisPileLoads();
+void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
+void CalcuAllFeaDaisMoments(CBaseModel& model);
+void DistributeDaisPileLoads(CBaseModel& model);
 void DesignAllDujiBars();

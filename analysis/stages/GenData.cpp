@@ -637,9 +637,9 @@ int BuildAnalysisModel() {
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
     SaveOwnPlateThickness();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*g_pCurModel);
+    UpdateAllMultiPileDais(*g_pCurModel);
+    SetAllDaisCalcuType(*g_pCurModel);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignPlateRebarAngles();
@@ -688,13 +688,13 @@ int BuildAnalysisModel() {
     else
       PrepareSettleCoefsOld();
     SetFsbPileStiffness();
-    EqualiseDaisPileStiffness();
+    EqualiseDaisPileStiffness(*g_pCurModel);
 
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力", L"Calculating the bearing capacity");
     ApplyRaftDijiCapPara();
     ApplyRegionDijiCapPara();
-    ApplyDaisDijiCapPara();
+    ApplyDaisDijiCapPara(*g_pCurModel);
     ApplyDiliangDijiCapPara();
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
@@ -793,9 +793,9 @@ int LoadAnalysisResults() {
     }
     BuildFeaChessBoard();
     ApplyPlateDefsToFeaPlates();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*g_pCurModel);
+    UpdateAllMultiPileDais(*g_pCurModel);
+    SetAllDaisCalcuType(*g_pCurModel);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignMacroNumbers();
