@@ -1,10 +1,13 @@
 // Pile-cap steps of data generation and analysis, and the design entry of every cap.
 //
 // Layer  members/dais (stands on members/pile, the codes, fea and model); called by data generation
-//        (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp) through session/StagedRunEntries.h.
-// In     the current model g_pCurModel: its caps CDais with their definitions, piles, columns and walls,
-//        the combinations and results of the base model run, the edition m_nCodeType, parameters m_pCalPara;
-//        the quasi-permanent combination g_nQuasiComb.
+//        (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp, partly through
+//        session/StagedRunEntries.h), which pass the current model and the run's lists.
+// In     the model given: its caps CDais with their definitions, piles, columns and walls, the
+//        combinations and results of the base model run, the edition m_nCodeType, parameters m_pCalPara;
+//        the combination lists, the quasi-permanent combination and the waterproof-slab model (may be
+//        null) as arguments. The punching bodies of the model (members/punch) and the settlement engine
+//        (members/pile) still read their own shared state.
 // Out    each cap's calculation type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per
 //        combination, reinforcement, crack moments and net base pressure; a cap with more piles than the
 //        pile buffer holds is named on the command line and not designed.
