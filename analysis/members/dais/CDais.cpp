@@ -1,3 +1,5 @@
+// Pile cap, its definition and result records: life, own definition, areas, the result archive, the
+// civil-defence and reinforcement-drawing classifications and the pile edge ratio.
 #include "members/dais/CDais.h"
 
 #include <algorithm>

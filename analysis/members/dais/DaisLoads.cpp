@@ -1,3 +1,5 @@
+// Loads of a pile cap per load case and combination, the waterproof-slab reactions on it and the
+// horizontal pile forces of rigid caps.
 #include "members/dais/DaisLoads.h"
 
 #include <algorithm>

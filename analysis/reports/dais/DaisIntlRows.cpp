@@ -1,3 +1,4 @@
+// Rows of the pile-cap calculation books under EC2 and ACI 318M-14.
 #include "reports/dais/DaisIntlRows.h"
 
 #include <algorithm>

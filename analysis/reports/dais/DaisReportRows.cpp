@@ -1,3 +1,4 @@
+// Rows of the pile-cap calculation book under the Chinese codes.
 #include "reports/dais/DaisReportRows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Section writers of the pile-cap reports: moments, pile reactions, settlement and reinforcement rows.
 #include "reports/dais/DaisReportTxt.h"
 
 #include <algorithm>
