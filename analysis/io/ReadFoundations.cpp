@@ -245,7 +245,7 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     c->m_dSoilG = CoverLoad(rs, memberHeight);
     c->m_dBotElevat = BottomElevation(rs.Int(L"isBGAbs"), rs.Dbl(L"dBotElevat"), NodeElevation(node), height);
     c->m_nBaseFlag = 0;
-    c->CalcuDaisPos();
+    c->CalcuDaisPos(*g_pCurModel);
     m.m_aDais.Add(c);
   }
   RenumberDefs(m.m_aDaisDef, &CDaisDef::m_nId);

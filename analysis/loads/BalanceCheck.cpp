@@ -143,7 +143,7 @@ bool HasCase(const CBaseModel* m, int caseIndex) {
 // N of a cap's loads of the case: its columns, walls and loads inside the outline, weight and soil, uplift.
 double CapCaseLoad(int cap, int caseIndex) {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-  GetDaisCaseLoad(cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+  GetDaisCaseLoad(*g_pCurModel, cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
   return n;
 }
 

@@ -105,7 +105,9 @@ double SumSeparatePlateLoad(int caseIndex) {
     const CDais* d = m->m_aDais[i];
     if (d == nullptr || d->m_bFea != 0) continue;
     const int k = static_cast<int>(i);
-    sum -= type == 111 ? GetDaisLowWaterUplift(k) : type == 112 ? GetDaisHighWaterUplift(k) : GetDaisRenfangLoad(k);
+    sum -= type == 111   ? GetDaisLowWaterUplift(*g_pCurModel, k)
+           : type == 112 ? GetDaisHighWaterUplift(*g_pCurModel, k)
+                         : GetDaisRenfangLoad(*g_pCurModel, k);
   }
   // Strip footings: what their case load takes off beyond the loads on them, per metre over the axis.
   for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {

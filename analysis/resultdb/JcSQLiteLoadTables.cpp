@@ -89,7 +89,7 @@ void JcDujiCaseLoad(int duji, int loadCase, double nmq[5]) {
 }
 
 void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
-  GetDaisCaseLoad(dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
+  GetDaisCaseLoad(*g_pCurModel, dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
 }
 
 void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {

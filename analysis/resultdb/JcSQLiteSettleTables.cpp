@@ -96,7 +96,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*rec, 0);
+    d.CalcuSettle(*g_pCurModel, *rec, 0);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;

@@ -280,12 +280,12 @@ int JcSQLiteDB::SaveDaisShear() {
     const CDaisArray& caps = g_pCurModel->m_aDais;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& c = *caps[i];
-      const int type = c.GetCalcuType();
+      const int type = c.GetCalcuType(*g_pCurModel);
       if (type == 3 || type == 4) continue;
       CDaisSect scratch;
       const CDaisSect* s = jcdb::CapSectOfRun(c, scratch);
       const int count = s != nullptr ? static_cast<int>(s->m_SecQ.GetSize()) : 0;
-      const bool single = c.IsFea() != 0 && c.IsSingleBodySupport() != 0;
+      const bool single = c.IsFea() != 0 && c.IsSingleBodySupport(*g_pCurModel) != 0;
       const jcdb::DaisShearRow r = jcdb::DaisShearRowOf(count > 0 ? s->m_SecQ.GetData() : nullptr, count, single);
       w.Int(static_cast<int>(i)).Int(r.comb).Real(r.vs).Real(r.ratio).Text(r.sResult).Int(r.notes).Exec();
     }

@@ -385,13 +385,13 @@ void DaisPileTable(CalcBookXml& book, bool threeLevel) {
     if (cap == nullptr) continue;
     PileRow r;
     r.label = Label(L"CT%d", cap->m_nIndex);
-    r.ra = cap->GetPileMaxRa();
+    r.ra = cap->GetPileMaxRa(*g_pCurModel);
     for (const PileGroup& group : groups) {
       Governing& avg = r.avg.emplace_back();
       Governing& max = r.max.emplace_back();
       const int count = static_cast<int>(group.combs.size());
-      cap->GetMaxAvgPileReaction(&avg.value, &avg.comb, group.combs.data(), count);
-      cap->GetMaxPileReaction(&max.value, &max.comb, group.combs.data(), count);
+      cap->GetMaxAvgPileReaction(*g_pCurModel, &avg.value, &avg.comb, group.combs.data(), count);
+      cap->GetMaxPileReaction(*g_pCurModel, &max.value, &max.comb, group.combs.data(), count);
     }
     ApplyImportance(r, groups, g0);
     PileRowCells(book, static_cast<int>(i) + 1, r, groups, false, threeLevel);

@@ -43,6 +43,9 @@
 //   WriteFsbSupportFile: stages/ExtraModelRunsFsb.cpp
 //   WriteSuperStructureBase: stages/ExtraModelRuns.cpp
 
+class CBaseModel;
+struct CCombKindLists;
+
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
 int RunFsbFloatModel();
@@ -104,7 +107,7 @@ void DesignAllLaliangBars();
 void DesignAllTiaojiBars();
 
 // ---- pile caps and isolated footings ----
-void DesignAllDaisBars();
-void CalcuAllFeaDaisMoments();
-void DistributeDaisPileLoads();
+void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
+void CalcuAllFeaDaisMoments(CBaseModel& model);
+void DistributeDaisPileLoads(CBaseModel& model);
 void DesignAllDujiBars();

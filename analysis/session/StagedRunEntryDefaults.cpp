@@ -157,17 +157,11 @@ __attribute__((weak)) void DesignAllTiaojiBars() {
   Missing(L"DesignAllTiaojiBars");
 }
 
-__attribute__((weak)) void DesignAllDaisBars() {
-  Missing(L"DesignAllDaisBars");
-}
+__attribute__((weak)) void DesignAllDaisBars(CBaseModel&, const CCombKindLists&) { Missing(L"DesignAllDaisBars"); }
 
-__attribute__((weak)) void CalcuAllFeaDaisMoments() {
-  Missing(L"CalcuAllFeaDaisMoments");
-}
+__attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"CalcuAllFeaDaisMoments"); }
 
-__attribute__((weak)) void DistributeDaisPileLoads() {
-  Missing(L"DistributeDaisPileLoads");
-}
+__attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"DistributeDaisPileLoads"); }
 
 __attribute__((weak)) void DesignAllDujiBars() {
   Missing(L"DesignAllDujiBars");

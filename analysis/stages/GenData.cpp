@@ -637,9 +637,9 @@ int BuildAnalysisModel() {
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
     SaveOwnPlateThickness();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*m);
+    UpdateAllMultiPileDais(*m);
+    SetAllDaisCalcuType(*m);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignPlateRebarAngles();
@@ -688,13 +688,13 @@ int BuildAnalysisModel() {
     else
       PrepareSettleCoefsOld();
     SetFsbPileStiffness();
-    EqualiseDaisPileStiffness();
+    EqualiseDaisPileStiffness(*m);
 
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力", L"Calculating the bearing capacity");
     ApplyRaftDijiCapPara();
     ApplyRegionDijiCapPara();
-    ApplyDaisDijiCapPara();
+    ApplyDaisDijiCapPara(*m);
     ApplyDiliangDijiCapPara(*m);
     ApplyTiaojiDijiCapPara();
     ApplyDujiDijiCapPara();
@@ -793,9 +793,9 @@ int LoadAnalysisResults() {
     }
     BuildFeaChessBoard();
     ApplyPlateDefsToFeaPlates();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*m);
+    UpdateAllMultiPileDais(*m);
+    SetAllDaisCalcuType(*m);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignMacroNumbers();

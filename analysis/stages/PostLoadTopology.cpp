@@ -581,8 +581,8 @@ void CollectCapsAndFootings(CBaseModel& m) {
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
     CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
-    c->LinkFsbEdgePlates();
-    c->SetColumnNodeWeights(factor);
+    c->LinkFsbEdgePlates(g_pFsbModel);
+    c->SetColumnNodeWeights(*g_pCurModel, factor);
   }
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;

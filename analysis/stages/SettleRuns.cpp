@@ -156,7 +156,7 @@ void InitSprings(bool second) {
   SetUniformSprings(para, true);
   if (para.nKMETHOD == 0)
     for (CDais* d : m.m_aDais)
-      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
+      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
     const bool piles = z->CountPiles() > 0;
@@ -280,7 +280,7 @@ void CalcuAllSettlement() {
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
-        d->CalcuSettleRun();
+        d->CalcuSettleRun(*g_pCurModel);
       }
     }
     for (CTiaoji* t : m.m_aTiaoji) {

@@ -273,7 +273,7 @@ void SeparateStage(bool classic) {
   SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
   DesignAllDuji();
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
-  DesignAllDais();
+  DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
   DesignAllTiaoji();
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
@@ -285,7 +285,7 @@ void PileHorizontalStage(bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
   DistributeRegionPileForces();
   DistributeDiliangPileForces(*g_pCurModel);
-  DistributeDaisPileLoads();
+  DistributeDaisPileLoads(*g_pCurModel);
   CloseStage();
 }
 
@@ -301,8 +301,8 @@ void ReinforcementStage() {
     CalcuAndSaveFeaPlateReinforce();
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
-  DesignAllDaisBars();
-  CalcuAllFeaDaisMoments();
+  DesignAllDaisBars(*g_pCurModel, g_CombKindLists);
+  CalcuAllFeaDaisMoments(*g_pCurModel);
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
   DesignAllDiliangBars(*g_pCurModel, g_CombKindLists);
   MakeAllDiliangCombResults(*g_pCurModel);
@@ -337,7 +337,7 @@ void BearingStage(bool classic) {
             classic ? L"Bearing capacity check" : L"Bearing capacity");
   ApplyRaftDijiCapPara();
   ApplyRegionDijiCapPara();
-  ApplyDaisDijiCapPara();
+  ApplyDaisDijiCapPara(*g_pCurModel);
   ApplyDiliangDijiCapPara(*g_pCurModel);
   ApplyTiaojiDijiCapPara();
   ApplyDujiDijiCapPara();

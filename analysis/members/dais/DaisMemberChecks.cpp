@@ -22,11 +22,10 @@ void DaisSetCombRatio(CDais& cap, int comb, float CDaisResult::*field, double ra
 
 }  // namespace
 
-int CalcuDaisMembersPunch(const CDais& cap, bool piles, double& ratio) {
+int CalcuDaisMembersPunch(const CBaseModel& model, const CDais& cap, bool piles, double& ratio) {
   ratio = 50.0;
   int comb = -1;
-  if (g_pCurModel == nullptr) return comb;
-  for (CPunchMember* body : g_pCurModel->m_aPunchMember) {
+  for (CPunchMember* body : model.m_aPunchMember) {
     if (body == nullptr || (body->m_nKind == kPunchPile) != piles) continue;
     if (!DaisMemberBearsOn(body->m_nBearId, body->m_nBearSubId, cap)) continue;
     ResetPunchWorkspace();
@@ -42,11 +41,10 @@ int CalcuDaisMembersPunch(const CDais& cap, bool piles, double& ratio) {
   return comb;
 }
 
-int CalcuDaisMembersCompress(const CDais& cap, double& ratio) {
+int CalcuDaisMembersCompress(const CBaseModel& model, const CDais& cap, double& ratio) {
   ratio = 50.0;
   int comb = -1;
-  if (g_pCurModel == nullptr) return comb;
-  for (CCompressMember* member : g_pCurModel->m_aCompressMember) {
+  for (CCompressMember* member : model.m_aCompressMember) {
     if (member == nullptr || member->m_nKind < kCompressColumn || member->m_nKind > kCompressPile) continue;
     if (!DaisMemberBearsOn(member->m_nBearId, member->m_nBearSubId, cap)) continue;
     ResetCompressWorkspace();
@@ -59,9 +57,8 @@ int CalcuDaisMembersCompress(const CDais& cap, double& ratio) {
   return comb;
 }
 
-void CheckAllDaisPunchByMembers() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CheckAllDaisPunchByMembers(CBaseModel& model) {
+  CBaseModel* m = &model;
   QProcessUI_StepIt();
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || d->m_pSect == nullptr || d->m_aPile.GetSize() < 2) continue;
@@ -73,39 +70,39 @@ void CheckAllDaisPunchByMembers() {
                           s.m_SecColPunch[0].colId[0] == -9999;
     double ratio = 50.0;
     if (s.m_SecColPunch.GetSize() == 0 || stepOnly) {
-      const int comb = CalcuDaisMembersPunch(*d, false, ratio);
+      const int comb = CalcuDaisMembersPunch(model, *d, false, ratio);
       if (comb >= 0) DaisSetCombRatio(*d, comb, &CDaisResult::RS_ColPunch, ratio);
     }
     if (s.m_SecCornerPile.GetSize() == 0 && s.m_SecTriBottom.GetSize() == 0 && s.m_SecTriTop.GetSize() == 0) {
-      const int comb = CalcuDaisMembersPunch(*d, true, ratio);
+      const int comb = CalcuDaisMembersPunch(model, *d, true, ratio);
       if (comb >= 0) DaisSetCombRatio(*d, comb, &CDaisResult::RS_PilePunch, ratio);
     }
   }
 }
 
-void CDais::CheckFeaColumnPunch_EU() {
+void CDais::CheckFeaColumnPunch_EU(const CBaseModel& model) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecColPunch.GetSize() > 0 || m_aPile.GetSize() <= 2) return;
   QProcessUI_StepIt();
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch(*this, false, ratio);
+  const int comb = CalcuDaisMembersPunch(model, *this, false, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_ColPunch, ratio);
 }
 
-void CDais::CheckFeaPilePunch_EU() {
+void CDais::CheckFeaPilePunch_EU(const CBaseModel& model) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || m_aPile.GetSize() <= 2) return;
   if (s->m_SecCornerPile.GetSize() > 0 || s->m_SecTriBottom.GetSize() > 0 || s->m_SecTriTop.GetSize() > 0) return;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch(*this, true, ratio);
+  const int comb = CalcuDaisMembersPunch(model, *this, true, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_PilePunch, ratio);
 }
 
-void CDais::CheckFeaLocalCompression_EU() {
+void CDais::CheckFeaLocalCompression_EU(const CBaseModel& model) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecN.GetSize() > 0) return;
   QProcessUI_StepIt();
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersCompress(*this, ratio);
+  const int comb = CalcuDaisMembersCompress(model, *this, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_LocalComp, ratio);
 }

@@ -177,7 +177,7 @@ void CDais::MakePileFaceShears_EU(const DaisPileRec* piles, int np, DaisPileFace
   const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   const double as = (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(*g_pCurModel, r);
   const geRect2d loaded(r[4], r[1], r[0], r[5]);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
   const geRect2d step2 = two ? def->m_aStep[1].RectBound() : geRect2d();

@@ -753,7 +753,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     bool out = false;
     if (members == 1) {
       if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside() != 0;
-      if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside() != 0;
+      if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside(m) != 0;
       if (body.m_aRaft.GetSize() == 1) {
         out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls() > 0;
       }

@@ -420,7 +420,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfACapOutsideTheModel) {
     Plate(1750, 500, 200, true);   // 150 from x = 2000; it crosses the triangle's long side
     Plate(500, 500, 200, true);    // 400 from every edge
     for (int i = 0; i < 3; ++i) cap->m_aFsbPlate.Add(i);
-    cap->LinkFsbEdgePlates();
+    cap->LinkFsbEdgePlates(g_pFsbModel);
     EXPECT_EQ(List(cap->m_aFsbEdgeX), k.x) << k.outline.NumVerts();
     EXPECT_EQ(List(cap->m_aFsbEdgeY), k.y) << k.outline.NumVerts();
   }
