@@ -1,3 +1,4 @@
+// Load combinations: their records, the kind lists of the current model and the membership queries.
 #include "model/CLoadComb.h"
 
 #include <algorithm>
@@ -340,11 +341,15 @@ int IsNonSeismicComb(int n) {
   return InList(g_CombKindLists.BasicNonSeismicCombs, n) || InList(g_CombKindLists.StandNonSeismicCombs, n) ? 1 : 0;
 }
 
-int IsSeismicComb(int n) {
-  return InList(g_CombKindLists.BasicSeismicCombs, n) || InList(g_CombKindLists.StandSeismicCombs, n) ? 1 : 0;
+int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }
+
+int IsRenfangComb(int n) { return IsRenfangComb(g_CombKindLists, n); }
+
+int IsSeismicComb(const CCombKindLists& lists, int n) {
+  return InList(lists.BasicSeismicCombs, n) || InList(lists.StandSeismicCombs, n) ? 1 : 0;
 }
 
-int IsRenfangComb(int n) { return InList(g_CombKindLists.BasicRenfangCombs, n); }
+int IsRenfangComb(const CCombKindLists& lists, int n) { return InList(lists.BasicRenfangCombs, n); }
 
 namespace {
 bool AnyPointLoad(const CPointLoadArray& a) {

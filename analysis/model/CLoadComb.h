@@ -1,7 +1,10 @@
 #pragma once
+// Load combinations, their kind lists and the queries on them.
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"
+
+class CBaseModel;
 
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
@@ -102,6 +105,9 @@ int GetQuasiCombNo();
 int IsNonSeismicComb(int n);
 int IsSeismicComb(int n);
 int IsRenfangComb(int n);
+/// The same membership in the given kind lists.
+int IsSeismicComb(const CCombKindLists& lists, int n);
+int IsRenfangComb(const CCombKindLists& lists, int n);
 /// A seismic combination of the current model (as IsSeismicComb) with an earthquake term whose case loads
 /// something: a node or line load other than 0. A row whose earthquake case loads nothing is no seismic row.
 int IsLoadedSeismicComb(int n);
@@ -109,6 +115,8 @@ int IsLoadedSeismicComb(int n);
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
 /// at the start).
 bool FindStdCombs(int& c0, int& c1);
+/// The same of the given model.
+bool FindStdCombs(const CBaseModel& model, int& c0, int& c1);
 /// "Safety" of the calculation parameters for a basic combination without earthquake and civil-defence
 /// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
 /// when fsb is set).

@@ -63,7 +63,7 @@ std::uint64_t RaftText(const CZiziRedave& d, const CString& s, const gePoint2d& 
 
 double CRaft::GetTotalThick() const {
   if (nMainRaftId < 0) return thick;
-  const CRaft* main = GetRaftByID(nMainRaftId);
+  const CRaft* main = GetRaftByID(*g_pCurModel, nMainRaftId);
   return main != nullptr ? thick + main->thick : thick;
 }
 

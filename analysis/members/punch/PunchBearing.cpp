@@ -34,7 +34,7 @@ std::vector<CRaft*> SortedRafts() {
 }
 
 int RaftIndexById(int id) {
-  const CRaft* r = GetRaftByID(id);
+  const CRaft* r = GetRaftByID(*g_pCurModel, id);
   return r != nullptr ? r->m_nIndex : -1;
 }
 

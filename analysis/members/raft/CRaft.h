@@ -10,8 +10,12 @@
 
 class CZiziRedave;
 class CArchive;
+class CBaseModel;
 class CDijiCap;
+class CFsbModel;
 class CZivPoly;
+struct CCombKindLists;
+struct CStripPlateServices;
 
 /// Raft kinds by nMainRaftId.
 enum EnumRaftKind { kMainRaft = -1, kWaterproofSlab = -2 };
@@ -71,7 +75,7 @@ class CRaft : public CBaseEle {
   CZivPoly* GetZivPolyPtr() const;
   /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method
   /// "istander"; b and L are the sides of the outline's bounding rectangle.
-  void CalcuDijiCap();
+  void CalcuDijiCap(const CBaseModel& model);
   /// Dead and live surface loads, kPa: the assigned plate-load definition; else, when the own value is the
   /// inherit mark -9999 or nCeng is 2 or 3, a sub-region's main-raft value; else the own value. A mark left
   /// unresolved gives 0 and one line naming the raft.
@@ -257,18 +261,21 @@ struct RaftSettleResultEx {
 /// Area-weighted mean fak of all main rafts, kPa; the raft's own without area.
 double GetAvgMainRaftFak(const CRaft& raft);
 
-/// First raft of the current model with the id; null when none.
-CRaft* GetRaftByID(int id);
+/// First raft of the model with the id; null when none.
+CRaft* GetRaftByID(const CBaseModel& model, int id);
 
-/// Reinforcement of every raft strip by the code edition; nothing without basic combinations.
-void DesignAllRaftStrips();
+/// Reinforcement of every raft strip of the model (its waterproof-slab model's plates: fsb, null without
+/// one) by the code edition; nothing without basic combinations, one line without plate services.
+void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                         const CStripPlateServices& services);
 /// The same pass run by the command, advancing the command-line progress bar.
-void ReCalcuSteelBar();
+void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                     const CStripPlateServices& services);
 /// Crack moments fCrackM of every strip under the two reference standard combinations.
-void CalcuAllRaftStripMoments();
+void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services);
 /// Bearing parameters of the rafts (the general values when "bSoilCapOption" is set), fa and faE of the main
 /// rafts, copied to their sub-regions with a thickness of their own.
-void ApplyRaftDijiCapPara();
+void ApplyRaftDijiCapPara(CBaseModel& model);
 /// Net base pressure of every main raft with a region polygon under the quasi-permanent combination.
 void CalcuRaftNetPressure();
 
@@ -276,8 +283,8 @@ void CalcuRaftNetPressure();
 int PileRaftMethod();
 
 /// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
-/// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
-double AddStripThickness(double& thick, int raft, int subRaft);
+/// raft and sub-region of the model (indexes -1 skipped), stored and returned.
+double AddStripThickness(const CBaseModel& model, double& thick, int raft, int subRaft);
 
 #include "members/raft/RaftStrips.h"
 

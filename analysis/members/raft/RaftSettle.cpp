@@ -99,7 +99,7 @@ double CRaft::GetRenfangLoad() const {
   if (RfLoad >= kInherit) return RfLoad;
   double v = RfLoad;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
+    const CRaft* main = (g_pCurModel != nullptr ? GetRaftByID(*g_pCurModel, nMainRaftId) : nullptr);
     v = main != nullptr ? main->RfLoad : CurCalPara().iRFHZRaft;
   }
   // A mark that nothing resolves is the parameter's civil-defence load.
@@ -114,7 +114,7 @@ int CRaft::GetRfGrade() const {
   if (RfGrade >= kInherit) return RfGrade;
   int v = RfGrade;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
+    const CRaft* main = (g_pCurModel != nullptr ? GetRaftByID(*g_pCurModel, nMainRaftId) : nullptr);
     v = main != nullptr ? main->RfGrade : CurCalPara().rfdj;
   }
   return v < kInherit ? CurCalPara().rfdj : v;
@@ -124,7 +124,7 @@ double CRaft::GetRebarAngle() const {
   if (dRebarAngle >= kInherit) return dRebarAngle;
   double v = dRebarAngle;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
+    const CRaft* main = (g_pCurModel != nullptr ? GetRaftByID(*g_pCurModel, nMainRaftId) : nullptr);
     v = main != nullptr ? main->dRebarAngle : 0.0;
   }
   return v < kInherit ? 0.0 : v;

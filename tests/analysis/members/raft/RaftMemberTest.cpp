@@ -130,8 +130,8 @@ TEST_F(Raft, RegionPolygonOnlyForMainRaftsAndWaterproofSlabsInRange) {
 TEST_F(Raft, LookUpByIdTakesTheFirstAndClonesAreIndependent) {
   CRaft* first = Add(7);
   Add(7);
-  EXPECT_EQ(GetRaftByID(7), first);
-  EXPECT_EQ(GetRaftByID(8), nullptr);
+  EXPECT_EQ(GetRaftByID(m_model, 7), first);
+  EXPECT_EQ(GetRaftByID(m_model, 8), nullptr);
 
   auto* src = new CRaft();
   src->thick = 800;
