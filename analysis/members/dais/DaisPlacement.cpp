@@ -37,5 +37,5 @@ void CDais::CalcuDaisPos() {
 
 CRaft* CDais::GetDaisRaft() const {
   if (IsFea() == 0 || m_nZivPoly != -1) return nullptr;
-  return FindMainRaftUnder(*this);
+  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
 }

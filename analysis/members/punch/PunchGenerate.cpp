@@ -351,7 +351,7 @@ void AssignPunchBearings() {
   auto baseRaft = [&](const gePoint2d& p, int& raft, int& poly) {
     raft = poly = -1;
     std::vector<CRaft*> mains;
-    GetRaftsByThickness(mains);
+    GetRaftsByThickness(*g_pCurModel, mains);
     for (const CRaft* r : mains)
       if (r->m_poly.PtIn(p)) return void(raft = r->m_nIndex);
     for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {

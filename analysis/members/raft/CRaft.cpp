@@ -71,10 +71,10 @@ int CRaft::GetRaftType() const {
   return 3;
 }
 
-CZivPoly* CRaft::GetZivPolyPtr() const {
+CZivPoly* CRaft::GetZivPolyPtr(const CBaseModel& model, const CFsbModel* fsb) const {
   const CZivPolyArray* polys = nullptr;
-  if (nMainRaftId == kMainRaft && g_pCurModel != nullptr) polys = &g_pCurModel->m_aZivPoly;
-  if (nMainRaftId == kWaterproofSlab && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
+  if (nMainRaftId == kMainRaft) polys = &model.m_aZivPoly;
+  if (nMainRaftId == kWaterproofSlab && fsb != nullptr) polys = &fsb->m_aZivPoly;
   if (polys == nullptr || nZivPolyIndex < 0 || nZivPolyIndex >= polys->GetSize()) return nullptr;
   return polys->GetAt(nZivPolyIndex);
 }
@@ -125,16 +125,16 @@ void CRaft::CalcuDijiCap(const CBaseModel& model) {
   }
 }
 
-double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
+double CRaft::SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own) const {
   if (defId != -1) {
     CPlateLoadDef* def = nullptr;
-    if (g_pCurModel != nullptr && g_pCurModel->m_mapPlateLoadDef.Lookup(defId, def) && def != nullptr) return def->dValue;
+    if (model.m_mapPlateLoadDef.Lookup(defId, def) && def != nullptr) return def->dValue;
     return this->*own;
   }
   double v = this->*own;
   if (std::fabs(v + 9999.0) < 0.1 || nCeng == 2 || nCeng == 3) {
     if (nMainRaftId >= 0)
-      if (const CRaft* main = (g_pCurModel != nullptr ? GetRaftByID(*g_pCurModel, nMainRaftId) : nullptr)) v = main->*own;  // the main raft's value, not looked up further
+      if (const CRaft* main = GetRaftByID(model, nMainRaftId)) v = main->*own;  // the main raft's value, not looked up further
   }
   if (std::fabs(v + 9999.0) < 0.1) {
     // An inherit mark that nothing resolves is no load.
@@ -149,8 +149,8 @@ double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
   return v;
 }
 
-double CRaft::GetDeadLoad() const { return SurfaceLoad(nDeadLoadDefId, &CRaft::FLD); }
-double CRaft::GetLiveLoad() const { return SurfaceLoad(nLiveLoadDefId, &CRaft::FLL); }
+double CRaft::GetDeadLoad(const CBaseModel& model) const { return SurfaceLoad(model, nDeadLoadDefId, &CRaft::FLD); }
+double CRaft::GetLiveLoad(const CBaseModel& model) const { return SurfaceLoad(model, nLiveLoadDefId, &CRaft::FLL); }
 
 void CRaft::GetCornerAndAngle(gePoint2d& point, double& angle) const {
   const int n = m_poly.NumVerts();

@@ -242,7 +242,7 @@ TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
   strip.nMainRaft = raft->m_nIndex;
   for (const CFeaPlate* p : plates) strip.arrPlate.Add(p->m_nIndex);
   strip.RemoveForeignPlates(StripModels{M(), g_pFsbModel, g_StripPlateServices});
-  raft->SetPlateSoilGDef(5);
+  raft->SetPlateSoilGDef(*g_pCurModel, g_pFsbModel, 5);
   for (std::size_t i = 0; i < plates.size(); ++i) {
     EXPECT_EQ(plates[i]->GetRaftIndex(), cases[i].raft) << i;
     EXPECT_EQ(plates[i]->m_nEmbed, cases[i].embed) << i;
