@@ -318,7 +318,10 @@ int JcSQLiteDB::SaveRaftSettle() {
       auto rec = std::make_unique<RaftSettleResult>();
       r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
       const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
-      w.Real(poly->GetQuasiLoad()).Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel)).Real(SettleOverburdenAt(r.dBotElevat, r.m_pt)).Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb));
+      w.Real(poly->GetQuasiLoad())
+          .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))
+          .Real(SettleOverburdenAt(r.dBotElevat, r.m_pt))
+          .Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb));
       w.Real(rec->psi).Real(psiE ? rec->psiE : -1.0).Real(rec->EsBar).Real(rec->Zn).Real(rec->sumS).Real(rec->s);
       w.Int(piles).Int(psiE ? 3 : 4).Exec();
     }

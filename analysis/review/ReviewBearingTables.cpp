@@ -415,7 +415,8 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
   std::vector<PileRow> rows;
   std::vector<std::pair<int, int>> merges;  // first row, rows of one raft
   for (const CRaft* raft : m.m_aRaft) {
-    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0) continue;
+    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0)
+      continue;
     CArray<double, double> capacities;
     raft->GetPileCapacityList(*g_pCurModel, capacities, 1.0);
     if (capacities.GetSize() == 0) continue;

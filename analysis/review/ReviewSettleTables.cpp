@@ -92,7 +92,8 @@ constexpr const wchar_t* kRaftNote =
 std::vector<const CRaft*> MainRafts(bool piles) {
   std::vector<const CRaft*> rafts;
   for (const CRaft* r : g_pCurModel->m_aRaft)
-    if (r != nullptr && r->nMainRaftId == kMainRaft && (r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) == piles) rafts.push_back(r);
+    if (r != nullptr && r->nMainRaftId == kMainRaft && (r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) == piles)
+      rafts.push_back(r);
   return rafts;
 }
 
@@ -128,7 +129,8 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
     v.p0 = r->GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     LoadColumns(book, row, v);
     ReviewCell(book, row, 5, ReviewFmt(L"%.3f", rec->psi));
-    ReviewCell(book, row, 6, r->IsNoPileSettle(*g_pCurModel, g_pFsbModel) != 0 ? std::wstring(L"-") : ReviewFmt(L"%.3f", rec->psiE));
+    ReviewCell(book, row, 6,
+               r->IsNoPileSettle(*g_pCurModel, g_pFsbModel) != 0 ? std::wstring(L"-") : ReviewFmt(L"%.3f", rec->psiE));
     ReviewCell(book, row, 7, ReviewFmt(L"%.2f", rec->EsBar));
     ReviewCell(book, row, 8, ReviewFmt(L"%.2f", rec->Zn));
     ReviewCell(book, row, 9, ReviewFmt(L"%.2f", rec->sumS));

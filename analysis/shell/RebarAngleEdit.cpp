@@ -147,7 +147,8 @@ void ResetPlateRebarAngles() {
   for (bool fsb : {false, true})
     if (CFeaPlateArray* plates = AnglePlates(fsb))
       for (CFeaPlate* p : *plates)
-        if (const CRaft* r = p != nullptr ? AngleRaft(p->m_nOwner) : nullptr) p->m_dAngle = r->GetRebarAngle(*g_pCurModel);
+        if (const CRaft* r = p != nullptr ? AngleRaft(p->m_nOwner) : nullptr)
+          p->m_dAngle = r->GetRebarAngle(*g_pCurModel);
   RefreshPlateRebarAngleTexts();
 }
 

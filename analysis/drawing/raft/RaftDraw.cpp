@@ -234,11 +234,13 @@ CString RaftOneDecimal(double v) {
 }  // namespace
 
 void CRaft::DrawDeadLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad(*g_pCurModel)), nDeadLoadDefId != -1, L"qz_PlateDeadLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad(*g_pCurModel)), nDeadLoadDefId != -1, L"qz_PlateDeadLoad",
+                true);
 }
 
 void CRaft::DrawLiveLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad(*g_pCurModel)), nLiveLoadDefId != -1, L"qz_PlateLiveLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad(*g_pCurModel)), nLiveLoadDefId != -1, L"qz_PlateLiveLoad",
+                true);
 }
 
 void CRaft::DrawSoilG(CZiziRedave* drawer) const {
@@ -247,16 +249,18 @@ void CRaft::DrawSoilG(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawLowWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad(*g_pCurModel)), nLowWaterDefId != -1, L"qz_PlateLowWaterLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad(*g_pCurModel)), nLowWaterDefId != -1,
+                L"qz_PlateLowWaterLoad", true);
 }
 
 void CRaft::DrawHighWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad(*g_pCurModel)), nHighWaterDefId != -1, L"qz_PlateHighWaterLoad",
-                true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad(*g_pCurModel)), nHighWaterDefId != -1,
+                L"qz_PlateHighWaterLoad", true);
 }
 
 void CRaft::DrawRenfangLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad(*g_pCurModel)), nRfLoadDefId != -1, L"qz_PlateRenfangLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad(*g_pCurModel)), nRfLoadDefId != -1,
+                L"qz_PlateRenfangLoad", true);
 }
 
 void CRaft::DrawSoilK(CZiziRedave* drawer, int mode) const {
@@ -274,7 +278,8 @@ void CRaft::DrawSoilK(CZiziRedave* drawer, int mode) const {
 void CRaft::DrawRfGrade(CZiziRedave* drawer) const {
   const RaftDrawClass k = RaftClassOf(*this);
   if (k != kRaftMain && k != kRaftFsb) return;
-  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade(*g_pCurModel)), nRfGradeDefId != -1, L"qz_RfGradeText", true);
+  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade(*g_pCurModel)), nRfGradeDefId != -1, L"qz_RfGradeText",
+                true);
 }
 
 void CRaft::DrawSelfWeight(CZiziRedave* drawer) const {

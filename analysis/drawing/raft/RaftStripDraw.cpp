@@ -177,10 +177,12 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
     double x = 0, y = 0;
     int cx = -1, cy = -1;
     if (kind == 402 || kind == 909) {
-      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(), static_cast<int>(list.size()));
+      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+                            static_cast<int>(list.size()));
       tx = StripEnvelope(x, cx), ty = StripEnvelope(y, cy);
     } else {
-      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(), static_cast<int>(list.size()));
+      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+                           static_cast<int>(list.size()));
       tx = StripEnvelope(y, cy), ty = StripEnvelope(x, cx);
     }
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
@@ -246,9 +248,11 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     double v = 0;
     int c = -1;
     if (kind == 402 || kind == 909)
-      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(), static_cast<int>(list.size()));
+      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+                            static_cast<int>(list.size()));
     else
-      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(), static_cast<int>(list.size()));
+      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+                           static_cast<int>(list.size()));
     text = StripEnvelope(v, c);
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
     text = StripSteel(d, s.pSect, false, kind == 803 || kind == 851);
@@ -312,8 +316,10 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(), static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(), static_cast<int>(list.size()));
+    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+                          static_cast<int>(list.size()));
+    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+                          static_cast<int>(list.size()));
     auto env = [&](double v, int c) {
       CString r;
       r.Format(L"%s(%d)", StripForce(d, v).GetString(), c + 1);
@@ -394,8 +400,10 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(), static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(), static_cast<int>(list.size()));
+    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+                          static_cast<int>(list.size()));
+    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+                          static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripMText(d, StripEnvelope(lo[0], cl[0]) + L"\\P" + StripEnvelope(hi[0], ch[0]), c, 48, a);
     StripMText(d, StripEnvelope(lo[1], cl[1]) + L"\\P" + StripEnvelope(hi[1], ch[1]), c, 16, a2);
@@ -411,7 +419,8 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double m[2] = {};
     int cm[2] = {-1, -1};
-    s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, m, cm, list.data(), static_cast<int>(list.size()));
+    s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, m, cm, list.data(),
+                         static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripText(d, StripEnvelope(m[0], cm[0]), c, 48, a);
     StripText(d, StripEnvelope(m[1], cm[1]), c, 16, a2);

@@ -134,7 +134,8 @@ double CRaft::SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own
   double v = this->*own;
   if (std::fabs(v + 9999.0) < 0.1 || nCeng == 2 || nCeng == 3) {
     if (nMainRaftId >= 0)
-      if (const CRaft* main = GetRaftByID(model, nMainRaftId)) v = main->*own;  // the main raft's value, not looked up further
+      if (const CRaft* main = GetRaftByID(model, nMainRaftId))
+        v = main->*own;  // the main raft's value, not looked up further
   }
   if (std::fabs(v + 9999.0) < 0.1) {
     // An inherit mark that nothing resolves is no load.
@@ -182,4 +183,3 @@ double AddStripThickness(const CBaseModel& model, double& thick, int raft, int s
   if (subRaft != -1 && rafts.GetAt(subRaft) != nullptr) thick += rafts.GetAt(subRaft)->thick;
   return thick;
 }
-

@@ -91,8 +91,8 @@ class CRaft : public CBaseEle {
   void GetBasePressure(const CBaseModel& model, double& avg, double& max, double& min, int comb) const;
   /// Largest pressure and largest average over the combinations with their combinations (ties keep the
   /// earlier; both 0 and the first combination without plates).
-  void GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb, const int* combs,
-                          int n) const;
+  void GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
+                          const int* combs, int n) const;
   /// Soil-cover definition of the plates of the raft: main-model plates of the sub-region numbered as the
   /// raft or of the raft outside every sub-region; waterproof-slab plates of the raft outside sub-regions.
   void SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const;
@@ -138,7 +138,8 @@ class CRaft : public CBaseEle {
   void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, struct RaftReboundResult& result) const;
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the quasi-permanent
   /// combination quasiComb; nothing without region or that combination (-1).
-  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, struct RaftRecompressResult& result) const;
+  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+                       struct RaftRecompressResult& result) const;
   /// 1 without bearing piles or under the equivalent deep-foundation method.
   int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).

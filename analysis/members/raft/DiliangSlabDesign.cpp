@@ -22,7 +22,8 @@ double DlSlabPlateMoment(const StripModels& in, const CFeaPlate& plate, int inde
 
 // Extreme over a combination list of one plate, clamped at 0 (sign -1: ≤ 0, 1: ≥ 0); a value that does not
 // fall short of the kept one by more than 1e-6 replaces it, so the later of equal values governs.
-void DlSlabPlateExtreme(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs, int n, int plate) {
+void DlSlabPlateExtreme(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs,
+                        int n, int plate) {
   m = 0.0;
   comb = n > 0 ? combs[0] : -1;
   const CFeaPlate* p = StripPlateList(in, s.bFsb).GetAt(plate);
@@ -84,8 +85,7 @@ double CDiliangSlab::GetThick(const CBaseModel& model) { return AddStripThicknes
 
 double CDiliangSlab::GetAngle(const CBaseModel& model) const {
   const CBaseModel* m = &model;
-  if (nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr)
-    return 0.0;
+  if (nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr) return 0.0;
   return AxisDirectionAt(*m->m_aDiliang[nDiliang], 0.5) + 1.5707963267948966;
 }
 
@@ -111,7 +111,8 @@ void CDiliangSlab::GetMinMoment(const StripModels& in, double& m, int index, int
 namespace {
 
 // Extreme of the per-combination plate extremes over a list; the later of equal values governs.
-void DlSlabEnvelope(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs, int n) {
+void DlSlabEnvelope(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs,
+                    int n) {
   m = 0.0;
   comb = n > 0 ? combs[0] : -1;
   for (int k = 0; k < n; ++k) {
@@ -136,8 +137,12 @@ void CDiliangSlab::GetMaxMEnvelope(const StripModels& in, double& m, int& comb, 
 int CDiliangSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
 int CDiliangSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
 
-void CDiliangSlab::DesignSide1(const StripModels& in, const CCombKindLists& combs) { DlSlabDesignSide(in, combs, *this, 1, 0); }
-void CDiliangSlab::DesignSide2(const StripModels& in, const CCombKindLists& combs) { DlSlabDesignSide(in, combs, *this, 0, 0); }
+void CDiliangSlab::DesignSide1(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 1, 0);
+}
+void CDiliangSlab::DesignSide2(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 0, 0);
+}
 void CDiliangSlab::DesignSide1_ACI(const StripModels& in, const CCombKindLists& combs) {
   DlSlabDesignSide(in, combs, *this, 1, 1);
 }

@@ -157,7 +157,8 @@ int RoomSlabCheckPunching(const CBaseModel& model, const CCombKindLists& combs, 
     const double p = RoomSlabMeanNetPressure(model, slab, comb);
     const double q = RoomPlateLoad(plates, A * 1e6, comb);
     const double F = std::max(p * A - q, 0.0);
-    const double ratio = std::fabs(F) <= 1e-6 ? 50.0 : std::min(R * RoomSlabCombFactor(combs, comb, c.grade, true) / F, 50.0);
+    const double ratio =
+        std::fabs(F) <= 1e-6 ? 50.0 : std::min(R * RoomSlabCombFactor(combs, comb, c.grade, true) / F, 50.0);
     if (ratio < out.dRatio + 1e-6) {
       out.nComb = comb;
       out.dF = F;
@@ -194,7 +195,8 @@ int RoomSlabCheckShear(const CBaseModel& model, const CCombKindLists& combs, con
     const double p = RoomSlabMeanNetPressure(model, slab, comb);
     const double q = RoomPlateLoad(plates, A * 1e6, comb);
     const double V = std::max(p * Av - (A > 0 ? q * Av / A : 0.0), 0.0);
-    const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(RoomSlabCombFactor(combs, comb, c.grade, false) * R / V, 50.0);
+    const double ratio =
+        std::fabs(V) <= 1e-6 ? 50.0 : std::min(RoomSlabCombFactor(combs, comb, c.grade, false) * R / V, 50.0);
     if (ratio < out.dRatio + 1e-6) {
       out.nComb = comb;
       out.dV = V;

@@ -77,53 +77,70 @@ void DesignStripPasses(const StripModels& in, const CCombKindLists& combs, const
   CBaseModel& m = in.model;
   const bool aci = m.m_nCodeType == 2;
   const auto own = [](const auto& s) { return OwnPlates(s); };
-  DesignStrips(in, m.m_aColumnSlab, own, [&](CColumnSlab& s) {
-    for (CSlabSect* x : s.pSect) x->Initialize();
-    aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
-  }, step);
+  DesignStrips(
+      in, m.m_aColumnSlab, own,
+      [&](CColumnSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
+      },
+      step);
   passEnd();
-  DesignStrips(in, m.m_aWallSlab, own, [&](CWallSlab& s) {
-    s.pSect->Initialize();
-    aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
-  }, step);
+  DesignStrips(
+      in, m.m_aWallSlab, own,
+      [&](CWallSlab& s) {
+        s.pSect->Initialize();
+        aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
+      },
+      step);
   passEnd();
-  DesignStrips(in, m.m_aRoomSlab, [](const CRoomSlab& s) { return std::array<const CIntArray*, 2>{&s.arrPlate, &s.arrPlateAll}; },
-               [&](CRoomSlab& s) {
-                 for (CSlabSect* x : s.pSect) x->Initialize();
-                 if (aci) {
-                   s.DesignTop_ACI(in, combs);
-                   s.DesignBottom_ACI(in, combs);
-                   s.DesignTopAll_ACI(in, combs);
-                   s.DesignBottomAll_ACI(in, combs);
-                 } else {
-                   s.DesignTop(in, combs);
-                   s.DesignBottom(in, combs);
-                   s.DesignTopAll(in, combs);
-                   s.DesignBottomAll(in, combs);
-                 }
-               }, step);
+  DesignStrips(
+      in, m.m_aRoomSlab,
+      [](const CRoomSlab& s) {
+        return std::array<const CIntArray*, 2>{&s.arrPlate, &s.arrPlateAll};
+      },
+      [&](CRoomSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        if (aci) {
+          s.DesignTop_ACI(in, combs);
+          s.DesignBottom_ACI(in, combs);
+          s.DesignTopAll_ACI(in, combs);
+          s.DesignBottomAll_ACI(in, combs);
+        } else {
+          s.DesignTop(in, combs);
+          s.DesignBottom(in, combs);
+          s.DesignTopAll(in, combs);
+          s.DesignBottomAll(in, combs);
+        }
+      },
+      step);
   passEnd();
-  DesignStrips(in, m.m_aGridSlab, own, [&](CGridSlab& s) {
-    for (CSlabSect* x : s.pSect) x->Initialize();
-    if (aci) {
-      s.DesignTop_ACI(in, combs);
-      s.DesignBottom_ACI(in, combs);
-    } else {
-      s.DesignTop(in, combs);
-      s.DesignBottom(in, combs);
-    }
-  }, step);
+  DesignStrips(
+      in, m.m_aGridSlab, own,
+      [&](CGridSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        if (aci) {
+          s.DesignTop_ACI(in, combs);
+          s.DesignBottom_ACI(in, combs);
+        } else {
+          s.DesignTop(in, combs);
+          s.DesignBottom(in, combs);
+        }
+      },
+      step);
   passEnd();
-  DesignStrips(in, m.m_aDiliangSlab, own, [&](CDiliangSlab& s) {
-    s.pSect->Initialize();
-    if (aci) {
-      s.DesignSide1_ACI(in, combs);
-      s.DesignSide2_ACI(in, combs);
-    } else {
-      s.DesignSide1(in, combs);
-      s.DesignSide2(in, combs);
-    }
-  }, step);
+  DesignStrips(
+      in, m.m_aDiliangSlab, own,
+      [&](CDiliangSlab& s) {
+        s.pSect->Initialize();
+        if (aci) {
+          s.DesignSide1_ACI(in, combs);
+          s.DesignSide2_ACI(in, combs);
+        } else {
+          s.DesignSide1(in, combs);
+          s.DesignSide2(in, combs);
+        }
+      },
+      step);
   passEnd();
 }
 
@@ -143,14 +160,16 @@ void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists
                          const CStripPlateServices& services) {
   if (!StripDesignPossible(combs, services)) return;
   const PlateMomentTables tables;
-  DesignStripPasses(StripModels{model, fsb, services}, combs, [] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
+  DesignStripPasses(
+      StripModels{model, fsb, services}, combs, [] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
 
 void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
                      const CStripPlateServices& services) {
   if (!StripDesignPossible(combs, services)) return;
   const PlateMomentTables tables;
-  DesignStripPasses(StripModels{model, fsb, services}, combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
+  DesignStripPasses(
+      StripModels{model, fsb, services}, combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
 
 void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,

@@ -82,8 +82,8 @@ void CRaft::GetBasePressure(const CBaseModel& model, double& avg, double& max, d
   SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()), avg, max, min);
 }
 
-void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb, const int* combs,
-                               int n) const {
+void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
+                               const int* combs, int n) const {
   maxP = maxAvg = 0.0;
   maxComb = avgComb = n > 0 ? combs[0] : -1;
   if (GetPlateNum(model) == 0) return;
@@ -104,8 +104,8 @@ void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxCo
 
 void CRaft::SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const {
   for (CFeaPlate* p : model.m_aFeaPlate)
-      if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex)))
-        p->m_nSoilGDef = defId;
+    if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex)))
+      p->m_nSoilGDef = defId;
   if (fsb != nullptr)
     for (CFeaPlate* p : fsb->m_aFeaPlate)
       if (p != nullptr && p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex) p->m_nSoilGDef = defId;

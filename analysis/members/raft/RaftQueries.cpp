@@ -22,7 +22,8 @@ int CountBearingPiles(const CBaseModel& model, CPile* const* piles, int n) {
   return count;
 }
 
-void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg, double& max, double& min) {
+void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg,
+                      double& max, double& min) {
   avg = max = min = 0.0;
   double sum = 0.0, lo = 1e10;
   int count = 0;
@@ -44,7 +45,8 @@ void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int c
   min = lo;
 }
 
-void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list, double tol) {
+void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list,
+                           double tol) {
   for (int i = 0; i < n; ++i) {
     if (piles[i] == nullptr || !IsBearing(model, *piles[i])) continue;
     const double ra = DefOf(model, *piles[i]).F1;

@@ -156,7 +156,8 @@ double CRaft::GetFoundationWidth(const CBaseModel& model, const CFsbModel* fsb) 
 }
 
 namespace {
-void SetPlateWaterDef(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, int defId, int CFeaPlate::*field) {
+void SetPlateWaterDef(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, int defId,
+                      int CFeaPlate::*field) {
   const int n = raft.m_nIndex;
   for (CFeaPlate* p : model.m_aFeaPlate) {
     if (p == nullptr) continue;
@@ -266,14 +267,14 @@ double CRaft::CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb) const {
   const AlgCode_5_5_9* table = g_pCode559;
   if (table == nullptr) table = (own = std::make_unique<AlgCode_5_5_9>()).get();
   return PileGroupPsiE(table, n, z != nullptr ? z->m_dArea : dArea, GetAvgPileDiameter(model, fsb),
-                       GetAvgPileLength(model, fsb),
-                       std::max(w, h), std::min(w, h));
+                       GetAvgPileLength(model, fsb), std::max(w, h), std::min(w, h));
 }
 
 namespace {
 // Runs the shared point at the plan point (mm) and level (m) and copies its tables into the record.
 template <class Result>
-void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, Result& out, const gePoint2d& at, double level, int shallow) {
+void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, Result& out,
+                        const gePoint2d& at, double level, int shallow) {
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(at.x * 0.001, at.y * 0.001, level);
   pt.m_bShallow = shallow;
@@ -385,7 +386,8 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, Raf
   out.s = out.psiC * out.sumS;
 }
 
-void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, RaftRecompressResult& r) const {
+void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+                            RaftRecompressResult& r) const {
   std::fill(r.v + 1, r.v + 37, 0.0);
   std::fill(r.branch, r.branch + 10, 0);
   const CZivPoly* z = GetZivPolyPtr(model, fsb);

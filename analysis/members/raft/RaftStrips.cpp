@@ -101,7 +101,8 @@ void Extreme(const StripModels& in, const CIntArray& list, int bFsb, double angl
 }
 
 // Largest absolute plate shears of the list on the axes along and across the angle.
-void ShearExtreme(const StripModels& in, const CIntArray& list, int bFsb, double angle, int comb, int kind, double m[2]) {
+void ShearExtreme(const StripModels& in, const CIntArray& list, int bFsb, double angle, int comb, int kind,
+                  double m[2]) {
   m[0] = m[1] = 0.0;
   const auto shears = in.services.shears;
   if (shears == nullptr) return;
@@ -136,8 +137,8 @@ void EnvelopeOfCombs(const int* combs, int n, int sign, double m[2], int comb[2]
 // Design moments of two governing plates over a combination list (x from the first moment of px, y from
 // the second moment of py). sign 1 keeps the largest positive, -1 the most negative, 0 the largest
 // without clipping at 0.
-void DesignMomentsOf(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double angle, int sign,
-                     double m[2], int comb[2]) {
+void DesignMomentsOf(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                     double angle, int sign, double m[2], int comb[2]) {
   m[0] = m[1] = 0.0;
   comb[0] = comb[1] = combs.GetSize() > 0 ? combs[0] : -1;
   const CFeaPlate* plate[2] = {px, py};
@@ -331,7 +332,8 @@ void CColumnSlab::GetMaxMoment(const StripModels& in, double& x, double& y, int 
   y = m[1];
 }
 
-void CColumnSlab::GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs, int n) const {
+void CColumnSlab::GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
+                                      const int* combs, int n) const {
   double m[2];
   int c[2];
   EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxMoment(in, v[0], v[1], comb, 1); });
@@ -348,7 +350,8 @@ void CColumnSlab::GetMaxShear(const StripModels& in, double& x, double& y, int c
   y = m[1];
 }
 
-void CColumnSlab::GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs, int n) const {
+void CColumnSlab::GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
+                                     const int* combs, int n) const {
   double m[2];
   int c[2];
   EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxShear(in, v[0], v[1], comb, 1); });
@@ -358,8 +361,8 @@ void CColumnSlab::GetMaxShearOfCombs(const StripModels& in, double& x, double& y
   combY = c[1];
 }
 
-void CColumnSlab::GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx,
-                                   double& my, int& combX, int& combY) const {
+void CColumnSlab::GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                   const CIntArray& combs, double& mx, double& my, int& combX, int& combY) const {
   double m[2];
   int c[2];
   DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 0, m, c);
@@ -401,8 +404,12 @@ double CWallSlab::GetAngle(const CBaseModel& model) const {
   return dir + kPi / 2;
 }
 
-CFeaPlate* CWallSlab::FindGoverningPlate(const StripModels& in) { return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), 1); }
-void CWallSlab::RemoveForeignPlates(const StripModels& in) { RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft); }
+CFeaPlate* CWallSlab::FindGoverningPlate(const StripModels& in) {
+  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), 1);
+}
+void CWallSlab::RemoveForeignPlates(const StripModels& in) {
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
+}
 int CWallSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
 int CWallSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
 
@@ -440,7 +447,8 @@ void CWallSlab::GetMaxShearOfCombs(const StripModels& in, double& v, int& comb, 
   comb = c[0];
 }
 
-void CWallSlab::GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const {
+void CWallSlab::GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m,
+                                int& comb) const {
   double v[2];
   int c[2];
   DesignMomentsOf(in, plate, nullptr, combs, GetAngle(in.model), 1, v, c);
@@ -481,12 +489,18 @@ CFeaPlate* CGridSlab::FindGoverningPlate(const StripModels& in, int face) {
   return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
 }
 
-void CGridSlab::RemoveForeignPlates(const StripModels& in) { RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft); }
+void CGridSlab::RemoveForeignPlates(const StripModels& in) {
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
+}
 
 int CGridSlab::IsOverReinforced() const { return IsOverReinforcedOf(pSect); }
 
-void CGridSlab::GetMaxMoment(const StripModels& in, double m[2], int comb, int kind) const { Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, m); }
-void CGridSlab::GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const { Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, -1, m); }
+void CGridSlab::GetMaxMoment(const StripModels& in, double m[2], int comb, int kind) const {
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, m);
+}
+void CGridSlab::GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const {
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, -1, m);
+}
 
 void CGridSlab::GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
   EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxMoment(in, v, k, 1); });
@@ -496,13 +510,13 @@ void CGridSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb
   EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v, k, 1); });
 }
 
-void CGridSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                    int comb[2]) const {
+void CGridSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                    const CIntArray& combs, double m[2], int comb[2]) const {
   DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
 }
 
-void CGridSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                       int comb[2]) const {
+void CGridSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                       const CIntArray& combs, double m[2], int comb[2]) const {
   DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
 }
 
@@ -581,7 +595,8 @@ void CRoomSlab::SearchOwnPlates(const StripModels& in, StripPlateSearch& found) 
   const CFeaPlateArray& all = StripPlates(in, bFsb);
   found.own.resize(static_cast<size_t>(found.plates.GetSize()));
   for (INT_PTR i = 0; i < found.plates.GetSize(); ++i)
-    found.own[static_cast<size_t>(i)] = IsForeignPlate(in.model, *all.GetAt(found.plates[i]), nMainRaft, nSubRaft) ? 0 : 1;
+    found.own[static_cast<size_t>(i)] =
+        IsForeignPlate(in.model, *all.GetAt(found.plates[i]), nMainRaft, nSubRaft) ? 0 : 1;
 }
 
 void CRoomSlab::TakeOwnPlates(const StripModels& in, StripPlateSearch& found) {
@@ -640,12 +655,12 @@ void CRoomSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb
   EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v[0], v[1], k, 1); });
 }
 
-void CRoomSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                    int comb[2]) const {
+void CRoomSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                    const CIntArray& combs, double m[2], int comb[2]) const {
   DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
 }
 
-void CRoomSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                       int comb[2]) const {
+void CRoomSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                       const CIntArray& combs, double m[2], int comb[2]) const {
   DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
 }

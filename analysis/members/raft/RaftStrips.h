@@ -71,13 +71,15 @@ class CColumnSlab {
   /// Largest positive plate moments along and across the column angle for one combination (kind 1) or case.
   void GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const;
   /// Largest of each over a combination list, with the combination of each (the first when all are 0).
-  void GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  void GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
+                           int n) const;
   /// Largest absolute plate shears along and across the column angle, kN/m.
   void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
-  void GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  void GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
+                          int n) const;
   /// First moment of plate px and second moment of plate py, enveloped over the list (ties: the later one).
-  void GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx, double& my,
-                        int& combX, int& combY) const;
+  void GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                        double& mx, double& my, int& combX, int& combY) const;
 
   /// Bottom reinforcement under the Chinese codes or Eurocode 2 (code edition 0 or 1).
   void Design(const StripModels& in, const CCombKindLists& combs);
@@ -128,7 +130,8 @@ class CWallSlab {
   void GetMaxShear(const StripModels& in, double& v, int comb, int kind) const;
   void GetMaxShearOfCombs(const StripModels& in, double& v, int& comb, const int* combs, int n) const;
   /// Largest positive first moment of the plate over the list, starting at 0 with combination -1.
-  void GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const;
+  void GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m,
+                       int& comb) const;
 
   void Design(const StripModels& in, const CCombKindLists& combs);
   void Design_ACI(const StripModels& in, const CCombKindLists& combs);
@@ -174,10 +177,10 @@ class CGridSlab {
   void GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const;
   void GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
   void GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                           int comb[2]) const;
-  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                              int comb[2]) const;
+  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                           double m[2], int comb[2]) const;
+  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                              double m[2], int comb[2]) const;
 
   void DesignTop(const StripModels& in, const CCombKindLists& combs);
   void DesignBottom(const StripModels& in, const CCombKindLists& combs);
@@ -235,10 +238,10 @@ class CRoomSlab {
   /// Largest absolute shears of the mid-span plates on the panel axes, kN/m.
   void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
   void GetMaxShearOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                           int comb[2]) const;
-  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                              int comb[2]) const;
+  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                           double m[2], int comb[2]) const;
+  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                              double m[2], int comb[2]) const;
 
   void DesignTop(const StripModels& in, const CCombKindLists& combs);
   void DesignBottom(const StripModels& in, const CCombKindLists& combs);
@@ -276,7 +279,8 @@ const CFeaPlateArray& StripPlateList(const StripModels& in, int bFsb);
 /// at the angle; the first of equal plates; null for an empty list or without plate results.
 CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CIntArray& plates, int bFsb, double angle, int face);
 /// Plate moments at the angle (0 without plate results), kN·m per m.
-void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across);
+void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
+                       double& across);
 
 /// The plates a strip designs: its model (0 main, 1 waterproof slab) and its plate lists.
 struct StripPlateLists {

@@ -266,7 +266,9 @@ void RunFaceJob(const StripModels& sm, const CCombKindLists& combs, FaceJob& job
   in.top = job.top;
   in.nDir = job.nDir;
   for (int d = 0; d < job.nDir; ++d)
-    in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(model, *job.gov[d]) : job.gov[d]->m_dThick;
+    in.h[d] = job.stripHeight > 0.0                    ? job.stripHeight
+              : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(model, *job.gov[d])
+                                                       : job.gov[d]->m_dThick;
   in.cover = CoverOf(model, job.gov[0], job.top);
   int grade = p->nSteelLevel[CCalPara::kRAFT];
   in.grade = static_cast<float>(p->ConcreteOfEdition(CCalPara::kRAFT, model.m_nCodeType));
@@ -410,52 +412,65 @@ void SetStripFaceMinimum(const CBaseModel& model, CSlabSect& sect, int top, doub
 }
 
 void CColumnSlab::Design(const StripModels& in, const CCombKindLists& combs) { DesignColumnLike(in, combs, *this, 0); }
-void CColumnSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) { DesignColumnLike(in, combs, *this, 1); }
+void CColumnSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignColumnLike(in, combs, *this, 1);
+}
 
 void CWallSlab::Design(const StripModels& in, const CCombKindLists& combs) { DesignWall(in, combs, *this, 0); }
 void CWallSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) { DesignWall(in, combs, *this, 1); }
 
-
 void CGridSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGradeOf(in, arrPlate, bFsb, 0),
-                  HasRfGradeOf(in, arrPlate, bFsb, 1), true, false);
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), true, false);
 }
 void CGridSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGradeOf(in, arrPlate, bFsb, 0),
-                  HasRfGradeOf(in, arrPlate, bFsb, 1), false, true);
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), false, true);
 }
 void CGridSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, true, false);
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, true, false);
 }
 void CGridSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, true);
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, true);
 }
 
 void CRoomSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in), HasRfGradeH4(in),
-                  false, false);
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      HasRfGradeH4(in), false, false);
 }
 void CRoomSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in), HasRfGradeH4(in),
-                  false, false);
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      HasRfGradeH4(in), false, false);
 }
 void CRoomSlab::DesignTopAll(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
-                  HasRfGradeH4All(in), false, false);
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      HasRfGradeH4All(in), false, false);
 }
 void CRoomSlab::DesignBottomAll(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
-                  HasRfGradeH4All(in), false, false);
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      HasRfGradeH4All(in), false, false);
 }
 void CRoomSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignTopAll_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignBottomAll_ACI(const StripModels& in, const CCombKindLists& combs) {
-  DesignPanelFace(in, combs, *this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
 }

@@ -80,8 +80,8 @@ CFeaPointArray* StripNodes(const StripModels& in, int bFsb) {
 
 // The factor a support at the point gives every node of the plates, node after node as the plates list
 // them: f inside the support's outline (when given) and within 10 mm, 1 beyond the reach.
-void NodeFactors(const StripModels& in, const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside, double reach,
-                 double f, std::vector<std::pair<int, double>>& out) {
+void NodeFactors(const StripModels& in, const CIntArray& plates, int bFsb, const gePoint2d& at,
+                 const gePolyCurve* inside, double reach, double f, std::vector<std::pair<int, double>>& out) {
   out.clear();
   const CFeaPointArray* nodes = StripNodes(in, bFsb);
   if (nodes == nullptr) return;
@@ -108,8 +108,8 @@ void LowerNodeFactors(const StripModels& in, int bFsb, const std::vector<std::pa
 }
 
 // Lowers the factor of every node of the plates by a support at the point (NodeFactors).
-void ReduceNodeFactors(const StripModels& in, const CIntArray& plates, int bFsb, const gePoint2d& at, const gePolyCurve* inside,
-                       double reach, double f) {
+void ReduceNodeFactors(const StripModels& in, const CIntArray& plates, int bFsb, const gePoint2d& at,
+                       const gePolyCurve* inside, double reach, double f) {
   std::vector<std::pair<int, double>> factors;
   NodeFactors(in, plates, bFsb, at, inside, reach, f, factors);
   LowerNodeFactors(in, bFsb, factors);

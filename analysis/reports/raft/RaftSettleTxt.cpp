@@ -120,7 +120,8 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
                                                 : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
   double p0 = raft.dNetPressure;
-  if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1)) p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+  if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
+    p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
   const bool appendixR = p.iEqualActionMethod == 1;
   const int noPileSettle = piles == 0 || appendixR ? 1 : 0;
 

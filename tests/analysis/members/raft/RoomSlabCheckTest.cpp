@@ -138,7 +138,8 @@ TEST_F(RoomSlabChecks, FactorsOfDepthAndCombination) {
   } f[] = {{0, 30, 1.0, 1.0}, {1, 30, 1 / 0.85, 1 / 0.85}, {2, 60, 1.4, 1.12}, {2, 55, 1.5, 1.2}};
   for (const auto& c : f) {
     EXPECT_NEAR(RoomSlabCombFactor(g_CombKindLists, c.comb, c.grade, true), c.punch, 1e-12) << c.comb << " " << c.grade;
-    EXPECT_NEAR(RoomSlabCombFactor(g_CombKindLists, c.comb, c.grade, false), c.shear, 1e-12) << c.comb << " " << c.grade;
+    EXPECT_NEAR(RoomSlabCombFactor(g_CombKindLists, c.comb, c.grade, false), c.shear, 1e-12)
+        << c.comb << " " << c.grade;
   }
 }
 

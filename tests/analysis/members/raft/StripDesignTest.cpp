@@ -873,7 +873,8 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
   r.arrPlateAll.Add(2);
   r.pSect[3]->nCombU = 6;
   CRoomSlab rb;
-  tmp.Load(tmp.Store([&](CArchive& ar) { r.Serialize(m_model, ar); }), [&](CArchive& ar) { rb.Serialize(m_model, ar); });
+  tmp.Load(tmp.Store([&](CArchive& ar) { r.Serialize(m_model, ar); }),
+           [&](CArchive& ar) { rb.Serialize(m_model, ar); });
   EXPECT_EQ(rb.arrPlateAll.GetSize(), 2);
   EXPECT_EQ(rb.pSect[3]->nCombU, 6);
   EXPECT_EQ(m_model.m_aZivRoom[0]->m_nRoomSlab, 2);
