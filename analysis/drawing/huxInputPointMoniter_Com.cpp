@@ -76,12 +76,12 @@ CString RaftText(const CRaft& r, int number) {
   const double area = r.dArea * 1e-6;
   if (r.nMainRaftId == -2) {
     text.Format(L"防水板 No.%d\n厚度     %.0f [mm]\n面积     %.1f [m*m]\n底标高   %.1f [m]\n附加恒载 %.1f [kPa]\n附加活载 %.1f [kPa]",
-                number, r.thick, area, r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                number, r.thick, area, r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.nMainRaftId == -1) {
     text.Format(L"主筏板 FB-%d\n厚%.0fmm\n面积%.1fm*m\n底标高%.1fm\n附加恒载%.1fkPa\n附加活载%.1fkPa", number, r.thick, area,
-                r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3) return CString(L"筏板洞口");
@@ -89,7 +89,7 @@ CString RaftText(const CRaft& r, int number) {
   if (r.nCeng == 1 || r.nCeng == 3) {
     text.Format(r.nCeng == 1 ? L"加厚(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f"
                              : L"减薄(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f",
-                r.thick, total, area, r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                r.thick, total, area, r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.nCeng == 2) return CString(L"电梯井外圈");

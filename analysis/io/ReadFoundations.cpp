@@ -98,7 +98,7 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
     r->lBotH = rs.Int(L"lBotH");
     r->b_h = rs.Dbl(L"b_h");
     if (r->nCeng == 3) {  // pit: its depth below the main raft's bottom
-      const CRaft* parent = GetRaftByID(r->nMainRaftId);
+      const CRaft* parent = GetRaftByID(m, r->nMainRaftId);
       r->thick = r->lBotH - (parent != nullptr ? parent->thick : 0.0);
     }
     const double bot = rs.Dbl(L"BotElevat"), endH = rs.Dbl(L"EndH");
@@ -152,7 +152,7 @@ void CBaseReader::ReadPostCastStrips(zorDAODatabase& db) {
       strip = new CRaftHjd();
       strip->m_nIndex = static_cast<int>(m.m_aRaftHjd.GetSize());
       strip->lID = nn;
-      const CRaft* raft = GetRaftByID(rs.Ref(L"lID"));
+      const CRaft* raft = GetRaftByID(m, rs.Ref(L"lID"));
       strip->nRaft = raft != nullptr ? raft->m_nIndex : -1;
       strip->dWidth = rs.Int(L"ww");
       m.m_aRaftHjd.Add(strip);

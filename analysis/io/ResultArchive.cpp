@@ -157,10 +157,10 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
     });
   if (ar.IsStoring() || version > kStripGroupsAfter)
     Appended<CTiaojiGroup>(ar, m.m_aTiaojiGroup, [&](CTiaojiGroup& e, int) { e.Serialize(ar); });
-  Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(ar, version); });
-  Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(ar, version); });
-  Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(ar); });
-  Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(ar); });
+  Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(m, ar, version); });
+  Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(m, ar, version); });
+  Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(m, ar); });
+  Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(m, ar); });
   Rebuilt<CDiliangSlab>(ar, m.m_aDiliangSlab, [&](CDiliangSlab& e) { e.Serialize(m, ar); });
   Rebuilt<CPunchMember>(ar, m.m_aPunchMember, [&](CPunchMember& e) { e.Serialize(ar, version); });
   if (ar.IsStoring() || version > kCompressAfter)

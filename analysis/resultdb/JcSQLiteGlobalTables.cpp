@@ -46,7 +46,7 @@ void ForEachMainRaftRegion(F visit) {
   for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
     const CRaft* r = rafts[i];
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    if (const CZivPoly* poly = r->GetZivPolyPtr()) visit(static_cast<int>(i), *poly);
+    if (const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel)) visit(static_cast<int>(i), *poly);
   }
 }
 

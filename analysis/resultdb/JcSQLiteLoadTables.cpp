@@ -93,7 +93,7 @@ void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
 }
 
 void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {
-  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr();
+  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   double torsion = 0.0;
   poly->SumCaseLoads(loadCase, nmq[0], nmq[1], nmq[2], 1);
@@ -265,7 +265,7 @@ std::unique_ptr<RaftLoadSums> SumRaftLoads() {
   int count = 0;
   if (!s.fewCases)
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
-      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr() != nullptr)
+      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel) != nullptr)
         s.summed[static_cast<std::size_t>(i)] = count++;
   std::vector<int> raftOf(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < s.summed.size(); ++i)
@@ -289,7 +289,7 @@ int JcSQLiteDB::SaveRaftLoad() {
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;
-      const CZivPoly* poly = r->GetZivPolyPtr();
+      const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
       if (poly == nullptr) {
         w.Int(static_cast<int>(i)).Real(0.0).Real(0.0);
         for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);

@@ -215,11 +215,11 @@ void WriteReviewRaftBearingTable(CalcBookXml& book) {
   std::vector<SoilRow> rows;
   for (const CRaft* raft : m.m_aRaft) {
     // Only rafts of the finite-element model have base pressures.
-    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPlateNum() == 0) continue;
+    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPlateNum(*g_pCurModel) == 0) continue;
     SoilRow& r = rows.emplace_back();
     r.label = Label(L"FB%d", raft->m_nIndex);
     Capacities(r, raft->pDijiCap);
-    if (pilesByCode && raft->GetPileNum(0) > 0) {
+    if (pilesByCode && raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) > 0) {
       r.special = L"按常规桩基计算的桩筏，不验算筏板地基承载力";
       continue;
     }
@@ -227,7 +227,7 @@ void WriteReviewRaftBearingTable(CalcBookXml& book) {
       if (combs.empty()) return;
       double pmax = 0, pavg = 0;
       int cmax = -1, cavg = -1;
-      raft->GetMaxBasePressure(pmax, cmax, pavg, cavg, combs.data(), static_cast<int>(combs.size()));
+      raft->GetMaxBasePressure(*g_pCurModel, pmax, cmax, pavg, cavg, combs.data(), static_cast<int>(combs.size()));
       p.avg.Visit(cavg, pavg);
       p.max.Visit(cmax, pmax);
     };
@@ -416,9 +416,10 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
   std::vector<PileRow> rows;
   std::vector<std::pair<int, int>> merges;  // first row, rows of one raft
   for (const CRaft* raft : m.m_aRaft) {
-    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(0) == 0) continue;
+    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0)
+      continue;
     CArray<double, double> capacities;
-    raft->GetPileCapacityList(capacities, 1.0);
+    raft->GetPileCapacityList(*g_pCurModel, capacities, 1.0);
     if (capacities.GetSize() == 0) continue;
     merges.emplace_back(static_cast<int>(rows.size()) + 1, static_cast<int>(capacities.GetSize()));
     for (INT_PTR k = 0; k < capacities.GetSize(); ++k) {
@@ -432,7 +433,7 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
         avg.comb = max.comb = group.combs[0];
         for (int c : group.combs) {
           double a = 0.0, hi = 0.0, lo = 0.0;
-          raft->GetPileReactionsByRa(r.ra, a, hi, lo, c);
+          raft->GetPileReactionsByRa(*g_pCurModel, r.ra, a, hi, lo, c);
           if (a > avg.value) avg.value = a, avg.comb = c;
           if (hi > max.value) max.value = hi, max.comb = c;
         }

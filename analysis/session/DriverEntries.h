@@ -20,13 +20,19 @@
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"
 
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
+struct CStripPlateServices;
+
 /// Data generation: 1 generated, 0 failed (the commands then stop).
 int BuildAnalysisModel();
 /// Worker of the analysis run inside the host's monitor section; leaves the section itself. 0 when
 /// the run completed and its results were saved; non-zero when it was refused or failed.
 UINT AnalysisWorker(LPVOID context);
-/// Redesigns every raft strip and strip group.
-void RedesignRaftStrips();
+/// Redesigns every raft strip and strip group of the model.
+void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                        const CStripPlateServices& services);
 /// Writes the drawing-model database "dravo.vdb".
 int SaveJcSqlDB();
 /// The drawing-model database written into memory ahead of its save, copied beside its file, and

@@ -692,7 +692,7 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力", L"Calculating the bearing capacity");
-    ApplyRaftDijiCapPara();
+    ApplyRaftDijiCapPara(*g_pCurModel);
     ApplyRegionDijiCapPara();
     ApplyDaisDijiCapPara(*m);
     ApplyDiliangDijiCapPara(*m);

@@ -142,7 +142,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
       if (takes(p)) any.store(true, std::memory_order_relaxed);
     });
     if (!any) return;
-    const double dead = r.GetDeadLoad(), live = r.GetLiveLoad();
+    const double dead = r.GetDeadLoad(*g_pCurModel), live = r.GetLiveLoad(*g_pCurModel);
     ForPlates(*this, [&](CFeaPlate& p) {
       if (!takes(p)) return;
       p.m_dDead = dead;

@@ -468,8 +468,8 @@ void AssignFsbPlates(CBaseModel& m, CFsbModel& f) {
       marks[static_cast<size_t>(p->m_nIndex)] = 1;
       p->m_dThick = std::max(p->m_dThick, r->thick);
       p->m_nOwner = r->m_nIndex;
-      p->m_dDead = r->GetDeadLoad();
-      p->m_dLive = r->GetLiveLoad();
+      p->m_dDead = r->GetDeadLoad(*g_pCurModel);
+      p->m_dLive = r->GetLiveLoad(*g_pCurModel);
     }
   }
   auto claim = [&f, &marks](const gePolygon2d& outline, int id) {

@@ -53,6 +53,7 @@
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -296,8 +297,10 @@ void ReinforcementStage() {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
     const PlateMomentTables tables;
-    DesignAllRaftStrips();
-    CalcuAllRaftStripMoments();
+    if (g_pCurModel != nullptr) {
+      DesignAllRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
+      CalcuAllRaftStripMoments(*g_pCurModel, g_pFsbModel, g_StripPlateServices);
+    }
     CalcuAndSaveFeaPlateReinforce();
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
@@ -335,7 +338,7 @@ void SettlementStage(bool classic) {
 void BearingStage(bool classic) {
   OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
             classic ? L"Bearing capacity check" : L"Bearing capacity");
-  ApplyRaftDijiCapPara();
+  if (g_pCurModel != nullptr) ApplyRaftDijiCapPara(*g_pCurModel);
   ApplyRegionDijiCapPara();
   ApplyDaisDijiCapPara(*g_pCurModel);
   ApplyDiliangDijiCapPara(*g_pCurModel);

@@ -36,5 +36,5 @@ void CDais::CalcuDaisPos(const CBaseModel& m) {
 
 CRaft* CDais::GetDaisRaft() const {
   if (IsFea() == 0 || m_nZivPoly != -1) return nullptr;
-  return FindMainRaftUnder(*this);
+  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
 }

@@ -451,6 +451,10 @@ class CDiliangMacro : public CBaseEle {
   double m_dFactor = 1.0;
 };
 
+class CBaseModel;
+struct CCombKindLists;
+struct StripModels;
+
 /// Raft strip beside a foundation beam.
 class CDiliangSlab {
  public:
@@ -459,38 +463,38 @@ class CDiliangSlab {
   CDiliangSlab& operator=(const CDiliangSlab&) = delete;
   virtual ~CDiliangSlab();
   /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// Plates in the strip outline along the beam's grid line (end trim 50); those in the outline
   /// lengthened by 1000 at each end are marked; plates of other rafts, caps, footings and piers dropped.
-  void FindPlates();
+  void FindPlates(const StripModels& in);
   /// Result-archive record; loading gives the model's beam its strip number.
   void Serialize(CBaseModel& model, CArchive& ar);
 
   /// Direction across the beam: the beam axis' direction at half length plus π/2, rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
   /// Plate with the largest own steel area of face 0 (top) or 1 (bottom) across the beam; first of equals.
-  CFeaPlate* GetGovPlate(int face);
+  CFeaPlate* GetGovPlate(const StripModels& in, int face);
   /// Most negative (clamped to ≤ 0) or largest (≥ 0) moment across the beam of plate number plate over a
   /// combination list, from 0 and the list's first combination; equal values within 1e-6 go to the later.
-  void GetPlateMinM(double& m, int& comb, const int* combs, int n, int plate) const;
-  void GetPlateMaxM(double& m, int& comb, const int* combs, int n, int plate) const;
+  void GetPlateMinM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const;
+  void GetPlateMaxM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const;
   /// Largest positive and most negative moment across the beam over the plates for one load case (kind 0)
   /// or combination (kind 1), kN·m per m; 0 without plates.
-  void GetMaxMoment(double& m, int index, int kind) const;
-  void GetMinMoment(double& m, int index, int kind) const;
+  void GetMaxMoment(const StripModels& in, double& m, int index, int kind) const;
+  void GetMinMoment(const StripModels& in, double& m, int index, int kind) const;
   /// Per combination of the list the extreme over the plates (clamped at 0), then the extreme over the list
   /// with its combination; from 0 and the list's first combination, the later of equal values governs.
-  void GetMinMEnvelope(double& m, int& comb, const int* combs, int n) const;
-  void GetMaxMEnvelope(double& m, int& comb, const int* combs, int n) const;
+  void GetMinMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const;
+  void GetMaxMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const;
   /// 1 when some plate has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
-  int HasRfGrade() const;
-  int HasRfGradeH4() const;
+  int HasRfGrade(const StripModels& in) const;
+  int HasRfGradeH4(const StripModels& in) const;
   /// Top (side 1) and bottom (side 2) reinforcement across the beam under the Chinese codes or Eurocode 2,
   /// and under ACI 318M-14.
-  void DesignSide1();
-  void DesignSide2();
-  void DesignSide1_ACI();
-  void DesignSide2_ACI();
+  void DesignSide1(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide2(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide1_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide2_ACI(const StripModels& in, const CCombKindLists& combs);
 
   /// The strip on the result drawing for the drawer's draw kind (rafts switch on, plates present).
   void DrawResult(CZiziRedave* drawer) const;

@@ -78,7 +78,7 @@ int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) c
 
 CRaft* CDuji::FindBaseRaft() const {
   if (IsFea() == 0 || m_nRegion != -1) return nullptr;
-  return FindMainRaftUnder(*this);
+  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
 }
 
 int CDuji::HasWallOutside() const {

@@ -97,7 +97,7 @@ bool IsThinRegion(const CRaft& r) { return r.thick < 0.1 && r.nCeng != 2 && r.nC
 int PlaceOnRaft(CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
   for (const CRaft* r : rafts) {
     if (!IsSubRegion(*r) || !c.IsInPolygon(r->m_poly)) continue;
-    const CRaft* parent = GetRaftByID(r->nMainRaftId);
+    const CRaft* parent = GetRaftByID(*g_pCurModel, r->nMainRaftId);
     if (thinRule && IsThinRegion(*r)) return 1;
     if (parent == nullptr) continue;
     c.m_nBearId = parent->m_nIndex;

@@ -34,7 +34,7 @@ std::vector<CRaft*> SortedRafts() {
 }
 
 int RaftIndexById(int id) {
-  const CRaft* r = GetRaftByID(id);
+  const CRaft* r = GetRaftByID(*g_pCurModel, id);
   return r != nullptr ? r->m_nIndex : -1;
 }
 
@@ -42,7 +42,7 @@ int RaftIndexById(int id) {
 // own); -1 none.
 int BaseRaftAt(const gePoint2d& p) {
   std::vector<CRaft*> mains;
-  GetRaftsByThickness(mains);
+  if (g_pCurModel != nullptr) GetRaftsByThickness(*g_pCurModel, mains);
   for (const CRaft* r : mains)
     if (r->m_poly.PtIn(p)) return r->m_nIndex;
   const CBaseModel& m = *g_pCurModel;

@@ -367,7 +367,7 @@ bool ThickAreaHeads(const CPunchMember& body, HeadPass& outside, std::vector<Hea
   const CBaseModel& m = *g_pCurModel;
   const CRaft* area = Item<CRaft>(m.m_aRaft, body.m_aRaft[0]);
   // A wall running out of the area leaves it unchecked, as in the reverse check.
-  if (area->CollectWalls() > 0) return false;
+  if (area->CollectWalls(*g_pCurModel) > 0) return false;
   const double hH = st.height, dInside = body.GetSlabH0() + st.height;
   outside = HeadPass{};
   outside.area = PolyOf(area->m_poly);
@@ -755,7 +755,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside() != 0;
       if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside(m) != 0;
       if (body.m_aRaft.GetSize() == 1) {
-        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls() > 0;
+        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls(*g_pCurModel) > 0;
       }
     }
     if (out) state = 2;

@@ -214,7 +214,7 @@ TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRow
   // One raft of kind -1; read without data generation it is not linked to a region polygon, so its
   // row has the centre 0, 0, the zero lists and "Notes" 0.
   ASSERT_EQ(M().m_aRaft.GetSize(), 1);
-  ASSERT_EQ(M().m_aRaft[0]->GetZivPolyPtr(), nullptr);
+  ASSERT_EQ(M().m_aRaft[0]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel), nullptr);
   auto raft = db.Rows("SELECT ID, X, Y, N, Mx, My, Qx, Qy, Notes FROM tblRaft_Load");
   ASSERT_EQ(raft.size(), 1u);
   EXPECT_EQ(raft[0][0], "0");
