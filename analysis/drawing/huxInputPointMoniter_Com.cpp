@@ -156,7 +156,7 @@ CString StripText(const CBaseModel& m, const CTiaoji& t) {
 }
 
 CString FootingText(const CDuji& d, bool beamKind) {
-  const CDujiDef* def = d.GetDefPtr();
+  const CDujiDef* def = d.GetDefPtr(*g_pCurModel);
   if (def == nullptr) return CString();
   if (beamKind && def->m_nKind != 8 && def->m_nKind != 9) return CString();
   CString name;

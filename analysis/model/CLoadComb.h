@@ -3,6 +3,8 @@
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"
 
+class CBaseModel;
+
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
  public:
@@ -109,6 +111,7 @@ int IsLoadedSeismicComb(int n);
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
 /// at the start).
 bool FindStdCombs(int& c0, int& c1);
+bool FindStdCombs(const CBaseModel& model, int& c0, int& c1);
 /// "Safety" of the calculation parameters for a basic combination without earthquake and civil-defence
 /// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
 /// when fsb is set).

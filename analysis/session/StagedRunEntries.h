@@ -4,6 +4,8 @@
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
 // these signatures.
 
+class CBaseModel;
+
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
 int RunFsbFloatModel();
@@ -64,4 +66,4 @@ void DesignAllTiaojiBars();
 void DesignAllDaisBars();
 void CalcuAllFeaDaisMoments();
 void DistributeDaisPileLoads();
-void DesignAllDujiBars();
+void DesignAllDujiBars(CBaseModel& model);

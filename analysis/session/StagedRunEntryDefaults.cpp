@@ -169,6 +169,6 @@ __attribute__((weak)) void DistributeDaisPileLoads() {
   Missing(L"DistributeDaisPileLoads");
 }
 
-__attribute__((weak)) void DesignAllDujiBars() {
+__attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
   Missing(L"DesignAllDujiBars");
 }

@@ -205,7 +205,7 @@ void DaisFsbCombValues(const CDais& cap, int comb, double angle, bool shear, dou
   if (m.m_pCalPara != nullptr && m.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  const auto terms = DujiFsbTermsOf(*c);
+  const auto terms = DujiFsbTermsOf(m, *c);
   if (terms.empty()) return;
   const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
   auto values = [&](int index, double& s1, double& s2) {

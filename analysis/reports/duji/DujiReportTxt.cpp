@@ -139,8 +139,8 @@ bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
   if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return false;
-  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec()};
-  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec()};
+  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
+  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
   return true;
 }
 
@@ -406,7 +406,7 @@ std::string DujiCell(const char* format, double v, int width) { return PadLeft(R
 std::string DujiCombCell(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
 
 int DujiStepCount(const CDuji& footing) {
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   return def != nullptr ? def->m_nSteps : 0;
 }
 // "Column" for the body of the column or wall, else the upper step that punches the one below.
@@ -583,9 +583,9 @@ void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
   WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
   const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
   // The conditions of GB 50007-2011 8.2.9 under which the shear of a footing is not checked.
-  if (footing.FindDef() != nullptr) {
+  if (footing.FindDef(*g_pCurModel) != nullptr) {
     double sp[9];
-    footing.GetSectPara(sp);
+    footing.GetSectPara(*g_pCurModel, sp);
     WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%45s", en ? "Direct" : "方向", "b", "bc", "h0", en ? "Result" : "验算结果"));
     const double h0 = sp[4];
     const auto dist = [h0](double d, const char* side) {
