@@ -1,3 +1,28 @@
+// Isolated-footing steps of data generation and analysis, and the design entry of every footing.
+//
+// Layer  members/duji (stands on members/diliang, laliang, pile and raft, the codes, fea and model);
+//        called by data generation (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp), the
+//        reinforcement step through session/StagedRunEntries.h; they hand down the current model.
+// In     the model given: its footings CDuji with their definitions, columns, walls and plates, the load
+//        cases and combinations, the plates' results of the base model run, the edition m_nCodeType and
+//        parameters m_pCalPara; the waterproof-slab model (null without one), the combination kinds (the
+//        beams' basic combinations) and the quasi-permanent combination (-1 none) of the run. The seismic
+//        and civil-defence tests of a combination and the importance factor still read the run's lists
+//        through model/CLoadComb.h; the punching bodies use the punching workspace of members/punch.
+// Out    per footing its loads (m_pLoads: case, slab and combination loads, CalcuDujiLoads), the case,
+//        slab and combination results CDujiResult (pressures, moments, steel, check ratios), the sections
+//        of the edition (CDujiSect; CDujiSectEU, CDujiSectUS), the beams of kinds 8 and 9, p0 for the
+//        settlement, the reinforcement, the crack moments and the bearing capacity.
+// Sets   nothing global; the work buffers (DujiDesign.h) live for one design pass, a plate's angle is
+//        turned for its design and put back.
+// Steps  data generation: ApplyDujiDijiCapPara, the bearing parameters and capacity of each footing.
+//        DesignAllDuji, by edition DujiDesignGB.cpp (GB 50007-2011 8.2, GB 50010-2010 6.6) or
+//        DujiDesignCodes.cpp (EN 1992-1-1, ACI 318M-14): 1. the grid nodes inside each outline  2. each
+//        footing's loads, once  3. the case pressures  4. per footing its base cells and critical
+//        sections, per combination the base pressure, bending, punching, shear and local compression
+//        (EC2: the bending of every combination before the checks)  5. p0 of the quasi-permanent
+//        combination  6. the footing beams per basic combination. The reinforcement stage:
+//        DesignAllDujiBars, the steel by edition and the crack moments of the standard combinations.
 #include "members/duji/DujiSteps.h"
 
 #include <algorithm>

@@ -29,6 +29,7 @@
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/LoadCombAppendix.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "members/duji/DujiLoads.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
@@ -618,6 +619,22 @@ TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
 // = 2160 kN, pj = 2160 / 5.76 = 375 kPa; GB 50007-2011 8.2.11 at the column face
 // M = a1²/12 · (2l + a') · 2pj = 0.81/12 × 5.4 × 750 = 273.4 kN·m both ways. Combination 3 (1.0 D + 1.0 L)
 // has no moment: pk,max = pk,min.
+// Results read back without a run: the book works each footing's loads out on first use, once; its other
+// tables, the pressure log and the database read the same.
+TEST(DujiReports, StoredResultsWorkEachFootingsLoadsOutOnce) {
+  AnalysedExample ex("footings");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  int footings = 0;
+  const int before = DujiLoadRuns();
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr) DujiFsbRows(*d), ++footings;
+  ASSERT_GT(footings, 0);
+  EXPECT_EQ(DujiLoadRuns(), before + footings);
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr) DujiLoadRows(*d), DujiFsbRows(*d);
+  EXPECT_EQ(DujiLoadRuns(), before + footings);
+}
+
 TEST(DujiReports, FootingsExampleFirstFootingBook) {
   AnalysedExample ex("footings");
   ASSERT_TRUE(ex.loaded) << ex.output;

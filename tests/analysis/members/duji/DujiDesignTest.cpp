@@ -83,6 +83,25 @@ TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
   EXPECT_NEAR(DujiCombLoad(*t.f->m_pLoads, 1, 1).n, 1200 + 400 + 100, 1e-9);
 }
 
+// A design run works a footing's loads out once, for every combination, and its readers (the book, the
+// pressure log, the result database) read them: 1.3 × 1200 + 1.5 × 400 = 2160 kN with or without uplift.
+TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  const int before = DujiLoadRuns();
+  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb);
+  EXPECT_EQ(DujiLoadRuns(), before + 1);
+  const DujiLoads& kept = DujiLoadsOf(t.s.M(), nullptr, *t.f);
+  EXPECT_EQ(DujiLoadRuns(), before + 1);
+  ASSERT_EQ(kept.combs.size(), 2u);
+  EXPECT_NEAR(DujiCombLoad(kept, 0, 1).n, 2160.0, 1e-9);
+  EXPECT_NEAR(DujiCombLoad(kept, 0, 0).n, 2160.0, 1e-9);
+  EXPECT_NEAR(kept.cases[1].n, 400.0, 1e-9);
+  // The next run works them out afresh.
+  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb);
+  EXPECT_EQ(DujiLoadRuns(), before + 2);
+}
+
 // The pyramid footing 2400 × 2400, 400 + 300 mm under a 600 mm column, C25, cover 40 (h0 = 650),
 // 1.3 D + 1.5 L = 2160 kN: p = 2160 / 5.76 = 375 kPa.
 TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
