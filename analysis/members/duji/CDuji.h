@@ -15,6 +15,7 @@
 class CArchive;
 class CBaseModel;
 class CFsbModel;
+struct CCombKindLists;
 class CDijiCap;
 class CFeaPlate;
 class CRaft;
@@ -197,14 +198,14 @@ class CDuji : public CBaseEle {
   void CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
-  void CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  void CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                        const DujiGridSects* under = nullptr);
   /// Punching, shear and local-compression ratios of a combination (GB 50007 8.2.8, 8.2.9; GB 50010 6.6.1).
-  void CheckPunch_GB(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+  void CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
                      const DujiGridSects* under = nullptr);
-  double CheckShear_GB(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+  double CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                        const DujiGridSects* under = nullptr);
-  void CheckLocalCompress_GB(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
+  void CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
   double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
                             const DujiSectCells* under = nullptr) const;

@@ -6,6 +6,7 @@
 
 class CArchive;
 class CBaseModel;
+struct CCombKindLists;
 class CZiziRedave;
 struct DujiLiangCalc;
 
@@ -80,24 +81,24 @@ class CDujiLiang {
   int CalcuBeam2Model(const CBaseModel& model, DujiLiangCalc& calc) const;
   /// Section design of a combination by the model's code edition: hogging (top steel), sagging (bottom
   /// steel), shear.
-  void DesignBeam1_Asu(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asu_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv_ACI(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asu_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv_EC2(const CBaseModel& model, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
 
   int m_nDujiIndex = -1;
   int m_nBeamNum = 0;
@@ -111,6 +112,6 @@ class CDujiLiang {
   explicit CDujiLiang(NoSections) {}
   static float MaxOf(CDujiLiangSect* const* s, float (CDujiLiangSect::*get)() const);
   int CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc& calc) const;
-  void DesignBend(const CBaseModel& model, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc);
-  void DesignShear(const CBaseModel& model, int beam, int edition, int comb, const DujiLiangCalc& calc);
+  void DesignBend(const CBaseModel& model, const CCombKindLists& combs, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc);
+  void DesignShear(const CBaseModel& model, const CCombKindLists& combs, int beam, int edition, int comb, const DujiLiangCalc& calc);
 };

@@ -283,16 +283,16 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   res->m_fZeroArea = static_cast<float>(zero / sumA);
 }
 
-void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                             const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return;
   const CCalPara& para = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
   double b = 1.0;
-  if (IsSeismicComb(comb)) {
+  if (IsSeismicComb(combs, comb)) {
     b = 1.3333333333;
-  } else if (IsRenfangComb(comb)) {
+  } else if (IsRenfangComb(combs, comb)) {
     switch (para.nSteelLevel[0]) {
       case 1: case 2: b = 1.5; break;
       case 3: b = 1.35; break;
@@ -301,7 +301,7 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, int c
       default: b = 1.2; break;
     }
   }
-  const double gamma = GetCombImportanceFactor(comb, 0);
+  const double gamma = GetCombImportanceFactor(model, comb);
   float fy = 0;
   const int grade = para.nSteelLevel[0];
   GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
@@ -394,9 +394,9 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, int c
 namespace {
 
 // Strength factors of a combination for punching (0), shear (1) and local compression (2).
-double CheckFactor(int comb, int check, int grade) {
-  if (IsSeismicComb(comb)) return check == 2 ? 1.0 : 1.1764705882;
-  if (!IsRenfangComb(comb)) return 1.0;
+double CheckFactor(const CCombKindLists& combs, int comb, int check, int grade) {
+  if (IsSeismicComb(combs, comb)) return check == 2 ? 1.0 : 1.1764705882;
+  if (!IsRenfangComb(combs, comb)) return 1.0;
   if (check == 0) return grade >= 60 ? 1.4 : 1.5;
   if (check == 1) return grade >= 60 ? 1.1199999999999999 : 1.2000000000000002;
   return grade > 59 ? 1.4 : 1.5;
@@ -404,14 +404,14 @@ double CheckFactor(int comb, int check, int grade) {
 
 }  // namespace
 
-void CDuji::CheckPunch_GB(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+void CDuji::CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
                           const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1) return;
   const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 0, grade);
-  const double w = GetCombImportanceFactor(comb, 0);
+  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 0, grade);
+  const double w = GetCombImportanceFactor(model, comb);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
     const double fl = (under != nullptr ? CalcuPunchNetReact(model, cells, nCell, s.ptPoly, s.nPts, comb,
@@ -439,14 +439,14 @@ void CDuji::CheckPunch_GB(const CBaseModel& model, int comb, const DujiBaseCell*
   res->m_fPunchRatio = std::min(res->m_fPunchRatio, 50.0f);
 }
 
-double CDuji::CheckShear_GB(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+double CDuji::CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                             const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return 50.0;
   const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 1, grade);
-  const double w = GetCombImportanceFactor(comb, 0);
+  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 1, grade);
+  const double w = GetCombImportanceFactor(model, comb);
   const CDujiDef* def = GetDefPtr(model);
   const bool beam = def != nullptr && def->IsBeamKind();
   for (int k = 0; k < nSect; ++k) {
@@ -495,15 +495,15 @@ double CDuji::CheckShear_GB(const CBaseModel& model, int comb, const DujiBaseCel
   return before;
 }
 
-void CDuji::CheckLocalCompress_GB(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found) {
+void CDuji::CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1 || found == 0 || area.dAl <= 0) return;
   const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
   const double N = DujiCombLoad(RunLoads(*this), comb, 0).n;
-  const double fl = std::max(N, 0.0) * GetCombImportanceFactor(comb, 0);
+  const double fl = std::max(N, 0.0) * GetCombImportanceFactor(model, comb);
   const double bl = std::sqrt(area.dAb / area.dAl);
-  const double c = CheckFactor(comb, 2, grade);
+  const double c = CheckFactor(combs, comb, 2, grade);
   double ratio = fl <= 0 ? 50.0 : 1.35 * CalcuBetaC_GB50010(grade) * bl * GetConcreteFc(grade) * c * area.dAln / (fl * 1000);
   ratio = std::min(ratio, 50.0);
   if (ratio - 1e-6 < res->m_fCompressRatio) res->m_fCompressRatio = static_cast<float>(ratio);
@@ -676,10 +676,10 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
       d->CalcuCombPress(model, comb, cells, nCell, mat);
-      d->CalcuBendDemand(model, fsb, comb, cells, nCell, bend.data(), nBend, &under);
-      d->CheckPunch_GB(model, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
-      d->CheckShear_GB(model, comb, cells, nCell, shear.data(), nShear, &under);
-      d->CheckLocalCompress_GB(model, comb, area, found);
+      d->CalcuBendDemand(model, fsb, combs, comb, cells, nCell, bend.data(), nBend, &under);
+      d->CheckPunch_GB(model, combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
+      d->CheckShear_GB(model, combs, comb, cells, nCell, shear.data(), nShear, &under);
+      d->CheckLocalCompress_GB(model, combs, comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);
   }

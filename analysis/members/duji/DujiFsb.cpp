@@ -38,11 +38,11 @@ bool DujiFsbServes(const CFsbModel* fsb, const CDuji& d, int s) {
   return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && fsb != nullptr;
 }
 
-double DujiFsbNodeSum(const CDuji& d, int s) { return GetFsbPlatesNodeReaction(d.m_aFsbPlate, s); }
+double DujiFsbNodeSum(const CFsbModel* fsb, const CDuji& d, int s) { return GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, s); }
 
 // The slab's self weight and soil cover over the footing area (dead case only).
-double DujiFsbDeduction(const CDuji& d, int s) {
-  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
+double DujiFsbDeduction(const CFsbModel* fsb, const CDuji& d, int s) {
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(fsb, d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int du
 
 int GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s, double& n, double& mx, double& my) {
   if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbNodeSum(d, s) + DujiFsbDeduction(d, s);
+  n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(fsb, d, s);
   mx = my = 0.0;
   return 1;
 }
@@ -81,7 +81,7 @@ int GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s, double& 
 int GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my) {
   const CDuji& d = DujiFsbFooting(model, duji);
   if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbNodeSum(d, s);
+  n = DujiFsbNodeSum(fsb, d, s);
   mx = my = 0.0;
   return 1;
 }
@@ -89,7 +89,7 @@ int GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, in
 int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n) {
   const CDuji& d = DujiFsbFooting(model, duji);
   if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbDeduction(d, s);
+  n = DujiFsbDeduction(fsb, d, s);
   return 1;
 }
 

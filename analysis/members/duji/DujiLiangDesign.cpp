@@ -80,10 +80,10 @@ DujiLiangFrame DujiLiangFrameOf(const CBaseModel& model, const CDujiLiang& l, in
 }
 
 // Combination class: 0 non-seismic, 1 seismic, 2 civil defence, -1 none of them.
-int DujiLiangCombClass(int comb) {
-  if (IsNonSeismicComb(comb) != 0) return 0;
-  if (IsSeismicComb(comb) != 0) return 1;
-  if (IsRenfangComb(comb) != 0) return 2;
+int DujiLiangCombClass(const CCombKindLists& combs, int comb) {
+  if (IsNonSeismicComb(combs, comb) != 0) return 0;
+  if (IsSeismicComb(combs, comb) != 0) return 1;
+  if (IsRenfangComb(combs, comb) != 0) return 2;
   return -1;
 }
 
@@ -368,11 +368,11 @@ void UpdateDujiLiangShear_EC2(CDujiLiangSect& s, int comb, double vd, double bd,
   stirrups(&CDujiLiangSect::m_fAsv2, asv2);
 }
 
-void CDujiLiang::DesignBend(const CBaseModel& model, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc) {
+void CDujiLiang::DesignBend(const CBaseModel& model, const CCombKindLists& combs, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc) {
   CDujiLiangSect* const* sects = beam == 1 ? m_pBeam1Sect : m_pBeam2Sect;
   const DujiLiangFace& face = hogging ? kDujiLiangTop : kDujiLiangBottom;
   const DujiLiangFrame f = DujiLiangFrameOf(model, *this, beam, calc);
-  const int cls = DujiLiangCombClass(comb);
+  const int cls = DujiLiangCombClass(combs, comb);
   if (edition != 1 && cls < 0) return;
   const float gamma = edition == 0 && cls == 0 ? CalParaOf(model).Safety : 1.0f;
   const float fyk = edition != 0 ? DujiLiangFyk(f.steel) : 0.0f;
@@ -429,10 +429,10 @@ void CDujiLiang::DesignBend(const CBaseModel& model, int beam, bool hogging, int
   }
 }
 
-void CDujiLiang::DesignShear(const CBaseModel& model, int beam, int edition, int comb, const DujiLiangCalc& calc) {
+void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& combs, int beam, int edition, int comb, const DujiLiangCalc& calc) {
   CDujiLiangSect* const* sects = beam == 1 ? m_pBeam1Sect : m_pBeam2Sect;
   const DujiLiangFrame f = DujiLiangFrameOf(model, *this, beam, calc);
-  const int cls = DujiLiangCombClass(comb);
+  const int cls = DujiLiangCombClass(combs, comb);
   if (edition != 1 && cls < 0) return;
   const float gamma = edition == 0 && cls == 0 ? CalParaOf(model).Safety : 1.0f;
   const double h0 = f.h - f.as;
@@ -496,7 +496,7 @@ void CDujiLiang::DesignShear(const CBaseModel& model, int beam, int edition, int
       x.F(9, DujiLiangFyk(f.stirrup));
       x.F(10, DujiLiangFyk(f.steel));
       x.F(11, vd);
-      x.I(14, IsLoadedSeismicComb(comb));
+      x.I(14, IsLoadedSeismicComb(model, combs, comb));
       void* p[31];
       for (int k = 1; k <= 28; ++k) p[k] = x.P(k);
       p[29] = p[30] = nullptr;
@@ -541,24 +541,24 @@ int DujiLiangEdition(const CBaseModel& model) { return model.m_nCodeType == 1 ||
 
 }  // namespace
 
-void CDujiLiang::DesignBeam1_Asu(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, true, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam1_Asd(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, false, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam1_Asv(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 1, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam2_Asu(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, true, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam2_Asd(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, false, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam2_Asv(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 2, DujiLiangEdition(model), comb, c); }
-void CDujiLiang::DesignBeam1_Asu_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, true, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asd_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, false, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asv_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 1, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asu_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, true, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asd_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, false, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asv_ACI(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 2, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asu_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, true, 1, comb, c); }
-void CDujiLiang::DesignBeam1_Asd_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 1, false, 1, comb, c); }
-void CDujiLiang::DesignBeam1_Asv_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 1, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asu_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, true, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asd_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignBend(model, 2, false, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asv_EC2(const CBaseModel& model, int comb, DujiLiangCalc& c) { DesignShear(model, 2, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, 1, comb, c); }
 
 void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs) {
   CBaseModel& m = model;
@@ -577,16 +577,16 @@ void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs) {
     if (l.CalcuBeam1Model(model, calc) == 1)
       for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
         CalcuDujiLiangForce(model, basic[k], calc);
-        l.DesignBeam1_Asu(model, basic[k], calc);
-        l.DesignBeam1_Asd(model, basic[k], calc);
-        l.DesignBeam1_Asv(model, basic[k], calc);
+        l.DesignBeam1_Asu(model, combs, basic[k], calc);
+        l.DesignBeam1_Asd(model, combs, basic[k], calc);
+        l.DesignBeam1_Asv(model, combs, basic[k], calc);
       }
     if (beams == 2 && l.CalcuBeam2Model(model, calc) == 1)
       for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
         CalcuDujiLiangForce(model, basic[k], calc);
-        l.DesignBeam2_Asu(model, basic[k], calc);
-        l.DesignBeam2_Asd(model, basic[k], calc);
-        l.DesignBeam2_Asv(model, basic[k], calc);
+        l.DesignBeam2_Asu(model, combs, basic[k], calc);
+        l.DesignBeam2_Asd(model, combs, basic[k], calc);
+        l.DesignBeam2_Asv(model, combs, basic[k], calc);
       }
   }
 }

@@ -253,8 +253,8 @@ TEST(DujiLiangDesign, AciSkipsAnUnclassedCombination) {
   DujiLiangCalc c;
   ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
   CalcuDujiLiangForce(*g_pCurModel, 0, c);
-  b.f->m_pDujiLiang->DesignBeam1_Asu(*g_pCurModel, 0, c);
-  b.f->m_pDujiLiang->DesignBeam1_Asv(*g_pCurModel, 0, c);
+  b.f->m_pDujiLiang->DesignBeam1_Asu(*g_pCurModel, g_CombKindLists, 0, c);
+  b.f->m_pDujiLiang->DesignBeam1_Asv(*g_pCurModel, g_CombKindLists, 0, c);
   EXPECT_EQ(b.Sect(1).m_nCombU, -1);
   EXPECT_EQ(b.Sect(1).m_fAsu, 0.0f);
   EXPECT_EQ(b.Sect(1).m_fAsv1, 0.0f);
