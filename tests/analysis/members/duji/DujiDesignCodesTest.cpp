@@ -121,7 +121,7 @@ TEST(DujiDesignEC2, SectionSteelTakesTheParametersAlphaCc) {
     s.M().m_pCalPara->EuroConcreteCoef = acc;
     s.M().m_pCalPara->MINGJ[0] = 0.0;
     double As = 0, spare = 0, Rs = 0;
-    CalcuSectAs_EC2(*g_pCurModel, &As, &spare, &Rs, 300, 25, 500, 1000, 500, 50);
+    CalcuSectAs_EC2(s.M(), &As, &spare, &Rs, 300, 25, 500, 1000, 500, 50);
     const double fcd = acc * 25 / 1.5, mu = 300e6 / (1000 * 500.0 * 500 * fcd);
     EXPECT_NEAR(As, (1 - std::sqrt(1 - 2 * mu)) * 1000 * 500 * fcd / (500 / 1.15), 0.5) << acc;
   }
@@ -286,7 +286,7 @@ TEST(DujiDesignCodes, NoQuasiPermanentCombinationGivesOneLine) {
     t.Combine({{1, {1.3, 1.5}}});
     t.f->m_dP0 = 12;
     testing::internal::CaptureStdout();
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
+    DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(t.f->m_dP0, 0.0) << code;
     const std::string line = "没有准永久组合";
