@@ -1,3 +1,5 @@
+// Texts of the member under the cursor in the input views: columns, piers, rafts, caps, beams, strips,
+// footings, piles and plates.
 #include "drawing/huxInputPointMoniter_Com.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Waterproof-slab reactions and self-weight shares on the footings and caps under the slab.
 #include "fea/FsbMemberReactions.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Load balance of each case: the members' loads against the reactions, integral and separate models, and
+// the members whose own loads and reactions differ.
 #include "loads/BalanceCheck.h"
 
 #include <algorithm>

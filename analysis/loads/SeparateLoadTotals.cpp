@@ -1,3 +1,4 @@
+// Case totals of the separate member model: upper, extra and plate loads and the waterproof slab's share.
 #include "loads/SeparateLoadTotals.h"
 
 #include "fea/CFeaPlate.h"

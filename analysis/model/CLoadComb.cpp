@@ -1,3 +1,4 @@
+// Load combinations: their terms and factors, and the combination kind lists of the current model.
 #include "model/CLoadComb.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// Load combinations and the combination kind lists of a run.
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"

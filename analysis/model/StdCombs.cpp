@@ -1,3 +1,4 @@
+// The standard combinations of dead and live load and of anti-floating.
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 

@@ -1,3 +1,5 @@
+// Topology after the load input: members assigned to rafts, piles to their owners, elements and nodes
+// linked to their members.
 #include "stages/PostLoadTopology.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The isolated-footing record: results, archive, definition and placement, the beam object of kinds 8
+// and 9.
 #include "members/duji/CDuji.h"
 
 #include "classlib/CArchive.h"

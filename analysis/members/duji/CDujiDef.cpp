@@ -1,3 +1,4 @@
+// Isolated-footing definitions: height, volume, kind names and the bending and shear section data.
 #include "members/duji/CDujiDef.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #pragma once
+// Isolated-footing definition: kind, steps and beams, and the section data of its steps.
 #include "classlib/CString.h"
 
 class CBaseModel;

@@ -1,3 +1,4 @@
+// Footing-beam records of kinds 8 and 9: the section results of each beam and their archive.
 #include "members/duji/CDujiLiang.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Case and combination loads of isolated footings at their reference point.
 #include "members/duji/DujiLoads.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Punching members: their bearing member, heights and archive, the columns and walls of a group.
 #include "model/CurCalPara.h"
 #include "model/CPunchMember.h"
 

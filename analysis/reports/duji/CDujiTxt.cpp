@@ -1,3 +1,4 @@
+// Isolated-footing books by edition and language, the batch of all footings and the pressure log.
 #include "reports/duji/CDujiTxt.h"
 #include <cstdint>
 #include "classlib/CFile.h"

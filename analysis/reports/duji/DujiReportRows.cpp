@@ -1,3 +1,4 @@
+// Rows of the isolated-footing books: basic data, loads, sections, bars, moments and the checks.
 #include "reports/duji/DujiReportRows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Section writers of the isolated-footing books: sections, bars, moments, checks, bearing and settlement.
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/duji/DujiReportRows.h"
 

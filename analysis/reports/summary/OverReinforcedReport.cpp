@@ -1,3 +1,4 @@
+// Summary of over-reinforced members: rafts, caps, foundation beams, strips, footings and tie beams.
 #include "reports/summary/OverReinforcedReport.h"
 
 #include <algorithm>
