@@ -180,14 +180,6 @@ double Uplift(const CBaseModel& model, const CDuji& d, int type) {
   return MemberUplift(in, type);
 }
 
-void Out(const Sum& s, double& qx, double& qy, double& n, double& mx, double& my) {
-  qx = s.qx;
-  qy = s.qy;
-  n = s.n;
-  mx = s.mx;
-  my = s.my;
-}
-
 // The parts of a case load that the variants with and without self weight, cover and uplift share.
 struct CaseParts {
   Sum s;
