@@ -1,3 +1,5 @@
+// Texts of the member under the cursor in the input views: columns, piers, rafts, caps, beams, strips,
+// footings, piles and plates.
 #include "drawing/huxInputPointMoniter_Com.h"
 
 #include <cstdint>
@@ -156,7 +158,7 @@ CString StripText(const CBaseModel& m, const CTiaoji& t) {
 }
 
 CString FootingText(const CDuji& d, bool beamKind) {
-  const CDujiDef* def = d.GetDefPtr();
+  const CDujiDef* def = d.GetDefPtr(*g_pCurModel);
   if (def == nullptr) return CString();
   if (beamKind && def->m_nKind != 8 && def->m_nKind != 9) return CString();
   CString name;

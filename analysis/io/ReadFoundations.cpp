@@ -473,8 +473,8 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
     double height = d->m_dH[0];
     if (d->m_nSteps > 1) height = d->GetVolumn() / std::max(1.0, d->m_dS[0] * d->m_dB[0]);
     f->m_dSoilG = CoverLoad(rs, height);
-    f->CalcuDujiPos();
-    f->CalcuDujiLiangPara();
+    f->CalcuDujiPos(*g_pCurModel);
+    f->CalcuDujiLiangPara(*g_pCurModel);
     if (m.m_nCodeType == 2) f->m_pSectUS = new CDujiSectUS();
     if (m.m_nCodeType == 1) f->m_pSectEU = new CDujiSectEU();
     m.m_aDuji.Add(f);

@@ -1,4 +1,4 @@
-// Load combinations: records, kind lists and membership queries.
+// Load combinations: their terms and factors, and the combination kind lists of the current model.
 #include "model/CLoadComb.h"
 
 #include <algorithm>
@@ -337,19 +337,19 @@ int InList(const CArray<int, int>& a, int n) {
 }
 }  // namespace
 
-int IsNonSeismicComb(int n) {
-  return InList(g_CombKindLists.BasicNonSeismicCombs, n) || InList(g_CombKindLists.StandNonSeismicCombs, n) ? 1 : 0;
-}
-
-int IsSeismicComb(const CCombKindLists& kinds, int n) {
-  return InList(kinds.BasicSeismicCombs, n) || InList(kinds.StandSeismicCombs, n) ? 1 : 0;
-}
-
+int IsNonSeismicComb(int n) { return IsNonSeismicComb(g_CombKindLists, n); }
 int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }
-
-int IsRenfangComb(const CCombKindLists& kinds, int n) { return InList(kinds.BasicRenfangCombs, n); }
-
 int IsRenfangComb(int n) { return IsRenfangComb(g_CombKindLists, n); }
+
+int IsNonSeismicComb(const CCombKindLists& combs, int n) {
+  return InList(combs.BasicNonSeismicCombs, n) || InList(combs.StandNonSeismicCombs, n) ? 1 : 0;
+}
+
+int IsSeismicComb(const CCombKindLists& combs, int n) {
+  return InList(combs.BasicSeismicCombs, n) || InList(combs.StandSeismicCombs, n) ? 1 : 0;
+}
+
+int IsRenfangComb(const CCombKindLists& combs, int n) { return InList(combs.BasicRenfangCombs, n); }
 
 namespace {
 bool AnyPointLoad(const CPointLoadArray& a) {
@@ -369,12 +369,11 @@ bool CaseLoads(const CLoad& l) {
 }  // namespace
 
 int IsLoadedSeismicComb(int n) {
-  if (IsSeismicComb(n) == 0 || g_pCurModel == nullptr) return 0;
-  return IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n);
+  return g_pCurModel != nullptr ? IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n) : 0;
 }
 
-int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& kinds, int n) {
-  if (IsSeismicComb(kinds, n) == 0) return 0;
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n) {
+  if (IsSeismicComb(combs, n) == 0) return 0;
   const CLoadComb* c = LoadCombAt(model.m_aLoadComb, n);
   if (c == nullptr) return 0;
   const CLoadArray& cases = model.m_aLoad;

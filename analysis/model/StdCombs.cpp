@@ -1,10 +1,12 @@
-// Standard combinations of a model: dead and live load only, and the anti-floating one.
+// The standard combinations of dead and live load and of anti-floating.
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 bool FindStdCombs(int& c0, int& c1) {
-  c0 = c1 = -1;
-  if (g_pCurModel == nullptr) return false;
+  if (g_pCurModel == nullptr) {
+    c0 = c1 = -1;
+    return false;
+  }
   return FindStdCombs(*g_pCurModel, c0, c1);
 }
 

@@ -82,7 +82,7 @@ jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
     v.sumS = g_pCjDispPoint->m_dSettle;
   }
   v.psi = v.sumS > 1e-9 ? v.s / v.sumS : 1.0;
-  const CDujiDef* def = d.FindDef();
+  const CDujiDef* def = d.FindDef(*g_pCurModel);
   v.area = def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
   const CDujiResult* r = d.GetResult(quasi, 1);
   v.totalFG = r != nullptr ? r->m_fPavg * v.area : 0.0;

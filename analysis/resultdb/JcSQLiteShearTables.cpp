@@ -114,14 +114,14 @@ namespace jcdb {
 
 DujiShearGeometry DujiShearGeometryOf(const CDuji& footing) {
   DujiShearGeometry g;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   if (def == nullptr) return g;
   g.bx = def->m_dS[0];
   g.by = def->m_dB[0];
-  g.h0 = def->GetTotH() - CDujiDef::BarLevel();
+  g.h0 = def->GetTotH() - CDujiDef::BarLevel(*g_pCurModel);
   g.kind = def->m_nKind;
   DujiRect e;
-  footing.CalcuExtents(e);
+  footing.CalcuExtents(*g_pCurModel, e);
   g.bcx = e.pt[0][0] - e.pt[1][0];
   g.bcy = e.pt[0][1] - e.pt[3][1];
   // The base step is centred on the reference point; the extents are in the same axes.

@@ -110,4 +110,4 @@ void DesignAllTiaojiBars();
 void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
 void CalcuAllFeaDaisMoments(CBaseModel& model);
 void DistributeDaisPileLoads(CBaseModel& model);
-void DesignAllDujiBars();
+void DesignAllDujiBars(CBaseModel& model);

@@ -163,6 +163,6 @@ __attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"Calcu
 
 __attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"DistributeDaisPileLoads"); }
 
-__attribute__((weak)) void DesignAllDujiBars() {
+__attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
   Missing(L"DesignAllDujiBars");
 }

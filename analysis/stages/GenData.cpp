@@ -392,7 +392,7 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   const bool en = QGetLanguageCode() == 1;
   for (int i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* f = m.m_aDuji[i];
-    const CDujiDef* d = f != nullptr ? f->FindDef() : nullptr;
+    const CDujiDef* d = f != nullptr ? f->FindDef(*g_pCurModel) : nullptr;
     if (d == nullptr) continue;
     for (int j = 0; j < std::max(d->StepCount(), 1); ++j) {
       if (d->m_dS[j] > 0 && d->m_dB[j] > 0 && d->m_dH[j] > 0) continue;
@@ -697,7 +697,7 @@ int BuildAnalysisModel() {
     ApplyDaisDijiCapPara(*m);
     ApplyDiliangDijiCapPara(*m);
     ApplyTiaojiDijiCapPara();
-    ApplyDujiDijiCapPara();
+    ApplyDujiDijiCapPara(*g_pCurModel);
 
     for (const UncarriedLoad& u : FindUncarriedLoads())
       CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);

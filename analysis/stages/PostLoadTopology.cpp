@@ -1,3 +1,5 @@
+// Topology after the load input: members assigned to rafts, piles to their owners, elements and nodes
+// linked to their members.
 #include "stages/PostLoadTopology.h"
 
 #include <algorithm>
@@ -591,8 +593,8 @@ void CollectCapsAndFootings(CBaseModel& m) {
     CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
     d->SortFsbEdgePlates();
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
-      d->AssignFsbPlatesToSteps(d->m_vecStepFsbEle);
-    d->SetColumnMomentFactors(factor);
+      d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
+    d->SetColumnMomentFactors(*g_pCurModel, factor);
   }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;

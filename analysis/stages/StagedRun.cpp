@@ -272,7 +272,7 @@ void SeparateStage(bool classic) {
   OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算",
             classic ? L"Analysis of the separate foundations" : L"Separate foundations");
   SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
   DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
@@ -312,7 +312,7 @@ void ReinforcementStage() {
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
   DesignAllLaliangBars();
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
-  DesignAllDujiBars();
+  DesignAllDujiBars(*g_pCurModel);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   DesignAllTiaojiBars();
   CloseStage();
@@ -343,7 +343,7 @@ void BearingStage(bool classic) {
   ApplyDaisDijiCapPara(*g_pCurModel);
   ApplyDiliangDijiCapPara(*g_pCurModel);
   ApplyTiaojiDijiCapPara();
-  ApplyDujiDijiCapPara();
+  ApplyDujiDijiCapPara(*g_pCurModel);
   CloseStage();
 }
 

@@ -208,7 +208,7 @@ void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDai
   if (m.m_pCalPara != nullptr && m.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  const auto terms = DujiFsbTermsOf(*c);
+  const auto terms = DujiFsbTermsOf(m, *c);
   if (terms.empty()) return;
   const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   auto values = [&](int index, double& s1, double& s2) {

@@ -28,21 +28,21 @@ struct LoadedRect {
 };
 
 // Loaded area of a member in local axes and the depth under it; false when there is none.
-bool MemberGeometry(const CDuji& d, const DujiPunchMember& m, LoadedRect& r, double& depth) {
-  const CDujiDef* def = d.GetDefPtr();
+bool MemberGeometry(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, LoadedRect& r, double& depth) {
+  const CDujiDef* def = d.GetDefPtr(model);
   if (def == nullptr) return false;
   const int n = def->StepCount();
   const int mode = m.nMode & 1;
   if (m.nStep < 1 || m.nStep > n || (mode == 1 && m.nStep >= n)) return false;
   if (mode == 0) {
     DujiRect e;
-    d.CalcuExtents(e);
+    d.CalcuExtents(model, e);
     r = {e.pt[1][0], e.pt[0][0], e.pt[3][1], e.pt[0][1]};
   } else {
     const double hx = def->m_dS[m.nStep] / 2, hy = def->m_dB[m.nStep] / 2;
     r = {-hx, hx, -hy, hy};
   }
-  depth = -CDujiDef::BarLevel();
+  depth = -CDujiDef::BarLevel(model);
   for (int k = 0; k < m.nStep; ++k) depth += def->m_dH[k];
   return r.Width() > 0 && r.Height() > 0 && depth > 0;
 }
@@ -139,12 +139,12 @@ thread_local std::unique_ptr<KeptSections> t_keptSections;
 
 // Runs the footing body of the edition for one combination and copies its governing record.
 template <class Body>
-int RunFootingBody(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
+int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
                    DujiPunchResult& out, bool ec2) {
   out = DujiPunchResult();
   LoadedRect r;
   double dep = 0;
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr || !MemberGeometry(d, m, r, dep)) return 0;
+  if (model.m_pCalPara == nullptr || !MemberGeometry(model, d, m, r, dep)) return 0;
   Body b;
   b.m_nMode = m.nMode;
   b.m_nDuji = d.m_nIndex;
@@ -302,12 +302,12 @@ double DujiMinRatio_EC2(double fck, double fyk) {
   return std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013);
 }
 
-int CalcuDujiPunch_EC2(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
+int CalcuDujiPunch_EC2(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
                        DujiPunchResult& out) {
-  return RunFootingBody<CPunchMemberEUDuji>(d, m, comb, cells, nCell, out, true);
+  return RunFootingBody<CPunchMemberEUDuji>(model, d, m, comb, cells, nCell, out, true);
 }
 
-int CalcuDujiPunch_ACI(const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
+int CalcuDujiPunch_ACI(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
                        DujiPunchResult& out) {
-  return RunFootingBody<CPunchMemberUSDuji>(d, m, comb, cells, nCell, out, false);
+  return RunFootingBody<CPunchMemberUSDuji>(model, d, m, comb, cells, nCell, out, false);
 }

@@ -1,3 +1,4 @@
+// Punching members: their bearing member, heights and archive, the columns and walls of a group.
 #include "model/CurCalPara.h"
 #include "model/CPunchMember.h"
 
@@ -68,7 +69,7 @@ int MatCover(int kind) { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nB
 double IdH0(int id, bool sub) {
   if (CRaft* r = RaftOf(id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover() + 10);
   if (CDais* d = DaisOf(id)) return DaisHeight(*d) - (MatCover(kMatDais) + 10);
-  if (CDuji* f = DujiOf(id)) return f->GetTotH() - (MatCover(kMatDuji) + 10);
+  if (CDuji* f = DujiOf(id)) return f->GetTotH(*g_pCurModel) - (MatCover(kMatDuji) + 10);
   return 0.0;
 }
 
@@ -166,7 +167,7 @@ double CPunchMember::GetBearElevation() const {
 double CPunchMember::GetBearThickness() const {
   if (CRaft* r = GetBearRaft()) return r->thick;
   if (CDais* d = GetBearDais()) return DaisHeight(*d);
-  if (CDuji* f = GetBearDuji()) return f->GetTotH();
+  if (CDuji* f = GetBearDuji()) return f->GetTotH(*g_pCurModel);
   return 0.0;
 }
 

@@ -278,7 +278,7 @@ double CCompressMember::GetBearThickness() const {
     const CDaisDef* def = d->m_pDef;
     return def != nullptr ? def->m_nHeight1 + def->m_nHeight2 : d->m_nHeight1 + d->m_nHeight2;
   }
-  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH();
+  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH(*g_pCurModel);
   return 0.0;
 }
 

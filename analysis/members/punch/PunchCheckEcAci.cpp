@@ -752,7 +752,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
     bool out = false;
     if (members == 1) {
-      if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside() != 0;
+      if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside(m) != 0;
       if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside(m) != 0;
       if (body.m_aRaft.GetSize() == 1) {
         out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls(*g_pCurModel) > 0;

@@ -107,7 +107,7 @@ bool SegmentsMeet(double p1x, double p1y, double p2x, double p2y, double q1x, do
 // ---- shared ----
 
 double GetFootingPunchDepth(int duji, int nStep) {
-  const CDujiDef* def = punchfooting::Footing(duji).GetDefPtr();
+  const CDujiDef* def = punchfooting::Footing(duji).GetDefPtr(*g_pCurModel);
   double h = 0.0;
   for (int j = 0; j < nStep && j < def->StepCount(); ++j) h += def->m_dH[j];
   return h - punchfooting::FootingCover(duji);
@@ -453,14 +453,14 @@ bool CPunchMemberDujiBase::BuildOutline(bool step) {
   const CDuji& f = punchfooting::Footing(m_nDuji);
   gePoint2d pts[4];
   if (step) {
-    const CDujiDef* def = f.GetDefPtr();
+    const CDujiDef* def = f.GetDefPtr(*g_pCurModel);
     if (m_nStep < 1 || m_nStep >= def->StepCount()) return false;
     const double b = def->m_dS[m_nStep] / 2, c = def->m_dB[m_nStep] / 2;
     pts[0] = punchfooting::ToPlan(f, b, c), pts[1] = punchfooting::ToPlan(f, -b, c);
     pts[2] = punchfooting::ToPlan(f, -b, -c), pts[3] = punchfooting::ToPlan(f, b, -c);
   } else {
     DujiRect r;
-    f.CalcuExtents(r);
+    f.CalcuExtents(*g_pCurModel, r);
     for (int i = 0; i < 4; ++i) pts[i] = punchfooting::ToPlan(f, r.pt[i][0], r.pt[i][1]);
   }
   return punchfooting::SetHull(pts);
@@ -484,7 +484,7 @@ void CPunchMemberEUDuji::CalcuStepFacePunch() {
 double CPunchMemberEUDuji::CalcuControlDistance() {
   PunchWorkspace& w = g_PunchWorkspace;
   const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;
@@ -561,7 +561,7 @@ bool CPunchMemberEUDuji::PrepareSection() {
 double CPunchMemberEUDuji::StepEdgeDistance() const {
   const PunchWorkspace& w = g_PunchWorkspace;
   const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
   const int top = std::min(m_nStep, def.StepCount()) - 1;
   if (top < 1 || punchfooting::IsSlopedDef(def)) return DBL_MAX;
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -704,7 +704,7 @@ void CPunchMemberUSDuji::MarkConeSides() {
   if (m_nMode != 0 && m_nMode != 1) return;
   PunchWorkspace& w = g_PunchWorkspace;
   const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;

@@ -111,7 +111,7 @@ int StepMembers(const CPunchMember& b, StepMember out[3], bool rectOnly) {
   int n = 0;
   const CDuji* duji = b.GetBearSubDuji();
   if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
-  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(), raft->dBotElevat, raft->GetTotalThick()};
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(*g_pCurModel), raft->dBotElevat, raft->GetTotalThick()};
   const CDais* dais = b.GetBearSubDais();
   if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
@@ -484,7 +484,7 @@ int StepOfColumn(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs
               : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
       step = &d->m_poly;
   } else if (const CDuji* f = b.GetBearSubDuji()) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(*g_pCurModel) * 0.001 > bearTop) step = &f->m_poly;
   }
   if (step == nullptr) return -1;
   rs = AxesRect(*step, t);
@@ -532,7 +532,7 @@ int StepOfBody(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, 
               : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
       step = &d->m_poly;
   } else if (const CDuji* f = b.GetBearSubDuji()) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(*g_pCurModel) * 0.001 > bearTop) step = &f->m_poly;
   }
   if (step == nullptr) return -1;
   rs = AxesRect(*step, t);
@@ -1214,7 +1214,7 @@ bool CPunchMember::GetFootingPierInfo(PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aDuji.GetSize() == 0) return false;
   const CDuji* d = Item<CDuji>(g_pCurModel->m_aDuji, m_aDuji[0]);
-  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(),
+  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(*g_pCurModel),
                         m_aDuji.GetSize(), s);
 }
 

@@ -259,12 +259,12 @@ TEST_P(FootingSearch, LeastRatioWithinTheReachAsAFineScanFindsIt) {
   const CDuji& d = *s.M().m_aDuji[0];
   const DujiPunchMember member{0, 1};
   DujiPunchResult found;
-  ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, found), 1) << c.name;
+  ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, found), 1) << c.name;
   {
     const DujiPunchSectionScope kept;
     DujiPunchResult again, twice;
-    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, again), 1);
-    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, 0, cells.data(), n, twice), 1);
+    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, again), 1);
+    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, twice), 1);
     EXPECT_NEAR(again.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
     EXPECT_NEAR(twice.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
     EXPECT_EQ(twice.dA, found.dA) << c.name;
@@ -314,13 +314,13 @@ TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
   std::vector<DujiPunchResult> fresh(fields.size());
   for (size_t k = 0; k < fields.size(); ++k) {
     press(fields[k], k != 3);
-    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1) << k;
+    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1) << k;
   }
   const DujiPunchSectionScope kept;
   for (size_t k = 0; k < fields.size(); ++k) {
     press(fields[k], k != 3);
     DujiPunchResult r;
-    ASSERT_EQ(CalcuDujiPunch_EC2(d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
+    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
     EXPECT_EQ(r.dA, fresh[k].dA) << "field " << k;
     EXPECT_NEAR(r.dRatio, fresh[k].dRatio, 1e-9 * fresh[k].dRatio) << "field " << k;
     EXPECT_NEAR(r.dV, fresh[k].dV, 1e-9 * std::fabs(fresh[k].dV)) << "field " << k;
