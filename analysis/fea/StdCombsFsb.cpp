@@ -27,6 +27,13 @@ double GetCombImportanceFactor(int comb, int fsb) {
   return g_pCurModel->m_pCalPara != nullptr ? static_cast<double>(g_pCurModel->m_pCalPara->Safety) : 1.0;
 }
 
+double GetCombImportanceFactor(const CBaseModel& model, int comb) {
+  if (comb < 0 || comb >= model.m_aLoadComb.GetSize()) return 1.0;
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
+  if (c == nullptr || c->nType != 1 || c->IsHasQuake() != 0 || c->IsHasRenfang() != 0) return 1.0;
+  return model.m_pCalPara != nullptr ? static_cast<double>(model.m_pCalPara->Safety) : 1.0;
+}
+
 bool HasRenfangComb() {
   if (g_pCurModel == nullptr) return false;
   if (AnyRenfang(g_pCurModel->m_aLoadComb)) return true;

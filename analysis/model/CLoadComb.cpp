@@ -364,10 +364,15 @@ bool CaseLoads(const CLoad& l) {
 }  // namespace
 
 int IsLoadedSeismicComb(int n) {
-  if (IsSeismicComb(n) == 0 || g_pCurModel == nullptr) return 0;
-  const CLoadComb* c = LoadCombAt(g_pCurModel->m_aLoadComb, n);
+  if (g_pCurModel == nullptr) return 0;
+  return IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n);
+}
+
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n) {
+  if (InList(combs.BasicSeismicCombs, n) == 0 && InList(combs.StandSeismicCombs, n) == 0) return 0;
+  const CLoadComb* c = LoadCombAt(model.m_aLoadComb, n);
   if (c == nullptr) return 0;
-  const CLoadArray& cases = g_pCurModel->m_aLoad;
+  const CLoadArray& cases = model.m_aLoad;
   for (INT_PTR i = 0; i < c->arrLoadType.GetSize() && i < c->arrCoff.GetSize(); ++i) {
     const int t = c->arrLoadType[i];
     if (std::find(std::begin(kQuakeTypes), std::end(kQuakeTypes), t) == std::end(kQuakeTypes) ||

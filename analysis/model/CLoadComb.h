@@ -3,6 +3,8 @@
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"
 
+class CBaseModel;
+
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
  public:
@@ -105,6 +107,8 @@ int IsRenfangComb(int n);
 /// A seismic combination of the current model (as IsSeismicComb) with an earthquake term whose case loads
 /// something: a node or line load other than 0. A row whose earthquake case loads nothing is no seismic row.
 int IsLoadedSeismicComb(int n);
+/// The same for a model and its kind lists.
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n);
 /// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
 /// at the start).
@@ -113,6 +117,8 @@ bool FindStdCombs(int& c0, int& c1);
 /// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
 /// when fsb is set).
 double GetCombImportanceFactor(int comb, int fsb);
+/// The same for a combination of the model's own list (fsb 0).
+double GetCombImportanceFactor(const CBaseModel& model, int comb);
 /// A combination of the current model with a civil-defence term, or one of the waterproof-slab model
 /// while civil-defence loads are selected.
 bool HasRenfangComb();

@@ -4,6 +4,9 @@
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
 // these signatures.
 
+class CBaseModel;
+struct CCombKindLists;
+
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
 int RunFsbFloatModel();
@@ -56,9 +59,9 @@ void DesignAllDiliangBars();
 void MakeAllDiliangCombResults();
 
 // ---- tie beams and strip footings ----
-void SetTiaojiOverlapOption(int option);
-void DesignAllLaliangBars();
-void DesignAllTiaojiBars();
+void SetTiaojiOverlapOption(CBaseModel& model, int option);
+void DesignAllLaliangBars(CBaseModel& model, const CCombKindLists& combs);
+void DesignAllTiaojiBars(CBaseModel& model, const CCombKindLists& combs);
 
 // ---- pile caps and isolated footings ----
 void DesignAllDaisBars();

@@ -13,6 +13,7 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "stages/SoilOfRun.h"
 
 double CPile::GetLayerThick() const {
   const CBaseModel& m = *g_pCurModel;
@@ -76,7 +77,7 @@ void FillAt(cjDispPoint& pt, double x, double y) {
     return;
   }
   CSoilDataVirtual rec;
-  MakeVirtualBorehole(&rec, x, y);
+  MakeVirtualBorehole(g_pSoilModel, &rec, x, y);
   g_pSoilModel->FillSoilDataFromVirtual(&rec, pt.m_pSoil);
 }
 }  // namespace

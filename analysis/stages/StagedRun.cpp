@@ -40,6 +40,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
+#include "stages/SoilOfRun.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -275,7 +276,8 @@ void SeparateStage(bool classic) {
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
   DesignAllDais();
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
-  DesignAllTiaoji();
+  if (g_pCurModel != nullptr)
+    DesignAllTiaoji({*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
   CalcuDiliangOutPlane();
   CloseStage();
@@ -307,11 +309,14 @@ void ReinforcementStage() {
   DesignAllDiliangBars();
   MakeAllDiliangCombResults();
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
-  DesignAllLaliangBars();
+  if (g_pCurModel != nullptr) {
+    BuildCombKindLists();
+    DesignAllLaliangBars(*g_pCurModel, g_CombKindLists);
+  }
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
   DesignAllDujiBars();
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
-  DesignAllTiaojiBars();
+  if (g_pCurModel != nullptr) DesignAllTiaojiBars(*g_pCurModel, g_CombKindLists);
   CloseStage();
 }
 
@@ -339,7 +344,7 @@ void BearingStage(bool classic) {
   ApplyRegionDijiCapPara();
   ApplyDaisDijiCapPara();
   ApplyDiliangDijiCapPara();
-  ApplyTiaojiDijiCapPara();
+  if (g_pCurModel != nullptr) ApplyTiaojiDijiCapPara(*g_pCurModel);
   ApplyDujiDijiCapPara();
   CloseStage();
 }
@@ -445,7 +450,7 @@ bool RunDriver(bool classic) {
 
   const int overlap = m->m_pCalPara->IsBeamOverlap();
   SetDiliangOverlapOption(overlap);
-  SetTiaojiOverlapOption(overlap);
+  SetTiaojiOverlapOption(*m, overlap);
 
   CString failure;
   if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
@@ -455,7 +460,7 @@ bool RunDriver(bool classic) {
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
-    std::optional<PileSoilCacheAhead> ahead;
+    std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
     if (StageOn(kReinforce)) ReinforcementStage();
     if (StageOn(kSettle)) SettlementStage(classic);

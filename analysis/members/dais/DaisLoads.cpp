@@ -86,8 +86,8 @@ void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int c
   s.qy += qy;
   double m1 = 0, m2 = 0;
   const CColumn* column = upper ? DaisLoadColumnAtNode(p.nNode) : nullptr;
-  if (column != nullptr && NodeHasTieBeams(column->m_nZivNode)) {
-    GetColumnMomentWithTieBeams(p, *column, d.m_nZivNode, m1, m2);
+  if (column != nullptr && NodeHasTieBeams(*g_pCurModel, column->m_nZivNode)) {
+    GetColumnMomentWithTieBeams(*g_pCurModel, p, *column, d.m_nZivNode, m1, m2);
   } else if (upper) {
     p.GetGlobalMomentWithShear(m1, m2, 1);
   } else {
@@ -342,12 +342,12 @@ void DistributeDaisPileLoads() {
 }
 
 void CDais::AddTieBeamEndForces(int loadCase, double* N) const {
-  if (N != nullptr) *N += GetNodeTieBeamEndForce(m_nZivNode, loadCase);
+  if (N != nullptr) *N += GetNodeTieBeamEndForce(*g_pCurModel, m_nZivNode, loadCase);
 }
 
 void CDais::ApplyTieBeamMomentShare(double* Mx, double* My) const {
   if (Mx == nullptr || My == nullptr) return;
-  ShareNodeTieBeamMoment(m_nZivNode, *Mx, *My);
+  ShareNodeTieBeamMoment(*g_pCurModel, m_nZivNode, *Mx, *My);
 }
 
 void CDais::AddWallChainLoads(int loadCase, double* N) const {

@@ -155,7 +155,7 @@ double GetSettlePsi(double esEq) {
   return p.iEqualActionMethod == 1 ? CalcuPsiP_Alt(esEq) : CalcuPsiP_JGJ94(esEq);
 }
 
-double CDais::GetLayerThick() const { return LayerThickByWidth(DaisBaseWidth(*this)); }
+double CDais::GetLayerThick() const { return LayerThickByWidth(CurCalPara(), DaisBaseWidth(*this)); }
 
 double CDais::GetPsiE() const {
   const int n = static_cast<int>(m_aPile.GetSize());

@@ -5,6 +5,7 @@
 
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaBeam.h"
+#include "model/CurCalPara.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
@@ -124,7 +125,7 @@ void CDiliangGroup::GetBounds(double& dx, double& dy) const {
 void CDiliangGroup::SetWidthCoef() {
   double dx = 1.0, dy = 1.0;
   GetBounds(dx, dy);
-  m_dDz = LayerThickByWidth(dx);
+  m_dDz = LayerThickByWidth(CurCalPara(), dx);
 }
 
 double CDiliangGroup::GetSoilLoad() const {

@@ -106,8 +106,8 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
-    if (NodeHasTieBeams(node)) {
-      GetColumnMomentWithTieBeams(p, *c, d.m_nNode, mx, my);
+    if (NodeHasTieBeams(m, node)) {
+      GetColumnMomentWithTieBeams(m, p, *c, d.m_nNode, mx, my);
     } else {
       p.GetGlobalMomentWithShear(mx, my, 1);
     }
@@ -266,9 +266,9 @@ int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, doubl
   return 1;
 }
 
-void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(m_nNode, caseIndex); }
+void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(*g_pCurModel, m_nNode, caseIndex); }
 
-void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(m_nNode, mx, my); }
+void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(*g_pCurModel, m_nNode, mx, my); }
 
 void CDuji::AddWallLoadBeyond(int caseIndex, double& n) const {
   CaseOf(caseIndex);

@@ -10,6 +10,9 @@
 #include "model/ModelArrays.h"
 
 class CZiziRedave;
+class CBaseModel;
+class CCalPara;
+struct SoilState;
 class CArchive;
 class CNodeKi;
 class CFeaPoint;
@@ -282,5 +285,6 @@ double GetPileGroupReaction(const CIntArray& pileNumbers, int index);
 /// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift.
 void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
                          int mode);
-/// End-resistance share of every main-model pile from the soil at its position.
-void CalcuPileEndRatio();
+/// End-resistance share of every pile of the model (the main model of a run; nothing for null) from the
+/// soil at its position, "S_ALF" of the parameters where no soil is known.
+void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil);

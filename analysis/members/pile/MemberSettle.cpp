@@ -12,8 +12,8 @@
 #include "members/pile/CjModel.h"
 #include "model/CurCalPara.h"
 
-double LayerThickByWidth(double b) {
-  const CCalPara& p = CurCalPara();
+double LayerThickByWidth(const CCalPara& para, double b) {
+  const CCalPara& p = para;
   if (p.bNoMaxLayerThick == 0) return p.dMaxLayerThick;
   return b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
 }
@@ -32,8 +32,8 @@ double RunSettlePoint(double x, double y, double z, int shallow, double dz, doub
   return pt.m_dSettle;
 }
 
-double ShallowSettleCoef(double Es, double p0, double fak) {
-  const double psi = CurCalPara().fCJXS;
+double ShallowSettleCoef(const CCalPara& para, double Es, double p0, double fak) {
+  const double psi = para.fCJXS;
   return std::fabs(psi - 1.0) < 1e-6 ? CalcuPsiS_GB50007(Es, p0, fak) : psi;
 }
 

@@ -194,23 +194,24 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
   }
 }
 
-void CalcuPileEndRatio() {
-  CBaseModel* m = g_pMainModel;
+void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil) {
+  CBaseModel* m = piles;
   if (m == nullptr) return;
-  const double fallback = CurCalPara().S_ALF;
+  const double fallback = para.S_ALF;
+  CSoilModel* const model = soil.model;
   for (CPile* p : m->m_aPile) {
     if (p == nullptr || p->m_nDef < 0) continue;
-    CSoilData column(g_pSoilData != nullptr ? *g_pSoilData : CSoilData());
-    if (g_pSoilData == nullptr) column.InitLayerSlots();
+    CSoilData column(soil.column != nullptr ? *soil.column : CSoilData());
+    if (soil.column == nullptr) column.InitLayerSlots();
     const double x = p->m_pt.x * 0.001, y = p->m_pt.y * 0.001;
-    if (g_pSoilModel == nullptr) {
+    if (model == nullptr) {
       column.m_nUsedLayers = 0;  // no geology: the parameter's share
-    } else if (g_pSoilModel->m_nMode == kSoilSurfaces) {
-      g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);
+    } else if (model->m_nMode == kSoilSurfaces) {
+      model->GetSoilDataFromSurfaces(x, y, &column);
     } else {
       CSoilDataVirtual rec;
-      MakeVirtualBorehole(&rec, x, y);
-      g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+      MakeVirtualBorehole(model, &rec, x, y);
+      model->FillSoilDataFromVirtual(&rec, &column);
     }
     double qs = 0.0, qp = 0.0;
     if (column.GetUsedLayerCount() > 0) {

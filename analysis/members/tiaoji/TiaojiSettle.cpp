@@ -9,20 +9,21 @@
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
-double CTiaoji::CalcuSettleRun() {
-  const double b = GetDefPtr()->b * 0.001;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(), b);
+double CTiaoji::CalcuSettleRun(const CBaseModel& model) {
+  const double b = GetDefPtr(model)->b * 0.001;
+  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(model), b);
   const double fak = m_pDijiCap != nullptr ? m_pDijiCap->fk : fk;
-  m_dSettle = ShallowSettleCoef(g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
+  m_dSettle = ShallowSettleCoef(CalParaOf(model), g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
   return m_dSettle;
 }
 
-double CTiaoji::CalcuSettle(CSettleDetail& d, int build) {
-  const double b = GetDefPtr()->b * 0.001;
+double CTiaoji::CalcuSettle(const CBaseModel& model, CSettleDetail& d, int build) {
+  const double b = GetDefPtr(model)->b * 0.001;
   const bool own = build != 0 || g_pCjModel == nullptr;
   CjScope scope(own ? BuildCjModel : nullptr, false, own);
-  d.dDz = GetSettleDz();
+  d.dDz = GetSettleDz(model);
   const double sum = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
   const cjDispPoint& pt = *g_pCjDispPoint;
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);
@@ -35,7 +36,7 @@ double CTiaoji::CalcuSettle(CSettleDetail& d, int build) {
   d.dDepth = pt.m_dDepth;
   d.dMeanStress = pt.m_dMeanStress;
   d.dSumS = sum;
-  d.dCoef = ShallowSettleCoef(pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
+  d.dCoef = ShallowSettleCoef(CalParaOf(model), pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
   d.dSettle = d.dCoef * sum;
   return d.dSettle;
 }

@@ -124,7 +124,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_dP0 = 100.0;
         t.fk = 80.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun();
+        s = t.CalcuSettleRun(M());
         stored = t.m_dSettle;
       } else {
         CDais d;
@@ -194,7 +194,7 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun();
+        s = t.CalcuSettleRun(M());
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
@@ -220,10 +220,10 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
 TEST_F(MemberSettle, LayerThicknessByWidthAndOwner) {
   CCalPara& para = *M().m_pCalPara;
   for (auto [b, dz] : {std::pair{2.0, 0.3}, {2.01, 0.6}, {4.0, 0.6}, {8.0, 0.8}, {8.5, 1.0}})
-    EXPECT_EQ(LayerThickByWidth(b), dz) << b;
+    EXPECT_EQ(LayerThickByWidth(para, b), dz) << b;
   para.bNoMaxLayerThick = 0;
   para.dMaxLayerThick = 0.5;
-  EXPECT_EQ(LayerThickByWidth(3.0), 0.5);
+  EXPECT_EQ(LayerThickByWidth(para, 3.0), 0.5);
   para.bNoMaxLayerThick = 1;
 
   CPile* pile = AddPile(50000, 50000);

@@ -13,6 +13,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "model/CMaterial.h"
+#include "stages/SoilOfRun.h"
 
 namespace {
 
