@@ -49,6 +49,7 @@
 #include "session/ProjectFiles.h"
 #include "model/CCalPara.h"
 #include "members/dais/DaisSteps.h"
+#include "members/laliang/LaliangSteps.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/duji/DujiSteps.h"
@@ -310,7 +311,8 @@ void ReinforcementStage() {
   MakeAllDiliangCombResults();
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
   if (g_pCurModel != nullptr) {
-    BuildCombKindLists();
+    // The lists as the tie beams' design takes them: made afresh when it designs.
+    if (g_pCurModel->m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
     DesignAllLaliangBars(*g_pCurModel, g_CombKindLists);
   }
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");

@@ -70,7 +70,8 @@ void CPile::GetMaxCompression(double& value, int& index, const int* combs, int c
   GetMaxCombReaction(value, index, combs, count, 1);
 }
 
-void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, const int* combs, int count) {
+void CPile::GetWorstHorizontal(const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
+                               int count) {
   force = capacity = 0.0;
   index = -1;
   if (combs == nullptr || count <= 0) return;
@@ -80,7 +81,7 @@ void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, cons
     const CPileResult* r = GetResult(c, kResultComb);
     h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
     DeleteCombResult(c);
-    const bool seismic = IsInPileCombList(g_CombKindLists.BasicSeismicCombs, c) || IsInPileCombList(g_CombKindLists.StandSeismicCombs, c);
+    const bool seismic = IsInPileCombList(lists.BasicSeismicCombs, c) || IsInPileCombList(lists.StandSeismicCombs, c);
     rh = seismic ? 1.25 * f0 : f0;
   };
   eval(combs[0], force, capacity);
@@ -154,10 +155,10 @@ double SumPileCombReaction(int index, const CPileArray& piles) {
   return sum;
 }
 
-double GetPileGroupReaction(const CIntArray& pileNumbers, int index) {
+double GetPileGroupReaction(const CBaseModel& model, const CIntArray& pileNumbers, int index) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < pileNumbers.GetSize(); ++i) {
-    CPile* p = g_pCurModel->m_aPile.GetAt(pileNumbers[i]);
+    CPile* p = model.m_aPile.GetAt(pileNumbers[i]);
     if (p != nullptr) sum += PileCombReactionN(*p, index);
   }
   return sum;

@@ -354,11 +354,11 @@ TEST(Pile, SearchesAndSums) {
   p->GetMaxCompression(v, at, uplift, 1);
   EXPECT_EQ(v, 0);
   double h = 0, rh = 0;
-  p->GetWorstHorizontal(h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
+  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
   EXPECT_EQ(at, 0);
   EXPECT_EQ(rh, 0);
   def->F0 = 200;
-  p->GetWorstHorizontal(h, rh, at, combs, 3);
+  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);
   EXPECT_EQ(at, 1);
   EXPECT_NEAR(h, 100.0, 1e-6);
 
@@ -377,7 +377,7 @@ TEST(Pile, SearchesAndSums) {
   EXPECT_NEAR(SumPileCombReaction(2, list), -500, 1e-9);
   CIntArray numbers;
   numbers.Add(0);
-  EXPECT_NEAR(GetPileGroupReaction(numbers, 0), 1000, 1e-9);
+  EXPECT_NEAR(GetPileGroupReaction(*g_pCurModel, numbers, 0), 1000, 1e-9);
   list.RemoveAll();
 
   SetResults(p->m_aHjdResult, {1, 2, 3, 4});
