@@ -1,5 +1,24 @@
 // Section design of tie beams: bending with axial tension, shear and torsion under GB 50010-2010,
 // ACI 318M-14 and EN 1992-1-1, through the member-design library.
+//
+// Layer  members/laliang: called by the reinforcement stage (StagedRun.cpp) through DesignAllLaliangBars,
+//        after the tie-beam frame runs of stages/LaliangTransfer.cpp.
+// In     the model (tie beams with their case results, definitions and lines, combinations, parameters
+//        "nBHC", "nSteelLevel", "nGJLevel", "MINGJ", "Safety", "nBeamGuJinEQK", "m_nFBeamSteelSpace",
+//        "EuroConcreteCoef" and the tie-beam concrete, edition m_nCodeType) and its combination lists
+//        (basic, non-seismic, seismic and civil-defence); the result of the last transfer run.
+// Out    per tie beam the nine sections CLaliangSect: top and bottom steel with their governing
+//        combination and forces, stirrups and torsion steel, the shear-section ratio; the dead and live
+//        moments m_fCrackM for the crack check.
+// Sets   nothing global; a failed transfer run leaves every tie beam undesigned (one line says so).
+// Steps  1. the sections' start values; the section, concrete and steel of the beam, its design length
+//           (that of its tie-beam line)
+//        2. bending with tension per combination and section: each face (GB 50010-2010 6.2.23, γ0 on
+//           basic non-seismic combinations; ACI 318M-14 22.4; EN 1992-1-1 6.1), at least the minimum ratio
+//        3. shear and torsion: GB 50010-2010 6.3 over the three kinds of basic combination (the one of the
+//           largest |V| + 0.2 N each), ACI 318M-14 22.5, 22.7 per combination, EN 1992-1-1 6.2, 6.3 over
+//           the basic combinations
+//        4. the moments of the dead and live cases (or plan dead and live) for the crack check
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

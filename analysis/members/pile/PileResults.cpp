@@ -1,4 +1,19 @@
 // Pile results per combination, reaction searches and sums, self weight and the end-resistance share.
+//
+// Layer  members/pile: the piles' own checks, read by the cap, foundation-beam and raft designs and by the
+//        books, drawings and result database; the end-resistance share is set by data generation
+//        (GenData.cpp through CalcuInitPileSoilStiffness).
+// In     a pile with its case, source and combination results; the current model (its combinations'
+//        sources and kinds, the pile definitions through CPile); the combination lists (seismic
+//        membership of the horizontal check); for the end-resistance share the piles' model, the
+//        parameters ("S_ALF") and the geology.
+// Out    combination results and reactions (N, kN), the worst horizontal force against F0 (1.25 F0 under a
+//        seismic combination), stage reactions, self weight (kN), the tension stiffness by displacement,
+//        the end-resistance share m_dALFQ.
+// Sets   nothing global; a combination result is made and deleted on the spot where a search needs it.
+// Steps  the end-resistance share (JGJ 94-2008 5.3.5): the soil column at the pile (layered surfaces or a
+//        virtual borehole), Qsk = u Σ qsik li over ten slices of the length, Qpk = qpk Ap at the tip,
+//        α = Qpk / (Qpk + Qsk); "S_ALF" where no soil is known
 #include <algorithm>
 #include <cmath>
 #include <numbers>

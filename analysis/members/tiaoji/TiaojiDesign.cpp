@@ -1,4 +1,25 @@
 // Rigid-base pressures and wall-face design of strip footings (GB 50007-2011 8.2.10, 8.2.12).
+//
+// Layer  members/tiaoji: called by the separate-foundations stage (StagedRun.cpp) through DesignAllTiaoji,
+//        and by the reinforcement stage through DesignAllTiaojiBars (AdoptAllTiaojiAs).
+// In     TiaojiDesignInput: the model (strips, definitions, walls, load cases and combinations, parameters
+//        "nBHC", "nSteelLevel", "MINGJ", "Safety" and the concrete of the strips, edition m_nCodeType),
+//        the waterproof-slab model (its reactions and plates under the strips), the combination lists
+//        (seismic and civil-defence membership), the quasi-permanent combination, the geology (overburden
+//        over the base); the strip loads of TiaojiLoads.cpp.
+// Out    per strip the case and combination results CTiaojiResult (average, largest and smallest base
+//        pressure, moment, steel, shear ratio), the waterproof-slab results, the sections of CTiaojiSect
+//        (governing bending and shear entries, adopted steel), the net pressure p0 m_dP0.
+// Sets   nothing global; a strip narrower than one cell is named once on the command line and left out.
+// Steps  1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
+//        2. pressures of every load case (self weight and cover in dead cases) and slab case on the piece
+//        3. per combination: its loads, the pressures, the steel at the wall faces (γRE 0.75 seismic, the
+//           dynamic steel factor under civil defence, γ0 on basic combinations under the Chinese codes;
+//           EN 1992-1-1 and ACI 318M-14 through the section routines) and the shear check at the faces
+//           (under EC2 and ACI at d from the face)
+//        4. p0 = the quasi-permanent average pressure less the overburden at the base
+//        5. the adopted steel: the governing area, at least the minimum ratio (and the clause minimum of
+//           EN 1992-1-1 9.2.1.1 or ACI 318M-14 7.6.1.1)
 #include "members/tiaoji/TiaojiDesign.h"
 
 #include <algorithm>
