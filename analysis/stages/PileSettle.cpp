@@ -66,7 +66,7 @@ cjDispPoint& TipPoint(const CPile& pile) {
 double Run(cjDispPoint& pt, const CPile& pile) {
   const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
-  pt.CalcuSettle();
+  pt.CalcuSettle(para);
   return pt.m_dSettle;
 }
 

@@ -76,7 +76,7 @@ double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum =
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   pt.m_bFullSum = fullSum;
   pt.SelectNearMembers(radius, !fullSum);
-  pt.CalcuSettle();
+  pt.CalcuSettle(CurCalPara());
   pt.m_bFullSum = false;
   return psi;
 }
@@ -130,7 +130,7 @@ void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
   cjDispPoint& pt = *g_pCjDispPoint;
   const double psi = RunPoint(*this, pt, 0);
   m_dSettle[0] = pt.m_dSettle * psi;
-  m_dSettle[1] = withSecond ? pt.CalcuSettle2() : 0.0;
+  m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara()) : 0.0;
 }
 
 void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {

@@ -96,7 +96,7 @@ double DaisTipSettle(const CDais& cap) {
       l->m_pos.z -= DaisPileLength(*d);
     }
   }
-  pt.CalcuSettle();
+  pt.CalcuSettle(para);
   for (const auto& [l, z] : lowered) l->m_pos.z = z;
   return pt.m_dSettle;
 }

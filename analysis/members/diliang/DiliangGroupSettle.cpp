@@ -189,7 +189,7 @@ int CDiliangGroup::CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   const CCalPara& p = GroupSettlePara();
   pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.CalcuSettle(p);
   FillDiliangSettleRecord(rec);
   rec.psi = p.fCJXS;
   if (std::fabs(rec.psi - 1.0) < 1e-6) {

@@ -227,7 +227,7 @@ void CDiliang::CalcuSettle(DiliangSettleRecord& out, int build) {
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   if (g_pCjModel != nullptr) {
     pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-    pt.CalcuSettle();
+    pt.CalcuSettle(para);
   }
   FillDiliangSettleRecord(out);
   out.psi = group != nullptr ? group->m_dPsiS : 1.0;

@@ -19,7 +19,7 @@
 
 #include "codes/MindlinStress.h"
 #include "geometry/gePoint2d.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
@@ -704,19 +704,18 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
   return sigma;
 }
 
-void cjDispPoint::CalcuSettle() { Summation(false); }
+void cjDispPoint::CalcuSettle(const CCalPara& para) { Summation(para, false); }
 
-double cjDispPoint::CalcuSettle2() {
+double cjDispPoint::CalcuSettle2(const CCalPara& para) {
   if (m_bShallow == 0) return 0.0;
-  Summation(true);
+  Summation(para, true);
   double record[42] = {};
   record[0] = m_dSettle;
-  CalcuRecompression(record);
+  CalcuRecompression(para, record);
   return record[6];
 }
 
-void cjDispPoint::Summation(bool reboundRun) {
-  const CCalPara& para = CurCalPara();
+void cjDispPoint::Summation(const CCalPara& para, bool reboundRun) {
   m_nLayer = 0;
   m_dEsEq = m_dDepth = m_dMeanStress = m_dSettle = 0.0;
   for (double* t : {m_aEs, m_aH, m_aSigmaZ, m_aSigmaC, m_aDs}) std::fill(t, t + kMaxLayers, 0.0);
@@ -808,8 +807,7 @@ void cjDispPoint::Summation(bool reboundRun) {
   }
 }
 
-void FillRecompression(double* record, double p, double pc, int codes[10]) {
-  const CCalPara& para = CurCalPara();
+void FillRecompression(const CCalPara& para, double* record, double p, double pc, int codes[10]) {
   const double sc = record[0], R0 = para.dRR0, r0 = para.dr0, rR = para.dr_R, g = R0 * pc;
   // R'0 = 1 leaves no reloading branch: r'0 up to pc, r'R above.
   const bool noReloading = std::fabs(1.0 - R0) < 1e-9;
@@ -845,7 +843,7 @@ void FillRecompression(double* record, double p, double pc, int codes[10]) {
   }
 }
 
-void cjDispPoint::CalcuRecompression(double* record) const {
+void cjDispPoint::CalcuRecompression(const CCalPara& para, double* record) const {
   std::fill(record + 1, record + 42, 0.0);
   const cjLoadArray& loads = Loads();
   if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
@@ -853,6 +851,6 @@ void cjDispPoint::CalcuRecompression(double* record) const {
   const double pc = CalcuSoilOverburden(m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
-  FillRecompression(record, loads[m_nNearest]->m_dP, pc, codes);
+  FillRecompression(para, record, loads[m_nNearest]->m_dP, pc, codes);
   std::memcpy(&record[37], codes, sizeof codes);
 }

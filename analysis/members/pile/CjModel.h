@@ -8,6 +8,7 @@
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
+class CCalPara;
 class CSoilData;
 class CSoilLayer;
 
@@ -126,13 +127,14 @@ class cjDispPoint {
   double Reach2() const { return m_dReach2; }
   /// Nearest load (shallow point) or pile (pile point) by |dx| + |dy|; -1 when none.
   void FindNearestMember();
-  /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips).
-  void CalcuSettle();
+  /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips) with the
+  /// parameters' depth rules and rebound factor.
+  void CalcuSettle(const CCalPara& para);
   /// Rebound of the excavation (left in m_dSettle) and its recompression (returned, mm) of a shallow
   /// point (GB 50007-2011 5.3.10, 5.3.11); 0 at a pile point, which keeps its previous results.
-  double CalcuSettle2();
+  double CalcuSettle2(const CCalPara& para);
   /// Recompression record of 42 values from the rebound deformation in record[0].
-  void CalcuRecompression(double* record) const;
+  void CalcuRecompression(const CCalPara& para, double* record) const;
 
   gePoint3d m_pos;           ///< x, y; z the base level at the point
   int m_bShallow = 1;        ///< 1 under a shallow foundation, 0 at a pile tip
@@ -156,7 +158,7 @@ class cjDispPoint {
   double m_dSettle = 0.0;    ///< s', mm, before the empirical coefficient
 
  private:
-  void Summation(bool reboundRun);
+  void Summation(const CCalPara& para, bool reboundRun);
   const cjModel* m_pLoadsOf = nullptr;
   const cjModel* m_pPilesOf = nullptr;
   double m_dReach2 = 0.0;  ///< m², with m_pLoadsOf
@@ -311,7 +313,7 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 /// the overburden pc (kPa): record[1..6] p, pc, R'0, r'0, r'R, sc'; [7..16] the ten steps' reloading,
 /// [17..26] their ratio to min(p, pc) (0 when that is 0), [27..36] their recompression; codes: 0 below
 /// R'0 pc, 1 above.
-void FillRecompression(double* record, double p, double pc, int codes[10]);
+void FillRecompression(const CCalPara& para, double* record, double p, double pc, int codes[10]);
 
 /// The settlement model of the current calculation and the point of this thread, or null.
 extern cjModel* g_pCjModel;

@@ -28,7 +28,7 @@ double RunSettlePoint(double x, double y, double z, int shallow, double dz, doub
   if (g_pSoilModel == nullptr) return 0.0;
   g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   pt.SelectNearMembers(std::max(CurCalPara().ZONE, 0.001));
-  pt.CalcuSettle();
+  pt.CalcuSettle(CurCalPara());
   return pt.m_dSettle;
 }
 

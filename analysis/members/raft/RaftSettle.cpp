@@ -270,7 +270,7 @@ void RunRaftSettlePoint(const CRaft& raft, Result& out, const gePoint2d& at, dou
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
   std::copy_n(pt.m_aEs, out.n, out.Es);
   std::copy_n(pt.m_aH, out.n, out.h);
@@ -360,7 +360,7 @@ void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CurCalPara();
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
   for (int i = 0; i < out.n; ++i) out.Es[i] = pt.m_aEs[i] * para.CEHUIT;
   std::copy_n(pt.m_aH, out.n, out.h);
@@ -400,7 +400,7 @@ void CRaft::CalcuRecompress(RaftRecompressResult& r) const {
   const double p = area > 0.0 ? force / area : 0.0;
   const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
   if (pc < 1e-6) return;
-  FillRecompression(r.v, p, pc, r.branch);
+  FillRecompression(CurCalPara(), r.v, p, pc, r.branch);
 }
 
 double GetAvgMainRaftFak(const CRaft& raft) {
