@@ -74,7 +74,7 @@ double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, dou
 
 jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
   SettleRow v;
-  v.s = d.CalcuSettleRun();
+  v.s = d.CalcuSettleRun({*g_pCjDispPoint, g_pSoilModel, CurCalPara()});
   if (g_pCjDispPoint != nullptr) {
     v.es = g_pCjDispPoint->m_dEsEq;
     v.zn = g_pCjDispPoint->m_dDepth;
@@ -116,7 +116,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
 jcdb::SettleRow jcdb::TiaojiSettleRowOf(CTiaoji& t, int quasi) {
   SettleRow v;
   auto detail = std::make_unique<CSettleDetail>();
-  v.s = t.CalcuSettle(*g_pCurModel, *detail, 0);
+  v.s = t.CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 0);
   v.psi = detail->dCoef;
   v.es = detail->dEsEq;
   v.zn = detail->dDepth;

@@ -27,6 +27,8 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "stages/SoilOfRun.h"
+#include "model/CurCalPara.h"
+#include "members/pile/MemberSettle.h"
 
 namespace {
 
@@ -287,12 +289,12 @@ void CalcuAllSettlement() {
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;
       QProcessUI_StepIt();
-      t->CalcuSettleRun(m);
+      t->CalcuSettleRun(m, {run.Point(), g_pSoilModel, CurCalPara()});
     }
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
       QProcessUI_StepIt();
-      d->CalcuSettleRun();
+      d->CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
     }
   }
   ClearSoilDataCache();

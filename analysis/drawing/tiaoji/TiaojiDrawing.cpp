@@ -27,6 +27,7 @@
 #include "model/DrawLayers.h"
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
+#include "members/pile/CSoilModel.h"
 
 void CTiaoji::CalcuTiaojiPos() {
   const CBaseModel& m = *g_pCurModel;
@@ -370,7 +371,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       break;
     case 503: {
       auto detail = std::make_unique<CSettleDetail>();
-      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, *detail, 1);
+      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 1);
       w.Layer(d.layer->resultLayer, L"计算结果1");
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(sv + d.dValueOffset, d.nDecimals)).GetString());

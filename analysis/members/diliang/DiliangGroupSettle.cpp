@@ -236,7 +236,7 @@ void CDiliangGroup::CalcuPileKBySettle() {
     p.m_dSettleLoad = m_dPileLoad;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(&p, m_dPileLoad);
+    AddCjPile(CurCalPara(), &p, m_dPileLoad);
     const double s = p.CalcuSettlePoint();
     FreeCjModel();
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;

@@ -41,7 +41,7 @@ const cjLoadPack* CurrentLoadPack() {
   return g_pLoadPack != nullptr && g_pLoadPack->Model() == g_pCjModel ? g_pLoadPack : nullptr;
 }
 
-void RunSettlePoints(int count, const std::function<void(int)>& work) {
+void RunSettlePoints(const CSoilModel* soil, int count, const std::function<void(int)>& work) {
   // One pack of the model's loads for every point of the run (an outer run's when this one is inside it).
   std::unique_ptr<cjLoadPack> pack;
   const cjLoadPack* const outerPack = g_pLoadPack;
@@ -56,7 +56,7 @@ void RunSettlePoints(int count, const std::function<void(int)>& work) {
       if (own) g_pLoadPack = outer;
     }
   } putBack{outerPack, pack != nullptr};
-  const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
+  const bool shared = soil != nullptr && soil->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
   RunParallel(count, 8, work, threads, WithOwnSettlePoint);
 }
@@ -86,9 +86,11 @@ CjScope::CjScope(void (*builder)(), bool bar, bool ownModel)
       builder();
     }
   }
-  g_pCjDispPoint = new cjDispPoint;
+  m_pPoint = g_pCjDispPoint = new cjDispPoint;
   if (bar) QProcessUI_SetProcessBar(0, 10000, 1);
 }
+
+bool CjScope::ModelStands() { return g_pCjModel != nullptr; }
 
 CjScope::~CjScope() {
   delete g_pCjDispPoint;

@@ -10,6 +10,7 @@
 
 class CCalPara;
 class CSoilData;
+class CSoilModel;
 class CSoilLayer;
 
 /// A loaded rectangle at a base level.
@@ -324,10 +325,11 @@ extern thread_local cjDispPoint* g_pCjDispPoint;
 int SettleThreadCount();
 /// Runs work(i) for i in [0, count), spread over SettleThreadCount() threads, each with a settlement
 /// point of its own in g_pCjDispPoint (this thread's is put back afterwards); in turn on this thread
-/// for fewer than 64 points or geology read from soil surfaces (its look-up writes the soil model).
+/// for fewer than 64 points or geology read from the soil model's surfaces (its look-up writes the soil
+/// model).
 /// The work of one i must only read what other points share. The first exception of any point is
 /// thrown here once every thread has ended.
-void RunSettlePoints(int count, const std::function<void(int)>& work);
+void RunSettlePoints(const CSoilModel* soil, int count, const std::function<void(int)>& work);
 /// Runs share with a settlement point of its own as this thread's g_pCjDispPoint, put back after it.
 void WithOwnSettlePoint(const std::function<void()>& share);
 /// Deletes g_pCjModel and clears it.
@@ -343,8 +345,13 @@ class CjScope {
   ~CjScope();
   CjScope(const CjScope&) = delete;
   CjScope& operator=(const CjScope&) = delete;
+  /// The point the scope made.
+  cjDispPoint& Point() const { return *m_pPoint; }
+  /// Whether a settlement model stands (one of an open scope or of the run).
+  static bool ModelStands();
 
  private:
+  cjDispPoint* m_pPoint = nullptr;
   bool m_bBar;
   bool m_bOwnModel;
   cjModel* m_pOuterModel;

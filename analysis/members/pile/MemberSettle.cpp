@@ -10,7 +10,7 @@
 #include "geometry/gePolygon2d.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 
 double LayerThickByWidth(const CCalPara& para, double b) {
   const CCalPara& p = para;
@@ -18,17 +18,17 @@ double LayerThickByWidth(const CCalPara& para, double b) {
   return b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
 }
 
-double RunSettlePoint(double x, double y, double z, int shallow, double dz, double width) {
-  cjDispPoint& pt = *g_pCjDispPoint;
+double RunSettlePoint(const SettlePointRun& run, double x, double y, double z, int shallow, double dz, double width) {
+  cjDispPoint& pt = run.point;
   pt.m_pos = gePoint3d(x, y, z);
   pt.m_bShallow = shallow;
   pt.m_bRebound = 0;
   pt.m_dDz = dz;
   pt.m_dWidth = width;
-  if (g_pSoilModel == nullptr) return 0.0;
-  g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(std::max(CurCalPara().ZONE, 0.001));
-  pt.CalcuSettle(CurCalPara());
+  if (run.soil == nullptr) return 0.0;
+  run.soil->GetSoilDataAt(x, y, pt.m_pSoil);
+  pt.SelectNearMembers(std::max(run.para.ZONE, 0.001));
+  pt.CalcuSettle(run.para);
   return pt.m_dSettle;
 }
 

@@ -84,7 +84,9 @@ CIntArray RegionPlateIndexes(const CZivPoly& z) {
   return list;
 }
 
-void AddRegionLoads(const CZivPoly& z, double p0, double depth) { AddCjLoadsOfMember(RegionPlateIndexes(z), p0, 0.0, depth); }
+void AddRegionLoads(const CZivPoly& z, double p0, double depth) {
+  AddCjLoadsOfMember(*g_pCurModel, RegionPlateIndexes(z), p0, 0.0, depth);
+}
 
 }  // namespace
 
@@ -304,7 +306,7 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
     if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
       AddRegionLoads(*z, p0, depth);
     else
-      AddCjLoadsOfRaftPlates(z->m_poly, RegionPlateIndexes(*z), offset, p0, depth, ratio);
+      AddCjLoadsOfRaftPlates(*g_pCurModel, z->m_poly, RegionPlateIndexes(*z), offset, p0, depth, ratio);
   }
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
   RunRaftSettlePoint(*this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);

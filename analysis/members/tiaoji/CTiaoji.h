@@ -11,6 +11,8 @@ class CFsbModel;
 class CZiziRedave;
 struct CCombKindLists;
 struct CSettleDetail;
+struct SettlePointRun;
+class CSoilModel;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
@@ -69,13 +71,11 @@ class CTiaoji : public CBaseEle {
   ~CTiaoji() override;
   /// Result-archive record; results are read into the records the footing already has.
   void Serialize(CArchive& ar, int version);
-  /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
-  double CalcuSettleRun(const CBaseModel& model);
-  /// The same under its own name.
-  double CalcuSettleValue(const CBaseModel& model) { return CalcuSettleRun(model); }
-  /// The settlement with its own settlement point (and with build 1 its own settlement model), filling
-  /// the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
-  double CalcuSettle(const CBaseModel& model, CSettleDetail& detail, int build);
+  /// Settlement (mm) through the run's point and the standing settlement model; stored in m_dSettle.
+  double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run);
+  /// The settlement with its own settlement point (and with build 1 or no model standing its own
+  /// settlement model), filling the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
+  double CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& detail, int build);
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
   double GetSettleDz(const CBaseModel& model) const;
 

@@ -11,21 +11,22 @@
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
 
-double CTiaoji::CalcuSettleRun(const CBaseModel& model) {
+double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run) {
   const double b = GetDefPtr(model)->b * 0.001;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(model), b);
+  const double s = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(model), b);
   const double fak = m_pDijiCap != nullptr ? m_pDijiCap->fk : fk;
-  m_dSettle = ShallowSettleCoef(CalParaOf(model), g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
+  m_dSettle = ShallowSettleCoef(CalParaOf(model), run.point.m_dEsEq, m_dP0, fak) * s;
   return m_dSettle;
 }
 
-double CTiaoji::CalcuSettle(const CBaseModel& model, CSettleDetail& d, int build) {
+double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& d, int build) {
   const double b = GetDefPtr(model)->b * 0.001;
-  const bool own = build != 0 || g_pCjModel == nullptr;
+  const bool own = build != 0 || !CjScope::ModelStands();
   CjScope scope(own ? BuildCjModel : nullptr, false, own);
   d.dDz = GetSettleDz(model);
-  const double sum = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
-  const cjDispPoint& pt = *g_pCjDispPoint;
+  const SettlePointRun run{scope.Point(), soil, CalParaOf(model)};
+  const double sum = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
+  const cjDispPoint& pt = scope.Point();
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);
   std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
   std::copy_n(pt.m_aH, d.nLayer, d.aH);

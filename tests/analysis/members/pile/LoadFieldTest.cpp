@@ -11,6 +11,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
+#include "members/pile/CSoilModel.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class LoadField : public ::testing::Test {
     for (const cjLoad* l : g_pCjModel->m_aLoad)
       if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
     std::atomic<int> worse{0};
-    RunSettlePoints(static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
+    RunSettlePoints(g_pSoilModel, static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
       const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = pos;
@@ -112,7 +113,7 @@ class LoadField : public ::testing::Test {
   };
   static Fast CompareFastAt(const std::vector<gePoint3d>& at) {
     std::vector<Fast> each(at.size());
-    RunSettlePoints(static_cast<int>(at.size()), [&](int i) {
+    RunSettlePoints(g_pSoilModel, static_cast<int>(at.size()), [&](int i) {
       Fast& f = each[static_cast<std::size_t>(i)];
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = at[static_cast<std::size_t>(i)];
@@ -205,7 +206,7 @@ TEST_F(LoadField, AFarBoxJustBeyondItsCutOffKeepsItsBound) {
   for (int k = 0; k < 100; ++k) (bound((a + b) / 2.0) > cjLoadField::kTolerance ? a : b) = (a + b) / 2.0;
   const double cut = b;
   for (double d : {cut * 1.001, cut * 0.999}) {
-    RunSettlePoints(16, [&](int i) {
+    RunSettlePoints(g_pSoilModel, 16, [&](int i) {
       if (i != 0) return;
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = gePoint3d(-d, 0.0, -1.6);
@@ -369,7 +370,7 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
   // No loads at all: nothing, and no nearest load.
   FreeCjModel();
   g_pCjModel = new cjModel;
-  RunSettlePoints(16, [](int) {
+  RunSettlePoints(g_pSoilModel, 16, [](int) {
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = gePoint3d(0.0, 0.0, -1.6);
     point.SelectNearMembers(-1.0);
@@ -390,7 +391,7 @@ TEST_F(LoadField, CountsWhatAPointReads) {
     const double dx = l->m_pos.x + 5.0, dy = l->m_pos.y - 10.0;
     within += dx * dx + dy * dy < 144.0;
   }
-  RunSettlePoints(16, [&](int i) {
+  RunSettlePoints(g_pSoilModel, 16, [&](int i) {
     if (i != 0) return;
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = gePoint3d(-5.0, 10.0, -1.6);

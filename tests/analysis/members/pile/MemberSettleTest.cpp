@@ -26,6 +26,7 @@
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         f.m_pDijiCap = new CDijiCap;
         f.m_pDijiCap->fk = 80.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun();
+        s = f.CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
         stored = f.m_dSettle;
       } else if (kind == "strip") {
         CTiaoji t;
@@ -124,7 +125,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_dP0 = 100.0;
         t.fk = 80.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun(M());
+        s = t.CalcuSettleRun(M(), {run.Point(), g_pSoilModel, CurCalPara()});
         stored = t.m_dSettle;
       } else {
         CDais d;
@@ -194,14 +195,14 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun(M());
+        s = t.CalcuSettleRun(M(), {run.Point(), g_pSoilModel, CurCalPara()});
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
         f.m_dP0 = 100.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun();
+        s = f.CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
       } else {
         CDais d;
         d.m_poly = outline(c.angleDeg);
@@ -290,7 +291,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   pile->m_dTopZ = -2.0;
   pile->m_dSettleLoad = 2000.0;
   g_pCjModel = new cjModel;
-  AddCjPileOfPile(pile);
+  AddCjPileOfPile(CurCalPara(), pile);
   PileSettleDetail d;
   pile->CalcuSettle(d, 0);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
