@@ -74,7 +74,7 @@ double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, dou
 
 jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
   SettleRow v;
-  v.s = d.CalcuSettleRun({*g_pCjDispPoint, g_pSoilModel, CurCalPara()});
+  v.s = d.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
   if (g_pCjDispPoint != nullptr) {
     v.es = g_pCjDispPoint->m_dEsEq;
     v.zn = g_pCjDispPoint->m_dDepth;

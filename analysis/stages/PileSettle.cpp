@@ -65,7 +65,7 @@ cjDispPoint& TipPoint(const CPile& pile) {
 /// Soil settlement s' (mm) at the point with its present soil column.
 double Run(cjDispPoint& pt, const CPile& pile) {
   const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
   pt.CalcuSettle(para);
   return pt.m_dSettle;
 }

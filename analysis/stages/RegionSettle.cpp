@@ -278,7 +278,7 @@ double RunBasePoint(const CZivPoly& z, double x, double y, double level, double 
   pt.m_dWidth = z.m_dBaseWidth;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   const CCalPara& p = CurCalPara();
-  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
   return pt.m_dSettle;
 }

@@ -289,12 +289,12 @@ void CalcuAllSettlement() {
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;
       QProcessUI_StepIt();
-      t->CalcuSettleRun(m, {run.Point(), g_pSoilModel, CurCalPara()});
+      t->CalcuSettleRun(m, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
       QProcessUI_StepIt();
-      d->CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
+      d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
   }
   ClearSoilDataCache();

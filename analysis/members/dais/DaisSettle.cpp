@@ -87,7 +87,7 @@ double DaisTipSettle(const CDais& cap) {
   pt.m_dWidth = DaisBaseWidth(cap);
   if (g_pSoilModel == nullptr) return 0.0;
   g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(std::max(para.ZONE, 0.001));
+  pt.SelectNearMembers(g_pCjModel, std::max(para.ZONE, 0.001));
   std::vector<std::pair<cjLoad*, double>> lowered;
   for (cjLoad* l : pt.m_aLoad) {
     if (l == nullptr) continue;

@@ -188,7 +188,7 @@ int CDiliangGroup::CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y
   pt.m_dWidth = m_dB;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   const CCalPara& p = GroupSettlePara();
-  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
   FillDiliangSettleRecord(rec);
   rec.psi = p.fCJXS;

@@ -226,7 +226,7 @@ void CDiliang::CalcuSettle(DiliangSettleRecord& out, int build) {
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   if (g_pCjModel != nullptr) {
-    pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+    pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
     pt.CalcuSettle(para);
   }
   FillDiliangSettleRecord(out);

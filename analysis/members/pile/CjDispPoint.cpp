@@ -37,16 +37,16 @@ namespace {
 const cjLoadPack* g_pLoadPack = nullptr;
 }  // namespace
 
-const cjLoadPack* CurrentLoadPack() {
-  return g_pLoadPack != nullptr && g_pLoadPack->Model() == g_pCjModel ? g_pLoadPack : nullptr;
+const cjLoadPack* CurrentLoadPack(const cjModel* model) {
+  return g_pLoadPack != nullptr && model != nullptr && g_pLoadPack->Model() == model ? g_pLoadPack : nullptr;
 }
 
-void RunSettlePoints(const CSoilModel* soil, int count, const std::function<void(int)>& work) {
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work) {
   // One pack of the model's loads for every point of the run (an outer run's when this one is inside it).
   std::unique_ptr<cjLoadPack> pack;
   const cjLoadPack* const outerPack = g_pLoadPack;
-  if (CurrentLoadPack() == nullptr && g_pCjModel != nullptr && count >= 16) {
-    pack = std::make_unique<cjLoadPack>(*g_pCjModel);
+  if (CurrentLoadPack(model) == nullptr && model != nullptr && count >= 16) {
+    pack = std::make_unique<cjLoadPack>(*model);
     g_pLoadPack = pack.get();
   }
   struct PutBack {
@@ -79,8 +79,9 @@ void FreeCjModel() {
 
 CjScope::CjScope(void (*builder)(), bool bar, bool ownModel)
     : m_bBar(bar), m_bOwnModel(ownModel), m_pOuterModel(g_pCjModel), m_pOuterPoint(g_pCjDispPoint) {
+  m_pModel = g_pCjModel;
   if (ownModel) {
-    g_pCjModel = new cjModel;
+    m_pModel = g_pCjModel = new cjModel;
     if (builder != nullptr) {
       cjReader reader;
       builder();
@@ -183,24 +184,24 @@ double Dist2(const gePoint3d& a, const gePoint3d& b) {
 }
 }  // namespace
 
-void cjDispPoint::SelectNearMembers(double radius, bool fromPack) {
+void cjDispPoint::SelectNearMembers(const cjModel* model, double radius, bool fromPack) {
   m_aPile.RemoveAll();
   m_aLoad.RemoveAll();
   m_pLoadsOf = m_pPilesOf = nullptr;
   m_dReach2 = 0.0;
-  if (g_pCjModel != nullptr) {
+  if (model != nullptr) {
     const double r2 = radius * radius + 1e-6;
     if (radius < 0.0) {
-      m_pLoadsOf = m_pPilesOf = g_pCjModel;
+      m_pLoadsOf = m_pPilesOf = model;
       m_dReach2 = std::numeric_limits<double>::infinity();
     } else {
-      for (cjPile* p : g_pCjModel->m_aPile)
+      for (cjPile* p : model->m_aPile)
         if (p != nullptr && Dist2(p->m_pos, m_pos) < r2) m_aPile.Add(p);
-      if (fromPack && CurrentLoadPack() != nullptr) {
-        m_pLoadsOf = g_pCjModel;
+      if (fromPack && CurrentLoadPack(model) != nullptr) {
+        m_pLoadsOf = model;
         m_dReach2 = r2;
       } else {
-        for (cjLoad* l : g_pCjModel->m_aLoad)
+        for (cjLoad* l : model->m_aLoad)
           if (l != nullptr && Dist2(l->m_pos, m_pos) < r2) m_aLoad.Add(l);
       }
     }
@@ -230,7 +231,7 @@ void cjDispPoint::FindNearestMember() {
     m_nNearest = candidate;
   };
   if (m_bShallow != 0) {
-    const cjLoadPack* pack = CurrentLoadPack();
+    const cjLoadPack* pack = CurrentLoadPack(m_pLoadsOf);
     if (pack != nullptr && m_pLoadsOf == pack->Model())
       m_nNearest = pack->Nearest(m_pos.x, m_pos.y, m_dReach2);
     else
@@ -527,7 +528,7 @@ void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t,
 }
 
 cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(point.m_pos.z) {
-  const cjLoadPack* pack = CurrentLoadPack();
+  const cjLoadPack* pack = CurrentLoadPack(point.LoadsOf());
   if (pack != nullptr && point.LoadsOf() == pack->Model()) {
     *this = cjLoadField(point, *pack, rebound);
     return;

@@ -111,14 +111,14 @@ class cjDispPoint {
   virtual ~cjDispPoint();
   virtual cjDispPoint* NewObject() const;
 
-  /// Takes the piles and loads of g_pCjModel within radius (m) of the point, every one for a negative
-  /// radius, then finds the nearest member. Every pile: the point reads the model's list; every load,
+  /// Takes the piles and loads of the model (none for null) within radius (m) of the point, every one for
+  /// a negative radius, then finds the nearest member. Every pile: the point reads the model's list; every load,
   /// or loads while a pack of the model stands (RunSettlePoints): the point reads the model's list
   /// within the radius (Loads(), Reach2()); else m_aPile, m_aLoad hold the members taken. m_nNearest
   /// indexes Loads() or Piles().
   /// With fromPack false the loads within the radius go into m_aLoad one by one even while a pack
   /// stands.
-  void SelectNearMembers(double radius, bool fromPack = true);
+  void SelectNearMembers(const cjModel* model, double radius, bool fromPack = true);
   /// The loads (piles) the point reads: its own lists, or the model's.
   const cjLoadArray& Loads() const;
   const cjPileArray& Piles() const;
@@ -241,8 +241,8 @@ class cjLoadPack {
   std::vector<Level> m_aLevel;
 };
 
-/// The pack of g_pCjModel while RunSettlePoints runs, or null.
-const cjLoadPack* CurrentLoadPack();
+/// The pack of the model's loads while RunSettlePoints runs on it, or null.
+const cjLoadPack* CurrentLoadPack(const cjModel* model);
 
 /// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0). The
 /// loads near the point act as one square of their area centred under it, a lone load with its own shape
@@ -323,13 +323,14 @@ extern thread_local cjDispPoint* g_pCjDispPoint;
 /// Threads for settlement points: the processors this process may run on, or the count in the
 /// environment variable VEZA_THREADS (1 or more) when set.
 int SettleThreadCount();
-/// Runs work(i) for i in [0, count), spread over SettleThreadCount() threads, each with a settlement
+/// Runs work(i) for i in [0, count) on the loads of the model (packed once for 16 points or more), spread
+/// over SettleThreadCount() threads, each with a settlement
 /// point of its own in g_pCjDispPoint (this thread's is put back afterwards); in turn on this thread
 /// for fewer than 64 points or geology read from the soil model's surfaces (its look-up writes the soil
 /// model).
 /// The work of one i must only read what other points share. The first exception of any point is
 /// thrown here once every thread has ended.
-void RunSettlePoints(const CSoilModel* soil, int count, const std::function<void(int)>& work);
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work);
 /// Runs share with a settlement point of its own as this thread's g_pCjDispPoint, put back after it.
 void WithOwnSettlePoint(const std::function<void()>& share);
 /// Deletes g_pCjModel and clears it.
@@ -345,13 +346,15 @@ class CjScope {
   ~CjScope();
   CjScope(const CjScope&) = delete;
   CjScope& operator=(const CjScope&) = delete;
-  /// The point the scope made.
+  /// The point the scope made; the settlement model it made, else the one standing when it opened.
   cjDispPoint& Point() const { return *m_pPoint; }
+  cjModel* Model() const { return m_pModel; }
   /// Whether a settlement model stands (one of an open scope or of the run).
   static bool ModelStands();
 
  private:
   cjDispPoint* m_pPoint = nullptr;
+  cjModel* m_pModel = nullptr;
   bool m_bBar;
   bool m_bOwnModel;
   cjModel* m_pOuterModel;

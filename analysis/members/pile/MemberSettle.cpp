@@ -27,7 +27,7 @@ double RunSettlePoint(const SettlePointRun& run, double x, double y, double z, i
   pt.m_dWidth = width;
   if (run.soil == nullptr) return 0.0;
   run.soil->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(std::max(run.para.ZONE, 0.001));
+  pt.SelectNearMembers(run.model, std::max(run.para.ZONE, 0.001));
   pt.CalcuSettle(run.para);
   return pt.m_dSettle;
 }

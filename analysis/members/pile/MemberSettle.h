@@ -5,11 +5,14 @@ class AlgCode_5_5_9;
 class CCalPara;
 class CSoilModel;
 class cjDispPoint;
+class cjModel;
 
-/// What a settlement at one point reads besides its member: the point to work on (this thread's), the soil
-/// model of the geology (null: none) and the parameters.
+/// What a settlement at one point reads besides its member: the point to work on (this thread's), the
+/// settlement model of the loads and piles around it (null: none), the soil model of the geology (null:
+/// none) and the parameters.
 struct SettlePointRun {
   cjDispPoint& point;
+  const cjModel* model;
   CSoilModel* soil;
   const CCalPara& para;
 };
@@ -19,7 +22,7 @@ class gePolygon2d;
 /// Table 5.3.7) with the automatic sub-layer switch; else the fixed thickness.
 double LayerThickByWidth(const CCalPara& para, double b);
 /// s' (mm) of the run's point set at (x, y) m and level z (m) with the soil column there, with the loads
-/// and piles of g_pCjModel within max(ZONE, 0.001) m; 0 without a soil model.
+/// and piles of the run's settlement model within max(ZONE, 0.001) m; 0 without a soil model.
 double RunSettlePoint(const SettlePointRun& run, double x, double y, double z, int shallow, double dz, double width);
 /// Empirical coefficient of a shallow foundation: "fCJXS", or ψs of GB 50007-2011 Table 5.3.5 when
 /// that is 1.0.

@@ -271,7 +271,7 @@ void RunRaftSettlePoint(const CRaft& raft, Result& out, const gePoint2d& at, dou
   pt.m_dWidth = raft.GetFoundationWidth();
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
   std::copy_n(pt.m_aEs, out.n, out.Es);
@@ -361,7 +361,7 @@ void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
   pt.m_dWidth = GetFoundationWidth();
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
   for (int i = 0; i < out.n; ++i) out.Es[i] = pt.m_aEs[i] * para.CEHUIT;

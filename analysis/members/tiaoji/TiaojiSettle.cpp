@@ -24,7 +24,7 @@ double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDe
   const bool own = build != 0 || !CjScope::ModelStands();
   CjScope scope(own ? BuildCjModel : nullptr, false, own);
   d.dDz = GetSettleDz(model);
-  const SettlePointRun run{scope.Point(), soil, CalParaOf(model)};
+  const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
   const double sum = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
   const cjDispPoint& pt = scope.Point();
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);

@@ -254,7 +254,7 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     double lc = 0.0, bc = 0.0;
     OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
     d.dDz = LayerThickByWidth(CurCalPara(), bc * 0.001);
-    const double sum = RunSettlePoint({scope.Point(), g_pSoilModel, CurCalPara()}, footing.m_pt.x * 0.001,
+    const double sum = RunSettlePoint({scope.Point(), scope.Model(), g_pSoilModel, CurCalPara()}, footing.m_pt.x * 0.001,
                                       footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
     const cjDispPoint& pt = *g_pCjDispPoint;
     d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);

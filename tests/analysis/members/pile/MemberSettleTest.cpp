@@ -115,7 +115,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         f.m_pDijiCap = new CDijiCap;
         f.m_pDijiCap->fk = 80.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
+        s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = f.m_dSettle;
       } else if (kind == "strip") {
         CTiaoji t;
@@ -125,7 +125,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_dP0 = 100.0;
         t.fk = 80.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun(M(), {run.Point(), g_pSoilModel, CurCalPara()});
+        s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = t.m_dSettle;
       } else {
         CDais d;
@@ -195,14 +195,14 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun(M(), {run.Point(), g_pSoilModel, CurCalPara()});
+        s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
         f.m_dP0 = 100.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun({run.Point(), g_pSoilModel, CurCalPara()});
+        s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else {
         CDais d;
         d.m_poly = outline(c.angleDeg);
