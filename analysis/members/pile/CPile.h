@@ -277,8 +277,8 @@ class CSoilGDef {
   double m_dWeight = 0.0;
 };
 
-/// Piles of the main model that are not anchor rods.
-int CountBearingPiles();
+/// Piles of the model that are not anchor rods.
+int CountBearingPiles(const CBaseModel& model);
 /// Σ of the stage and waterproof-slab reaction of one load type over a pile list.
 void SumPileListStageReaction(const CPileArray& piles, int type, double& sum);
 /// Σ vertical reaction of the piles in one combination.
