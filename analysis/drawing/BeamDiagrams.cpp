@@ -169,7 +169,7 @@ bool LaliangValues(CLaliang& b, int index, int kind, int which, double out[9]) {
     r = b.m_arrCaseResult[index];
   } else if (kind == 1) {
     if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
-    r = b.MakeCombResult(index);
+    r = b.MakeCombResult(*m, index);
   }
   if (r == nullptr) return false;
   std::copy(which == 0 ? r->m_dM : r->m_dV, (which == 0 ? r->m_dM : r->m_dV) + 9, out);
@@ -261,8 +261,8 @@ void DrawLaliangMomentEnvelope(CZiziRedave& d) {
       d,
       [&](CLaliang& t, double* a, double* b) {
         int comb[9];
-        t.GetMaxMWithComb(a, comb, list.GetData(), n);
-        t.GetMinMWithComb(b, comb, list.GetData(), n);
+        t.GetMaxMWithComb(*g_pCurModel, a, comb, list.GetData(), n);
+        t.GetMinMWithComb(*g_pCurModel, b, comb, list.GetData(), n);
         return true;
       },
       [&](const CLaliang& t, const double* a, const double* b, double sc) { PaintLaliangMomentEnvelope(d, t, a, b, sc); });
@@ -274,7 +274,7 @@ void DrawLaliangShearEnvelope(CZiziRedave& d) {
       d,
       [&](CLaliang& t, double* a, double* b) {
         std::fill(b, b + 9, 0.0);
-        t.GetMaxVEnvelope(a);
+        t.GetMaxVEnvelope(*g_pCurModel, g_CombKindLists, a);
         return true;
       },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintMemberShearEnvelope(d, t, a, sc); });

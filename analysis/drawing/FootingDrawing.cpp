@@ -34,6 +34,8 @@
 #include "model/DrawLayers.h"
 #include "model/PolygonKernel.h"
 #include "model/RebarGradeNames.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/MemberSettle.h"
 
 namespace footview {
 
@@ -657,7 +659,8 @@ void CDuji::DrawAvgSettle(CZiziRedave* drawer) const {
   // The view's own settlement; the stored one is left as it was.
   CDuji& self = const_cast<CDuji&>(*this);
   const double stored = m_dSettle;
-  const double s = g_pCjDispPoint != nullptr ? self.CalcuSettleRun() : stored;
+  const double s =
+      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}) : stored;
   self.m_dSettle = stored;
   footview::UseValueLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + FormatValue(*drawer, footview::kOtherValue, s), m_pt, 48, drawer->textSize, 0.0);

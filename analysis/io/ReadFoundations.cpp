@@ -330,7 +330,7 @@ void CBaseReader::ReadTieBeams(zorDAODatabase& db) {
     t->m_nGrid = grid;
     t->m_nHinge = hasHinge ? rs.Int(L"iHinge") : 0;
     t->m_nBaseFlag = 1;
-    t->CalcuLaliangPos();
+    t->CalcuLaliangPos(m);
     m.m_aLaliang.Add(t);
     m.m_aZivNode[nbg]->AddLaliangToNode(t->m_nIndex);
     m.m_aZivNode[ned]->AddLaliangToNode(t->m_nIndex);

@@ -152,11 +152,11 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
       TieBeamLine(ar, e);
       if (ar.IsLoading()) {
         e.m_nIndex = index;
-        if (e.m_arrLaliang.GetSize() > 0) e.CalcuPostion();
+        if (e.m_arrLaliang.GetSize() > 0) e.CalcuPostion(m);
       }
     });
   if (ar.IsStoring() || version > kStripGroupsAfter)
-    Appended<CTiaojiGroup>(ar, m.m_aTiaojiGroup, [&](CTiaojiGroup& e, int) { e.Serialize(ar); });
+    Appended<CTiaojiGroup>(ar, m.m_aTiaojiGroup, [&](CTiaojiGroup& e, int) { e.Serialize(m, ar); });
   Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(m, ar, version); });
   Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(m, ar, version); });
   Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(m, ar); });

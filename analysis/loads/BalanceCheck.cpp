@@ -129,9 +129,9 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
         t->m_aCaseResult[caseIndex] == nullptr)
       continue;
     double perMetre = 0.0;
-    GetTiaojiCaseLoad(static_cast<int>(i), caseIndex, nullptr, &perMetre, nullptr, 1);
+    GetTiaojiCaseLoad(*m, static_cast<int>(i), caseIndex, nullptr, &perMetre, nullptr, 1);
     AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
-                  t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea() * 1e-6);
+                  t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6);
   }
   return out;
 }

@@ -155,7 +155,7 @@ double SumSeparateSoilReaction(int caseIndex, int, int) {
   for (const CTiaoji* t : m->m_aTiaoji) {
     if (t == nullptr || !StripHasDef(*m, *t)) continue;
     if (const CTiaojiResult* r = At<CTiaojiResult>(t->m_aCaseResult, caseIndex))
-      sum += r->m_fPkAvg * t->CalcuBaseArea() * 1e-6;
+      sum += r->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6;
   }
   return sum;
 }

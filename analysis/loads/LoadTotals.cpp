@@ -312,7 +312,7 @@ double SeparateWeight(int caseIndex, bool soil) {
   // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.
   for (const CTiaoji* t : m->m_aTiaoji)
     if (t != nullptr && StripHasDef(*m, *t))
-      sum += soil ? t->CalcuBaseArea() * 1e-6 * m->SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
+      sum += soil ? t->CalcuBaseArea(*m) * 1e-6 * m->SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
                   : t->m_dSelfWeight * t->GetAxisLength() * 0.001;
   return sum;
 }

@@ -116,9 +116,9 @@ double SumSeparatePlateLoad(int caseIndex) {
     if (t == nullptr || !StripHasDef(*m, *t)) continue;
     const int k = static_cast<int>(i);
     double all = 0, upper = 0, extra = 0;
-    GetTiaojiCaseLoad(k, caseIndex, nullptr, &all, nullptr, 1);
-    GetTiaojiUpperLoad(k, caseIndex, nullptr, &upper, nullptr);
-    GetTiaojiExtraLoad(k, caseIndex, nullptr, &extra, nullptr);
+    GetTiaojiCaseLoad(*m, k, caseIndex, nullptr, &all, nullptr, 1);
+    GetTiaojiUpperLoad(*m, k, caseIndex, nullptr, &upper, nullptr);
+    GetTiaojiExtraLoad(*m, k, caseIndex, nullptr, &extra, nullptr);
     sum += (all - upper - extra) * t->GetAxisLength() * 0.001;
   }
   return sum;

@@ -37,8 +37,6 @@ double CombineSameSign(double a, double b);
 CZivNode* FindZivNodeNear(double x, double y, double tol);
 /// The same over the finite-element nodes of the current model, or of the waterproof-slab model.
 CFeaPoint* FindFeaPointNear(double x, double y, double tol, int bFsb);
-/// Nearest settlement display point (within 1e6 mm); null when there is none.
-CSettlePoint* FindSettlePointNear(double x, double y);
 
 /// Smallest definition number not used in the model's table (0 for an empty table).
 int GetFreePileKDefNo();
@@ -46,10 +44,9 @@ int GetFreeSoilKDefNo();
 int GetFreeSoilGDefNo();
 int GetFreePlateLoadDefNo();
 
-/// Effective overburden (kPa) at a level (m) under a plan point (mm): from the soil column when the soil
-/// model holds data, else ("Elev_OutRoom" − level)·"fSoil_GG"; never below 0.
+/// CalcuSoilOverburden and CalcuSoilAvgBetween of members/pile/CSoilModel.h on the current model and the
+/// project's geology (defined in stages/SoilOfRun.cpp).
 double CalcuSoilOverburden(double level, const gePoint2d* pt);
-/// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
 double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2);
 
 /// Moves each target point along the ray from the outline's centroid through its source point so that

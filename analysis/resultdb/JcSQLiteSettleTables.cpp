@@ -75,7 +75,7 @@ double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, dou
 
 jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
   SettleRow v;
-  v.s = d.CalcuSettleRun();
+  v.s = d.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
   if (g_pCjDispPoint != nullptr) {
     v.es = g_pCjDispPoint->m_dEsEq;
     v.zn = g_pCjDispPoint->m_dDepth;
@@ -117,12 +117,12 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
 jcdb::SettleRow jcdb::TiaojiSettleRowOf(CTiaoji& t, int quasi) {
   SettleRow v;
   auto detail = std::make_unique<CSettleDetail>();
-  v.s = t.CalcuSettle(*detail, 0);
+  v.s = t.CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 0);
   v.psi = detail->dCoef;
   v.es = detail->dEsEq;
   v.zn = detail->dDepth;
   v.sumS = detail->dSumS;
-  v.area = t.CalcuBaseArea() * 1e-6;
+  v.area = t.CalcuBaseArea(*g_pCurModel) * 1e-6;
   const CTiaojiResult* r = quasi >= 0 && quasi < t.m_aCombResult.GetSize() ? t.m_aCombResult[quasi] : nullptr;
   v.totalFG = r != nullptr ? r->m_fPkAvg * v.area : 0.0;
   v.pc = SettleOverburdenAt(t.m_dBotElevat, t.m_pt);

@@ -196,7 +196,7 @@ void AddSteelPictures(const CString& folder, CalcBookXml& writer) {
 }
 
 void AddSettlePicture(const CString& folder, CalcBookXml& writer) {
-  if (!HoldsSoilData()) {
+  if (!HoldsSoilData(g_pSoilModel)) {
     AddXmlParagraph(writer,
                     L"未输入地质资料或地质资料不在原工程目录下，工程文件夹拷贝后原指定路径下找不到该地质资料文件！");
     return;

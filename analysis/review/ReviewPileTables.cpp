@@ -124,7 +124,7 @@ void WriteReviewPileLateralTable(CalcBookXml& book) {
     double hk = 0.0, rh = 0.0;
     int comb = -1;
     if (!combs.empty())
-      const_cast<CPile&>(*p).GetWorstHorizontal(hk, rh, comb, combs.data(), static_cast<int>(combs.size()));
+      const_cast<CPile&>(*p).GetWorstHorizontal(g_CombKindLists, hk, rh, comb, combs.data(), static_cast<int>(combs.size()));
     CString label, force;
     label.Format(L"%d", p->m_nIndex + 1);
     force.Format(L"%.0f(%d)", hk, comb + 1);

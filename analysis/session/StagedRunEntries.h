@@ -46,6 +46,9 @@
 class CBaseModel;
 struct CCombKindLists;
 
+class CBaseModel;
+struct CCombKindLists;
+
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
 int RunFsbFloatModel();
@@ -102,9 +105,9 @@ void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs);
 void MakeAllDiliangCombResults(CBaseModel& model);
 
 // ---- tie beams and strip footings ----
-void SetTiaojiOverlapOption(int option);
-void DesignAllLaliangBars();
-void DesignAllTiaojiBars();
+void SetTiaojiOverlapOption(CBaseModel& model, int option);
+void DesignAllLaliangBars(CBaseModel& model, const CCombKindLists& combs);
+void DesignAllTiaojiBars(CBaseModel& model, const CCombKindLists& combs);
 
 // ---- pile caps and isolated footings ----
 void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);

@@ -145,15 +145,15 @@ __attribute__((weak)) void MakeAllDiliangCombResults(CBaseModel&) {
   Missing(L"MakeAllDiliangCombResults");
 }
 
-__attribute__((weak)) void SetTiaojiOverlapOption(int) {
+__attribute__((weak)) void SetTiaojiOverlapOption(CBaseModel&, int) {
   Missing(L"SetTiaojiOverlapOption");
 }
 
-__attribute__((weak)) void DesignAllLaliangBars() {
+__attribute__((weak)) void DesignAllLaliangBars(CBaseModel&, const CCombKindLists&) {
   Missing(L"DesignAllLaliangBars");
 }
 
-__attribute__((weak)) void DesignAllTiaojiBars() {
+__attribute__((weak)) void DesignAllTiaojiBars(CBaseModel&, const CCombKindLists&) {
   Missing(L"DesignAllTiaojiBars");
 }
 

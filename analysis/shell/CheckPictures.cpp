@@ -88,8 +88,8 @@ void Cmd_DrawCjCha() {
   kovcmd::SetPolarTrack(0);
   std::vector<double> xyz;
   if (GraphicFunc::DrawEraserLine(xyz, 2, 1) == 1 && xyz.size() == 6) {
-    const CSettlePoint* a = FindSettlePointNear(xyz[0], xyz[1]);
-    const CSettlePoint* b = FindSettlePointNear(xyz[3], xyz[4]);
+    const CSettlePoint* a = FindSettlePointNear(g_arrSettlePoint, xyz[0], xyz[1]);
+    const CSettlePoint* b = FindSettlePointNear(g_arrSettlePoint, xyz[3], xyz[4]);
     if (a != nullptr && b != nullptr) WriteSettleDifference(*d, xyz[0], xyz[1], a->m_dSettle, xyz[3], xyz[4], b->m_dSettle);
   }
   kovcmd::SetObjectSnap(snap);

@@ -59,7 +59,7 @@ void SpatialView(int kind) {
     return;
   }
   Set3DViewMode();
-  if (kind == 950 && CheckSoilDataLoaded() != 0) return;
+  if (kind == 950 && CheckSoilDataLoaded(g_pSoilModel) != 0) return;
   CBasePrinter& s = *d->printer;
   s.bCloud = 1;
   s.bIsoline = 0;
@@ -80,7 +80,7 @@ void SpatialView(int kind) {
 namespace {
 // Settlement views: nothing without geological data (the check says so); the settlement panel's
 // contour switches after the preset.
-bool SettleViewReady() { return g_pDrawer != nullptr && g_pCurModel != nullptr && CheckSoilDataLoaded() == 0; }
+bool SettleViewReady() { return g_pDrawer != nullptr && g_pCurModel != nullptr && CheckSoilDataLoaded(g_pSoilModel) == 0; }
 
 void SettleContourView(void (CBasePrinter::*preset)()) {
   CZiziRedave* d = g_pDrawer;

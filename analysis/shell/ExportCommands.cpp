@@ -81,7 +81,7 @@ void Cmd_SaveDwvMulti() {
     const bool settlement = i == kBatchSettlement;
     // Under English the drawing is named by the file it is saved as.
     CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Saving " + folder + L"\\" + pic.name + L".dwv" : CString(pic.name), 1);
-    if (settlement && !HoldsSoilData()) {
+    if (settlement && !HoldsSoilData(g_pSoilModel)) {
       CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"No geological data: no settlement calculated!" : L"未输入地质资料，不计算沉降!", 1);
       continue;
     }

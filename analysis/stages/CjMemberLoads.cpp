@@ -63,7 +63,7 @@ void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
 }  // namespace
 
 void AddCjLoadOfDais(const CDais* cap) {
-  const int q = QuasiComb();
+  const int q = g_nQuasiComb;
   const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q) : 0.0;
   const double area = cap->GetOffsetArea(*g_pCurModel);
   cjLoad& l = AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
@@ -77,7 +77,7 @@ void AddCjLoadOfDais(const CDais* cap) {
 }
 
 void AddCjLoadOfDuji(const CDuji* footing) {
-  const int q = QuasiComb();
+  const int q = g_nQuasiComb;
   double p = 0.0;
   if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
     p = footing->m_aCombResult[q]->m_fPavg;
@@ -92,7 +92,7 @@ void AddCjLoadOfTiaoji(const CTiaoji* strip) {
   cjLoad* l = g_pCjModel->NewLoad();
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
   l->m_dP0 = strip->m_dP0;
-  const int q = QuasiComb();
+  const int q = g_nQuasiComb;
   if (q >= 0 && q < strip->m_aCombResult.GetSize() && strip->m_aCombResult[q] != nullptr)
     l->m_dP = strip->m_aCombResult[q]->m_fPkAvg;
   double length = 0.0;
@@ -130,19 +130,19 @@ void BuildModel(bool iteration) {
       const CDais* cap = p->GetDaisPtr();
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(p);
+    if (take) AddCjPileOfPile(CurCalPara(), p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
       if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) AddCjLoadOfFeaBeam(b);
+    if (b != nullptr) AddCjLoadOfFeaBeam(g_nQuasiComb, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
   std::vector<CFeaPlate*> plates;
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) plates.push_back(p);
-  AddCjLoadsOfFeaPlates(plates);
+  AddCjLoadsOfFeaPlates(g_nQuasiComb, plates);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
   for (const CTiaoji* t : m.m_aTiaoji)

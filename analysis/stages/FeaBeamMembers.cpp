@@ -16,6 +16,7 @@
 #include "model/CBaseModel.h"
 #include "model/CCalPara.h"
 #include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
 
 namespace {
 const CDiliangDef* FeaBeamDefOf(const CDiliang* beam) {
@@ -131,8 +132,8 @@ bool FeaBeamSettlePoint(const CFeaBeam& e, double& settle) {
   pt->m_dWidth = s.b;
   pt->m_dDz = s.dz;
   if (g_pSoilModel != nullptr && pt->m_pSoil != nullptr) g_pSoilModel->GetSoilDataAt(pt->m_pos.x, pt->m_pos.y, pt->m_pSoil);
-  pt->SelectNearMembers(radius);
-  pt->CalcuSettle();
+  pt->SelectNearMembers(g_pCjModel, radius);
+  pt->CalcuSettle(CurCalPara());
   settle = s.coef * pt->m_dSettle;
   return true;
 }

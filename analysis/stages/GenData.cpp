@@ -62,6 +62,8 @@
 #include "members/laliang/LaliangSteps.h"
 #include "members/pile/CPile.h"
 #include "members/pile/PileSteps.h"
+#include "model/CurCalPara.h"
+#include "stages/SoilOfRun.h"
 #include "members/punch/PunchSteps.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -657,8 +659,8 @@ int BuildAnalysisModel() {
     Print(L"地基梁合并处理", L"Merging foundation beams");
     BuildDiliangGroups(*m);
     BuildDiliangMacros(*m);
-    BuildLaliangChains();
-    BuildTiaojiGroups();
+    BuildLaliangChains(*m);
+    BuildTiaojiGroups(*m);
     AssignMacroNumbers();
 
     CommandFunc::SetProgressBarPos(90);
@@ -681,8 +683,8 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(95);
     Print(L"试算桩土初始刚度", L"Estimating the initial pile and soil stiffness");
-    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio();
-    CalcuInitPileSoilStiffness();
+    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio(g_pMainModel, CurCalPara(), SoilOfRun());
+    CalcuInitPileSoilStiffness(g_pMainModel, CurCalPara(), SoilOfRun());
     if (m->m_pCalPara->bNewMethodCalK != 0)
       PrepareSettleCoefsNew();
     else
@@ -696,7 +698,7 @@ int BuildAnalysisModel() {
     ApplyRegionDijiCapPara();
     ApplyDaisDijiCapPara(*m);
     ApplyDiliangDijiCapPara(*m);
-    ApplyTiaojiDijiCapPara();
+    ApplyTiaojiDijiCapPara(*m);
     ApplyDujiDijiCapPara(*g_pCurModel);
 
     for (const UncarriedLoad& u : FindUncarriedLoads())

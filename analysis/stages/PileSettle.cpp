@@ -13,6 +13,7 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "stages/SoilOfRun.h"
 
 double CPile::GetLayerThick() const {
   const CBaseModel& m = *g_pCurModel;
@@ -64,8 +65,8 @@ cjDispPoint& TipPoint(const CPile& pile) {
 /// Soil settlement s' (mm) at the point with its present soil column.
 double Run(cjDispPoint& pt, const CPile& pile) {
   const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
+  pt.CalcuSettle(para);
   return pt.m_dSettle;
 }
 
@@ -76,7 +77,7 @@ void FillAt(cjDispPoint& pt, double x, double y) {
     return;
   }
   CSoilDataVirtual rec;
-  MakeVirtualBorehole(&rec, x, y);
+  MakeVirtualBorehole(g_pSoilModel, &rec, x, y);
   g_pSoilModel->FillSoilDataFromVirtual(&rec, pt.m_pSoil);
 }
 }  // namespace

@@ -75,8 +75,8 @@ double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum =
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   pt.m_bFullSum = fullSum;
-  pt.SelectNearMembers(radius, !fullSum);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, radius, !fullSum);
+  pt.CalcuSettle(CurCalPara());
   pt.m_bFullSum = false;
   return psi;
 }
@@ -97,7 +97,7 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
   const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
   std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
   std::vector<char> layers(static_cast<std::size_t>(n), 0);
-  RunSettlePoints(n, [&](int i) {
+  RunSettlePoints(g_pCjModel, g_pSoilModel, n, [&](int i) {
     const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
     cjDispPoint& pt = *g_pCjDispPoint;
     RunPoint(p, pt, 0);
@@ -130,7 +130,7 @@ void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
   cjDispPoint& pt = *g_pCjDispPoint;
   const double psi = RunPoint(*this, pt, 0);
   m_dSettle[0] = pt.m_dSettle * psi;
-  m_dSettle[1] = withSecond ? pt.CalcuSettle2() : 0.0;
+  m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara()) : 0.0;
 }
 
 void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
@@ -157,7 +157,7 @@ void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool l
     for (std::size_t i = 0; i < plates.size(); ++i)
       if (sums[i] != 0) summed.push_back(plates[i]);
   }
-  RunSettlePoints(static_cast<int>(summed.size()),
+  RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(summed.size()),
                   [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
   if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(summed, stride);
 }

@@ -266,7 +266,7 @@ void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
         list.Add(plate->m_nIndex);
         plate->m_dSettlePress = p0;
       }
-  AddCjLoadsOfMember(list, p0, p, 0.0);
+  AddCjLoadsOfMember(*g_pCurModel, list, p0, p, 0.0);
 }
 
 // Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
@@ -278,8 +278,8 @@ double RunBasePoint(const CZivPoly& z, double x, double y, double level, double 
   pt.m_dWidth = z.m_dBaseWidth;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   const CCalPara& p = CurCalPara();
-  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle(p);
   return pt.m_dSettle;
 }
 
@@ -409,7 +409,7 @@ void CZivPoly::CalcuPileKBySettle() {
     p->m_dSettleLoad = load;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(p, load);
+    AddCjPile(CurCalPara(), p, load);
     const double s = p->CalcuSettlePoint();
     FreeCjModel();
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;

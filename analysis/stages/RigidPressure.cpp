@@ -67,7 +67,7 @@ double StorePiles(const CPileList& piles, int caseIndex, const Plane& plane) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
     CPile& p = *piles.GetAt(i);
-    const double r = RigidPileK(p) * plane.At(p.m_pt);
+    const double r = RigidPileK(*g_pCurModel, p) * plane.At(p.m_pt);
     FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = r;
     sum += r;
   }
@@ -127,17 +127,17 @@ void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPoly
   ToPtrLists(poly, &piles, &plates);
   if (poly.CountPiles() == 0) {
     base.mode = 0;
-    CalcuRigidStiffMatrix(nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+    CalcuRigidStiffMatrix(*g_pCurModel, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
   } else if (para.nDIJITYPE == 0) {
     base.mode = 1;
-    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+    CalcuRigidStiffMatrix(*g_pCurModel, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
   } else if (para.nFHBL_TYPE == 0) {
     base.mode = 2;
-    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
-    CalcuRigidStiffMatrix(nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+    CalcuRigidStiffMatrix(*g_pCurModel, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+    CalcuRigidStiffMatrix(*g_pCurModel, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
   } else {
     base.mode = 3;
-    CalcuRigidStiffMatrix(&piles, &plates, nullptr, poly.m_ptCenter, base.both);
+    CalcuRigidStiffMatrix(*g_pCurModel, &piles, &plates, nullptr, poly.m_ptCenter, base.both);
   }
 }
 

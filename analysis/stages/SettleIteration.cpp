@@ -45,10 +45,11 @@
 #include "model/CLoadComb.h"
 #include "stages/NodeSprings.h"
 #include "winapi/FileApi.h"
+#include "stages/SoilOfRun.h"
 
 namespace {
 
-int HasGeologicalData() { return HoldsSoilData() ? 1 : 0; }
+int HasGeologicalData() { return HoldsSoilData(g_pSoilModel) ? 1 : 0; }
 
 void Log(const CString& text) { QProcessUI_AddLogStr(static_cast<const wchar_t*>(text)); }
 

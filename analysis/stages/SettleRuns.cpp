@@ -26,6 +26,9 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
+#include "stages/SoilOfRun.h"
+#include "model/CurCalPara.h"
+#include "members/pile/MemberSettle.h"
 
 namespace {
 
@@ -149,7 +152,7 @@ void InitSprings(bool second) {
   const CCalPara& para = *m.m_pCalPara;
   SetRegionSoilFlags();
   if (g_nQuasiComb == -1) return;
-  if (para.nKMETHOD == 1 || !HoldsSoilData()) {
+  if (para.nKMETHOD == 1 || !HoldsSoilData(g_pSoilModel)) {
     SetUniformSprings(para, false);
     return;
   }
@@ -204,7 +207,7 @@ void SetRegionSoilFlags() {
   CBaseModel& m = *g_pCurModel;
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData()) z->CalcuPsiS();
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(g_pSoilModel)) z->CalcuPsiS();
     const bool piles = z->CountPiles() > 0;
     if (const CFeaPlateList* plates = RegionPlates(*z))
       for (CFeaPlate* p : *plates)
@@ -243,7 +246,7 @@ void ResetPileStiffness() {
 }
 
 void CalcuRegionNetPressures() {
-  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
+  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
   CBaseModel& m = *g_pCurModel;
   if (g_nQuasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
@@ -254,7 +257,7 @@ void CalcuRegionNetPressures() {
 }
 
 void CalcuAllSettlement() {
-  if (g_pCurModel == nullptr || !HoldsSoilData()) return;
+  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
   CBaseModel& m = *g_pCurModel;
   const CCalPara& para = *m.m_pCalPara;
   BuildPileSoilCache();
@@ -286,12 +289,12 @@ void CalcuAllSettlement() {
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;
       QProcessUI_StepIt();
-      t->CalcuSettleRun();
+      t->CalcuSettleRun(m, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
       QProcessUI_StepIt();
-      d->CalcuSettleRun();
+      d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
   }
   ClearSoilDataCache();

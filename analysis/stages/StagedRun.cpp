@@ -40,6 +40,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
+#include "stages/SoilOfRun.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -48,6 +49,7 @@
 #include "session/ProjectFiles.h"
 #include "model/CCalPara.h"
 #include "members/dais/DaisSteps.h"
+#include "members/laliang/LaliangSteps.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/duji/DujiSteps.h"
@@ -276,7 +278,8 @@ void SeparateStage(bool classic) {
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
   DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
-  DesignAllTiaoji();
+  if (g_pCurModel != nullptr)
+    DesignAllTiaoji({*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
   CalcuDiliangOutPlane(*g_pCurModel);
   CloseStage();
@@ -310,11 +313,15 @@ void ReinforcementStage() {
   DesignAllDiliangBars(*g_pCurModel, g_CombKindLists);
   MakeAllDiliangCombResults(*g_pCurModel);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
-  DesignAllLaliangBars();
+  if (g_pCurModel != nullptr) {
+    // The lists as the tie beams' design takes them: made afresh when it designs.
+    if (g_pCurModel->m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
+    DesignAllLaliangBars(*g_pCurModel, g_CombKindLists);
+  }
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
   DesignAllDujiBars(*g_pCurModel);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
-  DesignAllTiaojiBars();
+  if (g_pCurModel != nullptr) DesignAllTiaojiBars(*g_pCurModel, g_CombKindLists);
   CloseStage();
 }
 
@@ -342,7 +349,7 @@ void BearingStage(bool classic) {
   ApplyRegionDijiCapPara();
   ApplyDaisDijiCapPara(*g_pCurModel);
   ApplyDiliangDijiCapPara(*g_pCurModel);
-  ApplyTiaojiDijiCapPara();
+  ApplyTiaojiDijiCapPara(*g_pCurModel);
   ApplyDujiDijiCapPara(*g_pCurModel);
   CloseStage();
 }
@@ -448,7 +455,7 @@ bool RunDriver(bool classic) {
 
   const int overlap = m->m_pCalPara->IsBeamOverlap();
   SetDiliangOverlapOption(*m, overlap);
-  SetTiaojiOverlapOption(overlap);
+  SetTiaojiOverlapOption(*m, overlap);
 
   CString failure;
   if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
@@ -458,7 +465,7 @@ bool RunDriver(bool classic) {
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
-    std::optional<PileSoilCacheAhead> ahead;
+    std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
     if (StageOn(kReinforce)) ReinforcementStage();
     if (StageOn(kSettle)) SettlementStage(classic);

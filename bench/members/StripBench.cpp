@@ -11,10 +11,12 @@
 #include <string>
 
 #include "BenchCombinations.h"
+#include "fea/CFsbModel.h"
 #include "io/CBaseReader.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "session/ProjectFiles.h"
 #include "winapi/PathMap.h"
 
@@ -37,7 +39,7 @@ bool Prepare(int code) {
   INT_PTR keep = -1;
   for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize() && keep < 0; ++i) {
     const CTiaoji* t = m.m_aTiaoji[i];
-    const int kind = t != nullptr && t->GetDefPtr() != nullptr ? t->GetDefPtr()->m_nKind : 0;
+    const int kind = t != nullptr && t->GetDefPtr(m) != nullptr ? t->GetDefPtr(m)->m_nKind : 0;
     if (kind == 2 || kind == 3) keep = i;
   }
   if (keep != 0) return false;  // the loads of a strip are looked up by its place in the list
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       const Clock::time_point t0 = Clock::now();
-      DesignAllTiaoji();
+      DesignAllTiaoji({*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
       best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
       const CTiaojiResult* res = g_pMainModel->m_aTiaoji[0]->GetResult(kCombs - 1, 1);
       ratio = res != nullptr ? res->m_fShearRatio : 0.0f;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "members/pile/CjModel.h"
+#include "members/pile/CSoilModel.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ double RunOnce(long& loads, Read& read) {
   const int n = static_cast<int>(g_pCjModel->m_aLoad.GetSize());
   std::vector<double> sink(static_cast<std::size_t>(n), 0.0);
   std::vector<Read> each(static_cast<std::size_t>(n));
-  RunSettlePoints(n, [&](int i) {
+  RunSettlePoints(g_pCjModel, g_pSoilModel, n, [&](int i) {
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = g_pCjModel->m_aLoad[i]->m_pos;
-    point.SelectNearMembers(g_zone);
+    point.SelectNearMembers(g_pCjModel, g_zone);
     const cjLoadField field(point, 0);
     sink[static_cast<std::size_t>(i)] = field.Stress(point.m_pos.z - 0.15);
     each[static_cast<std::size_t>(i)] = {static_cast<double>(field.LoadsRead()),

@@ -23,7 +23,7 @@
 #include "drawing/CBasePrinter.h"
 
 int CLaliang::IsSmallSect() const {
-  const CLaliangDef& def = GetDef();
+  const CLaliangDef& def = GetDef(*g_pCurModel);
   return def.B < 100.000001 && def.h < 100.000001 ? 1 : 0;
 }
 
@@ -62,7 +62,7 @@ void CLaliang::GetRebarSummary(float& p, float& q, float& r, float& s) const {
 }
 
 void CLaliang::GetRebarRatioSummary(float& p, float& q, float& r, float& s) const {
-  const double width = GetDef().B;
+  const double width = GetDef(*g_pCurModel).B;
   LaliangRebarSummary(
       *this, p, q, r, s,
       [width](const CLaliangSect& x) {
@@ -146,7 +146,7 @@ void DrawLaliangAxis(const LaliangDraw& w) {
 }
 
 CString LaliangInfoText(const CLaliang& b, int bits) {
-  const CLaliangDef& def = b.GetDef();
+  const CLaliangDef& def = b.GetDef(*g_pCurModel);
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
   if (bits & 2) {

@@ -309,7 +309,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (list.empty()) return;
       double H = 0, Rh = 0;
       int comb = -1;
-      self.GetWorstHorizontal(H, Rh, comb, list.data(), static_cast<int>(list.size()));
+      self.GetWorstHorizontal(g_CombKindLists, H, Rh, comb, list.data(), static_cast<int>(list.size()));
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, H), comb) + L"\\P[" + PileFmt(d, Rh) + L"]", H > Rh);
       return;
     }

@@ -27,6 +27,7 @@
 #include "model/DrawLayers.h"
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
+#include "members/pile/CSoilModel.h"
 
 void CTiaoji::CalcuTiaojiPos() {
   const CBaseModel& m = *g_pCurModel;
@@ -35,7 +36,7 @@ void CTiaoji::CalcuTiaojiPos() {
   m_bLine = 1;
   const gePoint2d a = m.m_aZivNode[m_nBg]->GetPos().To2d(), b = m.m_aZivNode[m_nEd]->GetPos().To2d();
   const CZivLine* line = ngrid >= 0 && ngrid < m.m_aZivLine.GetSize() ? m.m_aZivLine[ngrid] : nullptr;
-  const double e = GetEc2ZivLine();
+  const double e = GetEc2ZivLine(*g_pCurModel);
   m_line = geLine2d(a, b);
   if (line != nullptr && line->IsArcGrid()) {
     const geArc2d& arc = line->GetArc2d();
@@ -116,7 +117,7 @@ void CTiaoji::GetFsbCasePressure(int type, double& p1, double& p2) const {
 
 gePoint2d CTiaoji::GetLabelPoint(bool number) const {
   if (m_aExtraGrid.GetSize() != 1 || m_bArc != 0 || m_poly.NumVerts() < 4) return m_pt;
-  const CTiaojiDef& d = *GetDefPtr();
+  const CTiaojiDef& d = *GetDefPtr(*g_pCurModel);
   double h = (d.bw1 / 2.0 + d.wSpace + d.bw2 / 2.0) / 2.0;
   if (!IsLinePositive(m_line, 1.0)) h = -h;
   if (!number) h = -h;
@@ -209,7 +210,7 @@ void DrawStripOutline(const CTiaoji& t, CZiziRedave& d) {
 }
 
 CString StripInfoText(const CTiaoji& t, int bits) {
-  const CTiaojiDef& def = *t.GetDefPtr();
+  const CTiaojiDef& def = *t.GetDefPtr(*g_pCurModel);
   const CCalPara* p = g_pCurModel->m_pCalPara;
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
@@ -370,7 +371,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       break;
     case 503: {
       auto detail = std::make_unique<CSettleDetail>();
-      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*detail, 1);
+      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 1);
       w.Layer(d.layer->resultLayer, L"计算结果1");
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(sv + d.dValueOffset, d.nDecimals)).GetString());

@@ -342,7 +342,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
     std::vector<double> wx(n), wy(n);
     double sx = 0.0, sy = 0.0;
     for (int j = 0; j < n; ++j) {
-      m.m_aLaliang.GetAt(e->m_aLaliang[j])->GetEndStiffness(p->nNode, 0.0, wx[j], wy[j]);
+      m.m_aLaliang.GetAt(e->m_aLaliang[j])->GetEndStiffness(m, p->nNode, 0.0, wx[j], wy[j]);
       sx += std::fabs(wx[j]);
       sy += std::fabs(wy[j]);
     }

@@ -89,8 +89,8 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   s.qy += qy;
   double m1 = 0, m2 = 0;
   const CColumn* column = upper ? DaisLoadColumnAtNode(model, p.nNode) : nullptr;
-  if (column != nullptr && NodeHasTieBeams(column->m_nZivNode)) {
-    GetColumnMomentWithTieBeams(p, *column, d.m_nZivNode, m1, m2);
+  if (column != nullptr && NodeHasTieBeams(model, column->m_nZivNode)) {
+    GetColumnMomentWithTieBeams(model, p, *column, d.m_nZivNode, m1, m2);
   } else if (upper) {
     p.GetGlobalMomentWithShear(m1, m2, 1);
   } else {
@@ -347,12 +347,12 @@ void DistributeDaisPileLoads(CBaseModel& model) {
 }
 
 void CDais::AddTieBeamEndForces(int loadCase, double* N) const {
-  if (N != nullptr) *N += GetNodeTieBeamEndForce(m_nZivNode, loadCase);
+  if (N != nullptr) *N += GetNodeTieBeamEndForce(*g_pCurModel, m_nZivNode, loadCase);
 }
 
 void CDais::ApplyTieBeamMomentShare(double* Mx, double* My) const {
   if (Mx == nullptr || My == nullptr) return;
-  ShareNodeTieBeamMoment(m_nZivNode, *Mx, *My);
+  ShareNodeTieBeamMoment(*g_pCurModel, m_nZivNode, *Mx, *My);
 }
 
 void CDais::AddWallChainLoads(int loadCase, double* N) const {

@@ -87,7 +87,7 @@ double DaisTipSettle(const CBaseModel& model, const CDais& cap) {
   pt.m_dWidth = DaisBaseWidth(cap);
   if (g_pSoilModel == nullptr) return 0.0;
   g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(std::max(para.ZONE, 0.001));
+  pt.SelectNearMembers(g_pCjModel, std::max(para.ZONE, 0.001));
   std::vector<std::pair<cjLoad*, double>> lowered;
   for (cjLoad* l : pt.m_aLoad) {
     if (l == nullptr) continue;
@@ -96,7 +96,7 @@ double DaisTipSettle(const CBaseModel& model, const CDais& cap) {
       l->m_pos.z -= DaisPileLength(model, *d);
     }
   }
-  pt.CalcuSettle();
+  pt.CalcuSettle(para);
   for (const auto& [l, z] : lowered) l->m_pos.z = z;
   return pt.m_dSettle;
 }
@@ -154,7 +154,7 @@ double GetSettlePsi(const CCalPara& p, double esEq) {
   return p.iEqualActionMethod == 1 ? CalcuPsiP_Alt(esEq) : CalcuPsiP_JGJ94(esEq);
 }
 
-double CDais::GetLayerThick() const { return LayerThickByWidth(DaisBaseWidth(*this)); }
+double CDais::GetLayerThick() const { return LayerThickByWidth(CurCalPara(), DaisBaseWidth(*this)); }
 
 double CDais::GetPsiE(const CBaseModel& model) const {
   const int n = static_cast<int>(m_aPile.GetSize());

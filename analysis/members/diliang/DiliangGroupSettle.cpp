@@ -5,6 +5,7 @@
 
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaBeam.h"
+#include "model/CurCalPara.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
@@ -120,7 +121,7 @@ void CDiliangGroup::GetBounds(const CBaseModel& model, double& dx, double& dy) c
 void CDiliangGroup::SetWidthCoef(const CBaseModel& model) {
   double dx = 1.0, dy = 1.0;
   GetBounds(model, dx, dy);
-  m_dDz = LayerThickByWidth(dx);
+  m_dDz = LayerThickByWidth(CalParaOf(model), dx);
 }
 
 double CDiliangGroup::GetSoilLoad(const CBaseModel& model) const {
@@ -184,8 +185,8 @@ int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord
   pt.m_dWidth = m_dB;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
   const CCalPara& p = CalParaOf(model);
-  pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.CalcuSettle(p);
   FillDiliangSettleRecord(rec);
   rec.psi = p.fCJXS;
   if (std::fabs(rec.psi - 1.0) < 1e-6) {
@@ -230,7 +231,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
     p.m_dSettleLoad = m_dPileLoad;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(&p, m_dPileLoad);
+    AddCjPile(CurCalPara(), &p, m_dPileLoad);
     const double s = p.CalcuSettlePoint();
     FreeCjModel();
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;

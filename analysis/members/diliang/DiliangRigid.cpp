@@ -99,7 +99,7 @@ static void WritePiles(const CBaseModel& model, const CDiliangGroup& g, int case
     CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
-    if (r != nullptr) r->dValue[0] = RigidPileK(*p) * Settlement(g, x, p->m_pt);
+    if (r != nullptr) r->dValue[0] = RigidPileK(*g_pCurModel, *p) * Settlement(g, x, p->m_pt);
   }
 }
 
@@ -189,9 +189,9 @@ void SolveAllDiliangGroups(CBaseModel& model) {
     CFeaBeamPtrList beams;
     Lists(model, *g, &piles, &beams);
     double Kp[9] = {}, Ks[9] = {}, Kb[9] = {};
-    CalcuRigidStiffMatrix(&piles, nullptr, nullptr, g->m_ptCenter, Kp);
-    CalcuRigidStiffMatrix(nullptr, nullptr, &beams, g->m_ptCenter, Ks);
-    CalcuRigidStiffMatrix(&piles, nullptr, &beams, g->m_ptCenter, Kb);
+    CalcuRigidStiffMatrix(*pm, &piles, nullptr, nullptr, g->m_ptCenter, Kp);
+    CalcuRigidStiffMatrix(*pm, nullptr, nullptr, &beams, g->m_ptCenter, Ks);
+    CalcuRigidStiffMatrix(*pm, &piles, nullptr, &beams, g->m_ptCenter, Kb);
     for (INT_PTR j = 0; j < pm->m_aLoad.GetSize(); ++j) {
       const int c = static_cast<int>(j);
       double N = 0.0, Mx = 0.0, My = 0.0;

@@ -222,8 +222,8 @@ void CDiliang::CalcuSettle(const CBaseModel& model, DiliangSettleRecord& out, in
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   if (g_pCjModel != nullptr) {
-    pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-    pt.CalcuSettle();
+    pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+    pt.CalcuSettle(para);
   }
   FillDiliangSettleRecord(out);
   out.psi = group != nullptr ? group->m_dPsiS : 1.0;

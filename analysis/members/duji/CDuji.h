@@ -26,6 +26,7 @@ struct DujiBendSect;
 struct DujiPunchSect;
 struct DujiShearSect;
 struct DujiSectCells;
+struct SettlePointRun;
 struct DujiGridSects;
 struct DujiLocalCompArea;
 struct DujiPunchMember;
@@ -42,7 +43,7 @@ class CDuji : public CBaseEle {
   /// foundation-beam node is rigid.
   int IsFea() const;
   /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
-  double CalcuSettleRun();
+  double CalcuSettleRun(const SettlePointRun& run);
 
   int m_bFeaPlate = 0;          ///< finite-element plates represent the footing
   CIntArray m_lstNode;          ///< further grid nodes carried (other columns)

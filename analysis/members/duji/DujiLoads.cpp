@@ -109,8 +109,8 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
-    if (NodeHasTieBeams(node)) {
-      GetColumnMomentWithTieBeams(p, *c, d.m_nNode, mx, my);
+    if (NodeHasTieBeams(m, node)) {
+      GetColumnMomentWithTieBeams(m, p, *c, d.m_nNode, mx, my);
     } else {
       p.GetGlobalMomentWithShear(mx, my, 1);
     }
@@ -337,9 +337,9 @@ const DujiLoad& DujiCombLoad(const DujiLoads& loads, int comb, int addUplift) {
   return addUplift != 0 ? loads.combs[static_cast<size_t>(comb)] : loads.combsNoUplift[static_cast<size_t>(comb)];
 }
 
-void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(m_nNode, caseIndex); }
+void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(*g_pCurModel, m_nNode, caseIndex); }
 
-void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(m_nNode, mx, my); }
+void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(*g_pCurModel, m_nNode, mx, my); }
 
 void CDuji::AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const {
   CaseOf(model, caseIndex);

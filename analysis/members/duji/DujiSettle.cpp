@@ -3,13 +3,14 @@
 #include "members/duji/CDuji.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
+#include "model/CCalPara.h"
 
-double CDuji::CalcuSettleRun() {
+double CDuji::CalcuSettleRun(const SettlePointRun& run) {
   double lc = 0.0, bc = 0.0;
   OutlineSides(m_poly, m_dAng, lc, bc);
   const double b = bc * 0.001;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElev, 1, LayerThickByWidth(b), b);
+  const double s = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElev, 1, LayerThickByWidth(run.para, b), b);
   const double fak = m_pDijiCap != nullptr ? m_pDijiCap->fk : 0.0;
-  m_dSettle = ShallowSettleCoef(g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
+  m_dSettle = ShallowSettleCoef(run.para, run.point.m_dEsEq, m_dP0, fak) * s;
   return m_dSettle;
 }

@@ -1,3 +1,4 @@
+// Tie beams, their definitions, results and lines: geometry from the model's grid, combination results.
 #include "members/laliang/CLaliang.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 #include "model/CLoadComb.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
-
-namespace {
-
-const CBaseModel& Model() {
-  if (g_pCurModel == nullptr) AfxThrowInvalidArgException();
-  return *g_pCurModel;
-}
-
-}  // namespace
 
 CLaliangResult::~CLaliangResult() = default;
 
@@ -101,8 +93,8 @@ CLaliang* CLaliang::clone() const {
   return c;
 }
 
-void CLaliang::CalcuLaliangPos() {
-  const CBaseModel& m = Model();
+void CLaliang::CalcuLaliangPos(const CBaseModel& model) {
+  const CBaseModel& m = model;
   m_bLine = 1;
   const CZivLine* grid = m.m_aZivLine.GetAt(m_nGrid);
   const gePoint2d a = m.m_aZivNode.GetAt(m_nNodeBg)->GetPos().To2d();
@@ -122,26 +114,26 @@ void CLaliang::CalcuLaliangPos() {
   }
 }
 
-const CLaliangDef& CLaliang::GetDef() const {
-  const CLaliangDef* d = Model().m_aLaliangDef.GetAt(m_nDefIndex);
+const CLaliangDef& CLaliang::GetDef(const CBaseModel& model) const {
+  const CLaliangDef* d = model.m_aLaliangDef.GetAt(m_nDefIndex);
   if (d == nullptr) AfxThrowInvalidArgException();
   return *d;
 }
 
 double CLaliang::GetLength() const { return m_line.Length(); }
 
-double CLaliang::GetDesignLength() const {
+double CLaliang::GetDesignLength(const CBaseModel& model) const {
   if (m_nMacro == -1) return GetLength();
-  const CLaliangMacro* line = Model().m_aLaliangMacro.GetAt(m_nMacro);
+  const CLaliangMacro* line = model.m_aLaliangMacro.GetAt(m_nMacro);
   if (line == nullptr) AfxThrowInvalidArgException();
-  return line->GetLength();
+  return line->GetLength(model);
 }
 
-void CLaliang::GetEndStiffness(int node, double angle, double& wx, double& wy) const {
+void CLaliang::GetEndStiffness(const CBaseModel& model, int node, double angle, double& wx, double& wy) const {
   wx = wy = 0.0;
   const bool hinged = (node == m_nNodeBg && (m_nHinge & 1) != 0) || (node == m_nNodeEd && (m_nHinge & 2) != 0);
   if (hinged) return;
-  const CLaliangDef& d = GetDef();
+  const CLaliangDef& d = GetDef(model);
   const double len = std::max(GetLength(), 300.0);
   const double k = d.B * std::pow(static_cast<double>(d.h), 3) / 12.0 / len;
   const double dir = m_line.IsZeroLength() ? 0.0 : std::atan2(m_line.AsVector().y, m_line.AsVector().x);
@@ -149,8 +141,8 @@ void CLaliang::GetEndStiffness(int node, double angle, double& wx, double& wy) c
   wy = k * std::sin(dir - angle);
 }
 
-CLaliangResult* CLaliang::MakeCombResult(int c) {
-  const CLoadComb* comb = Model().m_aLoadComb.GetAt(c);
+CLaliangResult* CLaliang::MakeCombResult(const CBaseModel& model, int c) {
+  const CLoadComb* comb = model.m_aLoadComb.GetAt(c);
   if (comb == nullptr) AfxThrowInvalidArgException();
   while (m_arrCombResult.GetSize() <= c) m_arrCombResult.Add(nullptr);
   delete m_arrCombResult[c];
@@ -166,11 +158,11 @@ void CLaliang::DeleteCombResult(int c) {
   m_arrCombResult.SetAt(c, nullptr);
 }
 
-void CLaliang::GetMaxVEnvelope(double v[9]) {
+void CLaliang::GetMaxVEnvelope(const CBaseModel& model, const CCombKindLists& combs, double v[9]) {
   std::fill(v, v + 9, 0.0);
-  const CIntArray& list = g_CombKindLists.BasicCombs;
+  const CIntArray& list = combs.BasicCombs;
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-    const CLaliangResult* r = MakeCombResult(list[i]);
+    const CLaliangResult* r = MakeCombResult(model, list[i]);
     for (int s = 0; s < 9; ++s) v[s] = std::max(v[s], std::fabs(r->m_dV[s]));
     DeleteCombResult(list[i]);
   }
@@ -179,11 +171,11 @@ void CLaliang::GetMaxVEnvelope(double v[9]) {
 namespace {
 
 template <class Better>
-void MomentWithComb(CLaliang& t, double m[9], int comb[9], const int* list, int count, Better better) {
+void MomentWithComb(const CBaseModel& model, CLaliang& t, double m[9], int comb[9], const int* list, int count, Better better) {
   std::fill(m, m + 9, 0.0);
   std::fill(comb, comb + 9, count > 0 ? list[0] : 0);
   for (int i = 0; i < count; ++i) {
-    const CLaliangResult* r = t.MakeCombResult(list[i]);
+    const CLaliangResult* r = t.MakeCombResult(model, list[i]);
     for (int s = 0; s < 9; ++s)
       if (better(r->m_dM[s], m[s])) {
         m[s] = r->m_dM[s];
@@ -195,22 +187,23 @@ void MomentWithComb(CLaliang& t, double m[9], int comb[9], const int* list, int 
 
 }  // namespace
 
-void CLaliang::GetMinMWithComb(double m[9], int comb[9], const int* list, int count) {
-  MomentWithComb(*this, m, comb, list, count, [](double a, double b) { return a < b; });
+void CLaliang::GetMinMWithComb(const CBaseModel& model, double m[9], int comb[9], const int* list, int count) {
+  MomentWithComb(model, *this, m, comb, list, count, [](double a, double b) { return a < b; });
 }
 
-void CLaliang::GetMaxMWithComb(double m[9], int comb[9], const int* list, int count) {
-  MomentWithComb(*this, m, comb, list, count, [](double a, double b) { return a > b; });
+void CLaliang::GetMaxMWithComb(const CBaseModel& model, double m[9], int comb[9], const int* list, int count) {
+  MomentWithComb(model, *this, m, comb, list, count, [](double a, double b) { return a > b; });
 }
 
-void CLaliang::GetMaxVWithComb(double v[9], double t[9], double n[9], int comb[9], const int* list, int count) {
+void CLaliang::GetMaxVWithComb(const CBaseModel& model, double v[9], double t[9], double n[9], int comb[9],
+                               const int* list, int count) {
   std::fill(v, v + 9, 0.0);
   std::fill(t, t + 9, 0.0);
   std::fill(n, n + 9, 0.0);
   std::fill(comb, comb + 9, count > 0 ? list[0] : 0);
   double best[9] = {};
   for (int i = 0; i < count; ++i) {
-    const CLaliangResult* r = MakeCombResult(list[i]);
+    const CLaliangResult* r = MakeCombResult(model, list[i]);
     const double nPlus = std::max(*std::max_element(r->m_dN, r->m_dN + 9), 0.0);
     for (int s = 0; s < 9; ++s) {
       const double score = std::fabs(r->m_dV[s]) + 0.2 * nPlus;
@@ -232,8 +225,8 @@ CLaliangDef* CLaliangDef::clone() const { return new CLaliangDef(); }
 CLaliangMacro::~CLaliangMacro() = default;
 CLaliangMacro* CLaliangMacro::clone() const { return new CLaliangMacro(); }
 
-void CLaliangMacro::CalcuPostion() {
-  const CBaseModel& m = Model();
+void CLaliangMacro::CalcuPostion(const CBaseModel& model) {
+  const CBaseModel& m = model;
   if (m_arrLaliang.GetSize() == 0) AfxThrowInvalidArgException();
   int anyArc = 0;
   for (const int i : m_arrLaliang) {
@@ -256,9 +249,9 @@ void CLaliangMacro::CalcuPostion() {
   }
 }
 
-double CLaliangMacro::GetLength() const {
+double CLaliangMacro::GetLength(const CBaseModel& model) const {
   if (m_arrLaliang.GetSize() == 0) return 0.0;
-  const CBaseModel& m = Model();
+  const CBaseModel& m = model;
   double sum = 0.0;
   for (const int i : m_arrLaliang) {
     const CLaliang* t = m.m_aLaliang.GetAt(i);

@@ -6,7 +6,9 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CLaliangDef;
+struct CCombKindLists;
 class CZiziRedave;
 
 /// Forces of a tie beam for one case or combination (kN, kN·m) at sections I, 1 … 7, J.
@@ -85,27 +87,28 @@ class CLaliang : public CBaseEle {
   void Serialize(CArchive& ar, int version);
 
   /// Axis from the grid line and its nodes: an arc beam offset by -ec, a straight one by +ec.
-  void CalcuLaliangPos();
-  /// Definition of the current model (invalid-argument exception outside the list).
-  const CLaliangDef& GetDef() const;
+  void CalcuLaliangPos(const CBaseModel& model);
+  /// Definition in the model's list (invalid-argument exception outside the list).
+  const CLaliangDef& GetDef(const CBaseModel& model) const;
   /// Axis length (the chord of an arc beam), mm.
   double GetLength() const;
   /// Design length: the length of its tie-beam line, else its own.
-  double GetDesignLength() const;
+  double GetDesignLength(const CBaseModel& model) const;
   /// Flexural stiffness share B·h³/12/L (L at least 300 mm) along the axis at a node, turned by angle;
   /// both 0 when the end at the node is hinged.
-  void GetEndStiffness(int node, double angle, double& wx, double& wy) const;
+  void GetEndStiffness(const CBaseModel& model, int node, double angle, double& wx, double& wy) const;
 
   /// New combination result at index c (list grown as needed); exception when c is no combination.
-  CLaliangResult* MakeCombResult(int c);
+  CLaliangResult* MakeCombResult(const CBaseModel& model, int c);
   void DeleteCombResult(int c);
   /// Per section the largest |V| over the basic combinations.
-  void GetMaxVEnvelope(double v[9]);
+  void GetMaxVEnvelope(const CBaseModel& model, const CCombKindLists& combs, double v[9]);
   /// Per section the smallest (largest) moment over the listed combinations and where it occurs.
-  void GetMinMWithComb(double m[9], int comb[9], const int* list, int count);
-  void GetMaxMWithComb(double m[9], int comb[9], const int* list, int count);
+  void GetMinMWithComb(const CBaseModel& model, double m[9], int comb[9], const int* list, int count);
+  void GetMaxMWithComb(const CBaseModel& model, double m[9], int comb[9], const int* list, int count);
   /// Per section the combination of the largest |V| + 0.2·max(Nmax, 0): |V|, |T|, max(Nmax, 0) and it.
-  void GetMaxVWithComb(double v[9], double t[9], double n[9], int comb[9], const int* list, int count);
+  void GetMaxVWithComb(const CBaseModel& model, double v[9], double t[9], double n[9], int comb[9], const int* list,
+                       int count);
 
   /// 1 when both width and height are below 100 mm.
   int IsSmallSect() const;
@@ -120,15 +123,15 @@ class CLaliang : public CBaseEle {
   void DrawResult(CZiziRedave* drawer) const;
 
   // Section design of the code editions.
-  void DesignBendingTopGB();
-  void DesignBendingBtmGB();
-  void DesignShearTorsionGB();
-  void DesignBendingTopUS();
-  void DesignBendingBtmUS();
-  void DesignShearTorsionUS();
-  void DesignBendingTopEU();
-  void DesignBendingBtmEU();
-  void DesignShearTorsionEU();
+  void DesignBendingTopGB(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBendingBtmGB(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShearTorsionGB(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBendingTopUS(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBendingBtmUS(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShearTorsionUS(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBendingTopEU(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBendingBtmEU(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShearTorsionEU(const CBaseModel& model, const CCombKindLists& combs);
 
   int m_nDefIndex = -1;
   int m_nNodeBg = -1;
@@ -147,7 +150,7 @@ class CLaliang : public CBaseEle {
   int m_nHinge = 0;                     ///< bit 0 start end hinged, bit 1 end end hinged
 
  private:
-  void DesignBending(int top, int edition);
+  void DesignBending(const CBaseModel& model, const CCombKindLists& combs, int top, int edition);
 };
 
 /// Tie-beam definition, mm.
@@ -171,9 +174,9 @@ class CLaliangMacro : public CBaseEle {
   CLaliangMacro* clone() const override;
   /// Arc flag when any tie beam is an arc; the axis from the start of the first to the end of the last.
   /// Invalid-argument exception for an empty list or an index outside the tie beams.
-  void CalcuPostion();
+  void CalcuPostion(const CBaseModel& model);
   /// Sum of the members' axis lengths (chords), mm.
-  double GetLength() const;
+  double GetLength(const CBaseModel& model) const;
 
   int m_nNode1 = -1;
   int m_nNode2 = -1;

@@ -1,5 +1,24 @@
 // Section design of tie beams: bending with axial tension, shear and torsion under GB 50010-2010,
 // ACI 318M-14 and EN 1992-1-1, through the member-design library.
+//
+// Layer  members/laliang: called by the reinforcement stage (StagedRun.cpp) through DesignAllLaliangBars,
+//        after the tie-beam frame runs of stages/LaliangTransfer.cpp.
+// In     the model (tie beams with their case results, definitions and lines, combinations, parameters
+//        "nBHC", "nSteelLevel", "nGJLevel", "MINGJ", "Safety", "nBeamGuJinEQK", "m_nFBeamSteelSpace",
+//        "EuroConcreteCoef" and the tie-beam concrete, edition m_nCodeType) and its combination lists
+//        (basic, non-seismic, seismic and civil-defence); the result of the last transfer run.
+// Out    per tie beam the nine sections CLaliangSect: top and bottom steel with their governing
+//        combination and forces, stirrups and torsion steel, the shear-section ratio; the dead and live
+//        moments m_fCrackM for the crack check.
+// Sets   nothing global; a failed transfer run leaves every tie beam undesigned (one line says so).
+// Steps  1. the sections' start values; the section, concrete and steel of the beam, its design length
+//           (that of its tie-beam line)
+//        2. bending with tension per combination and section: each face (GB 50010-2010 6.2.23, γ0 on
+//           basic non-seismic combinations; ACI 318M-14 22.4; EN 1992-1-1 6.1), at least the minimum ratio
+//        3. shear and torsion: GB 50010-2010 6.3 over the three kinds of basic combination (the one of the
+//           largest |V| + 0.2 N each), ACI 318M-14 22.5, 22.7 per combination, EN 1992-1-1 6.2, 6.3 over
+//           the basic combinations
+//        4. the moments of the dead and live cases (or plan dead and live) for the crack check
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -63,20 +82,20 @@ struct Inputs {
 };
 
 // αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
-float LaliangAlphaCc() {
-  const double v = CurCalPara().EuroConcreteCoef;
+float LaliangAlphaCc(const CBaseModel& model) {
+  const double v = CalParaOf(model).EuroConcreteCoef;
   return v > 0.0 ? static_cast<float>(v) : 1.0f;
 }
 
-Inputs GetInputs(const CLaliang& t) {
-  const CCalPara& p = CurCalPara();
-  const CLaliangDef& d = t.GetDef();
+Inputs GetInputs(const CBaseModel& model, const CLaliang& t) {
+  const CCalPara& p = CalParaOf(model);
+  const CLaliangDef& d = t.GetDef(model);
   Inputs in;
   in.b = static_cast<float>(d.B);
   in.h = static_cast<float>(d.h);
-  in.L = static_cast<float>(t.GetDesignLength());
+  in.L = static_cast<float>(t.GetDesignLength(model));
   const int k = CCalPara::kLL;
-  in.grade = static_cast<float>(CurConcreteOfEdition(k));
+  in.grade = static_cast<float>(ConcreteOfEdition(model, k));
   in.a = static_cast<float>(p.nBHC[k] + 10);
   in.h0 = in.h - in.a;
   in.rhoMin = p.MINGJ[k];
@@ -185,28 +204,28 @@ void StoreShear(CLaliangSect& s, const ShearOut& o, int c, double v, double t, d
   }
 }
 
-const CIntArray& Lists(int which) {
+const CIntArray& Lists(const CCombKindLists& combs, int which) {
   switch (which) {
-    case 1: return g_CombKindLists.BasicNonSeismicCombs;
-    case 2: return g_CombKindLists.BasicSeismicCombs;
-    case 3: return g_CombKindLists.BasicRenfangCombs;
-    default: return g_CombKindLists.BasicCombs;
+    case 1: return combs.BasicNonSeismicCombs;
+    case 2: return combs.BasicSeismicCombs;
+    case 3: return combs.BasicRenfangCombs;
+    default: return combs.BasicCombs;
   }
 }
 
 }  // namespace
 
-void CLaliang::DesignBending(int top, int edition) {
-  const Inputs in = GetInputs(*this);
-  const CIntArray& list = Lists(0);
+void CLaliang::DesignBending(const CBaseModel& model, const CCombKindLists& combs, int top, int edition) {
+  const Inputs in = GetInputs(model, *this);
+  const CIntArray& list = Lists(combs, 0);
   Call<44> gb;
   Call<28> us;
   Call<25> eu;
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     const int c = list[i];
-    const CLaliangResult* r = MakeCombResult(c);
+    const CLaliangResult* r = MakeCombResult(model, c);
     const double nmax = *std::max_element(r->m_dN, r->m_dN + 9);
-    const double g = edition == kGB ? GetCombImportanceFactor(c, 0) : 1.0;
+    const double g = edition == kGB ? GetCombImportanceFactor(model, c) : 1.0;
     for (int s = 0; s < 9; ++s) {
       const Face f = FaceOf(*m_pSect[s], top);
       double m = r->m_dM[s];
@@ -246,7 +265,7 @@ void CLaliang::DesignBending(int top, int edition) {
         m = mu;
       } else {
         eu.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, in.a).F(8, in.grade).F(9, in.fyk).F(10, m).F(11, 1.0);
-        eu.F(12, nmax).F(13, LaliangAlphaCc()).F(14, 0.85);
+        eu.F(12, nmax).F(13, LaliangAlphaCc(model)).F(14, 0.85);
         auto* q = const_cast<void**>(eu.P());
         ec2_beam_tension_moment(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13],
                                 q[14], q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24]);
@@ -272,25 +291,37 @@ void CLaliang::DesignBending(int top, int edition) {
   }
 }
 
-void CLaliang::DesignBendingTopGB() { DesignBending(1, kGB); }
-void CLaliang::DesignBendingBtmGB() { DesignBending(0, kGB); }
-void CLaliang::DesignBendingTopUS() { DesignBending(1, kUS); }
-void CLaliang::DesignBendingBtmUS() { DesignBending(0, kUS); }
-void CLaliang::DesignBendingTopEU() { DesignBending(1, kEU); }
-void CLaliang::DesignBendingBtmEU() { DesignBending(0, kEU); }
+void CLaliang::DesignBendingTopGB(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 1, kGB);
+}
+void CLaliang::DesignBendingBtmGB(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 0, kGB);
+}
+void CLaliang::DesignBendingTopUS(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 1, kUS);
+}
+void CLaliang::DesignBendingBtmUS(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 0, kUS);
+}
+void CLaliang::DesignBendingTopEU(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 1, kEU);
+}
+void CLaliang::DesignBendingBtmEU(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, 0, kEU);
+}
 
-void CLaliang::DesignShearTorsionGB() {
-  const Inputs in = GetInputs(*this);
-  const CIntArray& first = Lists(1);
+void CLaliang::DesignShearTorsionGB(const CBaseModel& model, const CCombKindLists& combs) {
+  const Inputs in = GetInputs(model, *this);
+  const CIntArray& first = Lists(combs, 1);
   if (first.GetSize() > 0)
     for (CLaliangSect* s : m_pSect) s->m_nCombV = s->m_nCombT = first[0];
   for (int pass = 0; pass < 3; ++pass) {
-    const CIntArray& list = Lists(pass + 1);
+    const CIntArray& list = Lists(combs, pass + 1);
     if (list.GetSize() == 0) continue;
     const double f = pass == 0 ? in.safety : 1.0;
     double v[9], t[9], n[9];
     int comb[9];
-    GetMaxVWithComb(v, t, n, comb, list.GetData(), static_cast<int>(list.GetSize()));
+    GetMaxVWithComb(model, v, t, n, comb, list.GetData(), static_cast<int>(list.GetSize()));
     for (int s = 0; s < 9; ++s) {
       CLaliangSect& sect = *m_pSect[s];
       Call<52> k;
@@ -314,14 +345,14 @@ void CLaliang::DesignShearTorsionGB() {
   }
 }
 
-void CLaliang::DesignShearTorsionUS() {
-  const Inputs in = GetInputs(*this);
-  const CIntArray& list = Lists(0);
+void CLaliang::DesignShearTorsionUS(const CBaseModel& model, const CCombKindLists& combs) {
+  const Inputs in = GetInputs(model, *this);
+  const CIntArray& list = Lists(combs, 0);
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     const int c = list[i];
-    const CLaliangResult* r = MakeCombResult(c);
+    const CLaliangResult* r = MakeCombResult(model, c);
     const double nmax = *std::max_element(r->m_dN, r->m_dN + 9);
-    const int seismic = IsLoadedSeismicComb(c);
+    const int seismic = IsLoadedSeismicComb(model, combs, c);
     for (int s = 0; s < 9; ++s) {
       CLaliangSect& sect = *m_pSect[s];
       Call<30> k;
@@ -345,19 +376,19 @@ void CLaliang::DesignShearTorsionUS() {
   }
 }
 
-void CLaliang::DesignShearTorsionEU() {
-  const Inputs in = GetInputs(*this);
-  const CIntArray& list = Lists(0);
+void CLaliang::DesignShearTorsionEU(const CBaseModel& model, const CCombKindLists& combs) {
+  const Inputs in = GetInputs(model, *this);
+  const CIntArray& list = Lists(combs, 0);
   if (list.GetSize() == 0) return;
   for (CLaliangSect* s : m_pSect) s->m_nCombV = s->m_nCombT = list[0];
   double v[9], t[9], n[9];
   int comb[9];
-  GetMaxVWithComb(v, t, n, comb, list.GetData(), static_cast<int>(list.GetSize()));
+  GetMaxVWithComb(model, v, t, n, comb, list.GetData(), static_cast<int>(list.GetSize()));
   for (int s = 0; s < 9; ++s) {
     CLaliangSect& sect = *m_pSect[s];
     Call<32> k;
     k.F(2, 1.0).F(4, in.b).F(5, in.h).F(6, in.a).F(7, sect.m_fSs).F(8, in.grade).F(9, in.fyvk).F(10, in.fyk);
-    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, LaliangAlphaCc()).F(19, 0.85).Null(31).Null(32);
+    k.F(11, v[s]).F(12, t[s]).F(13, -n[s]).F(15, 45.0).F(16, 1.0).F(18, LaliangAlphaCc(model)).F(19, 0.85).Null(31).Null(32);
     auto* q = const_cast<void**>(k.P());
     ec2_shear_torsion(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14],
                       q[15], q[16], q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28],
@@ -378,38 +409,36 @@ void CLaliang::DesignShearTorsionEU() {
   }
 }
 
-void DesignAllLaliang() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
-  BuildCombKindLists();
-  const float ss = CurCalPara().m_nFBeamSteelSpace;
+void DesignAllLaliang(CBaseModel& model, const CCombKindLists& combs) {
+  CBaseModel& m = model;
+  const float ss = CalParaOf(m).m_nFBeamSteelSpace;
   for (CLaliang* t : m.m_aLaliang) {
     if (t == nullptr) continue;
     QProcessUI_StepIt();
     for (CLaliangSect* s : t->m_pSect) s->Initialize(ss);
     switch (m.m_nCodeType) {
       case 2:
-        t->DesignBendingTopUS();
-        t->DesignBendingBtmUS();
-        t->DesignShearTorsionUS();
+        t->DesignBendingTopUS(m, combs);
+        t->DesignBendingBtmUS(m, combs);
+        t->DesignShearTorsionUS(m, combs);
         break;
       case 1:
-        t->DesignBendingTopEU();
-        t->DesignBendingBtmEU();
-        t->DesignShearTorsionEU();
+        t->DesignBendingTopEU(m, combs);
+        t->DesignBendingBtmEU(m, combs);
+        t->DesignShearTorsionEU(m, combs);
         break;
       default:
-        t->DesignBendingTopGB();
-        t->DesignBendingBtmGB();
-        t->DesignShearTorsionGB();
+        t->DesignBendingTopGB(m, combs);
+        t->DesignBendingBtmGB(m, combs);
+        t->DesignShearTorsionGB(m, combs);
         break;
     }
   }
 }
 
-void SetLaliangCrackMoments() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_aLoadComb.GetSize() == 0) return;
-  CBaseModel& m = *g_pCurModel;
+void SetLaliangCrackMoments(CBaseModel& model) {
+  if (model.m_aLoadComb.GetSize() == 0) return;
+  CBaseModel& m = model;
   const CLoadComb* first = m.m_aLoadComb[0];
   const int k = first != nullptr && first->IsHasPmLoad() != 0 ? 8 : 0;
   for (CLaliang* t : m.m_aLaliang) {
@@ -425,12 +454,12 @@ void SetLaliangCrackMoments() {
   }
 }
 
-void DesignAllLaliangBars() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_aLaliang.GetSize() == 0) return;
+void DesignAllLaliangBars(CBaseModel& model, const CCombKindLists& combs) {
+  if (model.m_aLaliang.GetSize() == 0) return;
   if (GetLaliangTransferState() == 0) {
     CommandFunc::RefPrint(L"拉梁内力计算失败，不进行拉梁配筋计算!", 0);
     return;
   }
-  DesignAllLaliang();
-  SetLaliangCrackMoments();
+  DesignAllLaliang(model, combs);
+  SetLaliangCrackMoments(model);
 }

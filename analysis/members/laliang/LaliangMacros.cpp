@@ -22,11 +22,11 @@ int TieBeamOfLine(const CBaseModel& m, int line) {
 
 }  // namespace
 
-void BuildLaliangChains() { BuildLaliangMacros(); }
+void BuildLaliangChains(CBaseModel& model) { BuildLaliangMacros(model); }
 
-int CanJoinLaliangPair(const CIntArray& pair) {
-  if (pair.GetSize() < 2 || g_pCurModel == nullptr) AfxThrowInvalidArgException();
-  const CBaseModel& m = *g_pCurModel;
+int CanJoinLaliangPair(const CBaseModel& model, const CIntArray& pair) {
+  if (pair.GetSize() < 2) AfxThrowInvalidArgException();
+  const CBaseModel& m = model;
   const CLaliang* a = m.m_aLaliang.GetAt(pair[0]);
   const CLaliang* b = m.m_aLaliang.GetAt(pair[1]);
   if (a == nullptr || b == nullptr) AfxThrowInvalidArgException();
@@ -36,15 +36,15 @@ int CanJoinLaliangPair(const CIntArray& pair) {
   return !b->m_bArc && a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox) ? 1 : 0;
 }
 
-void MarkLaliangJoints(int* breakMarks, int /*chain*/, int lineCount, const int* lines) {
-  const CBaseModel& m = *g_pCurModel;
+void MarkLaliangJoints(const CBaseModel& model, int* breakMarks, int /*chain*/, int lineCount, const int* lines) {
+  const CBaseModel& m = model;
   for (int k = 0; k + 1 < lineCount; ++k) {
     const int t1 = TieBeamOfLine(m, lines[k]), t2 = TieBeamOfLine(m, lines[k + 1]);
     if (t1 < 0 || t2 < 0) continue;
     CIntArray pair;
     pair.Add(t1);
     pair.Add(t2);
-    if (CanJoinLaliangPair(pair) == 0) continue;
+    if (CanJoinLaliangPair(m, pair) == 0) continue;
     const CZivLine* a = m.m_aZivLine[lines[k]];
     const CZivLine* b = m.m_aZivLine[lines[k + 1]];
     if (a->GetEdZivNode() == b->GetBgZivNode() || a->GetEdZivNode() == b->GetEdZivNode())
@@ -54,9 +54,8 @@ void MarkLaliangJoints(int* breakMarks, int /*chain*/, int lineCount, const int*
   }
 }
 
-void BuildLaliangMacros() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void BuildLaliangMacros(CBaseModel& model) {
+  CBaseModel& m = model;
   const int nodes = static_cast<int>(m.m_aZivNode.GetSize());
   const int ties = static_cast<int>(m.m_aLaliang.GetSize());
   if (nodes == 0 || ties == 0) return;
@@ -89,7 +88,7 @@ void BuildLaliangMacros() {
       const std::vector<int>& cn = chainNodes[c];
       if (lines.empty() || cn.size() < lines.size() + 1) continue;
       std::fill(marks.begin(), marks.end(), 1);
-      MarkLaliangJoints(marks.data(), static_cast<int>(c), static_cast<int>(lines.size()), lines.data());
+      MarkLaliangJoints(m, marks.data(), static_cast<int>(c), static_cast<int>(lines.size()), lines.data());
       const int n = static_cast<int>(lines.size());
       for (int k = 0; k < n; ++k) {
         const int t = TieBeamOfLine(m, lines[k]);
@@ -114,7 +113,7 @@ void BuildLaliangMacros() {
   for (int i = 0; i < m.m_aLaliangMacro.GetSize(); ++i) {
     CLaliangMacro* line = m.m_aLaliangMacro[i];
     line->m_nIndex = i;
-    line->CalcuPostion();
+    line->CalcuPostion(m);
   }
   for (int i = 0; i < m.m_aLaliangMacro.GetSize(); ++i) {
     const CLaliangMacro* line = m.m_aLaliangMacro[i];

@@ -1,6 +1,6 @@
 #pragma once
-// Tie-beam steps of data generation and analysis. Each runs on the current model; a model without tie
-// beams is left as it is.
+// Tie-beam steps of data generation and analysis. Each runs on the model it is given; a model without
+// tie beams is left as it is.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   EqualizeLaliangAxialForce: stages/LaliangTransfer.cpp
 //   GetLaliangTransferState: stages/LaliangTransfer.cpp
@@ -8,14 +8,17 @@
 //   SetLaliangTransferState: stages/LaliangTransfer.cpp
 #include "model/ModelArrays.h"
 
+class CBaseModel;
+struct CCombKindLists;
+
 /// Tie-beam lines of data generation (BuildLaliangMacros).
-void BuildLaliangChains();
+void BuildLaliangChains(CBaseModel& model);
 /// Joins consecutive tie beams of each axis into tie-beam lines and registers them at their end nodes.
-void BuildLaliangMacros();
+void BuildLaliangMacros(CBaseModel& model);
 /// Clears the break mark of each node between two consecutive grid lines of a chain whose tie beams join.
-void MarkLaliangJoints(int* breakMarks, int chain, int lineCount, const int* lines);
+void MarkLaliangJoints(const CBaseModel& model, int* breakMarks, int chain, int lineCount, const int* lines);
 /// 1 when the two tie beams of the list (exactly two) may follow each other in one line.
-int CanJoinLaliangPair(const CIntArray& pair);
+int CanJoinLaliangPair(const CBaseModel& model, const CIntArray& pair);
 
 /// Fixed-end model (and hinged-end model with "llkw") through the engine, then the axial force per line;
 /// 1 success. A failure makes DesignAllLaliang skip the design.
@@ -24,10 +27,11 @@ int RunLaliangTransfer();
 /// member of the line is hinged.
 void EqualizeLaliangAxialForce();
 
-/// Section design of every tie beam under the model's code edition.
-void DesignAllLaliang();
+/// Section design of every tie beam under the model's code edition over the basic combinations of the
+/// lists.
+void DesignAllLaliang(CBaseModel& model, const CCombKindLists& combs);
 /// Moments of the dead and live cases (or plan dead and live) into m_fCrackM.
-void SetLaliangCrackMoments();
+void SetLaliangCrackMoments(CBaseModel& model);
 /// Result of the last transfer run of this process: 1 ok, 0 failed, -1 not run.
 int GetLaliangTransferState();
 void SetLaliangTransferState(int state);

@@ -1,3 +1,4 @@
+// Tie beams at a grid node: their end forces and their share of a column's moments.
 #include "members/laliang/NodeTieBeams.h"
 
 #include <cmath>
@@ -13,8 +14,7 @@
 namespace {
 
 // Tie beams listed at the node; null for a node outside the list or without links.
-const CIntArray* TieBeamsAtNode(int node) {
-  const CBaseModel& m = *g_pCurModel;
+const CIntArray* TieBeamsAtNode(const CBaseModel& m, int node) {
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return nullptr;
   const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
   return e != nullptr ? &e->m_aLaliang : nullptr;
@@ -22,15 +22,15 @@ const CIntArray* TieBeamsAtNode(int node) {
 
 }  // namespace
 
-bool NodeHasTieBeams(int node) {
-  const CIntArray* list = TieBeamsAtNode(node);
+bool NodeHasTieBeams(const CBaseModel& model, int node) {
+  const CIntArray* list = TieBeamsAtNode(model, node);
   return list != nullptr && list->GetSize() > 0;
 }
 
-double GetNodeTieBeamEndForce(int node, int loadCase) {
-  const CIntArray* list = TieBeamsAtNode(node);
+double GetNodeTieBeamEndForce(const CBaseModel& model, int node, int loadCase) {
+  const CIntArray* list = TieBeamsAtNode(model, node);
   if (list == nullptr || loadCase < 0) return 0.0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   double n = 0.0;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
     const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
@@ -43,10 +43,10 @@ double GetNodeTieBeamEndForce(int node, int loadCase) {
   return n;
 }
 
-void ShareNodeTieBeamMoment(int node, double& m1, double& m2) {
-  const CBaseModel& m = *g_pCurModel;
+void ShareNodeTieBeamMoment(const CBaseModel& model, int node, double& m1, double& m2) {
+  const CBaseModel& m = model;
   const double k = m.m_pCalPara != nullptr ? m.m_pCalPara->llkw : 0.0;
-  const CIntArray* list = TieBeamsAtNode(node);
+  const CIntArray* list = TieBeamsAtNode(m, node);
   if (k < 1e-6 || list == nullptr || list->GetSize() == 0) return;
   bool alongY = false, alongX = false;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
@@ -64,8 +64,8 @@ void ShareNodeTieBeamMoment(int node, double& m1, double& m2) {
   if (alongX) m2 *= 1 - k;
 }
 
-void GetColumnMomentWithTieBeams(const CPointLoad& load, const CColumn& column, int shareNode, double& mx,
-                                 double& my) {
+void GetColumnMomentWithTieBeams(const CBaseModel& model, const CPointLoad& load, const CColumn& column,
+                                 int shareNode, double& mx, double& my) {
   // The load moved onto the column's reference point in the column's axes.
   CPointLoad q = load;
   const double ox = column.m_dOffX + column.m_dEx, oy = column.m_dOffY + column.m_dEy;
@@ -74,7 +74,7 @@ void GetColumnMomentWithTieBeams(const CPointLoad& load, const CColumn& column, 
   q.pt = column.m_pt;
   q.dAngle = column.m_dAng;
   q.GetGlobalMomentWithShear(mx, my, 1);
-  ShareNodeTieBeamMoment(shareNode, mx, my);
+  ShareNodeTieBeamMoment(model, shareNode, mx, my);
   const double c = std::cos(column.m_dAng), s = std::sin(column.m_dAng);
   q.dMx = c * mx + s * my - load.dN * oy * 0.001;
   q.dMy = c * my - s * mx + load.dN * ox * 0.001;

@@ -238,9 +238,8 @@ void CSoilGDef::Serialize(CArchive& ar) {
     ar >> m_nId >> m_nKind >> m_dWeight;
 }
 
-int CountBearingPiles() {
-  const CBaseModel* m = g_pMainModel;
-  if (m == nullptr) return 0;
+int CountBearingPiles(const CBaseModel& model) {
+  const CBaseModel* m = &model;
   int n = 0;
   for (const CPile* p : m->m_aPile)
     if (p != nullptr && (p->m_nDef < 0 || m->m_aPileDef.GetAt(p->m_nDef)->means != 8)) ++n;

@@ -12,6 +12,10 @@
 #include "model/ModelArrays.h"
 
 class CZiziRedave;
+class CBaseModel;
+class CCalPara;
+struct SoilState;
+struct CCombKindLists;
 class CArchive;
 class CNodeKi;
 class CFeaPoint;
@@ -131,8 +135,10 @@ class CPile : public CBaseEle {
   /// Largest vertical reaction over the listed combinations (later wins within 1e-6).
   void GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp);
   void GetMaxCompression(double& value, int& index, const int* combs, int count);
-  /// Combination of the largest resultant horizontal force over the capacity F0 (1.25 F0 seismic).
-  void GetWorstHorizontal(double& force, double& capacity, int& index, const int* combs, int count);
+  /// Combination of the largest resultant horizontal force over the capacity F0 (1.25 F0 for a seismic
+  /// combination of the lists).
+  void GetWorstHorizontal(const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
+                          int count);
   /// Reaction that the post-cast-strip stage and the waterproof-slab model add for one load type.
   void GetStageCaseReaction(int type, double& value, int withSlab) const;
   /// Vertical reaction used for settlement (kN).
@@ -273,16 +279,17 @@ class CSoilGDef {
   double m_dWeight = 0.0;
 };
 
-/// Piles of the main model that are not anchor rods.
-int CountBearingPiles();
+/// Piles of the model that are not anchor rods.
+int CountBearingPiles(const CBaseModel& model);
 /// Σ of the stage and waterproof-slab reaction of one load type over a pile list.
 void SumPileListStageReaction(const CPileArray& piles, int type, double& sum);
 /// Σ vertical reaction of the piles in one combination.
 double SumPileCombReaction(int index, const CPileArray& piles);
-/// The same over the piles whose numbers are listed.
-double GetPileGroupReaction(const CIntArray& pileNumbers, int index);
+/// The same over the model's piles whose numbers are listed.
+double GetPileGroupReaction(const CBaseModel& model, const CIntArray& pileNumbers, int index);
 /// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift.
 void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
                          int mode);
-/// End-resistance share of every main-model pile from the soil at its position.
-void CalcuPileEndRatio();
+/// End-resistance share of every pile of the model (the main model of a run; nothing for null) from the
+/// soil at its position, "S_ALF" of the parameters where no soil is known.
+void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil);

@@ -1,4 +1,5 @@
 #pragma once
+// Settlement display points of a settlement run.
 #include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"
 
@@ -16,3 +17,6 @@ using CSettlePointArray = COwnArray<CSettlePoint>;
 
 /// Settlement display points of the last settlement run.
 extern CSettlePointArray g_arrSettlePoint;
+
+/// Nearest point of the list to (x, y) mm (within 1e6 mm); null when there is none.
+CSettlePoint* FindSettlePointNear(const CSettlePointArray& points, double x, double y);

@@ -66,8 +66,8 @@ void MixSoilLayers(const CSoilLayer* a, const CSoilLayer* b, const CSoilLayer* c
   target->m_aPressure = a->m_aPressure;
 }
 
-void MakeVirtualBorehole(CSoilDataVirtual* rec, double x, double y) {
-  const CSoilModel* model = g_pSoilModel;
+void MakeVirtualBorehole(const CSoilModel* soil, CSoilDataVirtual* rec, double x, double y) {
+  const CSoilModel* model = soil;
   if (model == nullptr) return;
   if (const CSoilTri* t = model->FindTriangleAt(x, y)) {
     const CSoilDataArray& holes = model->m_aBorehole;
@@ -229,9 +229,9 @@ CSoilTri* CSoilTri::clone() const {
   return t;
 }
 
-void CSoilTri::BuildOutline() {
+void CSoilTri::BuildOutline(const CSoilModel& soil) {
   m_poly.RemoveAll();
-  const CSoilDataArray& holes = g_pSoilModel->m_aBorehole;
+  const CSoilDataArray& holes = soil.m_aBorehole;
   for (int hole : m_nHole) {
     if (hole < 1 || hole > holes.GetSize()) AfxThrowInvalidArgException();
     m_poly.Add(holes[hole - 1]->m_pos.To2d());

@@ -11,6 +11,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CSoilModel;
 
 /// Flag bits of a soil type: the compression modulus comes from the compression curve; the "e-p" switch.
 enum : unsigned short { kSoilUseCurve = 1, kSoilEpSwitch = 2 };
@@ -117,8 +118,8 @@ class CSoilTri {
   virtual ~CSoilTri();
   /// Copy of the three numbers; the outline stays empty until BuildOutline.
   virtual CSoilTri* clone() const;
-  /// Outline from the plan positions of the three boreholes of g_pSoilModel, in order.
-  void BuildOutline();
+  /// Outline from the plan positions of the three boreholes of the soil model, in order.
+  void BuildOutline(const CSoilModel& soil);
   gePolygon2d m_poly;
   int m_nHole[3] = {-1, -1, -1};
 };
@@ -129,9 +130,9 @@ using CSoilDataVirtualArray = COwnArray<CSoilDataVirtual>;
 /// The project's geological data: the template every working column is copied from (may be null).
 extern CSoilData* g_pSoilData;
 
-/// Fills the recipe of a virtual borehole at (x, y) m: the triangle holding the point, else the nearest
-/// one or two boreholes; an empty model leaves it unchanged.
-void MakeVirtualBorehole(CSoilDataVirtual* rec, double x, double y);
+/// Fills the recipe of a virtual borehole of the soil model at (x, y) m: the triangle holding the point,
+/// else the nearest one or two boreholes; an empty or null model leaves it unchanged.
+void MakeVirtualBorehole(const CSoilModel* soil, CSoilDataVirtual* rec, double x, double y);
 /// Weighted sum of nine layer values over the layers whose weight exceeds 0.001 in magnitude; flags and
 /// curves from the first.
 void MixSoilLayers(const CSoilLayer* a, const CSoilLayer* b, const CSoilLayer* c, const double w[3],

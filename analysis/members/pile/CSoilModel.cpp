@@ -45,7 +45,7 @@ void CSoilModel::GetSoilDataAt(double x, double y, CSoilData* column) {
     return;
   }
   CSoilDataVirtual rec;
-  MakeVirtualBorehole(&rec, x, y);
+  MakeVirtualBorehole(this, &rec, x, y);
   FillSoilDataFromVirtual(&rec, column);
 }
 
@@ -153,27 +153,33 @@ int CSoilModel::FindNearestBoreholes(double x, double y, int out[2]) const {
 
 // ---- Virtual boreholes cached per element ------------------------------------------------------------
 
-namespace {
-CSoilDataVirtualArray g_arrSoilDataCache;
-CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> g_mapSoilDataCache;
-// The records of g_arrSoilDataCache, those of one filling together.
-std::vector<std::unique_ptr<CSoilDataVirtual[]>> g_aSoilDataBlock;
+CPileSoilCache g_SoilDataCache;
+
+// The filling under way on a thread of its own, of the model it was started for.
+struct CPileSoilCache::AheadFilling {
+  const CBaseModel* model = nullptr;
+  int count = 0;
+  bool failed = false;
+  std::optional<SideJob> job;
+};
+
+CPileSoilCache::~CPileSoilCache() { Clear(); }
 
 // Fills the cache: every element in turn, a null one for those without soil; their boreholes are made
 // side by side (each its own record; in turn when alone) and cached in the same order. The count of
 // elements.
-int FillPileSoilCache(const CBaseModel& model, bool alone) {
+int CPileSoilCache::Fill(const CBaseModel& model, const CSoilModel* soil, bool alone) {
   const CBaseModel* m = &model;
   // One bucket per element or so: the default 17 would make the filling quadratic.
   const INT_PTR elements = m->m_aPile.GetSize() + m->m_aFeaPlate.GetSize() + m->m_aFeaBeam.GetSize();
-  if (g_mapSoilDataCache.IsEmpty() && elements > 17)
-    g_mapSoilDataCache.InitHashTable(static_cast<UINT>(std::min<INT_PTR>(elements, 1 << 24)) | 1u);
+  if (m_map.IsEmpty() && elements > 17)
+    m_map.InitHashTable(static_cast<UINT>(std::min<INT_PTR>(elements, 1 << 24)) | 1u);
   std::vector<const void*> element;
   std::vector<gePoint2d> at;
   element.reserve(static_cast<std::size_t>(elements));
   at.reserve(static_cast<std::size_t>(elements));
-  const auto take = [&](const void* e, bool soil, const gePoint2d& pt) {
-    element.push_back(soil ? e : nullptr);
+  const auto take = [&](const void* e, bool onSoil, const gePoint2d& pt) {
+    element.push_back(onSoil ? e : nullptr);
     at.push_back(pt);
   };
   for (const CPile* p : m->m_aPile) take(p, p != nullptr && p->m_bFea != 0, p != nullptr ? p->m_pt : gePoint2d());
@@ -187,105 +193,94 @@ int FillPileSoilCache(const CBaseModel& model, bool alone) {
   std::unique_ptr<CSoilDataVirtual[]> block = count > 0 ? std::make_unique<CSoilDataVirtual[]>(count) : nullptr;
   for (std::size_t k = 0, next = 0; k < element.size(); ++k)
     if (element[k] != nullptr) made[k] = &block[next++];
-  const int threads = alone || (g_pSoilModel != nullptr && g_pSoilModel->m_nMode == kSoilSurfaces) ? 1 : 0;
+  const int threads = alone || (soil != nullptr && soil->m_nMode == kSoilSurfaces) ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    if (made[k] != nullptr) MakeVirtualBorehole(made[k], at[k].x * 0.001, at[k].y * 0.001);
+    if (made[k] != nullptr) MakeVirtualBorehole(soil, made[k], at[k].x * 0.001, at[k].y * 0.001);
   }, threads);
   for (std::size_t k = 0; k < element.size(); ++k) {
     if (made[k] == nullptr) continue;
-    g_mapSoilDataCache.SetAt(element[k], made[k]);
-    g_arrSoilDataCache.Add(made[k]);
+    m_map.SetAt(element[k], made[k]);
+    m_aRec.Add(made[k]);
   }
-  if (block != nullptr) g_aSoilDataBlock.push_back(std::move(block));
+  if (block != nullptr) m_aBlock.push_back(std::move(block));
   return n;
 }
 
-// The filling under way on a thread of its own, of the model it was started for.
-struct AheadFilling {
-  const CBaseModel* model = nullptr;
-  int count = 0;
-  bool failed = false;
-  std::optional<SideJob> job;
-};
-AheadFilling* g_pAheadFilling = nullptr;
-
 // Waits for the filling ahead; false (the cache cleared) when it failed or was for another model.
-bool JoinAheadFilling(int& count) {
-  AheadFilling* a = g_pAheadFilling;
-  g_pAheadFilling = nullptr;
+bool CPileSoilCache::JoinAhead(const CBaseModel& model, int& count) {
+  AheadFilling* a = m_pAhead;
+  m_pAhead = nullptr;
   a->job->Wait();
-  const bool ok = !a->failed && a->model == g_pCurModel;
+  const bool ok = !a->failed && a->model == &model;
   count = a->count;
   delete a;
-  if (!ok) ClearSoilDataCache();
+  if (!ok) Clear();
   return ok;
 }
-}  // namespace
 
-void BuildPileSoilCache() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CPileSoilCache::Build(const CBaseModel& model, const CSoilModel* soil) {
   QProcessUI_SetProcessBar(0, 10000, 1);
   int n = 0;
-  if (g_pAheadFilling == nullptr || !JoinAheadFilling(n)) n = FillPileSoilCache(*m, false);
+  if (m_pAhead == nullptr || !JoinAhead(model, n)) n = Fill(model, soil, false);
   if (n > 0) QProcessUI_SetPos(std::min(n, 10000));  // a step per element
   QProcessUI_SetProcessBar(0, 100, 3);
 }
 
-PileSoilCacheAhead::PileSoilCacheAhead() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || g_pAheadFilling != nullptr || ProcessThreadCount() < 2 || g_pSoilModel == nullptr ||
-      g_pSoilModel->m_nMode != kSoilBoreholes || !g_mapSoilDataCache.IsEmpty() || g_arrSoilDataCache.GetSize() > 0)
-    return;
+bool CPileSoilCache::StartAhead(const CBaseModel& model, const CSoilModel* soil) {
+  if (m_pAhead != nullptr || ProcessThreadCount() < 2 || soil == nullptr || soil->m_nMode != kSoilBoreholes ||
+      !m_map.IsEmpty() || m_aRec.GetSize() > 0)
+    return false;
   auto* a = new AheadFilling;
-  a->model = m;
+  a->model = &model;
   // In turn there: the thread runs beside stages that keep the others busy.
-  a->job.emplace([a] {
+  a->job.emplace([this, a, soil] {
     try {
-      a->count = FillPileSoilCache(*a->model, true);
+      a->count = Fill(*a->model, soil, true);
     } catch (...) {  // made again by the call that waits for it
       a->failed = true;
     }
   }, true);
   if (!a->job->Started()) {  // made by the call, in turn
     delete a;
-    return;
+    return false;
   }
-  g_pAheadFilling = a;
-  m_started = true;
+  m_pAhead = a;
+  return true;
 }
 
-PileSoilCacheAhead::~PileSoilCacheAhead() {
-  if (m_started && g_pAheadFilling != nullptr) ClearSoilDataCache();
-}
-
-CSoilDataVirtual* FindCachedSoilData(const void* element) {
+CSoilDataVirtual* CPileSoilCache::Find(const void* element) const {
   CSoilDataVirtual* rec = nullptr;
   // A filling ahead is not there yet.
-  if (g_pAheadFilling != nullptr || g_mapSoilDataCache.GetCount() == 0 || !g_mapSoilDataCache.Lookup(element, rec))
-    return nullptr;
+  if (m_pAhead != nullptr || m_map.GetCount() == 0 || !m_map.Lookup(element, rec)) return nullptr;
   return rec;
 }
 
-void ClearSoilDataCache() {
-  if (AheadFilling* a = g_pAheadFilling) {  // a filling ahead goes too
-    g_pAheadFilling = nullptr;
+void CPileSoilCache::Clear() {
+  if (AheadFilling* a = m_pAhead) {  // a filling ahead goes too
+    m_pAhead = nullptr;
     delete a;  // waits for its job
   }
-  g_arrSoilDataCache.RemoveAll();
-  g_mapSoilDataCache.RemoveAll();
-  g_aSoilDataBlock.clear();
+  m_aRec.RemoveAll();
+  m_map.RemoveAll();
+  m_aBlock.clear();
+}
+
+PileSoilCacheAhead::PileSoilCacheAhead(CPileSoilCache& cache, const CBaseModel& model, const CSoilModel* soil)
+    : m_cache(cache), m_started(cache.StartAhead(model, soil)) {}
+
+PileSoilCacheAhead::~PileSoilCacheAhead() {
+  if (m_started && m_cache.FillingAhead()) m_cache.Clear();
 }
 
 // ---- Presence of geological data ---------------------------------------------------------------------
 
-bool HoldsSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone; }
+bool HoldsSoilData(const CSoilModel* soil) { return soil != nullptr && soil->m_nMode != kSoilNone; }
 
 namespace {
 
-int WriteNoSoilDataText(FILE* file, const wchar_t* text) {
-  if (HoldsSoilData()) return 1;
+int WriteNoSoilDataText(const CSoilModel* soil, FILE* file, const wchar_t* text) {
+  if (HoldsSoilData(soil)) return 1;
   if (file != nullptr) {
     // Reports are narrow text in the system code page.
     char narrow[256] = {};
@@ -297,12 +292,16 @@ int WriteNoSoilDataText(FILE* file, const wchar_t* text) {
 }
 }  // namespace
 
-int WriteNoSoilDataLine(FILE* file) { return WriteNoSoilDataText(file, L"未输入地质资料，不计算沉降!"); }
+int WriteNoSoilDataLine(const CSoilModel* soil, FILE* file) {
+  return WriteNoSoilDataText(soil, file, L"未输入地质资料，不计算沉降!");
+}
 
-int WriteNoSoilDataLine_EN(FILE* file) { return WriteNoSoilDataText(file, L"No geological data, No settlement!"); }
+int WriteNoSoilDataLine_EN(const CSoilModel* soil, FILE* file) {
+  return WriteNoSoilDataText(soil, file, L"No geological data, No settlement!");
+}
 
-int CheckSoilDataLoaded() {
-  if (HoldsSoilData()) return 0;
+int CheckSoilDataLoaded(const CSoilModel* soil) {
+  if (HoldsSoilData(soil)) return 0;
   AfxMessageBox(QGetLanguageCode() == 1 ? L"No geological data!\nOr the geological data file is not where the project names it (a copied project folder leaves it behind)!" : L"未输入地质资料!\n或地质资料不在原工程目录下，工程文件夹拷贝后原指定路径下找不到该地质资料文件！", MB_OK);
   return 1;
 }

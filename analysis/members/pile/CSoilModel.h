@@ -1,5 +1,8 @@
 #pragma once
+// Geological model of the project, virtual-borehole recipes cached per element, presence of geology.
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "classlib/CMap.h"
 #include "classlib/CString.h"
@@ -55,39 +58,83 @@ class CSoilModel {
   double m_dSurfaceWater = 0.0;
 };
 
+/// The geology a calculation reads: the soil model (null without one) and the column of the project's
+/// layers that a column at a point starts from (null without one).
+struct SoilState {
+  CSoilModel* model = nullptr;
+  const CSoilData* column = nullptr;
+};
+
 /// The soil model of the current project; may be null.
 extern CSoilModel* g_pSoilModel;
 
 /// Soil names by soil type code.
 extern CMap<int, int, CString, LPCWSTR> g_mapSoilTypeName;
 
-/// Fills a recipe of a virtual borehole at (x, y) m for every pile of the finite-element model and
-/// every FEA plate and beam on soil of the current model.
-void BuildPileSoilCache();
-/// Makes the next BuildPileSoilCache on a thread of its own while the caller goes on (which must then
-/// neither change the elements' places or soil flags nor fill or clear the cache); that call waits for
-/// it. Nothing ahead on one thread, without boreholes, in the layered-surface mode (its queries share
-/// the model's scratch) or with a cache already filled. A cache made ahead and not taken is cleared (as
-/// by ClearSoilDataCache, which waits for a filling ahead).
+class CBaseModel;
+class CCalPara;
+
+/// Recipes of virtual boreholes cached per element of a model: a pile of the finite-element model, an
+/// FEA plate or an FEA beam on soil, each at its plan point.
+class CPileSoilCache {
+ public:
+  CPileSoilCache() = default;
+  CPileSoilCache(const CPileSoilCache&) = delete;
+  CPileSoilCache& operator=(const CPileSoilCache&) = delete;
+  ~CPileSoilCache();
+
+  /// Fills a recipe for every such element of the model from the soil model (the process bar a step per
+  /// element); a filling made ahead for the same model is taken, one for another model made again.
+  void Build(const CBaseModel& model, const CSoilModel* soil);
+  /// Makes the next Build on a thread of its own while the caller goes on (which must then neither change
+  /// the elements' places or soil flags nor fill or clear the cache); that call waits for it. Nothing
+  /// ahead (false) on one thread, without boreholes, in the layered-surface mode (its queries share the
+  /// soil model's scratch) or with a cache already filled.
+  bool StartAhead(const CBaseModel& model, const CSoilModel* soil);
+  bool FillingAhead() const { return m_pAhead != nullptr; }
+  /// The cached recipe of an element; null when none (and while a filling ahead is not taken).
+  CSoilDataVirtual* Find(const void* element) const;
+  /// Deletes every cached recipe; a filling ahead is waited for and goes too.
+  void Clear();
+
+ private:
+  struct AheadFilling;
+  int Fill(const CBaseModel& model, const CSoilModel* soil, bool alone);
+  bool JoinAhead(const CBaseModel& model, int& count);
+  CSoilDataVirtualArray m_aRec;  ///< not owned: the records of m_aBlock
+  CMap<const void*, const void*, CSoilDataVirtual*, CSoilDataVirtual*> m_map;
+  std::vector<std::unique_ptr<CSoilDataVirtual[]>> m_aBlock;  ///< the records of one filling together
+  AheadFilling* m_pAhead = nullptr;
+};
+
+/// The cache of the current project's run.
+extern CPileSoilCache g_SoilDataCache;
+
+/// A filling of the cache ahead for the scope's time (CPileSoilCache::StartAhead); one made ahead and not
+/// taken is cleared at its end.
 class PileSoilCacheAhead {
  public:
-  PileSoilCacheAhead();
+  PileSoilCacheAhead(CPileSoilCache& cache, const CBaseModel& model, const CSoilModel* soil);
   PileSoilCacheAhead(const PileSoilCacheAhead&) = delete;
   PileSoilCacheAhead& operator=(const PileSoilCacheAhead&) = delete;
   ~PileSoilCacheAhead();
 
  private:
-  bool m_started = false;
+  CPileSoilCache& m_cache;
+  bool m_started;
 };
-/// The cached recipe of an element (a pile, an FEA plate or an FEA beam); null when none.
-CSoilDataVirtual* FindCachedSoilData(const void* element);
-/// Deletes every cached recipe.
-void ClearSoilDataCache();
 
-/// True when the project's geological data is loaded (a soil model in a mode other than none).
-bool HoldsSoilData();
+/// Effective overburden (kPa) at a level (m) under a plan point (mm): from the soil column when the soil
+/// holds data (a model in a mode other than none and a column), else ("Elev_OutRoom" − level)·"fSoil_GG"
+/// of the parameters (0 without them); never below 0.
+double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt);
+/// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
+double CalcuSoilAvgBetween(const SoilState& soil, const gePoint2d& pt, double level1, double level2);
+
+/// True when geological data is loaded: a soil model in a mode other than none.
+bool HoldsSoilData(const CSoilModel* soil);
 /// 0 when geological data is loaded; otherwise tells the user in a message box and returns 1.
-int CheckSoilDataLoaded();
+int CheckSoilDataLoaded(const CSoilModel* soil);
 /// 1 when geological data is loaded; otherwise writes the "no geology" line into the report and returns 0.
-int WriteNoSoilDataLine(FILE* file);
-int WriteNoSoilDataLine_EN(FILE* file);
+int WriteNoSoilDataLine(const CSoilModel* soil, FILE* file);
+int WriteNoSoilDataLine_EN(const CSoilModel* soil, FILE* file);

@@ -8,15 +8,14 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "winapi/Threads.h"
 
-void AddCjPile(const CPile* pile, double Q) {
-  const CCalPara& para = CurCalPara();
+void AddCjPile(const CCalPara& para, const CPile* pile, double Q) {
   cjPile* p = new cjPile;
   p->m_pos = gePoint3d(pile->m_pt.x * 0.001, pile->m_pt.y * 0.001, pile->m_dTopZ);
   p->m_dLength = pile->m_dLength;
@@ -30,7 +29,7 @@ void AddCjPile(const CPile* pile, double Q) {
   g_pCjModel->m_aPile.Add(p);
 }
 
-void AddCjPileOfPile(const CPile* pile) { AddCjPile(pile, pile->m_dSettleLoad); }
+void AddCjPileOfPile(const CCalPara& para, const CPile* pile) { AddCjPile(para, pile, pile->m_dSettleLoad); }
 
 void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth) {
   cjLoad* l = g_pCjModel->NewLoad();
@@ -65,34 +64,32 @@ void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const g
   AddSquareLoad(point != nullptr ? *point : plate->m_pt, plate->m_dBotElev - depth, p0, 0.0, area);
 }
 
-void AddCjLoadsOfMember(const CIntArray& plates, double p0, double p, double depth) {
+void AddCjLoadsOfMember(const CBaseModel& model, const CIntArray& plates, double p0, double p, double depth) {
   const int n = static_cast<int>(plates.GetSize());
   cjLoad* loads = g_pCjModel->NewLoads(n);
   RunParallel(n, 256, [&](int i) {
-    const CFeaPlate* plate = g_pCurModel->m_aFeaPlate.GetAt(plates[i]);
+    const CFeaPlate* plate = model.m_aFeaPlate.GetAt(plates[i]);
     SetSquareLoad(loads[i], plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
   });
 }
 
-void AddCjLoadsOfRaftPlates(const gePolygon2d& outline, const CIntArray& plates, double distance, double p0,
-                            double depth, double factor) {
+void AddCjLoadsOfRaftPlates(const CBaseModel& model, const gePolygon2d& outline, const CIntArray& plates,
+                            double distance, double p0, double depth, double factor) {
   const int n = static_cast<int>(plates.GetSize());
   std::vector<gePoint2d> centres(n), moved(n);
-  for (int i = 0; i < n; ++i) centres[i] = g_pCurModel->m_aFeaPlate.GetAt(plates[i])->m_pt;
+  for (int i = 0; i < n; ++i) centres[i] = model.m_aFeaPlate.GetAt(plates[i])->m_pt;
   MapPointsToOffsetOutline(outline, distance, centres.data(), moved.data(), n);
-  for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(g_pCurModel->m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
+  for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(model.m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
 }
 
-int QuasiComb() { return g_nQuasiComb; }
-
-void AddCjLoadOfFeaBeam(CFeaBeam* beam) {
-  const int q = QuasiComb();
+void AddCjLoadOfFeaBeam(int quasiComb, CFeaBeam* beam) {
+  const int q = quasiComb;
   const double p = q >= 0 ? beam->GetAvgCombSoilR(q) : 0.0;
   AddCjLoadOfFeaBeamEx(beam, beam->m_dP0, p, 0.0);
 }
 
-double CjQuasiPressureOfFeaPlate(CFeaPlate* plate) {
-  const int q = QuasiComb();
+double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate) {
+  const int q = quasiComb;
   double p = 0.0;
   if (q >= 0) {
     plate->MakeCombResult(q);
@@ -107,13 +104,15 @@ void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure) {
   SetFeaPlateLoad(*g_pCjModel->NewLoad(), plate, quasiPressure);
 }
 
-void AddCjLoadOfFeaPlate(CFeaPlate* plate) { AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(plate)); }
+void AddCjLoadOfFeaPlate(int quasiComb, CFeaPlate* plate) {
+  AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
+}
 
-void AddCjLoadsOfFeaPlates(const std::vector<CFeaPlate*>& plates) {
+void AddCjLoadsOfFeaPlates(int quasiComb, const std::vector<CFeaPlate*>& plates) {
   const int n = static_cast<int>(plates.size());
   cjLoad* loads = g_pCjModel->NewLoads(n);
   RunParallel(n, 256, [&](int i) {
     CFeaPlate* plate = plates[static_cast<std::size_t>(i)];
-    SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(plate));
+    SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
   });
 }

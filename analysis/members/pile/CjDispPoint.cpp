@@ -19,7 +19,7 @@
 
 #include "codes/MindlinStress.h"
 #include "geometry/gePoint2d.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
@@ -37,16 +37,16 @@ namespace {
 const cjLoadPack* g_pLoadPack = nullptr;
 }  // namespace
 
-const cjLoadPack* CurrentLoadPack() {
-  return g_pLoadPack != nullptr && g_pLoadPack->Model() == g_pCjModel ? g_pLoadPack : nullptr;
+const cjLoadPack* CurrentLoadPack(const cjModel* model) {
+  return g_pLoadPack != nullptr && model != nullptr && g_pLoadPack->Model() == model ? g_pLoadPack : nullptr;
 }
 
-void RunSettlePoints(int count, const std::function<void(int)>& work) {
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work) {
   // One pack of the model's loads for every point of the run (an outer run's when this one is inside it).
   std::unique_ptr<cjLoadPack> pack;
   const cjLoadPack* const outerPack = g_pLoadPack;
-  if (CurrentLoadPack() == nullptr && g_pCjModel != nullptr && count >= 16) {
-    pack = std::make_unique<cjLoadPack>(*g_pCjModel);
+  if (CurrentLoadPack(model) == nullptr && model != nullptr && count >= 16) {
+    pack = std::make_unique<cjLoadPack>(*model);
     g_pLoadPack = pack.get();
   }
   struct PutBack {
@@ -56,7 +56,7 @@ void RunSettlePoints(int count, const std::function<void(int)>& work) {
       if (own) g_pLoadPack = outer;
     }
   } putBack{outerPack, pack != nullptr};
-  const bool shared = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
+  const bool shared = soil != nullptr && soil->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
   RunParallel(count, 8, work, threads, WithOwnSettlePoint);
 }
@@ -79,16 +79,19 @@ void FreeCjModel() {
 
 CjScope::CjScope(void (*builder)(), bool bar, bool ownModel)
     : m_bBar(bar), m_bOwnModel(ownModel), m_pOuterModel(g_pCjModel), m_pOuterPoint(g_pCjDispPoint) {
+  m_pModel = g_pCjModel;
   if (ownModel) {
-    g_pCjModel = new cjModel;
+    m_pModel = g_pCjModel = new cjModel;
     if (builder != nullptr) {
       cjReader reader;
       builder();
     }
   }
-  g_pCjDispPoint = new cjDispPoint;
+  m_pPoint = g_pCjDispPoint = new cjDispPoint;
   if (bar) QProcessUI_SetProcessBar(0, 10000, 1);
 }
+
+bool CjScope::ModelStands() { return g_pCjModel != nullptr; }
 
 CjScope::~CjScope() {
   delete g_pCjDispPoint;
@@ -181,24 +184,24 @@ double Dist2(const gePoint3d& a, const gePoint3d& b) {
 }
 }  // namespace
 
-void cjDispPoint::SelectNearMembers(double radius, bool fromPack) {
+void cjDispPoint::SelectNearMembers(const cjModel* model, double radius, bool fromPack) {
   m_aPile.RemoveAll();
   m_aLoad.RemoveAll();
   m_pLoadsOf = m_pPilesOf = nullptr;
   m_dReach2 = 0.0;
-  if (g_pCjModel != nullptr) {
+  if (model != nullptr) {
     const double r2 = radius * radius + 1e-6;
     if (radius < 0.0) {
-      m_pLoadsOf = m_pPilesOf = g_pCjModel;
+      m_pLoadsOf = m_pPilesOf = model;
       m_dReach2 = std::numeric_limits<double>::infinity();
     } else {
-      for (cjPile* p : g_pCjModel->m_aPile)
+      for (cjPile* p : model->m_aPile)
         if (p != nullptr && Dist2(p->m_pos, m_pos) < r2) m_aPile.Add(p);
-      if (fromPack && CurrentLoadPack() != nullptr) {
-        m_pLoadsOf = g_pCjModel;
+      if (fromPack && CurrentLoadPack(model) != nullptr) {
+        m_pLoadsOf = model;
         m_dReach2 = r2;
       } else {
-        for (cjLoad* l : g_pCjModel->m_aLoad)
+        for (cjLoad* l : model->m_aLoad)
           if (l != nullptr && Dist2(l->m_pos, m_pos) < r2) m_aLoad.Add(l);
       }
     }
@@ -228,7 +231,7 @@ void cjDispPoint::FindNearestMember() {
     m_nNearest = candidate;
   };
   if (m_bShallow != 0) {
-    const cjLoadPack* pack = CurrentLoadPack();
+    const cjLoadPack* pack = CurrentLoadPack(m_pLoadsOf);
     if (pack != nullptr && m_pLoadsOf == pack->Model())
       m_nNearest = pack->Nearest(m_pos.x, m_pos.y, m_dReach2);
     else
@@ -525,7 +528,7 @@ void cjLoadField::Add(const cjLoad* l, double nearLevel, double level, double t,
 }
 
 cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(point.m_pos.z) {
-  const cjLoadPack* pack = CurrentLoadPack();
+  const cjLoadPack* pack = CurrentLoadPack(point.LoadsOf());
   if (pack != nullptr && point.LoadsOf() == pack->Model()) {
     *this = cjLoadField(point, *pack, rebound);
     return;
@@ -704,19 +707,18 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
   return sigma;
 }
 
-void cjDispPoint::CalcuSettle() { Summation(false); }
+void cjDispPoint::CalcuSettle(const CCalPara& para) { Summation(para, false); }
 
-double cjDispPoint::CalcuSettle2() {
+double cjDispPoint::CalcuSettle2(const CCalPara& para) {
   if (m_bShallow == 0) return 0.0;
-  Summation(true);
+  Summation(para, true);
   double record[42] = {};
   record[0] = m_dSettle;
-  CalcuRecompression(record);
+  CalcuRecompression(para, record);
   return record[6];
 }
 
-void cjDispPoint::Summation(bool reboundRun) {
-  const CCalPara& para = CurCalPara();
+void cjDispPoint::Summation(const CCalPara& para, bool reboundRun) {
   m_nLayer = 0;
   m_dEsEq = m_dDepth = m_dMeanStress = m_dSettle = 0.0;
   for (double* t : {m_aEs, m_aH, m_aSigmaZ, m_aSigmaC, m_aDs}) std::fill(t, t + kMaxLayers, 0.0);
@@ -808,8 +810,7 @@ void cjDispPoint::Summation(bool reboundRun) {
   }
 }
 
-void FillRecompression(double* record, double p, double pc, int codes[10]) {
-  const CCalPara& para = CurCalPara();
+void FillRecompression(const CCalPara& para, double* record, double p, double pc, int codes[10]) {
   const double sc = record[0], R0 = para.dRR0, r0 = para.dr0, rR = para.dr_R, g = R0 * pc;
   // R'0 = 1 leaves no reloading branch: r'0 up to pc, r'R above.
   const bool noReloading = std::fabs(1.0 - R0) < 1e-9;
@@ -845,7 +846,7 @@ void FillRecompression(double* record, double p, double pc, int codes[10]) {
   }
 }
 
-void cjDispPoint::CalcuRecompression(double* record) const {
+void cjDispPoint::CalcuRecompression(const CCalPara& para, double* record) const {
   std::fill(record + 1, record + 42, 0.0);
   const cjLoadArray& loads = Loads();
   if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
@@ -853,6 +854,6 @@ void cjDispPoint::CalcuRecompression(double* record) const {
   const double pc = CalcuSoilOverburden(m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
-  FillRecompression(record, loads[m_nNearest]->m_dP, pc, codes);
+  FillRecompression(para, record, loads[m_nNearest]->m_dP, pc, codes);
   std::memcpy(&record[37], codes, sizeof codes);
 }

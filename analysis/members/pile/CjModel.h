@@ -8,7 +8,9 @@
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
+class CCalPara;
 class CSoilData;
+class CSoilModel;
 class CSoilLayer;
 
 /// A loaded rectangle at a base level.
@@ -109,14 +111,14 @@ class cjDispPoint {
   virtual ~cjDispPoint();
   virtual cjDispPoint* NewObject() const;
 
-  /// Takes the piles and loads of g_pCjModel within radius (m) of the point, every one for a negative
-  /// radius, then finds the nearest member. Every pile: the point reads the model's list; every load,
+  /// Takes the piles and loads of the model (none for null) within radius (m) of the point, every one for
+  /// a negative radius, then finds the nearest member. Every pile: the point reads the model's list; every load,
   /// or loads while a pack of the model stands (RunSettlePoints): the point reads the model's list
   /// within the radius (Loads(), Reach2()); else m_aPile, m_aLoad hold the members taken. m_nNearest
   /// indexes Loads() or Piles().
   /// With fromPack false the loads within the radius go into m_aLoad one by one even while a pack
   /// stands.
-  void SelectNearMembers(double radius, bool fromPack = true);
+  void SelectNearMembers(const cjModel* model, double radius, bool fromPack = true);
   /// The loads (piles) the point reads: its own lists, or the model's.
   const cjLoadArray& Loads() const;
   const cjPileArray& Piles() const;
@@ -126,13 +128,14 @@ class cjDispPoint {
   double Reach2() const { return m_dReach2; }
   /// Nearest load (shallow point) or pile (pile point) by |dx| + |dy|; -1 when none.
   void FindNearestMember();
-  /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips).
-  void CalcuSettle();
+  /// Layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8; JGJ 94-2008 5.5.8 under pile tips) with the
+  /// parameters' depth rules and rebound factor.
+  void CalcuSettle(const CCalPara& para);
   /// Rebound of the excavation (left in m_dSettle) and its recompression (returned, mm) of a shallow
   /// point (GB 50007-2011 5.3.10, 5.3.11); 0 at a pile point, which keeps its previous results.
-  double CalcuSettle2();
+  double CalcuSettle2(const CCalPara& para);
   /// Recompression record of 42 values from the rebound deformation in record[0].
-  void CalcuRecompression(double* record) const;
+  void CalcuRecompression(const CCalPara& para, double* record) const;
 
   gePoint3d m_pos;           ///< x, y; z the base level at the point
   int m_bShallow = 1;        ///< 1 under a shallow foundation, 0 at a pile tip
@@ -156,7 +159,7 @@ class cjDispPoint {
   double m_dSettle = 0.0;    ///< s', mm, before the empirical coefficient
 
  private:
-  void Summation(bool reboundRun);
+  void Summation(const CCalPara& para, bool reboundRun);
   const cjModel* m_pLoadsOf = nullptr;
   const cjModel* m_pPilesOf = nullptr;
   double m_dReach2 = 0.0;  ///< m², with m_pLoadsOf
@@ -238,8 +241,8 @@ class cjLoadPack {
   std::vector<Level> m_aLevel;
 };
 
-/// The pack of g_pCjModel while RunSettlePoints runs, or null.
-const cjLoadPack* CurrentLoadPack();
+/// The pack of the model's loads while RunSettlePoints runs on it, or null.
+const cjLoadPack* CurrentLoadPack(const cjModel* model);
 
 /// Additional stress (kPa) of the point's loads at the stress point; rebound 1 takes max(0, p − p0). The
 /// loads near the point act as one square of their area centred under it, a lone load with its own shape
@@ -311,7 +314,7 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 /// the overburden pc (kPa): record[1..6] p, pc, R'0, r'0, r'R, sc'; [7..16] the ten steps' reloading,
 /// [17..26] their ratio to min(p, pc) (0 when that is 0), [27..36] their recompression; codes: 0 below
 /// R'0 pc, 1 above.
-void FillRecompression(double* record, double p, double pc, int codes[10]);
+void FillRecompression(const CCalPara& para, double* record, double p, double pc, int codes[10]);
 
 /// The settlement model of the current calculation and the point of this thread, or null.
 extern cjModel* g_pCjModel;
@@ -320,12 +323,14 @@ extern thread_local cjDispPoint* g_pCjDispPoint;
 /// Threads for settlement points: the processors this process may run on, or the count in the
 /// environment variable VEZA_THREADS (1 or more) when set.
 int SettleThreadCount();
-/// Runs work(i) for i in [0, count), spread over SettleThreadCount() threads, each with a settlement
+/// Runs work(i) for i in [0, count) on the loads of the model (packed once for 16 points or more), spread
+/// over SettleThreadCount() threads, each with a settlement
 /// point of its own in g_pCjDispPoint (this thread's is put back afterwards); in turn on this thread
-/// for fewer than 64 points or geology read from soil surfaces (its look-up writes the soil model).
+/// for fewer than 64 points or geology read from the soil model's surfaces (its look-up writes the soil
+/// model).
 /// The work of one i must only read what other points share. The first exception of any point is
 /// thrown here once every thread has ended.
-void RunSettlePoints(int count, const std::function<void(int)>& work);
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work);
 /// Runs share with a settlement point of its own as this thread's g_pCjDispPoint, put back after it.
 void WithOwnSettlePoint(const std::function<void()>& share);
 /// Deletes g_pCjModel and clears it.
@@ -341,8 +346,15 @@ class CjScope {
   ~CjScope();
   CjScope(const CjScope&) = delete;
   CjScope& operator=(const CjScope&) = delete;
+  /// The point the scope made; the settlement model it made, else the one standing when it opened.
+  cjDispPoint& Point() const { return *m_pPoint; }
+  cjModel* Model() const { return m_pModel; }
+  /// Whether a settlement model stands (one of an open scope or of the run).
+  static bool ModelStands();
 
  private:
+  cjDispPoint* m_pPoint = nullptr;
+  cjModel* m_pModel = nullptr;
   bool m_bBar;
   bool m_bOwnModel;
   cjModel* m_pOuterModel;

@@ -10,30 +10,30 @@
 #include "geometry/gePolygon2d.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 
-double LayerThickByWidth(double b) {
-  const CCalPara& p = CurCalPara();
+double LayerThickByWidth(const CCalPara& para, double b) {
+  const CCalPara& p = para;
   if (p.bNoMaxLayerThick == 0) return p.dMaxLayerThick;
   return b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
 }
 
-double RunSettlePoint(double x, double y, double z, int shallow, double dz, double width) {
-  cjDispPoint& pt = *g_pCjDispPoint;
+double RunSettlePoint(const SettlePointRun& run, double x, double y, double z, int shallow, double dz, double width) {
+  cjDispPoint& pt = run.point;
   pt.m_pos = gePoint3d(x, y, z);
   pt.m_bShallow = shallow;
   pt.m_bRebound = 0;
   pt.m_dDz = dz;
   pt.m_dWidth = width;
-  if (g_pSoilModel == nullptr) return 0.0;
-  g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(std::max(CurCalPara().ZONE, 0.001));
-  pt.CalcuSettle();
+  if (run.soil == nullptr) return 0.0;
+  run.soil->GetSoilDataAt(x, y, pt.m_pSoil);
+  pt.SelectNearMembers(run.model, std::max(run.para.ZONE, 0.001));
+  pt.CalcuSettle(run.para);
   return pt.m_dSettle;
 }
 
-double ShallowSettleCoef(double Es, double p0, double fak) {
-  const double psi = CurCalPara().fCJXS;
+double ShallowSettleCoef(const CCalPara& para, double Es, double p0, double fak) {
+  const double psi = para.fCJXS;
   return std::fabs(psi - 1.0) < 1e-6 ? CalcuPsiS_GB50007(Es, p0, fak) : psi;
 }
 

@@ -1,4 +1,19 @@
 // Pile results per combination, reaction searches and sums, self weight and the end-resistance share.
+//
+// Layer  members/pile: the piles' own checks, read by the cap, foundation-beam and raft designs and by the
+//        books, drawings and result database; the end-resistance share is set by data generation
+//        (GenData.cpp through CalcuInitPileSoilStiffness).
+// In     a pile with its case, source and combination results; the current model (its combinations'
+//        sources and kinds, the pile definitions through CPile); the combination lists (seismic
+//        membership of the horizontal check); for the end-resistance share the piles' model, the
+//        parameters ("S_ALF") and the geology.
+// Out    combination results and reactions (N, kN), the worst horizontal force against F0 (1.25 F0 under a
+//        seismic combination), stage reactions, self weight (kN), the tension stiffness by displacement,
+//        the end-resistance share m_dALFQ.
+// Sets   nothing global; a combination result is made and deleted on the spot where a search needs it.
+// Steps  the end-resistance share (JGJ 94-2008 5.3.5): the soil column at the pile (layered surfaces or a
+//        virtual borehole), Qsk = u Σ qsik li over ten slices of the length, Qpk = qpk Ap at the tip,
+//        α = Qpk / (Qpk + Qsk); "S_ALF" where no soil is known
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -70,7 +85,8 @@ void CPile::GetMaxCompression(double& value, int& index, const int* combs, int c
   GetMaxCombReaction(value, index, combs, count, 1);
 }
 
-void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, const int* combs, int count) {
+void CPile::GetWorstHorizontal(const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
+                               int count) {
   force = capacity = 0.0;
   index = -1;
   if (combs == nullptr || count <= 0) return;
@@ -80,7 +96,7 @@ void CPile::GetWorstHorizontal(double& force, double& capacity, int& index, cons
     const CPileResult* r = GetResult(c, kResultComb);
     h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
     DeleteCombResult(c);
-    const bool seismic = IsInPileCombList(g_CombKindLists.BasicSeismicCombs, c) || IsInPileCombList(g_CombKindLists.StandSeismicCombs, c);
+    const bool seismic = IsInPileCombList(lists.BasicSeismicCombs, c) || IsInPileCombList(lists.StandSeismicCombs, c);
     rh = seismic ? 1.25 * f0 : f0;
   };
   eval(combs[0], force, capacity);
@@ -154,10 +170,10 @@ double SumPileCombReaction(int index, const CPileArray& piles) {
   return sum;
 }
 
-double GetPileGroupReaction(const CIntArray& pileNumbers, int index) {
+double GetPileGroupReaction(const CBaseModel& model, const CIntArray& pileNumbers, int index) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < pileNumbers.GetSize(); ++i) {
-    CPile* p = g_pCurModel->m_aPile.GetAt(pileNumbers[i]);
+    CPile* p = model.m_aPile.GetAt(pileNumbers[i]);
     if (p != nullptr) sum += PileCombReactionN(*p, index);
   }
   return sum;
@@ -194,23 +210,24 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
   }
 }
 
-void CalcuPileEndRatio() {
-  CBaseModel* m = g_pMainModel;
+void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil) {
+  CBaseModel* m = piles;
   if (m == nullptr) return;
-  const double fallback = CurCalPara().S_ALF;
+  const double fallback = para.S_ALF;
+  CSoilModel* const model = soil.model;
   for (CPile* p : m->m_aPile) {
     if (p == nullptr || p->m_nDef < 0) continue;
-    CSoilData column(g_pSoilData != nullptr ? *g_pSoilData : CSoilData());
-    if (g_pSoilData == nullptr) column.InitLayerSlots();
+    CSoilData column(soil.column != nullptr ? *soil.column : CSoilData());
+    if (soil.column == nullptr) column.InitLayerSlots();
     const double x = p->m_pt.x * 0.001, y = p->m_pt.y * 0.001;
-    if (g_pSoilModel == nullptr) {
+    if (model == nullptr) {
       column.m_nUsedLayers = 0;  // no geology: the parameter's share
-    } else if (g_pSoilModel->m_nMode == kSoilSurfaces) {
-      g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);
+    } else if (model->m_nMode == kSoilSurfaces) {
+      model->GetSoilDataFromSurfaces(x, y, &column);
     } else {
       CSoilDataVirtual rec;
-      MakeVirtualBorehole(&rec, x, y);
-      g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+      MakeVirtualBorehole(model, &rec, x, y);
+      model->FillSoilDataFromVirtual(&rec, &column);
     }
     double qs = 0.0, qp = 0.0;
     if (column.GetUsedLayerCount() > 0) {

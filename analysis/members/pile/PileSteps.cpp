@@ -2,9 +2,10 @@
 
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
 
-void CalcuInitPileSoilStiffness() {
+void CalcuInitPileSoilStiffness(CBaseModel* piles, const CCalPara& para, const SoilState& soil) {
   // The piles' end-resistance share from the soil, when asked for and the soil is known.
-  if (CurCalPara().JS_ALF == 1 && g_pSoilModel != nullptr && g_pSoilModel->m_nMode != kSoilNone) CalcuPileEndRatio();
+  if (para.JS_ALF == 1 && soil.model != nullptr && soil.model->m_nMode != kSoilNone)
+    CalcuPileEndRatio(piles, para, soil);
 }

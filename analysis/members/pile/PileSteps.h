@@ -4,9 +4,13 @@
 //   PrepareSettleCoefsNew: stages/PileSettleSteps.cpp
 //   PrepareSettleCoefsOld: stages/PileSettleSteps.cpp
 //   SetFsbPileStiffness: stages/PileSettleSteps.cpp
+class CBaseModel;
+class CCalPara;
+struct SoilState;
 
-/// Initial pile and soil stiffness.
-void CalcuInitPileSoilStiffness();
+/// Initial pile and soil stiffness: with "JS_ALF" 1 and geology the end-resistance share of the piles of
+/// the model given (CalcuPileEndRatio).
+void CalcuInitPileSoilStiffness(CBaseModel* piles, const CCalPara& para, const SoilState& soil);
 /// Settlement coefficients of the quasi-permanent combination, new trial method.
 void PrepareSettleCoefsNew();
 /// The same by the older trial method.

@@ -1,18 +1,17 @@
 // The settlement point nearest a plan point and the soil above and between levels at a plan point.
-#include "model/PlanQueries.h"
+#include "members/pile/CSoilModel.h"
 
 #include <algorithm>
 
 #include "members/pile/CSettlePoint.h"
 #include "members/pile/CSoilData.h"
-#include "members/pile/CSoilModel.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
-CSettlePoint* FindSettlePointNear(double x, double y) {
+CSettlePoint* FindSettlePointNear(const CSettlePointArray& points, double x, double y) {
   CSettlePoint* best = nullptr;
   double bestD = 1e12;
-  for (CSettlePoint* p : g_arrSettlePoint) {
+  for (CSettlePoint* p : points) {
     if (p == nullptr) continue;
     const double d = (x - p->m_pt.x) * (x - p->m_pt.x) + (y - p->m_pt.y) * (y - p->m_pt.y);
     if (d < bestD) bestD = d, best = p;
@@ -24,18 +23,20 @@ CSettlePoint* FindSettlePointNear(double x, double y) {
 
 namespace {
 
-bool HasSoilData() { return g_pSoilModel != nullptr && g_pSoilModel->m_nMode != 0 && g_pSoilData != nullptr; }
+bool HasSoilData(const SoilState& soil) {
+  return soil.model != nullptr && soil.model->m_nMode != 0 && soil.column != nullptr;
+}
 
-/// Column of the project's geology at a plan point (mm).
-CSoilData SoilColumnAt(const gePoint2d& pt) {
-  CSoilData column(*g_pSoilData);
+/// Column of the geology at a plan point (mm).
+CSoilData SoilColumnAt(const SoilState& soil, const gePoint2d& pt) {
+  CSoilData column(*soil.column);
   const double x = pt.x / 1000.0, y = pt.y / 1000.0;
-  if (g_pSoilModel->m_nMode == 2) {
-    g_pSoilModel->GetSoilDataFromSurfaces(x, y, &column);
+  if (soil.model->m_nMode == 2) {
+    soil.model->GetSoilDataFromSurfaces(x, y, &column);
   } else {
     CSoilDataVirtual rec;
-    MakeVirtualBorehole(&rec, x, y);
-    g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+    MakeVirtualBorehole(soil.model, &rec, x, y);
+    soil.model->FillSoilDataFromVirtual(&rec, &column);
   }
   return column;
 }
@@ -43,39 +44,40 @@ CSoilData SoilColumnAt(const gePoint2d& pt) {
 // A virtual borehole fills the first layers of a column and sets their count, and the stress reads no
 // other: the column at the point holds only those (the template has 500 slots). The soil from surfaces,
 // or a point no borehole fills, takes the whole column.
-double OverburdenAt(double level, const gePoint2d& pt) {
-  if (g_pSoilModel->m_nMode != 2) {
+double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt) {
+  const CSoilModel& model = *soil.model;
+  const CSoilData& data = *soil.column;
+  if (model.m_nMode != 2) {
     CSoilDataVirtual rec;
-    MakeVirtualBorehole(&rec, pt.x / 1000.0, pt.y / 1000.0);
+    MakeVirtualBorehole(&model, &rec, pt.x / 1000.0, pt.y / 1000.0);
     if (rec.m_nKind >= 1 && rec.m_nKind <= 3) {
-      const INT_PTR n = g_pSoilModel->m_aBorehole.GetAt(rec.m_nHole[0] - 1)->m_aLayer.GetSize();
-      if (n <= g_pSoilData->m_aLayer.GetSize()) {
+      const INT_PTR n = model.m_aBorehole.GetAt(rec.m_nHole[0] - 1)->m_aLayer.GetSize();
+      if (n <= data.m_aLayer.GetSize()) {
         CSoilData column;
-        column.m_pos = g_pSoilData->m_pos;
-        column.m_dWater = g_pSoilData->m_dWater;
-        column.m_nUsedLayers = g_pSoilData->m_nUsedLayers;
-        for (INT_PTR i = 0; i < n; ++i) column.m_aLayer.Add(g_pSoilData->m_aLayer[i]->clone());
-        g_pSoilModel->FillSoilDataFromVirtual(&rec, &column);
+        column.m_pos = data.m_pos;
+        column.m_dWater = data.m_dWater;
+        column.m_nUsedLayers = data.m_nUsedLayers;
+        for (INT_PTR i = 0; i < n; ++i) column.m_aLayer.Add(data.m_aLayer[i]->clone());
+        model.FillSoilDataFromVirtual(&rec, &column);
         return column.CalcuSelfWeightStress(level);
       }
     }
   }
-  return SoilColumnAt(pt).CalcuSelfWeightStress(level);
+  return SoilColumnAt(soil, pt).CalcuSelfWeightStress(level);
 }
 
 }  // namespace
 
-double CalcuSoilOverburden(double level, const gePoint2d* pt) {
-  if (pt != nullptr && HasSoilData()) return OverburdenAt(level, *pt);
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt) {
+  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt);
   if (para == nullptr) return 0.0;
   // A base above the outdoor ground has no soil over it.
   return std::max(0.0, (para->Elev_OutRoom - level) * para->fSoil_GG);
 }
 
-double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2) {
-  if (!HasSoilData()) return 0.0;
-  const CSoilData column = SoilColumnAt(pt);
+double CalcuSoilAvgBetween(const SoilState& soil, const gePoint2d& pt, double level1, double level2) {
+  if (!HasSoilData(soil)) return 0.0;
+  const CSoilData column = SoilColumnAt(soil, pt);
   const double top = std::max(level1, level2), bottom = std::min(level1, level2);
   const int n = column.GetUsedLayerCount();
   double total = 0.0, sum = 0.0;

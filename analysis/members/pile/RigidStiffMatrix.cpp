@@ -1,4 +1,4 @@
-// Springs under a rigid base: stiffness of the current model's piles, plates and foundation-beam elements.
+// Springs under a rigid base: stiffness of a model's piles, plates and foundation-beam elements.
 #include "codes/RigidStiffMatrix.h"
 
 #include "fea/CFeaBeam.h"
@@ -7,19 +7,19 @@
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 
-double RigidPileK(const CPile& pile) {
+double RigidPileK(const CBaseModel& model, const CPile& pile) {
   if (pile.m_nKcDef == -1) return pile.m_dKc;
   if (pile.m_bDirectK) return pile.m_nKcDef;  // waterproof-slab pile: the number is the value
   CPileKDef* def = nullptr;
-  if (g_pCurModel && g_pCurModel->m_mapPileKDef.Lookup(pile.m_nKcDef, def) && def) return def->m_dKc;
+  if (model.m_mapPileKDef.Lookup(pile.m_nKcDef, def) && def) return def->m_dKc;
   return pile.m_dKc;
 }
 
 namespace {
 // Subgrade modulus of a definition number, or the own value when it names none, kN/m³.
-double SoilK(int defNumber, double own) {
+double SoilK(const CBaseModel& model, int defNumber, double own) {
   CSoilKDef* def = nullptr;
-  if (defNumber != -1 && g_pCurModel && g_pCurModel->m_mapSoilKDef.Lookup(defNumber, def) && def)
+  if (defNumber != -1 && model.m_mapSoilKDef.Lookup(defNumber, def) && def)
     return def->m_dKc;
   return own;
 }
@@ -43,13 +43,13 @@ struct Sums {
 };
 }  // namespace
 
-void CalcuRigidStiffMatrix(const CPilePtrList* piles, const CFeaPlatePtrList* plates, const CFeaBeamPtrList* beams,
-                           const gePoint2d& pt, double matrix[9]) {
+void CalcuRigidStiffMatrix(const CBaseModel& model, const CPilePtrList* piles, const CFeaPlatePtrList* plates,
+                           const CFeaBeamPtrList* beams, const gePoint2d& pt, double matrix[9]) {
   Sums s;
   if (piles) {
     for (POSITION pos = piles->GetHeadPosition(); pos != nullptr;) {
       const CPile* pile = piles->GetNext(pos);
-      if (pile) s.Add(RigidPileK(*pile), pile->m_pt, pt);
+      if (pile) s.Add(RigidPileK(model, *pile), pile->m_pt, pt);
     }
   }
   if (plates) {
@@ -61,7 +61,8 @@ void CalcuRigidStiffMatrix(const CPilePtrList* piles, const CFeaPlatePtrList* pl
   if (beams) {
     for (POSITION pos = beams->GetHeadPosition(); pos != nullptr;) {
       const CFeaBeam* beam = beams->GetNext(pos);
-      if (beam) s.Add(SoilK(beam->m_nSoilKDef, beam->m_dSoilK) * beam->m_dWidth * beam->m_dLength * 1e-6, beam->m_pt, pt);
+      if (beam)
+        s.Add(SoilK(model, beam->m_nSoilKDef, beam->m_dSoilK) * beam->m_dWidth * beam->m_dLength * 1e-6, beam->m_pt, pt);
     }
   }
   const double m[9] = {s.kxx, s.kxy, s.kx, s.kxy, s.kyy, s.ky, s.kx, s.ky, s.k};

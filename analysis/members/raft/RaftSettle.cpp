@@ -85,7 +85,7 @@ CIntArray RegionPlateIndexes(const CBaseModel& model, const CZivPoly& z) {
 }
 
 void AddRegionLoads(const CBaseModel& model, const CZivPoly& z, double p0, double depth) {
-  AddCjLoadsOfMember(RegionPlateIndexes(model, z), p0, 0.0, depth);
+  AddCjLoadsOfMember(model, RegionPlateIndexes(model, z), p0, 0.0, depth);
 }
 
 }  // namespace
@@ -283,8 +283,8 @@ void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRa
   pt.m_dWidth = raft.GetFoundationWidth(model, fsb);
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CalParaOf(model);
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
   std::copy_n(pt.m_aEs, out.n, out.Es);
   std::copy_n(pt.m_aH, out.n, out.h);
@@ -318,7 +318,7 @@ void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasi
     if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
       AddRegionLoads(model, *z, p0, depth);
     else
-      AddCjLoadsOfRaftPlates(z->m_poly, RegionPlateIndexes(model, *z), offset, p0, depth, ratio);
+      AddCjLoadsOfRaftPlates(model, z->m_poly, RegionPlateIndexes(model, *z), offset, p0, depth, ratio);
   }
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
   RunRaftSettlePoint(model, fsb, *this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
@@ -371,8 +371,8 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, Raf
   pt.m_dWidth = GetFoundationWidth(model, fsb);
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CalParaOf(model);
-  pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
-  pt.CalcuSettle();
+  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
   for (int i = 0; i < out.n; ++i) out.Es[i] = pt.m_aEs[i] * para.CEHUIT;
   std::copy_n(pt.m_aH, out.n, out.h);
@@ -413,7 +413,7 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
   const double p = area > 0.0 ? force / area : 0.0;
   const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
   if (pc < 1e-6) return;
-  FillRecompression(r.v, p, pc, r.branch);
+  FillRecompression(CurCalPara(), r.v, p, pc, r.branch);
 }
 
 double GetAvgMainRaftFak(const CBaseModel& model, const CRaft& raft) {

@@ -1,3 +1,4 @@
+// Strip footings, their definitions, results and groups: definition and wall of the model's grid line.
 #include "members/tiaoji/CTiaoji.h"
 
 #include "classlib/CException.h"
@@ -21,9 +22,9 @@ CTiaoji::~CTiaoji() {
 CTiaojiDef::~CTiaojiDef() = default;
 CTiaojiGroup::~CTiaojiGroup() = default;
 
-const CTiaojiDef* CTiaoji::GetDefPtr() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_nDef < 0 || m_nDef >= m->m_aTiaojiDef.GetSize() || m->m_aTiaojiDef[m_nDef] == nullptr)
+const CTiaojiDef* CTiaoji::GetDefPtr(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (m_nDef < 0 || m_nDef >= m->m_aTiaojiDef.GetSize() || m->m_aTiaojiDef[m_nDef] == nullptr)
     AfxThrowInvalidArgException();
   return m->m_aTiaojiDef[m_nDef];
 }
@@ -32,15 +33,14 @@ double CTiaoji::GetAxisLength() const { return m_bArc != 0 ? m_arc.Length() : m_
 
 int CTiaoji::IsOverReinforced() const { return m_pSect != nullptr && m_pSect->m_fRs > 0.04f ? 1 : 0; }
 
-double CTiaoji::CalcuBaseArea() const {
-  const CTiaojiDef* d = GetDefPtr();
+double CTiaoji::CalcuBaseArea(const CBaseModel& model) const {
+  const CTiaojiDef* d = GetDefPtr(model);
   return m_bLine == 0 ? 0.0 : d->b * GetAxisLength();
 }
 
 namespace {
 
-const CShearWall* StripWallOnGrid(int grid) {
-  const CBaseModel& m = *g_pCurModel;
+const CShearWall* StripWallOnGrid(const CBaseModel& m, int grid) {
   if (grid < 0 || grid >= m.m_aZivLine.GetSize()) return nullptr;
   const CElemOnGrid* g = m.m_aZivLine[grid]->GetElemOnGrid();
   const int w = g != nullptr ? g->m_nWall : -1;
@@ -49,13 +49,13 @@ const CShearWall* StripWallOnGrid(int grid) {
 
 }  // namespace
 
-double CTiaoji::GetWallThick() const {
-  const CShearWall* w = StripWallOnGrid(ngrid);
+double CTiaoji::GetWallThick(const CBaseModel& model) const {
+  const CShearWall* w = StripWallOnGrid(model, ngrid);
   return w != nullptr ? w->GetDefThick() : 0.0;
 }
 
-double CTiaoji::GetEc2ZivLine() const {
-  const CShearWall* w = StripWallOnGrid(ngrid);
+double CTiaoji::GetEc2ZivLine(const CBaseModel& model) const {
+  const CShearWall* w = StripWallOnGrid(model, ngrid);
   return ec + (w != nullptr ? w->ec : 0);
 }
 

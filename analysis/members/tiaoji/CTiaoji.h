@@ -5,9 +5,14 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CDijiCap;
+class CFsbModel;
 class CZiziRedave;
+struct CCombKindLists;
 struct CSettleDetail;
+struct SettlePointRun;
+class CSoilModel;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
@@ -66,15 +71,13 @@ class CTiaoji : public CBaseEle {
   ~CTiaoji() override;
   /// Result-archive record; results are read into the records the footing already has.
   void Serialize(CArchive& ar, int version);
-  /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
-  double CalcuSettleRun();
-  /// The same under its own name.
-  double CalcuSettleValue() { return CalcuSettleRun(); }
-  /// The settlement with its own settlement point (and with build 1 its own settlement model), filling
-  /// the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
-  double CalcuSettle(CSettleDetail& detail, int build);
+  /// Settlement (mm) through the run's point and the standing settlement model; stored in m_dSettle.
+  double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run);
+  /// The settlement with its own settlement point (and with build 1 or no model standing its own
+  /// settlement model), filling the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
+  double CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& detail, int build);
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
-  double GetSettleDz() const;
+  double GetSettleDz(const CBaseModel& model) const;
 
   /// Axis (moved by the eccentricity), arc flag and centre; a double-wall footing (one further grid line)
   /// gets the outline of both lines and its axis on the midline.
@@ -93,44 +96,47 @@ class CTiaoji : public CBaseEle {
   /// way, the values the other way).
   gePoint2d GetLabelPoint(bool number) const;
   double GetLabelAngle() const;
-  /// Definition; invalid-argument exception for an index outside the list.
-  const CTiaojiDef* GetDefPtr() const;
+  /// Definition in the model's list; invalid-argument exception for an index outside the list.
+  const CTiaojiDef* GetDefPtr(const CBaseModel& model) const;
   /// Axis length, mm (the arc's for an arc footing).
   double GetAxisLength() const;
   /// 1 when the transverse ratio of its design record exceeds 4 %.
   int IsOverReinforced() const;
   /// Base area, mm²: width × axis length.
-  double CalcuBaseArea() const;
+  double CalcuBaseArea(const CBaseModel& model) const;
   /// Thickness of the wall on its grid line, mm; 0 without a wall.
-  double GetWallThick() const;
+  double GetWallThick(const CBaseModel& model) const;
   /// Eccentricity of the axis from the grid line: own plus the wall's, mm.
-  double GetEc2ZivLine() const;
+  double GetEc2ZivLine(const CBaseModel& model) const;
   /// Set 0: load-case result, set 1: combination result; null outside the list or for another set.
   CTiaojiResult* GetResult(int index, int set) const;
 
   /// Base cells of the one-metre piece; returns their count (100 rows × min(B / 10, 100) columns).
-  int MakeBaseGrid(TiaojiCell* cells) const;
-  /// Base pressures under a combination into its result record; false when one is not finite.
-  bool CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix);
+  int MakeBaseGrid(const CBaseModel& model, TiaojiCell* cells) const;
+  /// Base pressures under a combination of the model (with the waterproof slab's share from fsb) into its
+  /// result record; false when one is not finite.
+  bool CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells, int count,
+                         const double* matrix);
   /// Bottom steel at the wall faces under a combination, over the cells of each section; the steel of
   /// each side into faceSteel[side] when given.
-  void DesignMoment(int comb, const TiaojiCell* cells, const TiaojiSection* secs, const TiaojiSectionCells* under,
-                    int nsec, double* faceSteel = nullptr);
+  void DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
+                    const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec, double* faceSteel = nullptr);
   /// Shear check at the wall faces under a combination, over the cells of each section (`finite` as the
   /// pressures returned it); under EC2 the steel at the faces from faceSteel (DesignMoment's), else summed here.
-  void CheckShear(int comb, const TiaojiCell* cells, int count, bool finite, const TiaojiSection* secs,
-                  const TiaojiSectionCells* under, int nsec, const double* faceSteel = nullptr);
+  void CheckShear(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells, int count,
+                  bool finite, const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec,
+                  const double* faceSteel = nullptr);
   /// Bending sections (kinds 2 and 3) and shear sections at the wall faces; return their number.
-  int MakeMomentSections(TiaojiSection* secs) const;
-  int MakeShearSections(TiaojiSection* secs) const;
-  /// Adopted steel with the minimum ratio (kinds 2 and 3).
-  void CalcuAsAdopt();
+  int MakeMomentSections(const CBaseModel& model, TiaojiSection* secs) const;
+  int MakeShearSections(const CBaseModel& model, TiaojiSection* secs) const;
+  /// Adopted steel with the minimum ratio (kinds 2 and 3); nothing without basic combinations in the lists.
+  void CalcuAsAdopt(const CBaseModel& model, const CCombKindLists& combs);
 
   /// fa and faE by the bearing method of the parameters.
-  void CalcuDijiCap();
+  void CalcuDijiCap(const CBaseModel& model);
   /// Overlap area with the crossing footings at both end nodes, mm²; 1.0 when the footing is missing
   /// from a node's list or the sum is negative.
-  double GetOverlapArea() const;
+  double GetOverlapArea(const CBaseModel& model) const;
 
   int m_nDef = -1;
   int ngrid = -1;
@@ -188,8 +194,8 @@ class CTiaojiGroup {
  public:
   CTiaojiGroup() = default;
   virtual ~CTiaojiGroup();
-  /// Result-archive record; loading checks every stored number against the current model's lists.
-  void Serialize(CArchive& ar);
+  /// Result-archive record; loading checks every stored number against the model's lists.
+  void Serialize(const CBaseModel& model, CArchive& ar);
   gePoint2d m_ptCenter;
   int m_nIndex = -1;
   CIntArray m_aTiaoji;

@@ -47,13 +47,12 @@ void CTiaoji::Serialize(CArchive& ar, int version) {
   ArchiveValues<int>(ar, {&m_nReserved1, &m_nReserved2});
 }
 
-void CTiaojiGroup::Serialize(CArchive& ar) {
+void CTiaojiGroup::Serialize(const CBaseModel& model, CArchive& ar) {
   ArchiveValues<double>(ar, {&m_ptCenter.x, &m_ptCenter.y});
   ArchiveValue(ar, m_nIndex);
   ArchiveValues<double>(ar, {&m_dReserved1, &m_dReserved2});
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = &model;
   const bool load = ar.IsLoading();
-  if (load && m == nullptr) AfxThrowInvalidArgException();
   ArchiveNumbers(ar, m_aTiaoji, load ? m->m_aTiaoji.GetSize() : 0);
   ArchiveNumbers(ar, m_aZivNode, load ? m->m_aZivNode.GetSize() : 0);
   ArchiveNumbers(ar, m_aZivLine, load ? m->m_aZivLine.GetSize() : 0);

@@ -14,21 +14,24 @@
 #include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "model/CurCalPara.h"
 
-void CTiaoji::CalcuDijiCap() {
-  const CBaseModel& m = *g_pCurModel;
+void CTiaoji::CalcuDijiCap(const CBaseModel& model) {
+  const CBaseModel& m = model;
   static const CCalPara defaults;
   const CCalPara& p = m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
   CDijiCap& cap = *m_pDijiCap;
-  const double b = GetDefPtr()->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
+  const double b = GetDefPtr(m)->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, len, d, 1);
 }
 
-double CTiaoji::GetSettleDz() const { return LayerThickByWidth(GetDefPtr()->b * 0.001); }
+double CTiaoji::GetSettleDz(const CBaseModel& model) const {
+  return LayerThickByWidth(CalParaOf(model), GetDefPtr(model)->b * 0.001);
+}
 
-void ApplyTiaojiDijiCapPara() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return;
+void ApplyTiaojiDijiCapPara(CBaseModel& model) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr) return;
   const CCalPara& p = *m->m_pCalPara;
   for (CTiaoji* t : m->m_aTiaoji) {
     if (t == nullptr) continue;
@@ -38,13 +41,12 @@ void ApplyTiaojiDijiCapPara() {
       t->m_pDijiCap->amd = p.amd;
       t->m_pDijiCap->dd = p.fk_dd;
     }
-    t->CalcuDijiCap();
+    t->CalcuDijiCap(*m);
   }
 }
 
-void BuildTiaojiGroups() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void BuildTiaojiGroups(CBaseModel& model) {
+  CBaseModel* m = &model;
   m->m_aTiaojiGroup.DeepRemoveAll();
   const INT_PTR count = m->m_aTiaoji.GetSize();
   const INT_PTR nodes = m->m_aZivNode.GetSize();
@@ -112,8 +114,8 @@ geVector2d StripDirectionAt(const CTiaoji& t, int node) {
 
 }  // namespace
 
-void GetTiaojiOverlapsAtNode(int node, CIntArray& strips, CArray<double, double>& values) {
-  const CBaseModel& m = *g_pCurModel;
+void GetTiaojiOverlapsAtNode(const CBaseModel& model, int node, CIntArray& strips, CArray<double, double>& values) {
+  const CBaseModel& m = model;
   const CZivNode* z = m.m_aZivNode.GetAt(node);
   if (z == nullptr) AfxThrowInvalidArgException();
   strips.RemoveAll();
@@ -133,20 +135,20 @@ void GetTiaojiOverlapsAtNode(int node, CIntArray& strips, CArray<double, double>
       if (la < 1e-9 || lb < 1e-9) continue;
       const double sine = std::fabs(da.x * db.y - da.y * db.x) / (la * lb);
       if (da.IsPerpTo(db))
-        sum += a->GetDefPtr()->b * static_cast<double>(b->GetDefPtr()->b) * 0.125;
+        sum += a->GetDefPtr(m)->b * static_cast<double>(b->GetDefPtr(m)->b) * 0.125;
       else if (!da.IsParallelTo(db))
-        sum += a->GetDefPtr()->b * static_cast<double>(b->GetDefPtr()->b) * 0.125 * sine;
+        sum += a->GetDefPtr(m)->b * static_cast<double>(b->GetDefPtr(m)->b) * 0.125 * sine;
     }
     values.Add(sum);
   }
 }
 
-double CTiaoji::GetOverlapArea() const {
+double CTiaoji::GetOverlapArea(const CBaseModel& model) const {
   double sum = 0.0;
   for (int node : {m_nBg, m_nEd}) {
     CIntArray strips;
     CArray<double, double> values;
-    GetTiaojiOverlapsAtNode(node, strips, values);
+    GetTiaojiOverlapsAtNode(model, node, strips, values);
     INT_PTR at = -1;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i)
       if (strips[i] == m_nIndex) at = i;
@@ -156,9 +158,8 @@ double CTiaoji::GetOverlapArea() const {
   return sum < 0.0 ? 1.0 : sum;
 }
 
-void CalcuTiaojiAreaRatio(int overlap) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CalcuTiaojiAreaRatio(CBaseModel& model, int overlap) {
+  CBaseModel* m = &model;
   for (CTiaojiGroup* g : m->m_aTiaojiGroup) {
     if (g == nullptr) continue;
     double ratio = 1.0;
@@ -166,8 +167,8 @@ void CalcuTiaojiAreaRatio(int overlap) {
       double area = 0.0, over = 0.0;
       for (int i : g->m_aTiaoji) {
         const CTiaoji* t = m->m_aTiaoji.GetAt(i);
-        area += t->GetDefPtr()->b * t->GetAxisLength();
-        over += t->GetOverlapArea();
+        area += t->GetDefPtr(*m)->b * t->GetAxisLength();
+        over += t->GetOverlapArea(*m);
       }
       ratio = 1.0 - over / std::max(area, 1.0);
       if (ratio > 1.001 || ratio < 0.1) ratio = 1.0;
@@ -177,4 +178,4 @@ void CalcuTiaojiAreaRatio(int overlap) {
 }
 
 // The overlap switch of the staged run.
-void SetTiaojiOverlapOption(int option) { CalcuTiaojiAreaRatio(option); }
+void SetTiaojiOverlapOption(CBaseModel& model, int option) { CalcuTiaojiAreaRatio(model, option); }

@@ -1,4 +1,25 @@
 // Rigid-base pressures and wall-face design of strip footings (GB 50007-2011 8.2.10, 8.2.12).
+//
+// Layer  members/tiaoji: called by the separate-foundations stage (StagedRun.cpp) through DesignAllTiaoji,
+//        and by the reinforcement stage through DesignAllTiaojiBars (AdoptAllTiaojiAs).
+// In     TiaojiDesignInput: the model (strips, definitions, walls, load cases and combinations, parameters
+//        "nBHC", "nSteelLevel", "MINGJ", "Safety" and the concrete of the strips, edition m_nCodeType),
+//        the waterproof-slab model (its reactions and plates under the strips), the combination lists
+//        (seismic and civil-defence membership), the quasi-permanent combination, the geology (overburden
+//        over the base); the strip loads of TiaojiLoads.cpp.
+// Out    per strip the case and combination results CTiaojiResult (average, largest and smallest base
+//        pressure, moment, steel, shear ratio), the waterproof-slab results, the sections of CTiaojiSect
+//        (governing bending and shear entries, adopted steel), the net pressure p0 m_dP0.
+// Sets   nothing global; a strip narrower than one cell is named once on the command line and left out.
+// Steps  1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
+//        2. pressures of every load case (self weight and cover in dead cases) and slab case on the piece
+//        3. per combination: its loads, the pressures, the steel at the wall faces (γRE 0.75 seismic, the
+//           dynamic steel factor under civil defence, γ0 on basic combinations under the Chinese codes;
+//           EN 1992-1-1 and ACI 318M-14 through the section routines) and the shear check at the faces
+//           (under EC2 and ACI at d from the face)
+//        4. p0 = the quasi-permanent average pressure less the overburden at the base
+//        5. the adopted steel: the governing area, at least the minimum ratio (and the clause minimum of
+//           EN 1992-1-1 9.2.1.1 or ACI 318M-14 7.6.1.1)
 #include "members/tiaoji/TiaojiDesign.h"
 
 #include <algorithm>
@@ -23,25 +44,24 @@
 
 namespace {
 
-const CCalPara& DesignPara() {
+const CCalPara& DesignPara(const CBaseModel& m) {
   static const CCalPara defaults;
-  const CBaseModel* m = g_pCurModel;
-  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
+  return m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
 }
 
-double StripH0(const CTiaojiDef& d) { return d.h - (DesignPara().nBHC[CCalPara::kTJ] + 10.0); }
+double StripH0(const CBaseModel& m, const CTiaojiDef& d) { return d.h - (DesignPara(m).nBHC[CCalPara::kTJ] + 10.0); }
 
-float StripFyk() {
+float StripFyk(const CBaseModel& m) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(DesignPara().nSteelLevel[CCalPara::kTJ], &fyk, &fykc);
+  GetRebarFyk(DesignPara(m).nSteelLevel[CCalPara::kTJ], &fyk, &fykc);
   return fyk;
 }
 
 // Steel per metre for the moment m (kN·m/m) at depth d under EN 1992-1-1 6.1 or ACI 318M-14 22.2 (φ 0.9),
 // by the isolated footings' section routines.
-double StripSteelIntl(int edition, double m, double d) {
-  const CCalPara& p = DesignPara();
-  const float grade = static_cast<float>(p.ConcreteStrength(CCalPara::kTJ)), fyk = StripFyk();
+double StripSteelIntl(const CBaseModel& model, int edition, double m, double d) {
+  const CCalPara& p = DesignPara(model);
+  const float grade = static_cast<float>(p.ConcreteStrength(CCalPara::kTJ)), fyk = StripFyk(model);
   if (edition != 1) return RectSteel_ACI318(m, grade, fyk, 1000.0, d);
   // The member library's rectangular section b 1000 × (d + a), as the isolated footings call it.
   float v[27] = {};
@@ -66,13 +86,17 @@ bool InList(const CArray<int, int>& list, int v) {
   return false;
 }
 
-bool IsBasicRenfang(int comb) { return InList(g_CombKindLists.BasicRenfangCombs, comb); }
+bool IsBasicRenfang(const CCombKindLists& combs, int comb) { return InList(combs.BasicRenfangCombs, comb); }
+
+bool IsSeismic(const CCombKindLists& combs, int comb) {
+  return InList(combs.BasicSeismicCombs, comb) || InList(combs.StandSeismicCombs, comb);
+}
 
 // Importance factor: "Safety" for a basic combination without earthquake and civil-defence terms.
-double StripImportance(int comb, const CTiaojiResult& r) {
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+double StripImportance(const CBaseModel& m, int comb, const CTiaojiResult& r) {
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (r.m_nCombKind == 1 && c != nullptr && c->IsHasQuake() == 0 && c->IsHasRenfang() == 0)
-    return DesignPara().Safety;
+    return DesignPara(m).Safety;
   return 1.0;
 }
 
@@ -100,19 +124,20 @@ double AreaInCutPolygon(const TiaojiCell& c, const TiaojiSection& s, double& gy)
 
 }  // namespace
 
-int TiaojiEdition() {
-  const CBaseModel* m = g_pCurModel;
-  return m != nullptr && (m->m_nCodeType == 1 || m->m_nCodeType == 2) ? m->m_nCodeType : 0;
+int TiaojiEdition(const CBaseModel& model) {
+  return model.m_nCodeType == 1 || model.m_nCodeType == 2 ? model.m_nCodeType : 0;
 }
 
-double TiaojiMinSteel(const CTiaoji& t, int* source) {
-  const CTiaojiDef& d = *t.GetDefPtr();
-  const CCalPara& p = DesignPara();
+double TiaojiMinSteel(const CBaseModel& model, const CTiaoji& t, int* source) {
+  const CTiaojiDef& d = *t.GetDefPtr(model);
+  const CCalPara& p = DesignPara(model);
   const double area = d.h * 1000.0, user = area * static_cast<float>(p.MINGJ[CCalPara::kTJ]);
   double code = 0.0;
-  switch (TiaojiEdition()) {
-    case 1: code = MinRatio_EC2(p.ConcreteStrength(CCalPara::kTJ), StripFyk()) * 1000.0 * StripH0(d); break;
-    case 2: code = SlabMinRatio_ACI318(StripFyk()) * area; break;
+  switch (TiaojiEdition(model)) {
+    case 1:
+      code = MinRatio_EC2(p.ConcreteStrength(CCalPara::kTJ), StripFyk(model)) * 1000.0 * StripH0(model, d);
+      break;
+    case 2: code = SlabMinRatio_ACI318(StripFyk(model)) * area; break;
     default: break;
   }
   if (source != nullptr) *source = code > user ? 1 : 0;
@@ -222,8 +247,8 @@ double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec
   return SumCellForce(cells, count, TiaojiCellsUnder(cells, count, sec), false);
 }
 
-int CTiaoji::MakeBaseGrid(TiaojiCell* cells) const {
-  const double width = GetDefPtr()->b;
+int CTiaoji::MakeBaseGrid(const CBaseModel& model, TiaojiCell* cells) const {
+  const double width = GetDefPtr(model)->b;
   const int n = std::min(static_cast<int>(width / 10), 100);
   if (n <= 0) return 0;
   const double d = width / n;
@@ -243,9 +268,9 @@ int CTiaoji::MakeBaseGrid(TiaojiCell* cells) const {
 
 namespace {
 
-int MakeStripSections(const CTiaoji& t, TiaojiSection* secs) {
-  const CTiaojiDef& d = *t.GetDefPtr();
-  const double h0 = StripH0(d), wall = t.GetWallThick();
+int MakeStripSections(const CBaseModel& m, const CTiaoji& t, TiaojiSection* secs) {
+  const CTiaojiDef& d = *t.GetDefPtr(m);
+  const double h0 = StripH0(m, d), wall = t.GetWallThick(m);
   for (int side = 0; side < 2; ++side) {
     secs[side].side = side;
     d.GetCutPolygon(side, wall, secs[side].xy);
@@ -257,14 +282,14 @@ int MakeStripSections(const CTiaoji& t, TiaojiSection* secs) {
 
 }  // namespace
 
-int CTiaoji::MakeMomentSections(TiaojiSection* secs) const {
-  const int kind = GetDefPtr()->m_nKind;
-  return kind == 2 || kind == 3 ? MakeStripSections(*this, secs) : 0;
+int CTiaoji::MakeMomentSections(const CBaseModel& model, TiaojiSection* secs) const {
+  const int kind = GetDefPtr(model)->m_nKind;
+  return kind == 2 || kind == 3 ? MakeStripSections(model, *this, secs) : 0;
 }
 
-int CTiaoji::MakeShearSections(TiaojiSection* secs) const {
-  const int n = MakeStripSections(*this, secs);
-  if (TiaojiEdition() == 0) return n;
+int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) const {
+  const int n = MakeStripSections(model, *this, secs);
+  if (TiaojiEdition(model) == 0) return n;
   // EN 1992-1-1 6.2.1(8), ACI 318M-14 7.4.3.2: the shear section lies at d from the wall face.
   for (int i = 0; i < n; ++i) {
     TiaojiSection& s = secs[i];
@@ -274,31 +299,32 @@ int CTiaoji::MakeShearSections(TiaojiSection* secs) const {
   return n;
 }
 
-bool CTiaoji::CalcuCombPressure(int comb, TiaojiCell* cells, int count, const double* matrix) {
+bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells,
+                                 int count, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
-  GetTiaojiCombLoad(m_nIndex, comb, &qx, &n, &my);
+  GetTiaojiCombLoad(model, fsb, m_nIndex, comb, &qx, &n, &my);
   return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
 }
 
-void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, const TiaojiSection* secs,
-                           const TiaojiSectionCells* under, int nsec, double* faceSteel) {
+void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
+                           const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec, double* faceSteel) {
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
-  const CCalPara& p = DesignPara();
+  const CCalPara& p = DesignPara(model);
   const int grade = p.nSteelLevel[CCalPara::kTJ];
   double gamma = 1.0;
-  if (IsSeismicComb(comb))
+  if (IsSeismic(combs, comb))
     gamma = 1.3333333333;  // GB 50010-2010 11.1.6: γRE 0.75
-  else if (IsBasicRenfang(comb))
+  else if (IsBasicRenfang(combs, comb))
     gamma = RenfangSteelFactor(grade);
-  const int edition = TiaojiEdition();
-  const double g = edition == 0 ? StripImportance(comb, *r) : 1.0;
+  const int edition = TiaojiEdition(model);
+  const double g = edition == 0 ? StripImportance(model, comb, *r) : 1.0;
   const double fy = GetRebarDesignFy(grade);
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
     const double m = SumCellMoment(cells, under[i]) * g;
     const double den = fy * 0.9 * s.h0 * 1000.0 * gamma;
-    const double as = edition != 0 ? StripSteelIntl(edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
+    const double as = edition != 0 ? StripSteelIntl(model, edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
     if (faceSteel != nullptr && s.side >= 0 && s.side < 2) faceSteel[s.side] = as;
     if (as + 1e-6 > r->m_fAs) {
       r->m_fAs = static_cast<float>(as);
@@ -315,22 +341,23 @@ void CTiaoji::DesignMoment(int comb, const TiaojiCell* cells, const TiaojiSectio
   }
 }
 
-void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool finite, const TiaojiSection* secs,
-                         const TiaojiSectionCells* under, int nsec, const double* faceSteel) {
+void CTiaoji::CheckShear(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
+                         int count, bool finite, const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec,
+                         const double* faceSteel) {
   CTiaojiResult* r = GetResult(comb, 1);
   if (r == nullptr) return;
-  const CCalPara& p = DesignPara();
-  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition()));
+  const CCalPara& p = DesignPara(model);
+  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition(model)));
   double gamma = 1.0;
-  if (IsSeismicComb(comb))
+  if (IsSeismic(combs, comb))
     gamma = 1.1764705882;  // γRE 0.85
-  else if (IsBasicRenfang(comb))
+  else if (IsBasicRenfang(combs, comb))
     gamma = grade >= 60 ? 1.12 : 1.2;
   float fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;
   concrete_strength(&grade, &fc, &ft, &fck, &ftk, &ec);
-  const int edition = TiaojiEdition();
-  const double g = edition == 0 ? StripImportance(comb, *r) : 1.0;
-  const int kind = GetDefPtr()->m_nKind;
+  const int edition = TiaojiEdition(model);
+  const double g = edition == 0 ? StripImportance(model, comb, *r) : 1.0;
+  const int kind = GetDefPtr(model)->m_nKind;
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
     const double v = SumCellForce(cells, count, under[i], finite) * g;
@@ -346,11 +373,11 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool fini
           steel = faceSteel[s.side];
         } else {
           TiaojiSection face = s;
-          GetDefPtr()->GetCutPolygon(s.side, GetWallThick(), face.xy);
-          steel = StripSteelIntl(1, SumCellMoment(cells, count, face), s.h0);
+          GetDefPtr(model)->GetCutPolygon(s.side, GetWallThick(model), face.xy);
+          steel = StripSteelIntl(model, 1, SumCellMoment(cells, count, face), s.h0);
         }
         const double need = steel / (1000.0 * s.h0);
-        rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk())), 0.02);
+        rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk(model))), 0.02);
       }
       double vRdc = 0.0, vMin = 0.0;
       CalcuVRdc_EC2(s.h0, 2.0 * s.h0, grade, rho, &vRdc, &vMin);
@@ -379,18 +406,18 @@ void CTiaoji::CheckShear(int comb, const TiaojiCell* cells, int count, bool fini
   if (r->m_fShearRatio > 50.0f) r->m_fShearRatio = 50.0f;
 }
 
-void CTiaoji::CalcuAsAdopt() {
-  const int kind = GetDefPtr()->m_nKind;
-  if ((kind != 2 && kind != 3) || g_CombKindLists.BasicCombs.GetSize() == 0) return;
+void CTiaoji::CalcuAsAdopt(const CBaseModel& model, const CCombKindLists& combs) {
+  const int kind = GetDefPtr(model)->m_nKind;
+  if ((kind != 2 && kind != 3) || combs.BasicCombs.GetSize() == 0) return;
   CTiaojiSect& s = *m_pSect;
-  s.m_fArea = static_cast<float>(GetDefPtr()->h * 1000.0);
-  const float rho = static_cast<float>(DesignPara().MINGJ[CCalPara::kTJ]);
+  s.m_fArea = static_cast<float>(GetDefPtr(model)->h * 1000.0);
+  const float rho = static_cast<float>(DesignPara(model).MINGJ[CCalPara::kTJ]);
   const int w = s.GetWorstSecM();
   const float as = w >= 0 ? s.m_secM[w].m_fAs : 0.0f;
   if (s.m_fArea <= 0) return;
-  if (TiaojiEdition() != 0) {
+  if (TiaojiEdition(model) != 0) {
     // EN 1992-1-1 9.2.1.1 on b·d, ACI 318M-14 7.6.1.1 on Ag; the user's ratio stays a floor above them.
-    const float least = static_cast<float>(TiaojiMinSteel(*this, nullptr));
+    const float least = static_cast<float>(TiaojiMinSteel(model, *this, nullptr));
     s.m_fAsAdopt = std::max(as, least);
     s.m_fRs = s.m_fAsAdopt / s.m_fArea;
     return;
@@ -407,8 +434,8 @@ void CTiaoji::CalcuAsAdopt() {
 namespace {
 
 // Footings narrower than one cell are not designed; named once per run.
-bool StripIsDesignable(const CTiaoji& t) {
-  if (t.GetDefPtr()->b >= 10) return true;
+bool StripIsDesignable(const CBaseModel& m, const CTiaoji& t) {
+  if (t.GetDefPtr(m)->b >= 10) return true;
   CString line;
   line.Format(L"条形基础%d宽度小于10mm，不计算", t.m_nIndex + 1);
   CommandFunc::RefPrint(line.GetString(), 0);
@@ -417,30 +444,30 @@ bool StripIsDesignable(const CTiaoji& t) {
 
 }  // namespace
 
-void DesignAllTiaoji() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aTiaoji.GetSize() == 0) return;
+void DesignAllTiaoji(const TiaojiDesignInput& in) {
+  CBaseModel* m = &in.model;
+  if (m->m_aTiaoji.GetSize() == 0) return;
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
   std::vector<TiaojiSection> secM(20), secV(20);
   double matrix[9] = {};
   std::vector<char> designable(m->m_aTiaoji.GetSize(), 0);
   for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
     CTiaoji* t = m->m_aTiaoji[i];
-    if (t == nullptr || !StripIsDesignable(*t)) continue;
+    if (t == nullptr || !StripIsDesignable(*m, *t)) continue;
     designable[i] = 1;
-    const int count = t->MakeBaseGrid(cells.data());
+    const int count = t->MakeBaseGrid(*m, cells.data());
     MakeRigidBaseMatrix(cells.data(), count, matrix);
     for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
       double qx = 0.0, n = 0.0, my = 0.0;
-      GetTiaojiCaseLoad(static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
+      GetTiaojiCaseLoad(*m, static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }
     if (m->IsHasFsb()) {
       for (int j = 0; j < 5; ++j) {
         double n = 0.0, my = 0.0;
-        GetTiaojiFsbLoad(static_cast<int>(i), j, &n, &my);
+        GetTiaojiFsbLoad(*m, in.fsb, static_cast<int>(i), j, &n, &my);
         if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
           CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
       }
@@ -455,10 +482,10 @@ void DesignAllTiaoji() {
     s.m_secM[0] = s.m_secM[1] = CTiaojiSect::SecM();
     s.m_secV[0] = s.m_secV[1] = CTiaojiSect::SecV();
     s.m_secV[0].m_fRatio = s.m_secV[1].m_fRatio = 50.0f;
-    const int count = t->MakeBaseGrid(cells.data());
-    const int nm = t->MakeMomentSections(secM.data());
+    const int count = t->MakeBaseGrid(*m, cells.data());
+    const int nm = t->MakeMomentSections(*m, secM.data());
     s.m_nSecM = nm;
-    const int nv = t->MakeShearSections(secV.data());
+    const int nv = t->MakeShearSections(*m, secV.data());
     s.m_nSecV = nv;
     MakeRigidBaseMatrix(cells.data(), count, matrix);
     // The cells under each section are the same for every combination.
@@ -470,32 +497,30 @@ void DesignAllTiaoji() {
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      const bool finite = t->CalcuCombPressure(static_cast<int>(c), cells.data(), count, matrix);
+      const bool finite = t->CalcuCombPressure(*m, in.fsb, static_cast<int>(c), cells.data(), count, matrix);
       double faceSteel[2] = {};
-      t->DesignMoment(static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
-      t->CheckShear(static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
+      t->DesignMoment(*m, in.combs, static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
+      t->CheckShear(*m, in.combs, static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
                     nm == 2 ? faceSteel : nullptr);
     }
   }
-  const int q = g_nQuasiComb;
+  const int q = in.quasiComb;
   for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
     CTiaoji* t = m->m_aTiaoji[i];
     if (t == nullptr || designable[i] == 0 || q < 0) continue;
     const CTiaojiResult* r = t->GetResult(q, 1);
     if (r == nullptr) continue;
-    t->m_dP0 = std::max(0.0, r->m_fPkAvg - CalcuSoilOverburden(t->m_dBotElevat, &t->m_pt));
+    t->m_dP0 = std::max(0.0, r->m_fPkAvg - CalcuSoilOverburden(m->m_pCalPara, in.soil, t->m_dBotElevat, &t->m_pt));
   }
 }
 
-void AdoptAllTiaojiAs() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  for (CTiaoji* t : m->m_aTiaoji) {
+void AdoptAllTiaojiAs(CBaseModel& model, const CCombKindLists& combs) {
+  for (CTiaoji* t : model.m_aTiaoji) {
     if (t == nullptr) continue;
     QProcessUI_StepIt();
-    if (t->GetDefPtr()->b >= 10) t->CalcuAsAdopt();
+    if (t->GetDefPtr(model)->b >= 10) t->CalcuAsAdopt(model, combs);
   }
 }
 
 // The reinforcement stage of the staged run.
-void DesignAllTiaojiBars() { AdoptAllTiaojiAs(); }
+void DesignAllTiaojiBars(CBaseModel& model, const CCombKindLists& combs) { AdoptAllTiaojiAs(model, combs); }

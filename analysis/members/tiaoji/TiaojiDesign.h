@@ -3,6 +3,7 @@
 
 #include <vector>
 
+class CBaseModel;
 class CTiaoji;
 class CTiaojiResult;
 
@@ -53,7 +54,7 @@ double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSectionCells
 /// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.
 double TiaojiBetaHs(double h0);
 /// Edition the strips are designed under: 0 the Chinese codes, 1 EN 1992-1-1, 2 ACI 318M-14.
-int TiaojiEdition();
+int TiaojiEdition(const CBaseModel& model);
 /// Least adopted steel per metre (mm²/m): the user's ratio on the gross section and, under EC2 and ACI, the
 /// clause minimum (EN 1992-1-1 9.2.1.1 on b·d, ACI 318M-14 7.6.1.1 on Ag); source 1 when the clause governs.
-double TiaojiMinSteel(const CTiaoji& t, int* source);
+double TiaojiMinSteel(const CBaseModel& model, const CTiaoji& t, int* source);

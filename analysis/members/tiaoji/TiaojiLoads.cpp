@@ -27,27 +27,24 @@ struct StripSum {
   double qx = 0, n = 0, my = 0;
 };
 
-CTiaoji& StripAt(int strip) {
-  CTiaoji* t = g_pCurModel->m_aTiaoji.GetAt(strip);
+const CTiaoji& StripAt(const CBaseModel& m, int strip) {
+  const CTiaoji* t = m.m_aTiaoji.GetAt(strip);
   if (t == nullptr) AfxThrowInvalidArgException();
   return *t;
 }
 
-const CLoad* StripCaseOf(int caseIndex) {
+const CLoad* StripCaseOf(const CBaseModel& m, int caseIndex) {
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CBaseModel& m = *g_pCurModel;
   return caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[caseIndex] : nullptr;
 }
 
-const CCalPara& StripPara() {
+const CCalPara& StripPara(const CBaseModel& m) {
   static const CCalPara defaults;
-  const CBaseModel* m = g_pCurModel;
-  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
+  return m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
 }
 
 // Eccentricity (m) of the axis of a footing on a grid line: its own plus the wall's there.
-double LineEccentricity(const CTiaoji& t, int grid) {
-  const CBaseModel& m = *g_pCurModel;
+double LineEccentricity(const CBaseModel& m, const CTiaoji& t, int grid) {
   double e = t.ec;
   if (grid >= 0 && grid < m.m_aZivLine.GetSize()) {
     const CElemOnGrid* g = m.m_aZivLine[grid]->GetElemOnGrid();
@@ -57,8 +54,8 @@ double LineEccentricity(const CTiaoji& t, int grid) {
   return e * 0.001;
 }
 
-int StripsAtNode(int node) {
-  const CZivNode* z = g_pCurModel->m_aZivNode.GetAt(node);
+int StripsAtNode(const CBaseModel& m, int node) {
+  const CZivNode* z = m.m_aZivNode.GetAt(node);
   const CElemOnNode* e = z != nullptr ? z->GetElemOnNode() : nullptr;
   return e != nullptr ? std::max<int>(1, static_cast<int>(e->m_aTiaoji.GetSize())) : 1;
 }
@@ -67,34 +64,33 @@ bool LineLoadCounts(const CLineLoad& l) {
   return std::fabs(l.dN) + std::fabs(l.dMy) + std::fabs(l.dMx) + std::fabs(l.dQx) + std::fabs(l.dQy) >= 0.001;
 }
 
-double NodeLevel(int node) { return g_pCurModel->m_aZivNode.GetAt(node)->GetPos().z; }
+double NodeLevel(const CBaseModel& m, int node) { return m.m_aZivNode.GetAt(node)->GetPos().z; }
 
 // A line load of shear q (already over the length): N, Qx, the shear's arm and the moments.
-void AddStripLineLoad(const CTiaoji& t, const CLineLoad& l, double k, double q, double len, StripSum& s) {
-  const CBaseModel& m = *g_pCurModel;
+void AddStripLineLoad(const CBaseModel& m, const CTiaoji& t, const CLineLoad& l, double k, double q, double len,
+                      StripSum& s) {
   s.n += k * l.dN * len;
   s.qx += q;
   const INT_PTR nodes = m.m_aZivNode.GetSize();
   if (l.nStartNode >= 0 && l.nStartNode < nodes && l.nEndNode >= 0 && l.nEndNode < nodes) {
-    const double h = (NodeLevel(l.nStartNode) + NodeLevel(l.nEndNode)) / 2 * 0.001 - t.m_dBotElevat;
+    const double h = (NodeLevel(m, l.nStartNode) + NodeLevel(m, l.nEndNode)) / 2 * 0.001 - t.m_dBotElevat;
     s.my += q * std::max(h, 0.0);
   }
   s.my += k * l.dMx * len;
-  s.my += k * l.dN * len * LineEccentricity(t, l.nLine);
+  s.my += k * l.dN * len * LineEccentricity(m, t, l.nLine);
 }
 
 bool IsReversed(const CTiaoji& t, const CLineLoad& l) { return l.nStartNode == t.m_nEd && l.nEndNode == t.m_nBg; }
 
 StripEndCarriedFn g_stripEndCarried = nullptr;
 
-void AddUpperLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
-  const CBaseModel& m = *g_pCurModel;
-  if (StripPara().nColumnLoad == 1) {
+void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
+  if (StripPara(m).nColumnLoad == 1) {
     for (int node : {t.m_nBg, t.m_nEd}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
       // A column on an isolated footing or a pile cap is that member's: the strip takes none of it.
       if (g_stripEndCarried != nullptr && g_stripEndCarried(node)) continue;
-      const double cnt = StripsAtNode(node);
+      const double cnt = StripsAtNode(m, node);
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;
         const double k = (p->nFlags & 1) != 0 ? GetLoadPointFactor(p) : 1.0;
@@ -109,10 +105,10 @@ void AddUpperLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
   const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
   double q = k * l->dQx * len;
   if (IsReversed(t, *l)) q = -q;
-  AddStripLineLoad(t, *l, k, q, len, s);
+  AddStripLineLoad(m, t, *l, k, q, len, s);
 }
 
-void AddExtraLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
+void AddExtraLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
   if (t.m_poly.NumVerts() < 3) return;
   for (const CLineLoad* l : lc.m_aLineLoad3) {
     if (l == nullptr || !LineLoadCounts(*l)) continue;
@@ -124,22 +120,20 @@ void AddExtraLoads(const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
     const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
     double q = k * (sn * l->dQx + c * l->dQy) * len;
     if (IsReversed(t, *l)) q = -q;
-    AddStripLineLoad(t, *l, k, q, len, s);
+    AddStripLineLoad(m, t, *l, k, q, len, s);
   }
 }
 
-double SoilCoverOf(const CTiaoji& t) {
-  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
-}
+double SoilCoverOf(const CBaseModel& m, const CTiaoji& t) { return m.SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG); }
 
 // Buoyancy (kN/m, positive) at water level h; 0 with the bottom at or above it.
-double StripBuoyancy(const CTiaoji& t, double level) {
+double StripBuoyancy(const CBaseModel& m, const CTiaoji& t, double level) {
   const double zb = t.m_dBotElevat;
   if (zb >= level) return 0.0;
   const double len = t.GetAxisLength() * 0.001;
   if (len < 1e-9) return 0.0;
-  const double d = std::min(level - zb, t.GetDefPtr()->h * 0.001);
-  return d * StripPara().dWaterVolumeWeight * t.CalcuBaseArea() * 1e-6 / len;
+  const double d = std::min(level - zb, t.GetDefPtr(m)->h * 0.001);
+  return d * StripPara(m).dWaterVolumeWeight * t.CalcuBaseArea(m) * 1e-6 / len;
 }
 
 void Out(const StripSum& s, double* qx, double* n, double* my) {
@@ -149,13 +143,14 @@ void Out(const StripSum& s, double* qx, double* n, double* my) {
 }
 
 // Case loads before the division by the length: upper and/or extra parts.
-int CaseParts(int strip, int caseIndex, bool upper, bool extra, StripSum& s, const CLoad** caseOut) {
-  const CTiaoji& t = StripAt(strip);
-  const CLoad* lc = StripCaseOf(caseIndex);
+int CaseParts(const CBaseModel& m, int strip, int caseIndex, bool upper, bool extra, StripSum& s,
+              const CLoad** caseOut) {
+  const CTiaoji& t = StripAt(m, strip);
+  const CLoad* lc = StripCaseOf(m, caseIndex);
   if (lc == nullptr) return 0;
   const double len = t.GetAxisLength() * 0.001;
-  if (upper) AddUpperLoads(t, *lc, len, s);
-  if (extra) AddExtraLoads(t, *lc, len, s);
+  if (upper) AddUpperLoads(m, t, *lc, len, s);
+  if (extra) AddExtraLoads(m, t, *lc, len, s);
   if (len > 1e-9) {
     s.qx /= len;
     s.n /= len;
@@ -167,64 +162,69 @@ int CaseParts(int strip, int caseIndex, bool upper, bool extra, StripSum& s, con
 
 }  // namespace
 
-int GetTiaojiCaseLoad(int strip, int caseIndex, double* qx, double* n, double* my, int soilFlag) {
+int GetTiaojiCaseLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my,
+                      int soilFlag) {
   StripSum s;
   const CLoad* lc = nullptr;
-  if (CaseParts(strip, caseIndex, true, true, s, &lc) == 0) return 0;
-  const CTiaoji& t = StripAt(strip);
-  const CCalPara& p = StripPara();
+  if (CaseParts(m, strip, caseIndex, true, true, s, &lc) == 0) return 0;
+  const CTiaoji& t = StripAt(m, strip);
+  const CCalPara& p = StripPara(m);
   const int type = lc->nType;
   const double len = t.GetAxisLength() * 0.001;
-  const double areaPerLen = len > 1e-9 ? t.CalcuBaseArea() * 1e-6 / len : 0.0;
-  if (soilFlag != 0 && (type == 101 || type == 109)) s.n += t.m_dSelfWeight + SoilCoverOf(t) * areaPerLen;
-  if (type == 111) s.n -= StripBuoyancy(t, p.HEADW1);
-  if (type == 112) s.n -= StripBuoyancy(t, p.HEADWK);
+  const double areaPerLen = len > 1e-9 ? t.CalcuBaseArea(m) * 1e-6 / len : 0.0;
+  if (soilFlag != 0 && (type == 101 || type == 109)) s.n += t.m_dSelfWeight + SoilCoverOf(m, t) * areaPerLen;
+  if (type == 111) s.n -= StripBuoyancy(m, t, p.HEADW1);
+  if (type == 112) s.n -= StripBuoyancy(m, t, p.HEADWK);
   if (type == 108) s.n -= p.iRFHZRaft * areaPerLen;
   Out(s, qx, n, my);
   return 1;
 }
 
-int GetTiaojiUpperLoad(int strip, int caseIndex, double* qx, double* n, double* my) {
+int GetTiaojiUpperLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my) {
   StripSum s;
-  if (CaseParts(strip, caseIndex, true, false, s, nullptr) == 0) return 0;
+  if (CaseParts(m, strip, caseIndex, true, false, s, nullptr) == 0) return 0;
   Out(s, qx, n, my);
   return 1;
 }
 
-int GetTiaojiExtraLoad(int strip, int caseIndex, double* qx, double* n, double* my) {
+int GetTiaojiExtraLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my) {
   StripSum s;
-  if (CaseParts(strip, caseIndex, false, true, s, nullptr) == 0) return 0;
+  if (CaseParts(m, strip, caseIndex, false, true, s, nullptr) == 0) return 0;
   Out(s, qx, n, my);
   return 1;
 }
 
-double GetTiaojiSoilLoad(int strip) {
-  const CTiaoji& t = StripAt(strip);
+double GetTiaojiSoilLoad(const CBaseModel& m, int strip) {
+  const CTiaoji& t = StripAt(m, strip);
   const double len = t.GetAxisLength() * 0.001;
-  return len > 1e-9 ? SoilCoverOf(t) * t.CalcuBaseArea() * 1e-6 / len : 0.0;
+  return len > 1e-9 ? SoilCoverOf(m, t) * t.CalcuBaseArea(m) * 1e-6 / len : 0.0;
 }
 
-double GetTiaojiBuoyancyLow(int strip) { return StripBuoyancy(StripAt(strip), StripPara().HEADW1); }
-double GetTiaojiBuoyancyHigh(int strip) { return StripBuoyancy(StripAt(strip), StripPara().HEADWK); }
+double GetTiaojiBuoyancyLow(const CBaseModel& m, int strip) {
+  return StripBuoyancy(m, StripAt(m, strip), StripPara(m).HEADW1);
+}
+double GetTiaojiBuoyancyHigh(const CBaseModel& m, int strip) {
+  return StripBuoyancy(m, StripAt(m, strip), StripPara(m).HEADWK);
+}
 
-double GetTiaojiRenfangLoad(int strip) {
-  const CTiaoji& t = StripAt(strip);
+double GetTiaojiRenfangLoad(const CBaseModel& m, int strip) {
+  const CTiaoji& t = StripAt(m, strip);
   const double len = t.GetAxisLength() * 0.001;
-  return len > 1e-9 ? StripPara().iRFHZRaft * t.CalcuBaseArea() * 1e-6 / len : 0.0;
+  return len > 1e-9 ? StripPara(m).iRFHZRaft * t.CalcuBaseArea(m) * 1e-6 / len : 0.0;
 }
 
 namespace {
 
-bool StripFsbServes(int fsbCase) {
-  return fsbCase >= 0 && fsbCase < CFsbModel::kCaseCount && g_pFsbModel != nullptr;
+bool StripFsbServes(const CFsbModel* fsb, int fsbCase) {
+  return fsbCase >= 0 && fsbCase < CFsbModel::kCaseCount && fsb != nullptr;
 }
 
 // Waterproof-slab node at the plan position of a grid node, -1 when none lies within 1 mm.
-int StripFsbNodeAt(int zivNode) {
-  const CZivNode* z = g_pCurModel->m_aZivNode.GetAt(zivNode);
+int StripFsbNodeAt(const CBaseModel& m, const CFsbModel& fsb, int zivNode) {
+  const CZivNode* z = m.m_aZivNode.GetAt(zivNode);
   if (z == nullptr) return -1;
   const gePoint2d at = z->GetPos().To2d();
-  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
+  const CFeaPointArray& nodes = fsb.m_aFeaPoint;
   for (INT_PTR i = 0; i < nodes.GetSize(); ++i)
     if (nodes[i] != nullptr && nodes[i]->GetCenterPoint2D().DistanceTo(at) < 1.0) return static_cast<int>(i);
   return -1;
@@ -232,39 +232,39 @@ int StripFsbNodeAt(int zivNode) {
 
 }  // namespace
 
-int GetTiaojiFsbReaction(int strip, int fsbCase, double* n, double* my) {
-  const CTiaoji& t = StripAt(strip);
-  if (t.m_aFsbNode.GetSize() == 0 || !StripFsbServes(fsbCase)) return 0;
+int GetTiaojiFsbReaction(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my) {
+  const CTiaoji& t = StripAt(m, strip);
+  if (t.m_aFsbNode.GetSize() == 0 || !StripFsbServes(fsb, fsbCase)) return 0;
   // Supported or sprung slab nodes along the footing; a node at an end grid node is shared by the
   // footings meeting there.
-  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
-  const int fs = StripFsbNodeAt(t.m_nBg), fe = StripFsbNodeAt(t.m_nEd);
+  const CFeaPointArray& nodes = fsb->m_aFeaPoint;
+  const int fs = StripFsbNodeAt(m, *fsb, t.m_nBg), fe = StripFsbNodeAt(m, *fsb, t.m_nEd);
   double sum = 0.0;
   for (int id : t.m_aFsbNode) {
     if (id < 0 || id >= nodes.GetSize() || nodes[id] == nullptr) continue;
     const CFeaPoint& node = *nodes[id];
     if (node.m_nKind == 0 && std::fabs(node.m_dKv) <= 1e-6) continue;
     if (fsbCase >= node.m_aCaseResult.GetSize() || node.m_aCaseResult[fsbCase] == nullptr) continue;
-    const double f = id == fs ? 1.0 / StripsAtNode(t.m_nBg) : id == fe ? 1.0 / StripsAtNode(t.m_nEd) : 1.0;
+    const double f = id == fs ? 1.0 / StripsAtNode(m, t.m_nBg) : id == fe ? 1.0 / StripsAtNode(m, t.m_nEd) : 1.0;
     sum += f * node.m_aCaseResult[fsbCase]->dValue[0];
   }
   const double len = t.GetAxisLength() * 0.001;
   if (len > 1e-9) sum /= len;
   if (n != nullptr) *n = sum;
-  if (my != nullptr) *my = sum * LineEccentricity(t, t.ngrid);
+  if (my != nullptr) *my = sum * LineEccentricity(m, t, t.ngrid);
   return 1;
 }
 
-int GetTiaojiFsbPlateLoad(int strip, int fsbCase, double* n) {
-  const CTiaoji& t = StripAt(strip);
-  if (t.m_aFsbPlate.GetSize() == 0 || !StripFsbServes(fsbCase)) return 0;
+int GetTiaojiFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n) {
+  const CTiaoji& t = StripAt(m, strip);
+  if (t.m_aFsbPlate.GetSize() == 0 || !StripFsbServes(fsb, fsbCase)) return 0;
   // The slab's self weight and soil cover over the footing's base come off in the dead case.
-  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   double area = 0.0, weight = 0.0;
   for (int id : t.m_aFsbPlate)
     if (id >= 0 && id < plates.GetSize() && plates[id] != nullptr) area += plates[id]->m_dArea;
   if (CFsbModel::kCaseTypes[fsbCase] == 101) {
-    const CTiaojiDef& def = *t.GetDefPtr();
+    const CTiaojiDef& def = *t.GetDefPtr(m);
     const double top = (def.m_nKind == 3 ? std::max(def.h, def.WLh) : def.h) * 0.001 + t.m_dBotElevat;
     for (int id : t.m_aFsbPlate) {
       if (id < 0 || id >= plates.GetSize() || plates[id] == nullptr) continue;
@@ -274,26 +274,26 @@ int GetTiaojiFsbPlateLoad(int strip, int fsbCase, double* n) {
       weight += p.GetTotalLoad(2 | 4);
     }
   }
-  double sum = area > 0.0 ? -t.CalcuBaseArea() / area * weight : 0.0;
+  double sum = area > 0.0 ? -t.CalcuBaseArea(m) / area * weight : 0.0;
   const double len = t.GetAxisLength() * 0.001;
   if (len > 1e-9) sum /= len;
   if (n != nullptr) *n = sum;
   return 1;
 }
 
-int GetTiaojiFsbLoad(int strip, int fsbCase, double* n, double* my) {
+int GetTiaojiFsbLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my) {
   double a = 0.0, b = 0.0, c = 0.0;
-  if (GetTiaojiFsbReaction(strip, fsbCase, &a, &b) == 0) return 0;
-  GetTiaojiFsbPlateLoad(strip, fsbCase, &c);
-  const CTiaoji& t = StripAt(strip);
+  if (GetTiaojiFsbReaction(m, fsb, strip, fsbCase, &a, &b) == 0) return 0;
+  GetTiaojiFsbPlateLoad(m, fsb, strip, fsbCase, &c);
+  const CTiaoji& t = StripAt(m, strip);
   if (n != nullptr) *n = a + c;
-  if (my != nullptr) *my = (a + c) * LineEccentricity(t, t.ngrid);
+  if (my != nullptr) *my = (a + c) * LineEccentricity(m, t, t.ngrid);
   return 1;
 }
 
-int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
-  StripAt(strip);
-  const CBaseModel& m = *g_pCurModel;
+int GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
+                      double* my) {
+  StripAt(m, strip);
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   StripSum s;
@@ -302,19 +302,19 @@ int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my) {
     const double k = c->arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
     double v[3] = {};
-    GetTiaojiCaseLoad(strip, static_cast<int>(i), &v[0], &v[1], &v[2], soil);
+    GetTiaojiCaseLoad(m, strip, static_cast<int>(i), &v[0], &v[1], &v[2], soil);
     s.qx += k * v[0];
     s.n += k * v[1];
     s.my += k * v[2];
   }
   const bool slab = c->nType >= 1 && c->nType <= 3 &&
-                    (StripPara().nWaterLoad == 1 || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
+                    (StripPara(m).nWaterLoad == 1 || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
   if (slab) {
     for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < 5; ++j) {
       const double k = c->arrFsbCoff[j];
       if (std::fabs(k) < 1e-6) continue;
       double a = 0.0, b = 0.0;
-      if (GetTiaojiFsbLoad(strip, static_cast<int>(j), &a, &b) == 0) continue;
+      if (GetTiaojiFsbLoad(m, fsb, strip, static_cast<int>(j), &a, &b) == 0) continue;
       s.n += k * a;
       s.my += k * b;
     }

@@ -1,34 +1,40 @@
 #pragma once
 // Loads on a strip footing per metre of its length: N (kN/m, down positive), My about the axis (kN·m/m)
 // and the transverse shear Qx (kN/m), x+ to the right of the start-to-end direction. Every function
-// takes the footing's index; an index outside the list or a negative case raises the invalid-argument
-// exception.
+// takes the model and the footing's index in it; an index outside the list or a negative case raises the
+// invalid-argument exception. The waterproof-slab parts read the slab model given (none when null).
+
+class CBaseModel;
+class CFsbModel;
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline; with soilFlag the self weight and cover under dead cases; the
 /// uplift of buoyancy and civil-defence cases. 0 (outputs untouched) for a case past the list or an
 /// empty slot.
-int GetTiaojiCaseLoad(int strip, int caseIndex, double* qx, double* n, double* my, int soilFlag);
+int GetTiaojiCaseLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my,
+                      int soilFlag);
 /// Loads of a combination: the cases times their coefficients (self weight and cover for standard and
 /// quasi-permanent combinations only) and the waterproof slab's share where the combination asks for it.
-int GetTiaojiCombLoad(int strip, int comb, double* qx, double* n, double* my);
+int GetTiaojiCombLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
+                      double* my);
 /// Load passed from the waterproof slab under its case 0-4: reactions less the plate weights.
-int GetTiaojiFsbLoad(int strip, int fsbCase, double* n, double* my);
+int GetTiaojiFsbLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my);
 /// The reaction part alone.
-int GetTiaojiFsbReaction(int strip, int fsbCase, double* n, double* my);
+int GetTiaojiFsbReaction(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n,
+                         double* my);
 /// The plate part alone, as a negative N.
-int GetTiaojiFsbPlateLoad(int strip, int fsbCase, double* n);
+int GetTiaojiFsbPlateLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n);
 
 /// End-node point loads and the grid-line load only.
-int GetTiaojiUpperLoad(int strip, int caseIndex, double* qx, double* n, double* my);
+int GetTiaojiUpperLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my);
 /// Additional line loads only.
-int GetTiaojiExtraLoad(int strip, int caseIndex, double* qx, double* n, double* my);
+int GetTiaojiExtraLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my);
 /// Soil cover, kN/m.
-double GetTiaojiSoilLoad(int strip);
+double GetTiaojiSoilLoad(const CBaseModel& model, int strip);
 /// Buoyancy at the lowest / highest water level and the civil-defence load, kN/m, positive.
-double GetTiaojiBuoyancyLow(int strip);
-double GetTiaojiBuoyancyHigh(int strip);
-double GetTiaojiRenfangLoad(int strip);
+double GetTiaojiBuoyancyLow(const CBaseModel& model, int strip);
+double GetTiaojiBuoyancyHigh(const CBaseModel& model, int strip);
+double GetTiaojiRenfangLoad(const CBaseModel& model, int strip);
 
 /// Whether the column load at a node belongs to a member standing under it other than the strips
 /// (an isolated footing or a pile cap); set by the load totals, which know those members.

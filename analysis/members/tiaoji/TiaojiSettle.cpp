@@ -9,22 +9,24 @@
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
-double CTiaoji::CalcuSettleRun() {
-  const double b = GetDefPtr()->b * 0.001;
-  const double s = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(), b);
+double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run) {
+  const double b = GetDefPtr(model)->b * 0.001;
+  const double s = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, GetSettleDz(model), b);
   const double fak = m_pDijiCap != nullptr ? m_pDijiCap->fk : fk;
-  m_dSettle = ShallowSettleCoef(g_pCjDispPoint->m_dEsEq, m_dP0, fak) * s;
+  m_dSettle = ShallowSettleCoef(CalParaOf(model), run.point.m_dEsEq, m_dP0, fak) * s;
   return m_dSettle;
 }
 
-double CTiaoji::CalcuSettle(CSettleDetail& d, int build) {
-  const double b = GetDefPtr()->b * 0.001;
-  const bool own = build != 0 || g_pCjModel == nullptr;
+double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& d, int build) {
+  const double b = GetDefPtr(model)->b * 0.001;
+  const bool own = build != 0 || !CjScope::ModelStands();
   CjScope scope(own ? BuildCjModel : nullptr, false, own);
-  d.dDz = GetSettleDz();
-  const double sum = RunSettlePoint(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
-  const cjDispPoint& pt = *g_pCjDispPoint;
+  d.dDz = GetSettleDz(model);
+  const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
+  const double sum = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
+  const cjDispPoint& pt = scope.Point();
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);
   std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
   std::copy_n(pt.m_aH, d.nLayer, d.aH);
@@ -35,7 +37,7 @@ double CTiaoji::CalcuSettle(CSettleDetail& d, int build) {
   d.dDepth = pt.m_dDepth;
   d.dMeanStress = pt.m_dMeanStress;
   d.dSumS = sum;
-  d.dCoef = ShallowSettleCoef(pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
+  d.dCoef = ShallowSettleCoef(CalParaOf(model), pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
   d.dSettle = d.dCoef * sum;
   return d.dSettle;
 }

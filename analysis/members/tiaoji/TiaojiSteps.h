@@ -1,18 +1,33 @@
 #pragma once
-// Strip-footing steps of data generation and analysis. Each runs on the current model; a model without such members is left as it is.
+// Strip-footing steps of data generation and analysis. Each runs on the model it is given; a model
+// without such members is left as it is.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   DrawAllTiaoji: drawing/tiaoji/TiaojiDrawing.cpp
+#include "members/pile/CSoilModel.h"
+
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
+
+/// What the strip design reads besides its model.
+struct TiaojiDesignInput {
+  CBaseModel& model;
+  const CFsbModel* fsb;         ///< waterproof-slab model whose share a combination takes; null without one
+  const CCombKindLists& combs;  ///< combination lists of the model
+  int quasiComb;                ///< the quasi-permanent combination, -1 none
+  SoilState soil;               ///< geology of the overburden over the base
+};
 
 /// Strip-footing groups: footings that touch through shared end nodes.
-void BuildTiaojiGroups();
+void BuildTiaojiGroups(CBaseModel& model);
 /// Bearing parameters of every strip footing, then fa and faE.
-void ApplyTiaojiDijiCapPara();
+void ApplyTiaojiDijiCapPara(CBaseModel& model);
 /// Pressures, wall-face steel and shear of every strip footing, and p0 ("墙下条基计算").
-void DesignAllTiaoji();
+void DesignAllTiaoji(const TiaojiDesignInput& in);
 /// Adopted steel of every strip footing with the minimum ratio ("墙下条基配筋计算").
-void AdoptAllTiaojiAs();
+void AdoptAllTiaojiAs(CBaseModel& model, const CCombKindLists& combs);
 /// A'/A of every group: with overlap 0 all 1.0, else reduced by the overlaps at T, L and cross junctions.
-void CalcuTiaojiAreaRatio(int overlap);
+void CalcuTiaojiAreaRatio(CBaseModel& model, int overlap);
 
 class CZiziRedave;
 /// Every strip footing of the current model on the result drawing, in the drawer's draw kind.

@@ -497,7 +497,7 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
 
 DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   DaisIntlSettle out;
-  if (WriteNoSoilDataLine(nullptr) == 0) return out;
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) return out;
   cap.CalcuSettleWithModel(*g_pCurModel, rec);
   out.state = 1;
   const int q = g_nQuasiComb;

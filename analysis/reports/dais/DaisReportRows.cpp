@@ -448,7 +448,7 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
     const bool piles = cap->m_aPile.GetSize() > 0 && DaisPilesInModel(*cap);
     r.hasPiles = piles && cap->CalcuPileCenter(*g_pCurModel, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
-    r.reaction = piles ? GetPileGroupReaction(cap->m_aPile, q) : 0.0;
+    r.reaction = piles ? GetPileGroupReaction(*g_pCurModel, cap->m_aPile, q) : 0.0;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
     GetDaisCombLoad(*g_pCurModel, g_pFsbModel, i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
     r.load = n;

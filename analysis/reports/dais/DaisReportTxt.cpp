@@ -73,7 +73,7 @@ int DaisSettleMethod() {
 }
 
 void DaisSettleRows(FILE* f, CDais& cap, bool en) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, en ? "No geological data, no settlement calculation" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;

@@ -769,7 +769,7 @@ void CDiliangTxtEU::WriteSettleLegendEU(FILE* f) {
 void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, false); }
 
 void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     Row(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
     std::fputs("\n", f);
     return;
@@ -1143,7 +1143,7 @@ void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
 }
 
 void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     Row(f, en ? "Settlement is not calculated without geological data input!" : "未输入地质资料，不计算沉降!");
     std::fputs("\n", f);
     return;

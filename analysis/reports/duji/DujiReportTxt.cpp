@@ -209,7 +209,7 @@ void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
 }
 
 void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
@@ -255,9 +255,9 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     CjScope scope(BuildCjModel, false, true);
     double lc = 0.0, bc = 0.0;
     OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
-    d.dDz = LayerThickByWidth(bc * 0.001);
-    const double sum =
-        RunSettlePoint(footing.m_pt.x * 0.001, footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
+    d.dDz = LayerThickByWidth(CurCalPara(), bc * 0.001);
+    const double sum = RunSettlePoint({scope.Point(), scope.Model(), g_pSoilModel, CurCalPara()}, footing.m_pt.x * 0.001,
+                                      footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
     const cjDispPoint& pt = *g_pCjDispPoint;
     d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
     std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
@@ -268,7 +268,7 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     d.dEsEq = pt.m_dEsEq;
     d.dDepth = pt.m_dDepth;
     d.dSumS = sum;
-    d.dCoef = ShallowSettleCoef(pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
+    d.dCoef = ShallowSettleCoef(CurCalPara(), pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
     d.dSettle = d.dCoef * sum;
   }
   g_pCjModel = model;

@@ -224,7 +224,7 @@ void CDujiTxtEU::WriteDujiBearingSectionEU(FILE* f, const CDuji& footing) {
 }
 
 void CDujiTxtEU::WriteDujiSettleSectionEU(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
@@ -368,7 +368,7 @@ void CDujiTxtEU_EN::WriteDujiSettleLegendEU_EN(FILE* f) {
 }
 
 void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, "No geological data, no settlement!");
     std::fputc('\n', f);
     return;

@@ -530,7 +530,7 @@ void CDujiTxt::WriteDujiSettleLegend(FILE* f) { GbBox(f, {"*  以下输出独立
         "*  s:   地基最终变形量(mm)                                                       *"}); }
 
 void CDujiTxt::WriteDujiSettleSection(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;

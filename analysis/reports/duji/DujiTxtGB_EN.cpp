@@ -580,7 +580,7 @@ void CDujiTxt_EN::WriteDujiSettleLegend_EN(FILE* f) {
 }
 
 void CDujiTxt_EN::WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, "No geological data, no settlement!");
     std::fputc('\n', f);
     return;

@@ -267,7 +267,7 @@ void CDujiTxtUS_EN::WriteDujiFeaAsTableUS_EN(FILE* f, const CDuji& footing) { Us
 void CDujiTxtUS_EN::WriteDujiBearingSectionUS_EN(FILE* f, const CDuji& footing) { UsBearingTable(f, footing, true); }
 
 void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(nullptr) == 0) {
+  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
     WriteReportLine(f, "Settlement is not calculated without geological data input!");
     std::fputc('\n', f);
     return;

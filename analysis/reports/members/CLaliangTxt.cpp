@@ -40,7 +40,7 @@ const CLaliangDef* LaliangDefOf(const CLaliang& beam) {
 double LaliangCalcLength(const CLaliang& beam) {
   const CLaliangMacroArray& lines = g_pCurModel->m_aLaliangMacro;
   if (beam.m_nMacro >= 0 && beam.m_nMacro < lines.GetSize() && lines[beam.m_nMacro] != nullptr)
-    return lines[beam.m_nMacro]->GetLength();
+    return lines[beam.m_nMacro]->GetLength(*g_pCurModel);
   return beam.GetLength();
 }
 
@@ -224,7 +224,7 @@ void LaliangForceTable(FILE* f, const CLaliang& beam, bool en) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (int i = 0; i < basic.GetSize(); ++i) {
     const int c = basic[i];
-    const CLaliangResult* r = b.MakeCombResult(c);
+    const CLaliangResult* r = b.MakeCombResult(*g_pCurModel, c);
     std::string moments = PadRight(ReportFormat("(%3d)", c + 1), 6), shears = PadRight("", 6);
     double nmax = 0.0, tmax = 0.0;
     for (int k = 0; k < 9; ++k) {

@@ -75,9 +75,9 @@ std::string RaftSettleCells(std::initializer_list<std::pair<const char*, std::st
 void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool cnCode = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kCnEn;
   const bool chinese = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kIntlCn;
-  if (!HoldsSoilData()) {
+  if (!HoldsSoilData(g_pSoilModel)) {
     if (chinese) {
-      WriteNoSoilDataLine(f);
+      WriteNoSoilDataLine(g_pSoilModel, f);
       return;
     }
     WriteReportLine(f, kind == RaftSettleKind::kAciEn ? "Settlement is not calculated without geological data input!"

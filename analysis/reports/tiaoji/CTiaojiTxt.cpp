@@ -8,6 +8,7 @@
 
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
 #include "members/pile/CPile.h"
@@ -44,7 +45,7 @@ void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
 template <size_t G, size_t E, size_t A>
 void WriteEditionBox(FILE* f, const std::array<const char*, G>& gb, const std::array<const char*, E>& ec,
                      const std::array<const char*, A>& aci) {
-  switch (TiaojiEdition()) {
+  switch (TiaojiEdition(*g_pCurModel)) {
     case 1: WriteStripBox(f, ec); break;
     case 2: WriteStripBox(f, aci); break;
     default: WriteStripBox(f, gb); break;
@@ -61,7 +62,7 @@ std::string SteelGradeText() {
   const int grade = StripReportPara().nSteelLevel[CCalPara::kTJ];
   CStringA name;
   GetRebarGradeNameA(grade, name);
-  if (TiaojiEdition() != 0) {
+  if (TiaojiEdition(*g_pCurModel) != 0) {
     float fyk = 0, fykc = 0;
     GetRebarFyk(grade, &fyk, &fykc);
     return ReportFormat("%s(fyk=%.0f MPa)", name.GetString(), static_cast<double>(fyk));
@@ -70,7 +71,7 @@ std::string SteelGradeText() {
 }
 
 void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
-  const CTiaojiDef& d = *t.GetDefPtr();
+  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
   const CCalPara& p = StripReportPara();
   WriteSectionHeading(f, en ? "1 General" : "一、基本信息");
   const char* format = en ? "%-50s%-30s\n" : "%-30s%-30s\n";
@@ -84,7 +85,7 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
   row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
       ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
-  const bool gb = TiaojiEdition() == 0;
+  const bool gb = TiaojiEdition(*g_pCurModel) == 0;
   if (!en && gb) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
   if (KindWithConcrete(d.m_nKind)) {
     const int steel = p.nSteelLevel[CCalPara::kTJ];
@@ -118,7 +119,7 @@ void LoadTable(FILE* f, const CTiaoji& t, bool en) {
     else
       lc->GetLabelA(label);
     double qx = 0, n = 0, my = 0;
-    GetTiaojiCaseLoad(t.m_nIndex, i, &qx, &n, &my, 1);
+    GetTiaojiCaseLoad(*g_pCurModel, t.m_nIndex, i, &qx, &n, &my, 1);
     ReportPrintf(f, "  %-30s%10s%10s%10s\n", label.GetString(), ReportFormat("%.1f", n).c_str(),
                  ReportFormat("%.1f", my).c_str(), ReportFormat("%.1f", qx).c_str());
   }
@@ -126,7 +127,7 @@ void LoadTable(FILE* f, const CTiaoji& t, bool en) {
 }
 
 void SectTable(FILE* f, const CTiaoji& t, bool en) {
-  const CTiaojiDef& d = *t.GetDefPtr();
+  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
   const CTiaojiSect& s = *t.m_pSect;
   const int first = en ? 12 : 6;
   if (d.m_nKind == 2 || d.m_nKind == 3) {
@@ -147,14 +148,14 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
 
 void RfTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  const int edition = TiaojiEdition();
+  const int edition = TiaojiEdition(*g_pCurModel);
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) +
                          PadLeft("Rs", 10) + PadLeft("Rs>Rs,max", 15) + (edition != 0 ? PadLeft("As,min", 10) : ""));
   std::string least;
   if (edition != 0) {
-    const int kind = t.GetDefPtr()->m_nKind;
+    const int kind = t.GetDefPtr(*g_pCurModel)->m_nKind;
     int source = 0;
-    const double as = kind == 2 || kind == 3 ? TiaojiMinSteel(t, &source) : 0.0;
+    const double as = kind == 2 || kind == 3 ? TiaojiMinSteel(*g_pCurModel, t, &source) : 0.0;
     const char* by = source == 1 ? (edition == 1 ? "EN 1992-1-1 9.2.1.1" : "ACI 318M-14 7.6.1.1")
                                  : (en ? "minimum ratio parameter" : "参数最小配筋率");
     least = PadLeft(ReportFormat("%.1f", as), 10) + "  " + by;
@@ -214,7 +215,7 @@ void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
 
 void ShearTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  if (const int edition = TiaojiEdition(); edition != 0) {
+  if (const int edition = TiaojiEdition(*g_pCurModel); edition != 0) {
     ShearTableIntl(f, t, en, edition);
     return;
   }
@@ -245,7 +246,7 @@ void BearingLegend(FILE* f, bool en) {
 }
 
 void BearingTable(FILE* f, const CTiaoji& t, bool en) {
-  const double area = t.CalcuBaseArea() * 1e-6, a = t.m_dAreaRatio;
+  const double area = t.CalcuBaseArea(*g_pCurModel) * 1e-6, a = t.m_dAreaRatio;
   if (en)
     ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area, A'/A = %.0f%%", a * 100).c_str());
   else
@@ -278,16 +279,16 @@ void BearingTable(FILE* f, const CTiaoji& t, bool en) {
 }
 
 void SettleSection(FILE* f, const CTiaoji& t, bool en) {
-  if (!HoldsSoilData()) {
+  if (!HoldsSoilData(g_pSoilModel)) {
     WriteReportLine(f, en ? "No geological data, No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CTiaoji&>(t).CalcuSettle(*detail, 1);
+  const_cast<CTiaoji&>(t).CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 1);
   if (g_nQuasiComb == -1) return;
   const CTiaojiResult* q = t.GetResult(g_nQuasiComb, 1);
-  const double area = t.CalcuBaseArea();
+  const double area = t.CalcuBaseArea(*g_pCurModel);
   const double total = q != nullptr ? area * q->m_fPkAvg * 1e-6 : 0.0;
   const char* format = en ? "  %-50s%-20s\n" : "  %-30s%-20s\n";
   const auto row = [&](const char* cn, const char* english, const std::string& value) {
@@ -344,7 +345,7 @@ void CTiaojiTxt::WriteAllTiaojiTitle(FILE* f) {
   double sum = 0.0, eff = 0.0;
   for (const CTiaoji* t : m.m_aTiaoji) {
     if (t == nullptr) continue;
-    const double a = t->CalcuBaseArea();
+    const double a = t->CalcuBaseArea(*g_pCurModel);
     sum += a;
     eff += a * t->m_dAreaRatio;
   }
@@ -366,7 +367,7 @@ void CTiaojiTxt::WriteTiaojiLoadTable(FILE* f, const CTiaoji& t) { LoadTable(f, 
 void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
   double n[5] = {}, my[5] = {}, sum = 0.0;
   for (int j = 0; j < 5; ++j) {
-    GetTiaojiFsbLoad(t.m_nIndex, j, &n[j], &my[j]);
+    GetTiaojiFsbLoad(*g_pCurModel, g_pFsbModel, t.m_nIndex, j, &n[j], &my[j]);
     sum += std::fabs(n[j]);
   }
   if (sum < 1.0) return;

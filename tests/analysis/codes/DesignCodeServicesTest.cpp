@@ -119,16 +119,16 @@ TEST(RigidStiffMatrix, PilesPlatesAndBeamsAboutAPoint) {
 
   const gePoint2d ref(1000, 1000);
   double k[9];
-  CalcuRigidStiffMatrix(&pileList, &plateList, &beamList, ref, k);
+  CalcuRigidStiffMatrix(model, &pileList, &plateList, &beamList, ref, k);
   // Σk = 40500, Σk·x = −15000, Σk·y = 7000, Σk·x² = 33000, Σk·x·y = 5000, Σk·y² = 10000.
   const double expect[9] = {33000, 5000, -15000, 5000, 10000, 7000, -15000, 7000, 40500};
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(k[i], expect[i], 1e-9) << i;
 
-  CalcuRigidStiffMatrix(&pileList, nullptr, nullptr, ref, k);
+  CalcuRigidStiffMatrix(model, &pileList, nullptr, nullptr, ref, k);
   EXPECT_NEAR(k[8], 10500, 1e-9);
   EXPECT_NEAR(k[2], 5000, 1e-9);  // 2000 − 2000 + 5000
   for (double& v : k) v = 7;
-  CalcuRigidStiffMatrix(nullptr, nullptr, nullptr, ref, k);
+  CalcuRigidStiffMatrix(model, nullptr, nullptr, nullptr, ref, k);
   for (double v : k) EXPECT_EQ(v, 0.0);
 
   g_pCurModel = saved;
@@ -145,13 +145,13 @@ TEST(RigidStiffMatrix, OneSpringAtTheReferencePointAndASymmetricPair) {
   CPilePtrList one;
   one.AddTail(&a);
   double k[9];
-  CalcuRigidStiffMatrix(&one, nullptr, nullptr, a.m_pt, k);
+  CalcuRigidStiffMatrix(model, &one, nullptr, nullptr, a.m_pt, k);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(k[i], 0.0) << i;
   EXPECT_EQ(k[8], 2500.0);
   CPilePtrList pair;
   pair.AddTail(&a);
   pair.AddTail(&b);
-  CalcuRigidStiffMatrix(&pair, nullptr, nullptr, gePoint2d(1000, 7000), k);
+  CalcuRigidStiffMatrix(model, &pair, nullptr, nullptr, gePoint2d(1000, 7000), k);
   const double expect[9] = {2 * 2500 * 9.0, 0, 0, 0, 0, 0, 0, 0, 5000};
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(k[i], expect[i], 1e-9) << i;
   g_pCurModel = saved;

@@ -374,14 +374,14 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   tg.m_aZivLine.Add(1);
   ArchiveBytes tb;
   tb.f64(0).f64(0).i32(1).f64(0).f64(0).i32(1).i32(2).i32(2).i32(0).i32(2).i32(1).i32(1);
-  const std::string tbytes = Store([&](CArchive& ar) { tg.Serialize(ar); });
+  const std::string tbytes = Store([&](CArchive& ar) { tg.Serialize(m, ar); });
   EXPECT_TRUE(tbytes == tb.s);
   CTiaojiGroup tback;
-  Load(tbytes, [&](CArchive& ar) { tback.Serialize(ar); });
+  Load(tbytes, [&](CArchive& ar) { tback.Serialize(m, ar); });
   EXPECT_EQ(tback.m_aZivNode[1], 2);
   ArchiveBytes tbad = tb;
   tbad.s[tb.s.size() - 4] = 5;  // grid line 5 of three
-  EXPECT_TRUE(Refused(tbad.s, [&](CArchive& ar) { CTiaojiGroup().Serialize(ar); }));
+  EXPECT_TRUE(Refused(tbad.s, [&](CArchive& ar) { CTiaojiGroup().Serialize(m, ar); }));
 }
 
 TEST_F(MemberRecords, CapSectionSetsOfTheOtherEditions) {

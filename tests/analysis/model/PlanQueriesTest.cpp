@@ -108,14 +108,14 @@ TEST(PlanQueries, NearestItemsAndFreeNumbers) {
   EXPECT_EQ(FindFeaPointNear(0, 0, 20, 0), m.m_aFeaPoint[1]);
   EXPECT_EQ(FindFeaPointNear(0, 0, 20, 1), nullptr);  // no waterproof-slab model
 
-  EXPECT_EQ(FindSettlePointNear(0, 0), nullptr);
+  EXPECT_EQ(FindSettlePointNear(g_arrSettlePoint, 0, 0), nullptr);
   for (double x : {3000.0, -2000.0, 2000.0}) {
     auto* p = new CSettlePoint;
     p->m_pt = gePoint2d(x, 0);
     g_arrSettlePoint.Add(p);
   }
-  EXPECT_EQ(FindSettlePointNear(0, 0), g_arrSettlePoint[1]);
-  EXPECT_EQ(FindSettlePointNear(2e6, 0), nullptr);  // beyond 1e6 mm
+  EXPECT_EQ(FindSettlePointNear(g_arrSettlePoint, 0, 0), g_arrSettlePoint[1]);
+  EXPECT_EQ(FindSettlePointNear(g_arrSettlePoint, 2e6, 0), nullptr);  // beyond 1e6 mm
   g_arrSettlePoint.DeepRemoveAll();
 
   EXPECT_EQ(GetFreeSoilKDefNo(), 0);
@@ -299,7 +299,7 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   second->m_aLayer[0]->m_dGamma = 28;
   g_pSoilModel->m_aBorehole.Add(second);
   CSoilDataVirtual rec;
-  MakeVirtualBorehole(&rec, 1, 0);
+  MakeVirtualBorehole(g_pSoilModel, &rec, 1, 0);
   EXPECT_EQ(rec.m_nKind, 2);
   EXPECT_DOUBLE_EQ(rec.m_dWeight[0], 0.9);
   CSoilData column(*g_pSoilData);

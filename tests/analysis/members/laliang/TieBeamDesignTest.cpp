@@ -38,6 +38,11 @@ class TieBeamDesign : public ::testing::Test {
     b.Comb({1.0});
     return *t;
   }
+  // The combination lists of the model as the run builds them, then the design.
+  static void Design(CBaseModel& model) {
+    BuildCombKindLists();
+    DesignAllLaliang(model, g_CombKindLists);
+  }
   static void SetForces(CLaliang& t, int c, double mm, double v, double n) {
     CLaliangResult& r = *t.m_arrCaseResult[c];
     for (int s = 0; s < 9; ++s) {
@@ -73,7 +78,7 @@ TEST_F(TieBeamDesign, ChineseBendingWithTensionMatchesTheHandDesign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "M " << c.m << " N " << c.n);
     SetForces(t, 0, c.m, 0, c.n);
-    DesignAllLaliang();
+    Design(m);
     const CLaliangSect& s = *t.m_pSect[4];
     // Positive M tensions the bottom; the other face is designed with M 0 and the same tension.
     EXPECT_NEAR(s.m_fAsTop, c.top, 0.005 * c.top);
@@ -90,7 +95,7 @@ TEST_F(TieBeamDesign, RatioRaisedToTheTieBeamMinimumScalesTheArea) {
   CLaliang& t = OneBeam();
   SetForces(t, 0, 10, 0, 0);
   m.m_pCalPara->MINGJ[CCalPara::kLL] = 0.003;
-  DesignAllLaliang();
+  Design(m);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, 0.003 * 300 * 600, 0.5);
   EXPECT_FLOAT_EQ(t.m_pSect[4]->m_fRsBtm, 0.003f);
 }
@@ -103,7 +108,7 @@ TEST_F(TieBeamDesign, ImportanceFactorOnlyOnNonSeismicBasicCombinations) {
   b.Comb({1.0, 0.0});
   SetForces(t, 0, 100, 0, 0);
   m.m_pCalPara->Safety = 1.1f;
-  DesignAllLaliang();
+  Design(m);
   const double as = 110e6 / (14.3 * 300 * 540.0 * 540.0);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, 3.0);  // 593.2
   // The same forces in a seismic combination (earthquake case at 0.5, no forces of its own) are not
@@ -111,7 +116,7 @@ TEST_F(TieBeamDesign, ImportanceFactorOnlyOnNonSeismicBasicCombinations) {
   m.m_aLoadComb.DeepRemoveAll();
   m.m_aCombResult.DeepRemoveAll();
   b.Comb({1.0, 0.5});
-  DesignAllLaliang();
+  Design(m);
   const double plain = 100e6 / (14.3 * 300 * 540.0 * 540.0);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, (1 - std::sqrt(1 - 2 * plain)) * 14.3 * 300 * 540 / 360, 3.0);  // 536.8
 }
@@ -126,7 +131,7 @@ TEST_F(TieBeamDesign, ChineseStirrupsMatchTheHandDesign) {
   for (const Case& c : {Case{300, 0}, Case{300, 120}}) {
     SCOPED_TRACE(c.n);
     SetForces(t, 0, 0, c.v, c.n);
-    DesignAllLaliang();
+    Design(m);
     const CLaliangSect& s = *t.m_pSect[2];
     const double asv = (c.v * 1e3 - 0.7 * 1.43 * 300 * 540 + 0.2 * c.n * 1e3) / (270 * 540.0) * 200;
     EXPECT_NEAR(s.m_fAsv1, asv, 0.005 * asv);
@@ -147,14 +152,14 @@ TEST_F(TieBeamDesign, AciAndEurocodeBendingMatchTheHandDesign) {
   CLaliang& t = OneBeam();
   SetForces(t, 0, 300, 0, 0);
   m.m_nCodeType = 2;
-  DesignAllLaliang();
+  Design(m);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, 1679.8, 0.005 * 1679.8);
   m.m_nCodeType = 1;
-  DesignAllLaliang();
+  Design(m);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, 1802.4, 0.005 * 1802.4);
   for (int code : {1, 2}) {  // no shear at all: finite records
     m.m_nCodeType = code;
-    DesignAllLaliang();
+    Design(m);
     EXPECT_TRUE(std::isfinite(t.m_pSect[4]->m_fVmax)) << code;
     EXPECT_TRUE(std::isfinite(t.m_pSect[4]->m_fVRatioDen)) << code;
   }
@@ -168,7 +173,7 @@ TEST_F(TieBeamDesign, EurocodeBendingTakesTheProjectsAlphaCc) {
   m.m_nCodeType = 1;
   for (const auto& [acc, as] : {std::pair{0.85, 1802.4}, std::pair{1.0, 1764.3}}) {
     m.m_pCalPara->EuroConcreteCoef = acc;
-    DesignAllLaliang();
+    Design(m);
     EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, as, 0.005 * as) << acc;
   }
 }
@@ -188,7 +193,7 @@ TEST_F(TieBeamDesign, AciBendingTakesTheAxialTension) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "M " << c.m << " N " << c.n);
     SetForces(t, 0, c.m, 0, c.n);
-    DesignAllLaliang();
+    Design(m);
     const CLaliangSect& s = *t.m_pSect[4];
     EXPECT_NEAR(s.m_fAsBtm, c.btm, 0.005 * c.btm);
     EXPECT_NEAR(s.m_fAsTop, c.top, 0.005 * c.top);
@@ -205,11 +210,11 @@ TEST_F(TieBeamDesign, ShearEnvelopeScoresShearPlusAFifthOfTheTension) {
   const int list[] = {0, 1};
   double v[9], tt[9], n[9];
   int comb[9];
-  t.GetMaxVWithComb(v, tt, n, comb, list, 2);
+  t.GetMaxVWithComb(m, v, tt, n, comb, list, 2);
   EXPECT_EQ(comb[3], 1);
   EXPECT_DOUBLE_EQ(v[3], 80.0);
   EXPECT_DOUBLE_EQ(n[3], 150.0);
-  t.GetMaxVWithComb(v, tt, n, comb, list, 1);
+  t.GetMaxVWithComb(m, v, tt, n, comb, list, 1);
   EXPECT_EQ(comb[3], 0);
   EXPECT_DOUBLE_EQ(n[3], 0.0);  // compression counts as 0
 }
@@ -230,10 +235,10 @@ TEST_F(TieBeamDesign, CombinationSkipsSmallCoefficientsAndShortLists) {
   double mm[9];
   int comb[9];
   const int list[] = {0};
-  t.GetMinMWithComb(mm, comb, list, 1);  // all moments positive: 0 and the first combination
+  t.GetMinMWithComb(m, mm, comb, list, 1);  // all moments positive: 0 and the first combination
   EXPECT_EQ(mm[5], 0.0);
   EXPECT_EQ(comb[5], 0);
-  EXPECT_THROW(t.MakeCombResult(5), CInvalidArgException*);
+  EXPECT_THROW(t.MakeCombResult(m, 5), CInvalidArgException*);
 }
 
 TEST_F(TieBeamDesign, LinesJoinCollinearEqualBeamsAndGiveTheDesignLength) {
@@ -253,10 +258,10 @@ TEST_F(TieBeamDesign, LinesJoinCollinearEqualBeamsAndGiveTheDesignLength) {
     const int def = lb.Def(300, 600);
     lb.Tie(lb.Line(0, 1, 0), def);
     lb.Tie(lb.Line(1, 2, 0), def, 0, 0, c.bottom2);
-    BuildLaliangMacros();
+    BuildLaliangMacros(local);
     ASSERT_EQ(local.m_aLaliangMacro.GetSize(), c.lines);
     local.m_aLaliang[0]->m_nMacro = 0;
-    EXPECT_NEAR(local.m_aLaliang[0]->GetDesignLength(), c.length0, 1e-6);
+    EXPECT_NEAR(local.m_aLaliang[0]->GetDesignLength(local), c.length0, 1e-6);
     EXPECT_NEAR(local.m_aLaliangMacro[0]->m_pt.x, c.length0 / 2, 1e-6);
     EXPECT_EQ(local.m_aLaliangMacro[0]->m_nNode1, 0);
     EXPECT_EQ(local.m_aLaliangMacro[0]->m_nNode2, c.lines == 1 ? 2 : 1);
@@ -278,7 +283,7 @@ TEST_F(TieBeamDesign, AxialForceOfALineIsItsLargestOrZeroWithAHingedMember) {
     lb.Tie(lb.Line(0, 1, 0), def);
     lb.Tie(lb.Line(1, 2, 0), def)->m_nHinge = hinge;
     lb.Cases({101});
-    BuildLaliangMacros();
+    BuildLaliangMacros(local);
     ASSERT_EQ(local.m_aLaliangMacro.GetSize(), 1);
     SetForces(*local.m_aLaliang[0], 0, 0, 0, 30);
     SetForces(*local.m_aLaliang[1], 0, 0, 0, -10);
@@ -305,13 +310,13 @@ TEST_F(TieBeamDesign, SupportNodesAndHingedEndStiffness) {
   EXPECT_EQ(CLaLiangWriter::IsSupportNode(1, 0), 0);  // two tie beams, nothing else
   EXPECT_EQ(CLaLiangWriter::IsSupportNode(3, 2), 1);  // a column
   double wx = 0, wy = 0;
-  second->GetEndStiffness(1, 0.0, wx, wy);
+  second->GetEndStiffness(m, 1, 0.0, wx, wy);
   EXPECT_NEAR(wx, 300 * 600.0 * 600 * 600 / 12 / 3000, 1e-6);
   EXPECT_NEAR(wy, 0.0, 1e-6);
   second->m_nHinge = 1;
-  second->GetEndStiffness(1, 0.0, wx, wy);
+  second->GetEndStiffness(m, 1, 0.0, wx, wy);
   EXPECT_EQ(wx, 0.0);
-  second->GetEndStiffness(2, 0.0, wx, wy);
+  second->GetEndStiffness(m, 2, 0.0, wx, wy);
   EXPECT_GT(wx, 0.0);
 }
 
@@ -325,11 +330,13 @@ TEST_F(TieBeamDesign, FailedTransferSkipsTheDesignAndCrackMomentsTakeDeadAndLive
   SetForces(t, 0, 100, 0, 0);
   SetForces(t, 1, -7, 0, 0);
   SetLaliangTransferState(0);
-  DesignAllLaliangBars();
+  BuildCombKindLists();
+  DesignAllLaliangBars(m, g_CombKindLists);
   EXPECT_EQ(t.m_pSect[4]->m_fAsBtm, 0.0f);  // nothing designed on forces that were never computed
   EXPECT_EQ(t.m_fCrackM[4][0], 0.0f);
   SetLaliangTransferState(1);
-  DesignAllLaliangBars();
+  BuildCombKindLists();
+  DesignAllLaliangBars(m, g_CombKindLists);
   EXPECT_GT(t.m_pSect[4]->m_fAsBtm, 0.0f);
   EXPECT_EQ(t.m_fCrackM[4][0], 100.0f);
   EXPECT_EQ(t.m_fCrackM[4][1], -7.0f);
@@ -407,23 +414,23 @@ TEST_F(TieBeamDesign, ArcMembersTakeTheirChordAndJoinOnOneCircle) {
   EXPECT_NEAR(first.GetLength(), 6000 * std::sqrt(2.0), 1e-6);
   EXPECT_NEAR(first.m_pt.x, 6000 / std::sqrt(2.0), 1e-6);
   EXPECT_NEAR(first.m_pt.y, 6000 / std::sqrt(2.0), 1e-6);
-  BuildLaliangMacros();
+  BuildLaliangMacros(m);
   ASSERT_EQ(m.m_aLaliangMacro.GetSize(), 1);
   const CLaliangMacro& line = *m.m_aLaliangMacro[0];
   EXPECT_EQ(line.m_bArc, 1);
-  EXPECT_NEAR(line.GetLength(), 2 * 6000 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(line.GetLength(m), 2 * 6000 * std::sqrt(2.0), 1e-6);
   EXPECT_NEAR(line.m_pt.x, 0.0, 1e-6);
   EXPECT_NEAR(line.m_pt.y, 6000.0, 1e-6);
   EXPECT_NEAR(line.m_line.Length(), 12000.0, 1e-6);
   // An offset moves an arc beam to the radius 6000 ∓ 100 and a straight one 100 mm off its grid line.
   CLaliang& t = *m.m_aLaliang[0];
   t.m_nEc = 100;
-  t.CalcuLaliangPos();
+  t.CalcuLaliangPos(m);
   EXPECT_NEAR(std::fabs(t.m_arc.Radius() - 6000.0), 100.0, 1e-6);
   const int straight = b.Line(1, 3, 1);
   CLaliang* s = b.Tie(straight, def);
   s->m_nEc = 100;
-  s->CalcuLaliangPos();
+  s->CalcuLaliangPos(m);
   EXPECT_NEAR(std::fabs(s->m_line.Point1().y), 100.0, 1e-6);
   EXPECT_NEAR(s->GetLength(), 12000.0, 1e-6);
 }
@@ -449,7 +456,7 @@ TEST_F(TieBeamDesign, AciAndEurocodeStirrupsMatchTheHandDesign) {
     SCOPED_TRACE(testing::Message() << c.code << " N " << c.n);
     m.m_nCodeType = c.code;
     SetForces(t, 0, 0, 300, c.n);
-    DesignAllLaliang();
+    Design(m);
     EXPECT_NEAR(t.m_pSect[6]->m_fAsv1, c.asv, 0.005 * c.asv);
     EXPECT_EQ(t.m_pSect[6]->m_nCombV, 0);
   }
@@ -462,12 +469,12 @@ TEST_F(TieBeamDesign, AciStirrupsTakeAStrengthWithDecimalsAndTheChineseCodesThei
   CLaliang& t = OneBeam();
   SetForces(t, 0, 0, 300, 0);
   m.m_nCodeType = 2;
-  DesignAllLaliang();
+  Design(m);
   const double aci = (300e3 / 0.75 - 0.17 * std::sqrt(30.5) * 300 * 540) / (300 * 540.0) * 200;
   EXPECT_NEAR(t.m_pSect[6]->m_fAsv1, aci, 0.3);
   EXPECT_GT(std::fabs(t.m_pSect[6]->m_fAsv1 - 307.60), 1.0);
   m.m_nCodeType = 0;
-  DesignAllLaliang();
+  Design(m);
   EXPECT_NEAR(t.m_pSect[2]->m_fVmax, 0.25 * 14.3 * 300 * 540 / 1000, 0.5);
 }
 
@@ -491,7 +498,7 @@ TEST_F(TieBeamDesign, EqualGoverningValuesGoToTheLaterCombination) {
     SetForces(*t, 0, -150, 0, 0);
     SetForces(*t, 1, -150, 0, 0);
     local.m_nCodeType = code;
-    DesignAllLaliang();
+    Design(local);
     EXPECT_EQ(t->m_pSect[4]->m_nCombTop, 1);
     g_pCurModel = &m;
   }

@@ -73,7 +73,7 @@ class TieBeamModel {
     t->m_dAddLive = addLive;
     t->m_dSelfWeight = m.m_aLaliangDef[def]->B * m.m_aLaliangDef[def]->h * 1e-6 * 25.0;
     m.m_aLaliang.Add(t);
-    t->CalcuLaliangPos();
+    t->CalcuLaliangPos(m);
     m.m_aZivNode[t->m_nNodeBg]->AddLaliangToNode(i);
     m.m_aZivNode[t->m_nNodeEd]->AddLaliangToNode(i);
     m.m_aZivLine[line]->AddLaliangToGrid(i);

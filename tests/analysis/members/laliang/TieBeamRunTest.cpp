@@ -55,7 +55,7 @@ class TieBeamRun : public EngineRunFixture {
 TEST_F(TieBeamRun, FixedEndModelGivesTheClampedBeamAndATenthOfTheColumnLoadAsTension) {
   TieBeamModel b(M());
   BuildCross(b);
-  BuildLaliangMacros();
+  BuildLaliangMacros(M());
   ASSERT_EQ(M().m_aLaliangMacro.GetSize(), 2);
   ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
   EXPECT_EQ(GetLaliangTransferState(), 1);
@@ -106,7 +106,7 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   b.Cases({101});
   b.Load(0, 1).dMy = 90.0;
   M().m_pCalPara->llkw = 0.2;
-  BuildLaliangMacros();
+  BuildLaliangMacros(M());
   ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
   const std::string hinge = MidFile("LaLiangHingeEnd_MID.dat");
   EXPECT_NE(hinge.find("1 T=CONMENT DIR=LZ F=-1.0,-6.000\n"), std::string::npos) << hinge;

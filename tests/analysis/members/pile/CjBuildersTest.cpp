@@ -18,6 +18,7 @@
 #include "members/pile/CjModel.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CMaterial.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
     plate.m_bFsb = c.fsb;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjLoadOfFeaPlate(&plate);
+    AddCjLoadOfFeaPlate(g_nQuasiComb, &plate);
     ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 1);
     const cjLoad& l = *g_pCjModel->m_aLoad[0];
     EXPECT_NEAR(l.m_dP, c.p, 1e-9) << c.source << c.boreholes << c.fsb;
@@ -278,10 +279,10 @@ TEST(CjBuilders, ManyPlatesKeepTheirOrder) {
     f.M().m_aFeaPlate.Add(p);
     plates.push_back(p);
   }
-  AddCjLoadsOfFeaPlates(plates);
+  AddCjLoadsOfFeaPlates(g_nQuasiComb, plates);
   CIntArray reversed;
   for (int i = n - 1; i >= 0; --i) reversed.Add(i);
-  AddCjLoadsOfMember(reversed, 10.0, 20.0, 1.0);
+  AddCjLoadsOfMember(*g_pCurModel, reversed, 10.0, 20.0, 1.0);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2 * n);
   for (int k = 0; k < 2 * n; ++k) {
     const int i = k < n ? k : 2 * n - 1 - k;
@@ -304,9 +305,9 @@ TEST(CjBuilders, PileMapping) {
   para.S_BETA = 0.5;
   for (int own : {0, 1}) {
     para.JS_ALF = own;
-    AddCjPileOfPile(p);
+    AddCjPileOfPile(CurCalPara(), p);
   }
-  AddCjPile(p, 250.0);
+  AddCjPile(CurCalPara(), p, 250.0);
   ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 3);
   const cjPile& a = *g_pCjModel->m_aPile[0];
   const cjPile& b = *g_pCjModel->m_aPile[1];

@@ -11,6 +11,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
+#include "members/pile/CSoilModel.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class LoadField : public ::testing::Test {
   // Σ|P|·K is at most the full sum).
   static int CompareAt(cjDispPoint& point, double x, double y, double level) {
     point.m_pos = gePoint3d(x, y, level);
-    point.SelectNearMembers(-1.0);
+    point.SelectNearMembers(g_pCjModel, -1.0);
     int worse = 0;
     for (int rebound : {0, 1}) {
       const cjLoadField field(point, rebound);
@@ -69,12 +70,12 @@ class LoadField : public ::testing::Test {
     for (const cjLoad* l : g_pCjModel->m_aLoad)
       if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
     std::atomic<int> worse{0};
-    RunSettlePoints(static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
       const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = pos;
-      point.SelectNearMembers(radius);
-      if (CurrentLoadPack() == nullptr || point.LoadsOf() != g_pCjModel || point.m_aLoad.GetSize() != 0) {
+      point.SelectNearMembers(g_pCjModel, radius);
+      if (CurrentLoadPack(g_pCjModel) == nullptr || point.LoadsOf() != g_pCjModel || point.m_aLoad.GetSize() != 0) {
         ++worse;
         return;
       }
@@ -112,11 +113,11 @@ class LoadField : public ::testing::Test {
   };
   static Fast CompareFastAt(const std::vector<gePoint3d>& at) {
     std::vector<Fast> each(at.size());
-    RunSettlePoints(static_cast<int>(at.size()), [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(at.size()), [&](int i) {
       Fast& f = each[static_cast<std::size_t>(i)];
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = at[static_cast<std::size_t>(i)];
-      point.SelectNearMembers(-1.0);
+      point.SelectNearMembers(g_pCjModel, -1.0);
       for (int rebound : {0, 1}) {
         const cjLoadField field(point, rebound);
         f.farBoxes += field.FarBoxes();
@@ -205,11 +206,11 @@ TEST_F(LoadField, AFarBoxJustBeyondItsCutOffKeepsItsBound) {
   for (int k = 0; k < 100; ++k) (bound((a + b) / 2.0) > cjLoadField::kTolerance ? a : b) = (a + b) / 2.0;
   const double cut = b;
   for (double d : {cut * 1.001, cut * 0.999}) {
-    RunSettlePoints(16, [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i) {
       if (i != 0) return;
       cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = gePoint3d(-d, 0.0, -1.6);
-      point.SelectNearMembers(-1.0);
+      point.SelectNearMembers(g_pCjModel, -1.0);
       const cjLoadField field(point, 0);
       EXPECT_EQ(field.FarBoxes(), d > cut ? 1 : 0) << d;
       const double rel = bound(d);
@@ -276,7 +277,7 @@ TEST_F(LoadField, ALoadAtTheEdgeOfTheFirstBinKeepsTheBound) {
     FreeCjModel();
     g_pCjModel = new cjModel;
     AddLoad(r, 0.0, 0.0, 1.0, 100.0, 0.0);
-    point.SelectNearMembers(-1.0);
+    point.SelectNearMembers(g_pCjModel, -1.0);
     // Beyond 2 m of the point it would be a point force anyway; inside, the level of the point must
     // differ by more than 0.5 m for it to be one: a point 0.6 m below the load.
     point.m_pos.z = -0.6;
@@ -369,10 +370,10 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
   // No loads at all: nothing, and no nearest load.
   FreeCjModel();
   g_pCjModel = new cjModel;
-  RunSettlePoints(16, [](int) {
+  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [](int) {
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = gePoint3d(0.0, 0.0, -1.6);
-    point.SelectNearMembers(-1.0);
+    point.SelectNearMembers(g_pCjModel, -1.0);
     EXPECT_EQ(point.m_nNearest, -1);
     EXPECT_EQ(cjLoadField(point, 0).Stress(-3.0), 0.0);
   });
@@ -390,16 +391,16 @@ TEST_F(LoadField, CountsWhatAPointReads) {
     const double dx = l->m_pos.x + 5.0, dy = l->m_pos.y - 10.0;
     within += dx * dx + dy * dy < 144.0;
   }
-  RunSettlePoints(16, [&](int i) {
+  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i) {
     if (i != 0) return;
     cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = gePoint3d(-5.0, 10.0, -1.6);
-    point.SelectNearMembers(-1.0);
+    point.SelectNearMembers(g_pCjModel, -1.0);
     const cjLoadField all(point, 0);
     EXPECT_EQ(all.LoadsRead(), 1600);
     EXPECT_EQ(all.EdgeLoadsRead(), 0);
     EXPECT_EQ(all.NodeForces(), 0);
-    point.SelectNearMembers(12.0);
+    point.SelectNearMembers(g_pCjModel, 12.0);
     const cjLoadField zone(point, 0);
     EXPECT_GT(zone.LoadsRead(), within);
     EXPECT_GT(zone.EdgeLoadsRead(), 0);

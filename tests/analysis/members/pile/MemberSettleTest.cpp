@@ -26,6 +26,7 @@
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         f.m_pDijiCap = new CDijiCap;
         f.m_pDijiCap->fk = 80.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun();
+        s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = f.m_dSettle;
       } else if (kind == "strip") {
         CTiaoji t;
@@ -124,7 +125,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_dP0 = 100.0;
         t.fk = 80.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun();
+        s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = t.m_dSettle;
       } else {
         CDais d;
@@ -194,14 +195,14 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         AddCjLoadOfTiaoji(&t);
-        s = t.CalcuSettleRun();
+        s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
         f.m_dP0 = 100.0;
         AddCjLoadOfDuji(&f);
-        s = f.CalcuSettleRun();
+        s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else {
         CDais d;
         d.m_poly = outline(c.angleDeg);
@@ -220,10 +221,10 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
 TEST_F(MemberSettle, LayerThicknessByWidthAndOwner) {
   CCalPara& para = *M().m_pCalPara;
   for (auto [b, dz] : {std::pair{2.0, 0.3}, {2.01, 0.6}, {4.0, 0.6}, {8.0, 0.8}, {8.5, 1.0}})
-    EXPECT_EQ(LayerThickByWidth(b), dz) << b;
+    EXPECT_EQ(LayerThickByWidth(para, b), dz) << b;
   para.bNoMaxLayerThick = 0;
   para.dMaxLayerThick = 0.5;
-  EXPECT_EQ(LayerThickByWidth(3.0), 0.5);
+  EXPECT_EQ(LayerThickByWidth(para, 3.0), 0.5);
   para.bNoMaxLayerThick = 1;
 
   CPile* pile = AddPile(50000, 50000);
@@ -290,7 +291,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   pile->m_dTopZ = -2.0;
   pile->m_dSettleLoad = 2000.0;
   g_pCjModel = new cjModel;
-  AddCjPileOfPile(pile);
+  AddCjPileOfPile(CurCalPara(), pile);
   PileSettleDetail d;
   pile->CalcuSettle(d, 0);
   EXPECT_EQ(g_pCjDispPoint, nullptr);

@@ -21,6 +21,7 @@
 #include "model/CColumnPierDef.h"
 #include "platform/classlib/TempFolder.h"
 #include "winapi/PathMap.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -353,11 +354,11 @@ TEST(Pile, SearchesAndSums) {
   p->GetMaxCompression(v, at, uplift, 1);
   EXPECT_EQ(v, 0);
   double h = 0, rh = 0;
-  p->GetWorstHorizontal(h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
+  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
   EXPECT_EQ(at, 0);
   EXPECT_EQ(rh, 0);
   def->F0 = 200;
-  p->GetWorstHorizontal(h, rh, at, combs, 3);
+  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);
   EXPECT_EQ(at, 1);
   EXPECT_NEAR(h, 100.0, 1e-6);
 
@@ -376,7 +377,7 @@ TEST(Pile, SearchesAndSums) {
   EXPECT_NEAR(SumPileCombReaction(2, list), -500, 1e-9);
   CIntArray numbers;
   numbers.Add(0);
-  EXPECT_NEAR(GetPileGroupReaction(numbers, 0), 1000, 1e-9);
+  EXPECT_NEAR(GetPileGroupReaction(*g_pCurModel, numbers, 0), 1000, 1e-9);
   list.RemoveAll();
 
   SetResults(p->m_aHjdResult, {1, 2, 3, 4});
@@ -409,7 +410,7 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   none->m_dLength = 20;
   none->m_dALFQ = 0.9;
   m.m_pCalPara->S_ALF = 0.15;
-  CalcuPileEndRatio();  // no borehole: the parameter's share
+  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no borehole: the parameter's share
   EXPECT_EQ(p->m_dALFQ, 0.15);
   CSoilData* hole = new CSoilData;
   hole->m_pos = gePoint3d(3, 4, 0);
@@ -421,7 +422,7 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   hole->m_aLayer.Add(l);
   g_pSoilModel->m_aBorehole.Add(hole);
   g_pSoilModel->m_nMode = kSoilBoreholes;
-  CalcuPileEndRatio();
+  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
   // The same soil as layered surfaces (the layer takes the values of the surface at its bottom).
   const std::string path = testing::TempDir() + "pile_share_surfaces.txt";
@@ -432,15 +433,15 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   ASSERT_EQ(ZivLoadSoilSurfaces(ToWindowsPath(path).c_str()), 2);
   g_pSoilModel->m_nMode = kSoilSurfaces;
   p->m_dALFQ = 0.0;
-  CalcuPileEndRatio();
+  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
   ZivLoadSoilSurfaces(L"Z:\\no\\such\\file.txt");
-  CalcuPileEndRatio();  // no surface at the pile: its column is empty
+  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no surface at the pile: its column is empty
   EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
   p->m_dALFQ = 0.0;
-  CalcuPileEndRatio();  // no soil model at all
+  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no soil model at all
   EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilData;
   g_pSoilData = nullptr;

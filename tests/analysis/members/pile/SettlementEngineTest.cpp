@@ -10,6 +10,7 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ class SettlementEngine : public ::testing::Test {
   }
   void Run(double dz = 1.0) {
     Point().m_dDz = dz;
-    Point().SelectNearMembers(-1.0);
-    Point().CalcuSettle();
+    Point().SelectNearMembers(g_pCjModel, -1.0);
+    Point().CalcuSettle(CurCalPara());
   }
 };
 
@@ -78,14 +79,14 @@ class SettlementEngine : public ::testing::Test {
 TEST_F(SettlementEngine, CentreOfAUniformSquareMatchesAppendixK) {
   // 10 m x 10 m at 100 kPa, 5 m down: 4 x 0.1752 x 100 = 70.1 kPa (l/b 1, z/b 1).
   AddLoadGrid(10, 100.0);
-  Point().SelectNearMembers(-1.0);
+  Point().SelectNearMembers(g_pCjModel, -1.0);
   EXPECT_NEAR(StressAt(-5.0), 70.1, 0.02 * 70.1);
 }
 
 TEST_F(SettlementEngine, NearGroupIsFourTimesTheCornerCoefficient) {
   // One 2 m x 2 m load under the point: four corner rectangles of 1 m x 1 m.
   AddLoad(0.3, -0.2, 0.0, 2.0, 100.0);
-  Point().SelectNearMembers(-1.0);
+  Point().SelectNearMembers(g_pCjModel, -1.0);
   int checked = 0;
   for (const auto& r : ReadCodeTable("gb50007_appK_alpha_corner_uniform_rect.csv")) {
     if (Num(r[1]) != 1.0 || Num(r[0]) <= 0.0) continue;
@@ -100,7 +101,7 @@ TEST_F(SettlementEngine, FarLoadsActAsBoussinesqPointForces) {
   AddLoad(3.0, 0.0, 0.0, 1.0, 100.0);
   // Within 2 m but its base 1 m higher: a point force too.
   AddLoad(0.0, 1.0, 1.0, 1.0, 100.0);
-  Point().SelectNearMembers(-1.0);
+  Point().SelectNearMembers(g_pCjModel, -1.0);
   const double z = 4.0;
   auto point = [](double r2, double z) { return 3 * 100.0 * z * z * z / (2 * M_PI * std::pow(r2 + z * z, 2.5)); };
   EXPECT_NEAR(StressAt(-z), point(9.0, z) + point(1.0, z + 1.0), 1e-9);
@@ -196,8 +197,8 @@ TEST_F(SettlementEngine, ReboundModeDividesByTheReboundFactor) {
   for (double factor : {2.0, 4.0}) {
     Para().CEHUIT = factor;
     for (cjLoad* l : g_pCjModel->m_aLoad) l->m_dP0 = 100.0, l->m_dP = 150.0;
-    Point().SelectNearMembers(-1.0);
-    const double recompression = Point().CalcuSettle2();
+    Point().SelectNearMembers(g_pCjModel, -1.0);
+    const double recompression = Point().CalcuSettle2(CurCalPara());
     EXPECT_NEAR(Point().m_dSettle, ordinary / factor, 1e-9 * ordinary);
     // pc = 20 x 5 = 100 kPa < p = 150: s'c = r'R sc (GB 50007-2011 5.3.11).
     EXPECT_NEAR(recompression, 1.0 * Point().m_dSettle, 1e-9);
@@ -206,7 +207,7 @@ TEST_F(SettlementEngine, ReboundModeDividesByTheReboundFactor) {
   // A pile point computes nothing and keeps its results.
   Point().m_bShallow = 0;
   const double kept = Point().m_dSettle;
-  EXPECT_EQ(Point().CalcuSettle2(), 0.0);
+  EXPECT_EQ(Point().CalcuSettle2(CurCalPara()), 0.0);
   EXPECT_EQ(Point().m_dSettle, kept);
 }
 
@@ -215,7 +216,7 @@ TEST_F(SettlementEngine, Recompression) {
   Para().fSoil_GG = 20.0;  // pc = 100 kPa at -5 m
   Point().m_pos = gePoint3d(0, 0, -5.0);
   AddLoad(0, 0, -5.0, 4.0, 0.0);
-  Point().SelectNearMembers(-1.0);
+  Point().SelectNearMembers(g_pCjModel, -1.0);
   const double sc = 10.0, k = (1.0 - 0.42) / (1.0 - 0.25);
   struct {
     double R0, p, expected;
@@ -232,7 +233,7 @@ TEST_F(SettlementEngine, Recompression) {
     Para().dRR0 = c.R0;
     g_pCjModel->m_aLoad[0]->m_dP = c.p;
     double record[42] = {sc};
-    Point().CalcuRecompression(record);
+    Point().CalcuRecompression(CurCalPara(), record);
     EXPECT_NEAR(record[6], c.expected, 1e-9) << c.R0 << " " << c.p;
     EXPECT_TRUE(std::isfinite(record[36]));
     EXPECT_DOUBLE_EQ(record[2], 100.0);
@@ -242,7 +243,7 @@ TEST_F(SettlementEngine, Recompression) {
   // Without a nearest load everything but sc is 0.
   Point().m_nNearest = -1;
   double record[42] = {sc, 7, 7};
-  Point().CalcuRecompression(record);
+  Point().CalcuRecompression(CurCalPara(), record);
   EXPECT_EQ(record[0], sc);
   EXPECT_EQ(record[1], 0.0);
   EXPECT_EQ(record[2], 0.0);
@@ -252,10 +253,10 @@ TEST_F(SettlementEngine, SelectionByRadiusAndNearestMember) {
   AddLoad(5.0, 0.0, 0.0, 1.0, 100.0);
   AddLoad(1.0, 1.0, 0.0, 1.0, 100.0);
   AddLoad(0.002, 0.002, 0.0, 1.0, 100.0);
-  Point().SelectNearMembers(3.0);
+  Point().SelectNearMembers(g_pCjModel, 3.0);
   ASSERT_EQ(Point().m_aLoad.GetSize(), 2);
   EXPECT_EQ(Point().m_nNearest, 1);
-  Point().SelectNearMembers(-1.0);
+  Point().SelectNearMembers(g_pCjModel, -1.0);
   EXPECT_EQ(Point().Loads().GetSize(), 3);
   EXPECT_EQ(Point().m_nNearest, 2);
   Point().m_bShallow = 0;  // a pile point looks among the piles
@@ -281,7 +282,7 @@ TEST(SettlementModel, RecordsAndOwnership) {
   {
     cjDispPoint point;
     EXPECT_EQ(point.m_pSoil->m_aLayer.GetSize(), 500);
-    point.SelectNearMembers(-1.0);
+    point.SelectNearMembers(g_pCjModel, -1.0);
     EXPECT_EQ(point.Loads().GetSize(), 1000);
   }  // the point leaves the model's loads alone
   EXPECT_NE(g_pCjModel->m_aLoad[999], nullptr);

@@ -17,6 +17,7 @@
 #include "model/CBaseModel.h"
 #include "platform/classlib/TempFolder.h"
 #include "winapi/PathMap.h"
+#include "stages/SoilOfRun.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class SoilColumn : public ::testing::Test {
   CSoilModel& Model() { return *g_pSoilModel; }
   CSoilDataVirtual Recipe(double x, double y) {
     CSoilDataVirtual rec;
-    MakeVirtualBorehole(&rec, x, y);
+    MakeVirtualBorehole(g_pSoilModel, &rec, x, y);
     return rec;
   }
 };
@@ -163,7 +164,7 @@ TEST_F(SoilColumn, TriangleMixesByAreaCoordinates) {
   for (auto holes : {std::array{1, 2, 3}, std::array{2, 4, 3}}) {
     CSoilTri* t = new CSoilTri;
     for (int k = 0; k < 3; ++k) t->m_nHole[k] = holes[k];
-    t->BuildOutline();
+    t->BuildOutline(*g_pSoilModel);
     Model().m_aTri.Add(t);
   }
   const CSoilDataVirtual rec = Recipe(3, 3);  // the centroid of the first triangle
@@ -179,10 +180,10 @@ TEST_F(SoilColumn, TriangleMixesByAreaCoordinates) {
   // A clone has no outline until it is built; a number past the list is refused.
   CSoilTri* copy = Model().m_aTri[1]->clone();
   EXPECT_EQ(copy->m_poly.NumVerts(), 0);
-  copy->BuildOutline();
+  copy->BuildOutline(*g_pSoilModel);
   EXPECT_EQ(copy->m_poly.NumVerts(), 3);
   copy->m_nHole[2] = 5;
-  ExpectColumnInvalidArg([&] { copy->BuildOutline(); });
+  ExpectColumnInvalidArg([&] { copy->BuildOutline(*g_pSoilModel); });
   delete copy;
 }
 
@@ -288,16 +289,16 @@ TEST_F(SoilColumn, NamesSlotsAndChecks) {
   EXPECT_EQ(column.m_aLayer[499]->m_nCode, -1);
 
   std::FILE* f = std::tmpfile();
-  EXPECT_EQ(WriteNoSoilDataLine(f), 0);
-  EXPECT_EQ(CheckSoilDataLoaded(), 1);
+  EXPECT_EQ(WriteNoSoilDataLine(g_pSoilModel, f), 0);
+  EXPECT_EQ(CheckSoilDataLoaded(g_pSoilModel), 1);
   std::rewind(f);
   char line[128] = {};
   std::fgets(line, sizeof line, f);
   EXPECT_EQ(std::string(line), "  未输入地质资料，不计算沉降!\n");
   std::fclose(f);
   Model().m_nMode = kSoilBoreholes;
-  EXPECT_EQ(WriteNoSoilDataLine_EN(nullptr), 1);
-  EXPECT_EQ(CheckSoilDataLoaded(), 0);
+  EXPECT_EQ(WriteNoSoilDataLine_EN(g_pSoilModel, nullptr), 1);
+  EXPECT_EQ(CheckSoilDataLoaded(g_pSoilModel), 0);
 }
 
 TEST_F(SoilColumn, SurfacePointWithoutLayersKeepsTheModel) {
@@ -369,7 +370,7 @@ TEST_F(SoilColumn, CacheMadeAheadIsTheOneMadeInTurn) {
   EXPECT_EQ(inTurn[1][0], -1.0);  // no soil under plate 0
   ClearSoilDataCache();
   {
-    const PileSoilCacheAhead ahead;
+    const RunSoilCacheAhead ahead;
     EXPECT_EQ(FindCachedSoilData(pile), nullptr);  // not there before it is asked for
     BuildPileSoilCache();
     EXPECT_EQ(recipes(), inTurn);
@@ -377,7 +378,7 @@ TEST_F(SoilColumn, CacheMadeAheadIsTheOneMadeInTurn) {
   EXPECT_NE(FindCachedSoilData(pile), nullptr);  // taken: it stays
   ClearSoilDataCache();
   {
-    const PileSoilCacheAhead ahead;  // never asked for: nothing is left
+    const RunSoilCacheAhead ahead;  // never asked for: nothing is left
   }
   EXPECT_EQ(FindCachedSoilData(pile), nullptr);
   BuildPileSoilCache();

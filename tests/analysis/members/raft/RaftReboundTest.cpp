@@ -16,6 +16,7 @@
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(RaftRebound, RecompressionBranches) {
     scope.M().m_pCalPara->dRR0 = c.R0;
     double r[37] = {10.0};
     int codes[10] = {};
-    FillRecompression(r, c.P, 36.0, codes);
+    FillRecompression(CurCalPara(), r, c.P, 36.0, codes);
     EXPECT_NEAR(r[6], c.sc, 1e-9) << c.P << " " << c.R0;
     const double v = std::min(c.P, 36.0);
     EXPECT_NEAR(r[16], v, 1e-9);

@@ -68,7 +68,7 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
   CTiaoji& t = WallFooting();
   b.Comb({1.3, 1.5});
   b.Results();
-  DesignAllTiaoji();
+  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   const CTiaojiResult* r = t.GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPkAvg, 120.0, 0.01);
@@ -90,12 +90,12 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
   }
   EXPECT_EQ(s.GetWorstSecM(), 0);
   // Minimum 0.15 % of 500 × 1000 governs; with 0.05 % the designed steel.
-  AdoptAllTiaojiAs();
+  AdoptAllTiaojiAs(m, g_CombKindLists);
   EXPECT_FLOAT_EQ(s.m_fArea, 500000.0f);
   EXPECT_NEAR(s.m_fAsAdopt, 750.0, 1e-3);
   EXPECT_NEAR(s.m_fRs, 0.0015, 1e-7);
   m.m_pCalPara->MINGJ[CCalPara::kTJ] = 0.0005;
-  AdoptAllTiaojiAs();
+  AdoptAllTiaojiAs(m, g_CombKindLists);
   EXPECT_NEAR(s.m_fAsAdopt, 382.4, 382.4 * 0.005);
   EXPECT_NEAR(s.m_fRs, 382.4 / 500000, 1e-6);
 }
@@ -126,8 +126,8 @@ TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
     CTiaoji& t = WallFooting();
     b.Comb({1.3, 1.5});
     b.Results();
-    DesignAllTiaoji();
-    AdoptAllTiaojiAs();
+    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    AdoptAllTiaojiAs(m, g_CombKindLists);
     const CTiaojiSect& s = *t.m_pSect;
     for (int side = 0; side < 2; ++side) {
       EXPECT_NEAR(s.m_secM[side].m_fM, 46.464, 46.464 * 0.005) << side;
@@ -138,7 +138,7 @@ TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
     }
     EXPECT_NEAR(s.m_fAsAdopt, c.adopt, c.adopt * 0.001);
     int source = -1;
-    EXPECT_NEAR(TiaojiMinSteel(t, &source), c.adopt, c.adopt * 0.001);
+    EXPECT_NEAR(TiaojiMinSteel(m, t, &source), c.adopt, c.adopt * 0.001);
     EXPECT_EQ(source, c.rho < 0.002 ? 1 : 0);
   }
 }
@@ -155,7 +155,7 @@ TEST_F(StripTest, CellsCutByTheWallFacesCountOnBothSides) {
   b.LineLoad(0, line, 0, 1, 400.0);
   b.Comb({1.0});
   b.Results();
-  DesignAllTiaoji();
+  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   const CTiaojiSect& s = *t.m_pSect;
   for (int side = 0; side < 2; ++side) {
     EXPECT_NEAR(s.m_secV[side].m_fV, 170.0, 1e-3) << side;
@@ -172,7 +172,7 @@ TEST_F(StripTest, SeismicAndStandardCombinations) {
   const int standard = b.Comb({2.0, 2.0}, 2);
   b.Results();
   g_CombKindLists.BasicSeismicCombs.Add(seismic);
-  DesignAllTiaoji();
+  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   const CTiaojiResult& r0 = *t.GetResult(0, 1);
   const CTiaojiResult& r1 = *t.GetResult(seismic, 1);
   EXPECT_NEAR(r1.m_fAs, 0.75 * r0.m_fAs, 1e-3 * r0.m_fAs);
@@ -195,7 +195,7 @@ TEST_F(StripTest, PlainConcreteAndTooNarrowFootings) {
     CTiaoji& t = WallFooting(c.kind, c.width);
     b.Comb({1.3, 1.5});
     b.Results();
-    DesignAllTiaoji();
+    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
     EXPECT_EQ(t.m_pSect->m_nSecM, c.secM);
     EXPECT_EQ(t.m_pSect->m_nSecV, c.secV);
     EXPECT_EQ(t.m_pSect->m_secM[0].m_fAs, 0.0f);
@@ -215,7 +215,7 @@ TEST_F(StripTest, BaseGridColumnsAndMarks) {
     d->h = 500;
     CTiaoji t;
     t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
-    const int n = t.MakeBaseGrid(cells.data());
+    const int n = t.MakeBaseGrid(m, cells.data());
     ASSERT_EQ(n, 100 * c.columns);
     if (n == 0) continue;
     EXPECT_DOUBLE_EQ(cells[0].area, 10 * c.cell);
@@ -232,7 +232,7 @@ TEST_F(StripTest, RigidBasePressures) {
   CTiaoji t;
   t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(cells.data());
+  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
   MakeRigidBaseMatrix(cells.data(), n, k);
   CTiaojiResult r;
@@ -261,7 +261,7 @@ TEST_F(StripTest, SectionsWithoutWallOrPressure) {
   CTiaoji t;
   t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(cells.data());
+  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
   MakeRigidBaseMatrix(cells.data(), n, k);
   CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr);
@@ -284,7 +284,7 @@ TEST_F(StripTest, FaceThroughACellCountsItsPartBeyond) {
   CTiaoji t;
   t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(cells.data());
+  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
   MakeRigidBaseMatrix(cells.data(), n, k);
   ASSERT_TRUE(CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr));
@@ -317,14 +317,14 @@ TEST_F(StripTest, ColumnLoadSharedByThreeFootings) {
     m.m_pCalPara->nColumnLoad = option;
     for (int i = 0; i < 3; ++i) {
       double qx = 0, n = 0, my = 0;
-      ASSERT_EQ(GetTiaojiCaseLoad(i, 0, &qx, &n, &my, 0), 1);
+      ASSERT_EQ(GetTiaojiCaseLoad(m, i, 0, &qx, &n, &my, 0), 1);
       EXPECT_NEAR(n, option == 1 ? 100.0 / lengths[i] : 0.0, 1e-9) << i;
     }
   }
   double v = 0;
-  EXPECT_EQ(GetTiaojiCaseLoad(0, 5, &v, &v, &v, 0), 0);
-  EXPECT_THROW(GetTiaojiCaseLoad(3, 0, &v, &v, &v, 0), CInvalidArgException*);
-  EXPECT_THROW(GetTiaojiCaseLoad(0, -1, &v, &v, &v, 0), CInvalidArgException*);
+  EXPECT_EQ(GetTiaojiCaseLoad(m, 0, 5, &v, &v, &v, 0), 0);
+  EXPECT_THROW(GetTiaojiCaseLoad(m, 3, 0, &v, &v, &v, 0), CInvalidArgException*);
+  EXPECT_THROW(GetTiaojiCaseLoad(m, 0, -1, &v, &v, &v, 0), CInvalidArgException*);
 }
 
 // A strip of 6 m between two columns of 1300 kN under a 168 kN/m wall, the column loads taken by the
@@ -366,7 +366,7 @@ TEST_F(StripTest, ColumnOnAFootingOrCapIsNotTheStrips) {
       m.m_aDais.Add(d);
     }
     double qx = 0, n = 0, my = 0;
-    ASSERT_EQ(GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 0), 1);
+    ASSERT_EQ(GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 0), 1);
     EXPECT_NEAR(n, c.n, 1e-9) << c.footing << c.cap;
   }
 }
@@ -391,7 +391,7 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   } cases[] = {{0, 10.0, 10.0 * 1.5 + 5.0}, {1, -10.0, -10.0 * 1.5 + 5.0}};
   for (const auto& c : cases) {
     double qx = 0, n = 0, my = 0;
-    GetTiaojiCaseLoad(0, c.caseNo, &qx, &n, &my, 0);
+    GetTiaojiCaseLoad(m, 0, c.caseNo, &qx, &n, &my, 0);
     EXPECT_NEAR(n, 50.0, 1e-9);
     EXPECT_NEAR(qx, c.qx, 1e-9);
     EXPECT_NEAR(my, c.my, 1e-9);
@@ -400,7 +400,7 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   m.m_aZivNode[0]->SetPos(0, 0, -2000);
   m.m_aZivNode[1]->SetPos(6000, 0, -2000);
   double qx = 0, n = 0, my = 0;
-  GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 0);
+  GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 0);
   EXPECT_NEAR(my, 5.0, 1e-9);
 }
 
@@ -416,11 +416,11 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   b.Comb({1.0, 0.0}, 1);
   b.Comb({1.0, 0.0}, 2);
   double qx = 0, n = 0, my = 0;
-  GetTiaojiCaseLoad(0, 0, &qx, &n, &my, 1);
+  GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 1);
   EXPECT_NEAR(n, 61.0, 1e-9);
-  GetTiaojiCombLoad(0, 0, &qx, &n, &my);
+  GetTiaojiCombLoad(m, nullptr, 0, 0, &qx, &n, &my);
   EXPECT_NEAR(n, 0.0, 1e-9);
-  GetTiaojiCombLoad(0, 1, &qx, &n, &my);
+  GetTiaojiCombLoad(m, nullptr, 0, 1, &qx, &n, &my);
   EXPECT_NEAR(n, 61.0, 1e-9);
   const double gw = m.m_pCalPara->dWaterVolumeWeight;
   const struct {
@@ -428,11 +428,11 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   } water[] = {{-1.0, 0.3 * gw * 2.0}, {-1.4, 0.1 * gw * 2.0}, {-1.5, 0.0}, {-2.0, 0.0}};
   for (const auto& w : water) {
     m.m_pCalPara->HEADW1 = w.level;
-    GetTiaojiCaseLoad(0, 1, &qx, &n, &my, 1);
+    GetTiaojiCaseLoad(m, 0, 1, &qx, &n, &my, 1);
     EXPECT_NEAR(n, -w.lift, 1e-9) << w.level;
-    EXPECT_NEAR(GetTiaojiBuoyancyLow(0), w.lift, 1e-9);
+    EXPECT_NEAR(GetTiaojiBuoyancyLow(m, 0), w.lift, 1e-9);
   }
-  EXPECT_NEAR(GetTiaojiSoilLoad(0), 36.0, 1e-9);
+  EXPECT_NEAR(GetTiaojiSoilLoad(m, 0), 36.0, 1e-9);
 }
 
 // Bearing: GB 50007-2011 5.2.4 fa = 150 + 1.6·20·(1.5 − 0.5) = 182 for b 2 m; b 8 m counts as 6 m and a depth
@@ -455,7 +455,7 @@ TEST_F(StripTest, BearingCapacityByMethod) {
     m.m_pCalPara->istander = c.method;
     m.m_pCalPara->gama = m.m_pCalPara->gama0 = 20.0;
     m.m_pCalPara->gamare = c.gammaR;
-    t->CalcuDijiCap();
+    t->CalcuDijiCap(m);
     EXPECT_NEAR(t->m_pDijiCap->fa, c.fa, 1e-9) << c.method << " " << c.width;
     if (c.faE >= 0) {
       EXPECT_NEAR(t->m_pDijiCap->faE, c.faE, 1e-9);
@@ -471,7 +471,7 @@ TEST_F(StripTest, SettlementLayerByWidth) {
   for (const auto& c : cases) {
     CTiaoji t;
     t.m_nDef = b.Def(c.width, 500);
-    EXPECT_DOUBLE_EQ(t.GetSettleDz(), c.dz) << c.width;
+    EXPECT_DOUBLE_EQ(t.GetSettleDz(m), c.dz) << c.width;
   }
 }
 
@@ -493,16 +493,16 @@ TEST_F(StripTest, OverlapsAndAreaRatio) {
     CTiaoji* d = b.Strip(b.Line(0, 2), b.Def(800, 500));
     CIntArray list;
     CArray<double, double> values;
-    GetTiaojiOverlapsAtNode(0, list, values);
+    GetTiaojiOverlapsAtNode(m, 0, list, values);
     ASSERT_EQ(values.GetSize(), 2);
     EXPECT_NEAR(values[0], c.over, 1e-6);
     EXPECT_NEAR(values[1], c.over, 1e-6);
-    BuildTiaojiGroups();
+    BuildTiaojiGroups(m);
     ASSERT_EQ(m.m_aTiaojiGroup.GetSize(), 1);
-    CalcuTiaojiAreaRatio(1);
+    CalcuTiaojiAreaRatio(m, 1);
     EXPECT_NEAR(a->m_dAreaRatio, c.ratio, 1e-9);
     EXPECT_NEAR(d->m_dAreaRatio, c.ratio, 1e-9);
-    CalcuTiaojiAreaRatio(0);
+    CalcuTiaojiAreaRatio(m, 0);
     EXPECT_EQ(a->m_dAreaRatio, 1.0);
   }
 }
@@ -515,7 +515,7 @@ TEST_F(StripTest, GroupsByConnectedNodes) {
   b.Strip(b.Line(4, 5), def);
   b.Strip(b.Line(0, 1), def);
   b.Strip(b.Line(2, 3), def);
-  BuildTiaojiGroups();
+  BuildTiaojiGroups(m);
   ASSERT_EQ(m.m_aTiaojiGroup.GetSize(), 2);
   const CTiaojiGroup& g0 = *m.m_aTiaojiGroup[0];
   ASSERT_EQ(g0.m_aTiaoji.GetSize(), 3);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fea/CFsbModel.h"
 #include "stages/PostLoadTopology.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
@@ -56,22 +57,22 @@ TEST_F(StripsExample, OverlapBearingAndDesignOfTheL) {
   BuildModelTopology();
   BuildCombKindLists();
   m.CreateMemberResults();
-  BuildTiaojiGroups();
+  BuildTiaojiGroups(m);
   ASSERT_EQ(m.m_aTiaojiGroup.GetSize(), 1);
-  CalcuTiaojiAreaRatio(1);
-  ApplyTiaojiDijiCapPara();
+  CalcuTiaojiAreaRatio(m, 1);
+  ApplyTiaojiDijiCapPara(m);
   CCalPara& p = *m.m_pCalPara;
   p.nBetonLevel[CCalPara::kTJ] = 20;
   p.nSteelLevel[CCalPara::kTJ] = 3;
   p.nBHC[CCalPara::kTJ] = 40;
-  DesignAllTiaoji();
+  DesignAllTiaoji({m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
   int atCorner = 0;
   for (const CTiaoji* t : m.m_aTiaoji) {
     SCOPED_TRACE(t->m_nIndex);
     EXPECT_NEAR(t->m_dAreaRatio, 1 - 1e6 / 48e6, 1e-9);
     EXPECT_NEAR(t->m_pDijiCap->fa, 182.0, 1e-6);
-    EXPECT_DOUBLE_EQ(t->GetWallThick(), 240.0);
-    const double over = t->GetOverlapArea();
+    EXPECT_DOUBLE_EQ(t->GetWallThick(m), 240.0);
+    const double over = t->GetOverlapArea(m);
     EXPECT_TRUE(over == 0.0 || over == 500000.0) << over;
     atCorner += over == 500000.0 ? 1 : 0;
     const CTiaojiResult* c = t->GetResult(0, 1);

@@ -56,11 +56,11 @@ TEST_F(StripFsbLoad, SupportedReactionsPerMetre) {
   SlabNode(3000, 0, true, 60.0);
   SlabNode(4500, 0, false, 100.0);
   double n = 0.0, my = 1.0;
-  ASSERT_EQ(GetTiaojiFsbReaction(0, 0, &n, &my), 1);
+  ASSERT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 0, 0, &n, &my), 1);
   EXPECT_NEAR(n, 12.5, 1e-9);
   EXPECT_NEAR(my, 0.0, 1e-12);
-  EXPECT_EQ(GetTiaojiFsbReaction(0, 5, &n, &my), 0);
-  EXPECT_EQ(GetTiaojiFsbReaction(1, 0, &n, &my), 0);  // lists no slab node
+  EXPECT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 0, 5, &n, &my), 0);
+  EXPECT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 1, 0, &n, &my), 0);  // lists no slab node
 }
 
 // One 6 m × 1 m slab plate of 6.25 kPa self weight under the footing top (−1.0 m): ΣA = 2 × 6e6 mm²,
@@ -72,9 +72,9 @@ TEST_F(StripFsbLoad, SlabWeightComesOffInTheDeadCase) {
   p->m_dSelfWeight = 6.25;
   strip->m_aFsbPlate.Add(static_cast<int>(fsb.m_aFeaPlate.Add(p)));
   double n = 1.0;
-  ASSERT_EQ(GetTiaojiFsbPlateLoad(0, 0, &n), 1);
+  ASSERT_EQ(GetTiaojiFsbPlateLoad(m, g_pFsbModel, 0, 0, &n), 1);
   EXPECT_NEAR(n, -6.25, 1e-9);
-  ASSERT_EQ(GetTiaojiFsbPlateLoad(0, 1, &n), 1);
+  ASSERT_EQ(GetTiaojiFsbPlateLoad(m, g_pFsbModel, 0, 1, &n), 1);
   EXPECT_EQ(n, 0.0);
 }
 

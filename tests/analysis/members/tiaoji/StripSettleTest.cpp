@@ -42,7 +42,7 @@ TEST_F(StripSettle, CentreSettlementAgainstTheAppendixKCoefficients) {
     t->m_pDijiCap->fk = c.fak;
     t->m_dSettle = -1.0;
     CSettleDetail d;
-    const double s = t->CalcuSettle(d, 0);
+    const double s = t->CalcuSettle(m, g_pSoilModel, d, 0);
     EXPECT_DOUBLE_EQ(d.dDz, 1.0);
     EXPECT_EQ(d.nLayer, 15);
     EXPECT_NEAR(d.dEsEq, 10.0, 1e-9);
