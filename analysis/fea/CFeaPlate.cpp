@@ -163,6 +163,13 @@ CDuji* DujiAt(int code) {
 
 }  // namespace
 
+const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
+
+const CFeaPlateArray* FeaPlatesOfModel(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+}
+
 CFeaPointArray* CFeaPlate::GetNodeList() const {
   if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
   return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;

@@ -7,6 +7,12 @@
 class CFeaPlate;
 class CSlabGroup;
 
+/// The current model, null without one: the main model of the plates of its lists, whose parameters,
+/// combinations and runs their forces read.
+const CBaseModel* FeaPlateMainModel();
+/// The plates of the main model (fsb 0) or of the waterproof-slab model (1); null without that model.
+const CFeaPlateArray* FeaPlatesOfModel(int fsb);
+
 /// Slab group of the current model with the number given, when it sets the parameter bit; else null.
 const CSlabGroup* FeaPlateGroupWith(int group, int bit);
 

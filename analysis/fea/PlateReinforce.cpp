@@ -270,15 +270,15 @@ std::ptrdiff_t KeptSlot(const KeptDesignMoments& k, const CFeaPlate& p, int comb
 
 }  // namespace
 
-PlateDesignMoments::PlateDesignMoments() {
+PlateDesignMoments::PlateDesignMoments(const CBaseModel& model) {
   // Kept for plates · combinations up to 64 MiB; beyond, each face works them out again.
   constexpr double kMaxBytes = 64.0 * 1024 * 1024;
-  if (g_keptMoments.load(std::memory_order_acquire) != nullptr || g_pCurModel == nullptr) return;
-  const double plates = static_cast<double>(g_pCurModel->m_aFeaPlate.GetSize());
-  const int combs = static_cast<int>(g_pCurModel->m_aLoadComb.GetSize());
+  if (g_keptMoments.load(std::memory_order_acquire) != nullptr) return;
+  const double plates = static_cast<double>(model.m_aFeaPlate.GetSize());
+  const int combs = static_cast<int>(model.m_aLoadComb.GetSize());
   if (plates * combs * (2 * sizeof(double) + 1) > kMaxBytes || plates * combs == 0) return;
   m_kept = std::make_unique<KeptDesignMoments>();
-  m_kept->plates = &g_pCurModel->m_aFeaPlate;
+  m_kept->plates = &model.m_aFeaPlate;
   m_kept->combs = combs;
   m_kept->moments.resize(static_cast<std::size_t>(plates) * combs * 2);
   m_kept->kept.assign(static_cast<std::size_t>(plates) * combs, 0);

@@ -1,3 +1,4 @@
+// Combinations of an element's model by index and what its sums ask of their terms.
 #include "fea/ResultTerms.h"
 
 #include <cmath>
@@ -19,29 +20,41 @@ const CLoadComb& CombOfModel(int fsb, int index) {
   return *c;
 }
 
-bool IsRfdbOn() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
-  return p != nullptr && p->rfdb == 0;
-}
+namespace {
 
-bool IsRenfangSplitOn() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
-  return IsRfdbOn() && p->nRfLoadType == 1;
-}
+bool RfdbOn(const CCalPara* p) { return p != nullptr && p->rfdb == 0; }
 
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) {
+bool RenfangSplitOn(const CCalPara* p) { return RfdbOn(p) && p->nRfLoadType == 1; }
+
+const CCalPara* CurParaPtr() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+int SumForm(const CCalPara* p, const CLoadComb& c, int fsb, int floatKf) {
   if (c.nType != 1 || fsb != 0) return 0;
-  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn();
+  const bool rf = c.IsHasRenfang() != 0 && RenfangSplitOn(p);
   if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
   return rf ? 2 : 0;
 }
 
-CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) {
+CombSumTerms TermsOf(const CCalPara* p, const CLoadComb& c, bool split, int fsb) {
   // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
   CombSumTerms t;
   t.floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && fsb == 0)) ? c.IsHasFloatKf() : -1;
-  t.form = split ? CaseSumForm(c, fsb, t.floatKf) : 0;
+  t.form = split ? SumForm(p, c, fsb, t.floatKf) : 0;
   return t;
+}
+
+}  // namespace
+
+bool IsRfdbOn() { return RfdbOn(CurParaPtr()); }
+
+bool IsRenfangSplitOn() { return RenfangSplitOn(CurParaPtr()); }
+
+int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return SumForm(CurParaPtr(), c, fsb, floatKf); }
+
+CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return TermsOf(CurParaPtr(), c, split, fsb); }
+
+CombSumTerms SumTermsOf(const CBaseModel& model, const CLoadComb& c, bool split, int fsb) {
+  return TermsOf(model.m_pCalPara, c, split, fsb);
 }
 
 int StageIndexOfType(int type) {

@@ -1,5 +1,6 @@
 #pragma once
 // Shared look-ups of the element combination results.
+class CBaseModel;
 class CLoadComb;
 
 /// Combination at the index of the waterproof-slab model (fsb set) or of the current model; an index
@@ -17,6 +18,8 @@ struct CombSumTerms {
 };
 /// The terms of c for the sums of a node of the waterproof-slab model (fsb set) or of the current model.
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb);
+/// The same under the parameters of the main model given.
+CombSumTerms SumTermsOf(const CBaseModel& model, const CLoadComb& c, bool split, int fsb);
 /// Whether civil-defence terms are summed apart: "rfdb" on (its record holds 0) and the bottom slab's
 /// civil-defence load the diffracted-wave force (parameter 610 = 1).
 bool IsRenfangSplitOn();

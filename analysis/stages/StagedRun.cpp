@@ -295,7 +295,7 @@ void ReinforcementStage() {
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
-    const PlateMomentTables tables;
+    const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
     DesignAllRaftStrips();
     CalcuAllRaftStripMoments();
     CalcuAndSaveFeaPlateReinforce();

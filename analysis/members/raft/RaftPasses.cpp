@@ -139,13 +139,13 @@ bool StripDesignPossible() {
 
 void DesignAllRaftStrips() {
   if (!StripDesignPossible()) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
   DesignStripPasses([] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
 
 void ReCalcuSteelBar() {
   if (!StripDesignPossible()) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
   DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
 
@@ -166,7 +166,7 @@ void EachStrip(const Array& strips, Fn fn) {
 void CalcuAllRaftStripMoments() {
   int c0 = -1, c1 = -1;
   if (g_pCurModel == nullptr || !FindStdCombs(c0, c1)) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
   CBaseModel& m = *g_pCurModel;
