@@ -13,7 +13,9 @@ const CBaseModel* FeaPlateMainModel();
 /// The plates of the main model (fsb 0) or of the waterproof-slab model (1); null without that model.
 const CFeaPlateArray* FeaPlatesOfModel(int fsb);
 
-/// Slab group of the current model with the number given, when it sets the parameter bit; else null.
+/// Slab group of the model (the forms without it: the current model) with the number given, when it sets
+/// the parameter bit; else null.
+const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit);
 const CSlabGroup* FeaPlateGroupWith(int group, int bit);
 
 /// Code edition of the current model: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14 (0 without a model).
