@@ -1,10 +1,45 @@
-// Current-model forms of the plate designs and look-ups that take their model by argument: they pass the
-// current model and the run's combination lists, for the callers above members that hold no model of
-// their own. Without a current model they give what the design gives without parameters.
+// Current-model forms of the fea routines that take their models by argument: they pass the current
+// model, its waterproof-slab model and the run's combination lists, for the callers above members that
+// hold no model of their own. Without a current model they give what the routine gives without one.
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/MemberPlates.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/CPlateThickDef.h"
+
+namespace {
+
+const CLoadCombArray* SlabCombs() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr; }
+
+}  // namespace
+
+// current-model form for callers above members
+double GetCombImportanceFactor(int comb, int fsb) {
+  return g_pCurModel != nullptr ? GetCombImportanceFactor(*g_pCurModel, SlabCombs(), comb, fsb) : 1.0;
+}
+
+// current-model form for callers above members
+bool HasRenfangComb() { return g_pCurModel != nullptr && HasRenfangComb(*g_pCurModel, SlabCombs()); }
+
+// current-model form for callers above members
+void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbModel); }
+
+// current-model form for callers above members
+void RegroupAutoPlateThick() {
+  if (g_pCurModel) RegroupAutoPlateThick(*g_pCurModel, g_pFsbModel);
+}
+
+// current-model form for callers above members
+double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side) {
+  return MemberPlatesSideMoment(*g_pCurModel, plates, sectPlate, comb, angle, side);
+}
+
+// current-model form for callers above members
+double MemberUplift(const MemberUpliftInput& in, int type) {
+  return in.slab ? 0.0 : MemberUplift(*g_pCurModel, in, type);
+}
 
 int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
