@@ -4,6 +4,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -25,6 +26,14 @@ bool HasRenfangComb() { return g_pCurModel != nullptr && HasRenfangComb(*g_pCurM
 
 // current-model form for callers above members
 void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbModel); }
+
+// current-model form for callers above members
+double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
+
+// current-model form for callers above members
+double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea) {
+  return GetFsbPlatesWeightShare(g_pFsbModel, plates, s, memberArea);
+}
 
 // current-model form for callers above members
 void RegroupAutoPlateThick() {
