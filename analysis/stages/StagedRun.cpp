@@ -320,7 +320,7 @@ void SettlementStage(bool classic) {
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
-    CalcuRaftNetPressure();
+    CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
     CalcuAllSettlement();
     ClearSoilDataCache();
   } else {
