@@ -6,6 +6,7 @@
 #include "fea/FeaPlateInternal.h"
 #include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
+#include "fea/PlateLoadSums.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CPlateThickDef.h"
@@ -110,4 +111,46 @@ void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
 void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
   m_dShow[0] = 0.0;
   if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(*g_pCurModel, g_CombKindLists, face, comb);
+}
+
+// current-model form for callers above members
+void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale) {
+  value = 0.0;
+  if (g_pCurModel != nullptr) CalcuPolyPlateLoad(*g_pCurModel, poly, bits, value, scale);
+}
+
+// current-model form for callers above members
+void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value) {
+  value = 0.0;
+  if (g_pCurModel != nullptr) CalcuCasePlateLoad(*g_pCurModel, plates, count, polyArea, caseIndex, value);
+}
+
+// current-model form for callers above members
+void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuCombValue(*g_pCurModel, plates, count, polyArea, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolySelfWeightComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolySoilWeightComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyPlateLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyWaterLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyRenfangLoadComb(*g_pCurModel, poly, comb, value);
 }
