@@ -9,6 +9,7 @@
 #include "fea/PlateLoadSums.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/MemberLinks.h"
 #include "model/CPlateThickDef.h"
 
 namespace {
@@ -153,4 +154,15 @@ void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
 // current-model form for callers above members
 void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
   if (g_pCurModel != nullptr) CalcuPolyRenfangLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
+                       CIntArray& y) {
+  return SortRectEdgePlates(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr, outline, angle, plates, x, y);
+}
+
+// current-model form for callers above members
+void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height) {
+  if (g_pCurModel != nullptr) ReduceColumnNodeFactors(*g_pCurModel, plates, columns, factor, height);
 }
