@@ -9,6 +9,7 @@
 #include "fea/PlateLoadSums.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/FeaCutLine.h"
 #include "model/MemberLinks.h"
 #include "model/CPlateThickDef.h"
 
@@ -165,4 +166,13 @@ int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray
 // current-model form for callers above members
 void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height) {
   if (g_pCurModel != nullptr) ReduceColumnNodeFactors(*g_pCurModel, plates, columns, factor, height);
+}
+
+// current-model form for callers above members
+FeaCutLine::FeaCutLine(const geLine2d& line) : FeaCutLine(g_pFsbModel, line) {}
+
+// current-model form for callers above members
+void FeaCutLine::GetCombMoments(int comb, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCombMoments(*g_pCurModel, comb, first, second);
 }
