@@ -25,7 +25,7 @@ int FeaPlateCodeEdition();
 template <class Def, class Map, class Get>
 bool FeaPlateDefValue(const Map& map, int id, Get get, double& out) {
   Def* d = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !map.Lookup(id, d) || d == nullptr) return false;
+  if (id == -1 || !map.Lookup(id, d) || d == nullptr) return false;
   out = get(*d);
   return true;
 }
