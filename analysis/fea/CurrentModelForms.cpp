@@ -11,11 +11,19 @@
 #include "model/CLoadComb.h"
 #include "model/FeaCutLine.h"
 #include "model/MemberLinks.h"
+#include "model/CZivPoly.h"
+#include "model/CResult.h"
 #include "model/CPlateThickDef.h"
 
 namespace {
 
 const CLoadCombArray* SlabCombs() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr; }
+
+// The combinations of the current model, or of the current slab model for bFsb.
+const CLoadCombArray* CombsOf(int bFsb) {
+  if (bFsb != 0) return SlabCombs();
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+}
 
 }  // namespace
 
@@ -176,3 +184,21 @@ void FeaCutLine::GetCombMoments(int comb, double& first, double& second) const {
   first = second = 0.0;
   if (g_pCurModel != nullptr) GetCombMoments(*g_pCurModel, comb, first, second);
 }
+
+// current-model form for callers above members
+bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
+  return g_pCurModel != nullptr && GetPlateCentroid(*g_pCurModel, point);
+}
+
+// current-model form for callers above members
+void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
+  if (g_pCurModel != nullptr) CalcuSectionModulusByPlates(*g_pCurModel, a, b, modulus, area);
+}
+
+// current-model form for callers above members
+CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
+  return GetTypeName(CombsOf(bFsb), text, bEnglish, bFsb);
+}
+
+// current-model form for callers above members
+CString CResult::GetNameCN(int bFsb) const { return GetNameCN(CombsOf(bFsb), bFsb); }
