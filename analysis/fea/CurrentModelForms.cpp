@@ -7,9 +7,11 @@
 #include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
 #include "fea/PlateLoadSums.h"
+#include "fea/ResultTerms.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/FeaCutLine.h"
+#include "model/MarkArrays.h"
 #include "model/MemberLinks.h"
 #include "model/CZivPoly.h"
 #include "model/CResult.h"
@@ -18,6 +20,8 @@
 namespace {
 
 const CLoadCombArray* SlabCombs() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr; }
+
+const CCalPara* CurParaPtr() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
 
 // The combinations of the current model, or of the current slab model for bFsb.
 const CLoadCombArray* CombsOf(int bFsb) {
@@ -202,3 +206,26 @@ CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
 
 // current-model form for callers above members
 CString CResult::GetNameCN(int bFsb) const { return GetNameCN(CombsOf(bFsb), bFsb); }
+
+// current-model form for callers above members
+const CLoadComb& CombOfModel(int fsb, int index) {
+  return CombOfModel(g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr, SlabCombs(), fsb, index);
+}
+
+// current-model form for callers above members
+bool IsRfdbOn() { return IsRfdbOn(CurParaPtr()); }
+
+// current-model form for callers above members
+bool IsRenfangSplitOn() { return IsRenfangSplitOn(CurParaPtr()); }
+
+// current-model form for callers above members
+int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
+
+// current-model form for callers above members
+CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
+
+// current-model forms for callers above members
+int InitFsbMarks() { return InitFsbMarks(g_pFsbModel); }
+void ClearFsbMarks() { ClearFsbMarks(g_pFsbModel); }
+int InitFsbPlateMarks() { return InitFsbPlateMarks(g_pFsbModel); }
+void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }

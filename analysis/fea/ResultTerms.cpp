@@ -3,58 +3,39 @@
 
 #include <cmath>
 
-#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
-const CLoadComb& CombOfModel(int fsb, int index) {
-  const CLoadCombArray* combs = nullptr;
-  if (fsb != 0 && g_pFsbModel != nullptr)
-    combs = &g_pFsbModel->m_aLoadComb;
-  else if (g_pCurModel != nullptr)
-    combs = &g_pCurModel->m_aLoadComb;
+const CLoadComb& CombOfModel(const CLoadCombArray* modelCombs, const CLoadCombArray* slabCombs, int fsb, int index) {
+  const CLoadCombArray* combs = fsb != 0 && slabCombs != nullptr ? slabCombs : modelCombs;
   if (combs == nullptr) AfxThrowInvalidArgException();
   const CLoadComb* c = combs->GetAt(index);
   if (c == nullptr) AfxThrowInvalidArgException();
   return *c;
 }
 
-namespace {
+bool IsRfdbOn(const CCalPara* p) { return p != nullptr && p->rfdb == 0; }
 
-bool RfdbOn(const CCalPara* p) { return p != nullptr && p->rfdb == 0; }
+bool IsRenfangSplitOn(const CCalPara* p) { return IsRfdbOn(p) && p->nRfLoadType == 1; }
 
-bool RenfangSplitOn(const CCalPara* p) { return RfdbOn(p) && p->nRfLoadType == 1; }
-
-const CCalPara* CurParaPtr() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
-
-int SumForm(const CCalPara* p, const CLoadComb& c, int fsb, int floatKf) {
+int CaseSumForm(const CCalPara* p, const CLoadComb& c, int fsb, int floatKf) {
   if (c.nType != 1 || fsb != 0) return 0;
-  const bool rf = c.IsHasRenfang() != 0 && RenfangSplitOn(p);
+  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn(p);
   if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
   return rf ? 2 : 0;
 }
 
-CombSumTerms TermsOf(const CCalPara* p, const CLoadComb& c, bool split, int fsb) {
+CombSumTerms SumTermsOf(const CCalPara* p, const CLoadComb& c, bool split, int fsb) {
   // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
   CombSumTerms t;
   t.floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && fsb == 0)) ? c.IsHasFloatKf() : -1;
-  t.form = split ? SumForm(p, c, fsb, t.floatKf) : 0;
+  t.form = split ? CaseSumForm(p, c, fsb, t.floatKf) : 0;
   return t;
 }
 
-}  // namespace
-
-bool IsRfdbOn() { return RfdbOn(CurParaPtr()); }
-
-bool IsRenfangSplitOn() { return RenfangSplitOn(CurParaPtr()); }
-
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return SumForm(CurParaPtr(), c, fsb, floatKf); }
-
-CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return TermsOf(CurParaPtr(), c, split, fsb); }
-
 CombSumTerms SumTermsOf(const CBaseModel& model, const CLoadComb& c, bool split, int fsb) {
-  return TermsOf(model.m_pCalPara, c, split, fsb);
+  return SumTermsOf(model.m_pCalPara, c, split, fsb);
 }
 
 int StageIndexOfType(int type) {
