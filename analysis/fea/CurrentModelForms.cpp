@@ -229,3 +229,12 @@ int InitFsbMarks() { return InitFsbMarks(g_pFsbModel); }
 void ClearFsbMarks() { ClearFsbMarks(g_pFsbModel); }
 int InitFsbPlateMarks() { return InitFsbPlateMarks(g_pFsbModel); }
 void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
+
+// current-model forms for callers above members
+void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
+  BuildFeaPlateChessBoard_Fsb(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr);
+}
+void CFsbModel::IndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::IndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::PruneCombinations() { PruneCombinations(CurParaPtr()); }
+int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
