@@ -163,6 +163,13 @@ CDuji* DujiAt(int code) {
 
 }  // namespace
 
+const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
+
+const CFeaPlateArray* FeaPlatesOfModel(int fsb) {
+  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+}
+
 CFeaPointArray* CFeaPlate::GetNodeList() const {
   if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
   return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
@@ -199,11 +206,14 @@ CFeaPoint* CFeaPlate::GetNode(int i) const {
 
 // ---- attribute look-ups ----
 
-const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
+const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit) {
   CSlabGroup* g = nullptr;
-  if (g_pCurModel == nullptr || group == -1 || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
-    return nullptr;
+  if (group == -1 || !model.m_mapSlabGroup.Lookup(group, g) || g == nullptr) return nullptr;
   return (g->nParamFlags & bit) != 0 ? g : nullptr;
+}
+
+const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
+  return g_pCurModel != nullptr ? FeaPlateGroupWith(*g_pCurModel, group, bit) : nullptr;
 }
 
 namespace {
@@ -232,12 +242,15 @@ double CFeaPlate::GetRenfangLoad() const {
   return PlateLoad(m_nRfLoadDef, m_nSlabGroup, 0x10, &CSlabGroup::dRfLoad, m_dRfLoad);
 }
 
-int CFeaPlate::GetRfGrade() const {
+int CFeaPlate::GetRfGrade(const CBaseModel& model) const {
   CRfGradeDef* d = nullptr;
-  if (m_nRfGradeDef != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapRfGradeDef.Lookup(m_nRfGradeDef, d) &&
-      d != nullptr)
-    return d->m_nGrade;
-  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x200)) return g->nRfGrade;
+  if (m_nRfGradeDef != -1 && model.m_mapRfGradeDef.Lookup(m_nRfGradeDef, d) && d != nullptr) return d->m_nGrade;
+  if (const CSlabGroup* g = FeaPlateGroupWith(model, m_nSlabGroup, 0x200)) return g->nRfGrade;
+  return m_nRfGrade;
+}
+
+int CFeaPlate::GetRfGrade() const {
+  if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
   return m_nRfGrade;
 }
 
@@ -254,8 +267,8 @@ double CFeaPlate::AutoCalcuLoad(int flags) const {
   return f;
 }
 
-double CFeaPlate::GetMinSteelRatio() const {
-  const CCalPara* p = CurCalParaPtr();
+double CFeaPlate::GetMinSteelRatio(const CBaseModel& model) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 0.0;
   const int code = m_nEmbed >= 0 && m_nEmbed < 30000 ? m_nEmbed : m_nOwner;
   if (code >= 10000 && code < 20000) return p->MINGJ[CCalPara::kDAIS];

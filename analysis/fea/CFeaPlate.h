@@ -30,6 +30,7 @@ class CDuji;
 class CSlabSect;
 class CLoadComb;
 class CBaseModel;
+struct CCombKindLists;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Layer table of a plate's settlement for the text reports; only the first nLayer entries are filled.
@@ -105,6 +106,8 @@ class CFeaPlate {
   double GetSoilG() const;
   double GetSoilK() const;
   int GetRfGrade() const;
+  /// The same of a plate of the model given (its definitions and slab groups).
+  int GetRfGrade(const CBaseModel& model) const;
 
   // ---- result views ----
   /// Civil-defence grade as text (short name) or, under the drawer's hatch switch, as a solid hatch.
@@ -131,7 +134,8 @@ class CFeaPlate {
   /// 0x20 − high water, 0x40 − civil defence.
   double AutoCalcuLoad(int flags) const;
   double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
-  /// Minimum reinforcement ratio of the owner kind (fraction).
+  /// Minimum reinforcement ratio of the owner kind (fraction) under the model's parameters (0 without any).
+  double GetMinSteelRatio(const CBaseModel& model) const;
   double GetMinSteelRatio() const;
   /// Soil-support flags of a plate of a region with (true) or without bearing piles.
   void SetSoilSupportFlags(bool pileRegion);
@@ -190,6 +194,15 @@ class CFeaPlate {
   int UpdateWorkingModulus(double factor, double, double tolerance);
 
   // ---- reinforcement (face 0 top x, 1 bottom x, 2 top y, 3 bottom y) ----
+  /// Design of a face of a plate of the model (its parameters, code edition, columns and piers) over the
+  /// combination lists of the run; the forms without them design under the current model and lists.
+  void CalcuReinforce(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin);
+  void CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin);
+  void CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin, void* book,
+                          CSlabSect* sect);
+  void CalcuReinforceOfBase(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
+  void CalcuReinforceOfBase_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
+  void CalcuReinforceOfBase_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforce(int face, int withMin);
   void CalcuReinforce_ACI(int face, int withMin);
   void CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect);
@@ -197,11 +210,18 @@ class CFeaPlate {
   void CalcuReinforceOfBase_ACI(int face, int comb);
   void CalcuReinforceOfBase_EC2(int face, int comb);
   void GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const;
+  /// Material and section values under the model's parameters (the forms without it: the current model's).
+  float GetCoverToBar(const CBaseModel& model, int face) const;
+  int GetConcreteGrade(const CBaseModel& model) const;
+  /// fck or fc' of the plate's concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
+  double GetConcreteStrength(const CBaseModel& model) const;
+  int GetRebarGrade(const CBaseModel& model) const;
   float GetCoverToBar(int face) const;
   int GetConcreteGrade() const;
-  /// fck or fc' of the plate's concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
   double GetConcreteStrength() const;
   int GetRebarGrade() const;
+  /// Takes the pier of the plate's column in the model from h.
+  void DeductPierHeight(const CBaseModel& model, float& h) const;
   void DeductPierHeight(float& h) const;
   void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;
 

@@ -13,6 +13,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CFeaPoint;
 class CLoadComb;
 class CZiziRedave;
@@ -49,8 +50,8 @@ class CFeaPoint {
   void Serialize(CArchive& ar, int version);
 
   gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
-  /// 1 when the node lies in the outline of a wall marked as an edge wall of the waterproof slab.
-  int IsInEdgeWall() const;
+  /// 1 when the node lies in the outline of a wall of the model marked as an edge wall of the waterproof slab.
+  int IsInEdgeWall(const CBaseModel& model) const;
   /// Appends the plates the node lists (of its own model), in the node's order.
   void GetPlates(CFeaPlateArray& list) const;
   /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there

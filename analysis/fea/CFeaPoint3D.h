@@ -6,6 +6,7 @@
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class CZiziRedave;
 
 /// 3-D node of the soil-solid mesh.
@@ -16,9 +17,9 @@ class CFeaPoint3D {
   CFeaPoint3D& operator=(const CFeaPoint3D&) = delete;
   virtual ~CFeaPoint3D();
 
-  /// Highest and lowest 3-D node of the group its link index names (current model); null when absent.
-  CFeaPoint3D* GetGroupHead() const;
-  CFeaPoint3D* GetGroupTail() const;
+  /// Highest and lowest 3-D node of the group of the model its link index names; null when absent.
+  CFeaPoint3D* GetGroupHead(const CBaseModel& model) const;
+  CFeaPoint3D* GetGroupTail(const CBaseModel& model) const;
 
   /// As the plane node's, except the case part of a basic combination: buoyancy → buoyancy split; else
   /// civil defence with "rfdb" on → civil-defence split; else the plain sum.
@@ -50,8 +51,8 @@ class CFeaPoint3D {
 /// The column of 3-D nodes below one finite-element node (plain record).
 class CFeaPoint3DGroup {
  public:
-  /// Orders the column by decreasing elevation (highest first).
-  void SortByZ();
+  /// Orders the column by decreasing elevation (highest first), its nodes those of the model.
+  void SortByZ(const CBaseModel& model);
 
   int m_nPoint = -1;                 ///< index of the plane node
   int m_nPointId = -1;

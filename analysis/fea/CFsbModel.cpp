@@ -25,24 +25,18 @@ namespace {
 
 int English() { return QGetLanguageCode() == 1 ? 1 : 0; }
 
-CSpatialIndex* CurrentIndex() {
-  return g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr;
-}
-
 }  // namespace
 
-void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
-  if (CSpatialIndex* index = CurrentIndex()) index->FillFsbPlates(*this);
+void CFsbModel::BuildFeaPlateChessBoard_Fsb(CSpatialIndex* index) {
+  if (index != nullptr) index->FillFsbPlates(*this);
 }
 
-void CFsbModel::IndexNodes() {
-  CSpatialIndex* index = CurrentIndex();
+void CFsbModel::IndexNodes(CSpatialIndex* index) {
   if (index == nullptr) return;
   for (CFeaPoint* p : m_aFeaPoint) index->AddItem(CSpatialIndex::kFsbNodes, p);
 }
 
-void CFsbModel::IndexPiles() {
-  CSpatialIndex* index = CurrentIndex();
+void CFsbModel::IndexPiles(CSpatialIndex* index) {
   if (index == nullptr) return;
   for (CPile* p : m_aPile) index->AddFsbPile(p);
 }
@@ -76,31 +70,28 @@ void CFsbModel::CreateCombResults() {
     r->nType = m_aLoadComb[i]->nType;
     m_aCombResult.Add(r);
   }
-  // Names are the formula texts, which look the combination up in this model.
-  CFsbModel* saved = g_pFsbModel;
-  g_pFsbModel = this;
+  // Names are the formula texts of this model's combinations.
   for (int i = 0; i < m_aLoadComb.GetSize(); ++i) {
-    const CString name = m_aCombResult[i]->GetTypeName(English(), 1);
+    CString name;
+    m_aCombResult[i]->GetTypeName(&m_aLoadComb, name, English(), 1);
     m_aCombResult[i]->strName = name;
     if (i < m_aCombLoad.GetSize()) m_aCombLoad[i]->strName = name;
   }
-  g_pFsbModel = saved;
 }
 
-int CFsbModel::HasRenfangLoad() const {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return 1;
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
+int CFsbModel::HasRenfangLoad(const CCalPara* para) const {
+  if (para == nullptr) return 1;
+  const CCalPara& p = *para;
   if (p.rfdj != 0 || std::fabs(static_cast<double>(p.iRFHZRaft)) > 0.001) return 1;
   for (const CFeaPlate* plate : m_aFeaPlate)
     if (plate != nullptr && std::fabs(plate->m_dRfLoad) > 0.001) return 1;
   return 0;
 }
 
-void CFsbModel::PruneCombinations() {
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+void CFsbModel::PruneCombinations(const CCalPara* para) {
   const int together = para != nullptr ? para->iWaterAndRenfang : 1;
   const int noDeadLive = para != nullptr ? para->IsFsbNoDeadLive() : 0;
-  const int renfang = HasRenfangLoad();
+  const int renfang = HasRenfangLoad(para);
   if (together == 1 && noDeadLive == 0 && renfang == 1) return;
   for (INT_PTR i = m_aLoadComb.GetSize() - 1; i >= 0; --i) {
     const CLoadComb& c = *m_aLoadComb[i];

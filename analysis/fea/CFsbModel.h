@@ -1,4 +1,5 @@
 #pragma once
+// The waterproof-slab finite-element model, its reader and the load factors of its combinations.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFsbModel: stages/ExtraModelRunsFsb.cpp
 //   CFsbModel: stages/FsbModelMembers.cpp
@@ -6,6 +7,9 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   ReadFsbLoadFactors: io/FsbMeshReader.cpp
 #include "model/ModelArrays.h"
+
+class CCalPara;
+class CSpatialIndex;
 
 /// Waterproof-slab finite-element model; the index of an element in its list is its number.
 class CFsbModel {
@@ -20,9 +24,13 @@ class CFsbModel {
   CFsbModel& operator=(const CFsbModel&) = delete;
   virtual ~CFsbModel();
 
-  /// Files every plate once into the waterproof-slab plate bucket of the current model's index.
+  /// Files every plate once into the waterproof-slab plate bucket of the index given (nothing when
+  /// null); the forms without it file into the current model's index.
+  void BuildFeaPlateChessBoard_Fsb(CSpatialIndex* index);
   void BuildFeaPlateChessBoard_Fsb();
   /// The same for the nodes and the piles.
+  void IndexNodes(CSpatialIndex* index);
+  void IndexPiles(CSpatialIndex* index);
   void IndexNodes();
   void IndexPiles();
 
@@ -31,7 +39,9 @@ class CFsbModel {
   /// One combination load and one combination result per combination (set 1), same numbers.
   void CreateCombLoads();
   void CreateCombResults();
-  /// Drops the combinations that cannot act and renumbers the rest from 0.
+  /// Drops the combinations that cannot act under the main model's parameters para (null: none; the
+  /// form without it: the current model's) and renumbers the rest from 0.
+  void PruneCombinations(const CCalPara* para);
   void PruneCombinations();
   /// Five zeroed case results per pile, node and beam.
   void InitResultSlots();
@@ -45,8 +55,9 @@ class CFsbModel {
   /// Basic combinations with, and without, a civil-defence term.
   void GetRenfangCombResults(CResultArray& list) const;
   void GetNonRenfangCombResults(CResultArray& list) const;
-  /// 1 when a civil-defence load can act: no current model, a grade or load in the parameters,
-  /// or a plate carrying one; else 0.
+  /// 1 when a civil-defence load can act: no main-model parameters para (the form without it: the current
+  /// model's), a grade or load in them, or a plate carrying one; else 0.
+  int HasRenfangLoad(const CCalPara* para) const;
   int HasRenfangLoad() const;
 
   /// Pile reactions of every load case (of the cases of type 112) from the node displacements.

@@ -1,4 +1,5 @@
 // Section lines across the waterproof-slab mesh and the plate moments integrated along them.
+// Section lines across the waterproof-slab mesh and the moments integrated along them.
 #include "fea/CutLine.h"
 
 #include <cmath>
@@ -11,20 +12,20 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 
-CCutLine::CCutLine(const geLine2d& line) : geLine2d(line) {
+CCutLine::CCutLine(const CBaseModel& model, const geLine2d& line) : geLine2d(line) {
   m_nFlags |= 1;
-  InitCrossPlates();
+  InitCrossPlates(model);
   CalcuCutDirFactors(*this, m_dCos, m_dSinCos);
 }
 
-int CCutLine::InitCrossPlates() {
+int CCutLine::InitCrossPlates(const CBaseModel& model) {
   m_aPoint.clear();
   m_aPlate.clear();
   m_aWeight.clear();
   m_aDist.clear();
-  if (g_pCurModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return 0;
+  if (model.m_pSpatialIndex == nullptr) return 0;
   gePoint2dArray points;
-  g_pCurModel->m_pSpatialIndex->IntersectLineWithPlates(m_nFlags & 1, *this, points, m_aPlate);
+  model.m_pSpatialIndex->IntersectLineWithPlates(m_nFlags & 1, *this, points, m_aPlate);
   for (int i = 0; i < points.GetCount(); ++i) m_aPoint.push_back(points[i]);
   m_aDist.assign(m_aPoint.size(), 0.0);
   for (std::size_t i = 1; i < m_aPoint.size(); ++i) m_aDist[i] = m_aPoint[i].DistanceTo(m_aPoint[0]) * 0.001;
@@ -79,12 +80,11 @@ int CutLineFsbCase(int type) {
   }
 }
 
-void CCutLine::GetCombMoment(int comb, double& first, double& second) const {
+void CCutLine::GetCombMoment(const CBaseModel& model, int comb, double& first, double& second) const {
   first = second = 0.0;
-  if (g_pCurModel == nullptr) return;
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) return;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const CCalPara* para = model.m_pCalPara;
   const int waterLoad = para != nullptr ? para->nWaterLoad : 0;
   if (waterLoad != 1 && !c->IsHasFloatKf()) return;
 

@@ -1,4 +1,5 @@
 #pragma once
+// Section lines across the waterproof-slab mesh and the moments integrated along them.
 #include <vector>
 
 #include "geometry/geLine2d.h"
@@ -8,14 +9,18 @@ class CFeaPlate;
 
 /// Section line across the waterproof-slab mesh: the plates it crosses, the crossing points with the
 /// plates' node weights there, and the node moments integrated along it (plan mm, distances in m).
+class CBaseModel;
+
 class CCutLine : public geLine2d {
  public:
-  explicit CCutLine(const geLine2d& line);
+  /// The line through the plates of the model's spatial index.
+  CCutLine(const CBaseModel& model, const geLine2d& line);
 
-  /// Crossing points and plates, their distances and node weights; 0 without a model or weights.
-  int InitCrossPlates();
-  /// The two section moments of a load combination of the current model, kN·m.
-  void GetCombMoment(int comb, double& first, double& second) const;
+  /// Crossing points and plates of the model's spatial index, their distances and node weights; 0 without
+  /// an index or weights.
+  int InitCrossPlates(const CBaseModel& model);
+  /// The two section moments of a load combination of the model, kN·m.
+  void GetCombMoment(const CBaseModel& model, int comb, double& first, double& second) const;
 
   std::vector<gePoint2d> m_aPoint;
   std::vector<CFeaPlate*> m_aPlate;

@@ -23,8 +23,7 @@ void FreeFsbEdgeWallFlags() {
   g_FsbEdgeWallFlags = nullptr;
 }
 
-void FillColumnWallBoxes(std::vector<MemberBox>& boxes) {
-  const CBaseModel& m = *g_pCurModel;
+void FillColumnWallBoxes(const CBaseModel& m, std::vector<MemberBox>& boxes) {
   boxes.clear();
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn[i];
@@ -53,19 +52,19 @@ void ProjectColumnWallBoxes(double phi, std::vector<MemberBox>& boxes) {
   }
 }
 
-void MarkFsbEdgeWalls() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aShearWall.GetSize() == 0) return;
+void MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb) {
+  const CBaseModel* m = &model;
+  if (m->m_aShearWall.GetSize() == 0) return;
   const int nw = static_cast<int>(m->m_aShearWall.GetSize());
   const int nc = static_cast<int>(m->m_aColumn.GetSize());
   FreeFsbEdgeWallFlags();
   g_FsbEdgeWallFlags = new int[nw]();
-  if (g_pFsbModel == nullptr) return;
+  if (fsb == nullptr) return;
   std::vector<MemberBox> members;
-  FillColumnWallBoxes(members);
+  FillColumnWallBoxes(model, members);
 
-  for (INT_PTR r = 0; r < g_pFsbModel->m_aZivPoly.GetSize(); ++r) {
-    const CZivPoly* region = g_pFsbModel->m_aZivPoly[r];
+  for (INT_PTR r = 0; r < fsb->m_aZivPoly.GetSize(); ++r) {
+    const CZivPoly* region = fsb->m_aZivPoly[r];
     if (region == nullptr || region->m_bExclude) continue;
     const gePolygon2d& outline = region->m_poly;
     std::vector<char> inside(nc + nw, 0);
@@ -113,9 +112,9 @@ void MarkFsbEdgeWalls() {
   }
 }
 
-int CFeaPoint::IsInEdgeWall() const {
-  if (g_FsbEdgeWallFlags == nullptr || g_pCurModel == nullptr) return 0;
-  const CShearWallArray& walls = g_pCurModel->m_aShearWall;
+int CFeaPoint::IsInEdgeWall(const CBaseModel& model) const {
+  if (g_FsbEdgeWallFlags == nullptr) return 0;
+  const CShearWallArray& walls = model.m_aShearWall;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     if (g_FsbEdgeWallFlags[i] != 1) continue;
     gePolygon2d outline;

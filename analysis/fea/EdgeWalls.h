@@ -1,5 +1,9 @@
 #pragma once
+// Walls on the edge of a waterproof-slab region: the slab reaches the wall from one side only.
 #include <vector>
+
+class CBaseModel;
+class CFsbModel;
 
 /// Plan box of a column or wall: reference point, its coordinates in a turned frame and the box
 /// (angle, width across, length along).
@@ -9,15 +13,16 @@ struct MemberBox {
   double angle = 0.0, width = 0.0, length = 0.0;
 };
 
-/// One flag per structural wall of the current model, 1 for a wall on the edge of a waterproof-slab
-/// region; null until MarkFsbEdgeWalls.
+/// One flag per structural wall of the model MarkFsbEdgeWalls was given, 1 for a wall on the edge of a
+/// waterproof-slab region; null until MarkFsbEdgeWalls.
 extern int* g_FsbEdgeWallFlags;
 
-/// Marks the walls that stand on a region edge with the slab on one side only.
-void MarkFsbEdgeWalls();
+/// Marks the walls of the model that stand on an edge of a region of its waterproof-slab model fsb with
+/// the slab on one side only (none without fsb).
+void MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb);
 /// Frees the edge-wall flags.
 void FreeFsbEdgeWallFlags();
-/// Boxes of the current model's columns, then its structural walls.
-void FillColumnWallBoxes(std::vector<MemberBox>& boxes);
+/// Boxes of the model's columns, then its structural walls.
+void FillColumnWallBoxes(const CBaseModel& model, std::vector<MemberBox>& boxes);
 /// Turns each box's point into the frame of angle phi and replaces the box by its extents there.
 void ProjectColumnWallBoxes(double phi, std::vector<MemberBox>& boxes);

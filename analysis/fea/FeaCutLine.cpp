@@ -41,12 +41,12 @@ std::vector<std::pair<double, double>> CutLineInside(const gePolygon2d& poly, co
 
 }  // namespace
 
-FeaCutLine::FeaCutLine(const geLine2d& line) : m_line(line) {
-  if (g_pFsbModel == nullptr) return;
+FeaCutLine::FeaCutLine(const CFsbModel* fsb, const geLine2d& line) : m_line(line) {
+  if (fsb == nullptr) return;
   const gePoint2d a = line.Point1(), b = line.Point2();
   const double len = line.Length() * 0.001;
   const double lx0 = std::min(a.x, b.x), lx1 = std::max(a.x, b.x), ly0 = std::min(a.y, b.y), ly1 = std::max(a.y, b.y);
-  for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate) {
+  for (CFeaPlate* p : fsb->m_aFeaPlate) {
     if (p == nullptr || p->m_poly.GetCount() < 3) continue;
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (int i = 0; i < p->m_poly.GetCount(); ++i) {
@@ -61,10 +61,10 @@ FeaCutLine::FeaCutLine(const geLine2d& line) : m_line(line) {
   }
 }
 
-void FeaCutLine::GetCombMoments(int comb, double& first, double& second) const {
+void FeaCutLine::GetCombMoments(const CBaseModel& model, int comb, double& first, double& second) const {
   first = second = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || comb < 0 || comb >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[comb] == nullptr) return;
+  const CBaseModel* m = &model;
+  if (comb < 0 || comb >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[comb] == nullptr) return;
   const CLoadComb& c = *m->m_aLoadComb[comb];
   const int water = m->m_pCalPara != nullptr ? m->m_pCalPara->nWaterLoad : 0;
   if (water != 1 && c.IsHasFloatKf() == 0) return;

@@ -7,7 +7,15 @@
 class CFeaPlate;
 class CSlabGroup;
 
-/// Slab group of the current model with the number given, when it sets the parameter bit; else null.
+/// The current model, null without one: the main model of the plates of its lists, whose parameters,
+/// combinations and runs their forces read.
+const CBaseModel* FeaPlateMainModel();
+/// The plates of the main model (fsb 0) or of the waterproof-slab model (1); null without that model.
+const CFeaPlateArray* FeaPlatesOfModel(int fsb);
+
+/// Slab group of the model (the forms without it: the current model) with the number given, when it sets
+/// the parameter bit; else null.
+const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit);
 const CSlabGroup* FeaPlateGroupWith(int group, int bit);
 
 /// Code edition of the current model: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14 (0 without a model).
@@ -17,7 +25,7 @@ int FeaPlateCodeEdition();
 template <class Def, class Map, class Get>
 bool FeaPlateDefValue(const Map& map, int id, Get get, double& out) {
   Def* d = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !map.Lookup(id, d) || d == nullptr) return false;
+  if (id == -1 || !map.Lookup(id, d) || d == nullptr) return false;
   out = get(*d);
   return true;
 }

@@ -18,8 +18,6 @@ const CFeaPlate* FsbMemberPlate(const CFsbModel& fsb, int index) {
 
 }  // namespace
 
-double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
-
 double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, int s) {
   if (fsb == nullptr || s < 0 || s >= CFsbModel::kCaseCount) return 0.0;
   const CFeaPointArray& nodes = fsb->m_aFeaPoint;
@@ -39,10 +37,6 @@ double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, i
     }
   }
   return n;
-}
-
-double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea) {
-  return GetFsbPlatesWeightShare(g_pFsbModel, plates, s, memberArea);
 }
 
 double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea) {

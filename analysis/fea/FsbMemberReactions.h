@@ -12,4 +12,5 @@ double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, i
 /// −(memberArea / S)·W in the dead slab case (type 101): the member's share of the slab's self weight and
 /// soil cover W over the plates' area S (mm²); 0 in other cases or without plate area.
 double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea);
+/// The same of the slab model given (null: none).
 double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea);

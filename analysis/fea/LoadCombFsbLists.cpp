@@ -3,11 +3,10 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 
-void BuildFsbCombKindLists() {
-  FreeFsbCombKindLists();
-  if (g_pFsbModel == nullptr) return;
-  CCombKindLists& l = g_CombKindLists;
-  const CFsbModel& w = *g_pFsbModel;
+void BuildFsbCombKindLists(CCombKindLists& l, const CFsbModel* fsb) {
+  FreeFsbCombKindLists(l);
+  if (fsb == nullptr) return;
+  const CFsbModel& w = *fsb;
   for (const CResult* r : w.m_aCombResult) {
     if (r == nullptr) continue;
     if (r->nType == 2) l.FsbStandCombs.Add(r->nNumber);

@@ -4,12 +4,11 @@
 #include "fea/CFsbModel.h"
 
 namespace {
-INT_PTR FsbMarkCount(INT_PTR (*count)(const CFsbModel&)) { return g_pFsbModel != nullptr ? count(*g_pFsbModel) : 0; }
-INT_PTR FsbMarkPoints(const CFsbModel& m) { return m.m_aFeaPoint.GetSize(); }
-INT_PTR FsbMarkPlates(const CFsbModel& m) { return m.m_aFeaPlate.GetSize(); }
+INT_PTR FsbMarkPoints(const CFsbModel* fsb) { return fsb != nullptr ? fsb->m_aFeaPoint.GetSize() : 0; }
+INT_PTR FsbMarkPlates(const CFsbModel* fsb) { return fsb != nullptr ? fsb->m_aFeaPlate.GetSize() : 0; }
 }  // namespace
 
-int InitFsbMarks() { return InitMarkArray(g_pFsbPointMarks, FsbMarkCount(FsbMarkPoints)); }
-void ClearFsbMarks() { InitMarkArray(g_pFsbPointMarks, FsbMarkCount(FsbMarkPoints)); }
-int InitFsbPlateMarks() { return InitMarkArray(g_pFsbModelPlateMarks, FsbMarkCount(FsbMarkPlates)); }
-void ClearFsbPlateMarks() { InitMarkArray(g_pFsbModelPlateMarks, FsbMarkCount(FsbMarkPlates)); }
+int InitFsbMarks(const CFsbModel* fsb) { return InitMarkArray(g_pFsbPointMarks, FsbMarkPoints(fsb)); }
+void ClearFsbMarks(const CFsbModel* fsb) { InitMarkArray(g_pFsbPointMarks, FsbMarkPoints(fsb)); }
+int InitFsbPlateMarks(const CFsbModel* fsb) { return InitMarkArray(g_pFsbModelPlateMarks, FsbMarkPlates(fsb)); }
+void ClearFsbPlateMarks(const CFsbModel* fsb) { InitMarkArray(g_pFsbModelPlateMarks, FsbMarkPlates(fsb)); }

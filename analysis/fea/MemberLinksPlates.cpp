@@ -7,7 +7,6 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
-#include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "model/CBaseMap.h"
@@ -17,12 +16,11 @@
 #include "model/CZivNode.h"
 #include "model/MemberLinkItems.h"
 
-int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
-                       CIntArray& y) {
+int SortRectEdgePlates(const CFeaPlateArray* slabPlates, const gePolygon2d& outline, double angle,
+                       const CIntArray& plates, CIntArray& x, CIntArray& y) {
   x.RemoveAll();
   y.RemoveAll();
-  const CFsbModel* f = g_pFsbModel;
-  if (f == nullptr || outline.NumVerts() != 4 || !outline.IsRect(xTol::kTolApprox)) return 0;
+  if (slabPlates == nullptr || outline.NumVerts() != 4 || !outline.IsRect(xTol::kTolApprox)) return 0;
   const geLine2d e0 = outline.EdgeAt(0);
   const double len = e0.Length();
   if (len < 1e-9) return 0;
@@ -36,7 +34,7 @@ int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray
     return false;
   };
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    const CFeaPlate* p = member_links::Item(f->m_aFeaPlate, plates[i]);
+    const CFeaPlate* p = member_links::Item(*slabPlates, plates[i]);
     if (p == nullptr) continue;
     if (near(*p, xEdges)) member_links::AddOnce(x, plates[i]);
     if (near(*p, yEdges)) member_links::AddOnce(y, plates[i]);
@@ -44,9 +42,10 @@ int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray
   return 1;
 }
 
-void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || std::fabs(factor - 1.0) < 1e-6 || columns.GetSize() == 0) return;
+void ReduceColumnNodeFactors(CBaseModel& model, const CIntArray& plates, const CIntArray& columns, double factor,
+                             double height) {
+  CBaseModel* m = &model;
+  if (std::fabs(factor - 1.0) < 1e-6 || columns.GetSize() == 0) return;
   for (INT_PTR ci = 0; ci < columns.GetSize(); ++ci) {
     const CColumn* c = member_links::Item(m->m_aColumn, columns[ci]);
     if (c == nullptr) continue;

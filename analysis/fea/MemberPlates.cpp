@@ -1,3 +1,4 @@
+// What a footing or pile cap takes from its analysis plates.
 #include "fea/MemberPlates.h"
 
 #include <algorithm>
@@ -9,23 +10,24 @@
 
 namespace {
 
-const CFeaPlate& MemberPlateAt(int index) {
-  const CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
+const CFeaPlate& MemberPlateAt(const CBaseModel& model, int index) {
+  const CFeaPlate* p = model.m_aFeaPlate.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
   return *p;
 }
 
 }  // namespace
 
-double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side) {
+double MemberPlatesSideMoment(const CBaseModel& model, const CIntArray& plates, int sectPlate, int comb, double angle,
+                              int side) {
   const bool top = side == 2 || side == 3;
   double m1 = 0.0, m2 = 0.0;
   if (sectPlate != -1) {
-    MemberPlateAt(sectPlate).GetMomentByAngle(comb, 1, angle, m1, m2);
+    MemberPlateAt(model, sectPlate).GetMomentByAngle(comb, 1, angle, m1, m2);
   } else {
     for (int i : plates) {
       double a = 0.0, b = 0.0;
-      MemberPlateAt(i).GetMomentByAngle(comb, 1, angle, a, b);
+      MemberPlateAt(model, i).GetMomentByAngle(comb, 1, angle, a, b);
       m1 = top ? std::min(m1, a) : std::max(m1, a);
       m2 = top ? std::min(m2, b) : std::max(m2, b);
     }
@@ -39,9 +41,8 @@ double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, 
   }
 }
 
-double MemberUplift(const MemberUpliftInput& in, int type) {
+double MemberUplift(const CBaseModel& m, const MemberUpliftInput& in, int type) {
   if (in.slab) return 0.0;
-  const CBaseModel& m = *g_pCurModel;
   const CCalPara* para = m.m_pCalPara;
   if (para == nullptr) return 0.0;
   auto overPlates = [&](double (CFeaPlate::*load)() const) {

@@ -2,10 +2,14 @@
 // What a footing or pile cap takes from its analysis plates.
 #include "model/ModelArrays.h"
 
+class CBaseModel;
+
 /// Moment of combination comb about a member section, from the member's analysis plates at the
 /// member's angle (kN·m/m): side 0 and 1 the largest positive m1 and m2 (bottom steel), 2 and 3 the
 /// most negative (top steel), 0 where the plates give none of that sign. sectPlate, when not -1,
 /// is the one plate at the section and is read alone. A plate missing from the model throws.
+double MemberPlatesSideMoment(const CBaseModel& model, const CIntArray& plates, int sectPlate, int comb, double angle,
+                              int side);
 double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side);
 
 /// Uplift (kN, positive) of load type 111 (low water), 112 (high water) or 108 (civil-defence
@@ -18,4 +22,5 @@ struct MemberUpliftInput {
   bool slab = false;
   double area = 0.0, baseElevation = 0.0, depth = 0.0;
 };
+double MemberUplift(const CBaseModel& model, const MemberUpliftInput& in, int type);
 double MemberUplift(const MemberUpliftInput& in, int type);

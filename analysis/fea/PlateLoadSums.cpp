@@ -71,18 +71,15 @@ int PlateBitsOfCase(int type) {
   }
 }
 
-void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale) {
-  value = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const std::vector<const CFeaPlate*> list = plateloads::PlatesInPolygon(*m, poly);
+void CalcuPolyPlateLoad(const CBaseModel& model, const gePolygon2d& poly, int bits, double& value, int scale) {
+  const std::vector<const CFeaPlate*> list = plateloads::PlatesInPolygon(model, poly);
   value = plateloads::SumPlates(list.data(), static_cast<int>(list.size()), bits, poly.Area(), scale);
 }
 
-void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value) {
+void CalcuCasePlateLoad(const CBaseModel& model, const CFeaPlate* const* plates, int count, double polyArea,
+                        int caseIndex, double& value) {
   value = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? plateloads::CaseAt(*m, caseIndex) : nullptr;
+  const CLoad* lc = plateloads::CaseAt(model, caseIndex);
   if (lc == nullptr) return;
   int bits = 0;
   switch (lc->nType) {
@@ -93,14 +90,14 @@ void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyAr
   if (bits != 0) value = plateloads::SumPlates(plates, count, bits, polyArea, 1);
 }
 
-void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? plateloads::At(m->m_aLoadComb, comb) : nullptr;
+void CalcuCombValue(const CBaseModel& model, const CFeaPlate* const* plates, int count, double polyArea, int comb,
+                    double& value) {
+  const CLoadComb* c = plateloads::At(model.m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
     if (std::fabs(c->arrCoff[i]) < plateloads::kZeroCoff) continue;
     double v = 0.0;
-    CalcuCasePlateLoad(plates, count, polyArea, i, v);
+    CalcuCasePlateLoad(model, plates, count, polyArea, i, v);
     value += c->arrCoff[i] * v;
   }
 }
@@ -108,41 +105,40 @@ void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, 
 namespace {
 // Coefficient-weighted scaled plate load inside the polygon, with the bits that bitsOf gives each case type.
 template <class F>
-void PolyCombPlateLoad(const gePolygon2d& poly, int comb, double& value, F bitsOf) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? plateloads::At(m->m_aLoadComb, comb) : nullptr;
+void PolyCombPlateLoad(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value, F bitsOf) {
+  const CLoadComb* c = plateloads::At(model.m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
-    const CLoad* lc = plateloads::CaseAt(*m, i);
+    const CLoad* lc = plateloads::CaseAt(model, i);
     if (lc == nullptr || std::fabs(c->arrCoff[i]) < plateloads::kZeroCoff) continue;
     const int bits = bitsOf(lc->nType);
     if (bits == 0) continue;
     double v = 0.0;
-    CalcuPolyPlateLoad(poly, bits, v, 1);
+    CalcuPolyPlateLoad(model, poly, bits, v, 1);
     value += c->arrCoff[i] * v;
   }
 }
 }  // namespace
 
-void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 2 : 0; });
+void CalcuPolySelfWeightComb(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(model, poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 2 : 0; });
 }
 
-void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 4 : 0; });
+void CalcuPolySoilWeightComb(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(model, poly, comb, value, [](int t) { return plateloads::IsWeightCase(t) ? 4 : 0; });
 }
 
-void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) {
+void CalcuPolyPlateLoadComb(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(model, poly, comb, value, [](int t) {
     if (t == 101 || t == 109 || t == 113) return 1;
     return t == 102 || t == 110 ? 8 : 0;
   });
 }
 
-void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 111 ? 0x10 : t == 112 ? 0x20 : 0; });
+void CalcuPolyWaterLoadComb(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(model, poly, comb, value, [](int t) { return t == 111 ? 0x10 : t == 112 ? 0x20 : 0; });
 }
 
-void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
-  PolyCombPlateLoad(poly, comb, value, [](int t) { return t == 108 ? 0x40 : 0; });
+void CalcuPolyRenfangLoadComb(const CBaseModel& model, const gePolygon2d& poly, int comb, double& value) {
+  PolyCombPlateLoad(model, poly, comb, value, [](int t) { return t == 108 ? 0x40 : 0; });
 }

@@ -8,7 +8,6 @@
 #include <numbers>
 #include <vector>
 
-#include "model/CurCalPara.h"
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -105,13 +104,14 @@ int FirstTerm(const CLoadComb& c, int type, int other) {
   return -1;
 }
 
-const CFeaPlateArray* PlatesAbout(const CFeaPoint& n) {
-  if (n.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+// The plates about a node: those of the waterproof-slab model for its nodes, else the main model's.
+const CFeaPlateArray* PlatesAbout(const CFeaPoint& n, const CFeaPlateArray* modelPlates,
+                                  const CFeaPlateArray* slabPlates) {
+  return n.m_bFsb != 0 ? slabPlates : modelPlates;
 }
 
 bool TouchesOtherThickness(const CFeaPoint& n, const CFeaPlate& plate) {
-  const CFeaPlateArray* plates = PlatesAbout(n);
+  const CFeaPlateArray* plates = PlatesAbout(n, FeaPlatesOfModel(0), FeaPlatesOfModel(1));
   if (plates == nullptr) return false;
   for (int k : n.m_aPlate) {
     const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
@@ -129,7 +129,7 @@ struct NodeThickness {
   const CFeaPointArray* list = nullptr;
   std::vector<double> thinnest, thickest;
 
-  void Fill(const CFeaPointArray& nodes) {
+  void Fill(const CFeaPointArray& nodes, const CFeaPlateArray* modelPlates, const CFeaPlateArray* slabPlates) {
     list = &nodes;
     const INT_PTR size = nodes.GetSize();
     thinnest.assign(static_cast<std::size_t>(size), std::numeric_limits<double>::infinity());
@@ -138,7 +138,7 @@ struct NodeThickness {
     RunParallel(static_cast<int>((size + kChunk - 1) / kChunk), 1, [&](int c) {
       for (INT_PTR id = c * kChunk, end = std::min(size, id + kChunk); id < end; ++id) {
         const CFeaPoint* n = nodes.GetAt(id);
-        const CFeaPlateArray* plates = n != nullptr ? PlatesAbout(*n) : nullptr;
+        const CFeaPlateArray* plates = n != nullptr ? PlatesAbout(*n, modelPlates, slabPlates) : nullptr;
         if (plates == nullptr) continue;
         for (int k : n->m_aPlate) {
           const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
@@ -180,27 +180,25 @@ std::atomic<MomentTables*> g_momentTables{nullptr};
 // tables or where the look-up would not find a combination there.
 const CombEntry* CombAt(int fsb, int index) {
   const MomentTables* t = g_momentTables.load(std::memory_order_acquire);
-  if (t == nullptr || index < 0) return nullptr;
-  const std::vector<CombEntry>* list = nullptr;
-  if (fsb == 0)
-    list = &t->modelCombs;
-  else if (fsb == 1 && g_pFsbModel != nullptr)
-    list = &t->slabCombs;
-  if (list == nullptr || index >= static_cast<int>(list->size())) return nullptr;
-  const CombEntry& e = (*list)[static_cast<std::size_t>(index)];
+  if (t == nullptr || index < 0 || (fsb != 0 && fsb != 1)) return nullptr;
+  const std::vector<CombEntry>& list = fsb == 0 ? t->modelCombs : t->slabCombs;
+  if (index >= static_cast<int>(list.size())) return nullptr;
+  const CombEntry& e = list[static_cast<std::size_t>(index)];
   return e.made ? &e : nullptr;
 }
 
-std::vector<CombEntry> CombEntries(const CLoadCombArray& combs, int fsb) {
+// The entries of the combinations of the main model (fsb 0) or of the waterproof-slab model, made under
+// the main model's parameters and runs.
+std::vector<CombEntry> CombEntries(const CBaseModel& model, const CLoadCombArray& combs, int fsb) {
   std::vector<CombEntry> entries(static_cast<std::size_t>(combs.GetSize()));
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     const CLoadComb* c = combs.GetAt(i);
     if (c == nullptr) continue;
     CombEntry& e = entries[static_cast<std::size_t>(i)];
     e.made = true;
-    e.terms = SumTermsOf(*c, true, fsb);
+    e.terms = SumTermsOf(model, *c, true, fsb);
     if (fsb != 0) continue;
-    e.ownRun = g_pCurModel->IsCombActive(static_cast<int>(i), 1);
+    e.ownRun = model.IsCombActive(static_cast<int>(i), 1);
     e.terms.ownRun = e.ownRun ? 1 : 0;
     e.floatTerm = FirstTerm(*c, 112, 112);
     e.rfTerm = FirstTerm(*c, 108, 507);
@@ -282,13 +280,14 @@ namespace {
 using platemoments::CountedNodes;
 
 // GetMomentByAngle past its first tests: the list and the nodes are there, d and c the angle's terms.
+// main is the main model (null without one), para its parameters.
 void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CountedNodes& count,
-                   const CCalPara* para, int index, int kind, double d, double c, double& first, double& second,
-                   int set) {
+                   const CBaseModel* main, const CCalPara* para, int index, int kind, double d, double c,
+                   double& first, double& second, int set) {
   // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
   int floatTerm = -1, rfTerm = -1;
   double floatCoff = 0.0, rfCoff = 0.0;
-  const CombEntry* known = kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr ? CombAt(0, index) : nullptr;
+  const CombEntry* known = kind == 1 && p.m_bFsb == 0 && main != nullptr ? CombAt(0, index) : nullptr;
   if (known != nullptr) {
     if (!known->ownRun) {
       floatTerm = known->floatTerm;
@@ -296,9 +295,9 @@ void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointAr
       floatCoff = known->floatCoff;
       rfCoff = known->rfCoff;
     }
-  } else if (kind == 1 && p.m_bFsb == 0 && g_pCurModel != nullptr && !g_pCurModel->IsCombActive(index, 1)) {
-    if (index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) AfxThrowInvalidArgException();
-    const CLoadComb& comb = *g_pCurModel->m_aLoadComb.GetAt(index);
+  } else if (kind == 1 && p.m_bFsb == 0 && main != nullptr && !main->IsCombActive(index, 1)) {
+    if (index < 0 || index >= main->m_aLoadComb.GetSize()) AfxThrowInvalidArgException();
+    const CLoadComb& comb = *main->m_aLoadComb.GetAt(index);
     floatTerm = FirstTerm(comb, 112, 112);
     rfTerm = FirstTerm(comb, 108, 507);
     if (floatTerm >= 0) floatCoff = comb.arrCoff[floatTerm];
@@ -367,6 +366,8 @@ void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointAr
 
 bool BrimOn(const CCalPara* para) { return para != nullptr && para->nBrim_MxMy != 0; }
 
+const CCalPara* ParaOf(const CBaseModel* main) { return main != nullptr ? main->m_pCalPara : nullptr; }
+
 }  // namespace
 
 void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
@@ -377,14 +378,16 @@ void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, do
   if (kind == 0 && set == 1 && m_bHjd != 0) return;
   double d = 1.0, c = 0.0;
   AngleTerms(angle, d, c);
-  const CCalPara* para = CurCalParaPtr();
+  const CBaseModel* main = FeaPlateMainModel();
+  const CCalPara* para = ParaOf(main);
   const CountedNodes count(*this, nodes, *list, BrimOn(para), false);
-  MomentByAngle(*this, nodes, *list, count, para, index, kind, d, c, first, second, set);
+  MomentByAngle(*this, nodes, *list, count, main, para, index, kind, d, c, first, second, set);
 }
 
 struct PlateCombMoments::Nodes {
-  Nodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CCalPara* para)
-      : para(para), count(p, nodes, list, BrimOn(para), true) {}
+  Nodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CBaseModel* main)
+      : main(main), para(ParaOf(main)), count(p, nodes, list, BrimOn(para), true) {}
+  const CBaseModel* main;
   const CCalPara* para;
   platemoments::CountedNodes count;
 };
@@ -392,7 +395,8 @@ struct PlateCombMoments::Nodes {
 PlateCombMoments::PlateCombMoments(const CFeaPlate& plate, const CIntArray& nodes, double angle)
     : m_plate(plate), m_nodes(nodes), m_list(plate.GetNodeList()) {
   AngleTerms(angle, m_d, m_c);
-  if (nodes.GetSize() > 0 && m_list != nullptr) m_counted = std::make_unique<Nodes>(plate, nodes, *m_list, CurCalParaPtr());
+  if (nodes.GetSize() > 0 && m_list != nullptr)
+    m_counted = std::make_unique<Nodes>(plate, nodes, *m_list, FeaPlateMainModel());
 }
 
 PlateCombMoments::~PlateCombMoments() = default;
@@ -400,19 +404,19 @@ PlateCombMoments::~PlateCombMoments() = default;
 void PlateCombMoments::Read(int comb, double& first, double& second) const {
   first = second = 0.0;
   if (m_counted == nullptr) return;
-  MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->para, comb, 1, m_d, m_c, first, second, 0);
+  MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->main, m_counted->para, comb, 1, m_d, m_c,
+                first, second, 0);
 }
 
-PlateMomentTables::PlateMomentTables() {
+PlateMomentTables::PlateMomentTables(const CBaseModel& model, const CFsbModel* fsb) {
   if (g_momentTables.load(std::memory_order_acquire) != nullptr) return;
   m_tables = std::make_unique<MomentTables>();
-  if (g_pCurModel != nullptr) {
-    m_tables->model.Fill(g_pCurModel->m_aFeaPoint);
-    m_tables->modelCombs = CombEntries(g_pCurModel->m_aLoadComb, 0);
-  }
-  if (g_pFsbModel != nullptr) {
-    m_tables->slab.Fill(g_pFsbModel->m_aFeaPoint);
-    m_tables->slabCombs = CombEntries(g_pFsbModel->m_aLoadComb, 1);
+  const CFeaPlateArray* slabPlates = fsb != nullptr ? &fsb->m_aFeaPlate : nullptr;
+  m_tables->model.Fill(model.m_aFeaPoint, &model.m_aFeaPlate, slabPlates);
+  m_tables->modelCombs = CombEntries(model, model.m_aLoadComb, 0);
+  if (fsb != nullptr) {
+    m_tables->slab.Fill(fsb->m_aFeaPoint, &model.m_aFeaPlate, slabPlates);
+    m_tables->slabCombs = CombEntries(model, fsb->m_aLoadComb, 1);
   }
   g_momentTables.store(m_tables.get(), std::memory_order_release);
 }
@@ -456,7 +460,7 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
   if (counted == 0) return;
   first = all.s1 / counted;
   second = all.s2 / counted;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = ParaOf(FeaPlateMainModel());
   const int mode = para != nullptr ? para->m_nAverage_JDWJ : 0;
   if (mode == 0 || mode == 1) {
     first = first > 0.0 ? all.max1 : all.min1;

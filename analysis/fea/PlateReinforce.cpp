@@ -35,8 +35,7 @@ struct BlockLists {
   const CIntArray* every = nullptr;
 };
 
-BlockLists ListsOf(const CFeaPlate& p) {
-  const CCombKindLists& l = g_CombKindLists;
+BlockLists ListsOf(const CCombKindLists& l, const CFeaPlate& p) {
   BlockLists b;
   if (p.m_bFsb != 0) {
     b.block[0] = &l.FsbBasicNoRenfangCombs;
@@ -59,11 +58,11 @@ struct Section {
   float h = 0.0f, as = 0.0f;
 };
 
-Section SectionOf(const CFeaPlate& p, int face, bool deductPier) {
+Section SectionOf(const CBaseModel& model, const CFeaPlate& p, int face, bool deductPier) {
   Section s;
   s.h = static_cast<float>(p.m_dThick);
-  if (deductPier && IsTop(face) && p.m_nColumn >= 0) p.DeductPierHeight(s.h);
-  s.as = p.GetCoverToBar(face);
+  if (deductPier && IsTop(face) && p.m_nColumn >= 0) p.DeductPierHeight(model, s.h);
+  s.as = p.GetCoverToBar(model, face);
   if (2 * s.as + 10 > s.h) s.as = (s.h - 10) / 2;
   return s;
 }
@@ -140,10 +139,9 @@ struct Ec2Out {
   double d = 0.0, out21 = 0.0, minRatio = 0.0, out23 = 0.0, area = 0.0, out25 = 0.0, minArea = 0.0;
 };
 
-Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book) {
+// acc: αcc of EN 1992-1-1 3.1.6(1), the project's value, as every EC2 routine takes it.
+Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book, double acc) {
   float z[29] = {};
-  // αcc of EN 1992-1-1 3.1.6(1): the project's value, as every EC2 routine takes it.
-  const double acc = CurCalPara().EuroConcreteCoef;
   float one = 1.0f, cc = 0.85f, alphaCc = acc > 0.0 ? static_cast<float>(acc) : 1.0f;
   float b = kWidth, h = s.h, a = s.as, g = grade, f = fyk, mm = static_cast<float>(m);
   void* p[29];
@@ -186,8 +184,8 @@ float CharacteristicFy(int grade) {
   return fyk;
 }
 
-double Gamma0() {
-  const CCalPara* p = CurCalParaPtr();
+double Gamma0(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return p != nullptr ? p->Safety : 1.0;
 }
 
@@ -201,33 +199,31 @@ bool InOwnerRanges(int code) { return code >= 0 && code < 30000; }
 
 }  // namespace
 
-int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 // ---- material and section values ----
 
-int CFeaPlate::GetConcreteGrade() const {
-  const CCalPara* p = CurCalParaPtr();
+int CFeaPlate::GetConcreteGrade(const CBaseModel& model) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 0;
   const int code = InOwnerRanges(m_nEmbed) ? m_nEmbed : m_nOwner;
   return p->nBetonLevel[OwnerKindOf(code)];
 }
 
-double CFeaPlate::GetConcreteStrength() const {
-  const CCalPara* p = CurCalParaPtr();
+double CFeaPlate::GetConcreteStrength(const CBaseModel& model) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 0;
   const int code = InOwnerRanges(m_nEmbed) ? m_nEmbed : m_nOwner;
   return p->ConcreteStrength(OwnerKindOf(code));
 }
 
-int CFeaPlate::GetRebarGrade() const {
-  const CCalPara* p = CurCalParaPtr();
+int CFeaPlate::GetRebarGrade(const CBaseModel& model) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 0;
   const int code = InOwnerRanges(m_nOwner) ? m_nOwner : m_nEmbed;
   return p->nSteelLevel[OwnerKindOf(code)];
 }
 
-float CFeaPlate::GetCoverToBar(int face) const {
-  const CCalPara* p = CurCalParaPtr();
+float CFeaPlate::GetCoverToBar(const CBaseModel& model, int face) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 10.0f;
   int cover = p->nBHC[CCalPara::kRAFT];
   if (m_nOwner >= 0 && m_nOwner < 10000)
@@ -239,11 +235,11 @@ float CFeaPlate::GetCoverToBar(int face) const {
   return static_cast<float>(cover) + 10.0f;
 }
 
-void CFeaPlate::DeductPierHeight(float& h) const {
-  if (g_pCurModel == nullptr || m_nColumn < 0 || m_nColumn >= g_pCurModel->m_aColumn.GetSize()) return;
-  const CColumn* col = g_pCurModel->m_aColumn[m_nColumn];
-  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= g_pCurModel->m_aColumnPierDef.GetSize()) return;
-  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef[col->m_nPier];
+void CFeaPlate::DeductPierHeight(const CBaseModel& model, float& h) const {
+  if (m_nColumn < 0 || m_nColumn >= model.m_aColumn.GetSize()) return;
+  const CColumn* col = model.m_aColumn[m_nColumn];
+  if (col == nullptr || col->m_nPier < 0 || col->m_nPier >= model.m_aColumnPierDef.GetSize()) return;
+  const CColumnPierDef* def = model.m_aColumnPierDef[col->m_nPier];
   if (def != nullptr && col->m_nPierPunch == 1) h -= static_cast<float>(def->h);
 }
 
@@ -270,15 +266,15 @@ std::ptrdiff_t KeptSlot(const KeptDesignMoments& k, const CFeaPlate& p, int comb
 
 }  // namespace
 
-PlateDesignMoments::PlateDesignMoments() {
+PlateDesignMoments::PlateDesignMoments(const CBaseModel& model) {
   // Kept for plates · combinations up to 64 MiB; beyond, each face works them out again.
   constexpr double kMaxBytes = 64.0 * 1024 * 1024;
-  if (g_keptMoments.load(std::memory_order_acquire) != nullptr || g_pCurModel == nullptr) return;
-  const double plates = static_cast<double>(g_pCurModel->m_aFeaPlate.GetSize());
-  const int combs = static_cast<int>(g_pCurModel->m_aLoadComb.GetSize());
+  if (g_keptMoments.load(std::memory_order_acquire) != nullptr) return;
+  const double plates = static_cast<double>(model.m_aFeaPlate.GetSize());
+  const int combs = static_cast<int>(model.m_aLoadComb.GetSize());
   if (plates * combs * (2 * sizeof(double) + 1) > kMaxBytes || plates * combs == 0) return;
   m_kept = std::make_unique<KeptDesignMoments>();
-  m_kept->plates = &g_pCurModel->m_aFeaPlate;
+  m_kept->plates = &model.m_aFeaPlate;
   m_kept->combs = combs;
   m_kept->moments.resize(static_cast<std::size_t>(plates) * combs * 2);
   m_kept->kept.assign(static_cast<std::size_t>(plates) * combs, 0);
@@ -318,29 +314,29 @@ void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* 
 
 // ---- raft designs ----
 
-void CFeaPlate::CalcuReinforce(int face, int withMin) {
-  const int edition = FeaPlateCodeEdition();
+void CFeaPlate::CalcuReinforce(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin) {
+  const int edition = model.m_nCodeType;
   if (edition == 2) {
-    CalcuReinforce_ACI(face, withMin);
+    CalcuReinforce_ACI(model, combs, face, withMin);
     return;
   }
   if (edition == 1) {
-    CalcuReinforce_EC2(face, withMin, nullptr, nullptr);
+    CalcuReinforce_EC2(model, combs, face, withMin, nullptr, nullptr);
     return;
   }
   m_dShow[0] = m_dShow[1] = 0.0;
-  const Section s = SectionOf(*this, face, true);
-  const float grade = static_cast<float>(GetConcreteGrade());
-  const float fy = DesignFy(GetRebarGrade());
-  double rho = GetMinSteelRatio();
-  const BlockLists lists = ListsOf(*this);
+  const Section s = SectionOf(model, *this, face, true);
+  const float grade = static_cast<float>(GetConcreteGrade(model));
+  const float fy = DesignFy(GetRebarGrade(model));
+  double rho = GetMinSteelRatio(model);
+  const BlockLists lists = ListsOf(combs, *this);
   for (int k = 0; k < 3; ++k) {
     if (k == 2) m_nReinfFlag = 0;
     if (!Usable(lists.block[k])) continue;
     double m = 0.0;
     int comb = m_nGovComb;
     GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
-    const GbOut o = DesignGb(s, grade, fy, k == 0 ? m * Gamma0() : m, k);
+    const GbOut o = DesignGb(s, grade, fy, k == 0 ? m * Gamma0(model) : m, k);
     const double a = o.area;
     if (k == 0) {
       if (a + kTie > m_dShow[0]) {
@@ -375,7 +371,7 @@ void CFeaPlate::CalcuReinforce(int face, int withMin) {
       continue;
     }
     // Civil defence (GB 50038-2005 4.11.7): graded plates keep the library's raised minimum ratio.
-    const int rf = GetRfGrade();
+    const int rf = GetRfGrade(model);
     if ((rf == 1 || rf == 2 || (rf != 0 && m_nReinfFlag == 1)) && o.minRatio > rho) {
       rho = o.minRatio;
       m_nReinfFlag = 1;
@@ -389,20 +385,20 @@ void CFeaPlate::CalcuReinforce(int face, int withMin) {
   if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
 }
 
-void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
+void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  const Section s = SectionOf(*this, face, false);
-  const float grade = static_cast<float>(GetConcreteStrength());
-  const float fy = CharacteristicFy(GetRebarGrade());
-  double rho = GetMinSteelRatio();
-  const BlockLists lists = ListsOf(*this);
+  const Section s = SectionOf(model, *this, face, false);
+  const float grade = static_cast<float>(GetConcreteStrength(model));
+  const float fy = CharacteristicFy(GetRebarGrade(model));
+  double rho = GetMinSteelRatio(model);
+  const BlockLists lists = ListsOf(combs, *this);
   for (int k = 0; k < 3; ++k) {
     if (k == 2) m_nReinfFlag = 0;
     if (!Usable(lists.block[k])) continue;
     double m = 0.0;
     int comb = m_nGovComb;
     GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
-    AciOut o = DesignAci(s, grade, fy, k == 0 ? m * Gamma0() : m);
+    AciOut o = DesignAci(s, grade, fy, k == 0 ? m * Gamma0(model) : m);
     const double a = o.area;
     if (k == 0) {
       if (a + kTie > m_dShow[0]) {
@@ -438,20 +434,23 @@ void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
   if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
 }
 
-void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
+void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin,
+                                   void* book, CSlabSect* sect) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  const Section s = SectionOf(*this, face, false);
-  const double rho = GetMinSteelRatio();
-  const BlockLists lists = ListsOf(*this);
+  const Section s = SectionOf(model, *this, face, false);
+  const double rho = GetMinSteelRatio(model);
+  const BlockLists lists = ListsOf(combs, *this);
   if (Usable(lists.every)) {
     double m = 0.0;
     int comb = m_nGovComb;
     GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
-    const double md = m * Gamma0();
-    const Ec2Out o = DesignEc2(s, static_cast<float>(GetConcreteStrength()), CharacteristicFy(GetRebarGrade()), md, book);
+    const double md = m * Gamma0(model);
+    const double fck = GetConcreteStrength(model);
+    const float fyk = CharacteristicFy(GetRebarGrade(model));
+    const Ec2Out o = DesignEc2(s, static_cast<float>(fck), fyk, md, book, CalParaOf(model).EuroConcreteCoef);
     // EN 1992-1-1 9.3.1.1(1) → 9.2.1.1(1): max(0.26·fctm/fyk, 0.0013)·b·d; the user's ratio on b·h stays a
     // floor above it.
-    const double codeMin = MinRatio_EC2(GetConcreteStrength(), CharacteristicFy(GetRebarGrade())) * kWidth * (s.h - s.as);
+    const double codeMin = MinRatio_EC2(fck, fyk) * kWidth * (s.h - s.as);
     const double floor = std::max(kWidth * rho * s.h, codeMin);
     if (sect == nullptr) {
       if (o.area + kTie > m_dShow[0]) m_dShow[0] = m_dShow[1] = o.area;
@@ -509,47 +508,49 @@ namespace {
 // The base design of one combination: for each block list holding it, the design moment of {comb} and the
 // edition's area; the largest goes into the first display value.
 template <class Design>
-void DesignBase(CFeaPlate& p, int face, int comb, bool deductPier, Design design) {
+void DesignBase(const CBaseModel& model, const CCombKindLists& combs, CFeaPlate& p, int face, int comb,
+                bool deductPier, Design design) {
   p.m_dShow[0] = 0.0;
-  const Section s = SectionOf(p, face, deductPier);
-  const float grade = static_cast<float>(p.GetConcreteGrade());
-  const BlockLists lists = ListsOf(p);
+  const Section s = SectionOf(model, p, face, deductPier);
+  const float grade = static_cast<float>(p.GetConcreteGrade(model));
+  const BlockLists lists = ListsOf(combs, p);
   for (int k = 0; k < 3; ++k) {
     if (FindIn(lists.block[k], comb) < 0) continue;
     double m = 0.0;
     int c = comb;
     p.GetDesignMoment(m, c, face, &comb, 1);
-    const double area = design(s, grade, k, k == 0 ? m * Gamma0() : m);
+    const double area = design(s, grade, k, k == 0 ? m * Gamma0(model) : m);
     if (area + kTie > p.m_dShow[0]) p.m_dShow[0] = area;
   }
 }
 
 }  // namespace
 
-void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
-  const int edition = FeaPlateCodeEdition();
+void CFeaPlate::CalcuReinforceOfBase(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+  const int edition = model.m_nCodeType;
   if (edition == 2) {
-    CalcuReinforceOfBase_ACI(face, comb);
+    CalcuReinforceOfBase_ACI(model, combs, face, comb);
     return;
   }
   if (edition == 1) {
-    CalcuReinforceOfBase_EC2(face, comb);
+    CalcuReinforceOfBase_EC2(model, combs, face, comb);
     return;
   }
-  const float fy = DesignFy(GetRebarGrade());
-  DesignBase(*this, face, comb, true,
+  const float fy = DesignFy(GetRebarGrade(model));
+  DesignBase(model, combs, *this, face, comb, true,
              [fy](const Section& s, float grade, int k, double m) { return DesignGb(s, grade, fy, m, k).area; });
 }
 
-void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
-  const float fy = CharacteristicFy(GetRebarGrade());
-  DesignBase(*this, face, comb, false,
+void CFeaPlate::CalcuReinforceOfBase_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+  const float fy = CharacteristicFy(GetRebarGrade(model));
+  DesignBase(model, combs, *this, face, comb, false,
              [fy](const Section& s, float grade, int, double m) { return DesignAci(s, grade, fy, m).area; });
 }
 
-void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
-  const float fyk = CharacteristicFy(GetRebarGrade());
-  DesignBase(*this, face, comb, false, [fyk](const Section& s, float grade, int, double m) {
-    return DesignEc2(s, grade, fyk, m, nullptr).area;
+void CFeaPlate::CalcuReinforceOfBase_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+  const float fyk = CharacteristicFy(GetRebarGrade(model));
+  const double acc = CalParaOf(model).EuroConcreteCoef;
+  DesignBase(model, combs, *this, face, comb, false, [fyk, acc](const Section& s, float grade, int, double m) {
+    return DesignEc2(s, grade, fyk, m, nullptr, acc).area;
   });
 }

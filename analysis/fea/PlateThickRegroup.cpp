@@ -63,7 +63,3 @@ void RegroupAutoPlateThick(CBaseModel& model, CFsbModel* fsb) {
   run.Assign(model.m_aFeaPlate, 7);
   if (fsb) run.Assign(fsb->m_aFeaPlate, 6);
 }
-
-void RegroupAutoPlateThick() {
-  if (g_pCurModel) RegroupAutoPlateThick(*g_pCurModel, g_pFsbModel);
-}

@@ -1,66 +1,51 @@
-// Shared look-ups of the element combination results.
+// Combinations of an element's model by index and what its sums ask of their terms.
 #include "fea/ResultTerms.h"
 
 #include <cmath>
 
-#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 const CLoadComb& CombOfModel(const CBaseModel& model, int index) {
-  const CLoadComb* c = model.m_aLoadComb.GetAt(index);
-  if (c == nullptr) AfxThrowInvalidArgException();
-  return *c;
+  return CombOfModel(&model.m_aLoadComb, nullptr, 0, index);
 }
 
-const CLoadComb& CombOfModel(int fsb, int index) {
-  const CLoadCombArray* combs = nullptr;
-  if (fsb != 0 && g_pFsbModel != nullptr)
-    combs = &g_pFsbModel->m_aLoadComb;
-  else if (g_pCurModel != nullptr)
-    combs = &g_pCurModel->m_aLoadComb;
+const CLoadComb& CombOfModel(const CLoadCombArray* modelCombs, const CLoadCombArray* slabCombs, int fsb, int index) {
+  const CLoadCombArray* combs = fsb != 0 && slabCombs != nullptr ? slabCombs : modelCombs;
   if (combs == nullptr) AfxThrowInvalidArgException();
   const CLoadComb* c = combs->GetAt(index);
   if (c == nullptr) AfxThrowInvalidArgException();
   return *c;
 }
 
-bool IsRfdbOn() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
-  return p != nullptr && p->rfdb == 0;
-}
+bool IsRfdbOn(const CCalPara* p) { return p != nullptr && p->rfdb == 0; }
 
-bool IsRenfangSplitOn(const CBaseModel& model) {
-  const CCalPara* p = model.m_pCalPara;
-  return p != nullptr && p->rfdb == 0 && p->nRfLoadType == 1;
-}
+bool IsRenfangSplitOn(const CCalPara* p) { return IsRfdbOn(p) && p->nRfLoadType == 1; }
 
-bool IsRenfangSplitOn() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
-  return IsRfdbOn() && p->nRfLoadType == 1;
-}
+bool IsRenfangSplitOn(const CBaseModel& model) { return IsRenfangSplitOn(model.m_pCalPara); }
 
 int CaseSumForm(const CBaseModel& model, const CLoadComb& c, int fsb, int floatKf) {
+  return CaseSumForm(model.m_pCalPara, c, fsb, floatKf);
+}
+
+int CaseSumForm(const CCalPara* p, const CLoadComb& c, int fsb, int floatKf) {
   if (c.nType != 1 || fsb != 0) return 0;
-  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn(model);
+  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn(p);
   if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
   return rf ? 2 : 0;
 }
 
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) {
-  if (c.nType != 1 || fsb != 0) return 0;
-  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn();
-  if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
-  return rf ? 2 : 0;
-}
-
-CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) {
+CombSumTerms SumTermsOf(const CCalPara* p, const CLoadComb& c, bool split, int fsb) {
   // A basic combination is asked for its buoyancy term once, for the case part and the slab part.
   CombSumTerms t;
   t.floatKf = c.nType == 1 && (c.arrFsbCoff.GetSize() > 0 || (split && fsb == 0)) ? c.IsHasFloatKf() : -1;
-  t.form = split ? CaseSumForm(c, fsb, t.floatKf) : 0;
+  t.form = split ? CaseSumForm(p, c, fsb, t.floatKf) : 0;
   return t;
+}
+
+CombSumTerms SumTermsOf(const CBaseModel& model, const CLoadComb& c, bool split, int fsb) {
+  return SumTermsOf(model.m_pCalPara, c, split, fsb);
 }
 
 int StageIndexOfType(int type) {

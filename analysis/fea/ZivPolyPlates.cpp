@@ -8,9 +8,9 @@
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
 
-bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return false;
-  const CBaseMap& map = *g_pCurModel->m_pBaseMap;
+bool CZivPoly::GetPlateCentroid(const CBaseModel& model, gePoint2d& point) const {
+  if (model.m_pBaseMap == nullptr) return false;
+  const CBaseMap& map = *model.m_pBaseMap;
   const CFeaPlateList* plates = m_bFsb != 0 ? map.m_mapZivPolyFsbPlate.Find(this) : map.m_mapZivPolyFeaPlate.Find(this);
   if (plates == nullptr) return false;
   double sx = 0.0, sy = 0.0, sa = 0.0;
@@ -24,11 +24,12 @@ bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
   return true;
 }
 
-void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return;
-  const CFeaPlateList* plates = g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(this);
+void CZivPoly::CalcuSectionModulusByPlates(const CBaseModel& model, double a, double b, double& modulus,
+                                           double& area) const {
+  if (model.m_pBaseMap == nullptr) return;
+  const CFeaPlateList* plates = model.m_pBaseMap->m_mapZivPolyFeaPlate.Find(this);
   gePoint2d c;
-  if (plates == nullptr || !GetPlateCentroid(c)) return;
+  if (plates == nullptr || !GetPlateCentroid(model, c)) return;
   double sa = 0.0, inertia = 0.0;
   for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
     const CFeaPlate& p = *plates->GetAt(i);

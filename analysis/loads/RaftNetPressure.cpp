@@ -6,10 +6,9 @@
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
 
-void CalcuRaftNetPressure() {
-  if (g_pCurModel == nullptr || g_nQuasiComb < 0 || g_nQuasiComb >= g_pCurModel->m_aLoadComb.GetSize()) return;
-  CBaseModel& m = *g_pCurModel;
-  const CLoadComb* quasi = m.m_aLoadComb[g_nQuasiComb];
+void CalcuRaftNetPressure(CBaseModel& m, int quasiComb) {
+  if (quasiComb < 0 || quasiComb >= m.m_aLoadComb.GetSize()) return;
+  const CLoadComb* quasi = m.m_aLoadComb[quasiComb];
   if (quasi == nullptr) return;
   // Coefficient of the case of a load type; a type without a case, or a case beyond the combination's
   // coefficients, contributes nothing.

@@ -286,8 +286,9 @@ void FreeCombKindLists() {
   FreeFsbCombKindLists();
 }
 
-void FreeFsbCombKindLists() {
-  CCombKindLists& l = g_CombKindLists;
+void FreeFsbCombKindLists() { FreeFsbCombKindLists(g_CombKindLists); }
+
+void FreeFsbCombKindLists(CCombKindLists& l) {
   for (CArray<int, int>* a : {&l.FsbStandCombs, &l.FsbBasicCombs, &l.FsbBasicNoRenfangCombs, &l.FsbBasicRenfangCombs})
     a->RemoveAll();
 }

@@ -9,6 +9,7 @@
 #include "model/ModelArrays.h"
 
 class CBaseModel;
+class CFsbModel;
 
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
@@ -101,6 +102,11 @@ extern int g_nQuasiComb;
 void BuildCombKindLists();
 void FreeCombKindLists();
 void BuildFsbCombKindLists();
+/// The waterproof-slab lists of lists rebuilt from the combinations of the slab model fsb (emptied
+/// without one).
+void BuildFsbCombKindLists(CCombKindLists& lists, const CFsbModel* fsb);
+/// The waterproof-slab lists of lists emptied.
+void FreeFsbCombKindLists(CCombKindLists& lists);
 void FreeFsbCombKindLists();
 /// The combination at n of a list; null outside the list.
 const CLoadComb* LoadCombAt(const CLoadCombArray& combs, int n);
@@ -128,6 +134,10 @@ bool FindStdCombs(const CBaseModel& model, int& c0, int& c1);
 double GetCombImportanceFactor(int comb, int fsb);
 /// The same for a combination of the model given.
 double GetCombImportanceFactor(const CBaseModel& model, int comb);
+/// The same of the model given, slabCombs the combinations of its waterproof-slab model (null without one).
+double GetCombImportanceFactor(const CBaseModel& model, const CLoadCombArray* slabCombs, int comb, int fsb);
 /// A combination of the current model with a civil-defence term, or one of the waterproof-slab model
 /// while civil-defence loads are selected.
 bool HasRenfangComb();
+/// The same of the model given, slabCombs the combinations of its waterproof-slab model (null without one).
+bool HasRenfangComb(const CBaseModel& model, const CLoadCombArray* slabCombs);

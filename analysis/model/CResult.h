@@ -2,6 +2,7 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CResult: fea/ResultTypeName.cpp
 #include "classlib/CString.h"
+#include "model/ModelArrays.h"
 
 /// One load case (set 0) or load combination (set 1) of a result set.
 class CResult {
@@ -16,9 +17,13 @@ class CResult {
   /// text of a combination; empty for any other set or unknown type.
   CString GetTypeName(int bEnglish, int bFsb = 0) const;
   CString& GetTypeName(CString& text, int bEnglish, int bFsb = 0) const;
+  /// The same with the combinations of the entry's model given (null: none), bFsb set for those of a
+  /// waterproof-slab model; the forms without them read the current or the current slab model's.
+  CString& GetTypeName(const CLoadCombArray* combs, CString& text, int bEnglish, int bFsb) const;
   /// The name in the Chinese reports: the name itself under a Chinese host; under an English host a
   /// name given by the type in Chinese, a combination's formula in Chinese (fea/ResultTypeName.cpp).
   CString GetNameCN(int bFsb = 0) const;
+  CString GetNameCN(const CLoadCombArray* combs, int bFsb) const;
   /// The name in English texts: under an English host a case named by its type by its English title
   /// (GetLoadCaseTitleEN), else the name itself.
   CString GetNameEN() const;

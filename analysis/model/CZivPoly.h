@@ -17,6 +17,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CZiziRedave;
 
 /// Settlement record of one sample point of a region (mm, MPa, m).
@@ -63,13 +64,16 @@ class CZivPoly {
   /// Rafts whose reference point lies in the outline: waterproof slabs, else main rafts (with more
   /// than 10 rafts, main rafts under 100 m² are left out).
   void GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const;
-  /// Area-weighted centre of the mapped plates; false (point untouched) without a plate list.
+  /// Area-weighted centre of the plates the model maps to it; false (point untouched) without a plate list.
+  /// The forms without a model read the current model's maps.
+  bool GetPlateCentroid(const CBaseModel& model, gePoint2d& point) const;
   bool GetPlateCentroid(gePoint2d& point) const;
   /// "F1"-weighted centre of the mapped piles; false without a pile list.
   bool GetPileCentroid(gePoint2d& point) const;
   /// Section modulus about the axis perpendicular to (dx, dy) and the area (mm³, mm²); from the
   /// plates when the model has raft sub-regions.
   void CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const;
+  void CalcuSectionModulusByPlates(const CBaseModel& model, double a, double b, double& modulus, double& area) const;
   void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
 
   /// N (kN, downwards), Mx, My (kN·m about the centroid) of load case caseIndex on the region: point

@@ -8,10 +8,15 @@
 
 #include "geometry/geLine2d.h"
 
+class CBaseModel;
 class CFeaPlate;
+class CFsbModel;
 
 class FeaCutLine {
  public:
+  /// The cut through the plates of the waterproof-slab model fsb (none when null); the form without it
+  /// cuts the current slab model.
+  FeaCutLine(const CFsbModel* fsb, const geLine2d& line);
   explicit FeaCutLine(const geLine2d& line);
   const geLine2d& Line() const { return m_line; }
   bool IsStraight() const { return true; }
@@ -21,6 +26,8 @@ class FeaCutLine {
   /// times the node's moment factor, mean over each plate's nodes, times the length inside it, turned to
   /// the line's direction (first along it, second across). Both 0 unless nWaterLoad is 1 or the
   /// combination holds load type 112, or when a node has no result.
+  /// comb is a combination of the main model given (the form without it: the current model).
+  void GetCombMoments(const CBaseModel& model, int comb, double& first, double& second) const;
   void GetCombMoments(int comb, double& first, double& second) const;
 
  private:

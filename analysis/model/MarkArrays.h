@@ -8,6 +8,8 @@
 //   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
 #include "model/ModelArrays.h"
 
+class CFsbModel;
+
 // Per-element marks of the collections of the current and the waterproof-slab model: one int per
 // element, 0 = not yet handled. Each array keeps the length it was allocated with until FreeMarkArrays.
 extern int* g_pFeaPointMarks;
@@ -40,6 +42,11 @@ int InitFsbMarks();
 void ClearFsbMarks();
 int InitFsbPlateMarks();
 void ClearFsbPlateMarks();
+/// The same four sized by the waterproof-slab model given (null: none).
+int InitFsbMarks(const CFsbModel* fsb);
+void ClearFsbMarks(const CFsbModel* fsb);
+int InitFsbPlateMarks(const CFsbModel* fsb);
+void ClearFsbPlateMarks(const CFsbModel* fsb);
 int InitNodeMarks2();
 void ClearNodeMarks2();
 int InitNodeMarks();

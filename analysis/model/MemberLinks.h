@@ -9,6 +9,7 @@
 #include "model/ColumnWallSets.h"
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class gePolygon2d;
 
 /// Group number → columns and wall spans acting together.
@@ -27,10 +28,16 @@ void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const 
 /// angle (x) or across it (y); each list cleared first. 0 (lists empty) when the outline is no rectangle.
 int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
                        CIntArray& y);
+/// The same among slabPlates, the plates of the waterproof-slab model (null: none).
+int SortRectEdgePlates(const CFeaPlateArray* slabPlates, const gePolygon2d& outline, double angle,
+                       const CIntArray& plates, CIntArray& x, CIntArray& y);
 
 /// Lowers the moment factor of every node of the main-model plates: to the factor inside a column's
 /// outline, falling linearly to 1 at a + min(1000, height / 2) from its centre (a = mean section size).
 void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height);
+/// The same of the plates, columns and nodes of the model given.
+void ReduceColumnNodeFactors(CBaseModel& model, const CIntArray& plates, const CIntArray& columns, double factor,
+                             double height);
 
 /// 1 when a grid node inside the outline carries a foundation beam; 0 without foundation beams.
 int HasBeamNodeInside(const gePolygon2d& outline);

@@ -73,7 +73,7 @@ INT_PTR SteppingPlates(const CFeaPlateArray& plates, int face) {
 // Every plate of both models for one face, with the design of the edition.
 void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
   if (g_pCurModel == nullptr) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
   const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
   DesignPlates(plates, stepping, [&](CFeaPlate& p) { (p.*design)(face, 1); });
@@ -89,8 +89,8 @@ int RunAndSave(void (*design)(int face)) {
   if (g_pCurModel == nullptr) return -1;
   // Made before the design threads start; no thickness changes until the files are written, and the
   // faces design the plates one thread to a plate.
-  const PlateMomentTables tables;
-  const PlateDesignMoments kept;
+  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
+  const PlateDesignMoments kept(*g_pCurModel);
   const auto inTurn = [design](bool barFirst) {
     if (barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     // The light model first: the four files are read against its plate lists.

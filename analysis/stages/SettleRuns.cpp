@@ -253,7 +253,7 @@ void CalcuRegionNetPressures() {
       if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
     if (g != nullptr) PrepareBeamGroup(*g);
-  CalcuRaftNetPressure();
+  CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
 }
 
 void CalcuAllSettlement() {

@@ -299,8 +299,8 @@ void ReinforcementStage() {
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
-    const PlateMomentTables tables;
     if (g_pCurModel != nullptr) {
+      const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
       DesignAllRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
       CalcuAllRaftStripMoments(*g_pCurModel, g_pFsbModel, g_StripPlateServices);
     }
@@ -330,7 +330,7 @@ void SettlementStage(bool classic) {
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
-    CalcuRaftNetPressure();
+    CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
     CalcuAllSettlement();
     ClearSoilDataCache();
   } else {

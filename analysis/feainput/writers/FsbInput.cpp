@@ -57,7 +57,7 @@ void WriteSupports(FILE* fp, SupportKind kind) {
   if (w != nullptr) {
     for (const CFeaPoint* p : w->m_aFeaPoint) {
       if (p == nullptr || p->m_nKind != 7) continue;
-      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall() != 0);
+      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(*g_pCurModel) != 0);
       std::fprintf(fp, fixed ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", p->m_nIndex + 1);
       RecordFsb(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
     }
@@ -155,7 +155,7 @@ void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(fp, kVertical
 
 void CFsbWriter::WriteWallSupportConstraints(FILE* fp) {
   const bool walls = (Para().nCalOption & 0x4000) != 0;
-  if (walls) MarkFsbEdgeWalls();
+  if (walls) MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel);
   WriteSupports(fp, walls ? kWall : kVertical);
   if (walls) FreeFsbEdgeWallFlags();
 }

@@ -159,7 +159,7 @@ bool StripDesignPossible(const CCombKindLists& combs, const CStripPlateServices&
 void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
                          const CStripPlateServices& services) {
   if (!StripDesignPossible(combs, services)) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(model, fsb);
   DesignStripPasses(
       StripModels{model, fsb, services}, combs, [] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
@@ -167,7 +167,7 @@ void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists
 void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
                      const CStripPlateServices& services) {
   if (!StripDesignPossible(combs, services)) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(model, fsb);
   DesignStripPasses(
       StripModels{model, fsb, services}, combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
@@ -192,7 +192,7 @@ void EachStrip(const Array& strips, Fn fn) {
 void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services) {
   int c0 = -1, c1 = -1;
   if (!FindStdCombs(model, c0, c1)) return;
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(model, fsb);
   const StripModels in{model, fsb, services};
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };

@@ -263,12 +263,12 @@ TEST_F(FeaNode, ThreeDimensionalGroupEnds) {
   auto* g = new CFeaPoint3DGroup();
   g->m_aPoint3D = {0, 1, 2};
   m.m_aFeaPoint3DGroup.Add(g);
-  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupHead(), m.m_aFeaPoint3D[1]);
-  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupTail(), m.m_aFeaPoint3D[0]);
-  g->SortByZ();
+  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupHead(m), m.m_aFeaPoint3D[1]);
+  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupTail(m), m.m_aFeaPoint3D[0]);
+  g->SortByZ(m);
   EXPECT_EQ(g->m_aPoint3D, (std::vector<int>{1, 2, 0}));
   m.m_aFeaPoint3D[0]->m_nLink = 3;
-  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupHead(), nullptr);
+  EXPECT_EQ(m.m_aFeaPoint3D[0]->GetGroupHead(m), nullptr);
 }
 
 TEST_F(FeaNode, PlatesInNonAnalysedBases) {

@@ -96,7 +96,7 @@ TEST_F(FeaPlateForces, ThicknessTableOfADesignRunLeavesOutTheSameNodes) {
     double a = 0, b = 0, table = 0, tableB = 0, design = 0, designB = 0;
     p->GetMomentByAngle(0, 0, 0.0, a, b);
     {
-      const PlateMomentTables tables;
+      const PlateMomentTables tables(M(), nullptr);
       p->GetMomentByAngle(0, 0, 0.0, table, tableB);
       p->GetCombMaxMomentByAngle(0.0, design, designB, combs, 1);
     }
@@ -170,7 +170,7 @@ TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
   // The same from the tables of a design run, alone and over a list of combinations.
-  const PlateMomentTables tables;
+  const PlateMomentTables tables(M(), nullptr);
   a = b = 0;
   p->GetMomentByAngle(0, 1, 0.0, a, b);
   EXPECT_DOUBLE_EQ(a, -30.0);
@@ -198,7 +198,7 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
   // A top face takes the most negative moment, a bottom face the most positive, both from 0.
   for (int type : {0, 1}) {
     P().nRfLoadType = type;
-    const PlateMomentTables tables;
+    const PlateMomentTables tables(M(), nullptr);
     const int combs[] = {0};
     double top = 0, bottom = 0;
     int comb = -1;
@@ -224,7 +224,7 @@ TEST_F(FeaPlateForces, DesignMomentsKeptOverTheFacesOfARun) {
   };
   // Top faces the most negative of 1.0 and -2.0 times the case, bottom faces the most positive.
   const Case cases[] = {{1, 10.0, 0}, {3, 20.0, 0}, {0, -20.0, 1}, {2, -40.0, 1}, {1, 10.0, 0}};
-  const PlateDesignMoments kept;
+  const PlateDesignMoments kept(M());
   for (const Case& c : cases) {
     double m = 0;
     int comb = -1;

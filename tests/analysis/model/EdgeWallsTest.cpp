@@ -79,7 +79,7 @@ TEST_F(EdgeWalls, SlabOnOneSideMemberOnTheOther) {
     M().m_aColumn.DeepRemoveAll();
     Wall(r.wallX);
     for (auto [x, y] : r.columns) Column(x, y);
-    MarkFsbEdgeWalls();
+    MarkFsbEdgeWalls(M(), &fsb);
     ASSERT_NE(g_FsbEdgeWallFlags, nullptr);
     EXPECT_EQ(g_FsbEdgeWallFlags[0], r.flag) << r.name;
   }
@@ -89,7 +89,7 @@ TEST_F(EdgeWalls, SlabOnOneSideMemberOnTheOther) {
   M().m_aColumn.DeepRemoveAll();
   Wall(800);
   Column(3800, 3000);
-  MarkFsbEdgeWalls();
+  MarkFsbEdgeWalls(M(), &fsb);
   EXPECT_EQ(g_FsbEdgeWallFlags[0], 0);
 }
 
@@ -99,10 +99,10 @@ TEST_F(EdgeWalls, NodesInsideAFlaggedWall) {
   CFeaPoint inWall, beside;
   inWall.m_pos = gePoint3d(800 + 100, 3000, 0);  // within the 300 mm wall
   beside.m_pos = gePoint3d(800 + 200, 3000, 0);
-  EXPECT_EQ(inWall.IsInEdgeWall(), 0);  // no flags yet
-  MarkFsbEdgeWalls();
-  EXPECT_EQ(inWall.IsInEdgeWall(), 1);
-  EXPECT_EQ(beside.IsInEdgeWall(), 0);
+  EXPECT_EQ(inWall.IsInEdgeWall(M()), 0);  // no flags yet
+  MarkFsbEdgeWalls(M(), &fsb);
+  EXPECT_EQ(inWall.IsInEdgeWall(M()), 1);
+  EXPECT_EQ(beside.IsInEdgeWall(M()), 0);
 }
 
 TEST(MemberBoxes, ExtentsInATurnedFrame) {

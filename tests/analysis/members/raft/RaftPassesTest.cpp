@@ -145,26 +145,24 @@ TEST_F(RaftPasses, NetPressureFromTheQuasiPermanentCombination) {
   quasi->arrCoff.Add(0.5);
   m_model.m_aLoadComb.Add(quasi);
 
-  g_nQuasiComb = -1;
   r->dNetPressure = 7.0;
-  CalcuRaftNetPressure();
+  CalcuRaftNetPressure(m_model, -1);
   EXPECT_EQ(r->dNetPressure, 7.0);  // no quasi-permanent combination: kept
 
-  g_nQuasiComb = 0;
-  CalcuRaftNetPressure();
+  CalcuRaftNetPressure(m_model, 0);
   EXPECT_NEAR(r->dNetPressure, 10.5, 1e-9);
   EXPECT_EQ(noPoly->dNetPressure, 33.0);
 
   // Loads below the overburden give 0; so do missing dead and live cases (their terms count 0).
   Para().fSoil_GG = 20.0;
-  CalcuRaftNetPressure();
+  CalcuRaftNetPressure(m_model, 0);
   EXPECT_EQ(r->dNetPressure, 0.0);
   // Without loads p0 = 0 − σc; a base 1 m above the outdoor ground has no soil over it: σc = 0, not
   // (−2 − (−1)) · 2 = −2 kPa, so p0 = 0 (missing dead and live cases count 0).
   Para().fSoil_GG = 2.0;
   Para().Elev_OutRoom = -2.0;
   m_model.m_aLoad.DeepRemoveAll();
-  CalcuRaftNetPressure();
+  CalcuRaftNetPressure(m_model, 0);
   EXPECT_EQ(r->dNetPressure, 0.0);
 }
 

@@ -1,0 +1,240 @@
+// Current-model forms of the fea routines that take their models by argument: they pass the current
+// model, its waterproof-slab model and the run's combination lists, for the callers above members that
+// hold no model of their own. Without a current model they give what the routine gives without one.
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "fea/FeaPlateInternal.h"
+#include "fea/FsbMemberReactions.h"
+#include "fea/MemberPlates.h"
+#include "fea/PlateLoadSums.h"
+#include "fea/ResultTerms.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/FeaCutLine.h"
+#include "model/MarkArrays.h"
+#include "model/MemberLinks.h"
+#include "model/CZivPoly.h"
+#include "model/CResult.h"
+#include "model/CPlateThickDef.h"
+
+namespace {
+
+const CLoadCombArray* SlabCombs() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr; }
+
+const CCalPara* CurParaPtr() { return g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr; }
+
+// The combinations of the current model, or of the current slab model for bFsb.
+const CLoadCombArray* CombsOf(int bFsb) {
+  if (bFsb != 0) return SlabCombs();
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+}
+
+}  // namespace
+
+// current-model form for callers above members
+double GetCombImportanceFactor(int comb, int fsb) {
+  return g_pCurModel != nullptr ? GetCombImportanceFactor(*g_pCurModel, SlabCombs(), comb, fsb) : 1.0;
+}
+
+// current-model form for callers above members
+bool HasRenfangComb() { return g_pCurModel != nullptr && HasRenfangComb(*g_pCurModel, SlabCombs()); }
+
+// current-model form for callers above members
+void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbModel); }
+
+// current-model form for callers above members
+double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
+
+// current-model form for callers above members
+double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea) {
+  return GetFsbPlatesWeightShare(g_pFsbModel, plates, s, memberArea);
+}
+
+// current-model form for callers above members
+void RegroupAutoPlateThick() {
+  if (g_pCurModel) RegroupAutoPlateThick(*g_pCurModel, g_pFsbModel);
+}
+
+// current-model form for callers above members
+double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side) {
+  return MemberPlatesSideMoment(*g_pCurModel, plates, sectPlate, comb, angle, side);
+}
+
+// current-model form for callers above members
+double MemberUplift(const MemberUpliftInput& in, int type) {
+  return in.slab ? 0.0 : MemberUplift(*g_pCurModel, in, type);
+}
+
+int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+
+// current-model form for callers above members
+double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
+
+// current-model form for callers above members
+int CFeaPlate::GetConcreteGrade() const { return g_pCurModel != nullptr ? GetConcreteGrade(*g_pCurModel) : 0; }
+
+// current-model form for callers above members
+double CFeaPlate::GetConcreteStrength() const {
+  return g_pCurModel != nullptr ? GetConcreteStrength(*g_pCurModel) : 0.0;
+}
+
+// current-model form for callers above members
+int CFeaPlate::GetRebarGrade() const { return g_pCurModel != nullptr ? GetRebarGrade(*g_pCurModel) : 0; }
+
+// current-model form for callers above members
+float CFeaPlate::GetCoverToBar(int face) const {
+  return g_pCurModel != nullptr ? GetCoverToBar(*g_pCurModel, face) : 10.0f;
+}
+
+// current-model form for callers above members
+void CFeaPlate::DeductPierHeight(float& h) const {
+  if (g_pCurModel != nullptr) DeductPierHeight(*g_pCurModel, h);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforce(int face, int withMin) {
+  m_dShow[0] = m_dShow[1] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforce(*g_pCurModel, g_CombKindLists, face, withMin);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
+  m_dShow[0] = m_dShow[1] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforce_ACI(*g_pCurModel, g_CombKindLists, face, withMin);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
+  m_dShow[0] = m_dShow[1] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforce_EC2(*g_pCurModel, g_CombKindLists, face, withMin, book, sect);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
+  m_dShow[0] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase(*g_pCurModel, g_CombKindLists, face, comb);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
+  m_dShow[0] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(*g_pCurModel, g_CombKindLists, face, comb);
+}
+
+// current-model form for callers above members
+void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
+  m_dShow[0] = 0.0;
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(*g_pCurModel, g_CombKindLists, face, comb);
+}
+
+// current-model form for callers above members
+void CalcuPolyPlateLoad(const gePolygon2d& poly, int bits, double& value, int scale) {
+  value = 0.0;
+  if (g_pCurModel != nullptr) CalcuPolyPlateLoad(*g_pCurModel, poly, bits, value, scale);
+}
+
+// current-model form for callers above members
+void CalcuCasePlateLoad(const CFeaPlate* const* plates, int count, double polyArea, int caseIndex, double& value) {
+  value = 0.0;
+  if (g_pCurModel != nullptr) CalcuCasePlateLoad(*g_pCurModel, plates, count, polyArea, caseIndex, value);
+}
+
+// current-model form for callers above members
+void CalcuCombValue(const CFeaPlate* const* plates, int count, double polyArea, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuCombValue(*g_pCurModel, plates, count, polyArea, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolySelfWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolySelfWeightComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolySoilWeightComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolySoilWeightComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyPlateLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyPlateLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyWaterLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyWaterLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) {
+  if (g_pCurModel != nullptr) CalcuPolyRenfangLoadComb(*g_pCurModel, poly, comb, value);
+}
+
+// current-model form for callers above members
+int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
+                       CIntArray& y) {
+  return SortRectEdgePlates(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr, outline, angle, plates, x, y);
+}
+
+// current-model form for callers above members
+void ReduceColumnNodeFactors(const CIntArray& plates, const CIntArray& columns, double factor, double height) {
+  if (g_pCurModel != nullptr) ReduceColumnNodeFactors(*g_pCurModel, plates, columns, factor, height);
+}
+
+// current-model form for callers above members
+FeaCutLine::FeaCutLine(const geLine2d& line) : FeaCutLine(g_pFsbModel, line) {}
+
+// current-model form for callers above members
+void FeaCutLine::GetCombMoments(int comb, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCombMoments(*g_pCurModel, comb, first, second);
+}
+
+// current-model form for callers above members
+bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
+  return g_pCurModel != nullptr && GetPlateCentroid(*g_pCurModel, point);
+}
+
+// current-model form for callers above members
+void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
+  if (g_pCurModel != nullptr) CalcuSectionModulusByPlates(*g_pCurModel, a, b, modulus, area);
+}
+
+// current-model form for callers above members
+CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
+  return GetTypeName(CombsOf(bFsb), text, bEnglish, bFsb);
+}
+
+// current-model form for callers above members
+CString CResult::GetNameCN(int bFsb) const { return GetNameCN(CombsOf(bFsb), bFsb); }
+
+// current-model form for callers above members
+const CLoadComb& CombOfModel(int fsb, int index) {
+  return CombOfModel(g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr, SlabCombs(), fsb, index);
+}
+
+// current-model form for callers above members
+bool IsRfdbOn() { return IsRfdbOn(CurParaPtr()); }
+
+// current-model form for callers above members
+bool IsRenfangSplitOn() { return IsRenfangSplitOn(CurParaPtr()); }
+
+// current-model form for callers above members
+int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
+
+// current-model form for callers above members
+CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
+
+// current-model forms for callers above members
+int InitFsbMarks() { return InitFsbMarks(g_pFsbModel); }
+void ClearFsbMarks() { ClearFsbMarks(g_pFsbModel); }
+int InitFsbPlateMarks() { return InitFsbPlateMarks(g_pFsbModel); }
+void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
+
+// current-model forms for callers above members
+void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
+  BuildFeaPlateChessBoard_Fsb(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr);
+}
+void CFsbModel::IndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::IndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::PruneCombinations() { PruneCombinations(CurParaPtr()); }
+int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
