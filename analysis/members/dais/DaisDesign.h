@@ -6,6 +6,8 @@
 
 class CDais;
 class CFeaPlate;
+struct CompressInput;
+struct PunchInput;
 
 /// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
 struct DaisPileRec {
@@ -241,10 +243,10 @@ int GetDaisGoverningSecM(const CDais& cap, bool alongX);
 
 /// Smallest punching ratio over the model's punching bodies that bear on the cap (piles: the pile bodies,
 /// else every other kind), with its combination; -1 when no body gave a record (ratio 50).
-int CalcuDaisMembersPunch(const CDais& cap, bool piles, double& ratio);
+int CalcuDaisMembersPunch(const PunchInput& ctx, const CDais& cap, bool piles, double& ratio);
 /// Smallest local-compression ratio over the model's column, wall and pile members that bear on the cap,
 /// with its combination; -1 when none gave one (ratio 50).
-int CalcuDaisMembersCompress(const CDais& cap, double& ratio);
+int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double& ratio);
 /// Chinese codes: punching of the caps without sections of their own (at least two piles, not designed as
 /// a two-pile beam) from the model's punching bodies.
 void CheckAllDaisPunchByMembers();

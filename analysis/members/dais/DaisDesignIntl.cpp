@@ -21,12 +21,12 @@
 #include "members/diliang/RkArgs.h"
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
+#include "fea/CFsbModel.h"
 #include "model/CPunchMember.h"
-#include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
-#include "model/CColumn.h"
 #include "model/CLoadComb.h"
+#include "model/CColumn.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
@@ -1126,6 +1126,7 @@ struct IntlDaisBuffers {
   std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
   std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
   std::vector<DaisPileFace> faces = std::vector<DaisPileFace>(kDaisPileFaceBuffer);
+  PunchWorkspaceOwner punchWork;  // the workspace of the caps' punching checks
 };
 
 template <class R>
@@ -1155,6 +1156,7 @@ void IntlDaisReset(CDaisResult& r) {
 template <class Set>
 void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   CBaseModel& m = *g_pCurModel;
+  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
   IntlDaisClearHead(set);
   set.m_SecM.RemoveAll();
   set.m_SecTwoPile.RemoveAll();
@@ -1216,7 +1218,7 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
     if (d.IsFeaDesign() == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
-      d.MakePileFaceShears_EU(b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
+      d.MakePileFaceShears_EU(m, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
     IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
@@ -1238,24 +1240,14 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   // Column punching bodies, deleted with the cap's pass.
   static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   const bool punchType = std::find(std::begin(kPunchTypes), std::end(kPunchTypes), t) != std::end(kPunchTypes);
-  CPunchMemberEUDais* euRaw[kDaisPunchMembers] = {};
-  CPunchMemberEUDais* faceRaw[kDaisPunchMembers] = {};
-  CPunchMemberUSDais* usRaw[kDaisPunchMembers] = {};
-  int nPunch = 0, nFaceBody = 0;
+  DaisPunchBodies punchBodies, faceBodies;
   if (edition == 1 && d.IsFeaDesign() == 0) {
-    if (punchType) d.MakePunchMembers_EU(euRaw, nPunch);
-    if (punchType || t == 3 || t == 4) d.MakeFaceShearMembers_EU(faceRaw, nFaceBody);
+    if (punchType) punchBodies = d.MakePunchMembers_EU();
+    if (punchType || t == 3 || t == 4) faceBodies = d.MakeFaceShearMembers_EU();
   } else if (edition == 2 && punchType) {
-    d.MakePunchMembers_US(usRaw, nPunch);
+    punchBodies = d.MakePunchMembers_US();
   }
-  nPunch = std::max(nPunch, 0), nFaceBody = std::max(nFaceBody, 0);
-  std::vector<std::unique_ptr<CPunchMemberEUDais>> ownEu, ownFace;
-  std::vector<std::unique_ptr<CPunchMemberUSDais>> ownUs;
-  for (int i = 0; i < nPunch; ++i) {
-    if (edition == 1) ownEu.emplace_back(euRaw[i]);
-    else ownUs.emplace_back(usRaw[i]);
-  }
-  for (int i = 0; i < nFaceBody; ++i) ownFace.emplace_back(faceRaw[i]);
+  const int nPunch = static_cast<int>(punchBodies.size()), nFaceBody = static_cast<int>(faceBodies.size());
   IntlDaisSize(set.m_SecColPunch, nPunch);
   if constexpr (requires { set.m_SecColShear; }) IntlDaisSize(set.m_SecColShear, nFaceBody);
 
@@ -1282,9 +1274,9 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
     d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
-    if (nPunch > 0) eu ? d.CheckColumnPunch_EU(c, b.piles.data(), np, euRaw, nPunch)
-                       : d.CheckColumnPunch_US(c, b.piles.data(), np, usRaw, nPunch);
-    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(c, b.piles.data(), np, faceRaw, nFaceBody);
+    if (nPunch > 0) eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
+                       : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
+    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, b.piles.data(), np, faceBodies);
     if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
                         : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);
     if (nBase > 0) eu ? d.CheckTriCornerPunch_EU(c, b.piles.data(), np, b.triBase.data(), nBase)

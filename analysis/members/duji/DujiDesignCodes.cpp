@@ -9,6 +9,7 @@
 #include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
@@ -187,7 +188,7 @@ namespace {
 
 // Shared punching pass of a member set; calc gives the member's governing section.
 template <class Calc, class Fill>
-void PunchPass(CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
                int nMember, int room, Calc calc, Fill fill) {
   CDujiResult* res = d.GetResult(comb, 1);
   if (res == nullptr || res->m_nCombKind != 1) return;
@@ -195,7 +196,7 @@ void PunchPass(CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const D
   int bestComb = -1, j = 0;
   for (int i = 0; i < nMember; ++i) {
     DujiPunchResult r;
-    if (calc(d, members[i], comb, cells, nCell, r) == 0 || r.nComb < 0 || !(r.dRatio < 50.0)) continue;
+    if (calc(ctx, d, members[i], comb, cells, nCell, r) == 0 || r.nComb < 0 || !(r.dRatio < 50.0)) continue;
     if (r.dRatio < best + 1e-6) {
       best = r.dRatio;
       bestComb = r.nComb;
@@ -208,10 +209,10 @@ void PunchPass(CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const D
 
 }  // namespace
 
-void CDuji::CheckPunch_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
                            int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecEU& rec = m_pSectEU->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -219,10 +220,10 @@ void CDuji::CheckPunch_EC2(int comb, const DujiBaseCell* cells, int nCell, const
             });
 }
 
-void CDuji::CheckPunchFace_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
                                int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchFaceRecEU& rec = m_pSectEU->m_PunchFace[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -230,10 +231,10 @@ void CDuji::CheckPunchFace_EC2(int comb, const DujiBaseCell* cells, int nCell, c
             });
 }
 
-void CDuji::CheckPunch_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
+void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
                            int nMember) {
   if (m_pSectUS == nullptr) return;
-  PunchPass(*this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecUS& rec = m_pSectUS->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -373,6 +374,7 @@ struct Buffers {
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::unique_ptr<double[]> press;  // cell pressures by combination, not cleared before use
   size_t pressSize = 0;
+  PunchWorkspaceOwner punchWork;  // the workspace of the footings' punching checks
 };
 
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
@@ -397,6 +399,7 @@ void ResetComb(CDujiResult& r) {
 void DesignAllDujiEU() {
   CBaseModel& m = *g_pCurModel;
   Buffers b;
+  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
   Prepare(b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
@@ -450,9 +453,9 @@ void DesignAllDujiEU() {
         for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
       else
         d->CalcuCombPress(k, cells, nCell, mat);
-      d->CheckPunch_EC2(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear, &under);
-      d->CheckPunchFace_EC2(k, cells, nCell, b.face.data(), std::max(nFace, 0));
+      d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(k, area, found);
     }
   }
@@ -463,6 +466,7 @@ void DesignAllDujiEU() {
 void DesignAllDujiUS() {
   CBaseModel& m = *g_pCurModel;
   Buffers b;
+  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
   Prepare(b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
@@ -492,7 +496,7 @@ void DesignAllDujiUS() {
       ResetComb(*r);
       d->CalcuCombPress(k, cells, nCell, mat);
       d->CalcuBendDemand_ACI(k, cells, nCell, b.bend.data(), nBend, &under);
-      d->CheckPunch_ACI(k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_ACI(k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckBearing_ACI(k, area, found);
     }
