@@ -234,7 +234,7 @@ class CPunchMember {
   /// EC2 rounded reach); the sides off the edge then take 0.56 / (λ + 0.2).
   void CutPileSectionAtSlabEdges(const PunchInput& ctx, double f, int arcReach);
 
-  // ---- body outlines (into g_PunchWorkspace; 1 when an outline was formed) ----
+  // ---- body outlines (into the input's workspace; 1 when an outline was formed) ----
   int CalcuPunch_SingleColumn(const PunchInput& ctx, double control);
   int CalcuPunch_ColumnGroup(const PunchInput& ctx, double control);
   int CalcuPunch_SingleWall(const PunchInput& ctx, double control);
@@ -246,7 +246,7 @@ class CPunchMember {
   int CalcuPunch_RaftThick(const PunchInput& ctx, double control);
 
   // ---- check ----
-  /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
+  /// The check of the body's kind under the model's code edition into the input's workspace; 0 when no outline
   /// was formed or nothing applies. The caller resets the workspace first.
   int CalcuPunch(const PunchInput& ctx, double control = -1.0);
   /// Resets the workspace, runs the check and returns the smallest ratio; 50 when nothing applies.
@@ -368,7 +368,7 @@ class CCompressMember {
   /// Outline of the bearing member into x, y (1-based, first vertex repeated at n + 1); returns n, 0 none.
   int GetBearOutline(CBaseModel& model, double* x, double* y, int capacity) const;
 
-  /// The check of the member's kind into g_CompressWorkspace; returns R/S (50 not governing).
+  /// The check of the member's kind into the input's workspace; returns R/S (50 not governing).
   double CalcuCompress(const CompressInput& ctx);
   void CalcuCompress_Column(const CompressInput& ctx);
   void CalcuCompress_Wall(const CompressInput& ctx);

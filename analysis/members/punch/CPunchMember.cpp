@@ -1,4 +1,3 @@
-#include "model/CurCalPara.h"
 #include "model/CPunchMember.h"
 
 #include <algorithm>

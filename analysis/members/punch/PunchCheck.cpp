@@ -2,14 +2,14 @@
 // (JGJ 94-2008 5.9.7, GB 50010-2010 6.5.1).
 //
 // Layer  members/punch, the last member kind: it reads the caps, footings, rafts and piles it checks.
-//        Entered through CPunchMember::CalcuPunch (PunchBearing.cpp: the hook g_pfnPunchCheck when a test
-//        set one, else RunPunchCheck here); the EC2 and ACI routines are in PunchCheckEcAci.cpp.
+//        Entered through CPunchMember::CalcuPunch (PunchBearing.cpp: the input's stand-in check when the
+//        caller set one, else RunPunchCheck here); the EC2 and ACI routines are in PunchCheckEcAci.cpp.
 // In     one punching body (kind 0-8, its bearing slab's ids, column, wall or pile) and the control size;
-//        the current model g_pCurModel (plates, piles, members, loads, edition m_nCodeType), ctx.model.m_pCalPara,
-//        the combination lists ctx.combs and the waterproof-slab model ctx.fsb.
-// Out    this thread's ctx.ws: the outlines, the section records with resistance, loads and
-//        ratio per basic combination, the stirrups of a failing footing or cap; 1 when a section was checked.
-// Sets   ctx.ws only (one per thread, so bodies are checked side by side); the model is read.
+//        the caller's PunchInput: the model (plates, piles, members, loads, parameters, edition
+//        m_nCodeType), its combination lists and the waterproof-slab model.
+// Out    the input's workspace: the outlines, the section records with resistance, loads and ratio per
+//        basic combination, the stirrups of a failing footing or cap; 1 when a section was checked.
+// Sets   the input's workspace only (the caller's, so bodies are checked side by side); the model is read.
 // Steps  (CalcuPunch_GB)
 //        1. depths, free slab edges and rigid steps per direction, the flags and the body centroid
 //        2. the section at h0/2, the cone base at h0 and the inner outline at k·h0; the piles in the cone
@@ -17,7 +17,6 @@
 //        4. perimeter, section properties, moment factors, depth factor and concrete, resistance
 //        5. per basic combination (the main model's, or the slab model's): force, moments, ratio
 //        6. no cone, or a body on a rigid step: not checked here; stirrups of footing and cap bodies
-#include "model/CurCalPara.h"
 #include "members/punch/PunchCheck.h"
 #include "members/punch/PunchGeometry.h"
 

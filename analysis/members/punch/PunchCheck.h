@@ -9,7 +9,7 @@ class CFeaPlate;
 class CPunchMember;
 struct PunchInput;
 
-/// Builds the body outline of the body's kind into g_PunchWorkspace; 0 when none was formed (the
+/// Builds the body outline of the body's kind into the input's workspace; 0 when none was formed (the
 /// workspace stays as reset).
 int BuildPunchOutline(const PunchInput& ctx, CPunchMember& body, double control);
 /// Whether the body's bearing ids name existing members (raft, cap or footing).

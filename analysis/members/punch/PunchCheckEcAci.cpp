@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"

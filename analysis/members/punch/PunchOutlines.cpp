@@ -3,6 +3,7 @@
 #include "members/punch/PunchGeometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
@@ -15,8 +16,6 @@
 #include "model/CColumn.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
-#include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
 #include "model/CCalPara.h"
 
@@ -78,17 +77,17 @@ int HullIntoWorkspace(const PunchInput& ctx, const CPunchMember& body, const Pol
   return OutlineToWorkspace(ctx, body, hull);
 }
 
-// Junction corners at the two end grid nodes of every wall, each node once (grid-node marks).
+// Junction corners at the two end grid nodes of every wall, each node once.
 void OutlineAddWallJoints(CBaseModel& model, Poly& pts, const CIntArray& walls) {
   const CBaseModel& m = model;
   if (walls.GetSize() == 0 || m.m_aZivNode.GetSize() == 0) return;
-  ClearNodeMarks2();
+  std::vector<char> seen(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
     for (const int node : {w->nbg, w->ned}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
-      if (g_pNodeMarks2 == nullptr || g_pNodeMarks2[node] != 0) continue;
-      g_pNodeMarks2[node] = 1;
+      if (seen[static_cast<size_t>(node)] != 0) continue;
+      seen[static_cast<size_t>(node)] = 1;
       gePoint2dArray corners;
       m.m_aZivNode[node]->GetWallJointOutline(corners);
       for (int k = 0; k < corners.GetCount(); ++k) pts.add(corners[k].x, corners[k].y);

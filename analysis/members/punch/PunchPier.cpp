@@ -25,7 +25,6 @@
 #include "model/CColumnPierDef.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
 #include "model/PolygonKernel.h"
 
 namespace {
@@ -441,6 +440,29 @@ double EditionFactor(CBaseModel& model, double f) {
   return code == 1 ? 2.0 : code == 2 ? 0.5 : 1.0;
 }
 
+// The step the body's second bearing id names, in axes t into rs: a region of the bearing raft, a cap or a
+// footing sunk below it (lower; regions and caps rectangular) or raised above it. 0 lower step, 1 upper
+// step, -1 none.
+int StepUnderBearingRegion(CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rs) {
+  const CRaft* raft = b.GetBearRaft(model);
+  const double bearZ = b.GetBearElevation(model), bearTop = bearZ + b.GetBearThickness(model) * 0.001;
+  const gePolygon2d* step = nullptr;
+  if (const CRaft* r = b.GetBearSubRaft(model); r != nullptr && r->nCeng == 1 && r->thick > 0 && raft != nullptr) {
+    if (lower ? (r->dBotElevat < raft->dBotElevat && r->m_poly.IsRect(xTol::kTolApprox))
+              : r->dBotElevat + r->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
+      step = &r->m_poly;
+  } else if (const CDais* d = b.GetBearSubDais(model)) {
+    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
+              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
+      step = &d->m_poly;
+  } else if (const CDuji* f = b.GetBearSubDuji(model)) {
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+  }
+  if (step == nullptr) return -1;
+  rs = AxesRect(*step, t);
+  return lower ? 0 : 1;
+}
+
 // Column rectangle and step rectangle of a single-column body in the column's axes; 0 lower step,
 // 1 upper step, -1 none. alpha: slope of a lower pier (deg), hp its height; 0 for member steps.
 int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
@@ -472,23 +494,7 @@ int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, doubl
     return lower ? 0 : 1;
   }
   if (p != nullptr) return -1;
-  const CRaft* raft = b.GetBearRaft(ctx.model);
-  const double bearZ = b.GetBearElevation(ctx.model), bearTop = bearZ + b.GetBearThickness(ctx.model) * 0.001;
-  const gePolygon2d* step = nullptr;
-  if (const CRaft* r = b.GetBearSubRaft(ctx.model); r != nullptr && r->nCeng == 1 && r->thick > 0 && raft != nullptr) {
-    if (lower ? (r->dBotElevat < raft->dBotElevat && r->m_poly.IsRect(xTol::kTolApprox))
-              : r->dBotElevat + r->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
-      step = &r->m_poly;
-  } else if (const CDais* d = b.GetBearSubDais(ctx.model)) {
-    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
-              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
-      step = &d->m_poly;
-  } else if (const CDuji* f = b.GetBearSubDuji(ctx.model)) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
-  }
-  if (step == nullptr) return -1;
-  rs = AxesRect(*step, t);
-  return lower ? 0 : 1;
+  return StepUnderBearingRegion(ctx.model, b, lower, t, rs);
 }
 
 // Member rectangle and step rectangle of a rectangular body of several members in axes t: the first
@@ -520,23 +526,7 @@ int StepOfBody(CBaseModel& model, const CPunchMember& b, bool lower, double t, R
       return 0;
     }
   }
-  const CRaft* raft = b.GetBearRaft(model);
-  const double bearZ = b.GetBearElevation(model), bearTop = bearZ + b.GetBearThickness(model) * 0.001;
-  const gePolygon2d* step = nullptr;
-  if (const CRaft* r2 = b.GetBearSubRaft(model); r2 != nullptr && r2->nCeng == 1 && r2->thick > 0 && raft != nullptr) {
-    if (lower ? (r2->dBotElevat < raft->dBotElevat && r2->m_poly.IsRect(xTol::kTolApprox))
-              : r2->dBotElevat + r2->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
-      step = &r2->m_poly;
-  } else if (const CDais* d = b.GetBearSubDais(model)) {
-    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
-              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
-      step = &d->m_poly;
-  } else if (const CDuji* f = b.GetBearSubDuji(model)) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
-  }
-  if (step == nullptr) return -1;
-  rs = AxesRect(*step, t);
-  return lower ? 0 : 1;
+  return StepUnderBearingRegion(model, b, lower, t, rs);
 }
 
 // Distances from the member rectangle to the step rectangle per direction, and the governing ones

@@ -16,6 +16,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CZivNode.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(DaisMemberPunch, Ec2PilePerimeterDrawnInToAColumnTakesItsRaise) {
   for (CPunchMember* body : t.s.M().m_aPunchMember) {
     SCOPED_TRACE(body->m_aPile[0]);
     ResetPunchWorkspace();
-    body->CalcuPunch();
+    body->CalcuPunch(TestPunchInput());
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dUm, 2400.0, 1e-6);
     EXPECT_NEAR(w.dDirA[0], 475.0, 1e-6);
