@@ -157,7 +157,8 @@ class CPunchMember {
   /// Moment-transfer factors γv1, γv2 (ACI 318M-14 8.4.4.2.2, Table 8.4.2.3.4) of the record's section in
   /// the workspace: γv = 1 − 1/(1 + (2/3)·√(b1/b2)) (b2/b1 for γv2), relaxed by the position and the
   /// shear stress where moments count. Returns γv1; a section without sides gives 0.
-  double CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1, double* gv2) const;
+  double CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
+                            double* gv2) const;
   int GetPilePosType(const PunchInput& ctx) const;
 
   // ---- steps under the body and direction states ----
@@ -310,11 +311,12 @@ void AddWallsInsideColumns(CBaseModel& model, CIntArray& walls, const CIntArray&
 /// column; 0 without members.
 double GetAngleOfMembers(CBaseModel& model, const CIntArray& cols, const CIntArray& walls);
 /// Bounding rectangle {left, bottom, right, top} of the members' outlines in axes at angle; 0 without any.
-int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]);
+int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+                          double rect[4]);
 /// Enveloping rectangle of a group at the longest wall's normal (else the first column's angle); sizes
 /// capped at 4 × the wall's thickness (4 × the column's sizes); 0 without members.
-int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
-                        double& cx, double& cy);
+int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+                        double& angle, double& cx, double& cy);
 /// Depth of each counting side of the workspace's critical section from its direction into out[1..n].
 int GetSectionSideDepths(const PunchInput& ctx, double* out);
 /// 1 when an end of the line lies strictly inside the workspace's critical section extent along it.

@@ -15,8 +15,8 @@ PunchWorkspace* GetPunchWorkspace() { return &g_PunchWorkspace; }
 void InitPunchWorkspace(PunchWorkspace& w) {
   if (w.pHullX == nullptr || w.pTaperY == nullptr) {
     FreePunchWorkspace(w);
-    for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
-                       &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth})
+    for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX, &w.pConeY,
+                       &w.pTaperX, &w.pTaperY, &w.pTaperDepth})
       *p = new double[kPunchBufSize]();
     w.pSectSideOff = new int[kPunchBufSize]();
     w.pSectRec = new PunchSectRec[kPunchMaxRecords];
@@ -50,9 +50,9 @@ void ResetPunchWorkspace(PunchWorkspace& w) {
 }
 
 void FreePunchWorkspace(PunchWorkspace& w) {
-  for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
-                     &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth}) {
-    delete[] *p;
+  for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX, &w.pConeY,
+                     &w.pTaperX, &w.pTaperY, &w.pTaperDepth}) {
+    delete[] * p;
     *p = nullptr;
   }
   delete[] w.pSectSideOff;
@@ -87,8 +87,8 @@ namespace {
 constexpr int kCompressBuf = 1024;
 
 std::array<double**, 14> CompressBuffers(CCompressWorkspace& w) {
-  return {&w.pAlX, &w.pAlY, &w.pAlU, &w.pAlV, &w.pOffX, &w.pOffY, &w.pOffU,
-          &w.pOffV, &w.pAbX, &w.pAbY, &w.pAbU, &w.pAbV, &w.pEdgeDx, &w.pEdgeDy};
+  return {&w.pAlX,  &w.pAlY, &w.pAlU, &w.pAlV, &w.pOffX, &w.pOffY,   &w.pOffU,
+          &w.pOffV, &w.pAbX, &w.pAbY, &w.pAbU, &w.pAbV,  &w.pEdgeDx, &w.pEdgeDy};
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void ResetCompressWorkspace(CCompressWorkspace& w) {
 
 void FreeCompressWorkspace(CCompressWorkspace& w) {
   for (double** b : CompressBuffers(w)) {
-    delete[] *b;
+    delete[] * b;
     *b = nullptr;
   }
 }

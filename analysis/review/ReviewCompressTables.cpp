@@ -78,7 +78,8 @@ void WriteReviewDiliangCompressTable(CalcBookXml& book) {
   std::vector<std::pair<int, CCompressMember*>> rows;
   for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i)
     for (CCompressMember* c : m.m_aCompressMember)
-      if (c != nullptr && c->IsOnDiliang(*g_pCurModel, static_cast<int>(i)) != 0) rows.emplace_back(static_cast<int>(i), c);
+      if (c != nullptr && c->IsOnDiliang(*g_pCurModel, static_cast<int>(i)) != 0)
+        rows.emplace_back(static_cast<int>(i), c);
   if (rows.empty()) {
     AddXmlParagraph(book, L"本工程没有需要验算局部受压的地基梁！\n");
     return;

@@ -1274,8 +1274,9 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
     d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
-    if (nPunch > 0) eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
-                       : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
+    if (nPunch > 0)
+      eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
+         : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
     if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, b.piles.data(), np, faceBodies);
     if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
                         : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);

@@ -7,7 +7,8 @@
 #include "members/dais/DaisDesign.h"
 #include "model/CBaseModel.h"
 
-void CDais::MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces, int& n, int capacity) const {
+void CDais::MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces,
+                                  int& n, int capacity) const {
   n = 0;
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;

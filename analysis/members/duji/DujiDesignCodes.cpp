@@ -188,8 +188,8 @@ namespace {
 
 // Shared punching pass of a member set; calc gives the member's governing section.
 template <class Calc, class Fill>
-void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-               int nMember, int room, Calc calc, Fill fill) {
+void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* cells, int nCell,
+               const DujiPunchMember* members, int nMember, int room, Calc calc, Fill fill) {
   CDujiResult* res = d.GetResult(comb, 1);
   if (res == nullptr || res->m_nCombKind != 1) return;
   double best = 50.0;
@@ -209,8 +209,8 @@ void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* ce
 
 }  // namespace
 
-void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                           int nMember) {
+void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                           const DujiPunchMember* members, int nMember) {
   if (m_pSectEU == nullptr) return;
   PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
@@ -220,8 +220,8 @@ void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* 
             });
 }
 
-void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                               int nMember) {
+void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                               const DujiPunchMember* members, int nMember) {
   if (m_pSectEU == nullptr) return;
   PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
@@ -231,8 +231,8 @@ void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCe
             });
 }
 
-void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                           int nMember) {
+void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                           const DujiPunchMember* members, int nMember) {
   if (m_pSectUS == nullptr) return;
   PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {

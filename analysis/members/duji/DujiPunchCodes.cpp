@@ -139,8 +139,8 @@ thread_local std::unique_ptr<KeptSections> t_keptSections;
 
 // Runs the footing body of the edition for one combination and copies its governing record.
 template <class Body>
-int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                   DujiPunchResult& out, bool ec2) {
+int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells,
+                   int nCell, DujiPunchResult& out, bool ec2) {
   out = DujiPunchResult();
   LoadedRect r;
   double dep = 0;
@@ -212,8 +212,8 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
           // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells.
           if (!exact && s.loaded && kept->sums.nonNegative) {
             if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
-              s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
-              s.steel[1] = steel[1];
+              s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]),
+              s.steel[0] = steel[0], s.steel[1] = steel[1];
             const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd);
             if (low >= bar) return low;
           }
@@ -237,13 +237,19 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
     (void)bar;
     ResetPunchWorkspace(ctx.ws);
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
-      if (mode == 0) b.CalcuColumnPunch(ctx, 0);
-      else if (mode == 1) b.CalcuStepPunch(ctx);
-      else if (mode == 2) b.CalcuColumnFacePunch(ctx, 0);
-      else b.CalcuStepFacePunch(ctx);
+      if (mode == 0)
+        b.CalcuColumnPunch(ctx, 0);
+      else if (mode == 1)
+        b.CalcuStepPunch(ctx);
+      else if (mode == 2)
+        b.CalcuColumnFacePunch(ctx, 0);
+      else
+        b.CalcuStepFacePunch(ctx);
     } else {
-      if ((mode & 1) == 0) b.CalcuColumnPunch(ctx, 0);
-      else b.CalcuStepPunch(ctx);
+      if ((mode & 1) == 0)
+        b.CalcuColumnPunch(ctx, 0);
+      else
+        b.CalcuStepPunch(ctx);
     }
     const int r = FindMinPunchRatio(w);
     return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
@@ -302,12 +308,12 @@ double DujiMinRatio_EC2(double fck, double fyk) {
   return std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013);
 }
 
-int CalcuDujiPunch_EC2(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out) {
+int CalcuDujiPunch_EC2(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out) {
   return RunFootingBody<CPunchMemberEUDuji>(ctx, d, m, comb, cells, nCell, out, true);
 }
 
-int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out) {
+int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out) {
   return RunFootingBody<CPunchMemberUSDuji>(ctx, d, m, comb, cells, nCell, out, false);
 }

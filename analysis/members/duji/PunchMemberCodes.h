@@ -71,7 +71,8 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// Distance from the loaded area to the edge of the top step under it when a step lies below that one
   /// (mm), else DBL_MAX; the body outline in the workspace.
   double StepEdgeDistance(const PunchInput& ctx) const;
-  void ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum = nullptr);
+  void ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
+                  double* areaSum = nullptr);
   /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
   void SteelRatios(CBaseModel& model, double& rx, double& ry) const;
   /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
@@ -121,11 +122,12 @@ class DujiPunchSectionScope {
 double GetFootingPunchDepth(CBaseModel& model, int duji, int nStep);
 /// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
 /// inside times its area, kN; 0 without points inside.
-double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count);
+double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                            const double* y, int count);
 /// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure;
 /// regular: the points are known to form a regular grid (DujiCellColumns::regular).
-DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count, bool regular = false);
+DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                                  const double* y, int count, bool regular = false);
 /// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
 /// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr,

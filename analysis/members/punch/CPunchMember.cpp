@@ -449,10 +449,8 @@ bool ReadPileCombN(CPile& pile, int comb, double& value) {
   return has;
 }
 
-
-
-double CPunchMember::CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
-                                        double* gv2) const {
+double CPunchMember::CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec,
+                                        double* gv1, double* gv2) const {
   const int pos = GetPosType(ctx);
   const double fc = GetConcreteStrength(ctx.model);
   const double lo = std::min(ws.dBc, ws.dHc), hi = std::max(ws.dBc, ws.dHc);

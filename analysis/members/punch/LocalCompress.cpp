@@ -40,7 +40,6 @@ constexpr double kLcNone = 99999.0;
 
 bool InRangeId(int id, int lo, int hi) { return static_cast<unsigned>(id - lo) <= static_cast<unsigned>(hi - lo); }
 
-
 void ToLocal(const CCompressWorkspace& w, double x, double y, double& u, double& v) {
   const double c = std::cos(w.dAngle), s = std::sin(w.dAngle), dx = x - w.dPosX, dy = y - w.dPosY;
   u = dx * c + dy * s;
@@ -394,7 +393,8 @@ void AssignCompressBearings(CBaseModel& model) {
   for (INT_PTR f = 0; f < m->m_aDuji.GetSize(); ++f)
     for (INT_PTR i = 0; i < n; ++i)
       if (!done[i] && m->m_aCompressMember[i] != nullptr)
-        done[i] = static_cast<char>(localcompress::PlaceOnFooting(model, *m->m_aCompressMember[i], static_cast<int>(f)));
+        done[i] =
+            static_cast<char>(localcompress::PlaceOnFooting(model, *m->m_aCompressMember[i], static_cast<int>(f)));
   for (INT_PTR f = 0; f < m->m_aDais.GetSize(); ++f)
     for (INT_PTR i = 0; i < n; ++i)
       if (!done[i] && m->m_aCompressMember[i] != nullptr)

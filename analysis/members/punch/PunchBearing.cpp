@@ -16,7 +16,6 @@
 #include "model/RaftRegions.h"
 #include "members/punch/PunchCheck.h"
 
-
 namespace {
 
 bool IsZeroThickRegion(const CRaft& r) {
@@ -117,8 +116,9 @@ int CPunchMember::FindBearingRaft(CBaseModel& model) {
 }
 
 int CPunchMember::FindBearingRaftOfBase(CBaseModel& model) {
-  return FindRaftBearer(model, *this,
-                        [this, &model](const CRaft& r) { return !IsOwnRegion(*this, r) && IsBaseInPolygon(model, r.m_poly) != 0; });
+  return FindRaftBearer(model, *this, [this, &model](const CRaft& r) {
+    return !IsOwnRegion(*this, r) && IsBaseInPolygon(model, r.m_poly) != 0;
+  });
 }
 
 int FindPunchBaseRaft(CBaseModel& model, CPunchMember& body) {
@@ -135,7 +135,8 @@ int FindPunchBaseRaft(CBaseModel& model, CPunchMember& body) {
 
 int CPunchMember::FindBearing(CBaseModel& model) {
   if (m_bFsb || m_bSearch) return FindPunchBaseRaft(model, *this) ? 1 : 0;
-  if (FindBearingDuji(model) || FindBearingDais(model) || FindBearingRaft(model) || FindBearingRaftOfBase(model)) return 1;
+  if (FindBearingDuji(model) || FindBearingDais(model) || FindBearingRaft(model) || FindBearingRaftOfBase(model))
+    return 1;
   return 0;
 }
 

@@ -476,10 +476,18 @@ int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, cons
   b.m_nPileRec = np;
   b.m_nComb = comb;
   switch (b.m_nMode) {
-    case 0: b.CalcuColumnPunch(ctx); break;
-    case 1: b.CalcuStepPunch(ctx); break;
-    case 2: b.CalcuColumnFacePunch(ctx); break;
-    default: b.CalcuStepFacePunch(ctx); break;
+    case 0:
+      b.CalcuColumnPunch(ctx);
+      break;
+    case 1:
+      b.CalcuStepPunch(ctx);
+      break;
+    case 2:
+      b.CalcuColumnFacePunch(ctx);
+      break;
+    default:
+      b.CalcuStepFacePunch(ctx);
+      break;
   }
   return FindMinPunchRatio(ctx.ws);
 }
@@ -535,7 +543,6 @@ void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, const Dais
 
 }  // namespace
 
-
 DaisPunchBodies CDais::MakePunchMembers_EU() const { return DaisMakeStepBodies<CPunchMemberEUDais>(*this, 0); }
 
 DaisPunchBodies CDais::MakeFaceShearMembers_EU() const { return DaisMakeStepBodies<CPunchMemberEUDais>(*this, 2); }
@@ -543,19 +550,19 @@ DaisPunchBodies CDais::MakeFaceShearMembers_EU() const { return DaisMakeStepBodi
 DaisPunchBodies CDais::MakePunchMembers_US() const { return DaisMakeStepBodies<CPunchMemberUSDais>(*this, 0); }
 
 void CDais::CheckColumnPunch_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
-                               const DaisPunchBodies& bodies) {
+                                const DaisPunchBodies& bodies) {
   if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
     DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColPunch, false);
 }
 
 void CDais::CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
-                                   const DaisPunchBodies& bodies) {
+                                    const DaisPunchBodies& bodies) {
   if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
     DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColShear, true);
 }
 
 void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
-                               const DaisPunchBodies& bodies) {
+                                const DaisPunchBodies& bodies) {
   auto* us = dynamic_cast<CDaisSectUS*>(m_pSectUS);
   CDaisResult* res = GetCombResult(comb);
   if (us == nullptr || res == nullptr || res->m_nKind != 1) return;

@@ -1,6 +1,7 @@
 #pragma once
-// EC2 and ACI punching of pile caps: the cap bodies, the records shared with the punching of isolated
-// footings, and the cap's checks per combination (the CDais methods of members/punch/PunchCapCodes.cpp).
+// EC2 and ACI punching of pile caps: the cap bodies and the records shared with the punching of isolated
+// footings. PunchCapCodes.cpp also defines the cap's checks per combination that run the bodies (the CDais
+// methods MakePunchMembers_EU ... CheckColumnPunch_US, declared in members/dais/CDais.h).
 #include "model/CPunchMember.h"
 
 struct DaisPileRec;

@@ -294,7 +294,8 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control) {
 
 // ---- loads ----
 
-void CPunchMember::GetBodyLoad(CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const {
+void CPunchMember::GetBodyLoad(CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx,
+                               double* My) const {
   using namespace punchgeo;
   *N = *Mx = *My = 0.0;
   CBaseModel& m = model;
@@ -547,7 +548,8 @@ double PileRectAngle(CBaseModel& model, const CPunchMember& body, const Poly& hu
 // Piles inside the punching cone of a rectangular body (JGJ 94-2008 5.9.7): the cone stops at the inner
 // faces of the nearest piles and the coefficient becomes 0.84 / (λ + 0.2) by side. GB: piles between
 // k·h0 and h0, the section midway; EC2 and ACI: piles within k·d of the face, section and cone on them.
-void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone) {
+void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode,
+                        Poly& sect, Poly& cone) {
   CBaseModel& m = ctx.model;
   if (!body.IsPileDeductRect(ctx.model) || hull.n() < 3) return;
   PunchWorkspace& w = ctx.ws;
@@ -642,7 +644,8 @@ void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const P
 // Piles inside the cone of a body that is no rectangle (wall groups, polygonal caps, areas and drawn
 // bodies): each side of the inner outline stops at the inner face of the nearest pile. GB: the inner outline
 // at k·h0 searched over (1 − k)·h0, the section midway; EC2 and ACI: the body outline searched over k·d.
-void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper) {
+void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone,
+                        Poly& taper) {
   CBaseModel& m = ctx.model;
   if (!body.IsPileDeductPoly(ctx.model)) return;
   const int kd = body.m_nKind;
@@ -1364,7 +1367,8 @@ void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
   if (p == 2) s = static_cast<float>(3 * w.dH0), f = 1.1f;
   if (p == 3) s = static_cast<float>(2 * w.dH0), f = 1.2f;
   float bc = static_cast<float>(w.dBc), hc = static_cast<float>(w.dHc), um = static_cast<float>(w.dUm);
-  float h = static_cast<float>(body.GetSlabThickness(ctx.model)), a = static_cast<float>(body.GetSlabThickness(ctx.model) - w.dH0);
+  float h = static_cast<float>(body.GetSlabThickness(ctx.model)),
+        a = static_cast<float>(body.GetSlabThickness(ctx.model) - w.dH0);
   const CCalPara* para = m->m_pCalPara;
   float space = para != nullptr ? para->m_nFBeamSteelSpace : 200.0f;
   int eqk = para != nullptr ? para->nBeamGuJinEQK : 5;
@@ -1393,8 +1397,8 @@ void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
   }
 }
 
-void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates, double area,
-                            double* N, double* Mx, double* My) {
+void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates,
+                            double area, double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
   const CFsbModel* fsb = ctx.fsb;
   if (plates.empty() || fsb == nullptr || comb < 0 || comb >= fsb->m_aLoadComb.GetSize()) return;
@@ -1475,7 +1479,8 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
   const gePoint2d G = w.ptHullCentroid;
-  const double lever = form == PunchRowsFor::kEc2 && body.m_nKind != kPunchPile && body.GetBetaPosType_EC2(ctx) != 0 ? 0.0 : 1.0;
+  const double lever =
+      form == PunchRowsFor::kEc2 && body.m_nKind != kPunchPile && body.GetBetaPosType_EC2(ctx) != 0 ? 0.0 : 1.0;
   const double dx = lever * (w.ptSectCentroid.x - G.x) * 0.001, dy = lever * (w.ptSectCentroid.y - G.y) * 0.001;
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;

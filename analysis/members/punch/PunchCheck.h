@@ -23,8 +23,8 @@ double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, do
 
 /// Load of waterproof-slab plates under one of that model's combinations about a point: nodal loads of
 /// their points and surface loads (the surface part scaled to area, mm²); kN and kN·m.
-void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates, double area,
-                            double* N, double* Mx, double* My);
+void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates,
+                            double area, double* N, double* Mx, double* My);
 
 /// GB 50010-2010 6.5.1 stirrups of a failing footing or cap body into the workspace's fAsv.
 void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body);

@@ -411,7 +411,8 @@ bool ColumnHead(CBaseModel& model, const CPunchMember& body, HeadPass& head) {
 }
 
 // Every section of a head from the same starting workspace; the workspace ends with the governing one.
-void CheckHead(const PunchInput& ctx, CPunchMember& body, double x, const HeadPass& outside, const std::vector<HeadPass>& inside) {
+void CheckHead(const PunchInput& ctx, CPunchMember& body, double x, const HeadPass& outside,
+               const std::vector<HeadPass>& inside) {
   PunchWorkspace& w = ctx.ws;
   const PunchWorkspace start = w;
   auto pass = [&](const HeadPass& head) {
@@ -435,8 +436,8 @@ bool IsThickAreaHeadEc2(CBaseModel& model, const CPunchMember& body) {
   return model.m_nCodeType == 1 && ThickAreaHeads(model, body, head, nullptr);
 }
 
-void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt, double* N,
-                     double* Mx, double* My) {
+void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+                     double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
   CIntArray cols, walls;
   if (poly.n() < 3 || !body.GetMemberLists(model, cols, walls)) return;
@@ -574,7 +575,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   double sideDepth[6] = {};
   const bool bySide = w.bFourDir && sect.n() == 4 && w.nSectCount == 4;
   if (bySide) GetSectionSideDepths(ctx, sideDepth);
-  SectionAxes(ctx, sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff), bySide ? sideDepth : nullptr);
+  SectionAxes(ctx, sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff),
+              bySide ? sideDepth : nullptr);
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() >= 2) {
     if (ec2)
@@ -608,7 +610,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     double f = 1.0;
     if (w.bPileRaft)
       f = body.GetBearDais(ctx.model) != nullptr ? DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d)
-                                        : CalcuPunchPileRaftFactor_EC2(w.dDirA, d);
+                                                 : CalcuPunchPileRaftFactor_EC2(w.dDirA, d);
     if (w.bPileRaft) w.dDirA[0] = 2 * d / f;
     if (head != nullptr && head->inside) {
       // The section inside the head stops at its edges, a < 2d: 2d/a side by side (EN 1992-1-1 6.4.4(2)).
@@ -760,7 +762,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     if (out) state = 2;
     if (state == 2) allFifty(out ? kPunchSkipWallOutside : kPunchSkipLowerStep);
   }
-  if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) && WallsCrossPolygon(ctx.model, cone, false)) {
+  if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) &&
+      WallsCrossPolygon(ctx.model, cone, false)) {
     w.nDirPierState[5] = 1;
     allFifty(kPunchSkipWallOverCone);
   }

@@ -63,7 +63,8 @@ int FootingCover(CBaseModel& model, int duji) {
 }
 
 // Section properties shared by both editions once polygon 1 is final.
-void SectionProperties(const PunchInput& ctx, const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
+void SectionProperties(const PunchInput& ctx, const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2,
+                       double d) {
   PunchWorkspace& w = ctx.ws;
   w.dDeductArea = punchgeo::Area(sect);
   w.dUm = punchgeo::CountingLength(ctx, sect, boundary, false);
@@ -271,8 +272,8 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 
 }  // namespace punchfooting
 
-DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count, bool regular) {
+DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                                  const double* y, int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
   const CDuji& f = punchfooting::Footing(model, duji);
@@ -394,7 +395,8 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
   return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
 }
 
-double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
+double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                            const double* y, int count) {
   if (pts == nullptr || n <= 0 || count < 3) return 0.0;
   return SumInnerBasePressure(pts, FindInnerBaseCells(model, duji, pts, n, x, y, count, false));
 }
@@ -603,7 +605,8 @@ void CPunchMemberEUDuji::CombLoad(CBaseModel& model, const gePoint2d& at, double
   m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
 }
 
-void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum) {
+void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
+                                    double* areaSum) {
   PunchWorkspace& w = ctx.ws;
   const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
@@ -613,9 +616,9 @@ void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells*
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
     CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
-    const double inside =
-        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
-                         : SumInnerBasePressure(ctx.model, m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    const double inside = inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
+                                           : SumInnerBasePressure(ctx.model, m_nDuji, m_pPressPt, m_nPressPt, w.pSectX,
+                                                                  w.pSectY, w.nSectCount);
     double V = N - inside;
     if (!(V > 0)) V = 0.0;
     ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
@@ -634,7 +637,8 @@ bool CPunchMemberEUDuji::CanTakeLoadedRatio(const CPunchWorkspace& w) const {
   return true;
 }
 
-double CPunchMemberEUDuji::LoadedRatio(const PunchInput& ctx, const CPunchWorkspace& w, bool cone, double vRd, double inside) {
+double CPunchMemberEUDuji::LoadedRatio(const PunchInput& ctx, const CPunchWorkspace& w, bool cone, double vRd,
+                                       double inside) {
   double N = 0, Mx = 0, My = 0;
   CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
   double V = N - inside;

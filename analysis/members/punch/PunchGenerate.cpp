@@ -76,7 +76,8 @@ class Generator {
   void Columns() {
     for (INT_PTR i = 0; i < m_.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m_.m_aColumn[i];
-      if (c == nullptr || (g_pColumnMarks != nullptr && g_pColumnMarks[i] != 0) || NodeHasBeam(m_, c->m_nZivNode)) continue;
+      if (c == nullptr || (g_pColumnMarks != nullptr && g_pColumnMarks[i] != 0) || NodeHasBeam(m_, c->m_nZivNode))
+        continue;
       New(kPunchColumn)->m_aColumn.Add(static_cast<int>(i));
     }
   }

@@ -71,14 +71,15 @@ bool WallsCrossPolygon(CBaseModel& model, const Poly& poly, bool junctions);
 void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body, Poly& sect, Poly& cone);
 /// Piles inside the cone bound the section and cone of a rectangular body (k: GB the inner search factor,
 /// EC2/ACI the distance factor, < 0 the edition's; mode 1 counts piles from 0.001 mm) or of another body.
-void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone);
+void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode,
+                        Poly& sect, Poly& cone);
 void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper);
 /// Reverse rectangular bodies: section and cone drawn inside the body (through the workspace).
 void CutReverseSections(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone);
 constexpr int kEdgeCutColumn = 1, kEdgeCutWall = 2, kEdgeCutGroup = 4, kEdgeCutPile = 8;
 /// The slab-edge builders chosen by the bit mask run on the three polygons (through the workspace).
-void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
-                           int flag);
+void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders,
+                           double k, int flag);
 
 // Shared by the EC2 and ACI checks.
 Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0);
@@ -87,15 +88,16 @@ double DrawnInRaise(const Poly& sect, const int* off, double angle, const double
 /// Under EC2, a thickened area below the slab is checked as the head of the columns and walls in it.
 bool IsThickAreaHeadEc2(CBaseModel& model, const CPunchMember& body);
 /// Load (kN, kN·m about pt) of the head's columns and walls whose reference points lie in poly.
-void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt, double* N,
-                     double* Mx, double* My);
+void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+                     double* N, double* Mx, double* My);
 void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
 void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,
                   const double* tSide = nullptr);
 void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
 double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse);
 /// Centroid of the counting sides, section axes at angle, local coordinates and extents.
-void SectionAxes(const PunchInput& ctx, const Poly& sect, const Poly& hull, double angle, const double* sideDepth = nullptr);
+void SectionAxes(const PunchInput& ctx, const Poly& sect, const Poly& hull, double angle,
+                 const double* sideDepth = nullptr);
 /// One record per section vertex touching a counting side.
 void AddCheckPoints(const PunchInput& ctx);
 

@@ -322,15 +322,24 @@ int CPunchMember::CalcuPunch_RaftThick(const PunchInput& ctx, double /*control*/
 
 int BuildPunchOutline(const PunchInput& ctx, CPunchMember& body, double control) {
   switch (body.m_nKind) {
-    case kPunchColumn: return body.CalcuPunch_SingleColumn(ctx, control);
-    case kPunchColumnPier: return body.CalcuPunch_ColumnGroup(ctx, control);
-    case kPunchWall: return body.CalcuPunch_SingleWall(ctx, control);
-    case kPunchShortLimbGroup: return body.CalcuPunch_ColumnWall(ctx, control);
-    case kPunchLongLimbGroup: return body.CalcuPunch_CombinedWall(ctx, control);
-    case kPunchPile: return body.CalcuPunch_Pile(ctx, control);
-    case kPunchDuji: return body.CalcuPunch_Duji(ctx, control);
-    case kPunchDais: return body.CalcuPunch_Dais(ctx, control);
-    case kPunchThickArea: return body.CalcuPunch_RaftThick(ctx, control);
+    case kPunchColumn:
+      return body.CalcuPunch_SingleColumn(ctx, control);
+    case kPunchColumnPier:
+      return body.CalcuPunch_ColumnGroup(ctx, control);
+    case kPunchWall:
+      return body.CalcuPunch_SingleWall(ctx, control);
+    case kPunchShortLimbGroup:
+      return body.CalcuPunch_ColumnWall(ctx, control);
+    case kPunchLongLimbGroup:
+      return body.CalcuPunch_CombinedWall(ctx, control);
+    case kPunchPile:
+      return body.CalcuPunch_Pile(ctx, control);
+    case kPunchDuji:
+      return body.CalcuPunch_Duji(ctx, control);
+    case kPunchDais:
+      return body.CalcuPunch_Dais(ctx, control);
+    case kPunchThickArea:
+      return body.CalcuPunch_RaftThick(ctx, control);
     default: return 0;
   }
 }

@@ -465,7 +465,8 @@ int StepUnderBearingRegion(CBaseModel& model, const CPunchMember& b, bool lower,
 
 // Column rectangle and step rectangle of a single-column body in the column's axes; 0 lower step,
 // 1 upper step, -1 none. alpha: slope of a lower pier (deg), hp its height; 0 for member steps.
-int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
+int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
+                 double& alpha) {
   const CBaseModel& m = ctx.model;
   const PunchWorkspace& w = ctx.ws;
   if (b.m_nKind != kPunchColumn || b.m_aColumn.GetSize() != 1) return -1;
@@ -500,7 +501,8 @@ int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, doubl
 // Member rectangle and step rectangle of a rectangular body of several members in axes t: the first
 // column with a pier (lower: its type must be 1), else a sunk or raised region, cap or footing of the
 // second bearing id. Upper steps take columns only. 0 lower step, 1 upper step, -1 none.
-int StepOfBody(CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
+int StepOfBody(CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
+               double& alpha) {
   const CBaseModel& m = model;
   hp = alpha = 0.0;
   if (!b.IsRectBody(model) || (b.m_aColumn.GetSize() == 0 && b.m_aWall.GetSize() == 0)) return -1;
@@ -531,7 +533,8 @@ int StepOfBody(CBaseModel& model, const CPunchMember& b, bool lower, double t, R
 
 // Distances from the member rectangle to the step rectangle per direction, and the governing ones
 // across x and y (the direction without a slab edge when exactly one of a pair has one).
-void StepDistances(const PunchInput& ctx, const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx, double& by) {
+void StepDistances(const PunchInput& ctx, const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx,
+                   double& by) {
   const PunchWorkspace& w = ctx.ws;
   d[1] = rs.right - rm.right, d[2] = rs.top - rm.top, d[3] = rm.left - rs.left, d[4] = rm.bottom - rs.bottom;
   if (clamp)
@@ -549,7 +552,8 @@ void StepDistances(const PunchInput& ctx, const Rect& rm, const Rect& rs, bool c
 namespace {
 
 // Lower-step reduction of the depths (sloped pier when hp > 0, else a sunk member).
-void ApplyLowerStep(const PunchInput& ctx, const CPunchMember& body, const Rect& rm, const Rect& rs, double hp, double alpha, double f) {
+void ApplyLowerStep(const PunchInput& ctx, const CPunchMember& body, const Rect& rm, const Rect& rs, double hp,
+                    double alpha, double f) {
   PunchWorkspace& w = ctx.ws;
   double d[5], bx, by;
   StepDistances(ctx, rm, rs, true, d, bx, by);
@@ -865,7 +869,8 @@ double GetAngleOfMembers(CBaseModel& model, const CIntArray& cols, const CIntArr
   return best != nullptr ? best->m_dAng : 0.0;
 }
 
-int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]) {
+int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+                          double rect[4]) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
   const CBaseModel& m = model;
@@ -879,8 +884,8 @@ int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntAr
   return 1;
 }
 
-int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
-                        double& cx, double& cy) {
+int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+                        double& angle, double& cx, double& cy) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
   const CBaseModel& m = model;
@@ -1008,7 +1013,8 @@ namespace punchedge {
 
 // Marks the directions whose face lies within k·h0 (+ half the size along the edge) of a straight slab
 // edge that covers the face; body of sizes a (along t) and b about the centre.
-void MarkFreeEdgeSides(const PunchInput& ctx, const CPunchMember& body, double k, double a, double b, double t, const gePoint2d& centre) {
+void MarkFreeEdgeSides(const PunchInput& ctx, const CPunchMember& body, double k, double a, double b, double t,
+                       const gePoint2d& centre) {
   PunchWorkspace& w = ctx.ws;
   std::vector<double> sx, sy;
   const int n = SlabEdges(ctx.model, body, sx, sy);
@@ -1231,7 +1237,8 @@ bool CPunchMember::GetThickAreaPierInfo(CBaseModel& model, PunchStepInfo& s) con
     s.angle = t;
   }
   if (!IsRaftId(m_nBearId) || region->nCeng != 1 || !(region->thick > 0)) return false;
-  const CRaft* slab = GetBearSubRaft(model) != nullptr && m_aRaft.GetSize() == 1 ? GetBearSubRaft(model) : GetBearRaft(model);
+  const CRaft* slab =
+      GetBearSubRaft(model) != nullptr && m_aRaft.GetSize() == 1 ? GetBearSubRaft(model) : GetBearRaft(model);
   if (slab == nullptr || m_aRaft.GetSize() != 1) return false;
   PunchStepInfo level = s;
   if (StepLevels(region->dBotElevat, region->thick, slab->dBotElevat, slab->thick, level)) s = level;
@@ -1607,8 +1614,8 @@ void CPunchMember::CutGroupSectionBySlabEdge(const PunchInput& ctx, double k, in
 
 namespace punchgeo {
 
-void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
-                           int flag) {
+void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders,
+                           double k, int flag) {
   PunchWorkspace& w = ctx.ws;
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return;
   if (!ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) || !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY)) return;
@@ -1678,10 +1685,14 @@ void CPunchMember::CutReverseSectionAtMembers(const PunchInput& ctx) {
   if (!IsReversePunch(ctx.model)) return;
   PunchStepInfo st;
   bool ok = false;
-  if (m_nKind == kPunchColumnPier) ok = GetColumnPierInfo(ctx.model, st);
-  else if (m_nKind == kPunchDuji) ok = GetFootingPierInfo(ctx.model, st);
-  else if (m_nKind == kPunchDais) ok = GetCapPierInfo(ctx.model, st);
-  else if (m_nKind == kPunchThickArea) ok = GetThickAreaPierInfo(ctx.model, st);
+  if (m_nKind == kPunchColumnPier)
+    ok = GetColumnPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchDuji)
+    ok = GetFootingPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchDais)
+    ok = GetCapPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchThickArea)
+    ok = GetThickAreaPierInfo(ctx.model, st);
   if (!ok || st.kind != 1) return;
   const double th = st.angle;
   double ucx, ucy;

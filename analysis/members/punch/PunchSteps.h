@@ -1,5 +1,6 @@
 #pragma once
-// Punching and local-compression members of data generation. Each runs on the model it is given; a model without such members is left as it is.
+// Punching and local-compression members of data generation. Each runs on the model it is given; a model without such
+// members is left as it is.
 
 class CBaseModel;
 

@@ -235,7 +235,8 @@ void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   CsLine(f, PadRight(en ? (beam ? "Comb  " : "Comb NO.") : "组合号", 6) + PadLeft("Fz", 8));
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i)
-    CsLine(f, PadRight(ReportFormat("(%2d)", basic[i] + 1), 6) + PadLeft(CsNum("%.1f", c.GetLoad(*g_pCurModel, basic[i])), 8));
+    CsLine(f, PadRight(ReportFormat("(%2d)", basic[i] + 1), 6) +
+                  PadLeft(CsNum("%.1f", c.GetLoad(*g_pCurModel, basic[i])), 8));
   std::fputs("\n", f);
 }
 
@@ -381,7 +382,8 @@ void CsMemberSheet(int kind, int index, CompressForm form) {
   if (!CsIndexValid(kind, index, form)) return;
   CCompressMember member;
   CsNewMember(member, kind, index);
-  if (member.FindBearingDuji(*g_pCurModel) == 0 && member.FindBearingDais(*g_pCurModel) == 0 && member.FindBearingRaft(*g_pCurModel) == 0) {
+  if (member.FindBearingDuji(*g_pCurModel) == 0 && member.FindBearingDais(*g_pCurModel) == 0 &&
+      member.FindBearingRaft(*g_pCurModel) == 0) {
     if (kind == kCompressColumn) CsColumnOnBeam(index, form);
     return;
   }

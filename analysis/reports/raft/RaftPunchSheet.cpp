@@ -609,7 +609,8 @@ void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* file
   if (body.m_bFsb)
     found = FindPunchBaseRaft(*g_pCurModel, body);
   else
-    found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) || body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+    found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+            body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && !anyBearing) return;
   if (reverse != 0 && body.IsReversePunch(*g_pCurModel) == 0) return;
   if (body.m_bFsb && reverse != 0 && CurCalPara().nWaterLoad != 1) return;
@@ -1176,7 +1177,8 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
     if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
     row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
            R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
-    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 6) +
+    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) +
+                R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 6) +
                 notes.Cells(w, r, ReportFormat("%d", i + 1), 6, Verdict(r.dRatio)));
   }
   notes.Write(f);
@@ -1305,7 +1307,8 @@ namespace {
 
 // Bearing slab, file, writer and the combinations; the column sheet is written without a bearing slab too.
 void RunAciSheet(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) || body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
@@ -1659,7 +1662,8 @@ namespace {
 
 // Both sheets of the body into one file, then the combinations; the column is written without a bearing slab.
 void RunEc2Sheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) || body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   const std::string name = std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out";
@@ -1995,7 +1999,8 @@ namespace {
 
 // Both sheets into the file of the Chinese-code sheet, then the English combinations.
 void RunEc2EnSheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) || body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
@@ -2493,8 +2498,8 @@ const char* EnSheetFile(int kind) {
 // sheet is written without a bearing member too.
 void RunEnSheet(CPunchMember& body, int kind) {
   const int found = body.m_bFsb ? FindPunchBaseRaft(*g_pCurModel, body)
-                                : (body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) || body.FindBearingRaft(*g_pCurModel) ||
-                                   body.FindBearingRaftOfBase(*g_pCurModel));
+                                : (body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                                   body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel));
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile sheet;
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;

@@ -98,7 +98,8 @@ double RaftPunchFt(const CPunchMember& body) {
 
 std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember& body) {
   const double betaS = RaftPunchBetaS(v.a1, v.a2);
-  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
+  const double betaHp =
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(body);
   const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
@@ -120,7 +121,8 @@ std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember
 }
 
 std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& body) {
-  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
+  const double betaHp =
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(body);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"FL", 8, PunchNum("%.1f", v.F)},
@@ -302,7 +304,8 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
   v.skipped = PunchSkipReason(w, rec, std::string(lc.pass) != "满足");
-  if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) body.CalcuGammaV_ACI318(CurPunchInput(), w, rec, &v.gammaVx, &v.gammaVy);
+  if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn)
+    body.CalcuGammaV_ACI318(CurPunchInput(), w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
     case RaftPunchStyle::kGBEn:

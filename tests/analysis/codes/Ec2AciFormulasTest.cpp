@@ -273,7 +273,8 @@ TEST(Ec2AciFormulas, MomentTransferFactorsOfACI318) {
   PunchSectRec rec;
   rec.dFl = 1000;
   double g1 = 0, g2 = 0;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4, 1e-12);  // interior square, no moments
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4,
+              1e-12);  // interior square, no moments
   EXPECT_NEAR(g2, 0.4, 1e-12);
   // 1150 × 2300: γv1 = 1 − 1/(1 + (2/3)·√0.5), γv2 = 1 − 1/(1 + (2/3)·√2).
   w.dC2 = 2300;

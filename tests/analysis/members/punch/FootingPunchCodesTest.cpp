@@ -222,12 +222,13 @@ TEST_P(FootingInnerPressure, MeanOfTheCellsInsideTimesTheArea) {
   std::vector<double> x{0}, y{0};
   for (const auto& v : c.poly) x.push_back(v[0]), y.push_back(v[1]);
   const int n = static_cast<int>(c.poly.size());
-  EXPECT_NEAR(SumInnerBasePressure(TestModel(), 0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n), c.sum,
-              1e-9 * c.sum)
+  EXPECT_NEAR(SumInnerBasePressure(TestModel(), 0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n),
+              c.sum, 1e-9 * c.sum)
       << c.name;
   std::vector<DujiBaseCell> reversed(cells.rbegin(), cells.rend());
-  EXPECT_NEAR(SumInnerBasePressure(TestModel(), 0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
-              c.sum, 1e-9 * c.sum)
+  EXPECT_NEAR(
+      SumInnerBasePressure(TestModel(), 0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
+      c.sum, 1e-9 * c.sum)
       << c.name << " (cells in another order)";
 }
 
@@ -316,7 +317,8 @@ TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
   std::vector<DujiPunchResult> fresh(fields.size());
   for (size_t k = 0; k < fields.size(); ++k) {
     press(fields[k], k != 3);
-    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1) << k;
+    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1)
+        << k;
   }
   const DujiPunchSectionScope kept;
   for (size_t k = 0; k < fields.size(); ++k) {
