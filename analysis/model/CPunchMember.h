@@ -102,53 +102,53 @@ class CPunchMember {
 
   /// Appends the walls of the group (and the columns at their end nodes), marking walls and columns in
   /// the generation's mark tables.
-  void AddWallGroup(CBaseModel& model, const CWallGroup& group);
+  void AddWallGroup(const CBaseModel& model, const CWallGroup& group);
   /// The same for a list of wall indices.
-  void AddWalls(CBaseModel& model, const CIntArray& walls);
+  void AddWalls(const CBaseModel& model, const CIntArray& walls);
 
   // ---- bearing member ----
   /// Footing, cap, raft and raft-base finders in this order (the waterproof slab alone for a
   /// waterproof-slab body or one with the search flag); 1 when one was found.
-  int FindBearing(CBaseModel& model);
-  int FindBearingMember(CBaseModel& model) { return FindBearing(model); }
+  int FindBearing(const CBaseModel& model);
+  int FindBearingMember(const CBaseModel& model) { return FindBearing(model); }
   /// Each returns 1 when it found the member the body punches and stored its ids.
-  int FindBearingDuji(CBaseModel& model);
-  int FindBearingDais(CBaseModel& model);
-  int FindBearingRaft(CBaseModel& model);
-  int FindBearingRaftOfBase(CBaseModel& model);
+  int FindBearingDuji(const CBaseModel& model);
+  int FindBearingDais(const CBaseModel& model);
+  int FindBearingRaft(const CBaseModel& model);
+  int FindBearingRaftOfBase(const CBaseModel& model);
 
-  CRaft* GetBearRaft(CBaseModel& model) const;
-  CDais* GetBearDais(CBaseModel& model) const;
-  CDuji* GetBearDuji(CBaseModel& model) const;
-  CRaft* GetBearSubRaft(CBaseModel& model) const;
-  CDais* GetBearSubDais(CBaseModel& model) const;
-  CDuji* GetBearSubDuji(CBaseModel& model) const;
+  CRaft* GetBearRaft(const CBaseModel& model) const;
+  CDais* GetBearDais(const CBaseModel& model) const;
+  CDuji* GetBearDuji(const CBaseModel& model) const;
+  CRaft* GetBearSubRaft(const CBaseModel& model) const;
+  CDais* GetBearSubDais(const CBaseModel& model) const;
+  CDuji* GetBearSubDuji(const CBaseModel& model) const;
   /// 0 raft, 1 cap, 2 footing by m_nBearSubId; -1 otherwise.
   int GetBearSubKind() const;
-  double GetBearElevation(CBaseModel& model) const;  ///< m
-  double GetBearThickness(CBaseModel& model) const;  ///< mm
+  double GetBearElevation(const CBaseModel& model) const;  ///< m
+  double GetBearThickness(const CBaseModel& model) const;  ///< mm
 
   // ---- punched slab ----
-  int GetConcreteGrade(CBaseModel& model) const;
+  int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the punched slab (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
-  double GetConcreteStrength(CBaseModel& model) const;
-  int GetSteelGrade(CBaseModel& model) const;
+  double GetConcreteStrength(const CBaseModel& model) const;
+  int GetSteelGrade(const CBaseModel& model) const;
   /// Cover + 10 mm of the punched slab; rafts: bottom face when bBottom, else top face.
-  int GetSlabCover(CBaseModel& model, int bBottom) const;
-  double GetSlabThickness(CBaseModel& model) const;
-  double GetSlabH0(CBaseModel& model) const;
+  int GetSlabCover(const CBaseModel& model, int bBottom) const;
+  double GetSlabThickness(const CBaseModel& model) const;
+  double GetSlabH0(const CBaseModel& model) const;
   /// h0 of the bearing member (m_nBearId), deepened by the region m_nBearSubId when the workspace's four
   /// directions all have the body's depth.
   double GetBearH0(const PunchInput& ctx) const;
   /// Outline of the bearing member, 1-based with the first point repeated at n + 1; returns n (0 none).
-  int GetBearOutline(CBaseModel& model, double* x, double* y, int capacity) const;
+  int GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const;
 
   /// 1 when every column, wall and pile of the body lies in the polygon (0 without any).
-  int IsInPolygon(CBaseModel& model, const gePolygon2d& poly) const;
+  int IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 when every footing, cap and region of the body has a vertex strictly inside (0 without any).
-  int IsBaseInPolygon(CBaseModel& model, const gePolygon2d& poly) const;
+  int IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 when the punched slab lies above the body.
-  int IsReversePunch(CBaseModel& model) const;
+  int IsReversePunch(const CBaseModel& model) const;
   /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
   int GetPosType(const PunchInput& ctx) const;
   int GetPosTypeBySides(const PunchInput& ctx) const;
@@ -169,11 +169,11 @@ class CPunchMember {
   /// a raised or sunk footing, cap or region.
   void CheckPierOfBody(const PunchInput& ctx, double factor);
   /// Columns and walls standing on the body (kind 1 its own; footing, cap or area members).
-  void GetBodyColumnsAndWalls(CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
+  void GetBodyColumnsAndWalls(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
   /// Always 1; kind 0 upper step, 1 lower step, -1 none.
-  int GetPierKind(CBaseModel& model, int* kind) const;
+  int GetPierKind(const CBaseModel& model, int* kind) const;
   /// Angle of the body's axes, rad.
-  double GetBodyAngle(CBaseModel& model) const;
+  double GetBodyAngle(const CBaseModel& model) const;
   /// Whole-body pier state, per-direction depths and the reference angle of the directions.
   void SummarizeSideStates(const PunchInput& ctx);
   /// Section sides facing a rigid upper step leave the perimeter.
@@ -189,30 +189,30 @@ class CPunchMember {
   // ---- axes, free slab edges and the cut at a straight slab edge ----
   /// The column that fixes the body's axes: kinds 0 and 1 the first column; a footing's or cap's only
   /// column; the only column of a thickened area; null otherwise.
-  const CColumn* GetDirColumn(CBaseModel& model) const;
+  const CColumn* GetDirColumn(const CBaseModel& model) const;
   /// Angle of that column (a round one takes the cap or footing at its node); else GetMembersDirAngle.
-  int GetDirAngle(CBaseModel& model, double& angle) const;
+  int GetDirAngle(const CBaseModel& model, double& angle) const;
   /// GetAngleOfMembers of the body's member lists (kinds 2-4, 6-8); 0 and angle 0 without any.
-  int GetMembersDirAngle(CBaseModel& model, double& angle) const;
+  int GetMembersDirAngle(const CBaseModel& model, double& angle) const;
   /// Angle of the first column with a pier, else of the members (kinds 1-4), else 0.
-  double GetMembersAngle(CBaseModel& model) const;
+  double GetMembersAngle(const CBaseModel& model) const;
   /// Columns and walls of the body by kind (own lists, the footing's, cap's or area's); false when none.
-  bool GetMemberLists(CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
+  bool GetMemberLists(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
   /// 1 for kinds 0-2, groups when combined walls count as a rectangle, one rectangular footing, cap or area.
-  int IsRectBody(CBaseModel& model) const;
+  int IsRectBody(const CBaseModel& model) const;
   /// Marks in the workspace's nDirEdge the directions whose face lies near a straight slab edge
   /// (factor < 0: 2.0 under EC2, 0.5 otherwise; band 2·factor·h0).
   void FindFreeEdgeSides(const PunchInput& ctx, double factor);
   void FindFreeEdgeSidesOfBody(const PunchInput& ctx, double factor);
   /// The body's one column, one wall or its group rectangle; false when it has none.
-  bool GetSingleColumn(CBaseModel& model, const CColumn*& column) const;
-  bool GetSingleWall(CBaseModel& model, const CShearWall*& wall) const;
-  bool GetGroupRect(CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const;
+  bool GetSingleColumn(const CBaseModel& model, const CColumn*& column) const;
+  bool GetSingleWall(const CBaseModel& model, const CShearWall*& wall) const;
+  bool GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const;
   /// Steps of kinds 1, 6, 7 and 8 against the slab; false when there is none.
-  bool GetColumnPierInfo(CBaseModel& model, PunchStepInfo& step) const;
-  bool GetFootingPierInfo(CBaseModel& model, PunchStepInfo& step) const;
-  bool GetCapPierInfo(CBaseModel& model, PunchStepInfo& step) const;
-  bool GetThickAreaPierInfo(CBaseModel& model, PunchStepInfo& step) const;
+  bool GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetFootingPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetCapPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetThickAreaPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
   /// Cone-base vertices within reach of a straight slab edge (x, y 1-based, n edges) move onto it.
   void CutConeBySlabEdge(const PunchInput& ctx, const double* x, const double* y, int n, double reach);
   /// Cone base from the critical section offset side by side; always true.
@@ -224,10 +224,10 @@ class CPunchMember {
   void CutGroupSectionBySlabEdge(const PunchInput& ctx, double k, int flag);
   /// Whether piles inside the cone bound the section: rectangular bodies (kinds 0-2, 6, rectangular caps,
   /// areas and drawn outlines) and the others (wall groups, other outlines); never for reverse bodies.
-  bool IsPileDeductRect(CBaseModel& model) const;
-  bool IsPileDeductPoly(CBaseModel& model) const;
+  bool IsPileDeductRect(const CBaseModel& model) const;
+  bool IsPileDeductPoly(const CBaseModel& model) const;
   /// 1 for a reverse body (not the upward twin) of kind 1 or 6, or a rectangular cap or area.
-  int IsReverseRectBody(CBaseModel& model) const;
+  int IsReverseRectBody(const CBaseModel& model) const;
   /// Section and cone of a reverse rectangular body inside its rectangle, sides near its columns and walls
   /// drawn to their faces.
   void CutReverseSectionAtMembers(const PunchInput& ctx);
@@ -269,7 +269,7 @@ class CPunchMember {
   /// body outline and the slab check of the code edition runs (f: EC2 control distance).
   void CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, double f);
   /// Axial force (kN) and moments (kN·m) of the body about a point for one combination.
-  void GetBodyLoad(CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
+  void GetBodyLoad(const CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
 
   int m_nNo = -1;
   int m_nKind = -1;
@@ -290,7 +290,7 @@ class CPunchMember {
 };
 
 /// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
-int FindPunchBaseRaft(CBaseModel& model, CPunchMember& body);
+int FindPunchBaseRaft(const CBaseModel& model, CPunchMember& body);
 
 /// Makes body a column group on the column's pier: 0 (with a command-line message where one applies)
 /// when the node carries a foundation beam, a wall continues beyond the pier, or the column has no pier.
@@ -305,17 +305,17 @@ bool IsPunchConeFormed(const CPunchWorkspace& ws);
 int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
 
 /// Appends the short walls lying inside one of the columns and meeting one of the walls.
-void AddWallsInsideColumns(CBaseModel& model, CIntArray& walls, const CIntArray& columns);
+void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CIntArray& columns);
 
 /// Angle of a member group: first column with a pier, else the longest wall's normal, else the largest
 /// column; 0 without members.
-double GetAngleOfMembers(CBaseModel& model, const CIntArray& cols, const CIntArray& walls);
+double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls);
 /// Bounding rectangle {left, bottom, right, top} of the members' outlines in axes at angle; 0 without any.
-int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
                           double rect[4]);
 /// Enveloping rectangle of a group at the longest wall's normal (else the first column's angle); sizes
 /// capped at 4 × the wall's thickness (4 × the column's sizes); 0 without members.
-int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
                         double& angle, double& cx, double& cy);
 /// Depth of each counting side of the workspace's critical section from its direction into out[1..n].
 int GetSectionSideDepths(const PunchInput& ctx, double* out);
@@ -345,30 +345,30 @@ class CCompressMember {
   void Serialize(CArchive& ar);
 
   /// 1 when the reference point of every column, wall and pile lies in the polygon (1 for empty lists).
-  int IsInPolygon(CBaseModel& model, const gePolygon2d& poly) const;
+  int IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 for one column not on a main raft whose grid node carries a foundation beam.
-  int IsColumnOnDiliang(CBaseModel& model) const;
+  int IsColumnOnDiliang(const CBaseModel& model) const;
   /// 1 for a single column on foundation beams (kind 0, bearing id 99999) whose grid node carries the
   /// foundation beam at that position of the model's list.
-  int IsOnDiliang(CBaseModel& model, int beam) const;
+  int IsOnDiliang(const CBaseModel& model, int beam) const;
   /// Single-member searches; 1 when the ids were set.
-  int FindBearingDuji(CBaseModel& model);
-  int FindBearingDais(CBaseModel& model);
-  int FindBearingRaft(CBaseModel& model);
-  CDais* GetDais(CBaseModel& model) const;
-  CDuji* GetDuji(CBaseModel& model) const;
-  CDais* GetOwnerDais(CBaseModel& model) const;
+  int FindBearingDuji(const CBaseModel& model);
+  int FindBearingDais(const CBaseModel& model);
+  int FindBearingRaft(const CBaseModel& model);
+  CDais* GetDais(const CBaseModel& model) const;
+  CDuji* GetDuji(const CBaseModel& model) const;
+  CDais* GetOwnerDais(const CBaseModel& model) const;
   /// Thickness of the slab under the body, mm (0 without bearing member).
-  double GetBearThickness(CBaseModel& model) const;
-  int GetConcreteGrade(CBaseModel& model) const;
+  double GetBearThickness(const CBaseModel& model) const;
+  int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the bearing concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
-  double GetConcreteStrength(CBaseModel& model) const;
-  double GetFc(CBaseModel& model) const;
-  double GetBetaC(CBaseModel& model) const;
+  double GetConcreteStrength(const CBaseModel& model) const;
+  double GetFc(const CBaseModel& model) const;
+  double GetBetaC(const CBaseModel& model) const;
   /// Axial load on the body under a combination, kN.
-  double GetLoad(CBaseModel& model, int comb) const;
+  double GetLoad(const CBaseModel& model, int comb) const;
   /// Outline of the bearing member into x, y (1-based, first vertex repeated at n + 1); returns n, 0 none.
-  int GetBearOutline(CBaseModel& model, double* x, double* y, int capacity) const;
+  int GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const;
 
   /// The check of the member's kind into the input's workspace; returns R/S (50 not governing).
   double CalcuCompress(const CompressInput& ctx);

@@ -74,11 +74,11 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   void ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
                   double* areaSum = nullptr);
   /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
-  void SteelRatios(CBaseModel& model, double& rx, double& ry) const;
+  void SteelRatios(const CBaseModel& model, double& rx, double& ry) const;
   /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
-  double Resistance(CBaseModel& model, double d, double a, double rx, double ry) const;
+  double Resistance(const CBaseModel& model, double d, double a, double rx, double ry) const;
   /// The load of combination m_nComb about the point (kN, kN·m), kept for the next call at that point.
-  void CombLoad(CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My);
+  void CombLoad(const CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My);
   /// Whether LoadedRatio gives what ApplyLoads and FindMinPunchRatio give on the perimeter kept as w (its
   /// fields, hull and records before the loads): loaded, records at 50, no per-side or pile-raft terms.
   bool CanTakeLoadedRatio(const CPunchWorkspace& w) const;
@@ -119,14 +119,14 @@ class DujiPunchSectionScope {
 };
 
 /// Effective depth of the lowest nStep steps of a footing, mm.
-double GetFootingPunchDepth(CBaseModel& model, int duji, int nStep);
+double GetFootingPunchDepth(const CBaseModel& model, int duji, int nStep);
 /// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
 /// inside times its area, kN; 0 without points inside.
-double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+double SumInnerBasePressure(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                             const double* y, int count);
 /// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure;
 /// regular: the points are known to form a regular grid (DujiCellColumns::regular).
-DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                                   const double* y, int count, bool regular = false);
 /// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
 /// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).

@@ -41,30 +41,30 @@ T* At(Arr& arr, int i) {
   return arr[i];
 }
 
-CRaft* RaftOf(CBaseModel& model, int id) {
+CRaft* RaftOf(const CBaseModel& model, int id) {
   if (!InRange(id, 0, 9999)) return nullptr;
   return At<CRaft>(model.m_aRaft, id);
 }
-CDais* DaisOf(CBaseModel& model, int id) {
+CDais* DaisOf(const CBaseModel& model, int id) {
   if (!InRange(id, 10000, 19999)) return nullptr;
   return At<CDais>(model.m_aDais, id - 10000);
 }
-CDuji* DujiOf(CBaseModel& model, int id) {
+CDuji* DujiOf(const CBaseModel& model, int id) {
   if (!InRange(id, 20000, 29999)) return nullptr;
   return At<CDuji>(model.m_aDuji, id - 20000);
 }
 
 double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
 
-int RaftBottomCover(CBaseModel& model) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kMatRaft] : 50; }
-int RaftTopCover(CBaseModel& model) {
+int RaftBottomCover(const CBaseModel& model) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kMatRaft] : 50; }
+int RaftTopCover(const CBaseModel& model) {
   if (model.m_pCalPara == nullptr) return 40;
   return model.m_pCalPara->nBHC_Top < 0 ? model.m_pCalPara->nBHC[kMatRaft] : model.m_pCalPara->nBHC_Top;
 }
-int MatCover(CBaseModel& model, int kind) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kind] : 50; }
+int MatCover(const CBaseModel& model, int kind) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kind] : 50; }
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
-double IdH0(CBaseModel& model, int id, bool sub) {
+double IdH0(const CBaseModel& model, int id, bool sub) {
   if (CRaft* r = RaftOf(model, id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover(model) + 10);
   if (CDais* d = DaisOf(model, id)) return DaisHeight(*d) - (MatCover(model, kMatDais) + 10);
   if (CDuji* f = DujiOf(model, id)) return f->GetTotH() - (MatCover(model, kMatDuji) + 10);
@@ -109,8 +109,8 @@ void CCompressMember::Serialize(CArchive& ar) {
 
 namespace {
 
-void AddWallAndColumns(CBaseModel& model, CPunchMember& body, int wall) {
-  CBaseModel& m = model;
+void AddWallAndColumns(const CBaseModel& model, CPunchMember& body, int wall) {
+  const CBaseModel& m = model;
   CShearWall* w = At<CShearWall>(m.m_aShearWall, wall);
   body.m_aWall.Add(wall);
   if (g_pWallMarks != nullptr) g_pWallMarks[wall] = 1;
@@ -127,26 +127,26 @@ void AddWallAndColumns(CBaseModel& model, CPunchMember& body, int wall) {
 
 }  // namespace
 
-void CPunchMember::AddWallGroup(CBaseModel& model, const CWallGroup& group) {
+void CPunchMember::AddWallGroup(const CBaseModel& model, const CWallGroup& group) {
   for (POSITION pos = group.m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = group.m_listWall.GetNext(pos);
     if (w != nullptr) AddWallAndColumns(model, *this, w->m_nIndex);
   }
 }
 
-void CPunchMember::AddWalls(CBaseModel& model, const CIntArray& walls) {
+void CPunchMember::AddWalls(const CBaseModel& model, const CIntArray& walls) {
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     if (walls[i] >= 0) AddWallAndColumns(model, *this, walls[i]);
 }
 
 // ---- bearing member and slab ----
 
-CRaft* CPunchMember::GetBearRaft(CBaseModel& model) const { return RaftOf(model, m_nBearId); }
-CDais* CPunchMember::GetBearDais(CBaseModel& model) const { return DaisOf(model, m_nBearId); }
-CDuji* CPunchMember::GetBearDuji(CBaseModel& model) const { return DujiOf(model, m_nBearId); }
-CRaft* CPunchMember::GetBearSubRaft(CBaseModel& model) const { return RaftOf(model, m_nBearSubId); }
-CDais* CPunchMember::GetBearSubDais(CBaseModel& model) const { return DaisOf(model, m_nBearSubId); }
-CDuji* CPunchMember::GetBearSubDuji(CBaseModel& model) const { return DujiOf(model, m_nBearSubId); }
+CRaft* CPunchMember::GetBearRaft(const CBaseModel& model) const { return RaftOf(model, m_nBearId); }
+CDais* CPunchMember::GetBearDais(const CBaseModel& model) const { return DaisOf(model, m_nBearId); }
+CDuji* CPunchMember::GetBearDuji(const CBaseModel& model) const { return DujiOf(model, m_nBearId); }
+CRaft* CPunchMember::GetBearSubRaft(const CBaseModel& model) const { return RaftOf(model, m_nBearSubId); }
+CDais* CPunchMember::GetBearSubDais(const CBaseModel& model) const { return DaisOf(model, m_nBearSubId); }
+CDuji* CPunchMember::GetBearSubDuji(const CBaseModel& model) const { return DujiOf(model, m_nBearSubId); }
 
 int CPunchMember::GetBearSubKind() const {
   if (InRange(m_nBearSubId, 0, 9999)) return 0;
@@ -155,14 +155,14 @@ int CPunchMember::GetBearSubKind() const {
   return -1;
 }
 
-double CPunchMember::GetBearElevation(CBaseModel& model) const {
+double CPunchMember::GetBearElevation(const CBaseModel& model) const {
   if (CRaft* r = GetBearRaft(model)) return r->dBotElevat;
   if (CDais* d = GetBearDais(model)) return d->m_dBotElevat;
   if (CDuji* f = GetBearDuji(model)) return f->m_dBotElev;
   return 0.0;
 }
 
-double CPunchMember::GetBearThickness(CBaseModel& model) const {
+double CPunchMember::GetBearThickness(const CBaseModel& model) const {
   if (CRaft* r = GetBearRaft(model)) return r->thick;
   if (CDais* d = GetBearDais(model)) return DaisHeight(*d);
   if (CDuji* f = GetBearDuji(model)) return f->GetTotH();
@@ -174,7 +174,7 @@ namespace {
 int SlabId(const CPunchMember& b) { return b.m_nBearSubId != -1 ? b.m_nBearSubId : b.m_nBearId; }
 }  // namespace
 
-int CPunchMember::GetConcreteGrade(CBaseModel& model) const {
+int CPunchMember::GetConcreteGrade(const CBaseModel& model) const {
   const int id = SlabId(*this);
   const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
@@ -184,7 +184,7 @@ int CPunchMember::GetConcreteGrade(CBaseModel& model) const {
   return 30;
 }
 
-double CPunchMember::GetConcreteStrength(CBaseModel& model) const {
+double CPunchMember::GetConcreteStrength(const CBaseModel& model) const {
   const int id = SlabId(*this);
   const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
@@ -194,7 +194,7 @@ double CPunchMember::GetConcreteStrength(CBaseModel& model) const {
   return 30;
 }
 
-int CPunchMember::GetSteelGrade(CBaseModel& model) const {
+int CPunchMember::GetSteelGrade(const CBaseModel& model) const {
   const int id = SlabId(*this);
   const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 1;
@@ -204,7 +204,7 @@ int CPunchMember::GetSteelGrade(CBaseModel& model) const {
   return 1;
 }
 
-int CPunchMember::GetSlabCover(CBaseModel& model, int bBottom) const {
+int CPunchMember::GetSlabCover(const CBaseModel& model, int bBottom) const {
   const int id = SlabId(*this);
   if (InRange(id, 0, 9999)) return (bBottom ? RaftBottomCover(model) : RaftTopCover(model)) + 10;
   if (InRange(id, 10000, 19999)) return MatCover(model, kMatDais) + 10;
@@ -212,14 +212,14 @@ int CPunchMember::GetSlabCover(CBaseModel& model, int bBottom) const {
   return 0;
 }
 
-double CPunchMember::GetSlabThickness(CBaseModel& model) const {
+double CPunchMember::GetSlabThickness(const CBaseModel& model) const {
   const double h0 = GetSlabH0(model);
   const int id = SlabId(*this);
   if (InRange(id, 0, 29999)) return h0 + GetSlabCover(model, 1);
   return h0;
 }
 
-double CPunchMember::GetSlabH0(CBaseModel& model) const {
+double CPunchMember::GetSlabH0(const CBaseModel& model) const {
   double h0 = 0.0;
   if (m_nBearSubId == -1) {
     h0 = IdH0(model, m_nBearId, false);
@@ -255,7 +255,7 @@ double CPunchMember::GetBearH0(const PunchInput& ctx) const {
   return IdH0(ctx.model, m_nBearId, false);
 }
 
-int CPunchMember::GetBearOutline(CBaseModel& model, double* x, double* y, int capacity) const {
+int CPunchMember::GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const {
   gePolygon2d poly;
   if (CRaft* r = GetBearRaft(model)) {
     poly = r->m_poly;
@@ -287,7 +287,7 @@ int CPunchMember::GetBearOutline(CBaseModel& model, double* x, double* y, int ca
   return n;
 }
 
-int CPunchMember::IsInPolygon(CBaseModel& model, const gePolygon2d& poly) const {
+int CPunchMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) return 0;
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
@@ -321,7 +321,7 @@ bool HasVertexStrictlyIn(const gePolygon2d& outline, const gePolygon2d& poly) {
 }
 }  // namespace
 
-int CPunchMember::IsBaseInPolygon(CBaseModel& model, const gePolygon2d& poly) const {
+int CPunchMember::IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aDuji.GetSize() == 0 && m_aDais.GetSize() == 0 && m_aRaft.GetSize() == 0) return 0;
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i)
@@ -333,7 +333,7 @@ int CPunchMember::IsBaseInPolygon(CBaseModel& model, const gePolygon2d& poly) co
   return 1;
 }
 
-int CPunchMember::IsReversePunch(CBaseModel& model) const {
+int CPunchMember::IsReversePunch(const CBaseModel& model) const {
   const CBaseModel& m = model;
   if (m_nKind == 1 && m_aColumn.GetSize() > 0) {
     const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr();

@@ -64,7 +64,7 @@ void AddCurve(Poly& p, const gePolyCurve& c) {
 }
 
 // Region polygon owner holding a point (not the waterproof-slab model's), -1 none.
-int RegionOwnerAt(CBaseModel& model, const gePoint2d& p) {
+int RegionOwnerAt(const CBaseModel& model, const gePoint2d& p) {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
     const CZivPoly* z = m.m_aZivPoly[i];
@@ -73,7 +73,7 @@ int RegionOwnerAt(CBaseModel& model, const gePoint2d& p) {
   return -1;
 }
 
-std::vector<CRaft*> SortedRaftList(CBaseModel& model) {
+std::vector<CRaft*> SortedRaftList(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
   for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
     if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
@@ -87,7 +87,7 @@ bool IsThinRegion(const CRaft& r) { return r.thick < 0.1 && r.nCeng != 2 && r.nC
 
 // Raft pass of the bearing search: sub-regions (parent and region), then the main rafts. A thin region
 // takes its members without ids when thinRule is set. Returns 1 when the member was placed.
-int PlaceOnRaft(CBaseModel& model, CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
+int PlaceOnRaft(const CBaseModel& model, CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
   for (const CRaft* r : rafts) {
     if (!IsSubRegion(*r) || !c.IsInPolygon(model, r->m_poly)) continue;
     const CRaft* parent = GetRaftByID(r->nMainRaftId);
@@ -106,7 +106,7 @@ int PlaceOnRaft(CBaseModel& model, CCompressMember& c, const std::vector<CRaft*>
   return 0;
 }
 
-int PlaceOnFooting(CBaseModel& model, CCompressMember& c, int index) {
+int PlaceOnFooting(const CBaseModel& model, CCompressMember& c, int index) {
   const CDuji* d = model.m_aDuji[index];
   if (d == nullptr || !c.IsInPolygon(model, d->m_poly)) return 0;
   const int owner = d->m_nRegion == -1 ? RegionOwnerAt(model, d->m_pt) : -1;
@@ -115,7 +115,7 @@ int PlaceOnFooting(CBaseModel& model, CCompressMember& c, int index) {
   return 1;
 }
 
-int PlaceOnCap(CBaseModel& model, CCompressMember& c, int index) {
+int PlaceOnCap(const CBaseModel& model, CCompressMember& c, int index) {
   const CDais* d = model.m_aDais[index];
   if (d == nullptr || !c.IsInPolygon(model, d->m_poly)) return 0;
   const int owner = d->m_nZivPoly == -1 ? RegionOwnerAt(model, d->m_pt) : -1;
@@ -189,7 +189,7 @@ double FreeDistance(double a, double b, double half) {
 
 CCompressMember* CCompressMember::CreateNew() const { return new CCompressMember(); }
 
-int CCompressMember::IsInPolygon(CBaseModel& model, const gePolygon2d& poly) const {
+int CCompressMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
     if (!poly.PtIn(punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->m_pt)) return 0;
@@ -200,7 +200,7 @@ int CCompressMember::IsInPolygon(CBaseModel& model, const gePolygon2d& poly) con
   return 1;
 }
 
-int CCompressMember::IsColumnOnDiliang(CBaseModel& model) const {
+int CCompressMember::IsColumnOnDiliang(const CBaseModel& model) const {
   const CBaseModel* m = &model;
   if (m == nullptr || m_aColumn.GetSize() != 1 || m_aWall.GetSize() != 0) return 0;
   const int ci = m_aColumn[0];
@@ -214,7 +214,7 @@ int CCompressMember::IsColumnOnDiliang(CBaseModel& model) const {
   return on != nullptr && on->m_aDiliang.GetSize() > 0 ? 1 : 0;
 }
 
-int CCompressMember::IsOnDiliang(CBaseModel& model, int beam) const {
+int CCompressMember::IsOnDiliang(const CBaseModel& model, int beam) const {
   const CBaseModel* m = &model;
   if (m == nullptr || m_nKind != kCompressColumn || m_nBearId != kCompressOnDiliang || m_aColumn.GetSize() != 1) return 0;
   const int ci = m_aColumn[0];
@@ -227,38 +227,38 @@ int CCompressMember::IsOnDiliang(CBaseModel& model, int beam) const {
   return 0;
 }
 
-int CCompressMember::FindBearingDuji(CBaseModel& model) {
+int CCompressMember::FindBearingDuji(const CBaseModel& model) {
   for (INT_PTR i = 0; i < model.m_aDuji.GetSize(); ++i)
     if (localcompress::PlaceOnFooting(model, *this, static_cast<int>(i))) return 1;
   return 0;
 }
 
-int CCompressMember::FindBearingDais(CBaseModel& model) {
+int CCompressMember::FindBearingDais(const CBaseModel& model) {
   for (INT_PTR i = 0; i < model.m_aDais.GetSize(); ++i)
     if (localcompress::PlaceOnCap(model, *this, static_cast<int>(i))) return 1;
   return 0;
 }
 
-int CCompressMember::FindBearingRaft(CBaseModel& model) {
+int CCompressMember::FindBearingRaft(const CBaseModel& model) {
   return localcompress::PlaceOnRaft(model, *this, localcompress::SortedRaftList(model), false);
 }
 
-CDais* CCompressMember::GetDais(CBaseModel& model) const {
+CDais* CCompressMember::GetDais(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearId, 10000, 19999)) return nullptr;
   return punchgeo::Item<CDais>(model.m_aDais, m_nBearId - 10000);
 }
 
-CDuji* CCompressMember::GetDuji(CBaseModel& model) const {
+CDuji* CCompressMember::GetDuji(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearId, 20000, 29999)) return nullptr;
   return punchgeo::Item<CDuji>(model.m_aDuji, m_nBearId - 20000);
 }
 
-CDais* CCompressMember::GetOwnerDais(CBaseModel& model) const {
+CDais* CCompressMember::GetOwnerDais(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearSubId, 10000, 19999)) return nullptr;
   return punchgeo::Item<CDais>(model.m_aDais, m_nBearSubId - 10000);
 }
 
-double CCompressMember::GetBearThickness(CBaseModel& model) const {
+double CCompressMember::GetBearThickness(const CBaseModel& model) const {
   using localcompress::InRangeId;
   const CBaseModel& m = model;
   const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
@@ -275,7 +275,7 @@ double CCompressMember::GetBearThickness(CBaseModel& model) const {
   return 0.0;
 }
 
-int CCompressMember::GetConcreteGrade(CBaseModel& model) const {
+int CCompressMember::GetConcreteGrade(const CBaseModel& model) const {
   using localcompress::InRangeId;
   const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
@@ -287,7 +287,7 @@ int CCompressMember::GetConcreteGrade(CBaseModel& model) const {
   return 30;
 }
 
-double CCompressMember::GetConcreteStrength(CBaseModel& model) const {
+double CCompressMember::GetConcreteStrength(const CBaseModel& model) const {
   using localcompress::InRangeId;
   const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
@@ -306,15 +306,15 @@ bool HasGrade(const CCompressMember& c) {
 }
 }  // namespace localcompress
 
-double CCompressMember::GetFc(CBaseModel& model) const {
+double CCompressMember::GetFc(const CBaseModel& model) const {
   return localcompress::HasGrade(*this) ? GetConcreteFc(GetConcreteGrade(model)) : 0.0;
 }
 
-double CCompressMember::GetBetaC(CBaseModel& model) const {
+double CCompressMember::GetBetaC(const CBaseModel& model) const {
   return localcompress::HasGrade(*this) ? CalcuBetaC_GB50010(GetConcreteGrade(model)) : 0.0;
 }
 
-double CCompressMember::GetLoad(CBaseModel& model, int comb) const {
+double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
   const CBaseModel& m = model;
   double sum = 0.0, f[5];
   if (m_nKind == kCompressColumn) {
@@ -339,7 +339,7 @@ double CCompressMember::GetLoad(CBaseModel& model, int comb) const {
   return sum;
 }
 
-int CCompressMember::GetBearOutline(CBaseModel& model, double* x, double* y, int capacity) const {
+int CCompressMember::GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const {
   using localcompress::InRangeId;
   const CBaseModel& m = model;
   const gePolygon2d* poly = nullptr;

@@ -79,7 +79,7 @@ bool InsideAny(const Poly& outline, const std::vector<Poly>& beams) {
   return true;
 }
 
-std::vector<const CDiliang*> NodeBeams(CBaseModel& model, const CColumn& c) {
+std::vector<const CDiliang*> NodeBeams(const CBaseModel& model, const CColumn& c) {
   std::vector<const CDiliang*> out;
   const CZivNode* node = c.GetZivNodePtr();
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
@@ -94,7 +94,7 @@ std::vector<const CDiliang*> NodeBeams(CBaseModel& model, const CColumn& c) {
 
 // Largest growth (mm) of the column's outline on each side: its smaller size (b2 ≤ 3 b1), within the
 // depth of the shallowest beam at the node by the edition.
-double GrowthLimit(CBaseModel& model, const CColumn& c) {
+double GrowthLimit(const CBaseModel& model, const CColumn& c) {
   const CColumnDef* def = c.GetColumnDef();
   double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
   double h = 0.0;
@@ -110,7 +110,7 @@ double GrowthLimit(CBaseModel& model, const CColumn& c) {
 
 // 100 when the column grown by its growth limit fits in the beams, 1 with the largest fitting growth
 // (bisection to 1 mm), 0 when even the bare column does not fit.
-int FitColumnInBeams(CBaseModel& model, const CColumn& c, double& x, Poly& outline) {
+int FitColumnInBeams(const CBaseModel& model, const CColumn& c, double& x, Poly& outline) {
   x = 0.0;
   outline.clear();
   if (c.GetZivNodePtr() == nullptr) return 0;
@@ -151,7 +151,7 @@ double FitArea(const CompressInput& ctx, const CColumn& c) {
 }
 
 // Direction (rad) of the reference line; false when none can be found.
-bool ReferenceDirection(CBaseModel& model, const CColumn& c, double& dir) {
+bool ReferenceDirection(const CBaseModel& model, const CColumn& c, double& dir) {
   if (!c.m_bArc) {
     dir = c.m_dAng;
     return true;

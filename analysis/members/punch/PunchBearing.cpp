@@ -23,7 +23,7 @@ bool IsZeroThickRegion(const CRaft& r) {
   return sub && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3;
 }
 
-std::vector<CRaft*> SortedRafts(CBaseModel& model) {
+std::vector<CRaft*> SortedRafts(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
   for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
     if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
@@ -38,7 +38,7 @@ int RaftIndexById(int id) {
 
 // Raft index (or region-polygon owner) under a footing or cap in no group (no region polygon of its
 // own); -1 none.
-int BaseRaftAt(CBaseModel& model, const gePoint2d& p) {
+int BaseRaftAt(const CBaseModel& model, const gePoint2d& p) {
   std::vector<CRaft*> mains;
   GetRaftsByThickness(mains);
   for (const CRaft* r : mains)
@@ -53,7 +53,7 @@ int BaseRaftAt(CBaseModel& model, const gePoint2d& p) {
 
 // Sub-regions first (parent id and the region), then the main rafts; test selects the body rule.
 template <class Test>
-int FindRaftBearer(CBaseModel& model, CPunchMember& body, Test test) {
+int FindRaftBearer(const CBaseModel& model, CPunchMember& body, Test test) {
   const std::vector<CRaft*> rafts = SortedRafts(model);
   for (const CRaft* r : rafts) {
     const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
@@ -84,7 +84,7 @@ bool IsOwnRegion(const CPunchMember& body, const CRaft& r) {
 
 }  // namespace
 
-int CPunchMember::FindBearingDuji(CBaseModel& model) {
+int CPunchMember::FindBearingDuji(const CBaseModel& model) {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
@@ -97,7 +97,7 @@ int CPunchMember::FindBearingDuji(CBaseModel& model) {
   return 0;
 }
 
-int CPunchMember::FindBearingDais(CBaseModel& model) {
+int CPunchMember::FindBearingDais(const CBaseModel& model) {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* d = m.m_aDais[i];
@@ -111,17 +111,17 @@ int CPunchMember::FindBearingDais(CBaseModel& model) {
   return 0;
 }
 
-int CPunchMember::FindBearingRaft(CBaseModel& model) {
+int CPunchMember::FindBearingRaft(const CBaseModel& model) {
   return FindRaftBearer(model, *this, [this, &model](const CRaft& r) { return IsInPolygon(model, r.m_poly) != 0; });
 }
 
-int CPunchMember::FindBearingRaftOfBase(CBaseModel& model) {
+int CPunchMember::FindBearingRaftOfBase(const CBaseModel& model) {
   return FindRaftBearer(model, *this, [this, &model](const CRaft& r) {
     return !IsOwnRegion(*this, r) && IsBaseInPolygon(model, r.m_poly) != 0;
   });
 }
 
-int FindPunchBaseRaft(CBaseModel& model, CPunchMember& body) {
+int FindPunchBaseRaft(const CBaseModel& model, CPunchMember& body) {
   for (const CRaft* r : SortedRafts(model)) {
     if (r->nMainRaftId != -2) continue;
     const bool in = body.IsBaseInPolygon(model, r->m_poly) != 0 || body.IsInPolygon(model, r->m_poly) != 0;
@@ -133,7 +133,7 @@ int FindPunchBaseRaft(CBaseModel& model, CPunchMember& body) {
   return 0;
 }
 
-int CPunchMember::FindBearing(CBaseModel& model) {
+int CPunchMember::FindBearing(const CBaseModel& model) {
   if (m_bFsb || m_bSearch) return FindPunchBaseRaft(model, *this) ? 1 : 0;
   if (FindBearingDuji(model) || FindBearingDais(model) || FindBearingRaft(model) || FindBearingRaftOfBase(model))
     return 1;

@@ -24,7 +24,7 @@ namespace punchcap {
 
 using punchgeo::Poly;
 
-const CDais& Cap(CBaseModel& model, int index) { return *punchgeo::Item<CDais>(model.m_aDais, index); }
+const CDais& Cap(const CBaseModel& model, int index) { return *punchgeo::Item<CDais>(model.m_aDais, index); }
 
 const CDaisDef& CapDef(const CDais& c) {
   if (c.m_pDef == nullptr) AfxThrowInvalidArgException();
@@ -43,7 +43,7 @@ Poly CapBoundary(const CDais& c) {
   return p;
 }
 
-int CapCover(CBaseModel& model) {
+int CapCover(const CBaseModel& model) {
   const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 40) + 10;
 }
@@ -137,13 +137,13 @@ void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, do
   }
 }
 
-double CPunchMemberDaisBase::GetPunchDepth(CBaseModel& model) const {
+double CPunchMemberDaisBase::GetPunchDepth(const CBaseModel& model) const {
   const CDaisDef& def = punchcap::CapDef(punchcap::Cap(model, m_nDais));
   const double h = m_nStep == 1 ? def.m_nHeight1 : m_nStep == 2 ? def.m_nHeight1 + def.m_nHeight2 : 0.0;
   return h - punchcap::CapCover(model);
 }
 
-double CPunchMemberDaisBase::SumInnerPileReaction(CBaseModel& model, const double* x, const double* y, int n) const {
+double CPunchMemberDaisBase::SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y, int n) const {
   if (m_pPileRec == nullptr || n < 3) return 0.0;
   const CDais& c = punchcap::Cap(model, m_nDais);
   std::vector<double> u(static_cast<size_t>(n) + 1), v(static_cast<size_t>(n) + 1);

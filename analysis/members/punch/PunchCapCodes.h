@@ -28,10 +28,10 @@ class CPunchMemberDaisBase : public CPunchMember {
   int m_nPileRec = 0;
   int m_nComb = -1;
   /// Effective depth of the steps under the punching face, mm.
-  double GetPunchDepth(CBaseModel& model) const;
+  double GetPunchDepth(const CBaseModel& model) const;
   /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
   /// side than half its size counts by that share, kN.
-  double SumInnerPileReaction(CBaseModel& model, const double* x, const double* y, int n) const;
+  double SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y, int n) const;
 
  protected:
   bool BuildOutline(const PunchInput& ctx, bool step, bool centred);

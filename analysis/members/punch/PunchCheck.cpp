@@ -262,7 +262,7 @@ void Report(const CPunchMember& body) {
 
 }  // namespace
 
-bool HasPunchedSlab(CBaseModel& model, const CPunchMember& body) {
+bool HasPunchedSlab(const CBaseModel& model, const CPunchMember& body) {
   const CBaseModel& m = model;
   auto exists = [&](int id) {
     const unsigned u = static_cast<unsigned>(id);
@@ -294,11 +294,11 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control) {
 
 // ---- loads ----
 
-void CPunchMember::GetBodyLoad(CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx,
+void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx,
                                double* My) const {
   using namespace punchgeo;
   *N = *Mx = *My = 0.0;
-  CBaseModel& m = model;
+  const CBaseModel& m = model;
   const int hd = IsHeightDiffMoment(model);
   auto add = [&](const double f[5], const gePoint2d& q) {
     *N += f[0];
@@ -364,14 +364,14 @@ double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, do
 
 namespace punchgeo {
 
-std::vector<CFeaPlate*> PlatesIn(CBaseModel& model, const Poly& p) {
+std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p) {
   std::vector<CFeaPlate*> out;
   if (p.n() < 3 || model.m_pSpatialIndex == nullptr) return out;
   model.m_pSpatialIndex->QueryPlatesInPolygonXY(p.x.data(), p.y.data(), p.n(), out);
   return out;
 }
 
-std::vector<CPile*> PilesIn(CBaseModel& model, const Poly& p) {
+std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p) {
   std::vector<CPile*> out;
   if (p.n() < 3) return out;
   gePolygon2d poly;
@@ -406,7 +406,7 @@ double StrengthFactor(const PunchInput& ctx, int comb, int grade) {
   return 1.0;
 }
 
-Poly SlabOutline(CBaseModel& model, const CPunchMember& body) {
+Poly SlabOutline(const CBaseModel& model, const CPunchMember& body) {
   std::vector<double> x(kPunchBufSize + 2), y(kPunchBufSize + 2);
   const int n = body.GetBearOutline(model, x.data(), y.data(), kPunchBufSize);
   Poly p = FromBuf(n, x.data(), y.data());
@@ -508,9 +508,9 @@ double PileSquare(const CPile& p) {
 
 // Piles flagged as able to bound a body's cone: on the bearing cap or raft region, not zero-stiffness
 // anchors; positions and square sizes in plan (1-based).
-void PileFlagsOfBody(CBaseModel& model, const CPunchMember& body, std::vector<double>& px, std::vector<double>& py,
+void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vector<double>& px, std::vector<double>& py,
                      std::vector<double>& size, std::vector<int>& flag) {
-  CBaseModel& m = model;
+  const CBaseModel& m = model;
   const int n = static_cast<int>(m.m_aPile.GetSize());
   px.assign(n + 1, 0.0), py.assign(n + 1, 0.0), size.assign(n + 1, 0.0), flag.assign(n + 1, 1);
   const CRaft* raft = body.GetBearRaft(model);
@@ -529,8 +529,8 @@ void PileFlagsOfBody(CBaseModel& model, const CPunchMember& body, std::vector<do
 }
 
 // Angle of a body rectangle: the body's own, a wall's normal, else the longest outline side.
-double PileRectAngle(CBaseModel& model, const CPunchMember& body, const Poly& hull) {
-  CBaseModel& m = model;
+double PileRectAngle(const CBaseModel& model, const CPunchMember& body, const Poly& hull) {
+  const CBaseModel& m = model;
   if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0)
     return m.m_aShearWall.GetAt(body.m_aWall[0])->m_line.Direction1() - std::numbers::pi / 2;
   if (body.m_nKind == kPunchThickArea || body.m_nKind == kPunchPolygon) {

@@ -13,7 +13,7 @@ struct PunchInput;
 /// workspace stays as reset).
 int BuildPunchOutline(const PunchInput& ctx, CPunchMember& body, double control);
 /// Whether the body's bearing ids name existing members (raft, cap or footing).
-bool HasPunchedSlab(CBaseModel& model, const CPunchMember& body);
+bool HasPunchedSlab(const CBaseModel& model, const CPunchMember& body);
 /// Outline, then the routine of the code edition; 0 when nothing was checked.
 int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control);
 

@@ -185,8 +185,8 @@ void SectionJcAci(const int* off, const double* u, const double* v, int n, doubl
   }
 }
 
-int FirstRoundSize(CBaseModel& model, const CPunchMember& body) {
-  CBaseModel& m = model;
+int FirstRoundSize(const CBaseModel& model, const CPunchMember& body) {
+  const CBaseModel& m = model;
   if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
     if (c->m_bArc && c->GetColumnDef() != nullptr) return static_cast<int>(c->GetColumnDef()->B);
@@ -275,8 +275,8 @@ void FailOversized(const PunchInput& ctx, const CPunchMember& body) {
   w.pSectRec[0] = PunchSectRec();
 }
 
-bool WallsCrossPolygon(CBaseModel& model, const Poly& poly, bool junctions) {
-  CBaseModel& m = model;
+bool WallsCrossPolygon(const CBaseModel& model, const Poly& poly, bool junctions) {
+  const CBaseModel& m = model;
   if (m.m_pSpatialIndex == nullptr || poly.n() < 3) return false;
   std::vector<CShearWall*> walls;
   m.m_pSpatialIndex->QueryWallsInPolygonXY(poly.x.data(), poly.y.data(), poly.n(), walls);
@@ -357,7 +357,7 @@ bool FillHead(const Poly& member, const CRaft& area, double angle, double hH, do
 }
 
 // The outside pass of an area's head and the inside passes of its members with lH > 2hH.
-bool ThickAreaHeads(CBaseModel& model, const CPunchMember& body, HeadPass& outside, std::vector<HeadPass>* inside) {
+bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass& outside, std::vector<HeadPass>* inside) {
   if (body.m_nKind != kPunchThickArea || body.m_bUpward || !body.IsReversePunch(model)) return false;
   PunchStepInfo st;
   if (!body.GetThickAreaPierInfo(model, st) || st.kind != 1 || !(st.height > 0)) return false;
@@ -394,7 +394,7 @@ bool ThickAreaHeads(CBaseModel& model, const CPunchMember& body, HeadPass& outsi
 }
 
 // A column without a pier of its own standing in a thickened area below the slab: its head.
-bool ColumnHead(CBaseModel& model, const CPunchMember& body, HeadPass& head) {
+bool ColumnHead(const CBaseModel& model, const CPunchMember& body, HeadPass& head) {
   if (body.m_nKind != kPunchColumn || body.m_bUpward || body.m_bFsb || body.m_aColumn.GetSize() != 1 ||
       body.m_aWall.GetSize() != 0 || body.m_aPile.GetSize() != 0)
     return false;
@@ -431,12 +431,12 @@ void CheckHead(const PunchInput& ctx, CPunchMember& body, double x, const HeadPa
   if (best != (inside.empty() ? &outside : &inside.back())) pass(*best);
 }
 
-bool IsThickAreaHeadEc2(CBaseModel& model, const CPunchMember& body) {
+bool IsThickAreaHeadEc2(const CBaseModel& model, const CPunchMember& body) {
   HeadPass head;
   return model.m_nCodeType == 1 && ThickAreaHeads(model, body, head, nullptr);
 }
 
-void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+void HeadMembersLoad(const CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
                      double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
   CIntArray cols, walls;

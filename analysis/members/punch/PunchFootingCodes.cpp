@@ -24,7 +24,7 @@ namespace punchfooting {
 
 using punchgeo::Poly;
 
-const CDuji& Footing(CBaseModel& model, int index) { return *punchgeo::Item<CDuji>(model.m_aDuji, index); }
+const CDuji& Footing(const CBaseModel& model, int index) { return *punchgeo::Item<CDuji>(model.m_aDuji, index); }
 
 Poly FootingBoundary(const CDuji& f) {
   Poly p;
@@ -56,7 +56,7 @@ bool SetHull(const PunchInput& ctx, const gePoint2d pts[4]) {
 
 bool IsSlopedDef(const CDujiDef& d) { return d.m_nKind == 0 || d.m_nKind == 1 || d.m_nKind == 4 || d.m_nKind == 5; }
 
-int FootingCover(CBaseModel& model, int duji) {
+int FootingCover(const CBaseModel& model, int duji) {
   const CCalPara* p = model.m_pCalPara;
   (void)duji;
   return (p != nullptr ? p->nBHC[CCalPara::kDJ] : 40) + 10;
@@ -107,7 +107,7 @@ bool SegmentsMeet(double p1x, double p1y, double p2x, double p2y, double q1x, do
 
 // ---- shared ----
 
-double GetFootingPunchDepth(CBaseModel& model, int duji, int nStep) {
+double GetFootingPunchDepth(const CBaseModel& model, int duji, int nStep) {
   const CDujiDef* def = punchfooting::Footing(model, duji).GetDefPtr();
   double h = 0.0;
   for (int j = 0; j < nStep && j < def->StepCount(); ++j) h += def->m_dH[j];
@@ -272,7 +272,7 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 
 }  // namespace punchfooting
 
-DujiInnerCells FindInnerBaseCells(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                                   const double* y, int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
@@ -395,7 +395,7 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
   return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
 }
 
-double SumInnerBasePressure(CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+double SumInnerBasePressure(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                             const double* y, int count) {
   if (pts == nullptr || n <= 0 || count < 3) return 0.0;
   return SumInnerBasePressure(pts, FindInnerBaseCells(model, duji, pts, n, x, y, count, false));
@@ -577,7 +577,7 @@ double CPunchMemberEUDuji::StepEdgeDistance(const PunchInput& ctx) const {
   return std::max(g, 0.0);
 }
 
-void CPunchMemberEUDuji::SteelRatios(CBaseModel& model, double& rx, double& ry) const {
+void CPunchMemberEUDuji::SteelRatios(const CBaseModel& model, double& rx, double& ry) const {
   const double fck = GetConcreteStrength(model);
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(GetSteelGrade(model), &fyk, &fykc);
@@ -589,12 +589,12 @@ void CPunchMemberEUDuji::SteelRatios(CBaseModel& model, double& rx, double& ry) 
   }
 }
 
-double CPunchMemberEUDuji::Resistance(CBaseModel& model, double d, double a, double rx, double ry) const {
+double CPunchMemberEUDuji::Resistance(const CBaseModel& model, double d, double a, double rx, double ry) const {
   const double fck = GetConcreteStrength(model);
   return a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
 }
 
-void CPunchMemberEUDuji::CombLoad(CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My) {
+void CPunchMemberEUDuji::CombLoad(const CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My) {
   if (m_nLoadComb == m_nComb && m_dLoadAt[0] == at.x && m_dLoadAt[1] == at.y) {
     N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
     return;

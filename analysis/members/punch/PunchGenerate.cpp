@@ -29,14 +29,14 @@
 
 namespace {
 
-bool NodeHasBeam(CBaseModel& model, int node) {
+bool NodeHasBeam(const CBaseModel& model, int node) {
   const CBaseModel& m = model;
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
   const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
   return on != nullptr && on->m_aDiliang.GetSize() > 0;
 }
 
-bool LineHasBeam(CBaseModel& model, int line) {
+bool LineHasBeam(const CBaseModel& model, int line) {
   const CBaseModel& m = model;
   if (line < 0 || line >= m.m_aZivLine.GetSize() || m.m_aZivLine[line] == nullptr) return false;
   const CElemOnGrid* on = m.m_aZivLine[line]->GetElemOnGrid();
@@ -49,7 +49,7 @@ bool IsZeroThickRegion(const CRaft& r) {
 }
 
 // A footing or cap standing in a waterproof slab.
-bool InWaterproofSlab(CBaseModel& model, const gePoint2d& p) {
+bool InWaterproofSlab(const CBaseModel& model, const gePoint2d& p) {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
     const CRaft* r = m.m_aRaft[i];

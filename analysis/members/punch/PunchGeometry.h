@@ -58,14 +58,14 @@ bool OnSlabEdge(const Seg& s, const Poly& slab);
 /// Angle of the longest counting side folded into [0, π/2).
 double MainAngle(const Poly& p, const int* off);
 void Report(const CPunchMember& body);
-std::vector<CFeaPlate*> PlatesIn(CBaseModel& model, const Poly& p);
-std::vector<CPile*> PilesIn(CBaseModel& model, const Poly& p);
+std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p);
+std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p);
 bool IsBearingPile(const CPile& p);
 double PileReaction(int comb, const std::vector<CPile*>& piles);
-Poly SlabOutline(CBaseModel& model, const CPunchMember& body);
+Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
-bool WallsCrossPolygon(CBaseModel& model, const Poly& poly, bool junctions);
+bool WallsCrossPolygon(const CBaseModel& model, const Poly& poly, bool junctions);
 
 /// Columns and walls beside a pile body cut its section and cone back to their faces (pile-raft form).
 void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body, Poly& sect, Poly& cone);
@@ -86,9 +86,9 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
 /// Length-weighted mean of 2d/a over the counting sides of a perimeter drawn in to a per side (EC2).
 double DrawnInRaise(const Poly& sect, const int* off, double angle, const double* dirA, double d);
 /// Under EC2, a thickened area below the slab is checked as the head of the columns and walls in it.
-bool IsThickAreaHeadEc2(CBaseModel& model, const CPunchMember& body);
+bool IsThickAreaHeadEc2(const CBaseModel& model, const CPunchMember& body);
 /// Load (kN, kN·m about pt) of the head's columns and walls whose reference points lie in poly.
-void HeadMembersLoad(CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+void HeadMembersLoad(const CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
                      double* N, double* Mx, double* My);
 void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
 void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,

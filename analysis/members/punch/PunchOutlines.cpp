@@ -34,13 +34,13 @@ void OutlineAddPolygon(Poly& pts, const gePolygon2d& poly) {
   for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
 }
 
-void OutlineAddColumn(CBaseModel& model, Poly& pts, int ci, int withPier) {
+void OutlineAddColumn(const CBaseModel& model, Poly& pts, int ci, int withPier) {
   gePolyCurve curve;
   Item<CColumn>(model.m_aColumn, ci)->GetRange(curve, 0.0, withPier);
   OutlineAddCurve(pts, curve);
 }
 
-void OutlineAddWall(CBaseModel& model, Poly& pts, int wi) {
+void OutlineAddWall(const CBaseModel& model, Poly& pts, int wi) {
   gePolyCurve curve;
   Item<CShearWall>(model.m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
   OutlineAddCurve(pts, curve);
@@ -78,7 +78,7 @@ int HullIntoWorkspace(const PunchInput& ctx, const CPunchMember& body, const Pol
 }
 
 // Junction corners at the two end grid nodes of every wall, each node once.
-void OutlineAddWallJoints(CBaseModel& model, Poly& pts, const CIntArray& walls) {
+void OutlineAddWallJoints(const CBaseModel& model, Poly& pts, const CIntArray& walls) {
   const CBaseModel& m = model;
   if (walls.GetSize() == 0 || m.m_aZivNode.GetSize() == 0) return;
   std::vector<char> seen(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
@@ -96,7 +96,7 @@ void OutlineAddWallJoints(CBaseModel& model, Poly& pts, const CIntArray& walls) 
 }
 
 // Columns (pier enlargement as asked), wall outlines, then the wall junctions.
-void OutlineAddColumnsAndWalls(CBaseModel& model, Poly& pts, const CPunchMember& body, int withPier) {
+void OutlineAddColumnsAndWalls(const CBaseModel& model, Poly& pts, const CPunchMember& body, int withPier) {
   for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) OutlineAddColumn(model, pts, body.m_aColumn[i], withPier);
   for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) OutlineAddWall(model, pts, body.m_aWall[i]);
   OutlineAddWallJoints(model, pts, body.m_aWall);

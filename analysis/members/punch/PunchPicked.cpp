@@ -39,8 +39,8 @@ void CPunchMember::CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, dou
     CalcuPunch_GB(ctx);
 }
 
-void AddWallsInsideColumns(CBaseModel& model, CIntArray& walls, const CIntArray& columns) {
-  CBaseModel& m = model;
+void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CIntArray& columns) {
+  const CBaseModel& m = model;
   std::vector<int> found;
   for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
     const CColumn* col = punchgeo::Item<CColumn>(m.m_aColumn, columns[c]);

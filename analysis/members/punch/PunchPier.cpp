@@ -72,7 +72,7 @@ int LevelTest(double zb, double hm, double zr, double tr, double& height) {
   return zr - 0.01 > zb ? 1 : -1;
 }
 
-const CColumn* SingleColumn(CBaseModel& model, const CPunchMember& b) {
+const CColumn* SingleColumn(const CBaseModel& model, const CPunchMember& b) {
   const CBaseModel& m = model;
   if (b.m_aColumn.GetSize() == 1 && b.m_aWall.GetSize() == 0 && b.m_aPile.GetSize() == 0)
     return m.m_aColumn.GetAt(b.m_aColumn[0]);
@@ -103,7 +103,7 @@ struct StepMember {
   double zb = 0.0, hm = 0.0, zr = 0.0, tr = 0.0;
 };
 
-int StepMembers(CBaseModel& model, const CPunchMember& b, StepMember out[3], bool rectOnly) {
+int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3], bool rectOnly) {
   const CBaseModel& m = model;
   const CRaft* raft = b.GetBearRaft(model);
   if (raft == nullptr) return 0;
@@ -138,7 +138,7 @@ void SetFourDir(PunchWorkspace& w, int state) {
   w.bFourDir = n == 4 ? 0 : 1;
 }
 
-int CodeEdition(CBaseModel& model) { return model.m_nCodeType; }
+int CodeEdition(const CBaseModel& model) { return model.m_nCodeType; }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ int GetLineDirCode(double x1, double y1, double x2, double y2, double angle) {
   return 0;
 }
 
-double CPunchMember::GetBodyAngle(CBaseModel& model) const {
+double CPunchMember::GetBodyAngle(const CBaseModel& model) const {
   const CBaseModel& m = model;
   const CColumn* c = SingleColumn(model, *this);
   if (c == nullptr && (m_nKind == 0 || m_nKind == 1))
@@ -174,7 +174,7 @@ double CPunchMember::GetBodyAngle(CBaseModel& model) const {
   return 0.0;
 }
 
-int CPunchMember::GetPierKind(CBaseModel& model, int* kind) const {
+int CPunchMember::GetPierKind(const CBaseModel& model, int* kind) const {
   *kind = -1;
   const CColumn* c = nullptr;
   if ((m_nKind == 0 || m_nKind == 1) && m_aColumn.GetSize() > 0)
@@ -237,7 +237,7 @@ void MarkLowerStep(const PunchInput& ctx, const Rect& rb, const Rect& rs) {
 
 // Column faces in body axes: a round column on a cap or footing node as its square of half side 0.4·D
 // about the reference point, otherwise its outline from the second stored vertex on.
-Rect ColumnRect(CBaseModel& model, const CColumn& c, double t) {
+Rect ColumnRect(const CBaseModel& model, const CColumn& c, double t) {
   const CBaseModel& m = model;
   Rect r;
   if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr() != nullptr) {
@@ -311,7 +311,7 @@ void CPunchMember::CheckPierOfColumn(const PunchInput& ctx, double factor) {
   w.dDirAngle = t;
 }
 
-void CPunchMember::GetBodyColumnsAndWalls(CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
+void CPunchMember::GetBodyColumnsAndWalls(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
   cols.RemoveAll();
   walls.RemoveAll();
   if (m_nKind == kPunchColumnPier) {
@@ -434,7 +434,7 @@ bool IsPunchConeFormed(const CPunchWorkspace& w) {
 
 namespace {
 
-double EditionFactor(CBaseModel& model, double f) {
+double EditionFactor(const CBaseModel& model, double f) {
   if (f >= 0) return f;
   const int code = CodeEdition(model);
   return code == 1 ? 2.0 : code == 2 ? 0.5 : 1.0;
@@ -443,7 +443,7 @@ double EditionFactor(CBaseModel& model, double f) {
 // The step the body's second bearing id names, in axes t into rs: a region of the bearing raft, a cap or a
 // footing sunk below it (lower; regions and caps rectangular) or raised above it. 0 lower step, 1 upper
 // step, -1 none.
-int StepUnderBearingRegion(CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rs) {
+int StepUnderBearingRegion(const CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rs) {
   const CRaft* raft = b.GetBearRaft(model);
   const double bearZ = b.GetBearElevation(model), bearTop = bearZ + b.GetBearThickness(model) * 0.001;
   const gePolygon2d* step = nullptr;
@@ -501,7 +501,7 @@ int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, doubl
 // Member rectangle and step rectangle of a rectangular body of several members in axes t: the first
 // column with a pier (lower: its type must be 1), else a sunk or raised region, cap or footing of the
 // second bearing id. Upper steps take columns only. 0 lower step, 1 upper step, -1 none.
-int StepOfBody(CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
+int StepOfBody(const CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
                double& alpha) {
   const CBaseModel& m = model;
   hp = alpha = 0.0;
@@ -744,11 +744,11 @@ int DirectionRelation(double dir, double t) {
   return 0;
 }
 
-int CodeEditionOfModel(CBaseModel& model) { return model.m_nCodeType; }
+int CodeEditionOfModel(const CBaseModel& model) { return model.m_nCodeType; }
 bool IsRaftId(int id) { return static_cast<unsigned>(id) < 10000u; }
 
 // Columns and walls standing in a raft region (by the members' region index).
-void MembersOfRegion(CBaseModel& model, int region, CIntArray& cols, CIntArray& walls) {
+void MembersOfRegion(const CBaseModel& model, int region, CIntArray& cols, CIntArray& walls) {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
     if (m.m_aColumn[i] != nullptr && m.m_aColumn[i]->m_nSubRaft == region) cols.Add(static_cast<int>(i));
@@ -762,7 +762,7 @@ void CopyList(const CIntArray& from, CIntArray& to) {
 }
 
 // Slab outline of the body, 1-based and closed by a repeated first vertex; n edges.
-int SlabEdges(CBaseModel& model, const CPunchMember& body, std::vector<double>& x, std::vector<double>& y) {
+int SlabEdges(const CBaseModel& model, const CPunchMember& body, std::vector<double>& x, std::vector<double>& y) {
   x.assign(kPunchBufSize + 2, 0.0);
   y.assign(kPunchBufSize + 2, 0.0);
   const int n = body.GetBearOutline(model, x.data(), y.data(), kPunchBufSize);
@@ -841,7 +841,7 @@ Poly TaperOffset(const Poly& p, double d) { return punchgeo::Offset(p, d); }
 
 // ---- reference axes and rectangles of a body ----
 
-double GetAngleOfMembers(CBaseModel& model, const CIntArray& cols, const CIntArray& walls) {
+double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls) {
   using namespace punchedge;
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
@@ -869,7 +869,7 @@ double GetAngleOfMembers(CBaseModel& model, const CIntArray& cols, const CIntArr
   return best != nullptr ? best->m_dAng : 0.0;
 }
 
-int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
                           double rect[4]) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
@@ -884,7 +884,7 @@ int GetMembersBoundInAxes(CBaseModel& model, const CIntArray& cols, const CIntAr
   return 1;
 }
 
-int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
                         double& angle, double& cx, double& cy) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
@@ -912,7 +912,7 @@ int GetMembersBoundRect(CBaseModel& model, const CIntArray& cols, const CIntArra
   return 1;
 }
 
-const CColumn* CPunchMember::GetDirColumn(CBaseModel& model) const {
+const CColumn* CPunchMember::GetDirColumn(const CBaseModel& model) const {
   using namespace punchedge;
   const CBaseModel& m = model;
   if (m_nKind == 0 || m_nKind == 1)
@@ -936,7 +936,7 @@ const CColumn* CPunchMember::GetDirColumn(CBaseModel& model) const {
   return nullptr;
 }
 
-int CPunchMember::GetDirAngle(CBaseModel& model, double& angle) const {
+int CPunchMember::GetDirAngle(const CBaseModel& model, double& angle) const {
   if (const CColumn* c = GetDirColumn(model)) {
     angle = c->GetPunchAngle();
     return 1;
@@ -944,7 +944,7 @@ int CPunchMember::GetDirAngle(CBaseModel& model, double& angle) const {
   return GetMembersDirAngle(model, angle);
 }
 
-bool CPunchMember::GetMemberLists(CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
+bool CPunchMember::GetMemberLists(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
   using namespace punchedge;
   const CBaseModel& m = model;
   cols.RemoveAll();
@@ -965,7 +965,7 @@ bool CPunchMember::GetMemberLists(CBaseModel& model, CIntArray& cols, CIntArray&
   return cols.GetSize() > 0 || walls.GetSize() > 0;
 }
 
-int CPunchMember::GetMembersDirAngle(CBaseModel& model, double& angle) const {
+int CPunchMember::GetMembersDirAngle(const CBaseModel& model, double& angle) const {
   CIntArray cols, walls;
   if (!GetMemberLists(model, cols, walls)) {
     angle = 0.0;
@@ -975,7 +975,7 @@ int CPunchMember::GetMembersDirAngle(CBaseModel& model, double& angle) const {
   return 1;
 }
 
-double CPunchMember::GetMembersAngle(CBaseModel& model) const {
+double CPunchMember::GetMembersAngle(const CBaseModel& model) const {
   using namespace punchedge;
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
@@ -986,7 +986,7 @@ double CPunchMember::GetMembersAngle(CBaseModel& model) const {
   return 0.0;
 }
 
-int CPunchMember::IsRectBody(CBaseModel& model) const {
+int CPunchMember::IsRectBody(const CBaseModel& model) const {
   const CBaseModel& m = model;
   switch (m_nKind) {
     case 0:
@@ -1049,7 +1049,7 @@ void MarkFreeEdgeSides(const PunchInput& ctx, const CPunchMember& body, double k
   }
 }
 
-double EdgeFactor(CBaseModel& model, double factor) {
+double EdgeFactor(const CBaseModel& model, double factor) {
   const double x = factor < 0 ? (CodeEditionOfModel(model) == 1 ? 2.0 : 0.5) : factor;
   return 2 * x;
 }
@@ -1089,7 +1089,7 @@ void CPunchMember::FindFreeEdgeSidesOfBody(const PunchInput& ctx, double factor)
 
 // ---- single members and steps of a body ----
 
-bool CPunchMember::GetSingleColumn(CBaseModel& model, const CColumn*& column) const {
+bool CPunchMember::GetSingleColumn(const CBaseModel& model, const CColumn*& column) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
   const CBaseModel& m = model;
@@ -1104,7 +1104,7 @@ bool CPunchMember::GetSingleColumn(CBaseModel& model, const CColumn*& column) co
   return true;
 }
 
-bool CPunchMember::GetSingleWall(CBaseModel& model, const CShearWall*& wall) const {
+bool CPunchMember::GetSingleWall(const CBaseModel& model, const CShearWall*& wall) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
   const CBaseModel& m = model;
@@ -1121,7 +1121,7 @@ bool CPunchMember::GetSingleWall(CBaseModel& model, const CShearWall*& wall) con
   return true;
 }
 
-bool CPunchMember::GetGroupRect(CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const {
+bool CPunchMember::GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const {
   if (m_nKind != kPunchShortLimbGroup && m_nKind != kPunchLongLimbGroup) return false;
   CIntArray cols, walls;
   punchedge::CopyList(m_aColumn, cols);
@@ -1158,7 +1158,7 @@ void OutlineBox(const gePolygon2d& poly, PunchStepInfo& s) {
 
 }  // namespace punchedge
 
-bool CPunchMember::GetColumnPierInfo(CBaseModel& model, PunchStepInfo& s) const {
+bool CPunchMember::GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   const CBaseModel& m = model;
   const CColumn* c = nullptr;
@@ -1186,7 +1186,7 @@ bool CPunchMember::GetColumnPierInfo(CBaseModel& model, PunchStepInfo& s) const 
 namespace punchedge {
 
 // Footing and cap steps: one rule over the member's outline, base level, height and lists.
-bool MemberStepInfo(CBaseModel& model, const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
+bool MemberStepInfo(const CBaseModel& model, const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
                     const CIntArray& walls, double zb, double h, INT_PTR count, PunchStepInfo& s) {
   const CBaseModel& m = model;
   if (cols.GetSize() == 1 && walls.GetSize() == 0) {
@@ -1206,7 +1206,7 @@ bool MemberStepInfo(CBaseModel& model, const CPunchMember& body, const gePolygon
 
 }  // namespace punchedge
 
-bool CPunchMember::GetFootingPierInfo(CBaseModel& model, PunchStepInfo& s) const {
+bool CPunchMember::GetFootingPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aDuji.GetSize() == 0) return false;
   const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[0]);
@@ -1214,7 +1214,7 @@ bool CPunchMember::GetFootingPierInfo(CBaseModel& model, PunchStepInfo& s) const
                         m_aDuji.GetSize(), s);
 }
 
-bool CPunchMember::GetCapPierInfo(CBaseModel& model, PunchStepInfo& s) const {
+bool CPunchMember::GetCapPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aDais.GetSize() == 0) return false;
   const CDais* d = Item<CDais>(model.m_aDais, m_aDais[0]);
@@ -1222,7 +1222,7 @@ bool CPunchMember::GetCapPierInfo(CBaseModel& model, PunchStepInfo& s) const {
                         d->m_nHeight1 + d->m_nHeight2, m_aDais.GetSize(), s);
 }
 
-bool CPunchMember::GetThickAreaPierInfo(CBaseModel& model, PunchStepInfo& s) const {
+bool CPunchMember::GetThickAreaPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aRaft.GetSize() == 0) return false;
   const CBaseModel& m = model;
@@ -1266,7 +1266,7 @@ namespace punchedge {
 
 // Reference sizes (a along the angle, b across), angle and centre of a body with one column, one wall or a
 // wall group; false when it has none of them.
-bool BodyReference(CBaseModel& model, const CPunchMember& body, double& a, double& b, double& t, gePoint2d& centre) {
+bool BodyReference(const CBaseModel& model, const CPunchMember& body, double& a, double& b, double& t, gePoint2d& centre) {
   const CColumn* c = nullptr;
   const CShearWall* wl = nullptr;
   if (body.GetSingleColumn(model, c)) {
@@ -1366,7 +1366,7 @@ struct EdgeBodySizes {
   bool obliqueNever = false;
 };
 
-bool BuilderSizes(CBaseModel& model, const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) {
+bool BuilderSizes(const CBaseModel& model, const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) {
   if (kind == EdgeBuilder::kColumn) {
     const CColumn* c = nullptr;
     if (!body.GetSingleColumn(model, c)) return false;
@@ -1634,7 +1634,7 @@ void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect
 
 namespace punchedge {
 
-bool PileDeductAllowed(CBaseModel& model, const CPunchMember& body) {
+bool PileDeductAllowed(const CBaseModel& model, const CPunchMember& body) {
   const CCalPara* para = model.m_pCalPara;
   if (para != nullptr && para->nPunchOption == 0) return false;
   if (body.IsReversePunch(model)) return false;
@@ -1642,7 +1642,7 @@ bool PileDeductAllowed(CBaseModel& model, const CPunchMember& body) {
 }
 
 // 1 rectangle, 0 other outline, -1 no single outline, for kinds 7, 8 and 9.
-int OutlineIsRect(CBaseModel& model, const CPunchMember& body) {
+int OutlineIsRect(const CBaseModel& model, const CPunchMember& body) {
   const CBaseModel& m = model;
   if (body.m_nKind == kPunchDais) {
     if (body.m_aDais.GetSize() != 1) return -1;
@@ -1658,13 +1658,13 @@ int OutlineIsRect(CBaseModel& model, const CPunchMember& body) {
 
 }  // namespace punchedge
 
-bool CPunchMember::IsPileDeductRect(CBaseModel& model) const {
+bool CPunchMember::IsPileDeductRect(const CBaseModel& model) const {
   if (!punchedge::PileDeductAllowed(model, *this)) return false;
   if (m_nKind == 0 || m_nKind == 1 || m_nKind == 2 || m_nKind == 6) return true;
   return punchedge::OutlineIsRect(model, *this) == 1;
 }
 
-bool CPunchMember::IsPileDeductPoly(CBaseModel& model) const {
+bool CPunchMember::IsPileDeductPoly(const CBaseModel& model) const {
   if (!punchedge::PileDeductAllowed(model, *this)) return false;
   if (m_nKind == kPunchShortLimbGroup || m_nKind == kPunchLongLimbGroup) return true;
   return punchedge::OutlineIsRect(model, *this) == 0;
@@ -1672,7 +1672,7 @@ bool CPunchMember::IsPileDeductPoly(CBaseModel& model) const {
 
 // ---- reverse punching inside a rectangular body ----
 
-int CPunchMember::IsReverseRectBody(CBaseModel& model) const {
+int CPunchMember::IsReverseRectBody(const CBaseModel& model) const {
   if (!IsReversePunch(model) || m_bUpward) return 0;
   if (m_nKind == kPunchColumnPier || m_nKind == kPunchDuji) return 1;
   if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(model, *this) == 1 ? 1 : 0;
