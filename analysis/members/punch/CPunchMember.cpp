@@ -56,12 +56,16 @@ CDuji* DujiOf(const CBaseModel& model, int id) {
 
 double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
 
-int RaftBottomCover(const CBaseModel& model) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kMatRaft] : 50; }
+int RaftBottomCover(const CBaseModel& model) {
+  return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kMatRaft] : 50;
+}
 int RaftTopCover(const CBaseModel& model) {
   if (model.m_pCalPara == nullptr) return 40;
   return model.m_pCalPara->nBHC_Top < 0 ? model.m_pCalPara->nBHC[kMatRaft] : model.m_pCalPara->nBHC_Top;
 }
-int MatCover(const CBaseModel& model, int kind) { return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kind] : 50; }
+int MatCover(const CBaseModel& model, int kind) {
+  return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kind] : 50;
+}
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
 double IdH0(const CBaseModel& model, int id, bool sub) {

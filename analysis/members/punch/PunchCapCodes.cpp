@@ -143,7 +143,8 @@ double CPunchMemberDaisBase::GetPunchDepth(const CBaseModel& model) const {
   return h - punchcap::CapCover(model);
 }
 
-double CPunchMemberDaisBase::SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y, int n) const {
+double CPunchMemberDaisBase::SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y,
+                                                  int n) const {
   if (m_pPileRec == nullptr || n < 3) return 0.0;
   const CDais& c = punchcap::Cap(model, m_nDais);
   std::vector<double> u(static_cast<size_t>(n) + 1), v(static_cast<size_t>(n) + 1);

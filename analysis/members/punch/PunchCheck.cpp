@@ -508,8 +508,8 @@ double PileSquare(const CPile& p) {
 
 // Piles flagged as able to bound a body's cone: on the bearing cap or raft region, not zero-stiffness
 // anchors; positions and square sizes in plan (1-based).
-void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vector<double>& px, std::vector<double>& py,
-                     std::vector<double>& size, std::vector<int>& flag) {
+void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vector<double>& px,
+                     std::vector<double>& py, std::vector<double>& size, std::vector<int>& flag) {
   const CBaseModel& m = model;
   const int n = static_cast<int>(m.m_aPile.GetSize());
   px.assign(n + 1, 0.0), py.assign(n + 1, 0.0), size.assign(n + 1, 0.0), flag.assign(n + 1, 1);

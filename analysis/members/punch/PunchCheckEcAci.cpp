@@ -357,7 +357,8 @@ bool FillHead(const Poly& member, const CRaft& area, double angle, double hH, do
 }
 
 // The outside pass of an area's head and the inside passes of its members with lH > 2hH.
-bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass& outside, std::vector<HeadPass>* inside) {
+bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass& outside,
+                    std::vector<HeadPass>* inside) {
   if (body.m_nKind != kPunchThickArea || body.m_bUpward || !body.IsReversePunch(model)) return false;
   PunchStepInfo st;
   if (!body.GetThickAreaPierInfo(model, st) || st.kind != 1 || !(st.height > 0)) return false;

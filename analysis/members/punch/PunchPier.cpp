@@ -1121,7 +1121,8 @@ bool CPunchMember::GetSingleWall(const CBaseModel& model, const CShearWall*& wal
   return true;
 }
 
-bool CPunchMember::GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const {
+bool CPunchMember::GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx,
+                                double& cy) const {
   if (m_nKind != kPunchShortLimbGroup && m_nKind != kPunchLongLimbGroup) return false;
   CIntArray cols, walls;
   punchedge::CopyList(m_aColumn, cols);
@@ -1266,7 +1267,8 @@ namespace punchedge {
 
 // Reference sizes (a along the angle, b across), angle and centre of a body with one column, one wall or a
 // wall group; false when it has none of them.
-bool BodyReference(const CBaseModel& model, const CPunchMember& body, double& a, double& b, double& t, gePoint2d& centre) {
+bool BodyReference(const CBaseModel& model, const CPunchMember& body, double& a, double& b, double& t,
+                   gePoint2d& centre) {
   const CColumn* c = nullptr;
   const CShearWall* wl = nullptr;
   if (body.GetSingleColumn(model, c)) {
