@@ -84,6 +84,12 @@ struct PunchStepInfo {
   double cx = 0.0, cy = 0.0;
 };
 
+/// Columns and walls a body has taken while the punching bodies are generated, one flag per column and
+/// wall of the model.
+struct PunchMemberMarks {
+  std::vector<char> columns, walls;
+};
+
 /// Punching body: a column, column pier, wall, wall group, pile, footing, cap or thickened area, with the
 /// slab it punches. Bearing ids: 0-9999 raft index, 10000 + cap index, 20000 + footing index, -1 none.
 class CPunchMember {
@@ -100,11 +106,11 @@ class CPunchMember {
   /// The body's record in the result archive; older versions lack the member lists and the flags.
   void Serialize(CArchive& ar, int version);
 
-  /// Appends the walls of the group (and the columns at their end nodes), marking walls and columns in
-  /// the generation's mark tables.
-  void AddWallGroup(const CBaseModel& model, const CWallGroup& group);
+  /// Appends the walls of the group and the columns at their end nodes not yet taken, marking both in the
+  /// generation's marks.
+  void AddWallGroup(const CBaseModel& model, const CWallGroup& group, PunchMemberMarks& marks);
   /// The same for a list of wall indices.
-  void AddWalls(const CBaseModel& model, const CIntArray& walls);
+  void AddWalls(const CBaseModel& model, const CIntArray& walls, PunchMemberMarks& marks);
 
   // ---- bearing member ----
   /// Footing, cap, raft and raft-base finders in this order (the waterproof slab alone for a

@@ -21,7 +21,6 @@
 #include "model/CColumnPierDef.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/MarkArrays.h"
 #include "model/WallGroups.h"
 
 namespace {
@@ -113,34 +112,34 @@ void CCompressMember::Serialize(CArchive& ar) {
 
 namespace {
 
-void AddWallAndColumns(const CBaseModel& model, CPunchMember& body, int wall) {
+void AddWallAndColumns(const CBaseModel& model, CPunchMember& body, int wall, PunchMemberMarks& marks) {
   const CBaseModel& m = model;
   CShearWall* w = At<CShearWall>(m.m_aShearWall, wall);
   body.m_aWall.Add(wall);
-  if (g_pWallMarks != nullptr) g_pWallMarks[wall] = 1;
+  marks.walls[static_cast<size_t>(wall)] = 1;
   for (int node : {w->nbg, w->ned}) {
     if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
     const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
     const int col = on != nullptr ? on->m_nColumn : -1;
     if (col < 0) continue;
-    if (g_pColumnMarks != nullptr && g_pColumnMarks[col] != 0) continue;
+    if (marks.columns[static_cast<size_t>(col)] != 0) continue;
     body.m_aColumn.Add(col);
-    if (g_pColumnMarks != nullptr) g_pColumnMarks[col] = 1;
+    marks.columns[static_cast<size_t>(col)] = 1;
   }
 }
 
 }  // namespace
 
-void CPunchMember::AddWallGroup(const CBaseModel& model, const CWallGroup& group) {
+void CPunchMember::AddWallGroup(const CBaseModel& model, const CWallGroup& group, PunchMemberMarks& marks) {
   for (POSITION pos = group.m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = group.m_listWall.GetNext(pos);
-    if (w != nullptr) AddWallAndColumns(model, *this, w->m_nIndex);
+    if (w != nullptr) AddWallAndColumns(model, *this, w->m_nIndex, marks);
   }
 }
 
-void CPunchMember::AddWalls(const CBaseModel& model, const CIntArray& walls) {
+void CPunchMember::AddWalls(const CBaseModel& model, const CIntArray& walls, PunchMemberMarks& marks) {
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    if (walls[i] >= 0) AddWallAndColumns(model, *this, walls[i]);
+    if (walls[i] >= 0) AddWallAndColumns(model, *this, walls[i], marks);
 }
 
 // ---- bearing member and slab ----

@@ -23,7 +23,6 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
-#include "model/MarkArrays.h"
 #include "model/RaftRegions.h"
 #include "model/WallGroups.h"
 
@@ -60,7 +59,10 @@ bool InWaterproofSlab(const CBaseModel& model, const gePoint2d& p) {
 
 class Generator {
  public:
-  explicit Generator(CBaseModel& m) : m_(m) {}
+  explicit Generator(CBaseModel& m) : m_(m) {
+    marks_.columns.assign(static_cast<size_t>(m.m_aColumn.GetSize()), 0);
+    marks_.walls.assign(static_cast<size_t>(m.m_aShearWall.GetSize()), 0);
+  }
 
   CPunchMember* New(int kind, int fsb = 0, int upward = 0) {
     auto* b = new CPunchMember();
@@ -72,11 +74,12 @@ class Generator {
     return b;
   }
   int& Counter() { return no_; }
+  PunchMemberMarks& Marks() { return marks_; }
 
   void Columns() {
     for (INT_PTR i = 0; i < m_.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m_.m_aColumn[i];
-      if (c == nullptr || (g_pColumnMarks != nullptr && g_pColumnMarks[i] != 0) || NodeHasBeam(m_, c->m_nZivNode))
+      if (c == nullptr || marks_.columns[static_cast<size_t>(i)] != 0 || NodeHasBeam(m_, c->m_nZivNode))
         continue;
       New(kPunchColumn)->m_aColumn.Add(static_cast<int>(i));
     }
@@ -151,13 +154,8 @@ class Generator {
  private:
   CBaseModel& m_;
   int no_ = 0;
+  PunchMemberMarks marks_;  // columns and walls the groups took
 };
-
-void ClearMarks() {
-  InitNodeMarks2();
-  InitColumnMarks();
-  InitWallMarks();
-}
 
 }  // namespace
 
@@ -169,7 +167,6 @@ void GeneratePunchMembers(CBaseModel& model) {
     return;
   }
   m->m_aPunchMember.DeepRemoveAll();
-  ClearMarks();
   Generator g(*m);
   CWallGroupArray groups;
   BuildWallGroups(groups);
@@ -183,12 +180,12 @@ void GeneratePunchMembers(CBaseModel& model) {
     double length = 0.0, thick = 0.0;
     if (!grp->GetLengthAndThick(length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
     if (grp->HasFoundationBeamAtNodes()) continue;
-    g.New(kPunchShortLimbGroup)->AddWallGroup(model, *grp);
+    g.New(kPunchShortLimbGroup)->AddWallGroup(model, *grp, g.Marks());
   }
   groups.DeepRemoveAll();
   for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
     const CShearWall* w = m->m_aShearWall[i];
-    if (w == nullptr || (g_pWallMarks != nullptr && g_pWallMarks[i] != 0) || LineHasBeam(model, w->ngrid)) continue;
+    if (w == nullptr || g.Marks().walls[static_cast<size_t>(i)] != 0 || LineHasBeam(model, w->ngrid)) continue;
     g.New(kPunchWall)->m_aWall.Add(static_cast<int>(i));
   }
   g.Columns();
@@ -277,7 +274,6 @@ void GeneratePunchMembersByGroup(CBaseModel& model) {
   CBaseModel* m = &model;
   if (m == nullptr) return;
   m->m_aPunchMember.DeepRemoveAll();
-  ClearMarks();
   Generator g(*m);
   CWallGroupArray groups;
   BuildWallGroups(groups);
@@ -293,10 +289,10 @@ void GeneratePunchMembersByGroup(CBaseModel& model) {
       for (const std::vector<int>& part : parts) {
         CIntArray list;
         for (int wi : part) list.Add(wi);
-        g.New(kind)->AddWalls(model, list);
+        g.New(kind)->AddWalls(model, list, g.Marks());
       }
     } else {
-      g.New(kind)->AddWallGroup(model, *grp);
+      g.New(kind)->AddWallGroup(model, *grp, g.Marks());
     }
   }
   groups.DeepRemoveAll();
